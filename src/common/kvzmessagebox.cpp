@@ -1,0 +1,178 @@
+#include "kvzmessagebox.h"
+
+#include <QAbstractButton>
+#include <QMetaEnum>
+#include <QPushButton>
+#include <QQueue>
+
+namespace {
+struct TestState
+{
+    bool enabled = false;
+    QQueue<int> answers; // standard buttons or choice indexes, in call order
+    QList<KVZMessageBox::Shown> shown;
+};
+
+TestState& testState()
+{
+    static TestState state;
+    return state;
+}
+
+QString buttonName(QMessageBox::StandardButton button)
+{
+    static const QMetaEnum e =
+        QMessageBox::staticMetaObject.enumerator(QMessageBox::staticMetaObject.indexOfEnumerator("StandardButtons"));
+    return QString::fromLatin1(e.valueToKey(button));
+}
+
+QStringList buttonNames(QMessageBox::StandardButtons buttons)
+{
+    QStringList names;
+    for (uint bit = QMessageBox::FirstButton; bit <= QMessageBox::LastButton; bit <<= 1) {
+        if (buttons & bit)
+            names << buttonName(QMessageBox::StandardButton(bit));
+    }
+    return names;
+}
+
+void record(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+            const QStringList& buttons)
+{
+    testState().shown.append({icon, title, text, buttons, parent, parent != nullptr});
+}
+
+int nextAnswer(int fallback)
+{
+    TestState& s = testState();
+    return s.answers.isEmpty() ? fallback : s.answers.dequeue();
+}
+
+QMessageBox::StandardButton firstButton(QMessageBox::StandardButtons buttons)
+{
+    for (uint bit = QMessageBox::FirstButton; bit <= QMessageBox::LastButton; bit <<= 1) {
+        if (buttons & bit)
+            return QMessageBox::StandardButton(bit);
+    }
+    return QMessageBox::NoButton;
+}
+} // namespace
+
+QMessageBox::StandardButton KVZMessageBox::show(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                                const QString& text, QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton)
+{
+    if (testMode()) {
+        record(parent, icon, title, text, buttonNames(buttons));
+        const QMessageBox::StandardButton fallback =
+            defaultButton != QMessageBox::NoButton ? defaultButton : firstButton(buttons);
+        return QMessageBox::StandardButton(nextAnswer(fallback));
+    }
+    QMessageBox box(icon, title, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+QMessageBox::StandardButton KVZMessageBox::critical(QWidget* parent, const QString& title, const QString& text,
+                                                    QMessageBox::StandardButtons buttons,
+                                                    QMessageBox::StandardButton defaultButton)
+{
+    return show(parent, QMessageBox::Critical, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton KVZMessageBox::warning(QWidget* parent, const QString& title, const QString& text,
+                                                   QMessageBox::StandardButtons buttons,
+                                                   QMessageBox::StandardButton defaultButton)
+{
+    return show(parent, QMessageBox::Warning, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton KVZMessageBox::information(QWidget* parent, const QString& title,
+                                                       const QString& text, QMessageBox::StandardButtons buttons,
+                                                       QMessageBox::StandardButton defaultButton)
+{
+    return show(parent, QMessageBox::Information, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton KVZMessageBox::question(QWidget* parent, const QString& title, const QString& text,
+                                                    QMessageBox::StandardButtons buttons,
+                                                    QMessageBox::StandardButton defaultButton)
+{
+    return show(parent, QMessageBox::Question, title, text, buttons, defaultButton);
+}
+
+int KVZMessageBox::choose(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                          const QStringList& buttonTexts, int defaultIndex, int escapeIndex)
+{
+    if (testMode()) {
+        record(parent, icon, title, text, buttonTexts);
+        return nextAnswer(defaultIndex);
+    }
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton*> buttons;
+    for (const QString& t : buttonTexts)
+        buttons << box.addButton(t, QMessageBox::AcceptRole);
+    if (defaultIndex >= 0 && defaultIndex < buttons.size())
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.at(defaultIndex)));
+    if (escapeIndex >= 0 && escapeIndex < buttons.size())
+        box.setEscapeButton(buttons.at(escapeIndex));
+    box.exec();
+    return buttons.indexOf(box.clickedButton());
+}
+
+int KVZMessageBox::exec(QMessageBox& box)
+{
+    if (testMode()) {
+        QStringList names = buttonNames(box.standardButtons());
+        for (QAbstractButton* b : box.buttons()) {
+            if (box.standardButton(b) == QMessageBox::NoButton)
+                names << b->text();
+        }
+        record(box.parentWidget(), box.icon(), box.windowTitle(), box.text(), names);
+        const QAbstractButton* def = box.defaultButton();
+        const int fallback = def ? int(box.standardButton(const_cast<QAbstractButton*>(def)))
+                                 : int(firstButton(box.standardButtons()));
+        return nextAnswer(fallback);
+    }
+    return box.exec();
+}
+
+void KVZMessageBox::setTestMode(bool on)
+{
+    testState().enabled = on;
+    testState().answers.clear();
+    testState().shown.clear();
+}
+
+bool KVZMessageBox::testMode()
+{
+    return testState().enabled;
+}
+
+void KVZMessageBox::setNextAnswer(QMessageBox::StandardButton answer)
+{
+    testState().answers.enqueue(int(answer));
+}
+
+void KVZMessageBox::setNextChoice(int buttonIndex)
+{
+    testState().answers.enqueue(buttonIndex);
+}
+
+QList<KVZMessageBox::Shown> KVZMessageBox::shown()
+{
+    return testState().shown;
+}
+
+KVZMessageBox::Shown KVZMessageBox::lastShown()
+{
+    const auto& s = testState().shown;
+    return s.isEmpty() ? Shown{QMessageBox::NoIcon, {}, {}, {}, nullptr, false} : s.last();
+}
+
+void KVZMessageBox::clearShown()
+{
+    testState().shown.clear();
+    testState().answers.clear();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
+
+// Every message box and question of the program goes through here, so that a
+// test can queue the answers and read back what would have been shown.
+class KVZMessageBox
+{
+public:
+    struct Shown
+    {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+        QStringList buttons; // standard button names or custom button texts
+        QPointer<QWidget> parent;
+        bool hadParent;
+    };
+
+    static QMessageBox::StandardButton critical(QWidget* parent, const QString& title, const QString& text,
+                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QMessageBox::StandardButton warning(QWidget* parent, const QString& title, const QString& text,
+                                               QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                               QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QMessageBox::StandardButton information(QWidget* parent, const QString& title, const QString& text,
+                                                   QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                                   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
+                                                QMessageBox::StandardButtons buttons = QMessageBox::Yes |
+                                                                                       QMessageBox::No,
+                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+    // A box with own button texts; returns the index of the chosen button in
+    // buttonTexts, or -1 when the box was closed without one.
+    static int choose(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                      const QStringList& buttonTexts, int defaultIndex = 0, int escapeIndex = -1);
+
+    // Shows a prepared box (for boxes with check boxes or details). In test mode the
+    // box is never executed: the next queued answer is returned, else its default.
+    static int exec(QMessageBox& box);
+
+    // Test hooks. In test mode no box is ever shown: every call is recorded and
+    // answered from the queue, or with the default button when the queue is empty.
+    static void setTestMode(bool on);
+    static bool testMode();
+    static void setNextAnswer(QMessageBox::StandardButton answer);
+    static void setNextChoice(int buttonIndex);
+    static QList<Shown> shown();
+    static Shown lastShown();
+    static void clearShown();
+
+private:
+    static QMessageBox::StandardButton show(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                            const QString& text, QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton);
+};

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+
+#include <functional>
+
+class KVZSqlTableModel;
+class KVZAllEntryTableModel;
+
+// The unsaved-changes flag the program acts on; set by editors and the key filter.
+extern bool doc_modified;
+
+// The one open diary document. The same object holds one document after another:
+// create, open, save and close change the database behind it.
+class KVZDocument : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool state_valid READ isStateValid)
+    Q_PROPERTY(bool state_new READ isStateNew)
+    Q_PROPERTY(bool state_modified READ isStateModified)
+    Q_PROPERTY(QString filepath READ getFilepath)
+    Q_PROPERTY(QString filepath_working_copy READ getFilepathWorkingCopy)
+    Q_PROPERTY(bool state_saved READ isStateSaved)
+
+public:
+    static constexpr const char* ConnectionName = "KDXDOC";
+    static constexpr const char* CurrentFileVersion = "0.4";
+    static constexpr const char* SchemaResource = ":/KVZDatabase/Resources/database_create.sql";
+
+    enum class TempKind { File, Folder };
+
+    explicit KVZDocument(QObject* parent = nullptr);
+    ~KVZDocument() override;
+
+    static KVZDocument* theDocument;
+    static QSqlDatabase* database();
+
+    // Free temporary names "<tmp>/kdx_temp.<up>.<r>[.<suffix>]", created exclusively
+    // (as an empty file or a folder) inside a private per-user folder.
+    static QString findFreeTempFile(const QString& suffix, TempKind kind = TempKind::File);
+    QString getFreeTempFile(const QString& suffix);
+    // The private per-user folder that holds every temporary name.
+    static QString tempRoot();
+    // Test hook: replaces the random part of temporary names (null restores it).
+    static void setTempRandomSource(std::function<quint32()> source);
+
+    void beginTransaction();
+    void endTransaction();
+    int transactionLevel() const { return transactionDepth; }
+
+    bool isStateValid() const { return state_valid; }
+    bool isStateNew() const { return state_new; }
+    bool isStateModified() const { return true; }
+    bool isStateSaved() const { return state_saved; }
+    bool isDemoProject() const { return demoProject; }
+    QString getFilepath() const { return filepath; }
+    QString getFilepathWorkingCopy() const { return filepath_working_copy; }
+    QString getImageTempFolder() const { return imageTempFolder; }
+
+    void resetMasterDataModifiedFlags();
+    void addFileToDocumentFilesToRemove(const QString& path);
+
+    // Schema of a new diary: the statements of the schema resource.
+    static QStringList schemaStatements();
+
+signals:
+    void documentOpened(KVZDocument*);
+    void documentClosed(KVZDocument*);
+    void checkForSubmit();
+    void showUserIds(KVZDocument*);
+
+public:
+    bool upgradedFromOlderVersion = false;
+    QList<QString> documentFilesToRemove;
+
+    KVZSqlTableModel* m_modelMeta = nullptr;
+    KVZSqlTableModel* m_modelKvz = nullptr;
+    KVZSqlTableModel* m_modelAddresslist = nullptr;
+    QMap<int, KVZSqlTableModel*> m_modelAddresslistItems;
+    KVZSqlTableModel* m_modelCompany1 = nullptr;
+    KVZSqlTableModel* m_modelCompany2 = nullptr;
+    KVZSqlTableModel* m_modelExternalEntryNumber = nullptr;
+    KVZAllEntryTableModel* m_modelEntryAll = nullptr;
+
+    QString scriptTempFile;
+    QString photoAlbumDir;
+    QString photoAlbumFileName;
+    QString photoAlbumFileSuffix;
+    int photoAlbumPhotosPerPage = 0;
+    QList<int> photoAlbumEntryIds;
+    int photoAlbumPageCnt = 0;
+    QMap<int, QString> uploadImageFiles;
+    QMap<int, QString> uploadThumbnailFiles;
+    bool upload2TramveldServer = false;
+    int maxTramveldServerImageCount = 0;
+
+    int compactDbImageCnt = 0;
+    int compactDbAudioCnt = 0;
+
+    bool structureUpgraded = false;
+    bool masterDataModified = false;
+    bool companiesModified = false;
+    bool companyOrderModified = false;
+    bool companySnapshotModified = false;
+    bool documentsDbModified = false;
+
+protected:
+    bool state_valid = false;
+    bool state_new = true;
+    bool state_saved = false;
+    QString filepath;
+    QString filepath_working_copy;
+    QString imageTempFolder;
+    QHash<int, QString> imageTempFiles;
+    QHash<int, QString> thumbnailTempFiles;
+    QList<QString> tempFiles;
+    int transactionDepth = 0;
+    QString documentFileVersion;
+    bool demoProject = false;
+    QString lockInfoFilePath;
+
+    static QSqlDatabase db;
+};

@@ -1,0 +1,213 @@
+#include "ckzsettings.h"
+#include "ckzshared.h"
+#include "kvzdesktop.h"
+#include "kvzfiledialoghelper.h"
+#include "kvzmessagebox.h"
+#include "kvztestsupport.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+Q_DECLARE_METATYPE(QSqlError)
+
+class TestCommon : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        KVZMessageBox::clearShown();
+    }
+
+    void messageBoxAnswersFromQueue()
+    {
+        KVZMessageBox::setNextAnswer(QMessageBox::No);
+        QCOMPARE(KVZMessageBox::question(nullptr, "Warnung", "Weiter?"), QMessageBox::No);
+        // empty queue: the default button answers
+        QCOMPARE(KVZMessageBox::question(nullptr, "Warnung", "Weiter?", QMessageBox::Yes | QMessageBox::No,
+                                         QMessageBox::Yes),
+                 QMessageBox::Yes);
+        KVZMessageBox::setNextChoice(1);
+        QCOMPARE(KVZMessageBox::choose(nullptr, QMessageBox::Question, "T", "X", {"A", "B"}), 1);
+        QCOMPARE(KVZMessageBox::shown().size(), 3);
+        QCOMPARE(KVZMessageBox::lastShown().buttons, QStringList({"A", "B"}));
+        QCOMPARE(KVZMessageBox::shown().first().icon, QMessageBox::Question);
+    }
+
+    void cursorStack()
+    {
+        CKzShared::set_busy_cursor();
+        CKzShared::set_busy_cursor();
+        CKzShared::restore_cursor();
+        QVERIFY(!QGuiApplication::overrideCursor());
+
+        QGuiApplication::setOverrideCursor(Qt::CrossCursor);
+        CKzShared::set_busy_cursor();
+        CKzShared::restore_cursor();
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
+        CKzShared::restore_cursor();
+        CKzShared::restore_cursor(); // nothing active: nothing happens
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void resizeArithmetic()
+    {
+        const QSize size = CKzShared::scaledSize(1440, 877, 70, 70);
+        QCOMPARE(size, QSize(1008, 613));
+        QCOMPARE(CKzShared::centeredPosition(1440, 877, size), QPoint(216, 132));
+    }
+
+    void sqlErrorMessage_data()
+    {
+        QTest::addColumn<QSqlError>("error");
+        QTest::addColumn<QString>("cls");
+        QTest::addColumn<QString>("fn");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no error") << QSqlError() << "C" << "f" << 1 << QString();
+        QTest::newRow("same texts") << QSqlError("boom", "boom", QSqlError::StatementError) << "C" << "f" << 12
+                                    << "boom\nClass name: C\nFunction name: f\nLine: 12";
+        QTest::newRow("two texts") << QSqlError("drv", "db", QSqlError::StatementError) << "" << "" << -1
+                                   << "drv\ndb";
+        QTest::newRow("empty") << QSqlError("", "", QSqlError::StatementError) << "" << "" << -1 << QString();
+    }
+    void sqlErrorMessage()
+    {
+        QFETCH(QSqlError, error);
+        QFETCH(QString, cls);
+        QFETCH(QString, fn);
+        QFETCH(int, line);
+        QFETCH(QString, expected);
+        QCOMPARE(CKzShared::sqlErrorMessage(error, cls, fn, line), expected);
+        CKzShared::check_sql_error(error, cls, fn, line);
+        QCOMPARE(KVZMessageBox::shown().size(), expected.isEmpty() ? 0 : 1);
+        if (!expected.isEmpty()) {
+            QVERIFY(!KVZMessageBox::lastShown().hadParent);
+            QCOMPARE(KVZMessageBox::lastShown().title, QString());
+            QCOMPARE(KVZMessageBox::lastShown().icon, QMessageBox::Critical);
+        }
+    }
+
+    void textHelpers()
+    {
+        QCOMPARE(CKzShared::firma_description("Elektro", "Meier GmbH", false), QString("Meier GmbH (Elektro)"));
+        QCOMPARE(CKzShared::firma_description("Elektro", "Meier GmbH", true), QString("Meier GmbH\n(Elektro)"));
+        QCOMPARE(CKzShared::firma_description("Elektro", "", false), QString("Elektro"));
+        QCOMPARE(CKzShared::firma_description("", "Meier GmbH", false), QString("Meier GmbH"));
+        QCOMPARE(CKzShared::firma_description("Elektro", "Meier", "Hans", false), QString("Meier, Hans (Elektro)"));
+        QCOMPARE(CKzShared::firma_description("", "", "Hans", false), QString("Hans"));
+
+        QCOMPARE(CKzShared::clip_docnumber("/x/Plan_A_0007.pdf"), QString("Plan_A.pdf"));
+        QCOMPARE(CKzShared::clip_docnumber("_12.pdf"), QString("_12.pdf"));
+        QCOMPARE(CKzShared::clip_docnumber("notes"), QString("notes."));
+        QCOMPARE(CKzShared::clip_docnumber("a.b_c.pdf"), QString("a.b.pdf"));
+        QCOMPARE(CKzShared::clip_docnumber(""), QString());
+
+        QCOMPARE(CKzShared::strlist2intlist({"3", "x", "-2"}), QList<int>({3, 0, -2}));
+        QVERIFY(CKzShared::intlist2strlist({}).isEmpty());
+        QCOMPARE(CKzShared::intlist2strlist({5, -1}), QStringList({"5", "-1"}));
+    }
+
+    void settingsWrapper()
+    {
+        CKzSettings settings;
+        QVariant value(42);
+        QVERIFY(!settings.read("never/stored", value));
+        QVERIFY(!value.isValid());
+        QVERIFY(settings.save("print/margin", 15));
+        QVERIFY(settings.read("print/margin", value));
+        QCOMPARE(value.toInt(), 15);
+    }
+
+    void fileDialogStartFolders()
+    {
+        using H = KVZFileDialogHelper;
+        const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QDir().mkpath(docs);
+        QCOMPARE(H::getDirectory(H::FileDialogDBOpen).absolutePath(), QDir(docs).absolutePath());
+
+        QTemporaryDir dir;
+        H::setNextFileName(dir.path() + "/Projekte/Bau.kz2");
+        H::getOpenFileName(nullptr, "Öffnen", QString(), "*.kz2", nullptr, {}, H::FileDialogDBOpen);
+        QCOMPARE(QSettings().value("fileDialogPaths/DBOpenPath").toString(), dir.path() + "/Projekte");
+        QCOMPARE(H::getDirectory(H::FileDialogDBOpen).absolutePath(), dir.path() + "/Projekte");
+        QCOMPARE(H::getDirectory(H::FileDialogDBSave).absolutePath(), QDir(docs).absolutePath());
+
+        // a cancel stores nothing
+        H::getOpenFileName(nullptr, "Öffnen", QString(), "*.kz2", nullptr, {}, H::FileDialogDBOpen);
+        QCOMPARE(QSettings().value("fileDialogPaths/DBOpenPath").toString(), dir.path() + "/Projekte");
+
+        // folder dialogs store the folder itself
+        H::setNextFileName(dir.path() + "/Fotos");
+        H::getExistingDirectory(nullptr, "Ordner", {}, H::FileDialogImageAddDirectory);
+        QCOMPARE(QSettings().value("fileDialogPaths/imageAddDirectoryPath").toString(), dir.path() + "/Fotos");
+
+        // purposes 0 and 8 never write; 8 reads the cloud key
+        H::setNextFileName(dir.path() + "/x/y.jpg");
+        H::getOpenFileName(nullptr, "", QString(), "", nullptr, {}, H::FileDialogDefault);
+        QSettings().setValue("syncCloud/activeGDriveFolder", dir.path() + "/gd");
+        QCOMPARE(H::getDirectory(H::FileDialogGDriveFolder).absolutePath(), dir.path() + "/gd");
+        H::setNextFileName(dir.path() + "/z");
+        H::getExistingDirectory(nullptr, "", {}, H::FileDialogGDriveFolder);
+        QSettings s;
+        s.beginGroup("fileDialogPaths");
+        QCOMPARE(s.childKeys().size(), 2);
+        s.endGroup();
+
+        // start names: relative inside the remembered folder, absolute unchanged
+        QSettings().setValue("fileDialogPaths/importExportPath", dir.path() + "/exp");
+        QCOMPARE(H::startPath(H::FileDialogImportExport, "Abnahmen.csv"), dir.path() + "/exp/Abnahmen.csv");
+        QCOMPARE(H::startPath(H::FileDialogImportExport, "/abs/a.csv"), QString("/abs/a.csv"));
+
+        // several files: the folder of the first one
+        H::setNextFileNames({dir.path() + "/a/1.jpg", dir.path() + "/b/2.jpg"});
+        H::getOpenFileNames(nullptr, "", QString(), "", nullptr, {}, H::FileDialogImageAdd);
+        QCOMPARE(QSettings().value("fileDialogPaths/imageAddPath").toString(), dir.path() + "/a");
+
+        // a missing current directory is offered all the same
+        QSettings().setValue("currentDirectory", dir.path() + "/gone");
+        QCOMPARE(H::getDirectory(H::FileDialogDocumentAdd).absolutePath(), dir.path() + "/gone");
+    }
+
+    void exchangeFileDialog()
+    {
+        using H = KVZFileDialogHelper;
+        QTemporaryDir dir;
+        bool cancelled = false;
+        QCOMPARE(KVZFileDialog::getOpenFileName(cancelled, nullptr, "", "*.kze", {}, H::FileDialogReportExchangeFile),
+                 QString());
+        QVERIFY(cancelled);
+        QVERIFY(!QSettings().contains("fileDialogPaths/reportExchangeFilePath"));
+        H::setNextFileName(dir.path() + "/in/r.kze");
+        QCOMPARE(KVZFileDialog::getOpenFileName(cancelled, nullptr, "", "*.kze", {}, H::FileDialogReportExchangeFile),
+                 dir.path() + "/in/r.kze");
+        QVERIFY(!cancelled);
+        QCOMPARE(QSettings().value("fileDialogPaths/reportExchangeFilePath").toString(), dir.path() + "/in");
+    }
+
+    void saveDialogAddsDefaultSuffix()
+    {
+        using H = KVZFileDialogHelper;
+        H::setNextFileName("/tmp/Neu");
+        QCOMPARE(H::getSaveFileName(nullptr, "", QString(), "*.kz2", nullptr, {}, H::FileDialogDBSave, "kz2"),
+                 QString("/tmp/Neu.kz2"));
+        H::setNextFileName("/tmp/Neu.kz2");
+        QCOMPARE(H::getSaveFileName(nullptr, "", QString(), "*.kz2", nullptr, {}, H::FileDialogDBSave, "kz2"),
+                 QString("/tmp/Neu.kz2"));
+    }
+
+    void desktopRecorder()
+    {
+        KVZDesktop::clearCalls();
+        QVERIFY(KVZDesktop::openFile("/tmp/a b.pdf"));
+        QVERIFY(KVZDesktop::startProgram("/usr/bin/kelvodex", {"-file", "x; rm -rf"}));
+        QCOMPARE(KVZDesktop::calls().size(), 2);
+        QCOMPARE(KVZDesktop::calls().at(0).url.toLocalFile(), QString("/tmp/a b.pdf"));
+        QCOMPARE(KVZDesktop::calls().at(1).arguments.at(1), QString("x; rm -rf"));
+    }
+};
+
+KVZ_TEST_MAIN(TestCommon)
+#include "tst_common.moc"
