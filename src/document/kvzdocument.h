@@ -69,6 +69,26 @@ public:
     // Schema of a new diary: the statements of the schema resource.
     static QStringList schemaStatements();
 
+    // ---- id generator (kvzdocument_idgenerator.cpp) ----
+
+    // ---- document-wide and per-report models (kvzdocument_models.cpp) ----
+
+    // ---- reports, numbers, companies and address lists (kvzdocument_entries.cpp) ----
+
+    // ---- images, dictations, meta settings (kvzdocument_images.cpp, kvzdocument_meta.cpp) ----
+
+    // ---- attached-documents side database (kvzdocument_documentsdb.cpp) ----
+
+    // ---- create, save, settings backup, close (kvzdocument_create.cpp, kvzdocument_save.cpp) ----
+    bool createDocument(bool hideSyncButton);
+    int saveDocument(const QString& newPath);
+    void reopenWorkingCopyAfterError();
+    bool saveSettings();
+    bool closeDocument();
+
+    // ---- open and upgrade (kvzdocument_open.cpp, kvzdocument_upgrade.cpp) ----
+    bool openDocument(const QString& path, bool& ok);
+
 signals:
     void documentOpened(KVZDocument*);
     void documentClosed(KVZDocument*);
