@@ -1,1 +1,0 @@
-// Application shell: start-up, main window and document commands.

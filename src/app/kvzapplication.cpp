@@ -1,0 +1,19 @@
+#include "kvzapplication.h"
+
+#include <QFileOpenEvent>
+
+KVZApplication::KVZApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+}
+
+KVZApplication::~KVZApplication() = default;
+
+bool KVZApplication::event(QEvent* event)
+{
+    if (event->type() == QEvent::FileOpen) {
+        // A later request replaces an earlier one; nothing is opened here.
+        fileOpenPath = static_cast<QFileOpenEvent*>(event)->file();
+        return true;
+    }
+    return QApplication::event(event);
+}

@@ -1,0 +1,274 @@
+#include "kvzmainwindow.h"
+
+#include "ckzsettings.h"
+#include "kvzdocument.h"
+#include "kvzmessagebox.h"
+#include "kvzshellhooks.h"
+
+#include <QAbstractButton>
+#include <QDateTime>
+#include <QDebug>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStatusBar>
+#include <QTimer>
+
+KVZMainWindow* mainWindow = nullptr;
+
+KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
+{
+    CKzSettings settings;
+    recentFileList = settings.value(RecentFileListKey).toStringList();
+    readCloudSettings();
+
+    ui.setupUi(this);
+    adjustForm();
+    buildDocks();
+    buildPhotoWindows();
+
+    document = new KVZDocument(this);
+    connect(document, &KVZDocument::documentOpened, this, &KVZMainWindow::slotDocumentOpened);
+    connect(document, &KVZDocument::documentClosed, this, &KVZMainWindow::slotDocumentClosed);
+    createDocument(false);
+
+    clock = new QTimer(this);
+    clock->setInterval(1000);
+    connect(clock, &QTimer::timeout, this, &KVZMainWindow::updateStatusBar);
+    clock->start();
+
+    updateGuiRecentFileList();
+    // No spell checker is loaded yet, so the command offers to switch it on.
+    ui.actionStartSpellChecking->setText(tr("Rechtschreibprüfung ein"));
+}
+
+KVZMainWindow::~KVZMainWindow() = default;
+
+void KVZMainWindow::readCloudSettings()
+{
+    CKzSettings settings;
+    activeCloud = settings.value(ActiveCloudKey, 0).toInt();
+    const KVZShellHooks& hooks = KVZShellHooks::instance();
+    if (activeCloud == 0 && hooks.hasAutoSyncFiles && hooks.hasAutoSyncFiles()) {
+        activeCloud = 1;
+        settings.setValue(ActiveCloudKey, 1);
+    }
+    if (activeCloud == 2 && settings.value(ActiveGDriveFolderKey).toString().isEmpty()
+        && hooks.findGoogleDriveFolder) {
+        const QString root = hooks.findGoogleDriveFolder();
+        if (!root.isEmpty())
+            settings.setValue(ActiveGDriveFolderKey, root);
+    }
+}
+
+void KVZMainWindow::adjustForm()
+{
+    const bool googleDrive = activeCloud == 2;
+    ui.actionChangeGoogleDriveFolder->setVisible(googleDrive);
+    ui.actionGoogleSyncShortHelpChangeFolder->setVisible(googleDrive);
+    // The zero-width non-joiner keeps the platform from treating the menu as its own help menu.
+    ui.menuHelp->setTitle(QChar(0x200C) + ui.menuHelp->title());
+    if (activeCloud == 0) {
+        for (QAction* action : {ui.actionStartCloudSync, ui.actionStopCloudSync, ui.actionSyncNewCloudFile,
+                                ui.actionShowCloudSyncFiles})
+            action->setVisible(false);
+    }
+    ui.mainToolBar->setStyleSheet(QStringLiteral("background: rgb(255, 255, 255); border:none;"));
+    disableUnbuiltActions();
+}
+
+QStringList KVZMainWindow::workingActions()
+{
+    return {QStringLiteral("actionFileNew"), QStringLiteral("actionFileOpen"), QStringLiteral("actionFileSave"),
+            QStringLiteral("actionFileSaveAs"), QStringLiteral("actionOpenDemoProject")};
+}
+
+void KVZMainWindow::disableUnbuiltActions()
+{
+    const QStringList working = workingActions();
+    for (QAction* action : findChildren<QAction*>()) {
+        if (!action->objectName().startsWith(QLatin1String("action")))
+            continue;
+        if (!working.contains(action->objectName()))
+            action->setEnabled(false);
+    }
+}
+
+QDockWidget* KVZMainWindow::addPanelDock(const QString& objectName, const QString& title, QWidget** content)
+{
+    auto* dock = new QDockWidget(title, this);
+    dock->setObjectName(objectName);
+    *content = new QWidget(dock);
+    dock->setWidget(*content);
+    return dock;
+}
+
+void KVZMainWindow::buildDocks()
+{
+    dockEntryList = addPanelDock(QStringLiteral("dockEntryList"), tr("Bautagesberichte"), &dockWidgetEntryList);
+    dockEntryList->setFeatures(QDockWidget::DockWidgetClosable);
+    addDockWidget(Qt::RightDockWidgetArea, dockEntryList);
+
+    dockEntryDate = addPanelDock(QStringLiteral("dockEntryDate"), tr("Bauberichts-Kalender"), &dockWidgetEntryDate);
+    dockEntryDate->setFeatures(QDockWidget::DockWidgetClosable);
+    addDockWidget(Qt::RightDockWidgetArea, dockEntryDate);
+
+    connect(dockEntryList->toggleViewAction(), &QAction::triggered, this,
+            &KVZMainWindow::slot_dockEntryListViewActionTriggered);
+    if (auto* close = dockEntryList->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_closebutton")))
+        connect(close, &QAbstractButton::clicked, this, &KVZMainWindow::slot_dockEntryListCloseButtonClicked);
+    connect(dockEntryDate->toggleViewAction(), &QAction::triggered, this,
+            &KVZMainWindow::slot_dockEntryDateViewActionTriggered);
+    if (auto* close = dockEntryDate->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_closebutton")))
+        connect(close, &QAbstractButton::clicked, this, &KVZMainWindow::slot_dockEntryDateCloseButtonClicked);
+    showDockHint = true;
+
+    const auto floatingDock = QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+                              | QDockWidget::DockWidgetFloatable;
+    dockPrintPreview = addPanelDock(QStringLiteral("dockPrintPreview"), tr("Druck-Ansicht"), &dockWidgetPrintPreview);
+    dockPrintPreview->setFeatures(floatingDock);
+    addDockWidget(Qt::LeftDockWidgetArea, dockPrintPreview);
+
+    dockSearch = addPanelDock(QStringLiteral("dockSearch"), tr("Volltextsuche"), &dockWidgetSearch);
+    dockSearch->setFeatures(floatingDock);
+    addDockWidget(Qt::LeftDockWidgetArea, dockSearch);
+
+    applyDockStartState();
+}
+
+void KVZMainWindow::applyDockStartState()
+{
+    CKzSettings settings;
+    dockEntryList->setVisible(settings.value(ShowEntryListKey, true).toBool());
+    dockEntryDate->setVisible(settings.value(ShowEntryDateKey, true).toBool());
+    for (QDockWidget* dock : {dockPrintPreview, dockSearch}) {
+        dock->setFloating(true);
+        dock->hide();
+    }
+}
+
+void KVZMainWindow::restoreWindowSettings()
+{
+    CKzSettings settings;
+    restoreGeometry(settings.value(GeometryKey).toByteArray());
+    restoreState(settings.value(WindowStateKey).toByteArray(), 0);
+    applyDockStartState();
+}
+
+void KVZMainWindow::buildPhotoWindows()
+{
+    const QStringList titles{tr("Bilder Leistungsstand"), tr("Bilder Mängel"), tr("Bilder Behinderungen"),
+                             tr("Bilder Wichtige Baumaßnahmen"), tr("Bilder Baustoffe")};
+    QWidget** windows[] = {&imageManagerWidget1, &imageManagerWidget2, &imageManagerWidget3, &imageManagerWidget4,
+                           &imageManagerWidget5};
+    for (int i = 0; i < titles.size(); ++i) {
+        *windows[i] = new QWidget(this, Qt::Window);
+        (*windows[i])->setWindowTitle(titles.at(i));
+    }
+}
+
+void KVZMainWindow::updateGui()
+{
+    qDebug() << "Updating Gui";
+    const QString program = QStringLiteral("Kelvodex");
+    if (!document || !document->isStateValid())
+        setWindowTitle(program);
+    else if (document->isStateNew())
+        setWindowTitle(tr("Neues Dokument") + QStringLiteral(" - ") + program);
+    else
+        setWindowTitle(QFileInfo(document->getFilepath()).fileName() + QStringLiteral(" - ") + program);
+}
+
+int KVZMainWindow::getCurrentWidgetEntryRow() const
+{
+    const KVZShellHooks& hooks = KVZShellHooks::instance();
+    return hooks.currentRow ? hooks.currentRow() : -1;
+}
+
+void KVZMainWindow::slotDocumentOpened(KVZDocument*)
+{
+    updateGui();
+}
+
+void KVZMainWindow::slotDocumentClosed(KVZDocument*)
+{
+    updateGui();
+}
+
+void KVZMainWindow::updateStatusBar()
+{
+    statusBar()->showMessage(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+}
+
+void KVZMainWindow::slot_scriptEnv_scriptErrorOccured(const QString& file, int line, const QString& message)
+{
+    KVZMessageBox::critical(this, tr("Fehler"),
+                            tr("Fehler in Datei %1 Zeile %2!\n\nNachricht:\n%3").arg(file).arg(line).arg(message));
+}
+
+void KVZMainWindow::showEntryListHint()
+{
+    if (!showDockHint)
+        return;
+    KVZMessageBox::information(this, tr("Bautagesberichte wieder einschalten"),
+                               tr("Sie können die Liste der Bautagesberichte über einen rechten Mausklick auf die "
+                                  "Symbolleiste oder die Menüleiste wieder einschalten."));
+    showDockHint = false;
+}
+
+void KVZMainWindow::showEntryDateHint()
+{
+    if (!showDockHint)
+        return;
+    KVZMessageBox::information(this, tr("Bauberichts-Kalender wieder einschalten"),
+                               tr("Sie können den Bauberichts-Kalender über einen rechten Mausklick auf die "
+                                  "Symbolleiste oder die Menüleiste wieder einschalten."));
+    showDockHint = false;
+}
+
+void KVZMainWindow::slot_dockEntryListViewActionTriggered(bool checked)
+{
+    if (!checked)
+        showEntryListHint();
+    CKzSettings().setValue(ShowEntryListKey, checked);
+}
+
+void KVZMainWindow::slot_dockEntryDateViewActionTriggered(bool checked)
+{
+    if (!checked)
+        showEntryDateHint();
+    CKzSettings().setValue(ShowEntryDateKey, checked);
+}
+
+void KVZMainWindow::slot_dockEntryListCloseButtonClicked()
+{
+    showEntryListHint();
+    CKzSettings().setValue(ShowEntryListKey, false);
+}
+
+void KVZMainWindow::slot_dockEntryDateCloseButtonClicked()
+{
+    showEntryDateHint();
+    CKzSettings().setValue(ShowEntryDateKey, false);
+}
+
+void KVZMainWindow::slot_dockWidgetEntryList_doEntryDisableDelete()
+{
+    ui.actionEntryDelete->setEnabled(false);
+    ui.actionEntryAlterNumber->setEnabled(false);
+}
+
+void KVZMainWindow::slot_dockWidgetEntryList_doEntryEnableDelete()
+{
+    ui.actionEntryDelete->setEnabled(true);
+    ui.actionEntryAlterNumber->setEnabled(true);
+}
+
+void KVZMainWindow::setCloudSyncActions(bool synchronised)
+{
+    // Without the cloud synchronisation both commands stay disabled.
+    if (!KVZShellHooks::instance().isInSyncFilelist)
+        return;
+    ui.actionStartCloudSync->setEnabled(!synchronised);
+    ui.actionStopCloudSync->setEnabled(synchronised);
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "ui_kvzmainwindow.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+class KVZDocument;
+class QDockWidget;
+class QTimer;
+
+// The one top-level window: owns the document object, the docks and the photo
+// windows, keeps the title in step with the document and carries out the
+// document commands (new, open, save, save as, close, recent files, sample).
+class KVZMainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    static constexpr const char* RecentFileListKey = "recentFileList";
+    static constexpr const char* GeometryKey = "MainWindow/geometry";
+    static constexpr const char* WindowStateKey = "MainWindow/windowState";
+    static constexpr const char* ShowEntryListKey = "MainWindow/showDockWidgetEntryList";
+    static constexpr const char* ShowEntryDateKey = "MainWindow/showDockWidgetEntryDate";
+    static constexpr const char* ActiveCloudKey = "syncCloud/activeCloud";
+    static constexpr const char* ActiveGDriveFolderKey = "syncCloud/activeGDriveFolder";
+    static constexpr const char* FileSizeKey = "file/FileSize";
+    static constexpr int DefaultFileSizeLimitMB = 100;
+    static constexpr const char* DemoProjectFolder = "../Projects/";
+    static constexpr const char* DemoProjectFile = "Ejemplo.kz2";
+    static constexpr const char* DiaryFilter = "Kelvodex (*.kz2)";
+    static constexpr const char* RecentFileIcon = ":/KVZMainWindow/Resources/1 Datei/03-datei-recent.ico";
+
+    explicit KVZMainWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~KVZMainWindow() override;
+
+    Ui_KVZMainWindowClass ui;
+
+    KVZDocument* document = nullptr;
+    QDockWidget* dockEntryList = nullptr;
+    QWidget* dockWidgetEntryList = nullptr;
+    QDockWidget* dockEntryDate = nullptr;
+    QWidget* dockWidgetEntryDate = nullptr;
+    QDockWidget* dockPrintPreview = nullptr;
+    QWidget* dockWidgetPrintPreview = nullptr;
+    QDockWidget* dockSearch = nullptr;
+    QWidget* dockWidgetSearch = nullptr;
+    QWidget* imageManagerWidget1 = nullptr;
+    QWidget* imageManagerWidget2 = nullptr;
+    QWidget* imageManagerWidget3 = nullptr;
+    QWidget* imageManagerWidget4 = nullptr;
+    QWidget* imageManagerWidget5 = nullptr;
+
+    QStringList recentFileList;
+    int activeCloud = 0;
+    bool showDockHint = true;
+
+    // Restores geometry and window state; the report list and the calendar
+    // keep following their own settings, print view and search stay hidden.
+    void restoreWindowSettings();
+
+    void updateGui();
+    int getCurrentWidgetEntryRow() const;
+
+    bool createDocument(bool hideSyncButton);
+    int openDocument(const QString& path, bool noRecentEntry, bool skipSave);
+    bool closeDocument(bool askSave);
+    int saveDocument(bool saveAs, bool explicitSave);
+
+    void addRecentFile(const QString& path);
+    void removeRecentFile(const QString& path);
+    void updateGuiRecentFileList();
+
+    static QString demoProjectPath();
+    void openDemoProject();
+
+    // The commands that work; every other action stays disabled until its
+    // subsystem connects it.
+    static QStringList workingActions();
+
+signals:
+    void rehighlightAllSpellCheckerWidgets();
+    void signal_startSpellCheckerDialog();
+
+public slots:
+    void slotDocumentOpened(KVZDocument* doc);
+    void slotDocumentClosed(KVZDocument* doc);
+    void updateStatusBar();
+    void slot_scriptEnv_scriptErrorOccured(const QString& file, int line, const QString& message);
+    void slot_dockEntryListViewActionTriggered(bool checked);
+    void slot_dockEntryDateViewActionTriggered(bool checked);
+    void slot_dockEntryListCloseButtonClicked();
+    void slot_dockEntryDateCloseButtonClicked();
+    void slot_dockWidgetEntryList_doEntryDisableDelete();
+    void slot_dockWidgetEntryList_doEntryEnableDelete();
+    void slot_actionRecentFile_triggered();
+
+    void on_actionFileNew_triggered();
+    void on_actionFileOpen_triggered();
+    void on_actionFileSave_triggered();
+    void on_actionFileSaveAs_triggered();
+    void on_actionOpenDemoProject_triggered();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void readCloudSettings();
+    void adjustForm();
+    void disableUnbuiltActions();
+    QDockWidget* addPanelDock(const QString& objectName, const QString& title, QWidget** content);
+    void buildDocks();
+    void buildPhotoWindows();
+    void applyDockStartState();
+    void showEntryListHint();
+    void showEntryDateHint();
+    void setCloudSyncActions(bool synchronised);
+
+    bool isInSyncFilelist(const QString& path) const;
+    QString activeCloudFolder(bool silent) const;
+    bool isInsideCloudFolder(const QString& path) const;
+    void warnAboutFileSize(const QString& path);
+    void syncCompleterTexts();
+
+    bool isWriteProtected(const QString& path) const;
+    int askSaveChanges(bool writeProtected, const QString& oldPath);
+    enum class CloudConflict { None, KeepLocal, KeepCloud };
+    CloudConflict checkCloudConflict(const QString& oldPath, const QString& cloudFile);
+    int runCloudStep(CloudConflict conflict, const QString& oldPath, const QString& cloudFile);
+    int writeMasterDataFile();
+    void afterSave(int row);
+    void offerManualSyncExport();
+
+    QTimer* clock = nullptr;
+};
+
+// The one main window; the parent of every message box of the program.
+extern KVZMainWindow* mainWindow;

@@ -1,0 +1,227 @@
+// Creating, opening and closing documents, the window's close and the sample diary.
+#include "kvzmainwindow.h"
+
+#include "ckzsettings.h"
+#include "kvzappfolders.h"
+#include "kvzdocument.h"
+#include "kvzfiledialoghelper.h"
+#include "kvzmessagebox.h"
+#include "kvzshellhooks.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileInfo>
+
+namespace {
+const KVZShellHooks& hooks()
+{
+    return KVZShellHooks::instance();
+}
+} // namespace
+
+bool KVZMainWindow::isInSyncFilelist(const QString& path) const
+{
+    return hooks().isInSyncFilelist && hooks().isInSyncFilelist(QFileInfo(path).absoluteFilePath());
+}
+
+QString KVZMainWindow::activeCloudFolder(bool silent) const
+{
+    return hooks().activeCloudFolder ? hooks().activeCloudFolder(silent) : QString();
+}
+
+void KVZMainWindow::syncCompleterTexts()
+{
+    if (hooks().syncCompleterTexts)
+        hooks().syncCompleterTexts();
+}
+
+bool KVZMainWindow::isInsideCloudFolder(const QString& path) const
+{
+    const QString cloudFolder = activeCloudFolder(true);
+    if (cloudFolder.isEmpty() || !QFileInfo(cloudFolder).isDir())
+        return false;
+    const QString fileFolder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    return fileFolder.contains(QDir::toNativeSeparators(cloudFolder), Qt::CaseSensitive);
+}
+
+int KVZMainWindow::openDocument(const QString& givenPath, bool noRecentEntry, bool skipSave)
+{
+    if (!skipSave) {
+        const int saved = saveDocument(false, false);
+        if (saved != 0)
+            return saved;
+    }
+    QString path = givenPath;
+    if (path.isNull()) {
+        path = KVZFileDialogHelper::getOpenFileName(this, tr("Dokument öffnen"), QString(), tr(DiaryFilter), nullptr,
+                                                    QFileDialog::Options(), KVZFileDialogHelper::FileDialogDBOpen);
+    }
+    if (path.isEmpty())
+        return 2;
+    if (isInsideCloudFolder(path)) {
+        KVZMessageBox::critical(
+            this, tr("Datei öffnen"),
+            tr("Sie können kein Kelvodex aus Ihrem Cloud-Ordner öffnen.\nUm die automatische Synchronisation für die "
+               "Datei %1 einzuschalten, klicken Sie:\nSynchronisation->Automatisch->Erst-Import eines Kelvodexs von "
+               "anderem Gerät per Cloud")
+                .arg(QDir::toNativeSeparators(path)));
+        return 2;
+    }
+    if (document->isStateValid() && !closeDocument(false))
+        return 2;
+
+    const bool synchronised = isInSyncFilelist(path);
+    setCloudSyncActions(synchronised);
+
+    QString cloudFolder;
+    QStringList exchangeFiles;
+    if (synchronised) {
+        cloudFolder = activeCloudFolder(false);
+        if (!cloudFolder.isEmpty()) {
+            const int result = hooks().syncCloudFile ? hooks().syncCloudFile(path, cloudFolder) : 0;
+            if ((result == -6 || result == -4 || result == -3 || result == -2) && hooks().removeFromSyncFilelist)
+                hooks().removeFromSyncFilelist(path);
+            if (hooks().cloudReportExchangeFiles)
+                exchangeFiles = hooks().cloudReportExchangeFiles(path, cloudFolder);
+        }
+    }
+
+    bool ok = true;
+    if (!document->openDocument(path, ok)) {
+        if (ok) {
+            KVZMessageBox::critical(this, tr("Fehler"),
+                                    tr("Beim Öffnen des gewählten Dokuments ist ein Fehler aufgetreten!"));
+        }
+        return 2;
+    }
+    syncCompleterTexts();
+
+    bool masterDataImported = false;
+    const bool merged = !exchangeFiles.isEmpty() && hooks().importCloudReportExchangeFiles;
+    if (merged) {
+        hooks().importCloudReportExchangeFiles(cloudFolder, exchangeFiles, masterDataImported);
+        updateGui();
+        if (hooks().showFirstReport)
+            hooks().showFirstReport();
+    }
+    if (!noRecentEntry)
+        addRecentFile(document->getFilepath());
+    warnAboutFileSize(path);
+    if (merged) {
+        if (masterDataImported)
+            document->masterDataModified = true;
+        saveDocument(false, true);
+    }
+    return 0;
+}
+
+void KVZMainWindow::warnAboutFileSize(const QString& path)
+{
+    const bool switchedOff = hooks().noFileSizeWarning && hooks().noFileSizeWarning();
+    const bool continued = hooks().exportedTo && hooks().exportedTo();
+    if (switchedOff || continued)
+        return;
+    const int limit = CKzSettings().value(FileSizeKey, DefaultFileSizeLimitMB).toInt();
+    const qint64 megabytes = QFileInfo(path).size() / 1024000;
+    if (megabytes <= limit || !hooks().fileSizePrompt)
+        return;
+    const QString text = tr("Diese Datei hat eine Größe von %1 MB.\nSie können eine Folgedatei anlegen, indem Sie "
+                            "die Stammdaten exportieren.")
+                             .arg(megabytes);
+    bool dontShowAgain = false;
+    bool doExport = false;
+    if (!hooks().fileSizePrompt(text, dontShowAgain, doExport))
+        return;
+    if (dontShowAgain && hooks().setNoFileSizeWarning) {
+        hooks().setNoFileSizeWarning();
+        saveDocument(false, true);
+    }
+    if (doExport && hooks().exportMasterData)
+        hooks().exportMasterData();
+}
+
+bool KVZMainWindow::createDocument(bool hideSyncButton)
+{
+    if (saveDocument(false, false) != 0)
+        return false;
+    if (document->isStateValid() && !closeDocument(false))
+        return false;
+    if (!document->createDocument(hideSyncButton)) {
+        KVZMessageBox::critical(this, tr("Fehler"), tr("Beim Erstellen eines neuen Dokuments ist ein Fehler aufgetreten!"));
+        return false;
+    }
+    setCloudSyncActions(false);
+    syncCompleterTexts();
+    return true;
+}
+
+bool KVZMainWindow::closeDocument(bool askSave)
+{
+    if (!document->isStateValid())
+        return true;
+    if (askSave && saveDocument(false, false) != 0)
+        return false;
+    if (document->closeDocument())
+        return true;
+    KVZMessageBox::critical(this, tr("Fehler"), tr("Beim Schließen des Dokuments ist ein Fehler aufgetreten!"));
+    return false;
+}
+
+void KVZMainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!closeDocument(true)) {
+        event->ignore();
+        return;
+    }
+    CKzSettings settings;
+    settings.setValue(GeometryKey, saveGeometry());
+    settings.setValue(WindowStateKey, saveState(0));
+    syncCompleterTexts();
+
+    const QStringList changed = hooks().checkCloudSyncFileList4Sync ? hooks().checkCloudSyncFileList4Sync() : QStringList();
+    if (!changed.isEmpty()) {
+        QString text = tr("Für folgende Dateien liegen neue Versionen vor:\n\n");
+        for (const QString& path : changed)
+            text += path + QStringLiteral("\n");
+        text += tr("\nAutomatische Synchronisation jetzt starten?\n");
+        const int answer = KVZMessageBox::choose(
+            this, QMessageBox::Question, tr("Automatische Synchronisation"), text,
+            {tr("Automatische Synchronisation starten"), tr("Abbrechen")}, 0, 1);
+        const bool started = answer == 0;
+        if (started && hooks().syncCloudSyncFileList)
+            hooks().syncCloudSyncFileList();
+    }
+    if (dockEntryList) {
+        delete dockEntryList;
+        dockEntryList = nullptr;
+        dockWidgetEntryList = nullptr;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void KVZMainWindow::on_actionFileNew_triggered()
+{
+    createDocument(true);
+}
+
+void KVZMainWindow::on_actionFileOpen_triggered()
+{
+    if (openDocument(QString(), false, false) == 2)
+        createDocument(true);
+}
+
+QString KVZMainWindow::demoProjectPath()
+{
+    return KVZAppFolders::resolve(QString::fromLatin1(DemoProjectFolder) + QString::fromLatin1(DemoProjectFile));
+}
+
+void KVZMainWindow::openDemoProject()
+{
+    openDocument(demoProjectPath(), true, false);
+}
+
+void KVZMainWindow::on_actionOpenDemoProject_triggered()
+{
+    openDemoProject();
+}

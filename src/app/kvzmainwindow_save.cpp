@@ -1,0 +1,341 @@
+// Saving the document: the question, write protection, save as, and the cloud
+// and master-data steps of synchronised diaries.
+#include "kvzmainwindow.h"
+
+#include "kvzdocument.h"
+#include "kvzfiledialoghelper.h"
+#include "kvzmessagebox.h"
+#include "kvzshellhooks.h"
+#include "kzevent.h"
+#include "kzeventscontroller.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+
+namespace {
+const char* const MasterDataConnection = "MD_EXCHANGE_DB";
+
+const KVZShellHooks& hooks()
+{
+    return KVZShellHooks::instance();
+}
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The time of a cloud copy as the synchronisation stores it: whole seconds.
+QDateTime toSeconds(const QDateTime& time)
+{
+    return time.isValid() ? QDateTime::fromSecsSinceEpoch(time.toSecsSinceEpoch()) : time;
+}
+} // namespace
+
+bool KVZMainWindow::isWriteProtected(const QString& path) const
+{
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.exists() && !info.isWritable();
+}
+
+// Answers 0 save, 1 cancel, 2 discard.
+int KVZMainWindow::askSaveChanges(bool writeProtected, const QString& oldPath)
+{
+    if (!writeProtected) {
+        const auto answer = KVZMessageBox::question(
+            this, tr("Dokument geändert"), tr("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"),
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        if (answer == QMessageBox::Save)
+            return 0;
+        return answer == QMessageBox::Discard ? 2 : 1;
+    }
+    const int choice = KVZMessageBox::choose(
+        this, QMessageBox::Question, tr("Dokument geändert"),
+        tr("Das Dokument wurde geändert.\nDie Datei \n%1\nist jedoch schreibgeschützt.\n\nMöchten Sie die "
+           "Änderungen in einer neuen Datei speichern?")
+            .arg(native(oldPath)),
+        {tr("Speichern unter"), tr("Verwerfen"), tr("Abbrechen")}, 0, 2);
+    if (choice == 0)
+        return 0;
+    return choice == 1 ? 2 : 1;
+}
+
+int KVZMainWindow::saveDocument(bool saveAs, bool explicitSave)
+{
+    if (!document->isStateValid())
+        return 0;
+    if (hooks().submitEdits)
+        hooks().submitEdits();
+
+    const QString oldPath = document->getFilepath();
+    const bool writeProtected = !saveAs && isWriteProtected(oldPath);
+    if (explicitSave && writeProtected) {
+        const int choice = KVZMessageBox::choose(
+            this, QMessageBox::Question, tr("Dokument speichern"),
+            tr("Das Dokument kann nicht gespeichert werden, da die Datei\n%1\nschreibgeschützt ist.\n\nMöchten Sie die "
+               "Änderungen in einer neuen Datei speichern?")
+                .arg(native(oldPath)),
+            {tr("Speichern unter"), tr("Abbrechen")}, 0, 1);
+        if (choice != 0)
+            return 1;
+    }
+    if (!doc_modified && !explicitSave) {
+        offerManualSyncExport();
+        return 0;
+    }
+
+    const int row = getCurrentWidgetEntryRow();
+    if (!explicitSave) {
+        const int answer = askSaveChanges(writeProtected, oldPath);
+        if (answer == 1)
+            return 1;
+        if (answer == 2) {
+            document->resetMasterDataModifiedFlags();
+            afterSave(row);
+            offerManualSyncExport();
+            return 0;
+        }
+    }
+
+    const bool plainSave = !writeProtected && !saveAs && !document->isStateNew();
+    const bool synchronised = isInSyncFilelist(oldPath);
+    bool skipCloud = false;
+    bool resetSyncActions = false;
+    QString newPath;
+    QString cloudFile;
+    CloudConflict conflict = CloudConflict::None;
+    if (plainSave && synchronised) {
+        if (document->structureUpgraded) {
+            KVZMessageBox::warning(
+                this, tr("Automatische Synchronisation"),
+                tr("Sie speichern ein Dokument, dessen Struktur erweitert wurde.\nFür dieses Dokument ist die "
+                   "Synchronisation mit einem mobilen Endgerät eingeschaltet.\nUm eine fehlerfreie Synchronisation zu "
+                   "gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Kelvodex-App "
+                   "installieren!\n"));
+        }
+        const QString cloudFolder = activeCloudFolder(false);
+        if (cloudFolder.isEmpty()) {
+            skipCloud = true;
+        } else {
+            cloudFile = native(cloudFolder + QStringLiteral("/") + QFileInfo(oldPath).fileName());
+            conflict = checkCloudConflict(oldPath, cloudFile);
+        }
+    } else if (!plainSave) {
+        // The suffix is added here so that the document never sees a diary name without it.
+        newPath = KVZFileDialogHelper::getSaveFileName(this, tr("Datei speichern"), oldPath, tr(DiaryFilter), nullptr,
+                                                       QFileDialog::Options(), KVZFileDialogHelper::FileDialogDBSave,
+                                                       QStringLiteral("kz2"));
+        if (newPath.isEmpty())
+            return 1;
+        if (synchronised && !isInSyncFilelist(newPath)) {
+            KVZMessageBox::warning(this, tr("Automatische Synchronisation"),
+                                   tr("Sie speichern eine Datei, für die die automatische Synchronisation "
+                                      "eingeschaltet ist unter einem anderen Namen / Ordner.\nFür diese neue Datei ist "
+                                      "automatische Synchronisation ausgeschaltet."));
+            skipCloud = true;
+            resetSyncActions = true;
+        }
+    }
+
+    const int saved = document->saveDocument(newPath);
+    if (saved == 1)
+        return 1;
+    if (saved == 2) {
+        KVZMessageBox::critical(this, tr("Fehler"), tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
+        return 2;
+    }
+    syncCompleterTexts();
+
+    if (!skipCloud && synchronised) {
+        if (cloudFile.isEmpty()) {
+            // Save as onto a listed name: the saved file goes to its own cloud name.
+            const QString cloudFolder = activeCloudFolder(false);
+            if (!cloudFolder.isEmpty())
+                cloudFile = native(cloudFolder + QStringLiteral("/") + QFileInfo(document->getFilepath()).fileName());
+        }
+        if (!cloudFile.isEmpty() && runCloudStep(conflict, newPath.isEmpty() ? oldPath : newPath, cloudFile) == 2)
+            return 2;
+        if ((document->masterDataModified || document->companyOrderModified) && writeMasterDataFile() == 2)
+            return 2;
+    }
+
+    addRecentFile(document->getFilepath());
+    afterSave(row);
+    if (resetSyncActions)
+        setCloudSyncActions(false);
+    offerManualSyncExport();
+    return 0;
+}
+
+KVZMainWindow::CloudConflict KVZMainWindow::checkCloudConflict(const QString& oldPath, const QString& cloudFile)
+{
+    if (!QFileInfo::exists(cloudFile))
+        return CloudConflict::None;
+    const QDateTime cloudTime =
+        toSeconds(hooks().cloudFileModified ? hooks().cloudFileModified(cloudFile) : QFileInfo(cloudFile).lastModified());
+    const QDateTime storedTime =
+        toSeconds(hooks().storedCloudSyncTime ? hooks().storedCloudSyncTime(oldPath) : QDateTime());
+    if (!storedTime.isValid() || storedTime == cloudTime)
+        return CloudConflict::None;
+
+    const QFileInfo local(oldPath);
+    const QString cloudBackup =
+        hooks().cloudFileBackupPath ? hooks().cloudFileBackupPath(local.absolutePath(), local.fileName()) : QString();
+    const QString text =
+        tr("Die Datei im Cloud-Ordner wurde während der Bearbeitung der lokalen Datei geändert.\n")
+        + tr("Dadurch ist ein Konflikt entstanden.Sie haben folgende Möglichkeiten, den Konflikt zu beheben:\n\n1. "
+             "Das von Ihnen geänderte Dokument wird zur aktuellen Dokument-Version.\n  Die Cloud-Version wird dann "
+             "unter \n  %1\n  gesichert.\n\n2. Die Cloud-Version des Dokuments wird zur aktuellen "
+             "Dokument-Version.\n  Ihre Änderungen werden dann unter \n  %2\n  gesichert.\n")
+              .arg(cloudBackup, native(oldPath + QStringLiteral(".bak")));
+    const int choice = KVZMessageBox::choose(this, QMessageBox::Warning, tr("Automatische Synchronisation"), text,
+                                             {tr("Aktuelle Änderungen behalten"), tr("Cloud-Version behalten")}, 0, 1);
+    return choice == 0 ? CloudConflict::KeepLocal : CloudConflict::KeepCloud;
+}
+
+int KVZMainWindow::runCloudStep(CloudConflict conflict, const QString& localPath, const QString& cloudFile)
+{
+    const QFileInfo local(localPath);
+    auto copyToCloud = [&]() {
+        const int result =
+            hooks().copyLocalFile2CloudFolder ? hooks().copyLocalFile2CloudFolder(localPath, cloudFile, false) : 1;
+        if (result != 0) {
+            KVZMessageBox::critical(this, tr("Fehler Cloud Synchronisation"),
+                                    tr("Die automatische Synchronisation ist fehlgeschlagen.\nDas Dokument %1 konnte "
+                                       "nicht in den Cloud Ordner\n%2\nkopiert werden.")
+                                        .arg(local.fileName(), native(cloudFile)));
+        }
+    };
+
+    if (conflict == CloudConflict::KeepLocal) {
+        const QString backup =
+            hooks().cloudFileBackupPath ? hooks().cloudFileBackupPath(local.absolutePath(), local.fileName()) : QString();
+        if (backup.isEmpty() || !QFile::copy(cloudFile, backup)) {
+            KVZMessageBox::critical(this, tr("Backup der Cloud-Datei"),
+                                    tr("Das Backup der Cloud-Datei ist fehlgeschlagen.\nDie Datei\n%1\nkonte nicht "
+                                       "nach\n%2\nkopiert werden.")
+                                        .arg(native(cloudFile), backup));
+        } else {
+            KVZMessageBox::information(
+                this, tr("Backup der Cloud-Datei"),
+                tr("Von der Cloud-Datei\n%1\nwurde eine Sicherungskopie erstellt unter\n%2.").arg(native(cloudFile), backup));
+        }
+    }
+    if (conflict != CloudConflict::KeepCloud) {
+        copyToCloud();
+        return 0;
+    }
+
+    KVZMessageBox::information(this, tr("Datei Backup"),
+                               tr("Von der Datei\n%1\n wurde eine Sicherungskopie erstellt unter\n%2.")
+                                   .arg(local.fileName(), local.fileName() + QStringLiteral(".bak")));
+    if (!closeDocument(false)) {
+        KVZMessageBox::critical(this, tr("Fehler Cloud Synchronisation"),
+                                tr("Fehler beim Schließen des Dokuments.\nDie Cloud-Datei %1 konnte nicht in den "
+                                   "Ordner\n%2\nkopiert werden.")
+                                    .arg(local.fileName(), native(local.absolutePath())));
+        return 0;
+    }
+    const int copied =
+        hooks().copyCloudFile2LocalFolder ? hooks().copyCloudFile2LocalFolder(cloudFile, localPath, false) : 1;
+    if (copied != 0) {
+        KVZMessageBox::critical(this, tr("Fehler Cloud Synchronisation"),
+                                tr("Die automatische Synchronisation ist fehlgeschlagen.\nDie Cloud-Datei %1 konnte "
+                                   "nicht in den Ordner\n%2\nkopiert werden.")
+                                    .arg(local.fileName(), native(localPath)));
+    }
+    bool ok = true;
+    if (!document->openDocument(localPath, ok)) {
+        KVZMessageBox::critical(this, tr("Dateifehler"),
+                                tr("Fehler beim Öffnen des Dokuments\n%1\n.\n").arg(native(localPath)));
+        return 2;
+    }
+    return 0;
+}
+
+int KVZMainWindow::writeMasterDataFile()
+{
+    if (!hooks().exportMasterData4Synch)
+        return 0;
+    const QString baseName = QFileInfo(document->getFilepath()).completeBaseName();
+    const QString cloudFolder = activeCloudFolder(false);
+    if (cloudFolder.isEmpty())
+        return 2;
+    const QString masterDataFile = native(cloudFolder + QStringLiteral("/") + baseName + QStringLiteral(".mdd"));
+    const QString waitingFile = masterDataFile + QStringLiteral(".bck");
+    if (QFile::exists(masterDataFile)) {
+        QFile::remove(waitingFile);
+        QFile::rename(masterDataFile, waitingFile);
+    }
+    bool written = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromLatin1(MasterDataConnection));
+        db.setDatabaseName(masterDataFile);
+        written = hooks().exportMasterData4Synch(document);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QString::fromLatin1(MasterDataConnection));
+    if (written) {
+        document->resetMasterDataModifiedFlags();
+    } else {
+        // The previous file comes back; the flags stay so that the next save tries again.
+        QFile::remove(masterDataFile);
+        QFile::rename(waitingFile, masterDataFile);
+    }
+    QFile::remove(waitingFile);
+    return 0;
+}
+
+void KVZMainWindow::afterSave(int row)
+{
+    if (hooks().gotoRow)
+        hooks().gotoRow(row);
+    KzEventsController::instance()->send_event(EVENT_CURRENT_REPORT_ROW, row);
+    if (hooks().refreshNumberTexts)
+        hooks().refreshNumberTexts();
+    doc_modified = false;
+}
+
+void KVZMainWindow::offerManualSyncExport()
+{
+    if (!document->isStateValid() || !hooks().isInManualSyncFilelist || !hooks().showMasterDataExportMessage)
+        return;
+    if (!hooks().isInManualSyncFilelist(QFileInfo(document->getFilepath()).absoluteFilePath()))
+        return;
+    if (document->masterDataModified)
+        hooks().showMasterDataExportMessage(false, false);
+    else if (document->companyOrderModified)
+        hooks().showMasterDataExportMessage(true, false);
+}
+
+void KVZMainWindow::on_actionFileSave_triggered()
+{
+    const QString path = document->getFilepath();
+    if (isInSyncFilelist(path)) {
+        const QString cloudFolder = activeCloudFolder(false);
+        const QStringList files = !cloudFolder.isEmpty() && hooks().cloudReportExchangeFiles
+                                      ? hooks().cloudReportExchangeFiles(path, cloudFolder)
+                                      : QStringList();
+        bool masterDataImported = false;
+        if (!files.isEmpty() && hooks().importCloudReportExchangeFiles) {
+            hooks().importCloudReportExchangeFiles(cloudFolder, files, masterDataImported);
+            updateGui();
+            if (hooks().showFirstReport)
+                hooks().showFirstReport();
+        }
+        if (masterDataImported)
+            document->masterDataModified = true;
+    }
+    saveDocument(false, true);
+}
+
+void KVZMainWindow::on_actionFileSaveAs_triggered()
+{
+    if (document->isDemoProject()) {
+        KVZMessageBox::warning(this, tr("Speichern"), tr("Das Musterprojekt kann nicht gespeichert werden."));
+        return;
+    }
+    saveDocument(true, true);
+}

@@ -1,0 +1,218 @@
+#include "kvzstartup.h"
+
+#include "kvzappfolders.h"
+#include "kvzdesktop.h"
+#include "kvzlanguagecodes.h"
+#include "kvzmainwindow.h"
+#include "kvzmessagebox.h"
+#include "kvzshellhooks.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTimer>
+#include <QTranslator>
+
+int KVZStartup::readLanguage(QSettings& settings)
+{
+    const int code = settings.value(LanguageKey, int(QLocale::system().language())).toInt();
+    if (KVZLanguageCodes::isKnown(code))
+        return code;
+    settings.setValue(LanguageKey, KVZLanguageCodes::English);
+    return KVZLanguageCodes::English;
+}
+
+QList<KVZStartup::TranslationFile> KVZStartup::translationFiles(int code)
+{
+    const QString localeName = KVZLanguageCodes::locale(code).name();
+    const QString translations = KVZAppFolders::resolve(QStringLiteral("../Translations"));
+    const QString shortName = KVZLanguageCodes::shortName(code);
+    return {{QStringLiteral("qt_") + localeName, translations, true},
+            {QStringLiteral("qtBase_") + localeName, translations, true},
+            {QStringLiteral("ncreport_") + shortName, KVZAppFolders::resolve(QStringLiteral("../NCreport/i18n")), false},
+            {QStringLiteral("kvz_") + shortName + KVZLanguageCodes::suffix(code), translations, false}};
+}
+
+void KVZStartup::installTranslators(QCoreApplication* app, int code)
+{
+    for (const TranslationFile& file : translationFiles(code)) {
+        auto* translator = new QTranslator(app);
+        const bool loaded = translator->load(file.stem, file.folder);
+        if (loaded || !file.onlyWhenLoaded)
+            app->installTranslator(translator);
+        else
+            delete translator;
+    }
+}
+
+bool KVZStartup::isExchangeFile(const QString& path)
+{
+    return QStringLiteral(".") + QFileInfo(path).suffix() == QLatin1String(ExchangeSuffix);
+}
+
+KVZStartup::Opening KVZStartup::opening(const QString& path)
+{
+    return {path, isExchangeFile(path)};
+}
+
+QList<KVZStartup::Opening> KVZStartup::documentsToOpen(const QString& fileOpenPath, QSettings& settings,
+                                                       const QStringList& arguments)
+{
+    QList<Opening> openings;
+    if (!fileOpenPath.isEmpty())
+        openings << opening(fileOpenPath);
+    if (settings.contains(ReopenFilenameKey)) {
+        openings << Opening{settings.value(ReopenFilenameKey).toString(), false};
+        settings.remove(ReopenFilenameKey);
+        return openings;
+    }
+    if (arguments.size() == 2) {
+        openings << opening(arguments.at(1));
+        return openings;
+    }
+    for (int i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("-file")) {
+            openings << opening(arguments.at(i + 1));
+            break;
+        }
+    }
+    return openings;
+}
+
+void KVZStartup::openDocuments(KVZMainWindow* window, const QList<Opening>& openings)
+{
+    for (const Opening& o : openings) {
+        if (o.importExchangeFile) {
+            window->createDocument(true);
+            if (KVZShellHooks::instance().exchangeReport)
+                KVZShellHooks::instance().exchangeReport(o.path);
+        } else {
+            window->openDocument(o.path, false, true);
+        }
+    }
+}
+
+KVZStartup::StartPage KVZStartup::startPage(QSettings& settings)
+{
+    if (settings.value(ShowWelcomePageKey, true).toBool())
+        return StartPage::Welcome;
+    if (settings.value(ShowTipsKey, true).toBool())
+        return StartPage::Tip;
+    return StartPage::None;
+}
+
+void KVZStartup::scheduleStartPage(KVZMainWindow* window, StartPage page)
+{
+    if (page == StartPage::None)
+        return;
+    // The welcome page and the tip are slots of the window added by their own dialogs.
+    const char* slot = page == StartPage::Welcome ? "displayWelcomePage" : "displayTip";
+    QTimer::singleShot(StartPageDelayMs, window, [window, slot]() {
+        if (window->metaObject()->indexOfMethod(QByteArray(slot) + "()") >= 0)
+            QMetaObject::invokeMethod(window, slot);
+    });
+}
+
+QString KVZStartup::dictionaryBase(int code)
+{
+    return KVZAppFolders::resolve(QStringLiteral("../Dictionaries/kvz_") + KVZLanguageCodes::dictionaryName(code));
+}
+
+QString KVZStartup::missingDictionaryFile(int code)
+{
+    // The pair may be named in either case; the check and the loading must agree
+    // on a file system that tells them apart.
+    const QString base = dictionaryBase(code);
+    for (const QString& suffix : {QStringLiteral(".DIC"), QStringLiteral(".AFF")}) {
+        if (!QFileInfo::exists(base + suffix) && !QFileInfo::exists(base + suffix.toLower()))
+            return base + suffix;
+    }
+    return QString();
+}
+
+void KVZStartup::warnAboutMissingDictionary(int code)
+{
+    const QString missing = missingDictionaryFile(code);
+    if (missing.isEmpty())
+        return;
+    KVZMessageBox::warning(nullptr, QCoreApplication::translate("Main", "Fehler"),
+                           QCoreApplication::translate("Main", "Wörterbuch-Datei %1 exisitert nicht.").arg(missing));
+}
+
+namespace {
+QStringList readEntries(QSettings& settings)
+{
+    QStringList entries;
+    const int count = settings.beginReadArray(QStringLiteral("values"));
+    for (int i = 0; i < count; ++i) {
+        settings.setArrayIndex(i);
+        entries << settings.value(QStringLiteral("centry")).toString();
+    }
+    settings.endArray();
+    return entries;
+}
+
+void writeEntries(QSettings& settings, const QStringList& entries)
+{
+    settings.beginWriteArray(QStringLiteral("values"), entries.size());
+    for (int i = 0; i < entries.size(); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue(QStringLiteral("centry"), entries.at(i));
+    }
+    settings.endArray();
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Main", text);
+}
+} // namespace
+
+void KVZStartup::migrateAutoTextList(QSettings& settings, int code)
+{
+    const QString group = QStringLiteral("completer_%1/").arg(code);
+    const QString newGroup = group + tr("Zeiterfassung") + QStringLiteral("/") + tr("Personen");
+    const QString oldGroup = group + tr("Bau-Besetzung") + QStringLiteral("/") + tr("Personen");
+
+    settings.beginGroup(newGroup);
+    const bool newHasEntries = !readEntries(settings).isEmpty();
+    settings.endGroup();
+    if (newHasEntries)
+        return;
+
+    settings.beginGroup(oldGroup);
+    const QStringList oldEntries = readEntries(settings);
+    const bool enabled = settings.value(QStringLiteral("enabled"), true).toBool();
+    const int regIdx = settings.value(QStringLiteral("regIdx"), -1).toInt();
+    settings.endGroup();
+
+    settings.beginGroup(newGroup);
+    if (oldEntries.isEmpty()) {
+        settings.setValue(QStringLiteral("enabled"), 1);
+        settings.setValue(QStringLiteral("regIdx"), 1);
+        writeEntries(settings, {tr("Personen"), tr("Bauleiter"), tr("Polier/e"), tr("Vorarbeiter"),
+                                tr("Facharbeiter"), tr("Helfer")});
+        settings.endGroup();
+        return;
+    }
+    QStringList kept;
+    for (const QString& entry : oldEntries) {
+        if (!entry.simplified().isEmpty())
+            kept << entry;
+    }
+    settings.setValue(QStringLiteral("enabled"), enabled ? 1 : 0);
+    if (regIdx >= 0)
+        settings.setValue(QStringLiteral("regIdx"), regIdx);
+    writeEntries(settings, kept);
+    settings.endGroup();
+    settings.remove(oldGroup);
+}
+
+void KVZStartup::restart(const QStringList& arguments)
+{
+    if (arguments.isEmpty())
+        KVZDesktop::startProgram(QCoreApplication::applicationFilePath(), {});
+    else
+        KVZDesktop::startProgram(arguments.first(), arguments.mid(1));
+}

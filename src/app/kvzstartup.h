@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class KVZMainWindow;
+class QCoreApplication;
+class QSettings;
+
+// The steps of the program start that decide something: language and
+// translators, which documents to open, what to show when none was given,
+// the dictionary check, the auto-text move and the restart.
+class KVZStartup
+{
+public:
+    static constexpr int RestartCode = 1000;
+    static constexpr const char* LanguageKey = "language";
+    static constexpr const char* ReopenFilenameKey = "file/reopenFilename";
+    static constexpr const char* ShowWelcomePageKey = "tips/showWelcomePageOnStart";
+    static constexpr const char* ShowTipsKey = "tips/showTipsOnStart";
+    static constexpr const char* SpellCheckerDialogXKey = "spellCheckerDialogX";
+    static constexpr const char* SpellCheckerDialogYKey = "spellCheckerDialogY";
+    static constexpr const char* ExchangeSuffix = ".kze";
+    static constexpr int StartPageDelayMs = 2000;
+    static constexpr int SplashDurationMs = 4000;
+
+    // The stored language code; an unknown one is replaced by English and written back.
+    static int readLanguage(QSettings& settings);
+    // "stem" in "folder" for each translator, in installation order.
+    struct TranslationFile
+    {
+        QString stem;
+        QString folder;
+        bool onlyWhenLoaded;
+    };
+    static QList<TranslationFile> translationFiles(int code);
+    static void installTranslators(QCoreApplication* app, int code);
+
+    // One document to open: a diary, or an exchange file imported into a new document.
+    struct Opening
+    {
+        QString path;
+        bool importExchangeFile;
+    };
+    // Takes the reopen key out of the settings when it is there.
+    static QList<Opening> documentsToOpen(const QString& fileOpenPath, QSettings& settings,
+                                          const QStringList& arguments);
+    static bool isExchangeFile(const QString& path);
+    static void openDocuments(KVZMainWindow* window, const QList<Opening>& openings);
+
+    enum class StartPage { None, Welcome, Tip };
+    static StartPage startPage(QSettings& settings);
+    static void scheduleStartPage(KVZMainWindow* window, StartPage page);
+
+    // The dictionary pair base for the working language, below the data folders.
+    static QString dictionaryBase(int code);
+    // The first file of the pair that is missing, empty when both are there.
+    static QString missingDictionaryFile(int code);
+    static void warnAboutMissingDictionary(int code);
+
+    // Moves the persons list of time recording from its old group to its current one.
+    static void migrateAutoTextList(QSettings& settings, int code);
+
+    static void restart(const QStringList& arguments);
+
+private:
+    static Opening opening(const QString& path);
+};
