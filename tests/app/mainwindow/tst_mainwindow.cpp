@@ -1,0 +1,324 @@
+#include "kvzappfolders.h"
+#include "kvzdocument.h"
+#include "kvzfiledialoghelper.h"
+#include "kvzmainwindow.h"
+#include "kvzmessagebox.h"
+#include "kvzshellhooks.h"
+#include "kvztestsupport.h"
+
+#include <QAbstractButton>
+#include <QDateTime>
+#include <QDockWidget>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include <memory>
+
+class TstMainWindow : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+
+    std::unique_ptr<KVZMainWindow> makeWindow()
+    {
+        auto window = std::make_unique<KVZMainWindow>();
+        mainWindow = window.get();
+        return window;
+    }
+
+    // A diary file written through the document itself.
+    QString saveNewDiary(KVZMainWindow& window, const QString& name)
+    {
+        KVZFileDialogHelper::setNextFileName(dir.filePath(name));
+        window.ui.actionFileSaveAs->trigger();
+        return dir.filePath(name);
+    }
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        KVZShellHooks::reset();
+        KVZMessageBox::clearShown();
+        doc_modified = false;
+    }
+
+    void cleanup() { mainWindow = nullptr; }
+
+    void formMatchesTheLayout()
+    {
+        auto w = makeWindow();
+        QCOMPARE(w->objectName(), QStringLiteral("KVZMainWindowClass"));
+        QCOMPARE(w->minimumSize(), QSize(1220, 680));
+        QCOMPARE(w->size(), QSize(1220, 680));
+        QStringList menus;
+        for (QAction* a : w->menuBar()->actions())
+            menus << a->menu()->objectName();
+        QCOMPARE(menus, (QStringList{"menuFile", "menuDrucken", "menuSynchronisation", "menuMasterData", "menuEntry",
+                                     "menuSettings", "menuView", "menuHelp"}));
+        QCOMPARE(w->ui.menuHelp->title(), QString(QChar(0x200C)) + QStringLiteral("Hilfe"));
+        QCOMPARE(w->ui.actionHelpInfoDialog->menuRole(), QAction::AboutRole);
+        QCOMPARE(w->ui.mainToolBar->styleSheet(), QStringLiteral("background: rgb(255, 255, 255); border:none;"));
+        QCOMPARE(w->ui.actionFileOpen->toolTip(), QStringLiteral("Öffnet ein bestehendes Kelvodex "));
+        QCOMPARE(w->ui.menuFileRecent->font().pointSize(), 13);
+        QCOMPARE(w->ui.widgetEntry->minimumSize(), QSize(870, 350));
+        QCOMPARE(w->ui.actionStartSpellChecking->text(), QStringLiteral("Rechtschreibprüfung ein"));
+    }
+
+    void noActionHasAShortcutOrIsCheckable()
+    {
+        auto w = makeWindow();
+        int actions = 0;
+        for (QAction* a : w->findChildren<QAction*>()) {
+            if (!a->objectName().startsWith(QLatin1String("action")))
+                continue;
+            ++actions;
+            QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
+            QVERIFY2(!a->isCheckable(), qPrintable(a->objectName()));
+        }
+        QVERIFY(actions >= 84);
+    }
+
+    void onlyWorkingCommandsAreEnabled()
+    {
+        auto w = makeWindow();
+        for (QAction* a : w->findChildren<QAction*>()) {
+            const QString name = a->objectName();
+            if (!name.startsWith(QLatin1String("action")))
+                continue;
+            QCOMPARE(a->isEnabled(), KVZMainWindow::workingActions().contains(name));
+        }
+        QVERIFY(w->ui.actionFileNew->isEnabled());
+        QVERIFY(!w->ui.actionEntryNew->isEnabled());
+        QVERIFY(!w->ui.actionCompactDB->isEnabled());
+    }
+
+    void cloudActionsFollowTheActiveCloud_data()
+    {
+        QTest::addColumn<int>("cloud");
+        QTest::addColumn<bool>("syncCommands");
+        QTest::addColumn<bool>("googleDrive");
+        QTest::newRow("none") << 0 << false << false;
+        QTest::newRow("Dropbox") << 1 << true << false;
+        QTest::newRow("Google Drive") << 2 << true << true;
+    }
+
+    void cloudActionsFollowTheActiveCloud()
+    {
+        QFETCH(int, cloud);
+        QFETCH(bool, syncCommands);
+        QFETCH(bool, googleDrive);
+        QSettings().setValue(KVZMainWindow::ActiveCloudKey, cloud);
+        auto w = makeWindow();
+        QCOMPARE(w->activeCloud, cloud);
+        for (QAction* a : {w->ui.actionStartCloudSync, w->ui.actionStopCloudSync, w->ui.actionSyncNewCloudFile,
+                           w->ui.actionShowCloudSyncFiles})
+            QCOMPARE(a->isVisible(), syncCommands);
+        QCOMPARE(w->ui.actionChangeGoogleDriveFolder->isVisible(), googleDrive);
+        QCOMPARE(w->ui.actionGoogleSyncShortHelpChangeFolder->isVisible(), googleDrive);
+        QVERIFY(w->ui.actionSelectCloud->isVisible());
+        QVERIFY(w->ui.actionDropboxSyncShortHelpMobile->isVisible());
+    }
+
+    void listedSyncFilesChooseDropbox()
+    {
+        KVZShellHooks::instance().hasAutoSyncFiles = [] { return true; };
+        auto w = makeWindow();
+        QCOMPARE(w->activeCloud, 1);
+        QCOMPARE(QSettings().value(KVZMainWindow::ActiveCloudKey).toInt(), 1);
+        QVERIFY(w->ui.actionStartCloudSync->isVisible());
+    }
+
+    void googleDriveRootIsStoredWhenFound_data()
+    {
+        QTest::addColumn<QString>("found");
+        QTest::newRow("found") << "/home/u/Google Drive";
+        QTest::newRow("not found") << "";
+    }
+
+    void googleDriveRootIsStoredWhenFound()
+    {
+        QFETCH(QString, found);
+        QSettings().setValue(KVZMainWindow::ActiveCloudKey, 2);
+        KVZShellHooks::instance().findGoogleDriveFolder = [found] { return found; };
+        auto w = makeWindow();
+        QCOMPARE(QSettings().value(KVZMainWindow::ActiveGDriveFolderKey).toString(), found);
+        QCOMPARE(QSettings().contains(KVZMainWindow::ActiveGDriveFolderKey), !found.isEmpty());
+    }
+
+    void docksStartFromTheirSettings()
+    {
+        QSettings().setValue(KVZMainWindow::ShowEntryListKey, false);
+        auto w = makeWindow();
+        w->restoreWindowSettings();
+        w->show();
+        QVERIFY(w->dockEntryList->isHidden());
+        QVERIFY(!w->dockEntryDate->isHidden());
+        QVERIFY(w->dockPrintPreview->isHidden() && w->dockPrintPreview->isFloating());
+        QVERIFY(w->dockSearch->isHidden() && w->dockSearch->isFloating());
+        QCOMPARE(w->dockWidgetArea(w->dockEntryDate), Qt::RightDockWidgetArea);
+        QCOMPARE(w->dockEntryList->features(), QDockWidget::DockWidgetClosable);
+        QVERIFY(KVZMessageBox::shown().isEmpty()); // a setting is no user action
+        QCOMPARE(w->dockEntryList->windowTitle(), QStringLiteral("Bautagesberichte"));
+        QCOMPARE(w->imageManagerWidget2->windowTitle(), QStringLiteral("Bilder Mängel"));
+    }
+
+    void storedWindowStateKeepsDockSettings()
+    {
+        {
+            auto w = makeWindow();
+            w->show();
+            w->dockSearch->show();
+            QSettings().setValue(KVZMainWindow::GeometryKey, w->saveGeometry());
+            QSettings().setValue(KVZMainWindow::WindowStateKey, w->saveState(0));
+        }
+        QSettings().setValue(KVZMainWindow::ShowEntryDateKey, false);
+        auto w = makeWindow();
+        w->restoreWindowSettings();
+        QVERIFY(w->dockSearch->isHidden());
+        QVERIFY(w->dockEntryDate->isHidden());
+        QVERIFY(!w->dockEntryList->isHidden());
+    }
+
+    void dockHintComesOncePerRun()
+    {
+        auto w = makeWindow();
+        w->show();
+        QVERIFY(w->dockEntryList->toggleViewAction()->isChecked());
+        w->dockEntryList->toggleViewAction()->trigger();
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Bautagesberichte wieder einschalten"));
+        QCOMPARE(QSettings().value(KVZMainWindow::ShowEntryListKey).toBool(), false);
+
+        w->dockEntryDate->toggleViewAction()->trigger();
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(QSettings().value(KVZMainWindow::ShowEntryDateKey).toBool(), false);
+
+        w->dockEntryList->toggleViewAction()->trigger(); // shown again
+        QCOMPARE(QSettings().value(KVZMainWindow::ShowEntryListKey).toBool(), true);
+        w->dockEntryList->toggleViewAction()->trigger();
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(QSettings().value(KVZMainWindow::ShowEntryListKey).toBool(), false);
+    }
+
+    void closeButtonStoresHiddenWithHint()
+    {
+        auto w = makeWindow();
+        w->show();
+        auto* close = w->dockEntryDate->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_closebutton"));
+        QVERIFY(close);
+        close->click();
+        QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Bauberichts-Kalender wieder einschalten"));
+        QCOMPARE(QSettings().value(KVZMainWindow::ShowEntryDateKey).toBool(), false);
+        QVERIFY(w->dockEntryDate->isHidden());
+    }
+
+    void titleFollowsTheDocument()
+    {
+        auto w = makeWindow();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Neues Dokument - Kelvodex"));
+        saveNewDiary(*w, QStringLiteral("Projekt A.kz2"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Projekt A.kz2 - Kelvodex"));
+        // The close is announced while the document still counts as open.
+        QVERIFY(w->closeDocument(false));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Projekt A.kz2 - Kelvodex"));
+        w->updateGui();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Kelvodex"));
+    }
+
+    void statusBarShowsTheClock()
+    {
+        auto w = makeWindow();
+        QVERIFY(w->statusBar()->currentMessage().isEmpty());
+        w->statusBar()->showMessage(QStringLiteral("Statustipp"));
+        const QString before = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+        w->updateStatusBar();
+        const QString after = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+        const QString shown = w->statusBar()->currentMessage();
+        QVERIFY2(shown == before || shown == after, qPrintable(shown));
+    }
+
+    void scriptErrorBox()
+    {
+        auto w = makeWindow();
+        w->slot_scriptEnv_scriptErrorOccured(QStringLiteral("druck.js"), 12, QStringLiteral("x is undefined"));
+        const auto box = KVZMessageBox::lastShown();
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.title, QStringLiteral("Fehler"));
+        QCOMPARE(box.text, QStringLiteral("Fehler in Datei druck.js Zeile 12!\n\nNachricht:\nx is undefined"));
+        QCOMPARE(box.parent.data(), w.get());
+    }
+
+    void lockedReportDisablesDeleteAndRenumber()
+    {
+        auto w = makeWindow();
+        w->slot_dockWidgetEntryList_doEntryDisableDelete();
+        QVERIFY(!w->ui.actionEntryDelete->isEnabled());
+        QVERIFY(!w->ui.actionEntryAlterNumber->isEnabled());
+        w->slot_dockWidgetEntryList_doEntryEnableDelete();
+        QVERIFY(w->ui.actionEntryDelete->isEnabled());
+        QVERIFY(w->ui.actionEntryAlterNumber->isEnabled());
+    }
+
+    void recentFilesAreAbsoluteNewestFirstWithoutDuplicates()
+    {
+        QSettings().setValue(KVZMainWindow::RecentFileListKey, QStringList{"/alt/b.kz2"});
+        auto w = makeWindow();
+        QCOMPARE(w->recentFileList, QStringList{"/alt/b.kz2"});
+        QCOMPARE(w->ui.menuFileRecent->actions().size(), 1);
+
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        w->addRecentFile(QStringLiteral("rel/a.kz2"));
+        QDir::setCurrent(previous);
+        const QString absolute = dir.filePath(QStringLiteral("rel/a.kz2"));
+        QCOMPARE(w->recentFileList, (QStringList{absolute, "/alt/b.kz2"}));
+        w->addRecentFile(QStringLiteral("/alt/b.kz2"));
+        QCOMPARE(w->recentFileList, (QStringList{"/alt/b.kz2", absolute}));
+        QCOMPARE(QSettings().value(KVZMainWindow::RecentFileListKey).toStringList(), w->recentFileList);
+
+        const QList<QAction*> entries = w->ui.menuFileRecent->actions();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.at(0)->text(), QStringLiteral("b.kz2"));
+        QCOMPARE(entries.at(1)->text(), QStringLiteral("a.kz2"));
+        QCOMPARE(entries.at(1)->data().toString(), absolute);
+        QVERIFY(!entries.at(0)->isSeparator());
+
+        w->removeRecentFile(QStringLiteral("/alt/b.kz2"));
+        QCOMPARE(w->recentFileList, QStringList{absolute});
+        QCOMPARE(w->ui.menuFileRecent->actions().size(), 1);
+        QSettings().remove(KVZMainWindow::RecentFileListKey);
+        w->removeRecentFile(QStringLiteral("/nicht/gelistet.kz2"));
+        QVERIFY(QSettings().contains(KVZMainWindow::RecentFileListKey));
+    }
+
+    void openingFromRecentMenuKeepsTheOrder()
+    {
+        auto w = makeWindow();
+        const QString a = saveNewDiary(*w, QStringLiteral("a.kz2"));
+        w->ui.actionFileNew->trigger();
+        const QString b = saveNewDiary(*w, QStringLiteral("b.kz2"));
+        QCOMPARE(w->recentFileList, (QStringList{b, a}));
+        QAction* entryA = w->ui.menuFileRecent->actions().at(1);
+        entryA->trigger();
+        QCOMPARE(w->document->getFilepath(), a);
+        QCOMPARE(w->recentFileList, (QStringList{b, a}));
+        QCOMPARE(w->windowTitle(), QStringLiteral("a.kz2 - Kelvodex"));
+    }
+
+    void missingRecentFileLeavesANewDocument()
+    {
+        QSettings().setValue(KVZMainWindow::RecentFileListKey, QStringList{dir.filePath("weg.kz2")});
+        auto w = makeWindow();
+        w->ui.menuFileRecent->actions().first()->trigger();
+        QVERIFY(w->document->isStateValid());
+        QVERIFY(w->document->isStateNew());
+        QVERIFY(!KVZMessageBox::shown().isEmpty());
+    }
+};
+
+KVZ_TEST_MAIN(TstMainWindow)
+#include "tst_mainwindow.moc"

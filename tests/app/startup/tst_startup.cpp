@@ -1,0 +1,410 @@
+#include "keypresseater.h"
+#include "kvzapplication.h"
+#include "kvzappfolders.h"
+#include "kvzdesktop.h"
+#include "kvzdocument.h"
+#include "kvzlanguagecodes.h"
+#include "kvzmainwindow.h"
+#include "kvzmessagebox.h"
+#include "kvzshellhooks.h"
+#include "kvzstartup.h"
+#include "kvztestsupport.h"
+#include "myproxystyle.h"
+
+#include <QFileOpenEvent>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+
+namespace {
+// "d:" a diary to open, "i:" an exchange file to import.
+QStringList describe(const QList<KVZStartup::Opening>& openings)
+{
+    QStringList out;
+    for (const auto& o : openings)
+        out << (o.importExchangeFile ? QStringLiteral("i:") : QStringLiteral("d:")) + o.path;
+    return out;
+}
+
+void touch(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+}
+
+QStringList entries(QSettings& s, const QString& group)
+{
+    QStringList out;
+    s.beginGroup(group);
+    const int n = s.beginReadArray(QStringLiteral("values"));
+    for (int i = 0; i < n; ++i) {
+        s.setArrayIndex(i);
+        out << s.value(QStringLiteral("centry")).toString();
+    }
+    s.endArray();
+    s.endGroup();
+    return out;
+}
+
+void writeEntries(QSettings& s, const QString& group, const QStringList& values)
+{
+    s.beginGroup(group);
+    s.beginWriteArray(QStringLiteral("values"), values.size());
+    for (int i = 0; i < values.size(); ++i) {
+        s.setArrayIndex(i);
+        s.setValue(QStringLiteral("centry"), values.at(i));
+    }
+    s.endArray();
+    s.endGroup();
+}
+} // namespace
+
+class TstStartup : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir appDir;
+
+private slots:
+    void initTestCase()
+    {
+        QDir().mkpath(appDir.filePath(QStringLiteral("bin")));
+        KVZAppFolders::setBaseFolder(appDir.filePath(QStringLiteral("bin")));
+    }
+
+    void init()
+    {
+        QSettings().clear();
+        KVZMessageBox::clearShown();
+        KVZDesktop::clearCalls();
+        KVZShellHooks::reset();
+    }
+
+    void documentsToOpen_data()
+    {
+        QTest::addColumn<QString>("fileOpenPath");
+        QTest::addColumn<QVariant>("reopen");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("expected");
+        const QString k = QStringLiteral("kelvodex");
+        QTest::newRow("nothing") << QString() << QVariant() << QStringList{k} << QStringList{};
+        QTest::newRow("only argument") << QString() << QVariant() << QStringList{k, "a.kz2"} << QStringList{"d:a.kz2"};
+        QTest::newRow("only argument is -file") << QString() << QVariant() << QStringList{k, "-file"}
+                                                << QStringList{"d:-file"};
+        QTest::newRow("-file with follower") << QString() << QVariant() << QStringList{k, "-x", "-file", "b.kz2"}
+                                             << QStringList{"d:b.kz2"};
+        QTest::newRow("-file last of several") << QString() << QVariant() << QStringList{k, "x", "-file"}
+                                               << QStringList{};
+        QTest::newRow("first -file wins") << QString() << QVariant()
+                                          << QStringList{k, "-file", "a.kz2", "-file", "b.kz2"}
+                                          << QStringList{"d:a.kz2"};
+        QTest::newRow("exchange file") << QString() << QVariant() << QStringList{k, "/tmp/r.kze"}
+                                       << QStringList{"i:/tmp/r.kze"};
+        QTest::newRow("exchange suffix in capitals") << QString() << QVariant() << QStringList{k, "r.KZE"}
+                                                     << QStringList{"d:r.KZE"};
+        QTest::newRow("file-open event and argument") << "/e/event.kz2" << QVariant() << QStringList{k, "a.kz2"}
+                                                      << QStringList{"d:/e/event.kz2", "d:a.kz2"};
+        QTest::newRow("file-open event of an exchange file") << "/e/r.kze" << QVariant() << QStringList{k}
+                                                             << QStringList{"i:/e/r.kze"};
+        QTest::newRow("reopen key wins over arguments") << QString() << QVariant("/x/r.kz2")
+                                                        << QStringList{k, "a.kz2"} << QStringList{"d:/x/r.kz2"};
+        QTest::newRow("reopen key is always a diary") << QString() << QVariant("/x/r.kze") << QStringList{k}
+                                                      << QStringList{"d:/x/r.kze"};
+        QTest::newRow("reopen of an unsaved document") << QString() << QVariant("") << QStringList{k}
+                                                       << QStringList{"d:"};
+        QTest::newRow("file-open event and reopen key") << "/e/event.kz2" << QVariant("/x/r.kz2")
+                                                        << QStringList{k, "-file", "a.kz2"}
+                                                        << QStringList{"d:/e/event.kz2", "d:/x/r.kz2"};
+    }
+
+    void documentsToOpen()
+    {
+        QFETCH(QString, fileOpenPath);
+        QFETCH(QVariant, reopen);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, expected);
+        QSettings settings;
+        if (reopen.isValid())
+            settings.setValue(KVZStartup::ReopenFilenameKey, reopen);
+        QCOMPARE(describe(KVZStartup::documentsToOpen(fileOpenPath, settings, arguments)), expected);
+        QVERIFY(!settings.contains(KVZStartup::ReopenFilenameKey));
+    }
+
+    void exchangeFileStartsNewDocumentAndImports()
+    {
+        QStringList imported;
+        KVZShellHooks::instance().exchangeReport = [&](const QString& path) { imported << path; };
+        KVZMainWindow window;
+        KVZStartup::openDocuments(&window, {{QStringLiteral("/tmp/report.kze"), true}});
+        QCOMPARE(imported, QStringList{"/tmp/report.kze"});
+        QVERIFY(window.document->isStateValid());
+        QVERIFY(window.document->isStateNew());
+    }
+
+    void readLanguage_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("expected");
+        for (int code : KVZLanguageCodes::codes())
+            QTest::addRow("%d kept", code) << code << code;
+        QTest::newRow("French replaced") << int(QLocale::French) << 31;
+        QTest::newRow("52 replaced") << 52 << 31;
+    }
+
+    void readLanguage()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, expected);
+        QSettings settings;
+        settings.setValue(KVZStartup::LanguageKey, stored);
+        QCOMPARE(KVZStartup::readLanguage(settings), expected);
+        QCOMPARE(settings.value(KVZStartup::LanguageKey).toInt(), expected);
+    }
+
+    void languageFiles_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("stems");
+        QTest::addColumn<QString>("dictionary");
+        QTest::newRow("German") << 42 << "de_DE" << QStringList{"qt_de_DE", "qtBase_de_DE", "ncreport_de", "kvz_de"}
+                                << "kvz_DE";
+        QTest::newRow("German user") << 53 << "de_DE"
+                                     << QStringList{"qt_de_DE", "qtBase_de_DE", "ncreport_de", "kvz_de_user"}
+                                     << "kvz_DE";
+        QTest::newRow("English") << 31 << "en_GB" << QStringList{"qt_en_GB", "qtBase_en_GB", "ncreport_en", "kvz_en"}
+                                 << "kvz_EN";
+        QTest::newRow("English user") << 55 << "en_GB"
+                                      << QStringList{"qt_en_GB", "qtBase_en_GB", "ncreport_en", "kvz_en_user"}
+                                      << "kvz_EN";
+        QTest::newRow("English US") << 51 << "en_US"
+                                    << QStringList{"qt_en_US", "qtBase_en_US", "ncreport_usa", "kvz_usa"} << "kvz_USA";
+        QTest::newRow("Spanish") << 111 << "es_ES" << QStringList{"qt_es_ES", "qtBase_es_ES", "ncreport_es", "kvz_es"}
+                                 << "kvz_ES";
+        QTest::newRow("Spanish user") << 54 << "es_ES"
+                                      << QStringList{"qt_es_ES", "qtBase_es_ES", "ncreport_es", "kvz_es_user"}
+                                      << "kvz_ES";
+    }
+
+    void languageFiles()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, locale);
+        QFETCH(QStringList, stems);
+        QFETCH(QString, dictionary);
+        QCOMPARE(KVZLanguageCodes::locale(code).name(), locale);
+        const auto files = KVZStartup::translationFiles(code);
+        QStringList got;
+        for (const auto& f : files)
+            got << f.stem;
+        QCOMPARE(got, stems);
+        QCOMPARE(files.at(0).folder, appDir.filePath(QStringLiteral("Translations")));
+        QCOMPARE(files.at(2).folder, appDir.filePath(QStringLiteral("NCreport/i18n")));
+        QCOMPARE(KVZStartup::dictionaryBase(code), appDir.filePath(QStringLiteral("Dictionaries/") + dictionary));
+    }
+
+    void ownTranslationIsConsultedFirst()
+    {
+        // A translator installed later wins; the program's own file is the last one.
+        const auto files = KVZStartup::translationFiles(42);
+        QVERIFY(files.last().stem.startsWith(QLatin1String("kvz_")));
+        QVERIFY(files.at(0).onlyWhenLoaded && files.at(1).onlyWhenLoaded);
+        QVERIFY(!files.at(2).onlyWhenLoaded && !files.at(3).onlyWhenLoaded);
+    }
+
+    void dictionaryWarning_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("none") << QStringList{} << "kvz_DE.DIC";
+        QTest::newRow("only dic") << QStringList{"kvz_DE.dic"} << "kvz_DE.AFF";
+        QTest::newRow("only aff") << QStringList{"kvz_DE.AFF"} << "kvz_DE.DIC";
+        QTest::newRow("lower-case pair") << QStringList{"kvz_DE.dic", "kvz_DE.aff"} << QString();
+        QTest::newRow("upper-case pair") << QStringList{"kvz_DE.DIC", "kvz_DE.AFF"} << QString();
+    }
+
+    void dictionaryWarning()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QString, missing);
+        const QString folder = appDir.filePath(QStringLiteral("Dictionaries"));
+        QDir(folder).removeRecursively();
+        for (const QString& name : present)
+            touch(folder + QStringLiteral("/") + name);
+        KVZStartup::warnAboutMissingDictionary(53);
+        if (missing.isEmpty()) {
+            QVERIFY(KVZMessageBox::shown().isEmpty());
+            return;
+        }
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        const auto box = KVZMessageBox::lastShown();
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.title, QStringLiteral("Fehler"));
+        QCOMPARE(box.text, QStringLiteral("Wörterbuch-Datei %1 exisitert nicht.").arg(folder + "/" + missing));
+        QVERIFY(!box.hadParent);
+    }
+
+    void startPage_data()
+    {
+        QTest::addColumn<QVariant>("welcome");
+        QTest::addColumn<QVariant>("tips");
+        QTest::addColumn<int>("expected");
+        const int none = int(KVZStartup::StartPage::None);
+        const int welcome = int(KVZStartup::StartPage::Welcome);
+        const int tip = int(KVZStartup::StartPage::Tip);
+        QTest::newRow("defaults") << QVariant() << QVariant() << welcome;
+        QTest::newRow("both on") << QVariant(true) << QVariant(true) << welcome;
+        QTest::newRow("only tips") << QVariant(false) << QVariant(true) << tip;
+        QTest::newRow("tips by default") << QVariant(false) << QVariant() << tip;
+        QTest::newRow("both off") << QVariant(false) << QVariant(false) << none;
+    }
+
+    void startPage()
+    {
+        QFETCH(QVariant, welcome);
+        QFETCH(QVariant, tips);
+        QFETCH(int, expected);
+        QSettings settings;
+        if (welcome.isValid())
+            settings.setValue(KVZStartup::ShowWelcomePageKey, welcome);
+        if (tips.isValid())
+            settings.setValue(KVZStartup::ShowTipsKey, tips);
+        QCOMPARE(int(KVZStartup::startPage(settings)), expected);
+    }
+
+    void migrateAutoTexts()
+    {
+        QSettings s;
+        const QString newGroup = QStringLiteral("completer_53/Zeiterfassung/Personen");
+        const QString oldGroup = QStringLiteral("completer_53/Bau-Besetzung/Personen");
+
+        // Neither list: the default list.
+        KVZStartup::migrateAutoTextList(s, 53);
+        QCOMPARE(entries(s, newGroup),
+                 (QStringList{"Personen", "Bauleiter", "Polier/e", "Vorarbeiter", "Facharbeiter", "Helfer"}));
+        QCOMPARE(s.value(newGroup + "/enabled").toInt(), 1);
+        QCOMPARE(s.value(newGroup + "/regIdx").toInt(), 1);
+
+        // A filled new list stays as it is, also when an old one exists.
+        writeEntries(s, oldGroup, {"Alt"});
+        KVZStartup::migrateAutoTextList(s, 53);
+        QCOMPARE(entries(s, newGroup).size(), 6);
+        QCOMPARE(entries(s, oldGroup), QStringList{"Alt"});
+    }
+
+    void migrateMovesOldList_data()
+    {
+        QTest::addColumn<QStringList>("old");
+        QTest::addColumn<QVariant>("enabled");
+        QTest::addColumn<QVariant>("regIdx");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("expectedEnabled");
+        QTest::addColumn<QVariant>("expectedRegIdx");
+        QTest::newRow("entries kept in order") << QStringList{"Maurer", " ", "Kranführer  "} << QVariant(false)
+                                               << QVariant(2) << QStringList{"Maurer", "Kranführer  "} << 0
+                                               << QVariant(2);
+        QTest::newRow("all blank") << QStringList{" ", ""} << QVariant() << QVariant() << QStringList{} << 1
+                                   << QVariant();
+        QTest::newRow("no regIdx") << QStringList{"A"} << QVariant(true) << QVariant() << QStringList{"A"} << 1
+                                   << QVariant();
+        QTest::newRow("negative regIdx") << QStringList{"A"} << QVariant(true) << QVariant(-1) << QStringList{"A"}
+                                         << 1 << QVariant();
+    }
+
+    void migrateMovesOldList()
+    {
+        QFETCH(QStringList, old);
+        QFETCH(QVariant, enabled);
+        QFETCH(QVariant, regIdx);
+        QFETCH(QStringList, expected);
+        QFETCH(int, expectedEnabled);
+        QFETCH(QVariant, expectedRegIdx);
+        QSettings s;
+        const QString newGroup = QStringLiteral("completer_42/Zeiterfassung/Personen");
+        const QString oldGroup = QStringLiteral("completer_42/Bau-Besetzung/Personen");
+        writeEntries(s, oldGroup, old);
+        if (enabled.isValid())
+            s.setValue(oldGroup + "/enabled", enabled);
+        if (regIdx.isValid())
+            s.setValue(oldGroup + "/regIdx", regIdx);
+        KVZStartup::migrateAutoTextList(s, 42);
+        QCOMPARE(entries(s, newGroup), expected);
+        QCOMPARE(s.value(newGroup + "/enabled").toInt(), expectedEnabled);
+        QCOMPARE(s.contains(newGroup + "/regIdx"), expectedRegIdx.isValid());
+        if (expectedRegIdx.isValid())
+            QCOMPARE(s.value(newGroup + "/regIdx").toInt(), expectedRegIdx.toInt());
+        s.beginGroup(oldGroup);
+        QVERIFY(s.allKeys().isEmpty());
+        s.endGroup();
+    }
+
+    void restartStartsProgramWithSameArguments()
+    {
+        KVZStartup::restart({"/opt/kelvodex/bin/kelvodex", "-file", "/d/a.kz2"});
+        QCOMPARE(KVZDesktop::calls().size(), 1);
+        const auto call = KVZDesktop::calls().first();
+        QCOMPARE(call.kind, KVZDesktop::Call::StartProgram);
+        QCOMPARE(call.program, QStringLiteral("/opt/kelvodex/bin/kelvodex"));
+        QCOMPARE(call.arguments, (QStringList{"-file", "/d/a.kz2"}));
+
+        KVZDesktop::clearCalls();
+        KVZStartup::restart({});
+        QCOMPARE(KVZDesktop::calls().first().program, QCoreApplication::applicationFilePath());
+        QVERIFY(KVZDesktop::calls().first().arguments.isEmpty());
+    }
+
+    void fileOpenEventsKeepTheLastPath()
+    {
+        auto* app = static_cast<KVZApplication*>(QCoreApplication::instance());
+        QVERIFY(app->fileOpenPath.isEmpty());
+        QFileOpenEvent first(QStringLiteral("/d/first.kz2"));
+        QFileOpenEvent second(QStringLiteral("/d/second.kz2"));
+        QVERIFY(QCoreApplication::sendEvent(app, &first));
+        QVERIFY(QCoreApplication::sendEvent(app, &second));
+        QCOMPARE(app->fileOpenPath, QStringLiteral("/d/second.kz2"));
+        QFileOpenEvent empty(QUrl(QStringLiteral("https://example.org/x")));
+        QCoreApplication::sendEvent(app, &empty);
+        QVERIFY(app->fileOpenPath.isEmpty());
+        QSettings settings;
+        QVERIFY(describe(KVZStartup::documentsToOpen(app->fileOpenPath, settings, {"k"})).isEmpty());
+    }
+
+    void proxyStyleNeverOverlaysScrollBars()
+    {
+        auto* style = new MyProxyStyle();
+        QScopedPointer<QStyle> plain(QStyleFactory::create(QStyleFactory::keys().first()));
+        style->setBaseStyle(QStyleFactory::create(QStyleFactory::keys().first()));
+        QCOMPARE(style->pixelMetric(QStyle::PM_ScrollView_ScrollBarOverlap), 0);
+        QCOMPARE(style->styleHint(QStyle::SH_ScrollBar_Transient), 0);
+        QCOMPARE(style->pixelMetric(QStyle::PM_ScrollBarExtent), plain->pixelMetric(QStyle::PM_ScrollBarExtent));
+        QCOMPARE(style->styleHint(QStyle::SH_Menu_Scrollable), plain->styleHint(QStyle::SH_Menu_Scrollable));
+        delete style;
+    }
+
+    void keyPressMarksDocumentChanged()
+    {
+        KeyPressEater eater;
+        qApp->installEventFilter(&eater);
+        QLineEdit edit;
+        doc_modified = false;
+        QTest::keyRelease(&edit, Qt::Key_A);
+        QVERIFY(!doc_modified);
+        QTest::keyPress(&edit, Qt::Key_A);
+        QVERIFY(doc_modified);
+        QCOMPARE(edit.text(), QStringLiteral("a")); // the key still arrives
+        qApp->removeEventFilter(&eater);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    KVZApplication app(argc, argv);
+    KvzTest::init();
+    TstStartup tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_startup.moc"
