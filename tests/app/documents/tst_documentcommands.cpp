@@ -1,0 +1,539 @@
+#include "kvzappfolders.h"
+#include "kvzdocument.h"
+#include "kvzfiledialoghelper.h"
+#include "kvzmainwindow.h"
+#include "kvzmessagebox.h"
+#include "kvzshellhooks.h"
+#include "kvztestsupport.h"
+#include "kzevent.h"
+#include "kzeventscontroller.h"
+
+#include <QCloseEvent>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+const QString SavePrompt = QStringLiteral("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?");
+
+QStringList titles()
+{
+    QStringList out;
+    for (const auto& box : KVZMessageBox::shown())
+        out << box.title;
+    return out;
+}
+
+// Records the rows the save posts on the bus.
+class RowReceiver : public QObject
+{
+public:
+    QList<int> rows;
+    RowReceiver() { KzEventsController::instance()->append(this, EVENT_CURRENT_REPORT_ROW); }
+    ~RowReceiver() override { KzEventsController::instance()->remove(this); }
+
+protected:
+    void customEvent(QEvent* event) override
+    {
+        if (auto* e = dynamic_cast<KzEvent*>(event))
+            rows << e->argument(0).toInt();
+    }
+};
+} // namespace
+
+class TstDocumentCommands : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+    std::unique_ptr<KVZMainWindow> w;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QString saveAs(const QString& name)
+    {
+        KVZFileDialogHelper::setNextFileName(path(name));
+        w->ui.actionFileSaveAs->trigger();
+        return path(name);
+    }
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        KVZShellHooks::reset();
+        KVZMessageBox::clearShown();
+        KVZFileDialogHelper::setNextFileNames({});
+        KVZFileDialogHelper::takeNextAnswer({}); // drop a queued answer of an earlier test
+        doc_modified = false;
+        w = std::make_unique<KVZMainWindow>();
+        mainWindow = w.get();
+        KVZMessageBox::clearShown();
+    }
+
+    void cleanup()
+    {
+        w.reset();
+        mainWindow = nullptr;
+    }
+
+    void newWithoutChangesAsksNothing()
+    {
+        const QString a = saveAs(QStringLiteral("a.kz2"));
+        KVZMessageBox::clearShown();
+        w->ui.actionFileNew->trigger();
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QVERIFY(w->document->isStateNew());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Neues Dokument - Kelvodex"));
+        QVERIFY(QFileInfo::exists(a));
+    }
+
+    void savePromptAnswers_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<bool>("stillModified");
+        QTest::newRow("cancel keeps everything") << int(QMessageBox::Cancel) << false << true;
+        QTest::newRow("discard lets it go") << int(QMessageBox::Discard) << true << false;
+        QTest::newRow("save writes first") << int(QMessageBox::Save) << true << false;
+    }
+
+    void savePromptAnswers()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, replaced);
+        QFETCH(bool, stillModified);
+        const QString a = saveAs(QStringLiteral("prompt.kz2"));
+        doc_modified = true;
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
+        w->ui.actionFileNew->trigger();
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        const auto box = KVZMessageBox::lastShown();
+        QCOMPARE(box.title, QStringLiteral("Dokument geändert"));
+        QCOMPARE(box.text, SavePrompt);
+        QStringList buttons = box.buttons;
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"Cancel", "Discard", "Save"}));
+        QCOMPARE(box.parent.data(), w.get());
+        QCOMPARE(w->document->isStateNew(), replaced);
+        QCOMPARE(doc_modified, stillModified);
+        if (!replaced)
+            QCOMPARE(w->document->getFilepath(), a);
+    }
+
+    void savingANewDocumentAsksForAName()
+    {
+        doc_modified = true;
+        KVZMessageBox::setNextAnswer(QMessageBox::Save);
+        KVZFileDialogHelper::setNextFileNames({}); // the save dialog is closed
+        QVERIFY(!w->createDocument(true));
+        const auto requests = KVZFileDialogHelper::requests();
+        QCOMPARE(requests.last().caption, QStringLiteral("Datei speichern"));
+        QCOMPARE(requests.last().filter, QStringLiteral("Kelvodex (*.kz2)"));
+        QVERIFY(doc_modified);
+        QVERIFY(w->document->isStateNew());
+        QCOMPARE(w->saveDocument(false, false), 1);
+    }
+
+    void saveMenuOnNewDocumentCancelled()
+    {
+        KVZFileDialogHelper::setNextFileNames({});
+        w->ui.actionFileSave->trigger();
+        QVERIFY(w->document->isStateNew());
+        QVERIFY(w->recentFileList.isEmpty());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Neues Dokument - Kelvodex"));
+    }
+
+    void saveAsAddsTheDiarySuffix()
+    {
+        KVZFileDialogHelper::setNextFileName(path(QStringLiteral("ohne_endung")));
+        w->ui.actionFileSaveAs->trigger();
+        QCOMPARE(w->document->getFilepath(), path(QStringLiteral("ohne_endung.kz2")));
+        QCOMPARE(w->recentFileList.first(), path(QStringLiteral("ohne_endung.kz2")));
+        QCOMPARE(w->windowTitle(), QStringLiteral("ohne_endung.kz2 - Kelvodex"));
+    }
+
+    void saveOfUnchangedDocumentWritesWithoutQuestion()
+    {
+        const QString a = saveAs(QStringLiteral("unveraendert.kz2"));
+        w->recentFileList.clear();
+        KVZMessageBox::clearShown();
+        RowReceiver receiver;
+        w->ui.actionFileSave->trigger();
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QCOMPARE(w->recentFileList, QStringList{a});
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(receiver.rows, QList<int>{-1}); // no editor: no report shown
+        // Going on to another command without changes writes nothing and asks nothing.
+        QCOMPARE(w->saveDocument(false, false), 0);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
+    void openCancelledReplacesTheDocument()
+    {
+        const QString a = saveAs(QStringLiteral("vorher.kz2"));
+        doc_modified = true;
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextAnswer(QMessageBox::Discard);
+        KVZFileDialogHelper::setNextFileNames({});
+        w->ui.actionFileOpen->trigger();
+        QCOMPARE(KVZMessageBox::shown().size(), 1); // no second prompt
+        QCOMPARE(KVZFileDialogHelper::requests().last().caption, QStringLiteral("Dokument öffnen"));
+        QVERIFY(w->document->isStateValid());
+        QVERIFY(w->document->isStateNew());
+    }
+
+    void openPutsTheFileFirst()
+    {
+        const QString a = saveAs(QStringLiteral("erst.kz2"));
+        w->ui.actionFileNew->trigger();
+        const QString b = saveAs(QStringLiteral("zweit.kz2"));
+        QCOMPARE(w->recentFileList, (QStringList{b, a}));
+        KVZFileDialogHelper::setNextFileName(a);
+        w->ui.actionFileOpen->trigger();
+        QCOMPARE(w->document->getFilepath(), a);
+        QCOMPARE(w->recentFileList, (QStringList{a, b}));
+        QCOMPARE(w->windowTitle(), QStringLiteral("erst.kz2 - Kelvodex"));
+    }
+
+    void emptyPathOpensNothingWithoutDialog()
+    {
+        const int before = KVZFileDialogHelper::requests().size();
+        QCOMPARE(w->openDocument(QStringLiteral(""), false, true), 2);
+        QCOMPARE(KVZFileDialogHelper::requests().size(), before);
+        QVERIFY(w->document->isStateNew()); // nothing was closed
+    }
+
+    void filesInTheCloudFolderAreRefused_data()
+    {
+        QTest::addColumn<QString>("subPath");
+        QTest::newRow("in the cloud folder") << "cloud/a.kz2";
+        QTest::newRow("below it") << "cloud/unter/a.kz2";
+    }
+
+    void filesInTheCloudFolderAreRefused()
+    {
+        QFETCH(QString, subPath);
+        QDir().mkpath(path(QStringLiteral("cloud/unter")));
+        KVZShellHooks::instance().activeCloudFolder = [this](bool) { return path(QStringLiteral("cloud")); };
+        const QString a = saveAs(QStringLiteral("lokal.kz2"));
+        KVZMessageBox::clearShown();
+        QCOMPARE(w->openDocument(path(subPath), false, true), 2);
+        const auto box = KVZMessageBox::lastShown();
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.title, QStringLiteral("Datei öffnen"));
+        QVERIFY(box.text.contains(QDir::toNativeSeparators(path(subPath))));
+        QCOMPARE(w->document->getFilepath(), a); // still open
+    }
+
+    void missingCloudFolderRefusesNothing()
+    {
+        KVZShellHooks::instance().activeCloudFolder = [this](bool) { return path(QStringLiteral("gibtsnicht")); };
+        const QString a = saveAs(QStringLiteral("x.kz2"));
+        w->ui.actionFileNew->trigger();
+        QCOMPARE(w->openDocument(a, false, true), 0);
+    }
+
+    void failedOpenLeavesNoDocument()
+    {
+        QCOMPARE(w->openDocument(path(QStringLiteral("fehlt.kz2")), false, true), 2);
+        QVERIFY(!w->document->isStateValid());
+        QVERIFY(!KVZMessageBox::shown().isEmpty());
+        QVERIFY(w->recentFileList.isEmpty());
+    }
+
+    void largeFileOffersTheFollowUpDocument()
+    {
+        const QString a = saveAs(QStringLiteral("gross.kz2"));
+        w->ui.actionFileNew->trigger();
+        QSettings().setValue(KVZMainWindow::FileSizeKey, -1); // every file is too large
+        QString promptText;
+        bool markerSet = false;
+        bool exported = false;
+        auto& hooks = KVZShellHooks::instance();
+        hooks.fileSizePrompt = [&](const QString& text, bool& dontShowAgain, bool& doExport) {
+            promptText = text;
+            dontShowAgain = true;
+            doExport = true;
+            return true;
+        };
+        hooks.setNoFileSizeWarning = [&] { markerSet = true; };
+        hooks.exportMasterData = [&] { exported = true; };
+        QCOMPARE(w->openDocument(a, false, true), 0);
+        QCOMPARE(promptText, QStringLiteral("Diese Datei hat eine Größe von 0 MB.\nSie können eine Folgedatei anlegen, "
+                                            "indem Sie die Stammdaten exportieren."));
+        QVERIFY(markerSet);
+        QVERIFY(exported);
+
+        // A diary with a follow-up document is not warned about.
+        promptText.clear();
+        hooks.exportedTo = [] { return true; };
+        QCOMPARE(w->openDocument(a, false, true), 0);
+        QVERIFY(promptText.isEmpty());
+    }
+
+    void closeEventCancelledKeepsEverything()
+    {
+        doc_modified = true;
+        KVZMessageBox::setNextAnswer(QMessageBox::Cancel);
+        QCloseEvent event;
+        QCoreApplication::sendEvent(w.get(), &event);
+        QVERIFY(!event.isAccepted());
+        QVERIFY(w->document->isStateValid());
+        QVERIFY(!QSettings().contains(KVZMainWindow::GeometryKey));
+        QVERIFY(w->dockEntryList);
+    }
+
+    void closeEventStoresWindowAndOffersSync()
+    {
+        bool synced = false;
+        KVZShellHooks::instance().checkCloudSyncFileList4Sync = [] { return QStringList{"/d/a.kz2", "/d/b.kz2"}; };
+        KVZShellHooks::instance().syncCloudSyncFileList = [&] { synced = true; };
+        doc_modified = true;
+        KVZMessageBox::setNextAnswer(QMessageBox::Discard);
+        KVZMessageBox::setNextChoice(0);
+        QCloseEvent event;
+        QCoreApplication::sendEvent(w.get(), &event);
+        QVERIFY(event.isAccepted());
+        QVERIFY(QSettings().contains(KVZMainWindow::GeometryKey));
+        QVERIFY(QSettings().contains(KVZMainWindow::WindowStateKey));
+        const auto box = KVZMessageBox::lastShown();
+        QCOMPARE(box.title, QStringLiteral("Automatische Synchronisation"));
+        QCOMPARE(box.text, QStringLiteral("Für folgende Dateien liegen neue Versionen vor:\n\n/d/a.kz2\n/d/b.kz2\n\n"
+                                          "Automatische Synchronisation jetzt starten?\n"));
+        QCOMPARE(box.buttons, (QStringList{"Automatische Synchronisation starten", "Abbrechen"}));
+        QVERIFY(synced);
+        QVERIFY(!w->dockEntryList);
+    }
+
+    void closeWithoutChangedSyncFilesAsksNothing()
+    {
+        QCloseEvent event;
+        QCoreApplication::sendEvent(w.get(), &event);
+        QVERIFY(event.isAccepted());
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
+    void discardClearsMasterDataFlags()
+    {
+        saveAs(QStringLiteral("stamm.kz2"));
+        w->document->masterDataModified = true;
+        w->document->companyOrderModified = true;
+        doc_modified = true;
+        KVZMessageBox::setNextAnswer(QMessageBox::Discard);
+        QCOMPARE(w->saveDocument(false, false), 0);
+        QVERIFY(!w->document->masterDataModified);
+        QVERIFY(!w->document->companyOrderModified);
+        QVERIFY(!doc_modified);
+    }
+
+    void saveAsOfSynchronisedDiaryLeavesTheCloud()
+    {
+        // The synchronisation commands show only while a cloud is chosen.
+        QSettings().setValue(KVZMainWindow::ActiveCloudKey, 1);
+        w = std::make_unique<KVZMainWindow>();
+        mainWindow = w.get();
+        const QString a = saveAs(QStringLiteral("sync.kz2"));
+        int copies = 0;
+        auto& hooks = KVZShellHooks::instance();
+        hooks.isInSyncFilelist = [a](const QString& p) { return p == a; };
+        hooks.activeCloudFolder = [this](bool) { return path(QStringLiteral("cloud")); };
+        hooks.copyLocalFile2CloudFolder = [&](const QString&, const QString&, bool) { return ++copies, 0; };
+        KVZMessageBox::clearShown();
+        saveAs(QStringLiteral("kopie.kz2"));
+        QCOMPARE(titles(), QStringList{"Automatische Synchronisation"});
+        QVERIFY(KVZMessageBox::lastShown().text.startsWith(QStringLiteral("Sie speichern eine Datei, für die")));
+        QCOMPARE(copies, 0);
+        QVERIFY(w->ui.actionStartCloudSync->isEnabled());
+        QVERIFY(!w->ui.actionStopCloudSync->isEnabled());
+    }
+
+    void synchronisedSaveCopiesToTheCloud_data()
+    {
+        QTest::addColumn<int>("storedOffsetMs");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("conflict");
+        QTest::newRow("same second") << 400 << -1 << false;
+        QTest::newRow("conflict, keep local") << 5000 << 0 << true;
+    }
+
+    void synchronisedSaveCopiesToTheCloud()
+    {
+        QFETCH(int, storedOffsetMs);
+        QFETCH(int, choice);
+        QFETCH(bool, conflict);
+        const QString a = saveAs(QStringLiteral("baustelle.kz2"));
+        const QString cloud = path(QStringLiteral("wolke"));
+        QDir().mkpath(cloud);
+        const QString cloudFile = cloud + QStringLiteral("/baustelle.kz2");
+        {
+            QFile f(cloudFile);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("cloud");
+        }
+        const QDateTime cloudTime = QDateTime::fromSecsSinceEpoch(1700000000);
+        const QString backup = path(QStringLiteral("baustelle.cloud_backup.kz2"));
+        QStringList copies;
+        auto& hooks = KVZShellHooks::instance();
+        hooks.isInSyncFilelist = [a](const QString& p) { return p == a; };
+        hooks.activeCloudFolder = [cloud](bool) { return cloud; };
+        hooks.cloudFileModified = [cloudTime](const QString&) { return cloudTime; };
+        hooks.storedCloudSyncTime = [=](const QString&) { return cloudTime.addMSecs(storedOffsetMs); };
+        hooks.cloudFileBackupPath = [backup](const QString&, const QString&) { return backup; };
+        hooks.copyLocalFile2CloudFolder = [&](const QString& local, const QString& target, bool) {
+            copies << local + QStringLiteral(" -> ") + target;
+            return 0;
+        };
+        KVZMessageBox::clearShown();
+        if (choice >= 0)
+            KVZMessageBox::setNextChoice(choice);
+        w->ui.actionFileSave->trigger();
+        QCOMPARE(copies, QStringList{a + QStringLiteral(" -> ") + cloudFile});
+        QCOMPARE(QFileInfo::exists(backup), conflict);
+        if (conflict) {
+            QCOMPARE(titles(), (QStringList{"Automatische Synchronisation", "Backup der Cloud-Datei"}));
+            QVERIFY(KVZMessageBox::shown().first().text.contains(backup));
+            QVERIFY(KVZMessageBox::shown().first().text.contains(a + QStringLiteral(".bak")));
+        } else {
+            QVERIFY(KVZMessageBox::shown().isEmpty());
+        }
+    }
+
+    void masterDataFileIsWrittenOrRestored_data()
+    {
+        QTest::addColumn<bool>("exportWorks");
+        QTest::newRow("written") << true;
+        QTest::newRow("failed") << false;
+    }
+
+    void masterDataFileIsWrittenOrRestored()
+    {
+        QFETCH(bool, exportWorks);
+        const QString a = saveAs(QStringLiteral("stammdaten.kz2"));
+        const QString cloud = path(QStringLiteral("md"));
+        QDir().mkpath(cloud);
+        const QString mdd = cloud + QStringLiteral("/stammdaten.mdd");
+        {
+            QFile f(mdd);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("vorher");
+        }
+        QString connectedTo;
+        auto& hooks = KVZShellHooks::instance();
+        hooks.isInSyncFilelist = [a](const QString& p) { return p == a; };
+        hooks.activeCloudFolder = [cloud](bool) { return cloud; };
+        hooks.copyLocalFile2CloudFolder = [](const QString&, const QString&, bool) { return 0; };
+        hooks.exportMasterData4Synch = [&](KVZDocument*) {
+            connectedTo = QSqlDatabase::database(QStringLiteral("MD_EXCHANGE_DB"), false).databaseName();
+            QFile f(mdd);
+            f.open(QIODevice::WriteOnly);
+            f.write("neu");
+            return exportWorks;
+        };
+        w->document->masterDataModified = true;
+        w->ui.actionFileSave->trigger();
+        QCOMPARE(connectedTo, mdd);
+        QVERIFY(!QSqlDatabase::contains(QStringLiteral("MD_EXCHANGE_DB")));
+        QVERIFY(!QFileInfo::exists(mdd + QStringLiteral(".bck")));
+        QFile f(mdd);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), exportWorks ? QByteArray("neu") : QByteArray("vorher"));
+        QCOMPARE(w->document->masterDataModified, !exportWorks);
+    }
+
+    void manualSyncOfferAfterSave()
+    {
+        const QString a = saveAs(QStringLiteral("manuell.kz2"));
+        QList<QPair<bool, bool>> offers;
+        KVZShellHooks::instance().isInManualSyncFilelist = [a](const QString& p) { return p == a; };
+        KVZShellHooks::instance().showMasterDataExportMessage = [&](bool order, bool closed) {
+            offers << qMakePair(order, closed);
+        };
+        w->document->companyOrderModified = true;
+        QCOMPARE(w->saveDocument(false, false), 0); // unchanged: still offered
+        QCOMPARE(offers, (QList<QPair<bool, bool>>{{true, false}}));
+        w->document->masterDataModified = true;
+        w->ui.actionFileSave->trigger();
+        QCOMPARE(offers.last(), qMakePair(false, false));
+    }
+
+    void writeProtectedFileOnExplicitSave()
+    {
+        const QString a = saveAs(QStringLiteral("geschuetzt.kz2"));
+        QFile::setPermissions(a, QFile::ReadOwner | QFile::ReadUser);
+        if (QFileInfo(a).isWritable())
+            QSKIP("the file system lets this user write any file");
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextChoice(1);
+        w->ui.actionFileSave->trigger();
+        QCOMPARE(titles(), QStringList{"Dokument speichern"});
+        KVZMessageBox::setNextChoice(0);
+        KVZFileDialogHelper::setNextFileName(path(QStringLiteral("frei.kz2")));
+        w->ui.actionFileSave->trigger();
+        QCOMPARE(w->document->getFilepath(), path(QStringLiteral("frei.kz2")));
+    }
+
+    void sampleProjectPathAndRefusal()
+    {
+        QTemporaryDir app;
+        QDir().mkpath(app.filePath(QStringLiteral("bin")));
+        KVZAppFolders::setBaseFolder(app.filePath(QStringLiteral("bin")));
+        QCOMPARE(KVZMainWindow::demoProjectPath(), app.filePath(QStringLiteral("Projects/Ejemplo.kz2")));
+
+        // Missing: the document's message, no document, nothing created here.
+        w->openDemoProject();
+        QVERIFY(!w->document->isStateValid());
+        QVERIFY(!KVZMessageBox::shown().isEmpty());
+        KVZAppFolders::setBaseFolder(QString());
+    }
+
+    void sampleProjectNeverEntersRecentFiles()
+    {
+        QTemporaryDir app;
+        QDir().mkpath(app.filePath(QStringLiteral("Projects")));
+        KVZAppFolders::setBaseFolder(app.filePath(QStringLiteral("bin")));
+        KVZFileDialogHelper::setNextFileName(app.filePath(QStringLiteral("Projects/Ejemplo.kz2")));
+        w->ui.actionFileSaveAs->trigger();
+        w->ui.actionFileNew->trigger();
+        w->recentFileList.clear();
+        w->ui.actionOpenDemoProject->trigger();
+        QCOMPARE(w->document->getFilepath(), app.filePath(QStringLiteral("Projects/Ejemplo.kz2")));
+        QVERIFY(w->recentFileList.isEmpty());
+        KVZAppFolders::setBaseFolder(QString());
+    }
+
+    void sampleProjectSaveAsIsRefused()
+    {
+        // Any diary marked "isdp" = 42 is the sample, whatever its name.
+        const QString a = saveAs(QStringLiteral("muster.kz2"));
+        w->ui.actionFileNew->trigger();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("MARK"));
+            db.setDatabaseName(a);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('isdp', '42')"));
+            const bool marked = q.exec();
+            db.close();
+            if (!marked) {
+                QSqlDatabase::removeDatabase(QStringLiteral("MARK"));
+                QSKIP("needs a real diary file from the document's save");
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("MARK"));
+        QCOMPARE(w->openDocument(a, false, true), 0);
+        QVERIFY(w->document->isDemoProject());
+        KVZMessageBox::clearShown();
+        const int requests = KVZFileDialogHelper::requests().size();
+        w->ui.actionFileSaveAs->trigger();
+        QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Speichern"));
+        QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Das Musterprojekt kann nicht gespeichert werden."));
+        QCOMPARE(KVZFileDialogHelper::requests().size(), requests);
+    }
+};
+
+KVZ_TEST_MAIN(TstDocumentCommands)
+#include "tst_documentcommands.moc"
