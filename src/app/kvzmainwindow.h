@@ -27,7 +27,6 @@ public:
     static constexpr int DefaultFileSizeLimitMB = 100;
     static constexpr const char* DemoProjectFolder = "../Projects/";
     static constexpr const char* DemoProjectFile = "Ejemplo.kz2";
-    static constexpr const char* DiaryFilter = "Kelvodex (*.kz2)";
     static constexpr const char* RecentFileIcon = ":/KVZMainWindow/Resources/1 Datei/03-datei-recent.ico";
 
     explicit KVZMainWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());

@@ -54,7 +54,7 @@ int KVZMainWindow::openDocument(const QString& givenPath, bool noRecentEntry, bo
     }
     QString path = givenPath;
     if (path.isNull()) {
-        path = KVZFileDialogHelper::getOpenFileName(this, tr("Dokument öffnen"), QString(), tr(DiaryFilter), nullptr,
+        path = KVZFileDialogHelper::getOpenFileName(this, tr("Dokument öffnen"), QString(), tr("Kelvodex (*.kz2)"), nullptr,
                                                     QFileDialog::Options(), KVZFileDialogHelper::FileDialogDBOpen);
     }
     if (path.isEmpty())

@@ -124,7 +124,7 @@ int KVZMainWindow::saveDocument(bool saveAs, bool explicitSave)
         }
     } else if (!plainSave) {
         // The suffix is added here so that the document never sees a diary name without it.
-        newPath = KVZFileDialogHelper::getSaveFileName(this, tr("Datei speichern"), oldPath, tr(DiaryFilter), nullptr,
+        newPath = KVZFileDialogHelper::getSaveFileName(this, tr("Datei speichern"), oldPath, tr("Kelvodex (*.kz2)"), nullptr,
                                                        QFileDialog::Options(), KVZFileDialogHelper::FileDialogDBSave,
                                                        QStringLiteral("kz2"));
         if (newPath.isEmpty())
