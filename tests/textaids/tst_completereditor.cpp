@@ -50,9 +50,7 @@ private slots:
         int registerIndex = -1;
         QCOMPARE(readList("completer_31/Leistungen/" + subGroup, &registerIndex), values);
         QCOMPARE(registerIndex, 2);
-        QVERIFY(
-            !QSettings().childGroups().contains(QString("completer_%1").arg(QLocale::system().language())) ||
-            QLocale::system().language() == 31);
+        QCOMPARE(QSettings().childGroups().filter("completer_"), QStringList{"completer_31"});
     }
 
     void languageDefaultsToTheSystemLocale()
