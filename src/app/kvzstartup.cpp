@@ -1,5 +1,6 @@
 #include "kvzstartup.h"
 
+#include "completereditor.h"
 #include "kvzappfolders.h"
 #include "kvzdesktop.h"
 #include "kvzlanguagecodes.h"
@@ -16,10 +17,10 @@
 
 int KVZStartup::readLanguage(QSettings& settings)
 {
-    const int code = settings.value(LanguageKey, int(QLocale::system().language())).toInt();
+    const int code = settings.value(CompleterEditor::LanguageSettingsKey, int(QLocale::system().language())).toInt();
     if (KVZLanguageCodes::isKnown(code))
         return code;
-    settings.setValue(LanguageKey, KVZLanguageCodes::English);
+    settings.setValue(CompleterEditor::LanguageSettingsKey, KVZLanguageCodes::English);
     return KVZLanguageCodes::English;
 }
 
@@ -144,10 +145,10 @@ namespace {
 QStringList readEntries(QSettings& settings)
 {
     QStringList entries;
-    const int count = settings.beginReadArray(QStringLiteral("values"));
+    const int count = settings.beginReadArray(CompleterEditor::ValuesArray);
     for (int i = 0; i < count; ++i) {
         settings.setArrayIndex(i);
-        entries << settings.value(QStringLiteral("centry")).toString();
+        entries << settings.value(CompleterEditor::EntryKey).toString();
     }
     settings.endArray();
     return entries;
@@ -155,10 +156,10 @@ QStringList readEntries(QSettings& settings)
 
 void writeEntries(QSettings& settings, const QStringList& entries)
 {
-    settings.beginWriteArray(QStringLiteral("values"), entries.size());
+    settings.beginWriteArray(CompleterEditor::ValuesArray, entries.size());
     for (int i = 0; i < entries.size(); ++i) {
         settings.setArrayIndex(i);
-        settings.setValue(QStringLiteral("centry"), entries.at(i));
+        settings.setValue(CompleterEditor::EntryKey, entries.at(i));
     }
     settings.endArray();
 }
@@ -171,7 +172,7 @@ QString tr(const char* text)
 
 void KVZStartup::migrateAutoTextList(QSettings& settings, int code)
 {
-    const QString group = QStringLiteral("completer_%1/").arg(code);
+    const QString group = CompleterEditor::GroupPattern.arg(code) + QStringLiteral("/");
     const QString newGroup = group + tr("Zeiterfassung") + QStringLiteral("/") + tr("Personen");
     const QString oldGroup = group + tr("Bau-Besetzung") + QStringLiteral("/") + tr("Personen");
 
@@ -184,13 +185,13 @@ void KVZStartup::migrateAutoTextList(QSettings& settings, int code)
     settings.beginGroup(oldGroup);
     const QStringList oldEntries = readEntries(settings);
     const bool enabled = settings.value(QStringLiteral("enabled"), true).toBool();
-    const int regIdx = settings.value(QStringLiteral("regIdx"), -1).toInt();
+    const int regIdx = settings.value(CompleterEditor::RegisterIndexSettingsKey, -1).toInt();
     settings.endGroup();
 
     settings.beginGroup(newGroup);
     if (oldEntries.isEmpty()) {
         settings.setValue(QStringLiteral("enabled"), 1);
-        settings.setValue(QStringLiteral("regIdx"), 1);
+        settings.setValue(CompleterEditor::RegisterIndexSettingsKey, 1);
         writeEntries(settings, {tr("Personen"), tr("Bauleiter"), tr("Polier/e"), tr("Vorarbeiter"),
                                 tr("Facharbeiter"), tr("Helfer")});
         settings.endGroup();
@@ -203,7 +204,7 @@ void KVZStartup::migrateAutoTextList(QSettings& settings, int code)
     }
     settings.setValue(QStringLiteral("enabled"), enabled ? 1 : 0);
     if (regIdx >= 0)
-        settings.setValue(QStringLiteral("regIdx"), regIdx);
+        settings.setValue(CompleterEditor::RegisterIndexSettingsKey, regIdx);
     writeEntries(settings, kept);
     settings.endGroup();
     settings.remove(oldGroup);

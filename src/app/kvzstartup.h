@@ -15,7 +15,6 @@ class KVZStartup
 {
 public:
     static constexpr int RestartCode = 1000;
-    static constexpr const char* LanguageKey = "language";
     static constexpr const char* ReopenFilenameKey = "file/reopenFilename";
     static constexpr const char* ShowWelcomePageKey = "tips/showWelcomePageOnStart";
     static constexpr const char* ShowTipsKey = "tips/showTipsOnStart";

@@ -1,3 +1,4 @@
+#include "completereditor.h"
 #include "keypresseater.h"
 #include "kvzapplication.h"
 #include "kvzappfolders.h"
@@ -157,9 +158,9 @@ private slots:
         QFETCH(int, stored);
         QFETCH(int, expected);
         QSettings settings;
-        settings.setValue(KVZStartup::LanguageKey, stored);
+        settings.setValue(CompleterEditor::LanguageSettingsKey, stored);
         QCOMPARE(KVZStartup::readLanguage(settings), expected);
-        QCOMPARE(settings.value(KVZStartup::LanguageKey).toInt(), expected);
+        QCOMPARE(settings.value(CompleterEditor::LanguageSettingsKey).toInt(), expected);
     }
 
     void languageFiles_data()
