@@ -4,6 +4,8 @@
 #include "kvzdocument.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
+#include "kzevent.h"
+#include "kzeventscontroller.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -250,6 +252,58 @@ void KVZMainWindow::slot_dockEntryDateCloseButtonClicked()
 {
     showEntryDateHint();
     CKzSettings().setValue(ShowEntryDateKey, false);
+}
+
+// The report list's commands act on the report the editor shows; pending edits go first.
+void KVZMainWindow::slot_dockWidgetEntryList_doEntryAllAlterNumber(int)
+{
+    const KVZShellHooks& hooks = KVZShellHooks::instance();
+    if (hooks.submitEdits)
+        hooks.submitEdits();
+    if (hooks.alterNumber)
+        hooks.alterNumber();
+    updateGui();
+}
+
+void KVZMainWindow::showReportOfRow(int row)
+{
+    const KVZShellHooks& hooks = KVZShellHooks::instance();
+    if (hooks.submitEdits)
+        hooks.submitEdits();
+    if (hooks.gotoRow)
+        hooks.gotoRow(row);
+    KzEventsController::instance()->send_event(EVENT_CURRENT_REPORT_ROW, row);
+}
+
+void KVZMainWindow::slot_dockWidgetEntryList_doEntryAllCopy(int row)
+{
+    showReportOfRow(row);
+    if (KVZShellHooks::instance().copyReport)
+        KVZShellHooks::instance().copyReport();
+}
+
+void KVZMainWindow::slot_dockWidgetEntryList_doEntryAllDelete(int row)
+{
+    showReportOfRow(row);
+    if (KVZShellHooks::instance().deleteReport)
+        KVZShellHooks::instance().deleteReport();
+}
+
+void KVZMainWindow::slot_dockWidgetEntryList_doEntryAllChangeUID(int row)
+{
+    showReportOfRow(row);
+    if (KVZShellHooks::instance().changeReportAuthor)
+        KVZShellHooks::instance().changeReportAuthor();
+}
+
+void KVZMainWindow::slot_dockWidgetEntryDate_dateSelected(const QDate& date, bool& found)
+{
+    if (!document || !document->isStateValid())
+        return;
+    const KVZShellHooks& hooks = KVZShellHooks::instance();
+    if (hooks.submitEdits)
+        hooks.submitEdits();
+    found = hooks.gotoDate ? hooks.gotoDate(date) : false;
 }
 
 void KVZMainWindow::slot_dockWidgetEntryList_doEntryDisableDelete()

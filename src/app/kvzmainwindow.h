@@ -89,6 +89,11 @@ public slots:
     void slot_dockEntryDateViewActionTriggered(bool checked);
     void slot_dockEntryListCloseButtonClicked();
     void slot_dockEntryDateCloseButtonClicked();
+    void slot_dockWidgetEntryList_doEntryAllAlterNumber(int row);
+    void slot_dockWidgetEntryList_doEntryAllCopy(int row);
+    void slot_dockWidgetEntryList_doEntryAllDelete(int row);
+    void slot_dockWidgetEntryList_doEntryAllChangeUID(int row);
+    void slot_dockWidgetEntryDate_dateSelected(const QDate& date, bool& found);
     void slot_dockWidgetEntryList_doEntryDisableDelete();
     void slot_dockWidgetEntryList_doEntryEnableDelete();
     void slot_actionRecentFile_triggered();
@@ -113,6 +118,7 @@ private:
     void showEntryListHint();
     void showEntryDateHint();
     void setCloudSyncActions(bool synchronised);
+    void showReportOfRow(int row);
 
     bool isInSyncFilelist(const QString& path) const;
     QString activeCloudFolder(bool silent) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -62,6 +63,11 @@ struct KVZShellHooks
     std::function<void(int row)> gotoRow;
     std::function<void()> showFirstReport;
     std::function<void()> refreshNumberTexts;
+    std::function<void()> alterNumber;
+    std::function<void()> copyReport;
+    std::function<void()> deleteReport;
+    std::function<void()> changeReportAuthor;
+    std::function<bool(const QDate& date)> gotoDate;
 
     static KVZShellHooks& instance();
     // Back to the empty hooks (tests).

@@ -5,6 +5,8 @@
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
 #include "kvztestsupport.h"
+#include "kzevent.h"
+#include "kzeventscontroller.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -261,6 +263,53 @@ private slots:
         w->slot_dockWidgetEntryList_doEntryEnableDelete();
         QVERIFY(w->ui.actionEntryDelete->isEnabled());
         QVERIFY(w->ui.actionEntryAlterNumber->isEnabled());
+    }
+
+    void reportListCommandsGoThroughTheEditor()
+    {
+        QStringList calls;
+        auto& hooks = KVZShellHooks::instance();
+        hooks.submitEdits = [&] { calls << "submit"; };
+        hooks.gotoRow = [&](int row) { calls << QStringLiteral("goto %1").arg(row); };
+        hooks.copyReport = [&] { calls << "copy"; };
+        hooks.deleteReport = [&] { calls << "delete"; };
+        hooks.changeReportAuthor = [&] { calls << "author"; };
+        auto w = makeWindow();
+        struct Rows : QObject
+        {
+            QList<int> rows;
+            void customEvent(QEvent* e) override
+            {
+                if (auto* k = dynamic_cast<KzEvent*>(e))
+                    rows << k->argument(0).toInt();
+            }
+        } receiver;
+        KzEventsController::instance()->append(&receiver, EVENT_CURRENT_REPORT_ROW);
+        w->slot_dockWidgetEntryList_doEntryAllCopy(4);
+        w->slot_dockWidgetEntryList_doEntryAllDelete(2);
+        w->slot_dockWidgetEntryList_doEntryAllChangeUID(0);
+        QCOMPARE(calls, (QStringList{"submit", "goto 4", "copy", "submit", "goto 2", "delete", "submit", "goto 0",
+                                     "author"}));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(receiver.rows, (QList<int>{4, 2, 0}));
+        KzEventsController::instance()->remove(&receiver);
+    }
+
+    void calendarClickNeedsADocument()
+    {
+        QDate asked;
+        KVZShellHooks::instance().gotoDate = [&](const QDate& d) { asked = d; return false; };
+        auto w = makeWindow();
+        bool found = true;
+        w->slot_dockWidgetEntryDate_dateSelected(QDate(2026, 5, 4), found);
+        QVERIFY(!found); // a date without a report
+        QCOMPARE(asked, QDate(2026, 5, 4));
+        QVERIFY(w->closeDocument(false));
+        asked = QDate();
+        found = false;
+        w->slot_dockWidgetEntryDate_dateSelected(QDate(2026, 5, 4), found);
+        QVERIFY(!asked.isValid());
+        QVERIFY(!found);
     }
 
     void recentFilesAreAbsoluteNewestFirstWithoutDuplicates()
