@@ -1,4 +1,5 @@
 #include "kvzlanguagewidget.h"
+#include "ui_kvzlanguagewidget.h"
 
 #include "kvzdocument.h"
 #include "kvzlanguages.h"
@@ -19,13 +20,16 @@ std::function<void(int)>& exitFunctionRef()
 } // namespace
 
 KVZLanguageWidget::KVZLanguageWidget(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      ui(new Ui_KVZLanguageWidgetClass)
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     actionLoad();
     connect(this, &QDialog::accepted, this, &KVZLanguageWidget::actionSave);
     connect(this, &QDialog::rejected, this, &KVZLanguageWidget::actionLoad);
 }
+
+KVZLanguageWidget::~KVZLanguageWidget() = default;
 
 void KVZLanguageWidget::setDocument(KVZDocument* doc)
 {
@@ -45,13 +49,13 @@ void KVZLanguageWidget::setExitFunction(std::function<void(int)> exitFunction)
 
 QList<QPair<QRadioButton*, int>> KVZLanguageWidget::radioCodes() const
 {
-    return {{ui.radioButtonLangGerman, KVZLanguages::German},
-            {ui.radioButtonLangGerman_2, KVZLanguages::GermanUser},
-            {ui.radioButtonLangEnglish, KVZLanguages::English},
-            {ui.radioButtonLangEnglish_2, KVZLanguages::EnglishUser},
-            {ui.radioButtonLangEnglishUS, KVZLanguages::EnglishUS},
-            {ui.radioButtonLangSpanish, KVZLanguages::Spanish},
-            {ui.radioButtonLangSpanish_2, KVZLanguages::SpanishUser}};
+    return {{ui->radioButtonLangGerman, KVZLanguages::German},
+            {ui->radioButtonLangGerman_2, KVZLanguages::GermanUser},
+            {ui->radioButtonLangEnglish, KVZLanguages::English},
+            {ui->radioButtonLangEnglish_2, KVZLanguages::EnglishUser},
+            {ui->radioButtonLangEnglishUS, KVZLanguages::EnglishUS},
+            {ui->radioButtonLangSpanish, KVZLanguages::Spanish},
+            {ui->radioButtonLangSpanish_2, KVZLanguages::SpanishUser}};
 }
 
 void KVZLanguageWidget::actionLoad()

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui_kvzlanguagewidget.h"
-
 #include <QDialog>
+
+#include <memory>
 #include <QPointer>
 
 #include <functional>
@@ -10,6 +10,7 @@
 class KVZDocument;
 class QRadioButton;
 
+class Ui_KVZLanguageWidgetClass;
 // The language choice. The chosen code goes to the setting "language" and takes effect at
 // the next start; when it differs from the loaded one the dialog offers to restart at once:
 // it remembers the open document's path, closes the document and ends the event loop with
@@ -23,6 +24,7 @@ public:
     static constexpr int RESTART_CODE = 1000;
 
     explicit KVZLanguageWidget(QWidget* parent);
+    ~KVZLanguageWidget() override;
 
     void setDocument(KVZDocument* document);
     // The main window and its close with the save prompt (closeDocument(true)); the
@@ -49,7 +51,7 @@ private:
     QList<QPair<QRadioButton*, int>> radioCodes() const;
     bool askForRestart();
 
-    Ui_KVZLanguageWidgetClass ui;
+    std::unique_ptr<Ui_KVZLanguageWidgetClass> ui;
     QPointer<KVZDocument> document;
     QPointer<QWidget> mainWindow;
     std::function<bool()> closeDocument;

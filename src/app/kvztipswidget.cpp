@@ -1,4 +1,5 @@
 #include "kvztipswidget.h"
+#include "ui_kvztipswidget.h"
 
 #include "kvzdesktop.h"
 #include "kvzhelp.h"
@@ -31,31 +32,34 @@ KVZTipsWidget::StartPage KVZTipsWidget::startPageToShow(bool documentOpened)
 }
 
 KVZTipsWidget::KVZTipsWidget(QWidget* parent, bool welcome)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), welcome(welcome)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      ui(new Ui_KVZTipsWidgetClass), welcome(welcome)
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     QSettings settings;
     if (!welcome) {
         setWindowIcon(QIcon(QLatin1String(TipIcon)));
         // Checking the box runs its handler, which writes the key when it is missing.
         if (settings.value(QLatin1String(ShowTipsOnStartKey), true).toBool())
-            ui.checkBoxShowTips->setChecked(true);
+            ui->checkBoxShowTips->setChecked(true);
         current = settings.value(QLatin1String(LastShownTipKey), -1).toInt();
     } else {
         setWindowTitle(tr("Starthilfe"));
         setWindowIcon(QIcon(QLatin1String(WelcomeIcon)));
-        ui.checkBoxShowTips->setText(tr("Beim Start anzeigen"));
-        ui.textBrowser->setOpenLinks(false);
-        ui.textBrowser->setOpenExternalLinks(false);
-        ui.pushButtonNext->setText(tr("Tipps anzeigen"));
-        connect(ui.textBrowser, &QTextBrowser::anchorClicked, this, &KVZTipsWidget::slot_anchorClicked);
+        ui->checkBoxShowTips->setText(tr("Beim Start anzeigen"));
+        ui->textBrowser->setOpenLinks(false);
+        ui->textBrowser->setOpenExternalLinks(false);
+        ui->pushButtonNext->setText(tr("Tipps anzeigen"));
+        connect(ui->textBrowser, &QTextBrowser::anchorClicked, this, &KVZTipsWidget::slot_anchorClicked);
         if (settings.value(QLatin1String(ShowWelcomePageOnStartKey), true).toBool())
-            ui.checkBoxShowTips->setChecked(true);
+            ui->checkBoxShowTips->setChecked(true);
         current = 0;
     }
     initTipList();
     showNextTip();
 }
+
+KVZTipsWidget::~KVZTipsWidget() = default;
 
 void KVZTipsWidget::initTipList()
 {
@@ -75,14 +79,14 @@ QString KVZTipsWidget::getNextTip()
 
 void KVZTipsWidget::showNextTip()
 {
-    ui.textBrowser->setHtml(getNextTip());
+    ui->textBrowser->setHtml(getNextTip());
     if (!welcome)
         QSettings().setValue(QLatin1String(LastShownTipKey), current);
 }
 
 QString KVZTipsWidget::shownText() const
 {
-    return ui.textBrowser->toPlainText();
+    return ui->textBrowser->toPlainText();
 }
 
 void KVZTipsWidget::on_pushButtonNext_clicked()

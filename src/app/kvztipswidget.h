@@ -1,12 +1,13 @@
 #pragma once
 
-#include "ui_kvztipswidget.h"
-
 #include <QDialog>
+
+#include <memory>
 #include <QStringList>
 
 class QUrl;
 
+class Ui_KVZTipsWidgetClass;
 // The tip of the day ("Tipps und Tricks", 21 tips shown in turn from start to start)
 // and, in its welcome mode, the welcome page ("Starthilfe") with its first-step links.
 // The main window keeps one of each for the whole run and runs them with exec().
@@ -28,6 +29,7 @@ public:
     static StartPage startPageToShow(bool documentOpened);
 
     KVZTipsWidget(QWidget* parent, bool welcome);
+    ~KVZTipsWidget() override;
 
     void initTipList();
     QString getNextTip();
@@ -56,7 +58,7 @@ private:
     QString welcomeText() const;
     QStringList tipTexts() const;
 
-    Ui_KVZTipsWidgetClass ui;
+    std::unique_ptr<Ui_KVZTipsWidgetClass> ui;
     QStringList tips;
     int current = -1;
     bool welcome = false;

@@ -1,4 +1,5 @@
 #include "kvzupdatedialog.h"
+#include "ui_kvzupdatedialog.h"
 
 #include "kvzbuildversion.h"
 #include "kvzdesktop.h"
@@ -52,12 +53,15 @@ bool isWebAddress(const QUrl& url)
 } // namespace
 
 KVZUpdateDialog::KVZUpdateDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint),
+      ui(new Ui_KVZUpdateDialogClass)
 {
-    ui.setupUi(this);
-    connect(ui.chbxDoNotShowAgain, &QCheckBox::stateChanged, this,
+    ui->setupUi(this);
+    connect(ui->chbxDoNotShowAgain, &QCheckBox::stateChanged, this,
             &KVZUpdateDialog::chbxDoNotShowAgainStateChanged);
 }
+
+KVZUpdateDialog::~KVZUpdateDialog() = default;
 
 void KVZUpdateDialog::setRunModal(std::function<void(KVZUpdateDialog*)> run)
 {
@@ -66,12 +70,12 @@ void KVZUpdateDialog::setRunModal(std::function<void(KVZUpdateDialog*)> run)
 
 QString KVZUpdateDialog::updateText() const
 {
-    return ui.teUpdateText->toPlainText();
+    return ui->teUpdateText->toPlainText();
 }
 
 bool KVZUpdateDialog::doNotShowAgainVisible() const
 {
-    return !ui.chbxDoNotShowAgain->isHidden();
+    return !ui->chbxDoNotShowAgain->isHidden();
 }
 
 QUrl KVZUpdateDialog::versionsFileUrl()
@@ -93,7 +97,7 @@ void KVZUpdateDialog::check4NewVersion(bool silentCheck)
 {
     silent = silentCheck;
     if (!silent)
-        ui.chbxDoNotShowAgain->hide();
+        ui->chbxDoNotShowAgain->hide();
     const QUrl url = versionsFileUrl();
     if (url.isEmpty()) {
         reportUnreachable();
@@ -219,13 +223,13 @@ void KVZUpdateDialog::offerUpdate(const QString& available, const QString& insta
     if (silent) {
         if (declinedBefore(available))
             return;
-        ui.chbxDoNotShowAgain->setChecked(false);
+        ui->chbxDoNotShowAgain->setChecked(false);
     }
     const QString installedDate = datePart(installed);
     const QString availableDate = datePart(available);
     if (installedDate.isNull() || availableDate.isNull())
         return;
-    ui.teUpdateText->setText(
+    ui->teUpdateText->setText(
         tr("Kelvodex MacOS\nInstalliert: %1\nVerfügbar: %2").arg(installedDate, availableDate));
     if (runModal)
         runModal(this);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui_kvzupdatedialog.h"
-
 #include <QDialog>
+
+#include <memory>
 #include <QMessageBox>
 
 #include <functional>
@@ -10,6 +10,7 @@
 class QIODevice;
 class QNetworkReply;
 
+class Ui_KVZUpdateDialogClass;
 // The online update check: fetches the versions file from the update host, compares the
 // version listed for this program with the running build and offers a newer one. It only
 // reads and compares; the download is handed to the web browser. A silent check (start-up)
@@ -33,6 +34,7 @@ public:
     enum class VersionsFile { Found, NotVersionsFile, NoEntry };
 
     explicit KVZUpdateDialog(QWidget* parent);
+    ~KVZUpdateDialog() override;
 
     void check4NewVersion(bool silent);
 
@@ -71,7 +73,7 @@ private:
     void reportUnreachable();
     void downloadSetup();
 
-    Ui_KVZUpdateDialogClass ui;
+    std::unique_ptr<Ui_KVZUpdateDialogClass> ui;
     bool silent = false;
     QString latest;
     std::function<void(KVZUpdateDialog*)> runModal;
