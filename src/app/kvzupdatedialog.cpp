@@ -120,11 +120,14 @@ void KVZUpdateDialog::onNetworkReplyVersionFile(QNetworkReply* reply)
 
 void KVZUpdateDialog::evaluate(QNetworkReply* reply)
 {
-    if (reply->error() != QNetworkReply::NoError) {
+    // An HTTP error status arrives as a reply error too; only a reply without any
+    // status is a transfer failure.
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (reply->error() != QNetworkReply::NoError && !status.isValid()) {
         reportUnreachable();
         return;
     }
-    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) {
+    if (status.toInt() != 200) {
         report(QMessageBox::Critical, tr("Der Update-Server ist nicht erreichbar.\nBitte versuchen sie es später "
                                          "erneut."));
         return;
