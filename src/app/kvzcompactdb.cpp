@@ -3,6 +3,7 @@
 #include "ckzshared.h"
 #include "kvzdocument.h"
 #include "kvzmessagebox.h"
+#include "kvzsleep.h"
 
 #include <QDebug>
 #include <QDir>
@@ -14,15 +15,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <ctime>
 
 namespace {
-std::function<void(int)>& sleepFunction()
-{
-    static std::function<void(int)> f;
-    return f;
-}
-
 void processEvents()
 {
     QCoreApplication::processEvents();
@@ -43,21 +37,7 @@ KVZCompactDB::KVZCompactDB(KVZDocument* document, QWidget* parent, Hooks hooks)
 
 void KVZCompactDB::mySleep(int ms)
 {
-    if (ms <= 0)
-        return;
-    if (sleepFunction()) {
-        sleepFunction()(ms);
-        return;
-    }
-    timespec ts{};
-    ts.tv_sec = ms / 1000;
-    ts.tv_nsec = long(ms % 1000) * 1000000L;
-    nanosleep(&ts, nullptr);
-}
-
-void KVZCompactDB::setSleepFunction(std::function<void(int)> sleep)
-{
-    sleepFunction() = std::move(sleep);
+    KVZSleep::sleep(ms);
 }
 
 QString KVZCompactDB::sizeText(qint64 bytes)
@@ -141,8 +121,10 @@ int KVZCompactDB::removeObsoleteImages()
         KVZMessageBox::warning(parent, QStringLiteral("SQL Error"), query.lastError().text());
         return 1;
     }
-    while (query.next())
-        referenced.insert(query.value(0).toInt());
+    while (query.next()) {
+        if (!query.value(0).isNull())
+            referenced.insert(query.value(0).toInt());
+    }
 
     QList<int> obsolete;
     if (!query.exec(QStringLiteral("SELECT id FROM image"))) {

@@ -47,10 +47,9 @@ public:
     // The menu command "Datenbank bereinigen".
     void on_actionCompactDB_triggered();
 
-    // Blocks the calling thread for ms milliseconds without processing events.
+    // Blocks the calling thread for ms milliseconds without processing events
+    // (KVZSleep, which tests replace).
     static void mySleep(int ms);
-    // Replaces the blocking pause (tests); null restores it.
-    static void setSleepFunction(std::function<void(int)> sleep);
 
     // "%1 KB" below 1,024,000 bytes (bytes / 1024), else "%1 MB" (bytes / 1,024,000).
     static QString sizeText(qint64 bytes);

@@ -117,8 +117,12 @@ bool KVZLanguageWidget::restartNow()
 {
     const QString path = document ? document->getFilepath() : QString();
     QSettings().setValue(reopenFilenameKey, path);
-    if (!closeDocument || !closeDocument())
+    if (!closeDocument || !closeDocument()) {
+        // No restart: a path left behind would make the next ordinary start reopen it
+        // and ignore the file the user asks for.
+        QSettings().remove(reopenFilenameKey);
         return false;
+    }
     exitFunctionRef()(RESTART_CODE);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "kvzcompactdb.h"
 #include "kvzdocument.h"
 #include "kvzmessagebox.h"
+#include "kvzsleep.h"
 #include "kvztestsupport.h"
 
 #include <QDir>
@@ -90,7 +91,7 @@ class TestCompactDB : public QObject
 private slots:
     void initTestCase()
     {
-        KVZCompactDB::setSleepFunction([this](int ms) { sleeps << ms; });
+        KVZSleep::setSleepFunction([this](int ms) { sleeps << ms; });
     }
 
     void init()
@@ -157,6 +158,7 @@ private slots:
         QVERIFY(doc->insert("entry_photo", {{"id", 1}, {"photo_image_id", 3}}));
         QVERIFY(doc->insert("entry_photo", {{"id", 2}, {"photo_image_id", 5}}));
         QVERIFY(doc->insert("entry_photo", {{"id", 3}, {"photo_image_id", 99}}));
+        QVERIFY(doc->insert("entry_photo", {{"id", 4}, {"photo_image_id", QVariant(QVariant::Int)}}));
 
         KVZCompactDB compact(doc.data(), nullptr);
         QCOMPARE(compact.removeObsoleteImages(), 0);
@@ -413,14 +415,10 @@ private slots:
 
     void pause()
     {
-        KVZCompactDB::setSleepFunction(nullptr);
-        QElapsedTimer timer;
-        timer.start();
         KVZCompactDB::mySleep(0);
         KVZCompactDB::mySleep(-5);
-        KVZCompactDB::mySleep(30);
-        QVERIFY(timer.elapsed() >= 30);
-        KVZCompactDB::setSleepFunction([this](int ms) { sleeps << ms; });
+        KVZCompactDB::mySleep(1500);
+        QCOMPARE(sleeps, QList<int>({1500}));
     }
 };
 

@@ -23,6 +23,7 @@ class TestLanguageWidget : public QObject
     QList<int> exits;
     int closeCalls = 0;
     bool closeAnswer = true;
+    QVariant keyAtClose;
 
     static int storedLanguage() { return QSettings().value(KVZLanguages::LanguageSettingsKey).toInt(); }
 
@@ -31,6 +32,7 @@ class TestLanguageWidget : public QObject
         dialog.setDocument(document);
         dialog.setMainWindow(window, [this] {
             ++closeCalls;
+            keyAtClose = QSettings().value(KVZLanguageWidget::reopenFilenameKey);
             return closeAnswer;
         });
     }
@@ -54,6 +56,7 @@ private slots:
         exits.clear();
         closeCalls = 0;
         closeAnswer = true;
+        keyAtClose = QVariant();
     }
 
     void loadChecksTheStoredCode_data()
@@ -149,12 +152,17 @@ private slots:
         dialog.on_pushButtonOk_clicked();
         QCOMPARE(storedLanguage(), 31);
         QCOMPARE(closeCalls, 1);
-        QVERIFY(QSettings().contains(KVZLanguageWidget::reopenFilenameKey));
-        QCOMPARE(QSettings().value(KVZLanguageWidget::reopenFilenameKey).toString(), path);
-        if (closes)
+        // The path is stored before the document is closed.
+        QCOMPARE(keyAtClose, QVariant(path));
+        if (closes) {
             QCOMPARE(exits, QList<int>({KVZLanguageWidget::RESTART_CODE}));
-        else
+            QVERIFY(QSettings().contains(KVZLanguageWidget::reopenFilenameKey));
+            QCOMPARE(QSettings().value(KVZLanguageWidget::reopenFilenameKey).toString(), path);
+        } else {
+            // The abandoned restart leaves no path for the next start to reopen.
             QVERIFY(exits.isEmpty());
+            QVERIFY(!QSettings().contains(KVZLanguageWidget::reopenFilenameKey));
+        }
         QCOMPARE(KVZLanguageWidget::RESTART_CODE, 1000);
         if (!closes) {
             // The loaded code is still that of the start: the next OK offers again.
