@@ -15,7 +15,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-
 namespace {
 void processEvents()
 {
@@ -62,8 +61,8 @@ QString KVZCompactDB::resultText(qint64 before, qint64 after)
 
 QString KVZCompactDB::masterDataFileName(const QString& cloudFolder, const QString& documentPath)
 {
-    return QDir::toNativeSeparators(cloudFolder + QLatin1Char('/') + QFileInfo(documentPath).completeBaseName() +
-                                    QStringLiteral(".mdd"));
+    return QDir::toNativeSeparators(cloudFolder + QLatin1Char('/') +
+                                    QFileInfo(documentPath).completeBaseName() + QStringLiteral(".mdd"));
 }
 
 qint64 KVZCompactDB::workingCopySize() const
@@ -191,11 +190,12 @@ bool KVZCompactDB::saveAfterCompaction(QMessageBox* notice)
 void KVZCompactDB::compactDB(bool saveAfter)
 {
     CKzShared::set_busy_cursor();
-    QMessageBox notice(QMessageBox::NoIcon, tr("Datenbank bereinigen"),
-                       tr("Die Datenbank wird jetzt bereinigt.\nDieser Vorgang kann für größere Datenbanken "
-                          "mehrere Minuten dauern.\n\nUnterbrechen Sie diesen Vorgang nicht und schalten Sie den "
-                          "Computer nicht aus.\n"),
-                       QMessageBox::NoButton, parent);
+    QMessageBox notice(
+        QMessageBox::NoIcon, tr("Datenbank bereinigen"),
+        tr("Die Datenbank wird jetzt bereinigt.\nDieser Vorgang kann für größere Datenbanken "
+           "mehrere Minuten dauern.\n\nUnterbrechen Sie diesen Vorgang nicht und schalten Sie den "
+           "Computer nicht aus.\n"),
+        QMessageBox::NoButton, parent);
     notice.setWindowIcon(QIcon(QLatin1String(DatabaseIcon)));
     QPushButton* hidden = notice.addButton(QString(), QMessageBox::AcceptRole);
     hidden->setMaximumHeight(0);
@@ -230,7 +230,8 @@ void KVZCompactDB::renewMasterDataFile()
     if (!document || !h.isInSyncFilelist || !h.isInSyncFilelist(document->getFilepath()))
         return;
     // companySnapshotModified is the flag set when a report was locked and its companies frozen.
-    if (!document->masterDataModified && !document->companyOrderModified && !document->companySnapshotModified)
+    if (!document->masterDataModified && !document->companyOrderModified &&
+        !document->companySnapshotModified)
         return;
     const QString folder = h.getActiveCloudFolder ? h.getActiveCloudFolder(false) : QString();
     if (folder.isEmpty())
@@ -243,7 +244,8 @@ void KVZCompactDB::renewMasterDataFile()
     }
     bool ok = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(MasterDataConnection));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(MasterDataConnection));
         db.setDatabaseName(fileName);
         ok = db.open() && h.exportMasterData && h.exportMasterData(db);
         db.close();
@@ -284,21 +286,24 @@ bool KVZCompactDB::prepareMenuCompaction()
     }
     const int explain = showDatabaseBox(
         QMessageBox::Information,
-        tr(" Verringern der Datenbankgröße durch Bereinigung der Datenbank\n\nBestimmte Datenbankvorgänge, wie z.B. "
+        tr(" Verringern der Datenbankgröße durch Bereinigung der Datenbank\n\nBestimmte Datenbankvorgänge, "
+           "wie z.B. "
            "das Löschen von Daten, führen zur Fragmentierung der Datenbank-Datei.\nDurch das Bereinigen der "
-           "Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu "
-           "organisiert.\nDieser Vorgang kann, insbesondere nach dem Löschen von Fotos, zu einer z.T. erheblichen "
+           "Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur "
+           "wird neu "
+           "organisiert.\nDieser Vorgang kann, insbesondere nach dem Löschen von Fotos, zu einer z.T. "
+           "erheblichen "
            "Reduzierung der Dateigröße führen.\n"),
         QMessageBox::Ok | QMessageBox::Cancel, tr("Datenbank bereinigen"), tr("Abbrechen"));
     if (explain != QMessageBox::Ok)
         return false;
     if (!doc_modified)
         return true;
-    const int save = showDatabaseBox(QMessageBox::Question,
-                                     tr("Das Dokument wurde geändert.\nVor dem Bereinigen der Datenbank werden die "
-                                        "Änderungen gespeichert.\n"),
-                                     QMessageBox::Ok | QMessageBox::Cancel,
-                                     tr("Speichern und Bereinigen der Datenbank"), tr("Abbrechen"));
+    const int save = showDatabaseBox(
+        QMessageBox::Question,
+        tr("Das Dokument wurde geändert.\nVor dem Bereinigen der Datenbank werden die "
+           "Änderungen gespeichert.\n"),
+        QMessageBox::Ok | QMessageBox::Cancel, tr("Speichern und Bereinigen der Datenbank"), tr("Abbrechen"));
     if (save != QMessageBox::Ok)
         return false;
     if (h.submitPendingEdits)
@@ -310,9 +315,10 @@ bool KVZCompactDB::prepareMenuCompaction()
     }
     processEvents();
     if (result == 2)
-        KVZMessageBox::critical(parent, tr("Datenbank bereinigen"),
-                                tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!\nDie Datenbank konnte "
-                                   "nicht bereinigt werden.\n"));
+        KVZMessageBox::critical(
+            parent, tr("Datenbank bereinigen"),
+            tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!\nDie Datenbank konnte "
+               "nicht bereinigt werden.\n"));
     return false;
 }
 

@@ -27,13 +27,13 @@ public:
     // hook counts as "nothing to do" except saveInPlace, whose absence is a failed save.
     struct Hooks
     {
-        std::function<int()> saveInPlace;              // KVZDocument::saveDocument(QString()): 0, 1 or 2
-        std::function<void()> compactSideDatabase;     // KVZDocument::compactDocumentDB(false, false)
-        std::function<void()> submitPendingEdits;      // the report editor's actionAskForSubmit
-        std::function<bool(const QString&)> isInSyncFilelist;       // automatic-sync list
-        std::function<QString(bool)> getActiveCloudFolder;          // with messages for false
-        std::function<bool(QSqlDatabase&)> exportMasterData;        // fills the master-data file
-        std::function<bool(const QString&)> isInManualSyncFilelist; // manual-sync list
+        std::function<int()> saveInPlace;          // KVZDocument::saveDocument(QString()): 0, 1 or 2
+        std::function<void()> compactSideDatabase; // KVZDocument::compactDocumentDB(false, false)
+        std::function<void()> submitPendingEdits;  // the report editor's actionAskForSubmit
+        std::function<bool(const QString&)> isInSyncFilelist;        // automatic-sync list
+        std::function<QString(bool)> getActiveCloudFolder;           // with messages for false
+        std::function<bool(QSqlDatabase&)> exportMasterData;         // fills the master-data file
+        std::function<bool(const QString&)> isInManualSyncFilelist;  // manual-sync list
         std::function<void(bool, bool)> showMasterDataExportMessage; // (companyOrderChanged, reportsClosed)
     };
 

@@ -14,7 +14,8 @@ KVZFileSizeConfigDialog::KVZFileSizeConfigDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(tr("Einstellungen Stammdaten Export"));
-    setWindowIcon(QIcon(QStringLiteral(":/KVZMainWindow/Resources/6 Einstellungen/10-einstellungen-stammdaten.ico")));
+    setWindowIcon(
+        QIcon(QStringLiteral(":/KVZMainWindow/Resources/6 Einstellungen/10-einstellungen-stammdaten.ico")));
 
     spin = new QSpinBox(this);
     spin->setRange(MinimumFileSize, MaximumFileSize);
@@ -25,7 +26,8 @@ KVZFileSizeConfigDialog::KVZFileSizeConfigDialog(QWidget* parent)
     auto* upper = new QHBoxLayout;
     upper->addLayout(KVZSizeConfigLayout::settingsColumn(
         this,
-        tr("Hier stellen Sie die Dateigröße ein, ab der beim Laden eine\nAufforderung zum Anlegen einer Folgedatei "
+        tr("Hier stellen Sie die Dateigröße ein, ab der beim Laden eine\nAufforderung zum Anlegen einer "
+           "Folgedatei "
            "angezeigt wird.\nHiermit wird das übermäßige Anwachsen der Datei vermieden.\n"),
         tr("Dateigröße (in MB):"), spin));
 

@@ -40,10 +40,10 @@ KVZFileSizeDialog::KVZFileSizeDialog(QWidget* parent, const QString& message)
 
 QString KVZFileSizeDialog::messageForFileSize(qint64 bytes)
 {
-    const int limit = QSettings()
-                          .value(KVZFileSizeConfigDialog::FileSizeSettingsKey,
-                                 KVZFileSizeConfigDialog::DefaultFileSize)
-                          .toInt();
+    const int limit =
+        QSettings()
+            .value(KVZFileSizeConfigDialog::FileSizeSettingsKey, KVZFileSizeConfigDialog::DefaultFileSize)
+            .toInt();
     const qint64 megabytes = bytes / 1024000;
     if (megabytes <= limit)
         return QString();

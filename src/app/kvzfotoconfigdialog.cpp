@@ -32,12 +32,14 @@ KVZFotoConfigDialog::KVZFotoConfigDialog(QWidget* parent)
 
     auto* upper = new QHBoxLayout;
     upper->addWidget(picture);
-    upper->addLayout(KVZSizeConfigLayout::settingsColumn(
-        this,
-        tr("Hier können Sie festlegen auf welche Pixelanzahl große Fotos komprimiert werden sollen.\nMit höheren "
-           "Werten steigt sowohl die Bildqualität als auch die Dateigröße.\nDie Komprimierung erfolgt nur für neu "
-           "hinzugefügte Fotos."),
-        tr("Fotos komprimieren auf:"), spin));
+    upper->addLayout(
+        KVZSizeConfigLayout::settingsColumn(this,
+                                            tr("Hier können Sie festlegen auf welche Pixelanzahl große Fotos "
+                                               "komprimiert werden sollen.\nMit höheren "
+                                               "Werten steigt sowohl die Bildqualität als auch die "
+                                               "Dateigröße.\nDie Komprimierung erfolgt nur für neu "
+                                               "hinzugefügte Fotos."),
+                                            tr("Fotos komprimieren auf:"), spin));
 
     KVZSizeConfigLayout::Buttons buttons{};
     auto* layout = new QVBoxLayout(this);

@@ -21,8 +21,8 @@ QString KVZHelp::helpBase(QLocale::Language language)
 
 QString KVZHelp::pageForHelpId(int id)
 {
-    static const char* const pages[] = {"/Tagesdaten.htm",  "/Anwesende.htm", "/Astand.htm",
-                                        "/Aktionen.htm",    "/Ausfhrung.htm", "/Baustoffe.htm",
+    static const char* const pages[] = {"/Tagesdaten.htm",    "/Anwesende.htm", "/Astand.htm",
+                                        "/Aktionen.htm",      "/Ausfhrung.htm", "/Baustoffe.htm",
                                         "/Planlieferung.htm", "/Maschinen.htm"};
     if (id < 1 || id > 8)
         return QString();

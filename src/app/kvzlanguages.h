@@ -16,7 +16,8 @@ class KVZLanguages
 public:
     KVZLanguages() = delete;
 
-    enum Code {
+    enum Code
+    {
         German = 42,
         GermanUser = 53,
         English = 31,
@@ -31,10 +32,10 @@ public:
         int code;
         QLocale::Language language;
         QLocale::Country country;
-        const char* shortName;       // "de", "en", "usa", "es"
-        const char* suffix;          // "" or "_user"
-        const char* dictionaryName;  // "DE", "EN", "USA", "ES"
-        int baseCode;                // the code whose locale the variant shares
+        const char* shortName;      // "de", "en", "usa", "es"
+        const char* suffix;         // "" or "_user"
+        const char* dictionaryName; // "DE", "EN", "USA", "ES"
+        int baseCode;               // the code whose locale the variant shares
     };
 
     static constexpr const char* LanguageSettingsKey = "language";

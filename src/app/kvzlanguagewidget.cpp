@@ -44,7 +44,8 @@ void KVZLanguageWidget::setMainWindow(QWidget* window, std::function<bool()> clo
 
 void KVZLanguageWidget::setExitFunction(std::function<void(int)> exitFunction)
 {
-    exitFunctionRef() = exitFunction ? std::move(exitFunction) : [](int code) { QCoreApplication::exit(code); };
+    exitFunctionRef() =
+        exitFunction ? std::move(exitFunction) : [](int code) { QCoreApplication::exit(code); };
 }
 
 QList<QPair<QRadioButton*, int>> KVZLanguageWidget::radioCodes() const

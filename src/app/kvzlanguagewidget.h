@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include <memory>
 #include <QPointer>
+#include <memory>
 
 #include <functional>
 

@@ -25,8 +25,8 @@ bool KVZMenuCommands::toggleVisibility(QWidget* widget, const QString& settingsK
     return shown;
 }
 
-bool KVZMenuCommands::switchSpellChecking(QWidget* parent, bool active, const std::function<void(bool)>& setActive,
-                                          QString& entryText)
+bool KVZMenuCommands::switchSpellChecking(QWidget* parent, bool active,
+                                          const std::function<void(bool)>& setActive, QString& entryText)
 {
     if (!setActive) {
         KVZMessageBox::critical(parent, tr("Fehler"), tr("Das Modul Rechtschreibprüfung ist nicht geladen!"));

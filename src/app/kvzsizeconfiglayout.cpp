@@ -13,9 +13,16 @@ const char* const OkIcon = ":/KVZMainWindow/Resources/icon-allgemein-ok.png";
 const char* const CancelIcon = ":/KVZMainWindow/Resources/icon-allgemein-cancel.png";
 const char* const DefaultsIcon = ":/KVZMainWindow/Resources/icon-allgemein-standardeinstellungen.png";
 
-QString trSize(const char* text)
+QPushButton* okButton(QDialog* dialog)
 {
-    return QCoreApplication::translate("KVZSizeConfigLayout", text);
+    return new QPushButton(QIcon(QLatin1String(OkIcon)),
+                           QCoreApplication::translate("KVZSizeConfigLayout", "OK"), dialog);
+}
+
+QPushButton* cancelButton(QDialog* dialog)
+{
+    return new QPushButton(QIcon(QLatin1String(CancelIcon)),
+                           QCoreApplication::translate("KVZSizeConfigLayout", "Abbrechen"), dialog);
 }
 } // namespace
 
@@ -34,16 +41,6 @@ QBoxLayout* settingsColumn(QDialog* dialog, const QString& explanation, const QS
     return column;
 }
 
-QPushButton* okButton(QDialog* dialog)
-{
-    return new QPushButton(QIcon(QLatin1String(OkIcon)), trSize("OK"), dialog);
-}
-
-QPushButton* cancelButton(QDialog* dialog)
-{
-    return new QPushButton(QIcon(QLatin1String(CancelIcon)), trSize("Abbrechen"), dialog);
-}
-
 QBoxLayout* buttonRow(QDialog* dialog, Buttons& buttons, bool withDefaults)
 {
     buttons.ok = okButton(dialog);
@@ -51,7 +48,9 @@ QBoxLayout* buttonRow(QDialog* dialog, Buttons& buttons, bool withDefaults)
     buttons.defaults = nullptr;
     auto* row = new QHBoxLayout;
     if (withDefaults) {
-        buttons.defaults = new QPushButton(QIcon(QLatin1String(DefaultsIcon)), trSize("Standardeinstellung"), dialog);
+        buttons.defaults = new QPushButton(
+            QIcon(QLatin1String(DefaultsIcon)),
+            QCoreApplication::translate("KVZSizeConfigLayout", "Standardeinstellung"), dialog);
         row->addWidget(buttons.defaults);
     }
     row->addStretch();

@@ -23,6 +23,4 @@ struct Buttons
 QBoxLayout* settingsColumn(QDialog* dialog, const QString& explanation, const QString& label, QSpinBox* spin);
 // The button row; the three buttons are created as children of the dialog.
 QBoxLayout* buttonRow(QDialog* dialog, Buttons& buttons, bool withDefaults);
-QPushButton* okButton(QDialog* dialog);
-QPushButton* cancelButton(QDialog* dialog);
 } // namespace KVZSizeConfigLayout

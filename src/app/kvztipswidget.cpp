@@ -165,20 +165,27 @@ QString KVZTipsWidget::welcomeText() const
 QStringList KVZTipsWidget::tipTexts() const
 {
     const QStringList texts = {
-        tr("Hinweis: Um Hinweise zu dem jeweiligen Eingabefeld zu erhalten, können Sie den Mauszeiger über das "
+        tr("Hinweis: Um Hinweise zu dem jeweiligen Eingabefeld zu erhalten, können Sie den Mauszeiger über "
+           "das "
            "entsprechende Element bewegen, es erscheint dann eine kurze Beschreibung."),
-        tr("Als Bauleiter kritisieren Sie oftmals die Arbeit anderer. Kritisieren Sie die Sache, nie die Person."),
-        tr("Müssen Sie deutliche Kritik an der Leistung anderer üben, so tun Sie dies möglichst unter vier Augen. "
+        tr("Als Bauleiter kritisieren Sie oftmals die Arbeit anderer. Kritisieren Sie die Sache, nie die "
+           "Person."),
+        tr("Müssen Sie deutliche Kritik an der Leistung anderer üben, so tun Sie dies möglichst unter vier "
+           "Augen. "
            "Vor Zuschauern verteidigt sich jeder hartnäckiger."),
-        tr("Um bei erforderlicher Kritik den anderen nicht sofort in eine Abwehrhaltung zu treiben, kann man mit "
+        tr("Um bei erforderlicher Kritik den anderen nicht sofort in eine Abwehrhaltung zu treiben, kann man "
+           "mit "
            "anerkennenden Worten beginnen: \"Die Schalung steht sauber, an der Bewehrung müssen wir noch "
            "nacharbeiten.\""),
-        tr("Jeder möchte in einer Auseinandersetzung derjenige sein, der Recht behält. Lassen Sie Ihrem Gegenüber "
+        tr("Jeder möchte in einer Auseinandersetzung derjenige sein, der Recht behält. Lassen Sie Ihrem "
+           "Gegenüber "
            "einen Weg, ohne Gesichtsverlust einzulenken."),
-        tr("Damit bei notwendigen Korrekturen Ihr Gegenüber das Gesicht wahren kann, können Sie versuchen ihn die "
+        tr("Damit bei notwendigen Korrekturen Ihr Gegenüber das Gesicht wahren kann, können Sie versuchen "
+           "ihn die "
            "Korrektur selbst vornehmen zu lassen, indem Sie ihn nur an das Problem heranführen:\n"
            "\"Wie schließen wir hier an die Abdichtung an?\""),
-        tr("Anordnungen, die den Betroffenen zu einem Mehraufwand veranlassen sollen, brauchen Durchsetzungskraft "
+        tr("Anordnungen, die den Betroffenen zu einem Mehraufwand veranlassen sollen, brauchen "
+           "Durchsetzungskraft "
            "und Autorität. Begründen Sie sie kurz und bleiben Sie dabei."),
         tr("Gespräche über Privates, Intimes oder Witzeleien können die Autorität reduzieren. Bleiben Sie "
            "freundlich, aber sachlich."),
@@ -186,7 +193,8 @@ QStringList KVZTipsWidget::tipTexts() const
            "jedoch durch Sachkenntnis und Verlässlichkeit."),
         tr("Sprechen Sie langsam und in kurzen, einfachen Sätzen. So werden Anweisungen auch bei Lärm und "
            "Zeitdruck verstanden."),
-        tr("Ist eine Diskussion unvermeidlich, verzichten Sie auf Formulierungen, die den anderen herabwürdigen:\n"
+        tr("Ist eine Diskussion unvermeidlich, verzichten Sie auf Formulierungen, die den anderen "
+           "herabwürdigen:\n"
            "\"Das weiß doch jeder!\" oder \"Das habe ich Ihnen schon dreimal gesagt!\""),
         tr("Wiederholen Sie Ihre Forderungen, ohne dabei ungehalten oder gar wütend zu werden. Ruhige "
            "Beharrlichkeit wirkt stärker als Lautstärke."),
@@ -195,19 +203,22 @@ QStringList KVZTipsWidget::tipTexts() const
         tr("Wenn fremdsprachigen Bautätigen in Anbetracht Ihrer Anweisungen plötzlich die Deutschkenntnisse "
            "verloren gehen, scheuen Sie sich nicht davor, auf einen deutschsprachigen Ansprechpartner zu "
            "bestehen."),
-        tr("Durch Lob können Sie Motivation herbeiführen, tragen Sie jedochnicht zu dick auf, sonst werden Sie "
+        tr("Durch Lob können Sie Motivation herbeiführen, tragen Sie jedochnicht zu dick auf, sonst werden "
+           "Sie "
            "schnell unglaubwürdig."),
         tr("Verstöße gegen Vorschriften werden oft mit der Frage nach dem Sinn der Vorschrift begründet:\n"
            "Erklären Sie den Sinn, wenn Sie ihn kennen; die Vorschrift gilt in jedem Fall."),
         tr("Abweichungen von Vorschriften werden oft über lange Zeiträume mittels Salami-Taktik etabliert:\n"
            "Achten Sie von Anfang an auf die Einhaltung, auch bei kleinen Abweichungen."),
-        tr("Diskussionen sind zeitraubend und oftmals erfolglos. Halten Sie Entscheidungen fest und verweisen "
+        tr("Diskussionen sind zeitraubend und oftmals erfolglos. Halten Sie Entscheidungen fest und "
+           "verweisen "
            "Sie darauf."),
         tr("Trotz der Rauheit der Baustelle sollte man seinen Mitmenschen stets mit Höflichkeit und Achtung "
            "begegnen."),
         tr("Bauen Sie Sympathie und Vertrauen auf, indem Sie Gemeinsamkeiten verdeutlichen:\n"
            "\"Wir wollen beide, dass der Bau pünktlich und mängelfrei fertig wird.\""),
-        tr("Ist Ihr Gegenüber mit allen Wassern gewaschen, jemand, der Anweisungen selten vorbehaltlos ausführt, "
+        tr("Ist Ihr Gegenüber mit allen Wassern gewaschen, jemand, der Anweisungen selten vorbehaltlos "
+           "ausführt, "
            "dann kann es manchmal sinnvoll sein, hart heranzugehen:\nSetzen Sie klare Fristen und "
            "dokumentieren Sie diese im Bautagebuch."),
     };

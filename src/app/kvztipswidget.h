@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include <memory>
 #include <QStringList>
+#include <memory>
 
 class QUrl;
 
@@ -23,7 +23,12 @@ public:
     static constexpr const char* VideoCourseUrlKey = "links/videoCourse";
     static constexpr int TipCount = 21;
 
-    enum class StartPage { None, Welcome, Tip };
+    enum class StartPage
+    {
+        None,
+        Welcome,
+        Tip
+    };
     // What the start-up shows 2000 ms after a start: nothing when it opened a document,
     // else the welcome page when switched on, else the tip when switched on.
     static StartPage startPageToShow(bool documentOpened);

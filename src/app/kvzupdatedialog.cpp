@@ -128,11 +128,13 @@ void KVZUpdateDialog::evaluate(QNetworkReply* reply)
         return;
     }
     if (status.toInt() != 200) {
-        report(QMessageBox::Critical, tr("Der Update-Server ist nicht erreichbar.\nBitte versuchen sie es später "
-                                         "erneut."));
+        report(QMessageBox::Critical,
+               tr("Der Update-Server ist nicht erreichbar.\nBitte versuchen sie es später "
+                  "erneut."));
         return;
     }
-    const QString readError = tr("Fehler beim Lesen der Versionsdatei!\nBitte wenden Sie sich an den Support.");
+    const QString readError =
+        tr("Fehler beim Lesen der Versionsdatei!\nBitte wenden Sie sich an den Support.");
     if (!reply->isReadable()) {
         report(QMessageBox::Warning, readError);
         return;
@@ -144,8 +146,9 @@ void KVZUpdateDialog::evaluate(QNetworkReply* reply)
         return;
     }
     if (result == VersionsFile::NoEntry) {
-        report(QMessageBox::Warning, tr("Fehler beim Lesen der Versionsdatei!\nEs wurde kein Versionseintrag für "
-                                        "MacOS gefunden.\nBitte wenden Sie sich an den Support."));
+        report(QMessageBox::Warning,
+               tr("Fehler beim Lesen der Versionsdatei!\nEs wurde kein Versionseintrag für "
+                  "MacOS gefunden.\nBitte wenden Sie sich an den Support."));
         return;
     }
     latest = available;
@@ -278,8 +281,9 @@ void KVZUpdateDialog::report(QMessageBox::Icon icon, const QString& text)
 
 void KVZUpdateDialog::reportUnreachable()
 {
-    report(QMessageBox::Critical, tr("Der Update-Server ist nicht erreichbar.\nBitte beachten Sie, dass für die "
-                                     "Prüfung auf Updates eine Internetverbindung erforderlich ist.\n"));
+    report(QMessageBox::Critical,
+           tr("Der Update-Server ist nicht erreichbar.\nBitte beachten Sie, dass für die "
+              "Prüfung auf Updates eine Internetverbindung erforderlich ist.\n"));
 }
 
 void KVZUpdateDialog::downloadSetup()
@@ -288,11 +292,12 @@ void KVZUpdateDialog::downloadSetup()
     const QUrl download(settings.value(QLatin1String(DownloadUrlKey)).toString(), QUrl::TolerantMode);
     const QString fileName = download.toString().section(QLatin1Char('/'), -1);
     const QString title = QLatin1String(Title);
-    KVZMessageBox::information(this, title,
-                               tr("Mit OK wird der Download der Setup-Datei %1 gestartet.\n"
-                                  "Bitte schließen Sie danach das Programm Kelvodex, öffnen Sie die Setup-Datei "
-                                  "und kopieren Sie die App daraus in den Programme-Ordner.")
-                                   .arg(fileName));
+    KVZMessageBox::information(
+        this, title,
+        tr("Mit OK wird der Download der Setup-Datei %1 gestartet.\n"
+           "Bitte schließen Sie danach das Programm Kelvodex, öffnen Sie die Setup-Datei "
+           "und kopieren Sie die App daraus in den Programme-Ordner.")
+            .arg(fileName));
     // Only web addresses go to the system's handler, never a local program or file.
     if (isWebAddress(download) && KVZDesktop::openUrl(download))
         return;

@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include <memory>
 #include <QMessageBox>
+#include <memory>
 
 #include <functional>
 
@@ -31,7 +31,12 @@ public:
     static constexpr const char* VersionsFilePath = "/versions.txt";
     static constexpr const char* VersionsFileKey = "Kelvodex Mac";
 
-    enum class VersionsFile { Found, NotVersionsFile, NoEntry };
+    enum class VersionsFile
+    {
+        Found,
+        NotVersionsFile,
+        NoEntry
+    };
 
     explicit KVZUpdateDialog(QWidget* parent);
     ~KVZUpdateDialog() override;

@@ -49,14 +49,16 @@ public:
         info.exec(QString("PRAGMA table_info(%1)").arg(table));
         while (info.next()) {
             const QString name = info.value("name").toString();
-            if (!row.contains(name) && info.value("notnull").toInt() == 1 && info.value("dflt_value").isNull())
+            if (!row.contains(name) && info.value("notnull").toInt() == 1 &&
+                info.value("dflt_value").isNull())
                 row[name] = info.value("type").toString().contains("INT") ? QVariant(0) : QVariant("x");
         }
         QStringList marks;
         for (int i = 0; i < row.size(); ++i)
             marks << "?";
         QSqlQuery query(db);
-        query.prepare(QString("INSERT INTO %1 (%2) VALUES (%3)").arg(table, row.keys().join(", "), marks.join(", ")));
+        query.prepare(
+            QString("INSERT INTO %1 (%2) VALUES (%3)").arg(table, row.keys().join(", "), marks.join(", ")));
         for (const QVariant& v : qAsConst(row))
             query.addBindValue(v);
         if (!query.exec())
@@ -66,7 +68,8 @@ public:
 
     bool addImage(int id, int bytes = 16)
     {
-        return insert("image", {{"id", id}, {"image", QByteArray(bytes, 'i')}, {"thumbnail", QByteArray(8, 't')}});
+        return insert("image",
+                      {{"id", id}, {"image", QByteArray(bytes, 'i')}, {"thumbnail", QByteArray(8, 't')}});
     }
 
     static QList<int> imageIds()
@@ -305,7 +308,9 @@ private slots:
         doc->companyOrderModified = order;
         QString offered;
         KVZCompactDB::Hooks hooks;
-        hooks.isInManualSyncFilelist = [=](const QString& path) { return listed && path == doc->getFilepath(); };
+        hooks.isInManualSyncFilelist = [=](const QString& path) {
+            return listed && path == doc->getFilepath();
+        };
         hooks.showMasterDataExportMessage = [&](bool companyOrder, bool reportsClosed) {
             offered = QString("%1,%2").arg(companyOrder ? "true" : "false", reportsClosed ? "true" : "false");
         };
@@ -406,9 +411,10 @@ private slots:
         KVZMessageBox::setNextAnswer(QMessageBox::Ok);
         KVZMessageBox::setNextAnswer(QMessageBox::Ok);
         compact.on_actionCompactDB_triggered();
-        QCOMPARE(KVZMessageBox::lastShown().text,
-                 QString("Beim Speichern des Dokuments ist ein Fehler aufgetreten!\nDie Datenbank konnte nicht "
-                         "bereinigt werden.\n"));
+        QCOMPARE(
+            KVZMessageBox::lastShown().text,
+            QString("Beim Speichern des Dokuments ist ein Fehler aufgetreten!\nDie Datenbank konnte nicht "
+                    "bereinigt werden.\n"));
         QVERIFY(sleeps.isEmpty());
         QVERIFY(doc_modified);
     }

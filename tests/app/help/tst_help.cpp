@@ -32,15 +32,24 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("localeName");
         QTest::addColumn<QString>("stem");
-        QTest::newRow("German") << 42 << "de_DE" << "kvz_de";
-        QTest::newRow("German user") << 53 << "de_DE" << "kvz_de_user";
-        QTest::newRow("English") << 31 << "en_GB" << "kvz_en";
-        QTest::newRow("English user") << 55 << "en_GB" << "kvz_en_user";
-        QTest::newRow("English US") << 51 << "en_US" << "kvz_usa";
-        QTest::newRow("Spanish") << 111 << "es_ES" << "kvz_es";
-        QTest::newRow("Spanish user") << 54 << "es_ES" << "kvz_es_user";
-        QTest::newRow("unknown code falls back to English") << 52 << "en_GB" << "kvz_en";
-        QTest::newRow("French system") << int(QLocale::French) << "en_GB" << "kvz_en";
+        QTest::newRow("German") << 42 << "de_DE"
+                                << "kvz_de";
+        QTest::newRow("German user") << 53 << "de_DE"
+                                     << "kvz_de_user";
+        QTest::newRow("English") << 31 << "en_GB"
+                                 << "kvz_en";
+        QTest::newRow("English user") << 55 << "en_GB"
+                                      << "kvz_en_user";
+        QTest::newRow("English US") << 51 << "en_US"
+                                    << "kvz_usa";
+        QTest::newRow("Spanish") << 111 << "es_ES"
+                                 << "kvz_es";
+        QTest::newRow("Spanish user") << 54 << "es_ES"
+                                      << "kvz_es_user";
+        QTest::newRow("unknown code falls back to English") << 52 << "en_GB"
+                                                            << "kvz_en";
+        QTest::newRow("French system") << int(QLocale::French) << "en_GB"
+                                       << "kvz_en";
     }
 
     void languageTable()
@@ -90,12 +99,18 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("url");
-        QTest::newRow("German main help") << 42 << "/KDXHilfe.htm" << "https://help.example/de/help/KDXHilfe.htm";
-        QTest::newRow("German user texts") << 53 << "/KDXHilfe.htm" << "https://help.example/de/help/KDXHilfe.htm";
-        QTest::newRow("Spanish user texts") << 54 << "/KDXHilfe.htm" << "https://help.example/es/help/KDXHilfe.htm";
-        QTest::newRow("Spanish") << 111 << "/Kurzlehrgang.htm" << "https://help.example/es/help/Kurzlehrgang.htm";
-        QTest::newRow("English US") << 51 << "/KDXHilfe.htm" << "https://help.example/en/help/KDXHilfe.htm";
-        QTest::newRow("English user texts") << 55 << "/KDXHilfe.htm" << "https://help.example/en/help/KDXHilfe.htm";
+        QTest::newRow("German main help") << 42 << "/KDXHilfe.htm"
+                                          << "https://help.example/de/help/KDXHilfe.htm";
+        QTest::newRow("German user texts") << 53 << "/KDXHilfe.htm"
+                                           << "https://help.example/de/help/KDXHilfe.htm";
+        QTest::newRow("Spanish user texts") << 54 << "/KDXHilfe.htm"
+                                            << "https://help.example/es/help/KDXHilfe.htm";
+        QTest::newRow("Spanish") << 111 << "/Kurzlehrgang.htm"
+                                 << "https://help.example/es/help/Kurzlehrgang.htm";
+        QTest::newRow("English US") << 51 << "/KDXHilfe.htm"
+                                    << "https://help.example/en/help/KDXHilfe.htm";
+        QTest::newRow("English user texts") << 55 << "/KDXHilfe.htm"
+                                            << "https://help.example/en/help/KDXHilfe.htm";
         QTest::newRow("null page") << 42 << QString() << "https://help.example/de/help/index.htm";
         QTest::newRow("empty page opens the base") << 31 << QString("") << "https://help.example/en/help";
     }
@@ -143,11 +158,16 @@ private slots:
     {
         QTest::addColumn<QString>("buildDate");
         QTest::addColumn<QString>("version");
-        QTest::newRow("two-digit day") << "Jan 25 2024" << "MacOS 2024-01-25";
-        QTest::newRow("blank-padded day") << "Mar  5 2024" << "MacOS 2024-03-05";
-        QTest::newRow("December") << "Dec 31 1999" << "MacOS 1999-12-31";
-        QTest::newRow("lower-case month") << "jan 25 2024" << "unknown";
-        QTest::newRow("empty") << "" << "unknown";
+        QTest::newRow("two-digit day") << "Jan 25 2024"
+                                       << "MacOS 2024-01-25";
+        QTest::newRow("blank-padded day") << "Mar  5 2024"
+                                          << "MacOS 2024-03-05";
+        QTest::newRow("December") << "Dec 31 1999"
+                                  << "MacOS 1999-12-31";
+        QTest::newRow("lower-case month") << "jan 25 2024"
+                                          << "unknown";
+        QTest::newRow("empty") << ""
+                               << "unknown";
     }
 
     void versionTextFromBuildDate()

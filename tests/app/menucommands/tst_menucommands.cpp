@@ -75,7 +75,8 @@ private slots:
             QCOMPARE(calls, QList<bool>({!active}));
             QVERIFY(KVZMessageBox::shown().isEmpty());
         } else {
-            QCOMPARE(KVZMessageBox::lastShown().text, QString("Das Modul Rechtschreibprüfung ist nicht geladen!"));
+            QCOMPARE(KVZMessageBox::lastShown().text,
+                     QString("Das Modul Rechtschreibprüfung ist nicht geladen!"));
             QCOMPARE(KVZMessageBox::lastShown().icon, QMessageBox::Critical);
         }
     }

@@ -52,8 +52,8 @@ private slots:
         QFETCH(QVariant, stored);
         QFETCH(int, shown);
         const bool foto = dialog == "foto";
-        const QString key = foto ? KVZFotoConfigDialog::ImageSizeSettingsKey
-                                 : KVZFileSizeConfigDialog::FileSizeSettingsKey;
+        const QString key =
+            foto ? KVZFotoConfigDialog::ImageSizeSettingsKey : KVZFileSizeConfigDialog::FileSizeSettingsKey;
         if (stored.isValid())
             QSettings().setValue(key, stored);
         QScopedPointer<QDialog> d(foto ? static_cast<QDialog*>(new KVZFotoConfigDialog(nullptr))
@@ -122,8 +122,8 @@ private slots:
         QTest::newRow("OK clear") << "ok" << false << false << true << int(QDialog::Accepted);
         QTest::newRow("Abbrechen ticked") << "cancel" << true << true << false << int(QDialog::Rejected);
         QTest::newRow("Abbrechen clear") << "cancel" << false << false << false << int(QDialog::Rejected);
-        QTest::newRow("closed without a button, ticked") << "close" << true << false << false
-                                                         << int(QDialog::Rejected);
+        QTest::newRow("closed without a button, ticked")
+            << "close" << true << false << false << int(QDialog::Rejected);
     }
 
     void largeFilePromptAnswers()
@@ -153,8 +153,9 @@ private slots:
         QTest::addColumn<QVariant>("limit");
         QTest::addColumn<qint64>("bytes");
         QTest::addColumn<QString>("message");
-        const QString text = "Diese Datei hat eine Größe von %1 MB.\nSie können eine Folgedatei anlegen, indem Sie "
-                             "die Stammdaten exportieren.";
+        const QString text =
+            "Diese Datei hat eine Größe von %1 MB.\nSie können eine Folgedatei anlegen, indem Sie "
+            "die Stammdaten exportieren.";
         QTest::newRow("limit 0, one MB") << QVariant(0) << qint64(1024000) << text.arg(1);
         QTest::newRow("limit 0, just below one MB") << QVariant(0) << qint64(1023999) << QString();
         QTest::newRow("default, 100 MB after rounding down") << QVariant() << qint64(103423999) << QString();

@@ -113,7 +113,8 @@ private slots:
         const int welcomePage = int(KVZTipsWidget::StartPage::Welcome);
         const int tip = int(KVZTipsWidget::StartPage::Tip);
         QTest::newRow("nothing stored") << QVariant() << QVariant() << false << welcomePage;
-        QTest::newRow("both on: only the welcome page") << QVariant(true) << QVariant(true) << false << welcomePage;
+        QTest::newRow("both on: only the welcome page")
+            << QVariant(true) << QVariant(true) << false << welcomePage;
         QTest::newRow("welcome off") << QVariant(false) << QVariant(true) << false << tip;
         QTest::newRow("welcome off, tips missing") << QVariant(false) << QVariant() << false << tip;
         QTest::newRow("both off") << QVariant(false) << QVariant(false) << false << none;
@@ -175,7 +176,8 @@ private slots:
         QVERIFY(welcome.isVisible());
         welcome.slot_anchorClicked(QUrl("StartHelp")); // case matters: nothing
         QCOMPARE(KVZDesktop::calls().size(), 2);
-        QCOMPARE(KVZDesktop::calls().at(0).url.toString(), QString("https://help.example/de/help/Kurzlehrgang.htm"));
+        QCOMPARE(KVZDesktop::calls().at(0).url.toString(),
+                 QString("https://help.example/de/help/Kurzlehrgang.htm"));
         QCOMPARE(KVZDesktop::calls().at(1).url.toString(), QString("https://video.example/course"));
 
         bool visibleWhenOpened = false;

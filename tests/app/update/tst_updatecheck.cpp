@@ -91,24 +91,42 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<int>("result");
-        QTest::newRow("same") << "MacOS 2024-01-25" << "MacOS 2024-01-25" << 0;
-        QTest::newRow("same after simplifying") << " MacOS   2024-01-25 \r\n" << "MacOS 2024-01-25" << 0;
-        QTest::newRow("same date, other zero padding") << "MacOS 2024-1-25" << "MacOS 2024-01-25" << 0;
-        QTest::newRow("later day") << "MacOS 2024-01-26" << "MacOS 2024-01-25" << 1;
-        QTest::newRow("earlier day") << "MacOS 2024-01-24" << "MacOS 2024-01-25" << -1;
-        QTest::newRow("later month beats day") << "MacOS 2024-02-01" << "MacOS 2024-01-31" << 1;
-        QTest::newRow("earlier year beats month") << "MacOS 2023-12-31" << "MacOS 2024-01-01" << -1;
-        QTest::newRow("first empty") << "" << "MacOS 2024-01-25" << -2;
-        QTest::newRow("second empty") << "MacOS 2024-01-25" << "" << -3;
-        QTest::newRow("both empty") << "" << "" << -2;
-        QTest::newRow("first without prefix") << "macos 2024-01-25" << "MacOS 2024-01-25" << -4;
-        QTest::newRow("second without prefix: build date default") << "MacOS 2024-01-25" << "Jan 25 2024" << -5;
-        QTest::newRow("second unknown") << "MacOS 2024-01-25" << "unknown" << -5;
-        QTest::newRow("first with slashes") << "MacOS 2024/02/01" << "MacOS 2024-01-25" << -4;
-        QTest::newRow("first with one dash") << "MacOS 2024-0201" << "MacOS 2024-01-25" << -4;
-        QTest::newRow("first day not a number") << "MacOS 2024-02-1x" << "MacOS 2024-01-25" << -4;
-        QTest::newRow("second malformed") << "MacOS 2024-01-25" << "MacOS 2024-xx-25" << -5;
-        QTest::newRow("first checked before second") << "MacOS 2024/01/25" << "MacOS 2024/01/26" << -4;
+        QTest::newRow("same") << "MacOS 2024-01-25"
+                              << "MacOS 2024-01-25" << 0;
+        QTest::newRow("same after simplifying") << " MacOS   2024-01-25 \r\n"
+                                                << "MacOS 2024-01-25" << 0;
+        QTest::newRow("same date, other zero padding") << "MacOS 2024-1-25"
+                                                       << "MacOS 2024-01-25" << 0;
+        QTest::newRow("later day") << "MacOS 2024-01-26"
+                                   << "MacOS 2024-01-25" << 1;
+        QTest::newRow("earlier day") << "MacOS 2024-01-24"
+                                     << "MacOS 2024-01-25" << -1;
+        QTest::newRow("later month beats day") << "MacOS 2024-02-01"
+                                               << "MacOS 2024-01-31" << 1;
+        QTest::newRow("earlier year beats month") << "MacOS 2023-12-31"
+                                                  << "MacOS 2024-01-01" << -1;
+        QTest::newRow("first empty") << ""
+                                     << "MacOS 2024-01-25" << -2;
+        QTest::newRow("second empty") << "MacOS 2024-01-25"
+                                      << "" << -3;
+        QTest::newRow("both empty") << ""
+                                    << "" << -2;
+        QTest::newRow("first without prefix") << "macos 2024-01-25"
+                                              << "MacOS 2024-01-25" << -4;
+        QTest::newRow("second without prefix: build date default") << "MacOS 2024-01-25"
+                                                                   << "Jan 25 2024" << -5;
+        QTest::newRow("second unknown") << "MacOS 2024-01-25"
+                                        << "unknown" << -5;
+        QTest::newRow("first with slashes") << "MacOS 2024/02/01"
+                                            << "MacOS 2024-01-25" << -4;
+        QTest::newRow("first with one dash") << "MacOS 2024-0201"
+                                             << "MacOS 2024-01-25" << -4;
+        QTest::newRow("first day not a number") << "MacOS 2024-02-1x"
+                                                << "MacOS 2024-01-25" << -4;
+        QTest::newRow("second malformed") << "MacOS 2024-01-25"
+                                          << "MacOS 2024-xx-25" << -5;
+        QTest::newRow("first checked before second") << "MacOS 2024/01/25"
+                                                     << "MacOS 2024/01/26" << -4;
     }
 
     void compareVersions()
@@ -127,30 +145,31 @@ private slots:
         const int found = int(KVZUpdateDialog::VersionsFile::Found);
         const int noEntry = int(KVZUpdateDialog::VersionsFile::NoEntry);
         const int notFile = int(KVZUpdateDialog::VersionsFile::NotVersionsFile);
-        QTest::newRow("CRLF line") << QByteArray("Kelvodex Mac:MacOS 2024-01-25\r\n") << found << "MacOS 2024-01-25";
-        QTest::newRow("space after colon") << QByteArray("Kelvodex Mac: MacOS 2024-02-01\n") << found
-                                           << "MacOS 2024-02-01";
+        QTest::newRow("CRLF line") << QByteArray("Kelvodex Mac:MacOS 2024-01-25\r\n") << found
+                                   << "MacOS 2024-01-25";
+        QTest::newRow("space after colon")
+            << QByteArray("Kelvodex Mac: MacOS 2024-02-01\n") << found << "MacOS 2024-02-01";
         QTest::newRow("among other lines")
-            << QByteArray("Kelvodex Win:Windows 2024-03-01\nno colon here\nKelvodex Mac:MacOS 2024-03-02\n") << found
-            << "MacOS 2024-03-02";
+            << QByteArray("Kelvodex Win:Windows 2024-03-01\nno colon here\nKelvodex Mac:MacOS 2024-03-02\n")
+            << found << "MacOS 2024-03-02";
         QTest::newRow("first of two lines wins")
             << QByteArray("Kelvodex Mac:MacOS 2024-01-01\nKelvodex Mac:MacOS 2025-01-01\n") << found
             << "MacOS 2024-01-01";
-        QTest::newRow("value keeps later colons") << QByteArray("Kelvodex Mac:MacOS 2024-01-01 12:00") << found
-                                                  << "MacOS 2024-01-01 12:00";
+        QTest::newRow("value keeps later colons")
+            << QByteArray("Kelvodex Mac:MacOS 2024-01-01 12:00") << found << "MacOS 2024-01-01 12:00";
         QTest::newRow("key in other case") << QByteArray("kelvodex mac:MacOS 2024-01-25\n") << noEntry << "";
-        QTest::newRow("key with blank before colon") << QByteArray("Kelvodex Mac :MacOS 2024-01-25\n") << noEntry
-                                                     << "";
+        QTest::newRow("key with blank before colon")
+            << QByteArray("Kelvodex Mac :MacOS 2024-01-25\n") << noEntry << "";
         QTest::newRow("empty value") << QByteArray("Kelvodex Mac:   \r\n") << noEntry << "";
         QTest::newRow("empty file") << QByteArray() << noEntry << "";
         QTest::newRow("xml error page")
             << QByteArray("<?xml version=\"1.0\"?>\nKelvodex Mac:MacOS 2024-01-25\n") << notFile << "";
         QTest::newRow("xml only counts in the first line")
             << QByteArray("Kelvodex Win:xml\nKelvodex Mac:MacOS 2024-01-25\n") << notFile << "";
-        QTest::newRow("xml in a later line") << QByteArray("intro\nxml\nKelvodex Mac:MacOS 2024-01-25\n") << found
-                                             << "MacOS 2024-01-25";
-        QTest::newRow("NUL ends the line") << QByteArray("Kelvodex Mac:MacOS 2024-01-25\0garbage\n", 40) << found
-                                           << "MacOS 2024-01-25";
+        QTest::newRow("xml in a later line")
+            << QByteArray("intro\nxml\nKelvodex Mac:MacOS 2024-01-25\n") << found << "MacOS 2024-01-25";
+        QTest::newRow("NUL ends the line")
+            << QByteArray("Kelvodex Mac:MacOS 2024-01-25\0garbage\n", 40) << found << "MacOS 2024-01-25";
         QTest::newRow("Latin-1") << QByteArray("Kelvodex Mac:MacOS 2024-01-25 \xe4\n") << found
                                  << QString::fromUtf8("MacOS 2024-01-25 ä");
     }
@@ -171,7 +190,8 @@ private slots:
     {
         QVERIFY(KVZUpdateDialog::versionsFileUrl().isEmpty());
         QSettings().setValue(KVZUpdateDialog::HostKey, "update.example:8080");
-        QCOMPARE(KVZUpdateDialog::versionsFileUrl().toString(), QString("http://update.example:8080/versions.txt"));
+        QCOMPARE(KVZUpdateDialog::versionsFileUrl().toString(),
+                 QString("http://update.example:8080/versions.txt"));
         QSettings().setValue(KVZUpdateDialog::HostKey, "user@update.example");
         QVERIFY(KVZUpdateDialog::versionsFileUrl().isEmpty());
     }
@@ -183,7 +203,8 @@ private slots:
         QTest::addColumn<int>("icon");
         QTest::addColumn<QString>("text");
         const QByteArray installed = KVZBuildVersion::installedVersion().toLatin1();
-        QTest::newRow("up to date") << 200 << "Kelvodex Mac:" + installed + "\r\n" << int(QMessageBox::Information)
+        QTest::newRow("up to date") << 200 << "Kelvodex Mac:" + installed + "\r\n"
+                                    << int(QMessageBox::Information)
                                     << "Ihr Kelvodex ist auf dem neuesten Stand.";
         QTest::newRow("older than installed")
             << 200 << QByteArray("Kelvodex Mac:MacOS 2000-01-01\n") << int(QMessageBox::Warning)
@@ -191,14 +212,16 @@ private slots:
         QTest::newRow("malformed version")
             << 200 << QByteArray("Kelvodex Mac:MacOS 2024/02/01\n") << int(QMessageBox::Warning)
             << "Fehler bei der Versionsprüfung!\nFehlercode: -4\nBitte wenden Sie sich an den Support.";
-        QTest::newRow("no entry") << 200 << QByteArray("kelvodex mac:MacOS 2999-01-01\n") << int(QMessageBox::Warning)
-                                  << "Fehler beim Lesen der Versionsdatei!\nEs wurde kein Versionseintrag für MacOS "
-                                     "gefunden.\nBitte wenden Sie sich an den Support.";
-        QTest::newRow("xml page") << 200 << QByteArray("<?xml?>\nKelvodex Mac:MacOS 2999-01-01\n")
-                                  << int(QMessageBox::Warning)
-                                  << "Fehler beim Lesen der Versionsdatei!\nBitte wenden Sie sich an den Support.";
-        QTest::newRow("not found") << 404 << QByteArray("nothing") << int(QMessageBox::Critical)
-                                   << "Der Update-Server ist nicht erreichbar.\nBitte versuchen sie es später erneut.";
+        QTest::newRow("no entry")
+            << 200 << QByteArray("kelvodex mac:MacOS 2999-01-01\n") << int(QMessageBox::Warning)
+            << "Fehler beim Lesen der Versionsdatei!\nEs wurde kein Versionseintrag für MacOS "
+               "gefunden.\nBitte wenden Sie sich an den Support.";
+        QTest::newRow("xml page")
+            << 200 << QByteArray("<?xml?>\nKelvodex Mac:MacOS 2999-01-01\n") << int(QMessageBox::Warning)
+            << "Fehler beim Lesen der Versionsdatei!\nBitte wenden Sie sich an den Support.";
+        QTest::newRow("not found")
+            << 404 << QByteArray("nothing") << int(QMessageBox::Critical)
+            << "Der Update-Server ist nicht erreichbar.\nBitte versuchen sie es später erneut.";
     }
 
     void menuCheckReportsEveryOutcome()
@@ -231,9 +254,9 @@ private slots:
 
     void hostUnreachable()
     {
-        const QString unreachable =
-            "Der Update-Server ist nicht erreichbar.\nBitte beachten Sie, dass für die Prüfung auf Updates eine "
-            "Internetverbindung erforderlich ist.\n";
+        const QString unreachable = "Der Update-Server ist nicht erreichbar.\nBitte beachten Sie, dass für "
+                                    "die Prüfung auf Updates eine "
+                                    "Internetverbindung erforderlich ist.\n";
         KVZUpdateDialog dialog(nullptr);
         // No host configured: the menu check reports it, the silent check does nothing.
         runCheck(dialog, true);
@@ -332,13 +355,15 @@ private slots:
         QTest::addColumn<bool>("browserWorks");
         QTest::addColumn<QStringList>("opened");
         QTest::addColumn<int>("boxes");
-        QTest::newRow("download opened") << "https://dl.example/setup/Kelvodex.dmg" << "https://dl.example/"
-                                         << true << QStringList{"https://dl.example/setup/Kelvodex.dmg"} << 1;
-        QTest::newRow("browser fails") << "https://dl.example/setup/Kelvodex.dmg" << "https://dl.example/" << false
-                                       << QStringList{"https://dl.example/setup/Kelvodex.dmg", "https://dl.example/"}
-                                       << 3;
-        QTest::newRow("no web address is handed on") << "file:///usr/bin/xterm" << "/bin/sh" << true
-                                                     << QStringList() << 3;
+        QTest::newRow("download opened")
+            << "https://dl.example/setup/Kelvodex.dmg"
+            << "https://dl.example/" << true << QStringList{"https://dl.example/setup/Kelvodex.dmg"} << 1;
+        QTest::newRow("browser fails")
+            << "https://dl.example/setup/Kelvodex.dmg"
+            << "https://dl.example/" << false
+            << QStringList{"https://dl.example/setup/Kelvodex.dmg", "https://dl.example/"} << 3;
+        QTest::newRow("no web address is handed on") << "file:///usr/bin/xterm"
+                                                     << "/bin/sh" << true << QStringList() << 3;
     }
 
     void downloadGoesToTheBrowser()
