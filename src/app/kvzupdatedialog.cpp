@@ -83,12 +83,22 @@ QUrl KVZUpdateDialog::versionsFileUrl()
     const QString host = QSettings().value(QLatin1String(HostKey)).toString().trimmed();
     if (host.isEmpty())
         return QUrl();
+    // "name[:port]" is asked over plain HTTP; "https://name[:port]" may be given instead.
+    QString scheme = QStringLiteral("http");
+    QString authority = host;
+    const int separator = host.indexOf(QLatin1String("://"));
+    if (separator >= 0) {
+        scheme = host.left(separator).toLower();
+        authority = host.mid(separator + 3);
+        if (authority.endsWith(QLatin1Char('/')))
+            authority.chop(1);
+    }
     QUrl url;
-    url.setScheme(QStringLiteral("http"));
-    url.setAuthority(host, QUrl::StrictMode);
+    url.setScheme(scheme);
+    url.setAuthority(authority, QUrl::StrictMode);
     url.setPath(QLatin1String(VersionsFilePath));
-    // Only a host (and port) is taken from the setting; anything else makes it unusable.
-    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty())
+    // Only a host and port are taken from the setting; anything else makes it unusable.
+    if (!isWebAddress(url) || url.host().isEmpty() || !url.userInfo().isEmpty())
         return QUrl();
     return url;
 }

@@ -22,8 +22,8 @@ class KVZUpdateDialog : public QDialog
 public:
     static constexpr const char* ShowDialogKey = "updateCheck/showDialog";
     static constexpr const char* LastCheckedVersionKey = "updateCheck/lastCheckedVersion";
-    // The update host ("name" or "name:port"); empty: the silent check does nothing and
-    // the menu check reports the host unreachable.
+    // The update host ("name[:port]" over HTTP, or "https://name[:port]"); empty: the silent
+    // check does nothing and the menu check reports the host unreachable.
     static constexpr const char* HostKey = "updateCheck/host";
     // The address of the setup image and of the download page (http or https only).
     static constexpr const char* DownloadUrlKey = "updateCheck/downloadUrl";

@@ -192,8 +192,13 @@ private slots:
         QSettings().setValue(KVZUpdateDialog::HostKey, "update.example:8080");
         QCOMPARE(KVZUpdateDialog::versionsFileUrl().toString(),
                  QString("http://update.example:8080/versions.txt"));
-        QSettings().setValue(KVZUpdateDialog::HostKey, "user@update.example");
-        QVERIFY(KVZUpdateDialog::versionsFileUrl().isEmpty());
+        QSettings().setValue(KVZUpdateDialog::HostKey, "https://update.example/");
+        QCOMPARE(KVZUpdateDialog::versionsFileUrl().toString(), QString("https://update.example/versions.txt"));
+        for (const char* unusable : {"user@update.example", "ftp://update.example", "update.example/path",
+                                     "file:///etc"}) {
+            QSettings().setValue(KVZUpdateDialog::HostKey, unusable);
+            QVERIFY2(KVZUpdateDialog::versionsFileUrl().isEmpty(), unusable);
+        }
     }
 
     void menuCheckReportsEveryOutcome_data()
