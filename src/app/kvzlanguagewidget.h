@@ -1,16 +1,15 @@
 #pragma once
 
 #include <QDialog>
-
 #include <QPointer>
-#include <memory>
 
 #include <functional>
+#include <memory>
 
 class KVZDocument;
 class QRadioButton;
-
 class Ui_KVZLanguageWidgetClass;
+
 // The language choice. The chosen code goes to the setting "language" and takes effect at
 // the next start; when it differs from the loaded one the dialog offers to restart at once:
 // it remembers the open document's path, closes the document and ends the event loop with

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QDialog>
-
 #include <QStringList>
+
 #include <memory>
 
 class QUrl;
-
 class Ui_KVZTipsWidgetClass;
+
 // The tip of the day ("Tipps und Tricks", 21 tips shown in turn from start to start)
 // and, in its welcome mode, the welcome page ("Starthilfe") with its first-step links.
 // The main window keeps one of each for the whole run and runs them with exec().

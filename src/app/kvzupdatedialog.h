@@ -1,16 +1,15 @@
 #pragma once
 
 #include <QDialog>
-
 #include <QMessageBox>
-#include <memory>
 
 #include <functional>
+#include <memory>
 
 class QIODevice;
 class QNetworkReply;
-
 class Ui_KVZUpdateDialogClass;
+
 // The online update check: fetches the versions file from the update host, compares the
 // version listed for this program with the running build and offers a newer one. It only
 // reads and compares; the download is handed to the web browser. A silent check (start-up)
