@@ -1,5 +1,7 @@
 #include "kvzlanguages.h"
 
+#include "kvzappfolders.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTranslator>
@@ -60,7 +62,7 @@ QString KVZLanguages::translationsFolder()
 {
     if (!translationsFolderOverride().isEmpty())
         return translationsFolderOverride();
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../Translations"));
+    return KVZAppFolders::resolve(QStringLiteral("../Translations"));
 }
 
 void KVZLanguages::setTranslationsFolder(const QString& folder)

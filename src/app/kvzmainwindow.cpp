@@ -2,6 +2,7 @@
 
 #include "ckzsettings.h"
 #include "kvzdocument.h"
+#include "kvzmenucommands.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
 #include "kzevent.h"
@@ -141,8 +142,8 @@ void KVZMainWindow::buildDocks()
 void KVZMainWindow::applyDockStartState()
 {
     CKzSettings settings;
-    dockEntryList->setVisible(settings.value(ShowEntryListKey, true).toBool());
-    dockEntryDate->setVisible(settings.value(ShowEntryDateKey, true).toBool());
+    dockEntryList->setVisible(settings.value(KVZMenuCommands::ShowEntryListKey, true).toBool());
+    dockEntryDate->setVisible(settings.value(KVZMenuCommands::ShowEntryDateKey, true).toBool());
     for (QDockWidget* dock : {dockPrintPreview, dockSearch}) {
         dock->setFloating(true);
         dock->hide();
@@ -232,26 +233,26 @@ void KVZMainWindow::slot_dockEntryListViewActionTriggered(bool checked)
 {
     if (!checked)
         showEntryListHint();
-    CKzSettings().setValue(ShowEntryListKey, checked);
+    CKzSettings().setValue(KVZMenuCommands::ShowEntryListKey, checked);
 }
 
 void KVZMainWindow::slot_dockEntryDateViewActionTriggered(bool checked)
 {
     if (!checked)
         showEntryDateHint();
-    CKzSettings().setValue(ShowEntryDateKey, checked);
+    CKzSettings().setValue(KVZMenuCommands::ShowEntryDateKey, checked);
 }
 
 void KVZMainWindow::slot_dockEntryListCloseButtonClicked()
 {
     showEntryListHint();
-    CKzSettings().setValue(ShowEntryListKey, false);
+    CKzSettings().setValue(KVZMenuCommands::ShowEntryListKey, false);
 }
 
 void KVZMainWindow::slot_dockEntryDateCloseButtonClicked()
 {
     showEntryDateHint();
-    CKzSettings().setValue(ShowEntryDateKey, false);
+    CKzSettings().setValue(KVZMenuCommands::ShowEntryDateKey, false);
 }
 
 // The report list's commands act on the report the editor shows; pending edits go first.

@@ -19,12 +19,8 @@ public:
     static constexpr const char* RecentFileListKey = "recentFileList";
     static constexpr const char* GeometryKey = "MainWindow/geometry";
     static constexpr const char* WindowStateKey = "MainWindow/windowState";
-    static constexpr const char* ShowEntryListKey = "MainWindow/showDockWidgetEntryList";
-    static constexpr const char* ShowEntryDateKey = "MainWindow/showDockWidgetEntryDate";
     static constexpr const char* ActiveCloudKey = "syncCloud/activeCloud";
     static constexpr const char* ActiveGDriveFolderKey = "syncCloud/activeGDriveFolder";
-    static constexpr const char* FileSizeKey = "file/FileSize";
-    static constexpr int DefaultFileSizeLimitMB = 100;
     static constexpr const char* DemoProjectFolder = "../Projects/";
     static constexpr const char* DemoProjectFile = "Ejemplo.kz2";
     static constexpr const char* RecentFileIcon = ":/KVZMainWindow/Resources/1 Datei/03-datei-recent.ico";
@@ -124,6 +120,7 @@ private:
     QString activeCloudFolder(bool silent) const;
     bool isInsideCloudFolder(const QString& path) const;
     void warnAboutFileSize(const QString& path);
+    bool askAboutFileSize(const QString& text, bool& dontShowAgain, bool& doExport);
     void syncCompleterTexts();
 
     bool isWriteProtected(const QString& path) const;

@@ -5,6 +5,7 @@
 #include "kvzappfolders.h"
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzfilesizedialog.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
 
@@ -116,22 +117,27 @@ int KVZMainWindow::openDocument(const QString& givenPath, bool noRecentEntry, bo
     return 0;
 }
 
+bool KVZMainWindow::askAboutFileSize(const QString& text, bool& dontShowAgain, bool& doExport)
+{
+    if (hooks().fileSizePrompt)
+        return hooks().fileSizePrompt(text, dontShowAgain, doExport);
+    KVZFileSizeDialog dialog(mainWindow ? mainWindow : this, text);
+    dialog.exec();
+    dontShowAgain = dialog.dontShowAgain();
+    doExport = dialog.doExport();
+    return true;
+}
+
 void KVZMainWindow::warnAboutFileSize(const QString& path)
 {
     const bool switchedOff = hooks().noFileSizeWarning && hooks().noFileSizeWarning();
     const bool continued = hooks().exportedTo && hooks().exportedTo();
     if (switchedOff || continued)
         return;
-    const int limit = CKzSettings().value(FileSizeKey, DefaultFileSizeLimitMB).toInt();
-    const qint64 megabytes = QFileInfo(path).size() / 1024000;
-    if (megabytes <= limit || !hooks().fileSizePrompt)
-        return;
-    const QString text = tr("Diese Datei hat eine Größe von %1 MB.\nSie können eine Folgedatei anlegen, indem Sie "
-                            "die Stammdaten exportieren.")
-                             .arg(megabytes);
+    const QString text = KVZFileSizeDialog::messageForFileSize(QFileInfo(path).size());
     bool dontShowAgain = false;
     bool doExport = false;
-    if (!hooks().fileSizePrompt(text, dontShowAgain, doExport))
+    if (text.isEmpty() || !askAboutFileSize(text, dontShowAgain, doExport))
         return;
     if (dontShowAgain && hooks().setNoFileSizeWarning) {
         hooks().setNoFileSizeWarning();

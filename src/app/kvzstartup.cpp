@@ -3,10 +3,12 @@
 #include "completereditor.h"
 #include "kvzappfolders.h"
 #include "kvzdesktop.h"
-#include "kvzlanguagecodes.h"
+#include "kvzlanguages.h"
+#include "kvzlanguagewidget.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
+#include "kvztipswidget.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -18,21 +20,21 @@
 int KVZStartup::readLanguage(QSettings& settings)
 {
     const int code = settings.value(CompleterEditor::LanguageSettingsKey, int(QLocale::system().language())).toInt();
-    if (KVZLanguageCodes::isKnown(code))
+    if (KVZLanguages::isKnown(code))
         return code;
-    settings.setValue(CompleterEditor::LanguageSettingsKey, KVZLanguageCodes::English);
-    return KVZLanguageCodes::English;
+    settings.setValue(CompleterEditor::LanguageSettingsKey, int(KVZLanguages::FallbackCode));
+    return KVZLanguages::FallbackCode;
 }
 
 QList<KVZStartup::TranslationFile> KVZStartup::translationFiles(int code)
 {
-    const QString localeName = KVZLanguageCodes::locale(code).name();
-    const QString translations = KVZAppFolders::resolve(QStringLiteral("../Translations"));
-    const QString shortName = KVZLanguageCodes::shortName(code);
+    const QString localeName = KVZLanguages::locale(code).name();
+    const QString translations = KVZLanguages::translationsFolder();
+    const QString shortName = QLatin1String(KVZLanguages::byCode(code).shortName);
     return {{QStringLiteral("qt_") + localeName, translations, true},
             {QStringLiteral("qtBase_") + localeName, translations, true},
             {QStringLiteral("ncreport_") + shortName, KVZAppFolders::resolve(QStringLiteral("../NCreport/i18n")), false},
-            {QStringLiteral("kvz_") + shortName + KVZLanguageCodes::suffix(code), translations, false}};
+            {KVZLanguages::translationFileStem(code), translations, false}};
 }
 
 void KVZStartup::installTranslators(QCoreApplication* app, int code)
@@ -63,9 +65,10 @@ QList<KVZStartup::Opening> KVZStartup::documentsToOpen(const QString& fileOpenPa
     QList<Opening> openings;
     if (!fileOpenPath.isEmpty())
         openings << opening(fileOpenPath);
-    if (settings.contains(ReopenFilenameKey)) {
-        openings << Opening{settings.value(ReopenFilenameKey).toString(), false};
-        settings.remove(ReopenFilenameKey);
+    const QString reopenKey = KVZLanguageWidget::reopenFilenameKey;
+    if (settings.contains(reopenKey)) {
+        openings << Opening{settings.value(reopenKey).toString(), false};
+        settings.remove(reopenKey);
         return openings;
     }
     if (arguments.size() == 2) {
@@ -94,21 +97,13 @@ void KVZStartup::openDocuments(KVZMainWindow* window, const QList<Opening>& open
     }
 }
 
-KVZStartup::StartPage KVZStartup::startPage(QSettings& settings)
+void KVZStartup::scheduleStartPage(KVZMainWindow* window, bool documentOpened)
 {
-    if (settings.value(ShowWelcomePageKey, true).toBool())
-        return StartPage::Welcome;
-    if (settings.value(ShowTipsKey, true).toBool())
-        return StartPage::Tip;
-    return StartPage::None;
-}
-
-void KVZStartup::scheduleStartPage(KVZMainWindow* window, StartPage page)
-{
-    if (page == StartPage::None)
+    const KVZTipsWidget::StartPage page = KVZTipsWidget::startPageToShow(documentOpened);
+    if (page == KVZTipsWidget::StartPage::None)
         return;
-    // The welcome page and the tip are slots of the window added by their own dialogs.
-    const char* slot = page == StartPage::Welcome ? "displayWelcomePage" : "displayTip";
+    // The welcome page and the tip are slots of the window added with their dialogs.
+    const char* slot = page == KVZTipsWidget::StartPage::Welcome ? "displayWelcomePage" : "displayTip";
     QTimer::singleShot(StartPageDelayMs, window, [window, slot]() {
         if (window->metaObject()->indexOfMethod(QByteArray(slot) + "()") >= 0)
             QMetaObject::invokeMethod(window, slot);
@@ -117,7 +112,7 @@ void KVZStartup::scheduleStartPage(KVZMainWindow* window, StartPage page)
 
 QString KVZStartup::dictionaryBase(int code)
 {
-    return KVZAppFolders::resolve(QStringLiteral("../Dictionaries/kvz_") + KVZLanguageCodes::dictionaryName(code));
+    return KVZAppFolders::resolve(QStringLiteral("../Dictionaries/kvz_") + QLatin1String(KVZLanguages::byCode(code).dictionaryName));
 }
 
 QString KVZStartup::missingDictionaryFile(int code)

@@ -14,10 +14,6 @@ class QSettings;
 class KVZStartup
 {
 public:
-    static constexpr int RestartCode = 1000;
-    static constexpr const char* ReopenFilenameKey = "file/reopenFilename";
-    static constexpr const char* ShowWelcomePageKey = "tips/showWelcomePageOnStart";
-    static constexpr const char* ShowTipsKey = "tips/showTipsOnStart";
     static constexpr const char* SpellCheckerDialogXKey = "spellCheckerDialogX";
     static constexpr const char* SpellCheckerDialogYKey = "spellCheckerDialogY";
     static constexpr const char* ExchangeSuffix = ".kze";
@@ -48,9 +44,8 @@ public:
     static bool isExchangeFile(const QString& path);
     static void openDocuments(KVZMainWindow* window, const QList<Opening>& openings);
 
-    enum class StartPage { None, Welcome, Tip };
-    static StartPage startPage(QSettings& settings);
-    static void scheduleStartPage(KVZMainWindow* window, StartPage page);
+    // The welcome page or the tip, 2000 ms later, when no document was given.
+    static void scheduleStartPage(KVZMainWindow* window, bool documentOpened);
 
     // The dictionary pair base for the working language, below the data folders.
     static QString dictionaryBase(int code);

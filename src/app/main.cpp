@@ -2,10 +2,12 @@
 #include "keypresseater.h"
 #include "kvzapplication.h"
 #include "kvzappfolders.h"
-#include "kvzlanguagecodes.h"
+#include "kvzlanguages.h"
+#include "kvzlanguagewidget.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
 #include "kvzstartup.h"
+#include "kvzupdatedialog.h"
 #include "myproxystyle.h"
 
 #include <QPixmap>
@@ -38,7 +40,7 @@ int main(int argc, char* argv[])
     CKzSettings settings;
 
     const int language = KVZStartup::readLanguage(settings);
-    QLocale::setDefault(KVZLanguageCodes::locale(language));
+    QLocale::setDefault(KVZLanguages::locale(language));
     KVZStartup::installTranslators(&app, language);
 
     QSplashScreen splash(QPixmap(QStringLiteral(":/KVZMainWindow/Resources/splash.jpg")));
@@ -49,10 +51,15 @@ int main(int argc, char* argv[])
     settings.setValue(KVZStartup::SpellCheckerDialogXKey, 200);
     settings.setValue(KVZStartup::SpellCheckerDialogYKey, 0);
 
+    // The silent update check answers later, in the event loop.
+    auto* updateCheck = new KVZUpdateDialog(nullptr);
+    updateCheck->check4NewVersion(true);
+
     if (!sqliteAvailable()) {
         KVZMessageBox::critical(nullptr, tr("Fehler"),
                                 tr("Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den "
                                    "Softwarehersteller."));
+        delete updateCheck;
         return 0;
     }
 
@@ -65,15 +72,15 @@ int main(int argc, char* argv[])
         KVZStartup::documentsToOpen(app.fileOpenPath, settings, QCoreApplication::arguments());
     KVZStartup::openDocuments(window.get(), openings);
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
-    if (openings.isEmpty())
-        KVZStartup::scheduleStartPage(window.get(), KVZStartup::startPage(settings));
+    KVZStartup::scheduleStartPage(window.get(), !openings.isEmpty());
 
     app.installEventFilter(new KeyPressEater());
     KVZStartup::warnAboutMissingDictionary(language);
     KVZStartup::migrateAutoTextList(settings, language);
 
     const int exitCode = app.exec();
-    if (exitCode == KVZStartup::RestartCode)
+    delete updateCheck;
+    if (exitCode == KVZLanguageWidget::RESTART_CODE)
         KVZStartup::restart(QCoreApplication::arguments());
     window.reset();
     mainWindow = nullptr;

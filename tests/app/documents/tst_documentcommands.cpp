@@ -1,6 +1,7 @@
 #include "kvzappfolders.h"
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzfilesizeconfigdialog.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
@@ -249,7 +250,7 @@ private slots:
     {
         const QString a = saveAs(QStringLiteral("gross.kz2"));
         w->ui.actionFileNew->trigger();
-        QSettings().setValue(KVZMainWindow::FileSizeKey, -1); // every file is too large
+        QSettings().setValue(KVZFileSizeConfigDialog::FileSizeSettingsKey, -1); // every file is too large
         QString promptText;
         bool markerSet = false;
         bool exported = false;

@@ -2,6 +2,7 @@
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmainwindow.h"
+#include "kvzmenucommands.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
 #include "kvztestsupport.h"
@@ -153,7 +154,7 @@ private slots:
 
     void docksStartFromTheirSettings()
     {
-        QSettings().setValue(KVZMainWindow::ShowEntryListKey, false);
+        QSettings().setValue(KVZMenuCommands::ShowEntryListKey, false);
         auto w = makeWindow();
         w->restoreWindowSettings();
         w->show();
@@ -177,7 +178,7 @@ private slots:
             QSettings().setValue(KVZMainWindow::GeometryKey, w->saveGeometry());
             QSettings().setValue(KVZMainWindow::WindowStateKey, w->saveState(0));
         }
-        QSettings().setValue(KVZMainWindow::ShowEntryDateKey, false);
+        QSettings().setValue(KVZMenuCommands::ShowEntryDateKey, false);
         auto w = makeWindow();
         w->restoreWindowSettings();
         QVERIFY(w->dockSearch->isHidden());
@@ -193,17 +194,17 @@ private slots:
         w->dockEntryList->toggleViewAction()->trigger();
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Bautagesberichte wieder einschalten"));
-        QCOMPARE(QSettings().value(KVZMainWindow::ShowEntryListKey).toBool(), false);
+        QCOMPARE(QSettings().value(KVZMenuCommands::ShowEntryListKey).toBool(), false);
 
         w->dockEntryDate->toggleViewAction()->trigger();
         QCOMPARE(KVZMessageBox::shown().size(), 1);
-        QCOMPARE(QSettings().value(KVZMainWindow::ShowEntryDateKey).toBool(), false);
+        QCOMPARE(QSettings().value(KVZMenuCommands::ShowEntryDateKey).toBool(), false);
 
         w->dockEntryList->toggleViewAction()->trigger(); // shown again
-        QCOMPARE(QSettings().value(KVZMainWindow::ShowEntryListKey).toBool(), true);
+        QCOMPARE(QSettings().value(KVZMenuCommands::ShowEntryListKey).toBool(), true);
         w->dockEntryList->toggleViewAction()->trigger();
         QCOMPARE(KVZMessageBox::shown().size(), 1);
-        QCOMPARE(QSettings().value(KVZMainWindow::ShowEntryListKey).toBool(), false);
+        QCOMPARE(QSettings().value(KVZMenuCommands::ShowEntryListKey).toBool(), false);
     }
 
     void closeButtonStoresHiddenWithHint()
@@ -214,7 +215,7 @@ private slots:
         QVERIFY(close);
         close->click();
         QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Bauberichts-Kalender wieder einschalten"));
-        QCOMPARE(QSettings().value(KVZMainWindow::ShowEntryDateKey).toBool(), false);
+        QCOMPARE(QSettings().value(KVZMenuCommands::ShowEntryDateKey).toBool(), false);
         QVERIFY(w->dockEntryDate->isHidden());
     }
 

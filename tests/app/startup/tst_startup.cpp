@@ -4,7 +4,8 @@
 #include "kvzappfolders.h"
 #include "kvzdesktop.h"
 #include "kvzdocument.h"
-#include "kvzlanguagecodes.h"
+#include "kvzlanguages.h"
+#include "kvzlanguagewidget.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
@@ -127,9 +128,9 @@ private slots:
         QFETCH(QStringList, expected);
         QSettings settings;
         if (reopen.isValid())
-            settings.setValue(KVZStartup::ReopenFilenameKey, reopen);
+            settings.setValue(KVZLanguageWidget::reopenFilenameKey, reopen);
         QCOMPARE(describe(KVZStartup::documentsToOpen(fileOpenPath, settings, arguments)), expected);
-        QVERIFY(!settings.contains(KVZStartup::ReopenFilenameKey));
+        QVERIFY(!settings.contains(KVZLanguageWidget::reopenFilenameKey));
     }
 
     void exchangeFileStartsNewDocumentAndImports()
@@ -147,8 +148,8 @@ private slots:
     {
         QTest::addColumn<int>("stored");
         QTest::addColumn<int>("expected");
-        for (int code : KVZLanguageCodes::codes())
-            QTest::addRow("%d kept", code) << code << code;
+        for (const auto& language : KVZLanguages::all())
+            QTest::addRow("%d kept", language.code) << language.code << language.code;
         QTest::newRow("French replaced") << int(QLocale::French) << 31;
         QTest::newRow("52 replaced") << 52 << 31;
     }
@@ -194,7 +195,7 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QStringList, stems);
         QFETCH(QString, dictionary);
-        QCOMPARE(KVZLanguageCodes::locale(code).name(), locale);
+        QCOMPARE(KVZLanguages::locale(code).name(), locale);
         const auto files = KVZStartup::translationFiles(code);
         QStringList got;
         for (const auto& f : files)
@@ -244,34 +245,6 @@ private slots:
         QCOMPARE(box.title, QStringLiteral("Fehler"));
         QCOMPARE(box.text, QStringLiteral("Wörterbuch-Datei %1 exisitert nicht.").arg(folder + "/" + missing));
         QVERIFY(!box.hadParent);
-    }
-
-    void startPage_data()
-    {
-        QTest::addColumn<QVariant>("welcome");
-        QTest::addColumn<QVariant>("tips");
-        QTest::addColumn<int>("expected");
-        const int none = int(KVZStartup::StartPage::None);
-        const int welcome = int(KVZStartup::StartPage::Welcome);
-        const int tip = int(KVZStartup::StartPage::Tip);
-        QTest::newRow("defaults") << QVariant() << QVariant() << welcome;
-        QTest::newRow("both on") << QVariant(true) << QVariant(true) << welcome;
-        QTest::newRow("only tips") << QVariant(false) << QVariant(true) << tip;
-        QTest::newRow("tips by default") << QVariant(false) << QVariant() << tip;
-        QTest::newRow("both off") << QVariant(false) << QVariant(false) << none;
-    }
-
-    void startPage()
-    {
-        QFETCH(QVariant, welcome);
-        QFETCH(QVariant, tips);
-        QFETCH(int, expected);
-        QSettings settings;
-        if (welcome.isValid())
-            settings.setValue(KVZStartup::ShowWelcomePageKey, welcome);
-        if (tips.isValid())
-            settings.setValue(KVZStartup::ShowTipsKey, tips);
-        QCOMPARE(int(KVZStartup::startPage(settings)), expected);
     }
 
     void migrateAutoTexts()
