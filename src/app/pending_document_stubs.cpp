@@ -49,11 +49,6 @@ void KVZDocument::reopenWorkingCopyAfterError()
 {
 }
 
-bool KVZDocument::saveSettings()
-{
-    return true;
-}
-
 bool KVZDocument::closeDocument()
 {
     emit documentClosed(this);
