@@ -4,9 +4,7 @@
 
 #include <QEvent>
 
-KeyPressEater::KeyPressEater(QObject* parent) : QObject(parent)
-{
-}
+KeyPressEater::KeyPressEater(QObject* parent) : QObject(parent) {}
 
 KeyPressEater::~KeyPressEater() = default;
 

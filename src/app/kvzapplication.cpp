@@ -2,9 +2,7 @@
 
 #include <QFileOpenEvent>
 
-KVZApplication::KVZApplication(int& argc, char** argv) : QApplication(argc, argv)
-{
-}
+KVZApplication::KVZApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 KVZApplication::~KVZApplication() = default;
 

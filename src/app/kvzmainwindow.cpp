@@ -56,8 +56,8 @@ void KVZMainWindow::readCloudSettings()
         activeCloud = 1;
         settings.setValue(ActiveCloudKey, 1);
     }
-    if (activeCloud == 2 && settings.value(ActiveGDriveFolderKey).toString().isEmpty()
-        && hooks.findGoogleDriveFolder) {
+    if (activeCloud == 2 && settings.value(ActiveGDriveFolderKey).toString().isEmpty() &&
+        hooks.findGoogleDriveFolder) {
         const QString root = hooks.findGoogleDriveFolder();
         if (!root.isEmpty())
             settings.setValue(ActiveGDriveFolderKey, root);
@@ -82,8 +82,9 @@ void KVZMainWindow::adjustForm()
 
 QStringList KVZMainWindow::workingActions()
 {
-    return {QStringLiteral("actionFileNew"), QStringLiteral("actionFileOpen"), QStringLiteral("actionFileSave"),
-            QStringLiteral("actionFileSaveAs"), QStringLiteral("actionOpenDemoProject")};
+    return {QStringLiteral("actionFileNew"), QStringLiteral("actionFileOpen"),
+            QStringLiteral("actionFileSave"), QStringLiteral("actionFileSaveAs"),
+            QStringLiteral("actionOpenDemoProject")};
 }
 
 void KVZMainWindow::disableUnbuiltActions()
@@ -108,11 +109,13 @@ QDockWidget* KVZMainWindow::addPanelDock(const QString& objectName, const QStrin
 
 void KVZMainWindow::buildDocks()
 {
-    dockEntryList = addPanelDock(QStringLiteral("dockEntryList"), tr("Bautagesberichte"), &dockWidgetEntryList);
+    dockEntryList =
+        addPanelDock(QStringLiteral("dockEntryList"), tr("Bautagesberichte"), &dockWidgetEntryList);
     dockEntryList->setFeatures(QDockWidget::DockWidgetClosable);
     addDockWidget(Qt::RightDockWidgetArea, dockEntryList);
 
-    dockEntryDate = addPanelDock(QStringLiteral("dockEntryDate"), tr("Bauberichts-Kalender"), &dockWidgetEntryDate);
+    dockEntryDate =
+        addPanelDock(QStringLiteral("dockEntryDate"), tr("Bauberichts-Kalender"), &dockWidgetEntryDate);
     dockEntryDate->setFeatures(QDockWidget::DockWidgetClosable);
     addDockWidget(Qt::RightDockWidgetArea, dockEntryDate);
 
@@ -126,9 +129,10 @@ void KVZMainWindow::buildDocks()
         connect(close, &QAbstractButton::clicked, this, &KVZMainWindow::slot_dockEntryDateCloseButtonClicked);
     showDockHint = true;
 
-    const auto floatingDock = QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
-                              | QDockWidget::DockWidgetFloatable;
-    dockPrintPreview = addPanelDock(QStringLiteral("dockPrintPreview"), tr("Druck-Ansicht"), &dockWidgetPrintPreview);
+    const auto floatingDock =
+        QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
+    dockPrintPreview =
+        addPanelDock(QStringLiteral("dockPrintPreview"), tr("Druck-Ansicht"), &dockWidgetPrintPreview);
     dockPrintPreview->setFeatures(floatingDock);
     addDockWidget(Qt::LeftDockWidgetArea, dockPrintPreview);
 
@@ -162,8 +166,8 @@ void KVZMainWindow::buildPhotoWindows()
 {
     const QStringList titles{tr("Bilder Leistungsstand"), tr("Bilder Mängel"), tr("Bilder Behinderungen"),
                              tr("Bilder Wichtige Baumaßnahmen"), tr("Bilder Baustoffe")};
-    QWidget** windows[] = {&imageManagerWidget1, &imageManagerWidget2, &imageManagerWidget3, &imageManagerWidget4,
-                           &imageManagerWidget5};
+    QWidget** windows[] = {&imageManagerWidget1, &imageManagerWidget2, &imageManagerWidget3,
+                           &imageManagerWidget4, &imageManagerWidget5};
     for (int i = 0; i < titles.size(); ++i) {
         *windows[i] = new QWidget(this, Qt::Window);
         (*windows[i])->setWindowTitle(titles.at(i));
@@ -205,17 +209,19 @@ void KVZMainWindow::updateStatusBar()
 
 void KVZMainWindow::slot_scriptEnv_scriptErrorOccured(const QString& file, int line, const QString& message)
 {
-    KVZMessageBox::critical(this, tr("Fehler"),
-                            tr("Fehler in Datei %1 Zeile %2!\n\nNachricht:\n%3").arg(file).arg(line).arg(message));
+    KVZMessageBox::critical(
+        this, tr("Fehler"),
+        tr("Fehler in Datei %1 Zeile %2!\n\nNachricht:\n%3").arg(file).arg(line).arg(message));
 }
 
 void KVZMainWindow::showEntryListHint()
 {
     if (!showDockHint)
         return;
-    KVZMessageBox::information(this, tr("Bautagesberichte wieder einschalten"),
-                               tr("Sie können die Liste der Bautagesberichte über einen rechten Mausklick auf die "
-                                  "Symbolleiste oder die Menüleiste wieder einschalten."));
+    KVZMessageBox::information(
+        this, tr("Bautagesberichte wieder einschalten"),
+        tr("Sie können die Liste der Bautagesberichte über einen rechten Mausklick auf die "
+           "Symbolleiste oder die Menüleiste wieder einschalten."));
     showDockHint = false;
 }
 

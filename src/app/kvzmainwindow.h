@@ -125,7 +125,12 @@ private:
 
     bool isWriteProtected(const QString& path) const;
     int askSaveChanges(bool writeProtected, const QString& oldPath);
-    enum class CloudConflict { None, KeepLocal, KeepCloud };
+    enum class CloudConflict
+    {
+        None,
+        KeepLocal,
+        KeepCloud
+    };
     CloudConflict checkCloudConflict(const QString& oldPath, const QString& cloudFile);
     int runCloudStep(CloudConflict conflict, const QString& oldPath, const QString& cloudFile);
     int writeMasterDataFile();

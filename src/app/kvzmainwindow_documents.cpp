@@ -55,18 +55,20 @@ int KVZMainWindow::openDocument(const QString& givenPath, bool noRecentEntry, bo
     }
     QString path = givenPath;
     if (path.isNull()) {
-        path = KVZFileDialogHelper::getOpenFileName(this, tr("Dokument öffnen"), QString(), tr("Kelvodex (*.kz2)"), nullptr,
-                                                    QFileDialog::Options(), KVZFileDialogHelper::FileDialogDBOpen);
+        path = KVZFileDialogHelper::getOpenFileName(this, tr("Dokument öffnen"), QString(),
+                                                    tr("Kelvodex (*.kz2)"), nullptr, QFileDialog::Options(),
+                                                    KVZFileDialogHelper::FileDialogDBOpen);
     }
     if (path.isEmpty())
         return 2;
     if (isInsideCloudFolder(path)) {
-        KVZMessageBox::critical(
-            this, tr("Datei öffnen"),
-            tr("Sie können kein Kelvodex aus Ihrem Cloud-Ordner öffnen.\nUm die automatische Synchronisation für die "
-               "Datei %1 einzuschalten, klicken Sie:\nSynchronisation->Automatisch->Erst-Import eines Kelvodexs von "
-               "anderem Gerät per Cloud")
-                .arg(QDir::toNativeSeparators(path)));
+        KVZMessageBox::critical(this, tr("Datei öffnen"),
+                                tr("Sie können kein Kelvodex aus Ihrem Cloud-Ordner öffnen.\nUm die "
+                                   "automatische Synchronisation für die "
+                                   "Datei %1 einzuschalten, klicken "
+                                   "Sie:\nSynchronisation->Automatisch->Erst-Import eines Kelvodexs von "
+                                   "anderem Gerät per Cloud")
+                                    .arg(QDir::toNativeSeparators(path)));
         return 2;
     }
     if (document->isStateValid() && !closeDocument(false))
@@ -81,7 +83,8 @@ int KVZMainWindow::openDocument(const QString& givenPath, bool noRecentEntry, bo
         cloudFolder = activeCloudFolder(false);
         if (!cloudFolder.isEmpty()) {
             const int result = hooks().syncCloudFile ? hooks().syncCloudFile(path, cloudFolder) : 0;
-            if ((result == -6 || result == -4 || result == -3 || result == -2) && hooks().removeFromSyncFilelist)
+            if ((result == -6 || result == -4 || result == -3 || result == -2) &&
+                hooks().removeFromSyncFilelist)
                 hooks().removeFromSyncFilelist(path);
             if (hooks().cloudReportExchangeFiles)
                 exchangeFiles = hooks().cloudReportExchangeFiles(path, cloudFolder);
@@ -154,7 +157,8 @@ bool KVZMainWindow::createDocument(bool hideSyncButton)
     if (document->isStateValid() && !closeDocument(false))
         return false;
     if (!document->createDocument(hideSyncButton)) {
-        KVZMessageBox::critical(this, tr("Fehler"), tr("Beim Erstellen eines neuen Dokuments ist ein Fehler aufgetreten!"));
+        KVZMessageBox::critical(this, tr("Fehler"),
+                                tr("Beim Erstellen eines neuen Dokuments ist ein Fehler aufgetreten!"));
         return false;
     }
     setCloudSyncActions(false);
@@ -170,7 +174,8 @@ bool KVZMainWindow::closeDocument(bool askSave)
         return false;
     if (document->closeDocument())
         return true;
-    KVZMessageBox::critical(this, tr("Fehler"), tr("Beim Schließen des Dokuments ist ein Fehler aufgetreten!"));
+    KVZMessageBox::critical(this, tr("Fehler"),
+                            tr("Beim Schließen des Dokuments ist ein Fehler aufgetreten!"));
     return false;
 }
 
@@ -185,15 +190,16 @@ void KVZMainWindow::closeEvent(QCloseEvent* event)
     settings.setValue(WindowStateKey, saveState(0));
     syncCompleterTexts();
 
-    const QStringList changed = hooks().checkCloudSyncFileList4Sync ? hooks().checkCloudSyncFileList4Sync() : QStringList();
+    const QStringList changed =
+        hooks().checkCloudSyncFileList4Sync ? hooks().checkCloudSyncFileList4Sync() : QStringList();
     if (!changed.isEmpty()) {
         QString text = tr("Für folgende Dateien liegen neue Versionen vor:\n\n");
         for (const QString& path : changed)
             text += path + QStringLiteral("\n");
         text += tr("\nAutomatische Synchronisation jetzt starten?\n");
-        const int answer = KVZMessageBox::choose(
-            this, QMessageBox::Question, tr("Automatische Synchronisation"), text,
-            {tr("Automatische Synchronisation starten"), tr("Abbrechen")}, 0, 1);
+        const int answer =
+            KVZMessageBox::choose(this, QMessageBox::Question, tr("Automatische Synchronisation"), text,
+                                  {tr("Automatische Synchronisation starten"), tr("Abbrechen")}, 0, 1);
         const bool started = answer == 0;
         if (started && hooks().syncCloudSyncFileList)
             hooks().syncCloudSyncFileList();
@@ -219,7 +225,8 @@ void KVZMainWindow::on_actionFileOpen_triggered()
 
 QString KVZMainWindow::demoProjectPath()
 {
-    return KVZAppFolders::resolve(QString::fromLatin1(DemoProjectFolder) + QString::fromLatin1(DemoProjectFile));
+    return KVZAppFolders::resolve(QString::fromLatin1(DemoProjectFolder) +
+                                  QString::fromLatin1(DemoProjectFile));
 }
 
 void KVZMainWindow::openDemoProject()

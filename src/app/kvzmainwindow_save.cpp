@@ -44,9 +44,10 @@ bool KVZMainWindow::isWriteProtected(const QString& path) const
 int KVZMainWindow::askSaveChanges(bool writeProtected, const QString& oldPath)
 {
     if (!writeProtected) {
-        const auto answer = KVZMessageBox::question(
-            this, tr("Dokument geändert"), tr("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"),
-            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        const auto answer =
+            KVZMessageBox::question(this, tr("Dokument geändert"),
+                                    tr("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"),
+                                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
         if (answer == QMessageBox::Save)
             return 0;
         return answer == QMessageBox::Discard ? 2 : 1;
@@ -72,12 +73,12 @@ int KVZMainWindow::saveDocument(bool saveAs, bool explicitSave)
     const QString oldPath = document->getFilepath();
     const bool writeProtected = !saveAs && isWriteProtected(oldPath);
     if (explicitSave && writeProtected) {
-        const int choice = KVZMessageBox::choose(
-            this, QMessageBox::Question, tr("Dokument speichern"),
-            tr("Das Dokument kann nicht gespeichert werden, da die Datei\n%1\nschreibgeschützt ist.\n\nMöchten Sie die "
-               "Änderungen in einer neuen Datei speichern?")
-                .arg(native(oldPath)),
-            {tr("Speichern unter"), tr("Abbrechen")}, 0, 1);
+        const int choice = KVZMessageBox::choose(this, QMessageBox::Question, tr("Dokument speichern"),
+                                                 tr("Das Dokument kann nicht gespeichert werden, da die "
+                                                    "Datei\n%1\nschreibgeschützt ist.\n\nMöchten Sie die "
+                                                    "Änderungen in einer neuen Datei speichern?")
+                                                     .arg(native(oldPath)),
+                                                 {tr("Speichern unter"), tr("Abbrechen")}, 0, 1);
         if (choice != 0)
             return 1;
     }
@@ -110,8 +111,10 @@ int KVZMainWindow::saveDocument(bool saveAs, bool explicitSave)
         if (document->structureUpgraded) {
             KVZMessageBox::warning(
                 this, tr("Automatische Synchronisation"),
-                tr("Sie speichern ein Dokument, dessen Struktur erweitert wurde.\nFür dieses Dokument ist die "
-                   "Synchronisation mit einem mobilen Endgerät eingeschaltet.\nUm eine fehlerfreie Synchronisation zu "
+                tr("Sie speichern ein Dokument, dessen Struktur erweitert wurde.\nFür dieses Dokument ist "
+                   "die "
+                   "Synchronisation mit einem mobilen Endgerät eingeschaltet.\nUm eine fehlerfreie "
+                   "Synchronisation zu "
                    "gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Kelvodex-App "
                    "installieren!\n"));
         }
@@ -124,16 +127,17 @@ int KVZMainWindow::saveDocument(bool saveAs, bool explicitSave)
         }
     } else if (!plainSave) {
         // The suffix is added here so that the document never sees a diary name without it.
-        newPath = KVZFileDialogHelper::getSaveFileName(this, tr("Datei speichern"), oldPath, tr("Kelvodex (*.kz2)"), nullptr,
-                                                       QFileDialog::Options(), KVZFileDialogHelper::FileDialogDBSave,
-                                                       QStringLiteral("kz2"));
+        newPath = KVZFileDialogHelper::getSaveFileName(
+            this, tr("Datei speichern"), oldPath, tr("Kelvodex (*.kz2)"), nullptr, QFileDialog::Options(),
+            KVZFileDialogHelper::FileDialogDBSave, QStringLiteral("kz2"));
         if (newPath.isEmpty())
             return 1;
         if (synchronised && !isInSyncFilelist(newPath)) {
-            KVZMessageBox::warning(this, tr("Automatische Synchronisation"),
-                                   tr("Sie speichern eine Datei, für die die automatische Synchronisation "
-                                      "eingeschaltet ist unter einem anderen Namen / Ordner.\nFür diese neue Datei ist "
-                                      "automatische Synchronisation ausgeschaltet."));
+            KVZMessageBox::warning(
+                this, tr("Automatische Synchronisation"),
+                tr("Sie speichern eine Datei, für die die automatische Synchronisation "
+                   "eingeschaltet ist unter einem anderen Namen / Ordner.\nFür diese neue Datei ist "
+                   "automatische Synchronisation ausgeschaltet."));
             skipCloud = true;
             resetSyncActions = true;
         }
@@ -143,7 +147,8 @@ int KVZMainWindow::saveDocument(bool saveAs, bool explicitSave)
     if (saved == 1)
         return 1;
     if (saved == 2) {
-        KVZMessageBox::critical(this, tr("Fehler"), tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
+        KVZMessageBox::critical(this, tr("Fehler"),
+                                tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
         return 2;
     }
     syncCompleterTexts();
@@ -153,9 +158,11 @@ int KVZMainWindow::saveDocument(bool saveAs, bool explicitSave)
             // Save as onto a listed name: the saved file goes to its own cloud name.
             const QString cloudFolder = activeCloudFolder(false);
             if (!cloudFolder.isEmpty())
-                cloudFile = native(cloudFolder + QStringLiteral("/") + QFileInfo(document->getFilepath()).fileName());
+                cloudFile =
+                    native(cloudFolder + QStringLiteral("/") + QFileInfo(document->getFilepath()).fileName());
         }
-        if (!cloudFile.isEmpty() && runCloudStep(conflict, newPath.isEmpty() ? oldPath : newPath, cloudFile) == 2)
+        if (!cloudFile.isEmpty() &&
+            runCloudStep(conflict, newPath.isEmpty() ? oldPath : newPath, cloudFile) == 2)
             return 2;
         if ((document->masterDataModified || document->companyOrderModified) && writeMasterDataFile() == 2)
             return 2;
@@ -169,29 +176,34 @@ int KVZMainWindow::saveDocument(bool saveAs, bool explicitSave)
     return 0;
 }
 
-KVZMainWindow::CloudConflict KVZMainWindow::checkCloudConflict(const QString& oldPath, const QString& cloudFile)
+KVZMainWindow::CloudConflict KVZMainWindow::checkCloudConflict(const QString& oldPath,
+                                                               const QString& cloudFile)
 {
     if (!QFileInfo::exists(cloudFile))
         return CloudConflict::None;
-    const QDateTime cloudTime =
-        toSeconds(hooks().cloudFileModified ? hooks().cloudFileModified(cloudFile) : QFileInfo(cloudFile).lastModified());
+    const QDateTime cloudTime = toSeconds(hooks().cloudFileModified ? hooks().cloudFileModified(cloudFile)
+                                                                    : QFileInfo(cloudFile).lastModified());
     const QDateTime storedTime =
         toSeconds(hooks().storedCloudSyncTime ? hooks().storedCloudSyncTime(oldPath) : QDateTime());
     if (!storedTime.isValid() || storedTime == cloudTime)
         return CloudConflict::None;
 
     const QFileInfo local(oldPath);
-    const QString cloudBackup =
-        hooks().cloudFileBackupPath ? hooks().cloudFileBackupPath(local.absolutePath(), local.fileName()) : QString();
+    const QString cloudBackup = hooks().cloudFileBackupPath
+                                    ? hooks().cloudFileBackupPath(local.absolutePath(), local.fileName())
+                                    : QString();
     const QString text =
-        tr("Die Datei im Cloud-Ordner wurde während der Bearbeitung der lokalen Datei geändert.\n")
-        + tr("Dadurch ist ein Konflikt entstanden.Sie haben folgende Möglichkeiten, den Konflikt zu beheben:\n\n1. "
-             "Das von Ihnen geänderte Dokument wird zur aktuellen Dokument-Version.\n  Die Cloud-Version wird dann "
-             "unter \n  %1\n  gesichert.\n\n2. Die Cloud-Version des Dokuments wird zur aktuellen "
-             "Dokument-Version.\n  Ihre Änderungen werden dann unter \n  %2\n  gesichert.\n")
-              .arg(cloudBackup, native(oldPath + QStringLiteral(".bak")));
-    const int choice = KVZMessageBox::choose(this, QMessageBox::Warning, tr("Automatische Synchronisation"), text,
-                                             {tr("Aktuelle Änderungen behalten"), tr("Cloud-Version behalten")}, 0, 1);
+        tr("Die Datei im Cloud-Ordner wurde während der Bearbeitung der lokalen Datei geändert.\n") +
+        tr("Dadurch ist ein Konflikt entstanden.Sie haben folgende Möglichkeiten, den Konflikt zu "
+           "beheben:\n\n1. "
+           "Das von Ihnen geänderte Dokument wird zur aktuellen Dokument-Version.\n  Die Cloud-Version wird "
+           "dann "
+           "unter \n  %1\n  gesichert.\n\n2. Die Cloud-Version des Dokuments wird zur aktuellen "
+           "Dokument-Version.\n  Ihre Änderungen werden dann unter \n  %2\n  gesichert.\n")
+            .arg(cloudBackup, native(oldPath + QStringLiteral(".bak")));
+    const int choice =
+        KVZMessageBox::choose(this, QMessageBox::Warning, tr("Automatische Synchronisation"), text,
+                              {tr("Aktuelle Änderungen behalten"), tr("Cloud-Version behalten")}, 0, 1);
     return choice == 0 ? CloudConflict::KeepLocal : CloudConflict::KeepCloud;
 }
 
@@ -199,28 +211,33 @@ int KVZMainWindow::runCloudStep(CloudConflict conflict, const QString& localPath
 {
     const QFileInfo local(localPath);
     auto copyToCloud = [&]() {
-        const int result =
-            hooks().copyLocalFile2CloudFolder ? hooks().copyLocalFile2CloudFolder(localPath, cloudFile, false) : 1;
+        const int result = hooks().copyLocalFile2CloudFolder
+                               ? hooks().copyLocalFile2CloudFolder(localPath, cloudFile, false)
+                               : 1;
         if (result != 0) {
-            KVZMessageBox::critical(this, tr("Fehler Cloud Synchronisation"),
-                                    tr("Die automatische Synchronisation ist fehlgeschlagen.\nDas Dokument %1 konnte "
-                                       "nicht in den Cloud Ordner\n%2\nkopiert werden.")
-                                        .arg(local.fileName(), native(cloudFile)));
+            KVZMessageBox::critical(
+                this, tr("Fehler Cloud Synchronisation"),
+                tr("Die automatische Synchronisation ist fehlgeschlagen.\nDas Dokument %1 konnte "
+                   "nicht in den Cloud Ordner\n%2\nkopiert werden.")
+                    .arg(local.fileName(), native(cloudFile)));
         }
     };
 
     if (conflict == CloudConflict::KeepLocal) {
-        const QString backup =
-            hooks().cloudFileBackupPath ? hooks().cloudFileBackupPath(local.absolutePath(), local.fileName()) : QString();
+        const QString backup = hooks().cloudFileBackupPath
+                                   ? hooks().cloudFileBackupPath(local.absolutePath(), local.fileName())
+                                   : QString();
         if (backup.isEmpty() || !QFile::copy(cloudFile, backup)) {
-            KVZMessageBox::critical(this, tr("Backup der Cloud-Datei"),
-                                    tr("Das Backup der Cloud-Datei ist fehlgeschlagen.\nDie Datei\n%1\nkonte nicht "
-                                       "nach\n%2\nkopiert werden.")
-                                        .arg(native(cloudFile), backup));
+            KVZMessageBox::critical(
+                this, tr("Backup der Cloud-Datei"),
+                tr("Das Backup der Cloud-Datei ist fehlgeschlagen.\nDie Datei\n%1\nkonte nicht "
+                   "nach\n%2\nkopiert werden.")
+                    .arg(native(cloudFile), backup));
         } else {
             KVZMessageBox::information(
                 this, tr("Backup der Cloud-Datei"),
-                tr("Von der Cloud-Datei\n%1\nwurde eine Sicherungskopie erstellt unter\n%2.").arg(native(cloudFile), backup));
+                tr("Von der Cloud-Datei\n%1\nwurde eine Sicherungskopie erstellt unter\n%2.")
+                    .arg(native(cloudFile), backup));
         }
     }
     if (conflict != CloudConflict::KeepCloud) {
@@ -232,19 +249,22 @@ int KVZMainWindow::runCloudStep(CloudConflict conflict, const QString& localPath
                                tr("Von der Datei\n%1\n wurde eine Sicherungskopie erstellt unter\n%2.")
                                    .arg(local.fileName(), local.fileName() + QStringLiteral(".bak")));
     if (!closeDocument(false)) {
-        KVZMessageBox::critical(this, tr("Fehler Cloud Synchronisation"),
-                                tr("Fehler beim Schließen des Dokuments.\nDie Cloud-Datei %1 konnte nicht in den "
-                                   "Ordner\n%2\nkopiert werden.")
-                                    .arg(local.fileName(), native(local.absolutePath())));
+        KVZMessageBox::critical(
+            this, tr("Fehler Cloud Synchronisation"),
+            tr("Fehler beim Schließen des Dokuments.\nDie Cloud-Datei %1 konnte nicht in den "
+               "Ordner\n%2\nkopiert werden.")
+                .arg(local.fileName(), native(local.absolutePath())));
         return 0;
     }
-    const int copied =
-        hooks().copyCloudFile2LocalFolder ? hooks().copyCloudFile2LocalFolder(cloudFile, localPath, false) : 1;
+    const int copied = hooks().copyCloudFile2LocalFolder
+                           ? hooks().copyCloudFile2LocalFolder(cloudFile, localPath, false)
+                           : 1;
     if (copied != 0) {
-        KVZMessageBox::critical(this, tr("Fehler Cloud Synchronisation"),
-                                tr("Die automatische Synchronisation ist fehlgeschlagen.\nDie Cloud-Datei %1 konnte "
-                                   "nicht in den Ordner\n%2\nkopiert werden.")
-                                    .arg(local.fileName(), native(localPath)));
+        KVZMessageBox::critical(
+            this, tr("Fehler Cloud Synchronisation"),
+            tr("Die automatische Synchronisation ist fehlgeschlagen.\nDie Cloud-Datei %1 konnte "
+               "nicht in den Ordner\n%2\nkopiert werden.")
+                .arg(local.fileName(), native(localPath)));
     }
     bool ok = true;
     if (!document->openDocument(localPath, ok)) {
@@ -263,7 +283,8 @@ int KVZMainWindow::writeMasterDataFile()
     const QString cloudFolder = activeCloudFolder(false);
     if (cloudFolder.isEmpty())
         return 2;
-    const QString masterDataFile = native(cloudFolder + QStringLiteral("/") + baseName + QStringLiteral(".mdd"));
+    const QString masterDataFile =
+        native(cloudFolder + QStringLiteral("/") + baseName + QStringLiteral(".mdd"));
     const QString waitingFile = masterDataFile + QStringLiteral(".bck");
     if (QFile::exists(masterDataFile)) {
         QFile::remove(waitingFile);
@@ -271,7 +292,8 @@ int KVZMainWindow::writeMasterDataFile()
     }
     bool written = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromLatin1(MasterDataConnection));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromLatin1(MasterDataConnection));
         db.setDatabaseName(masterDataFile);
         written = hooks().exportMasterData4Synch(document);
         db.close();

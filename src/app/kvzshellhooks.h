@@ -29,8 +29,10 @@ struct KVZShellHooks
     std::function<QDateTime(const QString& cloudFile)> cloudFileModified;
     std::function<QDateTime(const QString& path)> storedCloudSyncTime;
     std::function<QString(const QString& folder, const QString& fileName)> cloudFileBackupPath;
-    std::function<int(const QString& localFile, const QString& cloudFile, bool silent)> copyLocalFile2CloudFolder;
-    std::function<int(const QString& cloudFile, const QString& localFile, bool silent)> copyCloudFile2LocalFolder;
+    std::function<int(const QString& localFile, const QString& cloudFile, bool silent)>
+        copyLocalFile2CloudFolder;
+    std::function<int(const QString& cloudFile, const QString& localFile, bool silent)>
+        copyCloudFile2LocalFolder;
 
     // Auto-text lists shared through the cloud folder.
     std::function<void()> syncCompleterTexts;

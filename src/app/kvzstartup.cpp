@@ -19,7 +19,8 @@
 
 int KVZStartup::readLanguage(QSettings& settings)
 {
-    const int code = settings.value(CompleterEditor::LanguageSettingsKey, int(QLocale::system().language())).toInt();
+    const int code =
+        settings.value(CompleterEditor::LanguageSettingsKey, int(QLocale::system().language())).toInt();
     if (KVZLanguages::isKnown(code))
         return code;
     settings.setValue(CompleterEditor::LanguageSettingsKey, int(KVZLanguages::FallbackCode));
@@ -33,7 +34,8 @@ QList<KVZStartup::TranslationFile> KVZStartup::translationFiles(int code)
     const QString shortName = QLatin1String(KVZLanguages::byCode(code).shortName);
     return {{QStringLiteral("qt_") + localeName, translations, true},
             {QStringLiteral("qtBase_") + localeName, translations, true},
-            {QStringLiteral("ncreport_") + shortName, KVZAppFolders::resolve(QStringLiteral("../NCreport/i18n")), false},
+            {QStringLiteral("ncreport_") + shortName,
+             KVZAppFolders::resolve(QStringLiteral("../NCreport/i18n")), false},
             {KVZLanguages::translationFileStem(code), translations, false}};
 }
 
@@ -112,7 +114,8 @@ void KVZStartup::scheduleStartPage(KVZMainWindow* window, bool documentOpened)
 
 QString KVZStartup::dictionaryBase(int code)
 {
-    return KVZAppFolders::resolve(QStringLiteral("../Dictionaries/kvz_") + QLatin1String(KVZLanguages::byCode(code).dictionaryName));
+    return KVZAppFolders::resolve(QStringLiteral("../Dictionaries/kvz_") +
+                                  QLatin1String(KVZLanguages::byCode(code).dictionaryName));
 }
 
 QString KVZStartup::missingDictionaryFile(int code)
@@ -132,8 +135,9 @@ void KVZStartup::warnAboutMissingDictionary(int code)
     const QString missing = missingDictionaryFile(code);
     if (missing.isEmpty())
         return;
-    KVZMessageBox::warning(nullptr, QCoreApplication::translate("Main", "Fehler"),
-                           QCoreApplication::translate("Main", "Wörterbuch-Datei %1 exisitert nicht.").arg(missing));
+    KVZMessageBox::warning(
+        nullptr, QCoreApplication::translate("Main", "Fehler"),
+        QCoreApplication::translate("Main", "Wörterbuch-Datei %1 exisitert nicht.").arg(missing));
 }
 
 namespace {

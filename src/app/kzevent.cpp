@@ -1,12 +1,8 @@
 #include "kzevent.h"
 
-KzEvent::KzEvent(int number) : QEvent(QEvent::Type(number))
-{
-}
+KzEvent::KzEvent(int number) : QEvent(QEvent::Type(number)) {}
 
-KzEvent::KzEvent(int number, const QVariant& a1) : QEvent(QEvent::Type(number)), arguments{a1}
-{
-}
+KzEvent::KzEvent(int number, const QVariant& a1) : QEvent(QEvent::Type(number)), arguments{a1} {}
 
 KzEvent::KzEvent(int number, const QVariant& a1, const QVariant& a2)
     : QEvent(QEvent::Type(number)), arguments{a1, a2}

@@ -5,7 +5,8 @@
 #include <QVector>
 
 // Numbers of the events on the application bus (QEvent::User + n).
-enum KzEventNumber {
+enum KzEventNumber
+{
     EVENT_GOTO_REPORT = 1001,
     EVENT_TABLE_ROW_CHANGED = 1002,
     EVENT_CURRENT_REPORT_ROW = 1003,

@@ -10,9 +10,7 @@ KzEventsController* KzEventsController::instance()
     return bus;
 }
 
-KzEventsController::KzEventsController(QObject* parent) : QObject(parent)
-{
-}
+KzEventsController::KzEventsController(QObject* parent) : QObject(parent) {}
 
 KzEventsController::~KzEventsController() = default;
 
@@ -33,8 +31,7 @@ void KzEventsController::remove(QObject* receiver)
         it->erase(receiver);
 }
 
-template <typename... Args>
-void KzEventsController::post(int number, const Args&... args)
+template <typename... Args> void KzEventsController::post(int number, const Args&... args)
 {
     const auto it = registry.constFind(number);
     if (it == registry.constEnd())

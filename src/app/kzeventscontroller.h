@@ -24,12 +24,12 @@ public:
     void send_event(int number, const QVariant& a1);
     void send_event(int number, const QVariant& a1, const QVariant& a2);
     void send_event(int number, const QVariant& a1, const QVariant& a2, const QVariant& a3);
-    void send_event(int number, const QVariant& a1, const QVariant& a2, const QVariant& a3, const QVariant& a4);
+    void send_event(int number, const QVariant& a1, const QVariant& a2, const QVariant& a3,
+                    const QVariant& a4);
 
 private:
     explicit KzEventsController(QObject* parent);
-    template <typename... Args>
-    void post(int number, const Args&... args);
+    template <typename... Args> void post(int number, const Args&... args);
 
     QMap<int, std::set<QObject*>> registry;
 };

@@ -1,7 +1,7 @@
 #include "ckzsettings.h"
 #include "keypresseater.h"
-#include "kvzapplication.h"
 #include "kvzappfolders.h"
+#include "kvzapplication.h"
 #include "kvzlanguages.h"
 #include "kvzlanguagewidget.h"
 #include "kvzmainwindow.h"
@@ -56,9 +56,10 @@ int main(int argc, char* argv[])
     updateCheck->check4NewVersion(true);
 
     if (!sqliteAvailable()) {
-        KVZMessageBox::critical(nullptr, tr("Fehler"),
-                                tr("Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den "
-                                   "Softwarehersteller."));
+        KVZMessageBox::critical(
+            nullptr, tr("Fehler"),
+            tr("Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den "
+               "Softwarehersteller."));
         delete updateCheck;
         return 0;
     }

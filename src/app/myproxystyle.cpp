@@ -1,12 +1,11 @@
 #include "myproxystyle.h"
 
-MyProxyStyle::MyProxyStyle() : QProxyStyle()
-{
-}
+MyProxyStyle::MyProxyStyle() : QProxyStyle() {}
 
 MyProxyStyle::~MyProxyStyle() = default;
 
-int MyProxyStyle::pixelMetric(QStyle::PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+int MyProxyStyle::pixelMetric(QStyle::PixelMetric metric, const QStyleOption* option,
+                              const QWidget* widget) const
 {
     if (metric == QStyle::PM_ScrollView_ScrollBarOverlap)
         return 0;

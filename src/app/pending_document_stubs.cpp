@@ -45,9 +45,7 @@ int KVZDocument::saveDocument(const QString& newPath)
     return 0;
 }
 
-void KVZDocument::reopenWorkingCopyAfterError()
-{
-}
+void KVZDocument::reopenWorkingCopyAfterError() {}
 
 bool KVZDocument::closeDocument()
 {

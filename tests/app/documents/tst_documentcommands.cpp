@@ -18,7 +18,8 @@
 #include <memory>
 
 namespace {
-const QString SavePrompt = QStringLiteral("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?");
+const QString SavePrompt =
+    QStringLiteral("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?");
 
 QStringList titles()
 {
@@ -232,7 +233,9 @@ private slots:
 
     void missingCloudFolderRefusesNothing()
     {
-        KVZShellHooks::instance().activeCloudFolder = [this](bool) { return path(QStringLiteral("gibtsnicht")); };
+        KVZShellHooks::instance().activeCloudFolder = [this](bool) {
+            return path(QStringLiteral("gibtsnicht"));
+        };
         const QString a = saveAs(QStringLiteral("x.kz2"));
         w->ui.actionFileNew->trigger();
         QCOMPARE(w->openDocument(a, false, true), 0);
@@ -264,8 +267,9 @@ private slots:
         hooks.setNoFileSizeWarning = [&] { markerSet = true; };
         hooks.exportMasterData = [&] { exported = true; };
         QCOMPARE(w->openDocument(a, false, true), 0);
-        QCOMPARE(promptText, QStringLiteral("Diese Datei hat eine Größe von 0 MB.\nSie können eine Folgedatei anlegen, "
-                                            "indem Sie die Stammdaten exportieren."));
+        QCOMPARE(promptText,
+                 QStringLiteral("Diese Datei hat eine Größe von 0 MB.\nSie können eine Folgedatei anlegen, "
+                                "indem Sie die Stammdaten exportieren."));
         QVERIFY(markerSet);
         QVERIFY(exported);
 
@@ -291,7 +295,9 @@ private slots:
     void closeEventStoresWindowAndOffersSync()
     {
         bool synced = false;
-        KVZShellHooks::instance().checkCloudSyncFileList4Sync = [] { return QStringList{"/d/a.kz2", "/d/b.kz2"}; };
+        KVZShellHooks::instance().checkCloudSyncFileList4Sync = [] {
+            return QStringList{"/d/a.kz2", "/d/b.kz2"};
+        };
         KVZShellHooks::instance().syncCloudSyncFileList = [&] { synced = true; };
         doc_modified = true;
         KVZMessageBox::setNextAnswer(QMessageBox::Discard);
@@ -303,8 +309,9 @@ private slots:
         QVERIFY(QSettings().contains(KVZMainWindow::WindowStateKey));
         const auto box = KVZMessageBox::lastShown();
         QCOMPARE(box.title, QStringLiteral("Automatische Synchronisation"));
-        QCOMPARE(box.text, QStringLiteral("Für folgende Dateien liegen neue Versionen vor:\n\n/d/a.kz2\n/d/b.kz2\n\n"
-                                          "Automatische Synchronisation jetzt starten?\n"));
+        QCOMPARE(box.text,
+                 QStringLiteral("Für folgende Dateien liegen neue Versionen vor:\n\n/d/a.kz2\n/d/b.kz2\n\n"
+                                "Automatische Synchronisation jetzt starten?\n"));
         QCOMPARE(box.buttons, (QStringList{"Automatische Synchronisation starten", "Abbrechen"}));
         QVERIFY(synced);
         QVERIFY(!w->dockEntryList);
@@ -346,7 +353,8 @@ private slots:
         KVZMessageBox::clearShown();
         saveAs(QStringLiteral("kopie.kz2"));
         QCOMPARE(titles(), QStringList{"Automatische Synchronisation"});
-        QVERIFY(KVZMessageBox::lastShown().text.startsWith(QStringLiteral("Sie speichern eine Datei, für die")));
+        QVERIFY(
+            KVZMessageBox::lastShown().text.startsWith(QStringLiteral("Sie speichern eine Datei, für die")));
         QCOMPARE(copies, 0);
         QVERIFY(w->ui.actionStartCloudSync->isEnabled());
         QVERIFY(!w->ui.actionStopCloudSync->isEnabled());
@@ -531,7 +539,8 @@ private slots:
         const int requests = KVZFileDialogHelper::requests().size();
         w->ui.actionFileSaveAs->trigger();
         QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Speichern"));
-        QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Das Musterprojekt kann nicht gespeichert werden."));
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QStringLiteral("Das Musterprojekt kann nicht gespeichert werden."));
         QCOMPARE(KVZFileDialogHelper::requests().size(), requests);
     }
 };

@@ -108,7 +108,8 @@ private slots:
                 if (got.receiver == r)
                     order << got.number;
             }
-            QCOMPARE(order, (QList<int>{EVENT_SAVE_TABLE_METRICS, EVENT_GOTO_REPORT, EVENT_RESTORE_TABLE_METRICS}));
+            QCOMPARE(order,
+                     (QList<int>{EVENT_SAVE_TABLE_METRICS, EVENT_GOTO_REPORT, EVENT_RESTORE_TABLE_METRICS}));
         }
     }
 
@@ -127,11 +128,20 @@ private slots:
         bus()->append(&r, EVENT_TABLE_ROW_CHANGED);
         const QVariantList values{1, QStringLiteral("zwei"), 3.5, true};
         switch (count) {
-        case 0: bus()->send_event(EVENT_TABLE_ROW_CHANGED); break;
-        case 1: bus()->send_event(EVENT_TABLE_ROW_CHANGED, values[0]); break;
-        case 2: bus()->send_event(EVENT_TABLE_ROW_CHANGED, values[0], values[1]); break;
-        case 3: bus()->send_event(EVENT_TABLE_ROW_CHANGED, values[0], values[1], values[2]); break;
-        default: bus()->send_event(EVENT_TABLE_ROW_CHANGED, values[0], values[1], values[2], values[3]);
+        case 0:
+            bus()->send_event(EVENT_TABLE_ROW_CHANGED);
+            break;
+        case 1:
+            bus()->send_event(EVENT_TABLE_ROW_CHANGED, values[0]);
+            break;
+        case 2:
+            bus()->send_event(EVENT_TABLE_ROW_CHANGED, values[0], values[1]);
+            break;
+        case 3:
+            bus()->send_event(EVENT_TABLE_ROW_CHANGED, values[0], values[1], values[2]);
+            break;
+        default:
+            bus()->send_event(EVENT_TABLE_ROW_CHANGED, values[0], values[1], values[2], values[3]);
         }
         QCoreApplication::sendPostedEvents();
         QCOMPARE(log.size(), 1);

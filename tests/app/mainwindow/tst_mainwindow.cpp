@@ -60,11 +60,12 @@ private slots:
         QStringList menus;
         for (QAction* a : w->menuBar()->actions())
             menus << a->menu()->objectName();
-        QCOMPARE(menus, (QStringList{"menuFile", "menuDrucken", "menuSynchronisation", "menuMasterData", "menuEntry",
-                                     "menuSettings", "menuView", "menuHelp"}));
+        QCOMPARE(menus, (QStringList{"menuFile", "menuDrucken", "menuSynchronisation", "menuMasterData",
+                                     "menuEntry", "menuSettings", "menuView", "menuHelp"}));
         QCOMPARE(w->ui.menuHelp->title(), QString(QChar(0x200C)) + QStringLiteral("Hilfe"));
         QCOMPARE(w->ui.actionHelpInfoDialog->menuRole(), QAction::AboutRole);
-        QCOMPARE(w->ui.mainToolBar->styleSheet(), QStringLiteral("background: rgb(255, 255, 255); border:none;"));
+        QCOMPARE(w->ui.mainToolBar->styleSheet(),
+                 QStringLiteral("background: rgb(255, 255, 255); border:none;"));
         QCOMPARE(w->ui.actionFileOpen->toolTip(), QStringLiteral("Öffnet ein bestehendes Kelvodex "));
         QCOMPARE(w->ui.menuFileRecent->font().pointSize(), 13);
         QCOMPARE(w->ui.widgetEntry->minimumSize(), QSize(870, 350));
@@ -117,8 +118,8 @@ private slots:
         QSettings().setValue(KVZMainWindow::ActiveCloudKey, cloud);
         auto w = makeWindow();
         QCOMPARE(w->activeCloud, cloud);
-        for (QAction* a : {w->ui.actionStartCloudSync, w->ui.actionStopCloudSync, w->ui.actionSyncNewCloudFile,
-                           w->ui.actionShowCloudSyncFiles})
+        for (QAction* a : {w->ui.actionStartCloudSync, w->ui.actionStopCloudSync,
+                           w->ui.actionSyncNewCloudFile, w->ui.actionShowCloudSyncFiles})
             QCOMPARE(a->isVisible(), syncCommands);
         QCOMPARE(w->ui.actionChangeGoogleDriveFolder->isVisible(), googleDrive);
         QCOMPARE(w->ui.actionGoogleSyncShortHelpChangeFolder->isVisible(), googleDrive);
@@ -211,7 +212,8 @@ private slots:
     {
         auto w = makeWindow();
         w->show();
-        auto* close = w->dockEntryDate->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_closebutton"));
+        auto* close =
+            w->dockEntryDate->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_closebutton"));
         QVERIFY(close);
         close->click();
         QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Bauberichts-Kalender wieder einschalten"));
@@ -247,11 +249,13 @@ private slots:
     void scriptErrorBox()
     {
         auto w = makeWindow();
-        w->slot_scriptEnv_scriptErrorOccured(QStringLiteral("druck.js"), 12, QStringLiteral("x is undefined"));
+        w->slot_scriptEnv_scriptErrorOccured(QStringLiteral("druck.js"), 12,
+                                             QStringLiteral("x is undefined"));
         const auto box = KVZMessageBox::lastShown();
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.title, QStringLiteral("Fehler"));
-        QCOMPARE(box.text, QStringLiteral("Fehler in Datei druck.js Zeile 12!\n\nNachricht:\nx is undefined"));
+        QCOMPARE(box.text,
+                 QStringLiteral("Fehler in Datei druck.js Zeile 12!\n\nNachricht:\nx is undefined"));
         QCOMPARE(box.parent.data(), w.get());
     }
 
@@ -289,8 +293,8 @@ private slots:
         w->slot_dockWidgetEntryList_doEntryAllCopy(4);
         w->slot_dockWidgetEntryList_doEntryAllDelete(2);
         w->slot_dockWidgetEntryList_doEntryAllChangeUID(0);
-        QCOMPARE(calls, (QStringList{"submit", "goto 4", "copy", "submit", "goto 2", "delete", "submit", "goto 0",
-                                     "author"}));
+        QCOMPARE(calls, (QStringList{"submit", "goto 4", "copy", "submit", "goto 2", "delete", "submit",
+                                     "goto 0", "author"}));
         QCoreApplication::sendPostedEvents();
         QCOMPARE(receiver.rows, (QList<int>{4, 2, 0}));
         KzEventsController::instance()->remove(&receiver);
@@ -299,7 +303,10 @@ private slots:
     void calendarClickNeedsADocument()
     {
         QDate asked;
-        KVZShellHooks::instance().gotoDate = [&](const QDate& d) { asked = d; return false; };
+        KVZShellHooks::instance().gotoDate = [&](const QDate& d) {
+            asked = d;
+            return false;
+        };
         auto w = makeWindow();
         bool found = true;
         w->slot_dockWidgetEntryDate_dateSelected(QDate(2026, 5, 4), found);

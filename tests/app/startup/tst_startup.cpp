@@ -1,7 +1,7 @@
 #include "completereditor.h"
 #include "keypresseater.h"
-#include "kvzapplication.h"
 #include "kvzappfolders.h"
+#include "kvzapplication.h"
 #include "kvzdesktop.h"
 #include "kvzdocument.h"
 #include "kvzlanguages.h"
@@ -91,33 +91,35 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         const QString k = QStringLiteral("kelvodex");
         QTest::newRow("nothing") << QString() << QVariant() << QStringList{k} << QStringList{};
-        QTest::newRow("only argument") << QString() << QVariant() << QStringList{k, "a.kz2"} << QStringList{"d:a.kz2"};
-        QTest::newRow("only argument is -file") << QString() << QVariant() << QStringList{k, "-file"}
-                                                << QStringList{"d:-file"};
-        QTest::newRow("-file with follower") << QString() << QVariant() << QStringList{k, "-x", "-file", "b.kz2"}
-                                             << QStringList{"d:b.kz2"};
-        QTest::newRow("-file last of several") << QString() << QVariant() << QStringList{k, "x", "-file"}
-                                               << QStringList{};
-        QTest::newRow("first -file wins") << QString() << QVariant()
-                                          << QStringList{k, "-file", "a.kz2", "-file", "b.kz2"}
-                                          << QStringList{"d:a.kz2"};
-        QTest::newRow("exchange file") << QString() << QVariant() << QStringList{k, "/tmp/r.kze"}
-                                       << QStringList{"i:/tmp/r.kze"};
-        QTest::newRow("exchange suffix in capitals") << QString() << QVariant() << QStringList{k, "r.KZE"}
-                                                     << QStringList{"d:r.KZE"};
-        QTest::newRow("file-open event and argument") << "/e/event.kz2" << QVariant() << QStringList{k, "a.kz2"}
-                                                      << QStringList{"d:/e/event.kz2", "d:a.kz2"};
-        QTest::newRow("file-open event of an exchange file") << "/e/r.kze" << QVariant() << QStringList{k}
-                                                             << QStringList{"i:/e/r.kze"};
-        QTest::newRow("reopen key wins over arguments") << QString() << QVariant("/x/r.kz2")
-                                                        << QStringList{k, "a.kz2"} << QStringList{"d:/x/r.kz2"};
-        QTest::newRow("reopen key is always a diary") << QString() << QVariant("/x/r.kze") << QStringList{k}
-                                                      << QStringList{"d:/x/r.kze"};
-        QTest::newRow("reopen of an unsaved document") << QString() << QVariant("") << QStringList{k}
-                                                       << QStringList{"d:"};
-        QTest::newRow("file-open event and reopen key") << "/e/event.kz2" << QVariant("/x/r.kz2")
-                                                        << QStringList{k, "-file", "a.kz2"}
-                                                        << QStringList{"d:/e/event.kz2", "d:/x/r.kz2"};
+        QTest::newRow("only argument")
+            << QString() << QVariant() << QStringList{k, "a.kz2"} << QStringList{"d:a.kz2"};
+        QTest::newRow("only argument is -file")
+            << QString() << QVariant() << QStringList{k, "-file"} << QStringList{"d:-file"};
+        QTest::newRow("-file with follower")
+            << QString() << QVariant() << QStringList{k, "-x", "-file", "b.kz2"} << QStringList{"d:b.kz2"};
+        QTest::newRow("-file last of several")
+            << QString() << QVariant() << QStringList{k, "x", "-file"} << QStringList{};
+        QTest::newRow("first -file wins")
+            << QString() << QVariant() << QStringList{k, "-file", "a.kz2", "-file", "b.kz2"}
+            << QStringList{"d:a.kz2"};
+        QTest::newRow("exchange file")
+            << QString() << QVariant() << QStringList{k, "/tmp/r.kze"} << QStringList{"i:/tmp/r.kze"};
+        QTest::newRow("exchange suffix in capitals")
+            << QString() << QVariant() << QStringList{k, "r.KZE"} << QStringList{"d:r.KZE"};
+        QTest::newRow("file-open event and argument")
+            << "/e/event.kz2" << QVariant() << QStringList{k, "a.kz2"}
+            << QStringList{"d:/e/event.kz2", "d:a.kz2"};
+        QTest::newRow("file-open event of an exchange file")
+            << "/e/r.kze" << QVariant() << QStringList{k} << QStringList{"i:/e/r.kze"};
+        QTest::newRow("reopen key wins over arguments")
+            << QString() << QVariant("/x/r.kz2") << QStringList{k, "a.kz2"} << QStringList{"d:/x/r.kz2"};
+        QTest::newRow("reopen key is always a diary")
+            << QString() << QVariant("/x/r.kze") << QStringList{k} << QStringList{"d:/x/r.kze"};
+        QTest::newRow("reopen of an unsaved document")
+            << QString() << QVariant("") << QStringList{k} << QStringList{"d:"};
+        QTest::newRow("file-open event and reopen key")
+            << "/e/event.kz2" << QVariant("/x/r.kz2") << QStringList{k, "-file", "a.kz2"}
+            << QStringList{"d:/e/event.kz2", "d:/x/r.kz2"};
     }
 
     void documentsToOpen()
@@ -170,23 +172,27 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("stems");
         QTest::addColumn<QString>("dictionary");
-        QTest::newRow("German") << 42 << "de_DE" << QStringList{"qt_de_DE", "qtBase_de_DE", "ncreport_de", "kvz_de"}
+        QTest::newRow("German") << 42 << "de_DE"
+                                << QStringList{"qt_de_DE", "qtBase_de_DE", "ncreport_de", "kvz_de"}
                                 << "kvz_DE";
         QTest::newRow("German user") << 53 << "de_DE"
                                      << QStringList{"qt_de_DE", "qtBase_de_DE", "ncreport_de", "kvz_de_user"}
                                      << "kvz_DE";
-        QTest::newRow("English") << 31 << "en_GB" << QStringList{"qt_en_GB", "qtBase_en_GB", "ncreport_en", "kvz_en"}
+        QTest::newRow("English") << 31 << "en_GB"
+                                 << QStringList{"qt_en_GB", "qtBase_en_GB", "ncreport_en", "kvz_en"}
                                  << "kvz_EN";
-        QTest::newRow("English user") << 55 << "en_GB"
-                                      << QStringList{"qt_en_GB", "qtBase_en_GB", "ncreport_en", "kvz_en_user"}
-                                      << "kvz_EN";
+        QTest::newRow("English user")
+            << 55 << "en_GB" << QStringList{"qt_en_GB", "qtBase_en_GB", "ncreport_en", "kvz_en_user"}
+            << "kvz_EN";
         QTest::newRow("English US") << 51 << "en_US"
-                                    << QStringList{"qt_en_US", "qtBase_en_US", "ncreport_usa", "kvz_usa"} << "kvz_USA";
-        QTest::newRow("Spanish") << 111 << "es_ES" << QStringList{"qt_es_ES", "qtBase_es_ES", "ncreport_es", "kvz_es"}
+                                    << QStringList{"qt_en_US", "qtBase_en_US", "ncreport_usa", "kvz_usa"}
+                                    << "kvz_USA";
+        QTest::newRow("Spanish") << 111 << "es_ES"
+                                 << QStringList{"qt_es_ES", "qtBase_es_ES", "ncreport_es", "kvz_es"}
                                  << "kvz_ES";
-        QTest::newRow("Spanish user") << 54 << "es_ES"
-                                      << QStringList{"qt_es_ES", "qtBase_es_ES", "ncreport_es", "kvz_es_user"}
-                                      << "kvz_ES";
+        QTest::newRow("Spanish user")
+            << 54 << "es_ES" << QStringList{"qt_es_ES", "qtBase_es_ES", "ncreport_es", "kvz_es_user"}
+            << "kvz_ES";
     }
 
     void languageFiles()
@@ -203,7 +209,8 @@ private slots:
         QCOMPARE(got, stems);
         QCOMPARE(files.at(0).folder, appDir.filePath(QStringLiteral("Translations")));
         QCOMPARE(files.at(2).folder, appDir.filePath(QStringLiteral("NCreport/i18n")));
-        QCOMPARE(KVZStartup::dictionaryBase(code), appDir.filePath(QStringLiteral("Dictionaries/") + dictionary));
+        QCOMPARE(KVZStartup::dictionaryBase(code),
+                 appDir.filePath(QStringLiteral("Dictionaries/") + dictionary));
     }
 
     void ownTranslationIsConsultedFirst()
@@ -243,7 +250,8 @@ private slots:
         const auto box = KVZMessageBox::lastShown();
         QCOMPARE(box.icon, QMessageBox::Warning);
         QCOMPARE(box.title, QStringLiteral("Fehler"));
-        QCOMPARE(box.text, QStringLiteral("Wörterbuch-Datei %1 exisitert nicht.").arg(folder + "/" + missing));
+        QCOMPARE(box.text,
+                 QStringLiteral("Wörterbuch-Datei %1 exisitert nicht.").arg(folder + "/" + missing));
         QVERIFY(!box.hadParent);
     }
 
@@ -275,15 +283,15 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<int>("expectedEnabled");
         QTest::addColumn<QVariant>("expectedRegIdx");
-        QTest::newRow("entries kept in order") << QStringList{"Maurer", " ", "Kranführer  "} << QVariant(false)
-                                               << QVariant(2) << QStringList{"Maurer", "Kranführer  "} << 0
-                                               << QVariant(2);
+        QTest::newRow("entries kept in order")
+            << QStringList{"Maurer", " ", "Kranführer  "} << QVariant(false) << QVariant(2)
+            << QStringList{"Maurer", "Kranführer  "} << 0 << QVariant(2);
         QTest::newRow("all blank") << QStringList{" ", ""} << QVariant() << QVariant() << QStringList{} << 1
                                    << QVariant();
-        QTest::newRow("no regIdx") << QStringList{"A"} << QVariant(true) << QVariant() << QStringList{"A"} << 1
-                                   << QVariant();
-        QTest::newRow("negative regIdx") << QStringList{"A"} << QVariant(true) << QVariant(-1) << QStringList{"A"}
-                                         << 1 << QVariant();
+        QTest::newRow("no regIdx") << QStringList{"A"} << QVariant(true) << QVariant() << QStringList{"A"}
+                                   << 1 << QVariant();
+        QTest::newRow("negative regIdx")
+            << QStringList{"A"} << QVariant(true) << QVariant(-1) << QStringList{"A"} << 1 << QVariant();
     }
 
     void migrateMovesOldList()
@@ -351,7 +359,8 @@ private slots:
         style->setBaseStyle(QStyleFactory::create(QStyleFactory::keys().first()));
         QCOMPARE(style->pixelMetric(QStyle::PM_ScrollView_ScrollBarOverlap), 0);
         QCOMPARE(style->styleHint(QStyle::SH_ScrollBar_Transient), 0);
-        QCOMPARE(style->pixelMetric(QStyle::PM_ScrollBarExtent), plain->pixelMetric(QStyle::PM_ScrollBarExtent));
+        QCOMPARE(style->pixelMetric(QStyle::PM_ScrollBarExtent),
+                 plain->pixelMetric(QStyle::PM_ScrollBarExtent));
         QCOMPARE(style->styleHint(QStyle::SH_Menu_Scrollable), plain->styleHint(QStyle::SH_Menu_Scrollable));
         delete style;
     }
