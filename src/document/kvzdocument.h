@@ -4,9 +4,11 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPixmap>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -76,6 +78,39 @@ public:
     // ---- reports, numbers, companies and address lists (kvzdocument_entries.cpp) ----
 
     // ---- images, dictations, meta settings (kvzdocument_images.cpp, kvzdocument_meta.cpp) ----
+    // Pictures are stored upright, fitted to the photo size, as JPEG with a thumbnail.
+    int createImage(const QString& path);
+    int createImage(const QPixmap& pixmap);
+    int exchangeImage(int id, const QPixmap& pixmap, bool scale);
+    QList<int> getImageIds();
+    QByteArray getImageData(int id);
+    QByteArray getImageThumbnailData(int id);
+    QPixmap getImagePixmap(int id);
+    QPixmap getImageThumbnailPixmap(int id);
+    bool getImageMetadata(int id, QMap<QString, QVariant>& map);
+    int exportImage(int id, const QString& path);
+    // Temporary files of a picture or thumbnail, written once per id while a document is open.
+    QString getImageTempPath(int id);
+    QString getImageThumbnailTempPath(int id);
+    QString getImageTempPath4Upload(int id);
+    QString getImageThumbnailTempPath4Upload(int id);
+    QList<QString> getListOfUploadImages() const;
+    void clearListOfUploadImages();
+    bool deleteImage(int id);
+    int countImageAccess(int id);
+    bool deleteAudioRecord(int id);
+    // Deleted pictures and dictations, counted so that the save can offer a compaction.
+    void decrementCompactDbImageCnt();
+    void decrementCompactDbAudioCnt();
+    void resetCompactDbAudioCnt();
+
+private:
+    int insertImage(const QImage& picture);
+    QByteArray readImageColumn(int id, bool thumbnail);
+    QString writeImageTempFile(int id, bool thumbnail);
+    QString recordUpload(int id, bool thumbnail);
+
+public:
 
     // ---- attached-documents side database (kvzdocument_documentsdb.cpp) ----
 
