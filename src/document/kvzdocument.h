@@ -113,6 +113,34 @@ private:
 public:
 
     // ---- attached-documents side database (kvzdocument_documentsdb.cpp) ----
+    // Attached documents live in a side database beside the diary file (".kzd").
+    // Changes are made in place and marked pending (status 1 added, 2 removed,
+    // 3 added and removed); the save settles them, the close rolls them back.
+    static constexpr const char* DocumentsSchemaResource = ":/KVZDatabase/Resources/documentDB_create.sql";
+    static QString documentsDbPath(const QString& diaryPath);
+    int createDocumentsDb(const QString& path);
+    bool setFileVersionOnDocumentsDb(QSqlDatabase sideDb);
+    int importDocumentFile(const QString& path, QByteArray& content);
+    int getNewRecordId4TableOnDocumentsDb(QSqlDatabase sideDb, const QString& table);
+    void setNewRecordId4TableOnDocumentsDb(QSqlDatabase sideDb, const QString& table, int id);
+    int setStatus4DocumentRecord(QSqlDatabase sideDb, const QString& table, int recordId, int status);
+    bool deleteRecordsOnDocumentsDb4RecordId(QSqlDatabase sideDb, const QString& table, int recordId);
+    int removeRecordsOnDocumentsDb4Entry(KVZDocument* doc, int entryId);
+    // Settles in one transaction; on failure nothing is settled, the result is -1
+    // and doc->documentsDbSettleFailed stays set until a settle succeeds.
+    int storeChangesOnDocumentsDb(KVZDocument* doc);
+    int resetChangesOnDocumentsDb(const QString& path);
+    // What the close does with the side database: retries a failed settle, else rolls back.
+    int closeChangesOnDocumentsDb();
+    int checkDatabase4Documents();
+    // Compaction (kvzdocument_documentsdbcompact.cpp); documentsDbModified is the
+    // attached-documents check flag that makes save and close offer it.
+    void checkDocumentDBsFreeSpace(bool afterSave);
+    void compactDocumentDB(bool interactive, bool removeDeadRecords);
+    void removeDeadRecordsInDocumentDB(QSqlDatabase sideDb);
+    // The blocking pause before an interactive compaction (milliseconds); tests replace it.
+    static std::function<void(int)> compactionPause;
+    bool documentsDbSettleFailed = false;
 
     // ---- create, save, settings backup, close (kvzdocument_create.cpp, kvzdocument_save.cpp) ----
     bool createDocument(bool hideSyncButton);

@@ -1,0 +1,35 @@
+#include "kvzdocumentsdbconnection.h"
+
+#include <QSqlError>
+
+QString KVZDocumentsDbConnection::pathFor(const QString& diaryPath)
+{
+    // Without a diary name the cut would leave a bare ".kzd" in the working folder.
+    if (diaryPath.size() <= 4)
+        return QString();
+    return diaryPath.left(diaryPath.size() - 4) + QStringLiteral(".kzd");
+}
+
+KVZDocumentsDbConnection::KVZDocumentsDbConnection(const QString& path)
+{
+    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(ConnectionName));
+    registered = true;
+    db.setDatabaseName(path);
+    if (!db.open())
+        openError = db.lastError().text();
+}
+
+KVZDocumentsDbConnection::~KVZDocumentsDbConnection()
+{
+    close();
+}
+
+void KVZDocumentsDbConnection::close()
+{
+    if (!registered)
+        return;
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QLatin1String(ConnectionName));
+    registered = false;
+}
