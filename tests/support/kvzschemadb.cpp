@@ -7,61 +7,75 @@
 #include <QSqlQuery>
 
 namespace KvzTest {
-
-SchemaDatabase::SchemaDatabase(const QString& fileName) : filePath(dir.filePath(fileName))
+SchemaDatabase::SchemaDatabase(const QString& fileName, bool createSchema) : filePath(dir.filePath(fileName))
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), KVZDocument::ConnectionName);
-        db.setDatabaseName(filePath);
-        if (!db.open()) {
-            qWarning() << "cannot open" << filePath << db.lastError().text();
-            return;
-        }
-        *KVZDocument::database() = db;
+    QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), KVZDocument::ConnectionName);
+    connection.setDatabaseName(filePath);
+    open = connection.open();
+    *KVZDocument::database() = connection;
+    if (createSchema) {
+        for (const QString& statement : KVZDocument::schemaStatements())
+            exec(statement);
     }
-    const QStringList statements = KVZDocument::schemaStatements();
-    valid = !statements.isEmpty();
-    for (const QString& statement : statements)
-        valid = exec(statement) && valid;
 }
 
 SchemaDatabase::~SchemaDatabase()
 {
-    KVZDocument::database()->close();
-    *KVZDocument::database() = QSqlDatabase();
-    QSqlDatabase::removeDatabase(KVZDocument::ConnectionName);
+    close();
 }
 
-QSqlDatabase SchemaDatabase::database() const
+QSqlDatabase SchemaDatabase::db() const
 {
     return *KVZDocument::database();
 }
 
+bool SchemaDatabase::exec(const QString& sql) const
+{
+    QSqlQuery query(db());
+    if (query.exec(sql))
+        return true;
+    qWarning() << "statement failed:" << sql << query.lastError().text();
+    return false;
+}
+
+QVariant SchemaDatabase::scalar(const QString& sql) const
+{
+    QSqlQuery query(db());
+    if (query.exec(sql) && query.next())
+        return query.value(0);
+    return QVariant();
+}
+
 bool SchemaDatabase::exec(const QString& sql, const QVariantList& values) const
 {
-    QSqlQuery query(database());
-    if (!query.prepare(sql)) {
-        qWarning() << sql << query.lastError().text();
-        return false;
-    }
+    QSqlQuery query(db());
+    query.prepare(sql);
     for (const QVariant& value : values)
         query.addBindValue(value);
-    if (!query.exec()) {
-        qWarning() << sql << query.lastError().text();
-        return false;
-    }
-    return true;
+    if (query.exec())
+        return true;
+    qWarning() << "statement failed:" << sql << query.lastError().text();
+    return false;
 }
 
 QVariant SchemaDatabase::scalar(const QString& sql, const QVariantList& values) const
 {
-    QSqlQuery query(database());
+    QSqlQuery query(db());
     query.prepare(sql);
     for (const QVariant& value : values)
         query.addBindValue(value);
-    if (!query.exec() || !query.next())
-        return QVariant();
-    return query.value(0);
+    if (query.exec() && query.next())
+        return query.value(0);
+    return QVariant();
 }
 
+void SchemaDatabase::close()
+{
+    if (!open)
+        return;
+    KVZDocument::database()->close();
+    *KVZDocument::database() = QSqlDatabase();
+    QSqlDatabase::removeDatabase(KVZDocument::ConnectionName);
+    open = false;
+}
 } // namespace KvzTest

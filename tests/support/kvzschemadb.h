@@ -1,38 +1,35 @@
 #pragma once
 
 #include <QSqlDatabase>
-#include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
 
 namespace KvzTest {
-
-// A fresh diary database in a temporary folder, opened as the document connection
-// and filled with the schema of a new document. The connection is removed again
-// when the object goes out of scope.
+// A database file with the current diary schema, opened as the document
+// connection "KDXDOC" for as long as the object lives.
 class SchemaDatabase
 {
 public:
-    explicit SchemaDatabase(const QString& fileName = QStringLiteral("diary.kz2"));
+    explicit SchemaDatabase(const QString& fileName = QStringLiteral("diary.kz2"), bool createSchema = true);
     ~SchemaDatabase();
-    SchemaDatabase(const SchemaDatabase&) = delete;
-    SchemaDatabase& operator=(const SchemaDatabase&) = delete;
 
-    bool isValid() const { return valid; }
     QString path() const { return filePath; }
-    QString dirPath() const { return dir.path(); }
+    QString folder() const { return dir.path(); }
     QString filePathIn(const QString& name) const { return dir.filePath(name); }
-    QSqlDatabase database() const;
+    bool isValid() const { return open; }
+    QSqlDatabase db() const;
+    // Runs one statement; fails the caller's test through the return value.
+    bool exec(const QString& sql) const;
+    QVariant scalar(const QString& sql) const;
+    // The same with the values bound to the statement's placeholders in order.
+    bool exec(const QString& sql, const QVariantList& values) const;
+    QVariant scalar(const QString& sql, const QVariantList& values) const;
 
-    // Runs one statement on the document connection; false and a warning on failure.
-    bool exec(const QString& sql, const QVariantList& values = {}) const;
-    // The first column of the first row, or an invalid value.
-    QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
+    void close();
 
 private:
     QTemporaryDir dir;
     QString filePath;
-    bool valid = false;
+    bool open = false;
 };
-
 } // namespace KvzTest

@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(f.doc.closeChangesOnDocumentsDb(), 0);
         QCOMPARE(f.doc.storeChangesOnDocumentsDb(nullptr), 0);
         QVERIFY(!QFile::exists(".kzd"));
-        QCOMPARE(QDir(f.diary.dirPath()).entryList(QDir::Files), QStringList({"diary.kz2"}));
+        QCOMPARE(QDir(f.diary.folder()).entryList(QDir::Files), QStringList({"diary.kz2"}));
         QVERIFY(KVZMessageBox::shown().isEmpty());
     }
 
