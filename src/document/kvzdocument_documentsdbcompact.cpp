@@ -138,7 +138,7 @@ void KVZDocument::compactDocumentDB(bool interactive, bool removeDeadRecords)
         }
         return;
     }
-    const SizeText before = sizeText(QFileInfo(path).size());
+    const qint64 bytesBefore = QFileInfo(path).size();
     {
         KVZDocumentsDbConnection connection(path);
         if (!connection.isOpen()) {
@@ -158,17 +158,22 @@ void KVZDocument::compactDocumentDB(bool interactive, bool removeDeadRecords)
 
     if (interactive) {
         endNotice();
-        const SizeText after = sizeText(QFileInfo(path).size());
+        const QString text = compactionResultText(bytesBefore, QFileInfo(path).size());
         CKzShared::restore_cursor();
-        const bool reduced = (before.inMB && !after.inMB) || (before.inMB == after.inMB && after.number < before.number);
-        const QString text =
-            reduced ? tr("Die Dokumente-Datenbank wurde erfolgreich bereinigt.\nDie Dateigröße wurde von %1 auf %2 "
-                         "reduziert.")
-                          .arg(before.text(), after.text())
-                    : tr("Die Datenbank wurde erfolgreich bereinigt.\n");
         KVZMessageBox::information(mainWindowParent(), tr("Dokumente-Datenbank bereinigen"), text);
     }
     documentsDbModified = false;
+}
+
+QString KVZDocument::compactionResultText(qint64 bytesBefore, qint64 bytesAfter)
+{
+    const SizeText before = sizeText(bytesBefore);
+    const SizeText after = sizeText(bytesAfter);
+    const bool reduced = (before.inMB && !after.inMB) || (before.inMB == after.inMB && after.number < before.number);
+    if (!reduced)
+        return tr("Die Datenbank wurde erfolgreich bereinigt.\n");
+    return tr("Die Dokumente-Datenbank wurde erfolgreich bereinigt.\nDie Dateigröße wurde von %1 auf %2 reduziert.")
+        .arg(before.text(), after.text());
 }
 
 void KVZDocument::removeDeadRecordsInDocumentDB(QSqlDatabase sideDb)
