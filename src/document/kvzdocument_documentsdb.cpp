@@ -19,7 +19,6 @@ constexpr int StatusRemoved = 2;
 constexpr int StatusAddedRemoved = 3;
 
 const char* const DocumentsFileVersion = "0.1";
-const char* const SqlErrorTitle = "SQL Error";
 
 using Bindings = std::initializer_list<std::pair<const char*, QVariant>>;
 
@@ -31,16 +30,6 @@ bool run(QSqlQuery& query, const QString& sql, Bindings bindings = {})
     for (const auto& binding : bindings)
         query.bindValue(QLatin1String(binding.first), binding.second);
     return query.exec();
-}
-
-QWidget* mainWindowParent()
-{
-    return QApplication::activeWindow();
-}
-
-void showSqlError(const QSqlError& error)
-{
-    KVZMessageBox::warning(nullptr, QLatin1String(SqlErrorTitle), error.text());
 }
 
 QString existingDocumentsDb(const QString& diaryPath)
@@ -60,7 +49,8 @@ int KVZDocument::createDocumentsDb(const QString& path)
     Q_INIT_RESOURCE(schema);
     KVZDocumentsDbConnection connection(path);
     if (!connection.isOpen()) {
-        KVZMessageBox::critical(mainWindowParent(), tr("Datenbankfehler Dokumente-DB"), connection.errorText());
+        KVZMessageBox::critical(KVZDocumentsDbConnection::boxParent(), tr("Datenbankfehler Dokumente-DB"),
+                                connection.errorText());
         return 1;
     }
     QSqlDatabase& sdb = connection.database();
@@ -69,7 +59,7 @@ int KVZDocument::createDocumentsDb(const QString& path)
 
     QFile schema(QString::fromLatin1(DocumentsSchemaResource));
     if (!schema.open(QIODevice::ReadOnly)) {
-        KVZMessageBox::critical(mainWindowParent(), tr("interner Fehler"),
+        KVZMessageBox::critical(KVZDocumentsDbConnection::boxParent(), tr("interner Fehler"),
                                 tr("Datenbank-Initialisierung fehlgeschlagen."));
         return 2;
     }
@@ -79,7 +69,7 @@ int KVZDocument::createDocumentsDb(const QString& path)
             continue;
         // Closing without a commit abandons the half-made schema with the connection.
         if (!QSqlQuery(sdb).exec(statement.trimmed())) {
-            KVZMessageBox::critical(mainWindowParent(), tr("interner Fehler"),
+            KVZMessageBox::critical(KVZDocumentsDbConnection::boxParent(), tr("interner Fehler"),
                                     tr("Datenbank-Initialisierung fehlgeschlagen."));
             return 3;
         }
@@ -121,7 +111,8 @@ int KVZDocument::getNewRecordId4TableOnDocumentsDb(QSqlDatabase sideDb, const QS
     int next = 1;
     {
         QSqlQuery query(sideDb);
-        if (run(query, QStringLiteral("SELECT id_table, id_counter FROM id_generator WHERE id_table = :tablename"),
+        if (run(query,
+                QStringLiteral("SELECT id_table, id_counter FROM id_generator WHERE id_table = :tablename"),
                 {{":tablename", table}}) &&
             query.next())
             next = query.value(1).toInt() + 1;
@@ -155,17 +146,20 @@ int KVZDocument::setStatus4DocumentRecord(QSqlDatabase sideDb, const QString& ta
     if (status == StatusRemoved) {
         // A document added since the last save becomes "added and removed".
         QSqlQuery select(sideDb);
-        const bool ok = run(select,
-                            QStringLiteral("SELECT status FROM documents WHERE tableName = :tablename AND "
-                                           "record_id = :record_id AND (status = :status1 OR status = :status2);"),
-                            {{":tablename", table}, {":record_id", recordId}, {":status1", StatusStored},
-                             {":status2", StatusAdded}});
+        const bool ok =
+            run(select,
+                QStringLiteral("SELECT status FROM documents WHERE tableName = :tablename AND "
+                               "record_id = :record_id AND (status = :status1 OR status = :status2);"),
+                {{":tablename", table},
+                 {":record_id", recordId},
+                 {":status1", StatusStored},
+                 {":status2", StatusAdded}});
         if (!ok) {
-            showSqlError(select.lastError());
+            KVZDocumentsDbConnection::showSqlError(select.lastError());
         } else if (select.next()) {
             const QVariant current = select.value(0);
             if (select.lastError().isValid()) {
-                showSqlError(select.lastError());
+                KVZDocumentsDbConnection::showSqlError(select.lastError());
                 return 1;
             }
             if (current.toInt() == StatusAdded)
@@ -176,9 +170,12 @@ int KVZDocument::setStatus4DocumentRecord(QSqlDatabase sideDb, const QString& ta
     if (!run(update,
              QStringLiteral("UPDATE documents SET status = :status WHERE tableName = :tablename AND "
                             "record_id = :record_id AND (status = :status1 OR status = :status2)"),
-             {{":status", newStatus}, {":tablename", table}, {":record_id", recordId}, {":status1", StatusStored},
+             {{":status", newStatus},
+              {":tablename", table},
+              {":record_id", recordId},
+              {":status1", StatusStored},
               {":status2", StatusAdded}})) {
-        showSqlError(update.lastError());
+        KVZDocumentsDbConnection::showSqlError(update.lastError());
         return 1;
     }
     return 0;
@@ -188,11 +185,14 @@ bool KVZDocument::deleteRecordsOnDocumentsDb4RecordId(QSqlDatabase sideDb, const
 {
     QSqlQuery query(sideDb);
     if (!run(query,
-             QStringLiteral("DELETE FROM documents WHERE tableName = :tablename AND record_id = :record_id AND "
-                            "(status = :status1 OR status = :status2)"),
-             {{":tablename", table}, {":record_id", recordId}, {":status1", StatusStored},
+             QStringLiteral(
+                 "DELETE FROM documents WHERE tableName = :tablename AND record_id = :record_id AND "
+                 "(status = :status1 OR status = :status2)"),
+             {{":tablename", table},
+              {":record_id", recordId},
+              {":status1", StatusStored},
               {":status2", StatusAdded}})) {
-        showSqlError(query.lastError());
+        KVZDocumentsDbConnection::showSqlError(query.lastError());
         return false;
     }
     return true;
@@ -205,8 +205,8 @@ int KVZDocument::removeRecordsOnDocumentsDb4Entry(KVZDocument* doc, int entryId)
         return 0;
     KVZDocumentsDbConnection connection(path);
     if (!connection.isOpen()) {
-        KVZMessageBox::critical(mainWindowParent(), tr("Datenbankfehler Dokumente-Datenbank"),
-                                connection.errorText());
+        KVZMessageBox::critical(KVZDocumentsDbConnection::boxParent(),
+                                tr("Datenbankfehler Dokumente-Datenbank"), connection.errorText());
         return -1;
     }
     int result = 0;
@@ -217,7 +217,7 @@ int KVZDocument::removeRecordsOnDocumentsDb4Entry(KVZDocument* doc, int entryId)
                  QStringLiteral("UPDATE documents SET status = :newStatus WHERE entry_id = :entryId AND "
                                 "status = :oldStatus;"),
                  {{":newStatus", change.second}, {":entryId", entryId}, {":oldStatus", change.first}})) {
-            showSqlError(query.lastError());
+            KVZDocumentsDbConnection::showSqlError(query.lastError());
             result = -1;
         }
     }
@@ -234,8 +234,8 @@ int KVZDocument::storeChangesOnDocumentsDb(KVZDocument* doc)
     }
     KVZDocumentsDbConnection connection(path);
     if (!connection.isOpen()) {
-        KVZMessageBox::critical(mainWindowParent(), tr("Datenbankfehler Dokumente-Datenbank"),
-                                connection.errorText());
+        KVZMessageBox::critical(KVZDocumentsDbConnection::boxParent(),
+                                tr("Datenbankfehler Dokumente-Datenbank"), connection.errorText());
         doc->documentsDbSettleFailed = true;
         return -1;
     }
@@ -244,10 +244,12 @@ int KVZDocument::storeChangesOnDocumentsDb(KVZDocument* doc)
     QSqlDatabase& sdb = connection.database();
     QSqlQuery query(sdb);
     bool ok = query.exec(QStringLiteral("BEGIN EXCLUSIVE TRANSACTION"));
-    ok = ok && run(query, QStringLiteral("UPDATE documents SET status = :newSstatus WHERE status = :oldStatus;"),
-                   {{":newSstatus", StatusStored}, {":oldStatus", StatusAdded}});
-    ok = ok && run(query, QStringLiteral("DELETE FROM documents WHERE status = :status1 OR status = :status2;"),
-                   {{":status1", StatusRemoved}, {":status2", StatusAddedRemoved}});
+    ok = ok &&
+         run(query, QStringLiteral("UPDATE documents SET status = :newSstatus WHERE status = :oldStatus;"),
+             {{":newSstatus", StatusStored}, {":oldStatus", StatusAdded}});
+    ok = ok &&
+         run(query, QStringLiteral("DELETE FROM documents WHERE status = :status1 OR status = :status2;"),
+             {{":status1", StatusRemoved}, {":status2", StatusAddedRemoved}});
     ok = ok && run(query, QStringLiteral("UPDATE documents SET orig_record_id = -1, orig_entry_id = -1 "
                                          "WHERE orig_record_id > -1"));
     ok = ok && query.exec(QStringLiteral("COMMIT TRANSACTION"));
@@ -255,7 +257,7 @@ int KVZDocument::storeChangesOnDocumentsDb(KVZDocument* doc)
         const QSqlError error = query.lastError();
         query.finish();
         QSqlQuery(sdb).exec(QStringLiteral("ROLLBACK TRANSACTION"));
-        showSqlError(error);
+        KVZDocumentsDbConnection::showSqlError(error);
         doc->documentsDbSettleFailed = true;
         return -1;
     }
@@ -270,8 +272,8 @@ int KVZDocument::resetChangesOnDocumentsDb(const QString& path)
         return 0;
     KVZDocumentsDbConnection connection(sidePath);
     if (!connection.isOpen()) {
-        KVZMessageBox::critical(mainWindowParent(), tr("Datenbankfehler Dokumente-Datenbank"),
-                                connection.errorText());
+        KVZMessageBox::critical(KVZDocumentsDbConnection::boxParent(),
+                                tr("Datenbankfehler Dokumente-Datenbank"), connection.errorText());
         return -1;
     }
     int result = 0;
@@ -289,7 +291,8 @@ int KVZDocument::resetChangesOnDocumentsDb(const QString& path)
     step(QStringLiteral("UPDATE documents SET record_id = orig_record_id, entry_id = orig_entry_id "
                         "WHERE orig_record_id > -1 AND orig_entry_id > -1"),
          {});
-    step(QStringLiteral("UPDATE documents SET orig_record_id = -1, orig_entry_id = -1 WHERE orig_record_id > -1"),
+    step(QStringLiteral(
+             "UPDATE documents SET orig_record_id = -1, orig_entry_id = -1 WHERE orig_record_id > -1"),
          {});
     return result;
 }

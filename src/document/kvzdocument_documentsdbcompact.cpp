@@ -20,25 +20,12 @@ constexpr qint64 BytesPerKB = 1024;
 constexpr qint64 OfferThreshold = 30 * BytesPerMB;
 constexpr double OfferFreeShare = 0.05;
 
-QWidget* mainWindowParent()
-{
-    return QApplication::activeWindow();
-}
-
-void showSqlError(const QSqlError& error)
-{
-    KVZMessageBox::warning(nullptr, QStringLiteral("SQL Error"), error.text());
-}
-
 // A file size as the compaction boxes name it: whole KB below one MB, else whole MB.
 struct SizeText
 {
     bool inMB;
     qint64 number;
-    QString text() const
-    {
-        return (inMB ? QStringLiteral("%1 MB") : QStringLiteral("%1 KB")).arg(number);
-    }
+    QString text() const { return (inMB ? QStringLiteral("%1 MB") : QStringLiteral("%1 KB")).arg(number); }
 };
 
 SizeText sizeText(qint64 bytes)
@@ -53,9 +40,11 @@ bool rowExists(const QString& table, qint64 entryId, qint64 recordId)
 {
     QString sql;
     if (table == QLatin1String("entry_constructionmaterial"))
-        sql = QStringLiteral("SELECT COUNT(*) FROM entry_constructionmaterial WHERE id = :id AND entry_id = :entry_id");
+        sql = QStringLiteral(
+            "SELECT COUNT(*) FROM entry_constructionmaterial WHERE id = :id AND entry_id = :entry_id");
     else
-        sql = QStringLiteral("SELECT COUNT(*) FROM entry_scheduleddelivery WHERE id = :id AND entry_id = :entry_id");
+        sql = QStringLiteral(
+            "SELECT COUNT(*) FROM entry_scheduleddelivery WHERE id = :id AND entry_id = :entry_id");
     QSqlQuery query(*KVZDocument::database());
     query.prepare(sql);
     query.bindValue(QStringLiteral(":id"), recordId);
@@ -88,7 +77,8 @@ void KVZDocument::checkDocumentDBsFreeSpace(bool afterSave)
         const qint64 fileMB = size / BytesPerMB;
         qint64 content = 0;
         QSqlQuery query(connection.database());
-        if (query.exec(QStringLiteral("SELECT SUM(Length(document_content)) FROM documents ;")) && query.next()) {
+        if (query.exec(QStringLiteral("SELECT SUM(Length(document_content)) FROM documents ;")) &&
+            query.next()) {
             content = query.value(0).toLongLong();
             qDebug() << "\n\nDokumente: " << content / BytesPerMB << " MB";
             qDebug() << "Dateigröße: " << fileMB << " MB";
@@ -99,7 +89,7 @@ void KVZDocument::checkDocumentDBsFreeSpace(bool afterSave)
             return;
     }
     const int choice = KVZMessageBox::choose(
-        mainWindowParent(), QMessageBox::Information, tr("Dokumente-Datenbank bereinigen"),
+        KVZDocumentsDbConnection::boxParent(), QMessageBox::Information, tr("Dokumente-Datenbank bereinigen"),
         tr("Sie können jetzt die Dokumente-Datenbank komprimieren, um Speicherplatz zu sparen.\n"
            "Dadurch werden ca. %1 MB freigegeben.")
             .arg(freeMB),
@@ -114,7 +104,7 @@ void KVZDocument::compactDocumentDB(bool interactive, bool removeDeadRecords)
                        tr("Die Dokumente-Datenbank wird jetzt komprimiert.\nDieser Vorgang kann für größere "
                           "Datenbanken mehrere Minuten dauern.\n\nUnterbrechen Sie diesen Vorgang nicht und "
                           "schalten Sie den Computer nicht aus.\n"),
-                       QMessageBox::NoButton, mainWindowParent());
+                       QMessageBox::NoButton, KVZDocumentsDbConnection::boxParent());
     notice.setWindowModality(Qt::NonModal);
     auto endNotice = [&] {
         notice.hide();
@@ -133,7 +123,8 @@ void KVZDocument::compactDocumentDB(bool interactive, bool removeDeadRecords)
         if (interactive) {
             endNotice();
             CKzShared::restore_cursor();
-            KVZMessageBox::critical(mainWindowParent(), tr("Dokumente-Datenbank komprimieren"),
+            KVZMessageBox::critical(KVZDocumentsDbConnection::boxParent(),
+                                    tr("Dokumente-Datenbank komprimieren"),
                                     tr("Die Dokumente-Datenbank %1 existiert nicht.").arg(path));
         }
         return;
@@ -146,8 +137,9 @@ void KVZDocument::compactDocumentDB(bool interactive, bool removeDeadRecords)
             if (interactive) {
                 endNotice();
                 CKzShared::restore_cursor();
-                KVZMessageBox::critical(mainWindowParent(), tr("Dokumente-Datenbank komprimieren"),
-                                        tr("Die Dokumente-Datenbank %1 konnte nicht geöffnet werden.").arg(path));
+                KVZMessageBox::critical(
+                    KVZDocumentsDbConnection::boxParent(), tr("Dokumente-Datenbank komprimieren"),
+                    tr("Die Dokumente-Datenbank %1 konnte nicht geöffnet werden.").arg(path));
             }
             return;
         }
@@ -160,7 +152,8 @@ void KVZDocument::compactDocumentDB(bool interactive, bool removeDeadRecords)
         endNotice();
         const QString text = compactionResultText(bytesBefore, QFileInfo(path).size());
         CKzShared::restore_cursor();
-        KVZMessageBox::information(mainWindowParent(), tr("Dokumente-Datenbank bereinigen"), text);
+        KVZMessageBox::information(KVZDocumentsDbConnection::boxParent(),
+                                   tr("Dokumente-Datenbank bereinigen"), text);
     }
     documentsDbModified = false;
 }
@@ -169,10 +162,12 @@ QString KVZDocument::compactionResultText(qint64 bytesBefore, qint64 bytesAfter)
 {
     const SizeText before = sizeText(bytesBefore);
     const SizeText after = sizeText(bytesAfter);
-    const bool reduced = (before.inMB && !after.inMB) || (before.inMB == after.inMB && after.number < before.number);
+    const bool reduced =
+        (before.inMB && !after.inMB) || (before.inMB == after.inMB && after.number < before.number);
     if (!reduced)
         return tr("Die Datenbank wurde erfolgreich bereinigt.\n");
-    return tr("Die Dokumente-Datenbank wurde erfolgreich bereinigt.\nDie Dateigröße wurde von %1 auf %2 reduziert.")
+    return tr("Die Dokumente-Datenbank wurde erfolgreich bereinigt.\nDie Dateigröße wurde von %1 auf %2 "
+              "reduziert.")
         .arg(before.text(), after.text());
 }
 
@@ -181,7 +176,7 @@ void KVZDocument::removeDeadRecordsInDocumentDB(QSqlDatabase sideDb)
     QSqlQuery records(sideDb);
     if (!records.exec(QStringLiteral("SELECT id, entry_id, tablename, record_id FROM documents;"))) {
         if (records.lastError().isValid())
-            showSqlError(records.lastError());
+            KVZDocumentsDbConnection::showSqlError(records.lastError());
         return;
     }
     // Collected first, so that no delete runs while the reading statement is active.
@@ -193,12 +188,13 @@ void KVZDocument::removeDeadRecordsInDocumentDB(QSqlDatabase sideDb)
     QList<Record> candidates;
     while (records.next()) {
         const QString table = records.value(2).toString();
-        if (table == QLatin1String("entry_constructionmaterial") || table == QLatin1String("entry_scheduleddelivery"))
+        if (table == QLatin1String("entry_constructionmaterial") ||
+            table == QLatin1String("entry_scheduleddelivery"))
             candidates.append({records.value(0).toLongLong(), records.value(1).toLongLong(),
                                records.value(3).toLongLong(), table});
     }
     if (records.lastError().isValid())
-        showSqlError(records.lastError());
+        KVZDocumentsDbConnection::showSqlError(records.lastError());
     records.finish();
     for (const Record& record : qAsConst(candidates)) {
         if (rowExists(record.table, record.entryId, record.recordId))
@@ -207,6 +203,6 @@ void KVZDocument::removeDeadRecordsInDocumentDB(QSqlDatabase sideDb)
         remove.prepare(QStringLiteral("DELETE FROM documents WHERE id = :id"));
         remove.bindValue(QStringLiteral(":id"), record.id);
         if (!remove.exec())
-            showSqlError(remove.lastError());
+            KVZDocumentsDbConnection::showSqlError(remove.lastError());
     }
 }

@@ -148,9 +148,10 @@ QPixmap KVZDocument::getImageThumbnailPixmap(int id)
 
 bool KVZDocument::getImageMetadata(int id, QMap<QString, QVariant>& map)
 {
-    static const QStringList columns = {QStringLiteral("image_ct"),        QStringLiteral("image_width"),
-                                        QStringLiteral("image_height"),    QStringLiteral("thumbnail_ct"),
-                                        QStringLiteral("thumbnail_width"), QStringLiteral("thumbnail_height")};
+    static const QStringList columns = {
+        QStringLiteral("image_ct"),        QStringLiteral("image_width"),
+        QStringLiteral("image_height"),    QStringLiteral("thumbnail_ct"),
+        QStringLiteral("thumbnail_width"), QStringLiteral("thumbnail_height")};
     QSqlQuery query(db);
     query.prepare(QStringLiteral("SELECT image_ct, image_width, image_height, thumbnail_ct, thumbnail_width, "
                                  "thumbnail_height FROM image WHERE id = :id"));
@@ -248,7 +249,8 @@ bool KVZDocument::deleteImage(int id)
 int KVZDocument::countImageAccess(int id)
 {
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT count(photo_image_id) FROM entry_photo WHERE photo_image_id = :imageID"));
+    query.prepare(
+        QStringLiteral("SELECT count(photo_image_id) FROM entry_photo WHERE photo_image_id = :imageID"));
     query.bindValue(QStringLiteral(":imageID"), id);
     if (!query.exec())
         return -1;

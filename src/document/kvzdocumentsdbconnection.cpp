@@ -1,5 +1,8 @@
 #include "kvzdocumentsdbconnection.h"
 
+#include "kvzmessagebox.h"
+
+#include <QApplication>
 #include <QSqlError>
 
 QString KVZDocumentsDbConnection::pathFor(const QString& diaryPath)
@@ -8,6 +11,16 @@ QString KVZDocumentsDbConnection::pathFor(const QString& diaryPath)
     if (diaryPath.size() <= 4)
         return QString();
     return diaryPath.left(diaryPath.size() - 4) + QStringLiteral(".kzd");
+}
+
+void KVZDocumentsDbConnection::showSqlError(const QSqlError& error)
+{
+    KVZMessageBox::warning(nullptr, QStringLiteral("SQL Error"), error.text());
+}
+
+QWidget* KVZDocumentsDbConnection::boxParent()
+{
+    return QApplication::activeWindow();
 }
 
 KVZDocumentsDbConnection::KVZDocumentsDbConnection(const QString& path)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
+
+class QWidget;
 
 // The connection to the attached-documents side database. It lives for one
 // operation only: opened here, closed and unregistered again on destruction,
@@ -14,6 +17,11 @@ public:
     // The side database beside a diary file: the diary path with its last four
     // characters replaced by ".kzd". Empty when the diary has no usable path.
     static QString pathFor(const QString& diaryPath);
+
+    // The warning "SQL Error" without parent that side-database statements show.
+    static void showSqlError(const QSqlError& error);
+    // The window the side database's boxes belong to: the application's main window.
+    static QWidget* boxParent();
 
     explicit KVZDocumentsDbConnection(const QString& path);
     ~KVZDocumentsDbConnection();

@@ -45,5 +45,6 @@ QDateTime KVZExifReader::dateTimeOriginal(const QString& path)
         return QDateTime();
     char buffer[32] = {};
     exif_entry_get_value(entry, buffer, sizeof buffer);
-    return QDateTime::fromString(QString::fromLatin1(buffer).trimmed(), QStringLiteral("yyyy:MM:dd hh:mm:ss"));
+    return QDateTime::fromString(QString::fromLatin1(buffer).trimmed(),
+                                 QStringLiteral("yyyy:MM:dd hh:mm:ss"));
 }

@@ -4,11 +4,11 @@
 #include "kvzdocumentsdbconnection.h"
 #include "kvzschemadb.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QDebug>
 
 // A diary on the document connection, a document whose file path names it, and the
 // attach step of the document field, so that tests can drive the side database.
@@ -41,7 +41,8 @@ struct SideDbFixture
         QSqlQuery insert(side);
         insert.prepare("INSERT INTO documents (id, entry_id, tablename, documentname, document_content,"
                        " record_id, status) VALUES (?, ?, ?, ?, ?, ?, 1)");
-        for (const QVariant& v : QVariantList{id, entryId, table, QString("plan%1.pdf").arg(id), content, recordId})
+        for (const QVariant& v :
+             QVariantList{id, entryId, table, QString("plan%1.pdf").arg(id), content, recordId})
             insert.addBindValue(v);
         if (!insert.exec())
             return -1;

@@ -15,7 +15,7 @@ namespace {
 const QString Materials = QStringLiteral("entry_constructionmaterial");
 const QString Deliveries = QStringLiteral("entry_scheduleddelivery");
 constexpr int Gone = -1;
-}
+} // namespace
 
 class TestDocumentsDb : public QObject
 {
@@ -37,10 +37,14 @@ private slots:
     {
         QTest::addColumn<QString>("diary");
         QTest::addColumn<QString>("side");
-        QTest::newRow("kz2") << "/x/Projekt.kz2" << "/x/Projekt.kzd";
-        QTest::newRow("longer extension") << "/x/Bau.backup" << "/x/Bau.ba.kzd";
-        QTest::newRow("never named") << "" << "";
-        QTest::newRow("too short") << "a.kz" << "";
+        QTest::newRow("kz2") << "/x/Projekt.kz2"
+                             << "/x/Projekt.kzd";
+        QTest::newRow("longer extension") << "/x/Bau.backup"
+                                          << "/x/Bau.ba.kzd";
+        QTest::newRow("never named") << ""
+                                     << "";
+        QTest::newRow("too short") << "a.kz"
+                                   << "";
     }
 
     void sidePath()
@@ -336,11 +340,16 @@ private slots:
         QTest::addColumn<QString>("delivery");
         QTest::addColumn<QString>("material");
         QTest::addColumn<int>("mask");
-        QTest::newRow("none") << "" << "" << 0;
-        QTest::newRow("blank names do not count") << "  " << " " << 0;
-        QTest::newRow("delivery") << "plan.pdf" << "" << 1;
-        QTest::newRow("material") << "" << "sheet.pdf" << 2;
-        QTest::newRow("both") << "plan.pdf" << "sheet.pdf" << 3;
+        QTest::newRow("none") << ""
+                              << "" << 0;
+        QTest::newRow("blank names do not count") << "  "
+                                                  << " " << 0;
+        QTest::newRow("delivery") << "plan.pdf"
+                                  << "" << 1;
+        QTest::newRow("material") << ""
+                                  << "sheet.pdf" << 2;
+        QTest::newRow("both") << "plan.pdf"
+                              << "sheet.pdf" << 3;
     }
 
     void rowsWithDocuments()
@@ -350,9 +359,10 @@ private slots:
         QFETCH(int, mask);
         KvzTest::SchemaDatabase db;
         KVZDocument doc;
-        QVERIFY(db.exec("INSERT INTO entry_scheduleddelivery (id, entry_id, deliverynumber, deliveryindex,"
-                        " deliverydate, comment, document, pos) VALUES (1, 1, '', '', '2020-01-01', '', ?, 1)",
-                        {delivery}));
+        QVERIFY(
+            db.exec("INSERT INTO entry_scheduleddelivery (id, entry_id, deliverynumber, deliveryindex,"
+                    " deliverydate, comment, document, pos) VALUES (1, 1, '', '', '2020-01-01', '', ?, 1)",
+                    {delivery}));
         QVERIFY(db.exec("INSERT INTO entry_constructionmaterial (id, entry_id, material, process,"
                         " material_temperature, conditions, workflow, note, document, pos)"
                         " VALUES (1, 1, '', '', 0, '', '', '', ?, 1)",

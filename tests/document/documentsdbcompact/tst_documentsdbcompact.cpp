@@ -12,7 +12,7 @@ using KvzTest::SideDbFixture;
 namespace {
 constexpr qint64 MB = 1024000;
 const QString OfferTitle = QStringLiteral("Dokumente-Datenbank bereinigen");
-}
+} // namespace
 
 class TestDocumentsDbCompact : public QObject
 {
@@ -24,10 +24,11 @@ class TestDocumentsDbCompact : public QObject
     {
         QVERIFY(f.create());
         if (content > 0)
-            QVERIFY(f.sideExec("INSERT INTO documents (id, entry_id, tablename, documentname, document_content,"
-                               " record_id, status) VALUES (1, 1, 'entry_constructionmaterial', 'big',"
-                               " zeroblob(?), 10, 0)",
-                               {content}));
+            QVERIFY(
+                f.sideExec("INSERT INTO documents (id, entry_id, tablename, documentname, document_content,"
+                           " record_id, status) VALUES (1, 1, 'entry_constructionmaterial', 'big',"
+                           " zeroblob(?), 10, 0)",
+                           {content}));
         QVERIFY(QFileInfo(f.sidePath()).size() <= fileSize);
         QFile file(f.sidePath());
         QVERIFY(file.resize(fileSize));
@@ -95,9 +96,10 @@ private slots:
         const auto box = KVZMessageBox::lastShown();
         QCOMPARE(box.title, OfferTitle);
         QCOMPARE(box.icon, QMessageBox::Information);
-        QCOMPARE(box.text, QString("Sie können jetzt die Dokumente-Datenbank komprimieren, um Speicherplatz zu "
-                                   "sparen.\nDadurch werden ca. %1 MB freigegeben.")
-                               .arg(offeredMB));
+        QCOMPARE(box.text,
+                 QString("Sie können jetzt die Dokumente-Datenbank komprimieren, um Speicherplatz zu "
+                         "sparen.\nDadurch werden ca. %1 MB freigegeben.")
+                     .arg(offeredMB));
         QCOMPARE(box.buttons, QStringList({"Datenbank komprimieren", "Abbrechen"}));
     }
 
@@ -113,9 +115,10 @@ private slots:
         QVERIFY(!f.doc.documentsDbModified);
         const auto result = KVZMessageBox::lastShown();
         QCOMPARE(result.title, OfferTitle);
-        QCOMPARE(result.text, QString("Die Dokumente-Datenbank wurde erfolgreich bereinigt.\nDie Dateigröße wurde "
-                                      "von 30 MB auf %1 KB reduziert.")
-                                  .arg(QFileInfo(f.sidePath()).size() / 1024));
+        QCOMPARE(result.text,
+                 QString("Die Dokumente-Datenbank wurde erfolgreich bereinigt.\nDie Dateigröße wurde "
+                         "von 30 MB auf %1 KB reduziert.")
+                     .arg(QFileInfo(f.sidePath()).size() / 1024));
     }
 
     void noOfferWithoutSideDatabase()
@@ -133,14 +136,16 @@ private slots:
         QTest::addColumn<qint64>("after");
         QTest::addColumn<QString>("text");
         const QString plain = "Die Datenbank wurde erfolgreich bereinigt.\n";
-        const QString sizes = "Die Dokumente-Datenbank wurde erfolgreich bereinigt.\nDie Dateigröße wurde von %1 "
-                              "auf %2 reduziert.";
+        const QString sizes =
+            "Die Dokumente-Datenbank wurde erfolgreich bereinigt.\nDie Dateigröße wurde von %1 "
+            "auf %2 reduziert.";
         QTest::newRow("MB to KB") << 2 * MB << qint64(900 * 1024) << sizes.arg("2 MB", "900 KB");
         QTest::newRow("KB grows") << qint64(900 * 1024) << qint64(950 * 1024) << plain;
         QTest::newRow("same MB") << 40 * MB << 40 * MB + 5000 << plain;
         QTest::newRow("KB to MB") << qint64(900 * 1024) << MB << plain;
         QTest::newRow("MB smaller") << 40 * MB << 35 * MB << sizes.arg("40 MB", "35 MB");
-        QTest::newRow("KB smaller") << qint64(900 * 1024) << qint64(12 * 1024) << sizes.arg("900 KB", "12 KB");
+        QTest::newRow("KB smaller") << qint64(900 * 1024) << qint64(12 * 1024)
+                                    << sizes.arg("900 KB", "12 KB");
         QTest::newRow("beyond 2 GB") << 3000 * MB << 2500 * MB << sizes.arg("3000 MB", "2500 MB");
     }
 

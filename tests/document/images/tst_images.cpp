@@ -223,15 +223,19 @@ private slots:
         QTest::newRow("large") << QSize(4000, 3000) << unset << QSize(1000, 750) << QSize(240, 180);
         QTest::newRow("small is enlarged") << QSize(640, 480) << unset << QSize(1000, 750) << QSize(240, 180);
         QTest::newRow("portrait") << QSize(300, 600) << unset << QSize(500, 1000) << QSize(120, 240);
-        QTest::newRow("setting 500") << QSize(800, 600) << QVariant(500) << QSize(500, 375) << QSize(240, 180);
-        QTest::newRow("lower bound") << QSize(800, 600) << QVariant(300) << QSize(300, 225) << QSize(240, 180);
-        QTest::newRow("upper bound") << QSize(800, 600) << QVariant(5000) << QSize(5000, 3750) << QSize(240, 180);
-        QTest::newRow("0 falls back") << QSize(800, 600) << QVariant(0) << QSize(1000, 750) << QSize(240, 180);
+        QTest::newRow("setting 500") << QSize(800, 600) << QVariant(500) << QSize(500, 375)
+                                     << QSize(240, 180);
+        QTest::newRow("lower bound") << QSize(800, 600) << QVariant(300) << QSize(300, 225)
+                                     << QSize(240, 180);
+        QTest::newRow("upper bound") << QSize(800, 600) << QVariant(5000) << QSize(5000, 3750)
+                                     << QSize(240, 180);
+        QTest::newRow("0 falls back")
+            << QSize(800, 600) << QVariant(0) << QSize(1000, 750) << QSize(240, 180);
         QTest::newRow("negative") << QSize(800, 600) << QVariant(-5) << QSize(1000, 750) << QSize(240, 180);
         QTest::newRow("299") << QSize(800, 600) << QVariant(299) << QSize(1000, 750) << QSize(240, 180);
         QTest::newRow("5001") << QSize(400, 300) << QVariant(5001) << QSize(1000, 750) << QSize(240, 180);
-        QTest::newRow("not a number") << QSize(400, 300) << QVariant("gross") << QSize(1000, 750)
-                                      << QSize(240, 180);
+        QTest::newRow("not a number")
+            << QSize(400, 300) << QVariant("gross") << QSize(1000, 750) << QSize(240, 180);
     }
 
     void createImageScales()
@@ -245,7 +249,8 @@ private slots:
         KvzTest::SchemaDatabase db;
         KVZDocument doc;
         doc.compactDbImageCnt = 2;
-        const QString path = writeJpeg(files.filePath("scale.jpg"), testPicture(source.width(), source.height()));
+        const QString path =
+            writeJpeg(files.filePath("scale.jpg"), testPicture(source.width(), source.height()));
         const int id = doc.createImage(path);
         QVERIFY(id > 0);
         QCOMPARE(doc.compactDbImageCnt, 1);
@@ -401,10 +406,11 @@ private slots:
         doc.setImageTempFolder(folder.path());
         const QByteArray blob("\xFF\xD8 blob");
         for (int id : {3, 9, 7})
-            QVERIFY(db.exec("INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail,"
-                            " thumbnail_ct, thumbnail_width, thumbnail_height) VALUES (?, ?, 'image/jpeg', 1, 1,"
-                            " ?, 'image/jpeg', 1, 1)",
-                            {id, blob, blob}));
+            QVERIFY(
+                db.exec("INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail,"
+                        " thumbnail_ct, thumbnail_width, thumbnail_height) VALUES (?, ?, 'image/jpeg', 1, 1,"
+                        " ?, 'image/jpeg', 1, 1)",
+                        {id, blob, blob}));
         QCOMPARE(doc.getImageTempPath(7), folder.filePath("image-7.jpg"));
         QCOMPARE(doc.getImageTempPath(7), folder.filePath("image-7.jpg"));
         QCOMPARE(doc.getImageTempPath4Upload(7), QString("image-7.jpg"));
@@ -469,9 +475,10 @@ private slots:
         KvzTest::SchemaDatabase db;
         KVZDocument doc;
         for (int row = 1; row <= 3; ++row)
-            QVERIFY(db.exec("INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, caption, comment,"
-                            " date) VALUES (?, 1, ?, 1, ?, '', '', '2020-01-01')",
-                            {row, row, row == 3 ? 8 : 5}));
+            QVERIFY(
+                db.exec("INSERT INTO entry_photo (id, entry_id, pos, type, photo_image_id, caption, comment,"
+                        " date) VALUES (?, 1, ?, 1, ?, '', '', '2020-01-01')",
+                        {row, row, row == 3 ? 8 : 5}));
         QCOMPARE(doc.countImageAccess(5), 2);
         QCOMPARE(doc.countImageAccess(8), 1);
         QCOMPARE(doc.countImageAccess(6), 0);
