@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <memory>
+
 namespace {
 constexpr qint64 BytesPerMB = 1024000;
 constexpr qint64 BytesPerKB = 1024;
@@ -100,20 +102,24 @@ void KVZDocument::checkDocumentDBsFreeSpace(bool afterSave)
 
 void KVZDocument::compactDocumentDB(bool interactive, bool removeDeadRecords)
 {
-    QMessageBox notice(QMessageBox::NoIcon, tr("Dokumente-Datenbank komprimieren"),
-                       tr("Die Dokumente-Datenbank wird jetzt komprimiert.\nDieser Vorgang kann für größere "
-                          "Datenbanken mehrere Minuten dauern.\n\nUnterbrechen Sie diesen Vorgang nicht und "
-                          "schalten Sie den Computer nicht aus.\n"),
-                       QMessageBox::NoButton, KVZDocumentsDbConnection::boxParent());
-    notice.setWindowModality(Qt::NonModal);
-    auto endNotice = [&] {
-        notice.hide();
+    // The notice stays up, without a button to click, until the work is done.
+    std::unique_ptr<QMessageBox> notice;
+    auto endNotice = [&notice] {
+        notice->hide();
         QApplication::processEvents();
     };
     if (interactive) {
         CKzShared::set_busy_cursor();
-        notice.addButton(QString(), QMessageBox::AcceptRole)->setMaximumHeight(0);
-        notice.show();
+        notice = std::make_unique<QMessageBox>(
+            QMessageBox::NoIcon, tr("Dokumente-Datenbank komprimieren"),
+            tr("Die Dokumente-Datenbank wird jetzt komprimiert.\nDieser Vorgang kann für größere Datenbanken "
+               "mehrere Minuten dauern.\n\nUnterbrechen Sie diesen Vorgang nicht und schalten Sie den "
+               "Computer "
+               "nicht aus.\n"),
+            QMessageBox::NoButton, KVZDocumentsDbConnection::boxParent());
+        notice->setWindowModality(Qt::NonModal);
+        notice->addButton(QString(), QMessageBox::AcceptRole)->setMaximumHeight(0);
+        notice->show();
         QApplication::processEvents();
         compactionPause(5000);
     }
