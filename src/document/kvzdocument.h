@@ -144,8 +144,6 @@ public:
     void removeDeadRecordsInDocumentDB(QSqlDatabase sideDb);
     // The closing text of an interactive compaction for the file sizes before and after.
     static QString compactionResultText(qint64 bytesBefore, qint64 bytesAfter);
-    // The blocking pause before an interactive compaction (milliseconds); tests replace it.
-    static std::function<void(int)> compactionPause;
     bool documentsDbSettleFailed = false;
 
     // ---- create, save, settings backup, close (kvzdocument_create.cpp, kvzdocument_save.cpp) ----

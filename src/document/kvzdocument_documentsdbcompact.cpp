@@ -3,6 +3,7 @@
 #include "ckzshared.h"
 #include "kvzdocumentsdbconnection.h"
 #include "kvzmessagebox.h"
+#include "kvzsleep.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QThread>
 
 #include <memory>
 
@@ -57,11 +57,6 @@ bool rowExists(const QString& table, qint64 entryId, qint64 recordId)
     return query.value(0).toLongLong() > 0;
 }
 } // namespace
-
-std::function<void(int)> KVZDocument::compactionPause = [](int ms) {
-    if (ms > 0)
-        QThread::msleep(ms);
-};
 
 void KVZDocument::checkDocumentDBsFreeSpace(bool afterSave)
 {
@@ -121,7 +116,7 @@ void KVZDocument::compactDocumentDB(bool interactive, bool removeDeadRecords)
         notice->addButton(QString(), QMessageBox::AcceptRole)->setMaximumHeight(0);
         notice->show();
         QApplication::processEvents();
-        compactionPause(5000);
+        KVZSleep::sleep(5000);
     }
 
     const QString path = documentsDbPath(getFilepath());

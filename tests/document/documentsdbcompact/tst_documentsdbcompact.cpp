@@ -1,6 +1,7 @@
 #include "kvzdocument.h"
 #include "kvzdocumentsdbconnection.h"
 #include "kvzmessagebox.h"
+#include "kvzsleep.h"
 #include "kvzsidedbfixture.h"
 #include "kvztestsupport.h"
 
@@ -45,7 +46,7 @@ class TestDocumentsDbCompact : public QObject
 private slots:
     void initTestCase()
     {
-        KVZDocument::compactionPause = [this](int ms) { pauses << ms; };
+        KVZSleep::setSleepFunction([this](int ms) { pauses << ms; });
     }
 
     void init()
