@@ -130,11 +130,12 @@ public:
     int setStatus4DocumentRecord(QSqlDatabase sideDb, const QString& table, int recordId, int status);
     bool deleteRecordsOnDocumentsDb4RecordId(QSqlDatabase sideDb, const QString& table, int recordId);
     int removeRecordsOnDocumentsDb4Entry(KVZDocument* doc, int entryId);
-    // Settles in one transaction; on failure nothing is settled, the result is -1
-    // and doc->documentsDbSettleFailed stays set until a settle succeeds.
+    // Settles in one transaction; on failure nothing is settled, the result is -1 and
+    // doc->documentsDbSettlePendingPath names the side database until a settle succeeds.
     int storeChangesOnDocumentsDb(KVZDocument* doc);
     int resetChangesOnDocumentsDb(const QString& path);
-    // What the close does with the side database: retries a failed settle, else rolls back.
+    // What the close does with the side database: retries a failed settle of this
+    // document's side database, else rolls the pending changes back.
     int closeChangesOnDocumentsDb();
     int checkDatabase4Documents();
     // Compaction (kvzdocument_documentsdbcompact.cpp); documentsDbModified is the
@@ -144,7 +145,7 @@ public:
     void removeDeadRecordsInDocumentDB(QSqlDatabase sideDb);
     // The closing text of an interactive compaction for the file sizes before and after.
     static QString compactionResultText(qint64 bytesBefore, qint64 bytesAfter);
-    bool documentsDbSettleFailed = false;
+    QString documentsDbSettlePendingPath;
 
     // ---- create, save, settings backup, close (kvzdocument_create.cpp, kvzdocument_save.cpp) ----
     bool createDocument(bool hideSyncButton);

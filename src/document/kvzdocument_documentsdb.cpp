@@ -227,16 +227,13 @@ int KVZDocument::removeRecordsOnDocumentsDb4Entry(KVZDocument* doc, int entryId)
 int KVZDocument::storeChangesOnDocumentsDb(KVZDocument* doc)
 {
     const QString path = doc ? existingDocumentsDb(doc->getFilepath()) : QString();
-    if (path.isEmpty()) {
-        if (doc)
-            doc->documentsDbSettleFailed = false;
+    if (path.isEmpty())
         return 0;
-    }
     KVZDocumentsDbConnection connection(path);
     if (!connection.isOpen()) {
         KVZMessageBox::critical(KVZDocumentsDbConnection::boxParent(),
                                 tr("Datenbankfehler Dokumente-Datenbank"), connection.errorText());
-        doc->documentsDbSettleFailed = true;
+        doc->documentsDbSettlePendingPath = path;
         return -1;
     }
     // All or nothing: a settle that stops half-way would leave records that match
@@ -258,10 +255,11 @@ int KVZDocument::storeChangesOnDocumentsDb(KVZDocument* doc)
         query.finish();
         QSqlQuery(sdb).exec(QStringLiteral("ROLLBACK TRANSACTION"));
         KVZDocumentsDbConnection::showSqlError(error);
-        doc->documentsDbSettleFailed = true;
+        doc->documentsDbSettlePendingPath = path;
         return -1;
     }
-    doc->documentsDbSettleFailed = false;
+    if (doc->documentsDbSettlePendingPath == path)
+        doc->documentsDbSettlePendingPath.clear();
     return 0;
 }
 
@@ -301,7 +299,8 @@ int KVZDocument::closeChangesOnDocumentsDb()
 {
     // After a failed settle the diary file already holds the saved rows: rolling
     // the side database back would drop their documents, so the settle is retried.
-    if (documentsDbSettleFailed)
+    const QString path = documentsDbPath(getFilepath());
+    if (!path.isEmpty() && path == documentsDbSettlePendingPath)
         return storeChangesOnDocumentsDb(this);
     return resetChangesOnDocumentsDb(getFilepath());
 }

@@ -27,7 +27,7 @@ struct SideDbFixture
 
     SideDbFixture() { doc.setFilepath(diary.path()); }
 
-    QString sidePath() const { return KVZDocument::documentsDbPath(diary.path()); }
+    QString sidePath() const { return KVZDocument::documentsDbPath(doc.getFilepath()); }
 
     bool create() { return doc.createDocumentsDb(sidePath()) == 0; }
 

@@ -281,7 +281,7 @@ private slots:
                            " SELECT RAISE(ABORT, 'refused'); END"));
 
         QCOMPARE(f.doc.storeChangesOnDocumentsDb(&f.doc), -1);
-        QVERIFY(f.doc.documentsDbSettleFailed);
+        QCOMPARE(f.doc.documentsDbSettlePendingPath, f.sidePath());
         QCOMPARE(KVZMessageBox::lastShown().title, QString("SQL Error"));
         QVERIFY(KVZMessageBox::lastShown().text.contains("refused"));
         QVERIFY(!KVZMessageBox::lastShown().hadParent);
@@ -292,9 +292,18 @@ private slots:
         QCOMPARE(f.status(added), 1);
         QCOMPARE(f.status(stored), 2);
 
+        // another diary opened in the meantime is rolled back as usual
+        const QString diary = f.diary.path();
+        f.doc.setFilepath(f.diary.filePathIn("other.kz2"));
+        QVERIFY(f.create());
+        const int otherAdded = f.attach(Materials, 1, 10);
+        QCOMPARE(f.doc.closeChangesOnDocumentsDb(), 0);
+        QCOMPARE(f.status(otherAdded), Gone);
+        f.doc.setFilepath(diary);
+
         QVERIFY(f.sideExec("DROP TRIGGER refuse"));
         QCOMPARE(f.doc.closeChangesOnDocumentsDb(), 0);
-        QVERIFY(!f.doc.documentsDbSettleFailed);
+        QVERIFY(f.doc.documentsDbSettlePendingPath.isEmpty());
         QCOMPARE(f.status(added), 0);
         QCOMPARE(f.status(stored), Gone);
 
@@ -326,7 +335,7 @@ private slots:
         SideDbFixture f;
         QVERIFY(QDir().mkpath(f.sidePath())); // a folder where the file should be
         QCOMPARE(f.doc.storeChangesOnDocumentsDb(&f.doc), -1);
-        QVERIFY(f.doc.documentsDbSettleFailed);
+        QCOMPARE(f.doc.documentsDbSettlePendingPath, f.sidePath());
         QCOMPARE(f.doc.resetChangesOnDocumentsDb(f.diary.path()), -1);
         QCOMPARE(f.doc.removeRecordsOnDocumentsDb4Entry(&f.doc, 1), -1);
         QStringList expected;
