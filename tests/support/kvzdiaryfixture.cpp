@@ -61,11 +61,13 @@ int DiaryFixture::addReport()
 
 void DiaryFixture::fillSections(int entryId, int rowsPerSection)
 {
+    document.beginTransaction();
     for (int section = 0; section < KVZDocument::EntrySectionCount; ++section) {
         for (int i = 0; i < rowsPerSection; ++i)
             appendSectionRow(&document, KVZDocument::EntrySection(section), entryId);
     }
     submitSections(entryId);
+    document.endTransaction();
 }
 
 void DiaryFixture::submitSections(int entryId)
@@ -76,11 +78,13 @@ void DiaryFixture::submitSections(int entryId)
 
 QList<int> DiaryFixture::buildDiary(int reports, int rowsPerSection)
 {
+    document.beginTransaction();
     QList<int> ids{1};
     for (int i = 0; i < reports; ++i)
         ids << addReport();
     for (int id : qAsConst(ids))
         fillSections(id, rowsPerSection);
+    document.endTransaction();
     return ids;
 }
 
