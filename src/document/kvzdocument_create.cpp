@@ -3,57 +3,27 @@
 #include "kvzdocumenthooks.h"
 #include "kvzsqltablemodel.h"
 
+#include "completereditor.h"
 #include "kvzmessagebox.h"
 
-#include <QLocale>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
-// Settings layout of the auto-text lists: "completer_<language>/<table>/<column>".
-constexpr const char* LanguageSettingsKey = "language";
-constexpr const char* CompleterGroupPrefix = "completer_";
-constexpr const char* CompleterSimpleColumn = "simple";
-constexpr const char* CompleterRegisterKey = "regIdx";
-constexpr const char* CompleterValuesArray = "values";
-constexpr const char* CompleterValueKey = "centry";
-
-// Report editor pages that the default lists serve.
+// Report editor pages that the default auto-text lists serve.
 constexpr int RegisterDeficiencies = 2;
 constexpr int RegisterConstructionMaterials = 5;
-
-QString completerGroup()
-{
-    const int language =
-        QSettings().value(QLatin1String(LanguageSettingsKey), int(QLocale::system().language())).toInt();
-    return QLatin1String(CompleterGroupPrefix) + QString::number(language);
-}
-
-// Writes one auto-text list in the layout the auto-text editor reads.
-void writeDefaultCompleterList(int registerIndex, const QString& table, const QString& column,
-                               const QStringList& values)
-{
-    QSettings settings;
-    settings.beginGroup(completerGroup());
-    settings.beginGroup(table);
-    settings.beginGroup(column.isEmpty() ? QLatin1String(CompleterSimpleColumn) : column);
-    settings.setValue(QLatin1String(CompleterRegisterKey), registerIndex);
-    settings.beginWriteArray(QLatin1String(CompleterValuesArray), values.size());
-    for (int i = 0; i < values.size(); ++i) {
-        settings.setArrayIndex(i);
-        settings.setValue(QLatin1String(CompleterValueKey), values.at(i));
-    }
-    settings.endArray();
-}
 
 bool hasCompleterList(const QString& table, const QString& column)
 {
     QSettings settings;
-    settings.beginGroup(completerGroup());
+    settings.beginGroup(CompleterEditor::GroupPattern.arg(CompleterEditor::currentLanguage()));
     settings.beginGroup(table);
     return settings.childGroups().contains(column);
 }
+
+// Opens the new working copy as the document connection, held exclusively.
 bool openWorkingCopy(const QString& path)
 {
     // a connection left by an earlier document is replaced
@@ -74,6 +44,7 @@ bool openWorkingCopy(const QString& path)
     return true;
 }
 
+// Runs the schema statements; false at the first that fails.
 bool createSchema()
 {
     const QStringList statements = KVZDocument::schemaStatements();
@@ -87,6 +58,8 @@ bool createSchema()
     return true;
 }
 
+// The rows every diary starts with: meta, project record, three persons
+// involved and the first report.
 void writeNewDocumentRows(KVZDocument* doc)
 {
     doc->m_modelMeta->appendRow({{QStringLiteral("key"), QStringLiteral("fileversion")},
@@ -131,17 +104,17 @@ void writeDefaultCompleterLists()
     const QString materials = KVZDocument::tr("Baustoffe");
     const QString unit = KVZDocument::tr("Einheit");
     if (!hasCompleterList(materials, unit))
-        writeDefaultCompleterList(RegisterConstructionMaterials, materials, unit,
+        CompleterEditor::writeEntry(RegisterConstructionMaterials, materials, unit,
                                   {KVZDocument::tr("m"), KVZDocument::tr("m²"), KVZDocument::tr("m³"), KVZDocument::tr("kg"), KVZDocument::tr("t")});
 
     const QString deficiencies = KVZDocument::tr("Mängel");
     const QString roomName = KVZDocument::tr("Raumname");
     if (!hasCompleterList(deficiencies, roomName))
-        writeDefaultCompleterList(RegisterDeficiencies, deficiencies, roomName,
+        CompleterEditor::writeEntry(RegisterDeficiencies, deficiencies, roomName,
                                   {KVZDocument::tr("Büro"), KVZDocument::tr("Küche"), KVZDocument::tr("WC"), KVZDocument::tr("Flur"), KVZDocument::tr("Treppenhaus"), KVZDocument::tr("Zimmer")});
     const QString roomBook = KVZDocument::tr("Raumbuch-Nr.");
     if (!hasCompleterList(deficiencies, roomBook))
-        writeDefaultCompleterList(RegisterDeficiencies, deficiencies, roomBook,
+        CompleterEditor::writeEntry(RegisterDeficiencies, deficiencies, roomBook,
                                   {KVZDocument::tr("UG-001"), KVZDocument::tr("EG-001"), KVZDocument::tr("OG-001"), KVZDocument::tr("DG-001")});
 }
 } // namespace
