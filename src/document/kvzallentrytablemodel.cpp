@@ -9,10 +9,7 @@ constexpr const char* DateColumn = "inspection_date";
 KVZAllEntryTableModel::KVZAllEntryTableModel(const TABLE_NAMES& kind, KVZDocument* document, QSqlDatabase db)
     : KVZSqlTableModel(kind, document, db)
 {
-    connect(this, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
-                scheduleUpdate(topLeft, bottomRight);
-            });
+    connect(this, &QAbstractItemModel::dataChanged, this, &KVZAllEntryTableModel::scheduleUpdate);
 }
 
 void KVZAllEntryTableModel::scheduleUpdate(const QModelIndex& topLeft, const QModelIndex& bottomRight)

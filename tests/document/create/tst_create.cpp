@@ -7,7 +7,9 @@
 #include "kvztestsupport.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QLocale>
 #include <QSettings>
 #include <QSignalSpy>
@@ -291,6 +293,30 @@ private slots:
         QVERIFY(!doc.isDemoProject());
         doc.destroyModels();
         KVZDocument::database()->close();
+        *KVZDocument::database() = QSqlDatabase();
+        QSqlDatabase::removeDatabase(KVZDocument::ConnectionName);
+    }
+
+    void noWorkingCopyNoDocument()
+    {
+        // a temporary root that is not a private folder gives no free name
+        const QString root = KVZDocument::tempRoot();
+        QVERIFY(QDir().rename(root, root + ".moved"));
+        QFile blocker(root);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        KVZDocument doc;
+        QSignalSpy opened(&doc, &KVZDocument::documentOpened);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("temporary folder"));
+        QVERIFY(!doc.createDocument(false));
+        QVERIFY(QFile::remove(root));
+        QVERIFY(QDir().rename(root + ".moved", root));
+        QVERIFY(!doc.isStateValid());
+        QVERIFY(!doc.modelKvz());
+        QCOMPARE(opened.count(), 0);
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().icon, QMessageBox::Critical);
+        QCOMPARE(KVZMessageBox::lastShown().title, QString("Datenbankfehler"));
         *KVZDocument::database() = QSqlDatabase();
         QSqlDatabase::removeDatabase(KVZDocument::ConnectionName);
     }
