@@ -63,10 +63,10 @@ bool createSchema()
 void writeNewDocumentRows(KVZDocument* doc)
 {
     doc->m_modelMeta->appendRow({{QStringLiteral("key"), QStringLiteral("fileversion")},
-                            {QStringLiteral("value"), QLatin1String(KVZDocument::CurrentFileVersion)}});
+                                 {QStringLiteral("value"), QLatin1String(KVZDocument::CurrentFileVersion)}});
     // new documents never import the document files of old diaries
-    doc->m_modelMeta->appendRow(
-        {{QStringLiteral("key"), QStringLiteral("documentImport")}, {QStringLiteral("value"), QStringLiteral("noAction")}});
+    doc->m_modelMeta->appendRow({{QStringLiteral("key"), QStringLiteral("documentImport")},
+                                 {QStringLiteral("value"), QStringLiteral("noAction")}});
 
     const QString empty = QStringLiteral("");
     doc->m_modelKvz->appendRow({
@@ -105,17 +105,21 @@ void writeDefaultCompleterLists()
     const QString unit = KVZDocument::tr("Einheit");
     if (!hasCompleterList(materials, unit))
         CompleterEditor::writeEntry(RegisterConstructionMaterials, materials, unit,
-                                  {KVZDocument::tr("m"), KVZDocument::tr("m²"), KVZDocument::tr("m³"), KVZDocument::tr("kg"), KVZDocument::tr("t")});
+                                    {KVZDocument::tr("m"), KVZDocument::tr("m²"), KVZDocument::tr("m³"),
+                                     KVZDocument::tr("kg"), KVZDocument::tr("t")});
 
     const QString deficiencies = KVZDocument::tr("Mängel");
     const QString roomName = KVZDocument::tr("Raumname");
     if (!hasCompleterList(deficiencies, roomName))
         CompleterEditor::writeEntry(RegisterDeficiencies, deficiencies, roomName,
-                                  {KVZDocument::tr("Büro"), KVZDocument::tr("Küche"), KVZDocument::tr("WC"), KVZDocument::tr("Flur"), KVZDocument::tr("Treppenhaus"), KVZDocument::tr("Zimmer")});
+                                    {KVZDocument::tr("Büro"), KVZDocument::tr("Küche"), KVZDocument::tr("WC"),
+                                     KVZDocument::tr("Flur"), KVZDocument::tr("Treppenhaus"),
+                                     KVZDocument::tr("Zimmer")});
     const QString roomBook = KVZDocument::tr("Raumbuch-Nr.");
     if (!hasCompleterList(deficiencies, roomBook))
         CompleterEditor::writeEntry(RegisterDeficiencies, deficiencies, roomBook,
-                                  {KVZDocument::tr("UG-001"), KVZDocument::tr("EG-001"), KVZDocument::tr("OG-001"), KVZDocument::tr("DG-001")});
+                                    {KVZDocument::tr("UG-001"), KVZDocument::tr("EG-001"),
+                                     KVZDocument::tr("OG-001"), KVZDocument::tr("DG-001")});
 }
 } // namespace
 
@@ -163,4 +167,3 @@ bool KVZDocument::createDocument(bool hideSyncButton)
         KVZDocumentHooks::syncButtonVisible(false);
     return true;
 }
-

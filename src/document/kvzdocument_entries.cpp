@@ -74,7 +74,8 @@ QString KVZDocument::entryNumberString(int row)
 
 QString KVZDocument::externalEntryNumberString(int row)
 {
-    const QString text = m_modelExternalEntryNumber->data(row, QStringLiteral("number"), Qt::EditRole).toString();
+    const QString text =
+        m_modelExternalEntryNumber->data(row, QStringLiteral("number"), Qt::EditRole).toString();
     return cutAfterDigits(text, entryNumberDigits(text));
 }
 
@@ -210,11 +211,12 @@ int KVZDocument::appendEntry()
 {
     const int highest = maxEntryNumber();
     if (highest >= MaxEntryNumber) {
-        KVZMessageBox::critical(nullptr, tr("Bauberichtnummer ungültig "),
-                                tr("Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 "
-                                   "anlegen.\nReduzieren Sie die höchste Bauberichtnummer oder legen Sie eine "
-                                   "neue Datei an."),
-                                QMessageBox::Ok);
+        KVZMessageBox::critical(
+            nullptr, tr("Bauberichtnummer ungültig "),
+            tr("Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 "
+               "anlegen.\nReduzieren Sie die höchste Bauberichtnummer oder legen Sie eine "
+               "neue Datei an."),
+            QMessageBox::Ok);
         return -1;
     }
     if (highest == 9999)
@@ -241,7 +243,8 @@ int KVZDocument::appendEntry()
         for (; runningWidth < digits; ++runningWidth)
             candidate.prepend(QLatin1Char('0'));
         if (external == candidate)
-            clashPath = m_modelExternalEntryNumber->data(row, QStringLiteral("filepath"), Qt::EditRole).toString();
+            clashPath =
+                m_modelExternalEntryNumber->data(row, QStringLiteral("filepath"), Qt::EditRole).toString();
     }
     if (!clashPath.isNull()) {
         const auto answer = KVZMessageBox::question(
@@ -332,11 +335,12 @@ int KVZDocument::appendEntryAttendee(int entryId)
 
 int KVZDocument::appendEntryWorkforce(int entryId)
 {
-    return appendWithNextPos(modelEntryWorkforce(entryId), {{QStringLiteral("entry_id"), entryId},
-                                                            {QStringLiteral("company_id"), QVariant()},
-                                                            {QStringLiteral("comment"), QStringLiteral("")},
-                                                            {QStringLiteral("person_count"), 0},
-                                                            {QStringLiteral("person_type"), QStringLiteral("")}});
+    return appendWithNextPos(modelEntryWorkforce(entryId),
+                             {{QStringLiteral("entry_id"), entryId},
+                              {QStringLiteral("company_id"), QVariant()},
+                              {QStringLiteral("comment"), QStringLiteral("")},
+                              {QStringLiteral("person_count"), 0},
+                              {QStringLiteral("person_type"), QStringLiteral("")}});
 }
 
 int KVZDocument::appendEntryTimeRecording(int entryId, int workforceId)
@@ -381,14 +385,15 @@ int appendPhoto(KVZSqlTableModel* model, int entryId, int type, const QDate& dat
                 int imageId)
 {
     model->fetch_all();
-    return model->appendRow({{QStringLiteral("entry_id"), entryId},
-                             {QStringLiteral("pos"), model->rowCount() + 1},
-                             {QStringLiteral("type"), type},
-                             {QStringLiteral("photo_image_id"), imageId == 0 ? QVariant() : QVariant(imageId)},
-                             {QStringLiteral("caption"), caption.isNull() ? QStringLiteral("") : caption},
-                             {QStringLiteral("comment"), QStringLiteral("")},
-                             {QStringLiteral("date"), date},
-                             {QStringLiteral("relation_id"), -1}});
+    return model->appendRow(
+        {{QStringLiteral("entry_id"), entryId},
+         {QStringLiteral("pos"), model->rowCount() + 1},
+         {QStringLiteral("type"), type},
+         {QStringLiteral("photo_image_id"), imageId == 0 ? QVariant() : QVariant(imageId)},
+         {QStringLiteral("caption"), caption.isNull() ? QStringLiteral("") : caption},
+         {QStringLiteral("comment"), QStringLiteral("")},
+         {QStringLiteral("date"), date},
+         {QStringLiteral("relation_id"), -1}});
 }
 } // namespace
 
@@ -470,10 +475,11 @@ int KVZDocument::appendEntryScheduleddelivery(int entryId)
 
 int KVZDocument::appendEntryTelephoneNotice(int entryId)
 {
-    return appendWithNextPos(modelEntryTelephoneNotice(entryId), {{QStringLiteral("entry_id"), entryId},
-                                                                  {QStringLiteral("description"), QStringLiteral("")},
-                                                                  {QStringLiteral("company_id"), QVariant()},
-                                                                  {QStringLiteral("time"), QTime::currentTime()}});
+    return appendWithNextPos(modelEntryTelephoneNotice(entryId),
+                             {{QStringLiteral("entry_id"), entryId},
+                              {QStringLiteral("description"), QStringLiteral("")},
+                              {QStringLiteral("company_id"), QVariant()},
+                              {QStringLiteral("time"), QTime::currentTime()}});
 }
 
 int KVZDocument::appendEntryConcern(int entryId)
@@ -485,16 +491,17 @@ int KVZDocument::appendEntryConcern(int entryId)
 
 int KVZDocument::appendEntryEquipment(int entryId)
 {
-    return appendWithNextPos(modelEntryEquipment(entryId), {{QStringLiteral("entry_id"), entryId},
-                                                            {QStringLiteral("equipment"), QStringLiteral("")},
-                                                            {QStringLiteral("operating_zone"), QStringLiteral("")},
-                                                            {QStringLiteral("company_id"), QVariant()},
-                                                            {QStringLiteral("entry_time"), QVariant()},
-                                                            {QStringLiteral("exit_time"), QVariant()},
-                                                            {QStringLiteral("operating_time"), QVariant()},
-                                                            {QStringLiteral("downtime"), QVariant()},
-                                                            {QStringLiteral("downtime_reasons"), QStringLiteral("")},
-                                                            {QStringLiteral("comment"), QStringLiteral("")}});
+    return appendWithNextPos(modelEntryEquipment(entryId),
+                             {{QStringLiteral("entry_id"), entryId},
+                              {QStringLiteral("equipment"), QStringLiteral("")},
+                              {QStringLiteral("operating_zone"), QStringLiteral("")},
+                              {QStringLiteral("company_id"), QVariant()},
+                              {QStringLiteral("entry_time"), QVariant()},
+                              {QStringLiteral("exit_time"), QVariant()},
+                              {QStringLiteral("operating_time"), QVariant()},
+                              {QStringLiteral("downtime"), QVariant()},
+                              {QStringLiteral("downtime_reasons"), QStringLiteral("")},
+                              {QStringLiteral("comment"), QStringLiteral("")}});
 }
 
 // ---- companies and address lists ----
@@ -504,8 +511,8 @@ QHash<QString, QVariant> emptyCompany(int category, const QString& type)
 {
     QHash<QString, QVariant> values{{QStringLiteral("category"), category},
                                     {QStringLiteral("type"), type.isNull() ? QStringLiteral("") : type}};
-    for (const char* column :
-         {"firstname", "lastname", "company", "street", "plz", "city", "telephone", "telefax", "mobile", "email"})
+    for (const char* column : {"firstname", "lastname", "company", "street", "plz", "city", "telephone",
+                               "telefax", "mobile", "email"})
         values.insert(QLatin1String(column), QStringLiteral(""));
     return values;
 }

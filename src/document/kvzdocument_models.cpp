@@ -148,8 +148,10 @@ const QList<ColumnSpec>& addresslistItemColumns()
     static const QList<ColumnSpec> columns{
         col("id", nullptr, QVariant::Int),
         col("addresslist_id", nullptr, QVariant::Int),
-        col("active", QT_TRANSLATE_NOOP("KVZDocument", "AN"), QVariant::Bool, KVZSqlTableModel::DisplayCheckBoxOnly),
-        col("bcc", QT_TRANSLATE_NOOP("KVZDocument", "BCC"), QVariant::Bool, KVZSqlTableModel::DisplayCheckBoxOnly),
+        col("active", QT_TRANSLATE_NOOP("KVZDocument", "AN"), QVariant::Bool,
+            KVZSqlTableModel::DisplayCheckBoxOnly),
+        col("bcc", QT_TRANSLATE_NOOP("KVZDocument", "BCC"), QVariant::Bool,
+            KVZSqlTableModel::DisplayCheckBoxOnly),
         col("type", QT_TRANSLATE_NOOP("KVZDocument", "Typ/Gewerk"), QVariant::String),
         col("lastname", QT_TRANSLATE_NOOP("KVZDocument", "Nachname"), QVariant::String),
         col("company", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::String),
@@ -177,9 +179,11 @@ QList<ColumnSpec> progressColumns(const char* dateHeader, bool deficiency, bool 
         col("type", nullptr, QVariant::Int),
         col("description", QT_TRANSLATE_NOOP("KVZDocument", "Beschreibung"), QVariant::String),
         col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::Int,
-            deficiency ? KVZSqlTableModel::DisplayDeficiencyCompany : KVZSqlTableModel::DisplayCompany2Format1),
+            deficiency ? KVZSqlTableModel::DisplayDeficiencyCompany
+                       : KVZSqlTableModel::DisplayCompany2Format1),
         col("date", dateHeader, acceptance ? None : QVariant::Date),
-        col("roomname", deficiency ? QT_TRANSLATE_NOOP("KVZDocument", "Raumname") : nullptr, QVariant::String),
+        col("roomname", deficiency ? QT_TRANSLATE_NOOP("KVZDocument", "Raumname") : nullptr,
+            QVariant::String),
         col("roombook_number", deficiency ? QT_TRANSLATE_NOOP("KVZDocument", "Raumbuch-Nr.") : nullptr,
             QVariant::String),
         col("image_cnt", deficiency ? QT_TRANSLATE_NOOP("KVZDocument", "Bilder") : nullptr, QVariant::Int),
@@ -218,27 +222,39 @@ const char* const PersonCountHeader = "\xce\xa3"; // "Σ" in every language
 const QList<SectionSpec>& sectionSpecs()
 {
     static const QList<SectionSpec> specs{
-        {"entry_attendee", "'", KVZSqlTableModel::TableAttendees, 7,
+        {"entry_attendee",
+         "'",
+         KVZSqlTableModel::TableAttendees,
+         7,
          {col("id", nullptr, QVariant::Int), col("entry_id", nullptr, QVariant::Int),
           col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Anwesende Person"), QVariant::Int,
               KVZSqlTableModel::DisplayCompany1Format2),
           col("comment", QT_TRANSLATE_NOOP("KVZDocument", "Kommentar"), QVariant::String)}},
-        {"entry_workforce", "'", KVZSqlTableModel::TableWorkforce, 8,
-         {col("id", nullptr, QVariant::Int), col("entry_id", nullptr, QVariant::Int),
+        {"entry_workforce",
+         "'",
+         KVZSqlTableModel::TableWorkforce,
+         8,
+         {col("id", nullptr, QVariant::Int),
+          col("entry_id", nullptr, QVariant::Int),
           col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::Int,
               KVZSqlTableModel::DisplayCompany2Format1),
           col("comment", QT_TRANSLATE_NOOP("KVZDocument", "Tagewerk"), QVariant::String),
           {"person_count", PersonCountHeader, QVariant::Int, 0, false},
           col("person_type", QT_TRANSLATE_NOOP("KVZDocument", "Personen"), QVariant::String),
           col("man_hours", QT_TRANSLATE_NOOP("KVZDocument", "Mannstunden"), QVariant::Double)}},
-        {"entry_time_recording", "'", KVZSqlTableModel::TableTimeRecording, 0,
-         {col("id", nullptr, QVariant::Int), col("entry_id", nullptr, QVariant::Int),
+        {"entry_time_recording",
+         "'",
+         KVZSqlTableModel::TableTimeRecording,
+         0,
+         {col("id", nullptr, QVariant::Int),
+          col("entry_id", nullptr, QVariant::Int),
           col("workforce_id", nullptr, QVariant::Int),
           {"person_count", PersonCountHeader, QVariant::Int, 0, false},
           col("person_type", QT_TRANSLATE_NOOP("KVZDocument", "Personen"), QVariant::String),
           col("time_from", QT_TRANSLATE_NOOP("KVZDocument", "von"), QVariant::Time),
           col("time_to", QT_TRANSLATE_NOOP("KVZDocument", "bis"), QVariant::Time),
-          col("breaks", QT_TRANSLATE_NOOP("KVZDocument", "Pausen"), QVariant::Int, KVZSqlTableModel::DisplayMinutes),
+          col("breaks", QT_TRANSLATE_NOOP("KVZDocument", "Pausen"), QVariant::Int,
+              KVZSqlTableModel::DisplayMinutes),
           col("hours", QT_TRANSLATE_NOOP("KVZDocument", "Mannstunden"), QVariant::Double)}},
         {"entry_progress", "' AND type = '1'", KVZSqlTableModel::TableDelays, 3,
          progressColumns(QT_TRANSLATE_NOOP("KVZDocument", "Aufarbeitung"), false, false)},
@@ -251,22 +267,33 @@ const QList<SectionSpec>& sectionSpecs()
         {"entry_photo", "' AND type = '1'", KVZSqlTableModel::TablePhotosProgress, 0, photoColumns()},
         {"entry_photo", "' AND type = '2'", KVZSqlTableModel::TablePhotosDeficiencies, 0, photoColumns()},
         {"entry_photo", "' AND type = '3'", KVZSqlTableModel::TablePhotosObstructions, 0, photoColumns()},
-        {"entry_photo", "' AND type = '4'", KVZSqlTableModel::TablePhotosConstructionMeasures, 0, photoColumns()},
-        {"entry_photo", "' AND type = '5'", KVZSqlTableModel::TablePhotosConstructionMaterials, 0, photoColumns()},
+        {"entry_photo", "' AND type = '4'", KVZSqlTableModel::TablePhotosConstructionMeasures, 0,
+         photoColumns()},
+        {"entry_photo", "' AND type = '5'", KVZSqlTableModel::TablePhotosConstructionMaterials, 0,
+         photoColumns()},
         {"entry_task", "' AND type = '1'", KVZSqlTableModel::TableDirectives, 6, taskColumns()},
         {"entry_task", "' AND type = '2'", KVZSqlTableModel::TableAuxiliaryServices, 5, taskColumns()},
-        {"entry_telephone_notice", "'", KVZSqlTableModel::TableTelephoneNotices, 9,
+        {"entry_telephone_notice",
+         "'",
+         KVZSqlTableModel::TableTelephoneNotices,
+         9,
          {col("id", nullptr, QVariant::Int), col("entry_id", nullptr, QVariant::Int),
           col("description", QT_TRANSLATE_NOOP("KVZDocument", "Beschreibung"), QVariant::String),
           col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::Int,
               KVZSqlTableModel::DisplayCompany1Or2Format2),
           col("time", QT_TRANSLATE_NOOP("KVZDocument", "Uhrzeit"), QVariant::Time)}},
-        {"entry_concern", "'", KVZSqlTableModel::TableConcerns, 10,
+        {"entry_concern",
+         "'",
+         KVZSqlTableModel::TableConcerns,
+         10,
          {col("id", nullptr, QVariant::Int), col("entry_id", nullptr, QVariant::Int),
           col("description", QT_TRANSLATE_NOOP("KVZDocument", "Beschreibung"), QVariant::String),
           col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::Int,
               KVZSqlTableModel::DisplayCompany2Format1)}},
-        {"entry_constructionmeasure", "'", KVZSqlTableModel::TableConstructionMeasures, 0,
+        {"entry_constructionmeasure",
+         "'",
+         KVZSqlTableModel::TableConstructionMeasures,
+         0,
          {col("id", nullptr, QVariant::Int), col("entry_id", nullptr, QVariant::Int),
           col("description", QT_TRANSLATE_NOOP("KVZDocument", "Beschreibung"), QVariant::String),
           col("timefrom", QT_TRANSLATE_NOOP("KVZDocument", "Von (Uhrzeit)"), QVariant::Time),
@@ -275,8 +302,12 @@ const QList<SectionSpec>& sectionSpecs()
               KVZSqlTableModel::DisplayCompany2Format1),
           col("location", QT_TRANSLATE_NOOP("KVZDocument", "Ort"), QVariant::String,
               KVZSqlTableModel::DisplayMeasureLocation),
-          col("kks", QT_TRANSLATE_NOOP("KVZDocument", "Notiz"), QVariant::String, KVZSqlTableModel::DisplayMeasureKks)}},
-        {"entry_constructionmaterial", "'", KVZSqlTableModel::TableConstructionMaterials, 0,
+          col("kks", QT_TRANSLATE_NOOP("KVZDocument", "Notiz"), QVariant::String,
+              KVZSqlTableModel::DisplayMeasureKks)}},
+        {"entry_constructionmaterial",
+         "'",
+         KVZSqlTableModel::TableConstructionMaterials,
+         0,
          {col("id", nullptr, QVariant::Int), col("entry_id", nullptr, QVariant::Int),
           col("material", QT_TRANSLATE_NOOP("KVZDocument", "Baustoff"), QVariant::String),
           col("quantity", QT_TRANSLATE_NOOP("KVZDocument", "Menge"), QVariant::Double),
@@ -289,7 +320,10 @@ const QList<SectionSpec>& sectionSpecs()
           col("workflow", QT_TRANSLATE_NOOP("KVZDocument", "Arbeitsablauf"), QVariant::String),
           col("note", QT_TRANSLATE_NOOP("KVZDocument", "Memo"), QVariant::String),
           col("document", QT_TRANSLATE_NOOP("KVZDocument", "Dokument"), QVariant::String)}},
-        {"entry_scheduleddelivery", "'", KVZSqlTableModel::TableScheduledDeliveries, 0,
+        {"entry_scheduleddelivery",
+         "'",
+         KVZSqlTableModel::TableScheduledDeliveries,
+         0,
          {col("id", nullptr, QVariant::Int), col("entry_id", nullptr, QVariant::Int),
           col("deliverynumber", QT_TRANSLATE_NOOP("KVZDocument", "Nummer"), QVariant::String),
           col("deliveryindex", QT_TRANSLATE_NOOP("KVZDocument", "Index"), QVariant::String),
@@ -298,7 +332,10 @@ const QList<SectionSpec>& sectionSpecs()
               KVZSqlTableModel::DisplayCompany1Or2Format2),
           col("comment", QT_TRANSLATE_NOOP("KVZDocument", "Kommentar"), QVariant::String),
           col("document", QT_TRANSLATE_NOOP("KVZDocument", "Dokument"), QVariant::String)}},
-        {"entry_equipment", "'", KVZSqlTableModel::TableEquipment, 0,
+        {"entry_equipment",
+         "'",
+         KVZSqlTableModel::TableEquipment,
+         0,
          {col("id", nullptr, QVariant::Int), col("entry_id", nullptr, QVariant::Int),
           col("equipment", QT_TRANSLATE_NOOP("KVZDocument", "Gerät"), QVariant::String),
           col("operating_zone", QT_TRANSLATE_NOOP("KVZDocument", "Einsatzbereich"), QVariant::String),
@@ -315,17 +352,20 @@ const QList<SectionSpec>& sectionSpecs()
 }
 
 // The photo models name their company only when the table has the column
-// (old files); the deficiency photos also show their deficiency.
+// (old files); the deficiency photos then also show their deficiency.
 void applyPhotoCompanyColumns(KVZSqlTableModel* model, bool deficiencyPhotos)
 {
+    if (deficiencyPhotos)
+        applyColumns(model, {col("relation_id", QT_TRANSLATE_NOOP("KVZDocument", "Mängelbeschreibung"),
+                                 QVariant::Int)});
     if (model->fieldIndex(QStringLiteral("company_id")) < 0)
         return;
     applyColumns(model, {col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::Int,
                              deficiencyPhotos ? KVZSqlTableModel::DisplayDeficiencyPhotoCompany
                                               : KVZSqlTableModel::DisplayCompany2Format1)});
     if (deficiencyPhotos)
-        applyColumns(model, {col("relation_id", QT_TRANSLATE_NOOP("KVZDocument", "Mängelbeschreibung"),
-                                 QVariant::Int, KVZSqlTableModel::DisplayDeficiencyDescription)});
+        model->setDisplayroleType(QStringLiteral("relation_id"),
+                                  KVZSqlTableModel::DisplayDeficiencyDescription);
 }
 
 void deleteModel(KVZSqlTableModel*& model)
@@ -360,7 +400,8 @@ void connectIdGenerator(KVZSqlTableModel* model, KVZDocument* document)
     QObject::connect(model, &QSqlTableModel::primeInsert, document, &KVZDocument::sqlTableIdGenerator);
 }
 
-KVZSqlTableModel* makeCompanyModel(Kind kind, KVZDocument* document, const QString& filter, const char* typeHeader)
+KVZSqlTableModel* makeCompanyModel(Kind kind, KVZDocument* document, const QString& filter,
+                                   const char* typeHeader)
 {
     KVZSqlTableModel* model = makeModel(kind, document, QStringLiteral("company"), true);
     model->setFilter(filter);
@@ -386,7 +427,8 @@ void KVZDocument::initModels()
         connectIdGenerator(m_modelKvz, this);
     }
     if (!m_modelAddresslist) {
-        m_modelAddresslist = makeModel(KVZSqlTableModel::TableAddresslist, this, QStringLiteral("addresslist"), true);
+        m_modelAddresslist =
+            makeModel(KVZSqlTableModel::TableAddresslist, this, QStringLiteral("addresslist"), true);
         applyColumns(m_modelAddresslist, addresslistColumns());
         m_modelAddresslist->select();
         connectIdGenerator(m_modelAddresslist, this);
@@ -400,8 +442,8 @@ void KVZDocument::initModels()
                                            QStringLiteral("category = '2' OR category = '-2'"),
                                            QT_TRANSLATE_NOOP("KVZDocument", "Gewerk"));
     if (!m_modelEntryAll) {
-        m_modelEntryAll =
-            makeModel<KVZAllEntryTableModel>(KVZSqlTableModel::TableEntryAll, this, QStringLiteral("entry"), true);
+        m_modelEntryAll = makeModel<KVZAllEntryTableModel>(KVZSqlTableModel::TableEntryAll, this,
+                                                           QStringLiteral("entry"), true);
         applyColumns(m_modelEntryAll, entryColumns());
         m_modelEntryAll->select();
         connectIdGenerator(m_modelEntryAll, this);
@@ -508,27 +550,54 @@ KVZSqlTableModel* KVZDocument::modelEntrySection(EntrySection section, int entry
     return m_modelEntrySections[section].value(entryId);
 }
 
-KVZSqlTableModel* KVZDocument::modelEntryAttendee(int entryId) { return modelEntrySection(SectionAttendee, entryId); }
-KVZSqlTableModel* KVZDocument::modelEntryWorkforce(int entryId) { return modelEntrySection(SectionWorkforce, entryId); }
+KVZSqlTableModel* KVZDocument::modelEntryAttendee(int entryId)
+{
+    return modelEntrySection(SectionAttendee, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryWorkforce(int entryId)
+{
+    return modelEntrySection(SectionWorkforce, entryId);
+}
 KVZSqlTableModel* KVZDocument::modelEntryTimeRecording(int entryId)
 {
     return modelEntrySection(SectionTimeRecording, entryId);
 }
-KVZSqlTableModel* KVZDocument::modelEntryDelay(int entryId) { return modelEntrySection(SectionDelay, entryId); }
+KVZSqlTableModel* KVZDocument::modelEntryDelay(int entryId)
+{
+    return modelEntrySection(SectionDelay, entryId);
+}
 KVZSqlTableModel* KVZDocument::modelEntryObstruction(int entryId)
 {
     return modelEntrySection(SectionObstruction, entryId);
 }
-KVZSqlTableModel* KVZDocument::modelEntryDfcy(int entryId) { return modelEntrySection(SectionDfcy, entryId); }
+KVZSqlTableModel* KVZDocument::modelEntryDfcy(int entryId)
+{
+    return modelEntrySection(SectionDfcy, entryId);
+}
 KVZSqlTableModel* KVZDocument::modelEntryAcceptance(int entryId)
 {
     return modelEntrySection(SectionAcceptance, entryId);
 }
-KVZSqlTableModel* KVZDocument::modelEntryPhoto1(int entryId) { return modelEntrySection(SectionPhoto1, entryId); }
-KVZSqlTableModel* KVZDocument::modelEntryPhoto2(int entryId) { return modelEntrySection(SectionPhoto2, entryId); }
-KVZSqlTableModel* KVZDocument::modelEntryPhoto3(int entryId) { return modelEntrySection(SectionPhoto3, entryId); }
-KVZSqlTableModel* KVZDocument::modelEntryPhoto4(int entryId) { return modelEntrySection(SectionPhoto4, entryId); }
-KVZSqlTableModel* KVZDocument::modelEntryPhoto5(int entryId) { return modelEntrySection(SectionPhoto5, entryId); }
+KVZSqlTableModel* KVZDocument::modelEntryPhoto1(int entryId)
+{
+    return modelEntrySection(SectionPhoto1, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryPhoto2(int entryId)
+{
+    return modelEntrySection(SectionPhoto2, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryPhoto3(int entryId)
+{
+    return modelEntrySection(SectionPhoto3, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryPhoto4(int entryId)
+{
+    return modelEntrySection(SectionPhoto4, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryPhoto5(int entryId)
+{
+    return modelEntrySection(SectionPhoto5, entryId);
+}
 KVZSqlTableModel* KVZDocument::modelEntryDirective(int entryId)
 {
     return modelEntrySection(SectionDirective, entryId);
@@ -541,7 +610,10 @@ KVZSqlTableModel* KVZDocument::modelEntryTelephoneNotice(int entryId)
 {
     return modelEntrySection(SectionTelephoneNotice, entryId);
 }
-KVZSqlTableModel* KVZDocument::modelEntryConcern(int entryId) { return modelEntrySection(SectionConcern, entryId); }
+KVZSqlTableModel* KVZDocument::modelEntryConcern(int entryId)
+{
+    return modelEntrySection(SectionConcern, entryId);
+}
 KVZSqlTableModel* KVZDocument::modelEntryConstructionmeasure(int entryId)
 {
     return modelEntrySection(SectionConstructionmeasure, entryId);
@@ -566,7 +638,8 @@ void KVZDocument::setFileVersion(const QString& version)
     m_modelMeta->fetch_all();
     const int rows = m_modelMeta->rowCount();
     for (int row = 0; row < rows; ++row) {
-        if (m_modelMeta->data(row, QStringLiteral("key"), Qt::DisplayRole).toString() == QLatin1String("fileversion"))
+        if (m_modelMeta->data(row, QStringLiteral("key"), Qt::DisplayRole).toString() ==
+            QLatin1String("fileversion"))
             m_modelMeta->setData(row, QStringLiteral("value"), version, Qt::EditRole);
     }
     m_modelMeta->submitAll();
@@ -579,7 +652,8 @@ void KVZDocument::getFileVersion()
     m_modelMeta->fetch_all();
     const int rows = m_modelMeta->rowCount();
     for (int row = 0; row < rows; ++row) {
-        if (m_modelMeta->data(row, QStringLiteral("key"), Qt::DisplayRole).toString() == QLatin1String("fileversion"))
+        if (m_modelMeta->data(row, QStringLiteral("key"), Qt::DisplayRole).toString() ==
+            QLatin1String("fileversion"))
             documentFileVersion = m_modelMeta->data(row, QStringLiteral("value"), Qt::DisplayRole).toString();
     }
 }

@@ -9,8 +9,8 @@
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -42,13 +42,13 @@ class TestCreate : public QObject
 
     static void testModels(KVZDocument* doc)
     {
-        const QList<QAbstractItemModel*> models{doc->modelMeta(),     doc->modelKvz(),
-                                                doc->modelAddresslist(), doc->modelCompany1(),
-                                                doc->modelCompany2(),  doc->modelEntryAll(),
-                                                doc->modelExternalEntryNumber()};
+        const QList<QAbstractItemModel*> models{
+            doc->modelMeta(),     doc->modelKvz(),      doc->modelAddresslist(),        doc->modelCompany1(),
+            doc->modelCompany2(), doc->modelEntryAll(), doc->modelExternalEntryNumber()};
         for (QAbstractItemModel* model : models) {
             QVERIFY(model);
-            new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::QtTest, model);
+            new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::QtTest,
+                                         model);
         }
     }
 
@@ -91,9 +91,10 @@ private slots:
         QCOMPARE(q.value(1).toString(), QString("0.4"));
         QVERIFY(!q.next());
 
-        QVERIFY(q.exec("SELECT id, name, logo_image_id, logo_align, headline_left, headline_center, footer_left, "
-                       "footer_center, footer_right, createdate, entrycounter, display_empty_categories, "
-                       "logo2_image_id, address1, projectnumber, show_projectname, email_subject FROM kvz"));
+        QVERIFY(
+            q.exec("SELECT id, name, logo_image_id, logo_align, headline_left, headline_center, footer_left, "
+                   "footer_center, footer_right, createdate, entrycounter, display_empty_categories, "
+                   "logo2_image_id, address1, projectnumber, show_projectname, email_subject FROM kvz"));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 1);
         QCOMPARE(q.value(1).toString(), QString("Neues Kelvodex"));
@@ -144,11 +145,11 @@ private slots:
         const QMap<QString, int> expected{{"company", 3}, {"entry", 1}, {"kvz", 1}};
         QCOMPARE(counters, expected);
 
-        for (const char* table : {"image", "audio", "addresslist", "addresslist_item", "external_entry_number",
-                                  "entry_attendee", "entry_workforce", "entry_time_recording", "entry_progress",
-                                  "entry_photo", "entry_task", "entry_constructionmeasure",
-                                  "entry_constructionmaterial", "entry_scheduleddelivery", "entry_telephone_notice",
-                                  "entry_concern", "entry_equipment"}) {
+        for (const char* table :
+             {"image", "audio", "addresslist", "addresslist_item", "external_entry_number", "entry_attendee",
+              "entry_workforce", "entry_time_recording", "entry_progress", "entry_photo", "entry_task",
+              "entry_constructionmeasure", "entry_constructionmaterial", "entry_scheduleddelivery",
+              "entry_telephone_notice", "entry_concern", "entry_equipment"}) {
             QVERIFY(q.exec(QString("SELECT COUNT(*) FROM %1").arg(table)));
             QVERIFY(q.next());
             QVERIFY2(q.value(0).toInt() == 0, table);

@@ -25,11 +25,13 @@ public:
     void addEntry(int id, const QString& number, int locked, const QVariant& date, const QVariant& tests = "")
     {
         QSqlQuery q(sdb.db());
-        q.prepare("INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
-                  "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, env_temperature, "
-                  "env_humidity, progress, deficiencies, tests, notice, construction_material_sample, print_notice, "
-                  "print_telephone_notice) VALUES (?, ?, ?, ?, '08:00', '09:00', '08:00', '', '', '', '', '', "
-                  "'<p>schon HTML</p>', 'Mangel\nzwei', ?, NULL, 0, 1, 1)");
+        q.prepare(
+            "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
+            "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, env_temperature, "
+            "env_humidity, progress, deficiencies, tests, notice, construction_material_sample, "
+            "print_notice, "
+            "print_telephone_notice) VALUES (?, ?, ?, ?, '08:00', '09:00', '08:00', '', '', '', '', '', "
+            "'<p>schon HTML</p>', 'Mangel\nzwei', ?, NULL, 0, 1, 1)");
         q.addBindValue(id);
         q.addBindValue(locked);
         q.addBindValue(number);
@@ -80,7 +82,7 @@ private slots:
         QVERIFY(tests.contains("Zeile 1<br />Zeile 2"));
         QCOMPARE(q.value(2).toString(), QString("<p>schon HTML</p>"));
         QCOMPARE(q.value(3).toString(), QString("Mangel\nzwei")); // deficiencies stay plain
-        QVERIFY(Qt::mightBeRichText(q.value(4).toString()));     // NULL notice becomes an empty paragraph
+        QVERIFY(Qt::mightBeRichText(q.value(4).toString()));      // NULL notice becomes an empty paragraph
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toString(), QString("008"));
         QVERIFY(Qt::mightBeRichText(q.value(1).toString()));
@@ -102,9 +104,9 @@ private slots:
         diary.sdb.exec("INSERT INTO id_generator VALUES ('company', 5)");
         diary.open();
         KVZDocument& doc = diary.doc;
-        for (QAbstractItemModel* m : QList<QAbstractItemModel*>{doc.modelMeta(), doc.modelKvz(), doc.modelAddresslist(),
-                                                                doc.modelCompany1(), doc.modelCompany2(),
-                                                                doc.modelEntryAll(), doc.modelExternalEntryNumber()})
+        for (QAbstractItemModel* m : QList<QAbstractItemModel*>{
+                 doc.modelMeta(), doc.modelKvz(), doc.modelAddresslist(), doc.modelCompany1(),
+                 doc.modelCompany2(), doc.modelEntryAll(), doc.modelExternalEntryNumber()})
             addModelTester(m);
 
         QStringList list1, list2;
@@ -121,7 +123,8 @@ private slots:
         QCOMPARE(header(doc.modelEntryAll(), "user_id"), QString("Autor"));
         QCOMPARE(header(doc.modelAddresslist(), "name"), QString("Adressenliste"));
         QCOMPARE(doc.modelEntryAll()->type(doc.modelEntryAll()->fieldIndex("locked")), QVariant::Int);
-        QCOMPARE(doc.modelEntryAll()->type(doc.modelEntryAll()->fieldIndex("progress_audio_id")), QVariant::Invalid);
+        QCOMPARE(doc.modelEntryAll()->type(doc.modelEntryAll()->fieldIndex("progress_audio_id")),
+                 QVariant::Invalid);
         QCOMPARE(doc.modelKvz()->type(doc.modelKvz()->fieldIndex("createdate")), QVariant::DateTime);
         QCOMPARE(doc.modelCompany1()->editStrategy(), QSqlTableModel::OnManualSubmit);
         QCOMPARE(doc.modelExternalEntryNumber()->tableName(), QString("external_entry_number"));
@@ -130,7 +133,8 @@ private slots:
 
         KVZSqlTableModel* items = doc.modelAddresslistItem(2);
         QCOMPARE(header(items, "active"), QString("AN"));
-        QCOMPARE(items->displayroleType(items->fieldIndex("bcc")), int(KVZSqlTableModel::DisplayCheckBoxOnly));
+        QCOMPARE(items->displayroleType(items->fieldIndex("bcc")),
+                 int(KVZSqlTableModel::DisplayCheckBoxOnly));
 
         // one counter for both lists
         doc.appendCompany2();
@@ -173,37 +177,49 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("sectionKind");
         QTest::addColumn<int>("companyDisplay");
-        QTest::newRow("attendee") << KVZDocument::SectionAttendee << "entry_attendee" << "'" << 19 << 7 << 1;
-        QTest::newRow("workforce") << KVZDocument::SectionWorkforce << "entry_workforce" << "'" << 0 << 8 << 2;
-        QTest::newRow("time recording") << KVZDocument::SectionTimeRecording << "entry_time_recording" << "'" << 23
-                                        << 0 << -1;
-        QTest::newRow("delay") << KVZDocument::SectionDelay << "entry_progress" << "' AND type = '1'" << 1 << 3 << 2;
-        QTest::newRow("obstruction") << KVZDocument::SectionObstruction << "entry_progress" << "' AND type = '2'"
-                                     << 2 << 1 << 2;
-        QTest::newRow("deficiency") << KVZDocument::SectionDfcy << "entry_progress" << "' AND type = '4'" << 3 << 2
-                                    << 11;
-        QTest::newRow("acceptance") << KVZDocument::SectionAcceptance << "entry_progress" << "' AND type = '3'" << 4
-                                    << 4 << 2;
-        QTest::newRow("photo 1") << KVZDocument::SectionPhoto1 << "entry_photo" << "' AND type = '1'" << 5 << 0 << 2;
-        QTest::newRow("photo 2") << KVZDocument::SectionPhoto2 << "entry_photo" << "' AND type = '2'" << 6 << 0
-                                 << 10;
-        QTest::newRow("photo 3") << KVZDocument::SectionPhoto3 << "entry_photo" << "' AND type = '3'" << 7 << 0 << 2;
-        QTest::newRow("photo 4") << KVZDocument::SectionPhoto4 << "entry_photo" << "' AND type = '4'" << 25 << 0 << 2;
-        QTest::newRow("photo 5") << KVZDocument::SectionPhoto5 << "entry_photo" << "' AND type = '5'" << 26 << 0 << 2;
-        QTest::newRow("directive") << KVZDocument::SectionDirective << "entry_task" << "' AND type = '1'" << 8 << 6
-                                   << 3;
+        QTest::newRow("attendee") << KVZDocument::SectionAttendee << "entry_attendee"
+                                  << "'" << 19 << 7 << 1;
+        QTest::newRow("workforce") << KVZDocument::SectionWorkforce << "entry_workforce"
+                                   << "'" << 0 << 8 << 2;
+        QTest::newRow("time recording") << KVZDocument::SectionTimeRecording << "entry_time_recording"
+                                        << "'" << 23 << 0 << -1;
+        QTest::newRow("delay") << KVZDocument::SectionDelay << "entry_progress"
+                               << "' AND type = '1'" << 1 << 3 << 2;
+        QTest::newRow("obstruction") << KVZDocument::SectionObstruction << "entry_progress"
+                                     << "' AND type = '2'" << 2 << 1 << 2;
+        QTest::newRow("deficiency") << KVZDocument::SectionDfcy << "entry_progress"
+                                    << "' AND type = '4'" << 3 << 2 << 11;
+        QTest::newRow("acceptance") << KVZDocument::SectionAcceptance << "entry_progress"
+                                    << "' AND type = '3'" << 4 << 4 << 2;
+        QTest::newRow("photo 1") << KVZDocument::SectionPhoto1 << "entry_photo"
+                                 << "' AND type = '1'" << 5 << 0 << 2;
+        QTest::newRow("photo 2") << KVZDocument::SectionPhoto2 << "entry_photo"
+                                 << "' AND type = '2'" << 6 << 0 << 10;
+        QTest::newRow("photo 3") << KVZDocument::SectionPhoto3 << "entry_photo"
+                                 << "' AND type = '3'" << 7 << 0 << 2;
+        QTest::newRow("photo 4") << KVZDocument::SectionPhoto4 << "entry_photo"
+                                 << "' AND type = '4'" << 25 << 0 << 2;
+        QTest::newRow("photo 5") << KVZDocument::SectionPhoto5 << "entry_photo"
+                                 << "' AND type = '5'" << 26 << 0 << 2;
+        QTest::newRow("directive") << KVZDocument::SectionDirective << "entry_task"
+                                   << "' AND type = '1'" << 8 << 6 << 3;
         QTest::newRow("auxiliary service") << KVZDocument::SectionAuxiliaryservice << "entry_task"
                                            << "' AND type = '2'" << 9 << 5 << 3;
-        QTest::newRow("telephone notice") << KVZDocument::SectionTelephoneNotice << "entry_telephone_notice" << "'"
-                                          << 20 << 9 << 5;
-        QTest::newRow("concern") << KVZDocument::SectionConcern << "entry_concern" << "'" << 21 << 10 << 2;
-        QTest::newRow("construction measure") << KVZDocument::SectionConstructionmeasure
-                                              << "entry_constructionmeasure" << "'" << 10 << 0 << 2;
-        QTest::newRow("construction material") << KVZDocument::SectionConstructionmaterial
-                                               << "entry_constructionmaterial" << "'" << 11 << 0 << 2;
-        QTest::newRow("scheduled delivery") << KVZDocument::SectionScheduleddelivery << "entry_scheduleddelivery"
-                                            << "'" << 12 << 0 << 5;
-        QTest::newRow("equipment") << KVZDocument::SectionEquipment << "entry_equipment" << "'" << 24 << 0 << 2;
+        QTest::newRow("telephone notice") << KVZDocument::SectionTelephoneNotice << "entry_telephone_notice"
+                                          << "'" << 20 << 9 << 5;
+        QTest::newRow("concern") << KVZDocument::SectionConcern << "entry_concern"
+                                 << "'" << 21 << 10 << 2;
+        QTest::newRow("construction measure")
+            << KVZDocument::SectionConstructionmeasure << "entry_constructionmeasure"
+            << "'" << 10 << 0 << 2;
+        QTest::newRow("construction material")
+            << KVZDocument::SectionConstructionmaterial << "entry_constructionmaterial"
+            << "'" << 11 << 0 << 2;
+        QTest::newRow("scheduled delivery")
+            << KVZDocument::SectionScheduleddelivery << "entry_scheduleddelivery"
+            << "'" << 12 << 0 << 5;
+        QTest::newRow("equipment") << KVZDocument::SectionEquipment << "entry_equipment"
+                                   << "'" << 24 << 0 << 2;
     }
     void perReportModels()
     {
@@ -245,7 +261,8 @@ private slots:
         KVZDocument* doc = diary.doc();
         QCOMPARE(header(doc->modelEntryWorkforce(1), "person_count"), QString::fromUtf8("Σ"));
         QCOMPARE(header(doc->modelEntryTimeRecording(1), "person_count"), QString::fromUtf8("Σ"));
-        QCOMPARE(doc->modelEntryTimeRecording(1)->displayroleType(doc->modelEntryTimeRecording(1)->fieldIndex("breaks")),
+        QCOMPARE(doc->modelEntryTimeRecording(1)->displayroleType(
+                     doc->modelEntryTimeRecording(1)->fieldIndex("breaks")),
                  int(KVZSqlTableModel::DisplayMinutes));
         KVZSqlTableModel* acceptance = doc->modelEntryAcceptance(1);
         QCOMPARE(header(acceptance, "date"), QString("date"));
@@ -273,8 +290,10 @@ private slots:
     {
         KvzTest::DiaryFixture diary;
         for (int pos : {3, 1, 2})
-            diary.scalar(QString("INSERT INTO entry_concern (id, entry_id, description, pos) VALUES (%1, 4, 'c%1', %1)")
-                             .arg(pos));
+            diary.scalar(
+                QString(
+                    "INSERT INTO entry_concern (id, entry_id, description, pos) VALUES (%1, 4, 'c%1', %1)")
+                    .arg(pos));
         KVZSqlTableModel* model = diary.doc()->modelEntryConcern(4);
         QCOMPARE(model->data(0, "description").toString(), QString("c1"));
         QCOMPARE(model->data(2, "description").toString(), QString("c3"));
@@ -296,7 +315,8 @@ private slots:
         QCOMPARE(doc.fileVersion(), QString("0.1"));
         doc.setFileVersion("0.4");
         QCOMPARE(doc.fileVersion(), QString("0.1")); // until read again
-        QCOMPARE(diary.sdb.scalar("SELECT value FROM meta WHERE key = 'fileversion'").toString(), QString("0.4"));
+        QCOMPARE(diary.sdb.scalar("SELECT value FROM meta WHERE key = 'fileversion'").toString(),
+                 QString("0.4"));
         doc.getFileVersion();
         QCOMPARE(doc.fileVersion(), QString("0.4"));
 
@@ -317,8 +337,8 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("row order, once each") << QStringList{"2026-05-06", "2026-05-04", "2026-05-06"}
                                               << QStringList{"2026-05-06", "2026-05-04"};
-        QTest::newRow("no date or unreadable") << QStringList{"", "gestern", "2026-05-04"}
-                                               << QStringList{"2026-05-04"};
+        QTest::newRow("no date or unreadable")
+            << QStringList{"", "gestern", "2026-05-04"} << QStringList{"2026-05-04"};
         QTest::newRow("no reports") << QStringList{} << QStringList{};
     }
     void reportDates()

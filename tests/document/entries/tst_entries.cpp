@@ -22,24 +22,28 @@ public:
         QString userId;
     };
 
-    explicit NumberDiary(const QList<Report>& reports, const QList<QPair<QString, QString>>& predecessors = {})
+    explicit NumberDiary(const QList<Report>& reports,
+                         const QList<QPair<QString, QString>>& predecessors = {})
         : sdb("diary.kz2", false)
     {
         // one commit for the whole set-up keeps the test quick
         sdb.exec("BEGIN");
         for (const QString& statement : KVZDocument::schemaStatements())
             sdb.exec(statement);
-        sdb.exec("INSERT INTO kvz (id, name, logo_align, headline_left, headline_center, headline_right, "
-                 "footer_left, footer_center, footer_right, createdate, entrycounter, email_subject, email_body, "
-                 "display_empty_categories) VALUES (1, 'p', 2, '', '', '', '', '', '', '2026-01-01', 0, '', '', 0)");
+        sdb.exec(
+            "INSERT INTO kvz (id, name, logo_align, headline_left, headline_center, headline_right, "
+            "footer_left, footer_center, footer_right, createdate, entrycounter, email_subject, email_body, "
+            "display_empty_categories) VALUES (1, 'p', 2, '', '', '', '', '', '', '2026-01-01', 0, '', '', "
+            "0)");
         int id = 0;
         for (const Report& report : reports) {
             QSqlQuery q(sdb.db());
-            q.prepare("INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
-                      "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, env_temperature, "
-                      "env_humidity, progress, deficiencies, construction_material_sample, print_notice, "
-                      "print_telephone_notice, user_id) VALUES (?, ?, ?, '2026-05-04', '08:00', '09:00', '08:00', "
-                      "'', '', '', '', '', '<p>x</p>', '', 0, 1, 1, ?)");
+            q.prepare(
+                "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
+                "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, env_temperature, "
+                "env_humidity, progress, deficiencies, construction_material_sample, print_notice, "
+                "print_telephone_notice, user_id) VALUES (?, ?, ?, '2026-05-04', '08:00', '09:00', '08:00', "
+                "'', '', '', '', '', '<p>x</p>', '', 0, 1, 1, ?)");
             q.addBindValue(++id);
             q.addBindValue(report.locked);
             q.addBindValue(report.number);
@@ -56,8 +60,8 @@ public:
         }
         sdb.exec("COMMIT");
         doc.initModels();
-        new QAbstractItemModelTester(doc.modelEntryAll(), QAbstractItemModelTester::FailureReportingMode::QtTest,
-                                     doc.modelEntryAll());
+        new QAbstractItemModelTester(
+            doc.modelEntryAll(), QAbstractItemModelTester::FailureReportingMode::QtTest, doc.modelEntryAll());
     }
 
     // Reports given by their number texts, all locked (so the texts stay as given).
@@ -127,15 +131,24 @@ private slots:
         QTest::addColumn<QString>("number");
         QTest::addColumn<QChar>("letter");
         QTest::addColumn<int>("value");
-        QTest::newRow("digits") << "012" << "012" << QChar() << 12;
-        QTest::newRow("letter") << "012b" << "012b" << QChar('b') << 12;
-        QTest::newRow("draft") << "012 (Entwurf)" << "012" << QChar() << 12;
-        QTest::newRow("draft with letter") << "012b (Entwurf)" << "012b" << QChar('b') << 12;
-        QTest::newRow("one trailing blank") << "012 " << "012 " << QChar(' ') << 12;
-        QTest::newRow("no-break space then more") << QString::fromUtf8("012\u00a0x") << "012" << QChar() << 12;
-        QTest::newRow("wide") << "0999c (Entwurf)" << "0999c" << QChar('c') << 999;
-        QTest::newRow("no digits") << "abc" << "" << QChar() << 0;
-        QTest::newRow("empty") << "" << "" << QChar() << 0;
+        QTest::newRow("digits") << "012"
+                                << "012" << QChar() << 12;
+        QTest::newRow("letter") << "012b"
+                                << "012b" << QChar('b') << 12;
+        QTest::newRow("draft") << "012 (Entwurf)"
+                               << "012" << QChar() << 12;
+        QTest::newRow("draft with letter") << "012b (Entwurf)"
+                                           << "012b" << QChar('b') << 12;
+        QTest::newRow("one trailing blank") << "012 "
+                                            << "012 " << QChar(' ') << 12;
+        QTest::newRow("no-break space then more")
+            << QString::fromUtf8("012\u00a0x") << "012" << QChar() << 12;
+        QTest::newRow("wide") << "0999c (Entwurf)"
+                              << "0999c" << QChar('c') << 999;
+        QTest::newRow("no digits") << "abc"
+                                   << "" << QChar() << 0;
+        QTest::newRow("empty") << ""
+                               << "" << QChar() << 0;
     }
     void numberParts()
     {
@@ -165,11 +178,21 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("userId");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("plain") << "012" << "MK" << "012-MK";
-        QTest::newRow("draft") << "012 (Entwurf)" << "MK" << "012-MK (Entwurf)";
-        QTest::newRow("letter") << "012b" << "MK" << "012b-MK";
-        QTest::newRow("no id") << "012 (Entwurf)" << "" << "012 (Entwurf)";
-        QTest::newRow("parenthesis first") << "(x)" << "MK" << "(x)-MK";
+        QTest::newRow("plain") << "012"
+                               << "MK"
+                               << "012-MK";
+        QTest::newRow("draft") << "012 (Entwurf)"
+                               << "MK"
+                               << "012-MK (Entwurf)";
+        QTest::newRow("letter") << "012b"
+                                << "MK"
+                                << "012b-MK";
+        QTest::newRow("no id") << "012 (Entwurf)"
+                               << ""
+                               << "012 (Entwurf)";
+        QTest::newRow("parenthesis first") << "(x)"
+                                           << "MK"
+                                           << "(x)-MK";
     }
     void numberWithUserId()
     {
@@ -283,10 +306,12 @@ private slots:
         QTest::addColumn<QStringList>("after");
         QTest::newRow("empty diary") << QStringList{} << QStringList{"001 (Entwurf)"};
         QTest::newRow("next") << QStringList{"001", "998"} << QStringList{"001", "998", "999 (Entwurf)"};
-        QTest::newRow("letters do not count") << QStringList{"005", "005a"}
-                                              << QStringList{"005", "005a", "006 (Entwurf)"};
-        QTest::newRow("width of the first report") << QStringList{"0012"} << QStringList{"0012", "0013 (Entwurf)"};
-        QTest::newRow("widen to 4") << QStringList{"001", "999"} << QStringList{"0001", "0999", "1000 (Entwurf)"};
+        QTest::newRow("letters do not count")
+            << QStringList{"005", "005a"} << QStringList{"005", "005a", "006 (Entwurf)"};
+        QTest::newRow("width of the first report")
+            << QStringList{"0012"} << QStringList{"0012", "0013 (Entwurf)"};
+        QTest::newRow("widen to 4") << QStringList{"001", "999"}
+                                    << QStringList{"0001", "0999", "1000 (Entwurf)"};
         QTest::newRow("widen to 5") << QStringList{"0001", "9999a", "9999"}
                                     << QStringList{"00001", "09999a", "09999", "10000 (Entwurf)"};
     }
@@ -311,8 +336,9 @@ private slots:
         const KVZMessageBox::Shown box = KVZMessageBox::lastShown();
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.title, QString("Bauberichtnummer ungültig "));
-        QCOMPARE(box.text, QString("Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.\n"
-                                   "Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an."));
+        QCOMPARE(box.text,
+                 QString("Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.\n"
+                         "Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an."));
         QVERIFY(!box.hadParent);
         QCOMPARE(diary.doc.modelEntryAll()->rowCount(), 2);
         QCOMPARE(diary.sdb.scalar("SELECT entrycounter FROM kvz").toInt(), 0);
@@ -346,9 +372,10 @@ private slots:
         } else {
             const KVZMessageBox::Shown box = KVZMessageBox::lastShown();
             QCOMPARE(box.title, QString("Warnung"));
-            QCOMPARE(box.text, QString("Die Nummer %1 ist bereits in der Vorgänger-Datei /alt/vorher.kz2 vergeben!\n"
-                                       "Nummer trotzdem vergeben?")
-                                   .arg(named));
+            QCOMPARE(box.text,
+                     QString("Die Nummer %1 ist bereits in der Vorgänger-Datei /alt/vorher.kz2 vergeben!\n"
+                             "Nummer trotzdem vergeben?")
+                         .arg(named));
             QCOMPARE(box.buttons.size(), 2);
             QVERIFY(!box.hadParent);
         }
@@ -380,9 +407,9 @@ private slots:
             QVERIFY2(qAbs(QTime::fromString(r.value(column).toString(), Qt::ISODateWithMs)
                               .secsTo(QTime::currentTime())) < 5,
                      column);
-        for (const char* column : {"env_weather1", "env_weather2", "env_weather3", "env_temperature", "env_humidity",
-                                   "progress", "deficiencies", "tests", "interventions", "special_incidents",
-                                   "notice"}) {
+        for (const char* column :
+             {"env_weather1", "env_weather2", "env_weather3", "env_temperature", "env_humidity", "progress",
+              "deficiencies", "tests", "interventions", "special_incidents", "notice"}) {
             QVERIFY2(!r.value(column).isNull(), column);
             QVERIFY2(r.value(column).toString().isEmpty(), column);
         }

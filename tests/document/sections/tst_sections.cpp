@@ -37,11 +37,11 @@ private slots:
         QTest::addColumn<Section>("section");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QVariantMap>("expected");
-        const QVariantMap progress{{"type", "1"},          {"roomname", ""}, {"roombook_number", ""},
-                                   {"description", ""},    {"company_id", "<null>"}, {"date", "<null>"},
-                                   {"pos", "1"},           {"image_cnt", "0"}};
-        const QVariantMap photo{{"pos", "1"},       {"type", "1"},        {"photo_image_id", "<null>"},
-                                {"caption", "Bild"}, {"comment", ""},     {"company_id", "<null>"},
+        const QVariantMap progress{{"type", "1"},       {"roomname", ""},         {"roombook_number", ""},
+                                   {"description", ""}, {"company_id", "<null>"}, {"date", "<null>"},
+                                   {"pos", "1"},        {"image_cnt", "0"}};
+        const QVariantMap photo{{"pos", "1"},        {"type", "1"},        {"photo_image_id", "<null>"},
+                                {"caption", "Bild"}, {"comment", ""},      {"company_id", "<null>"},
                                 {"date", "<today>"}, {"relation_id", "-1"}};
         const QVariantMap task{{"type", "1"}, {"description", ""}, {"company_id", "<null>"}, {"pos", "1"}};
         auto with = [](QVariantMap map, const QString& key, const QVariant& value) {
@@ -51,49 +51,66 @@ private slots:
         QTest::newRow("attendee") << Section::SectionAttendee << "entry_attendee"
                                   << QVariantMap{{"company_id", "<null>"}, {"comment", ""}, {"pos", "1"}};
         QTest::newRow("workforce") << Section::SectionWorkforce << "entry_workforce"
-                                   << QVariantMap{{"company_id", "<null>"}, {"comment", ""}, {"person_count", "0"},
-                                                  {"person_type", ""}, {"man_hours", "<null>"}, {"pos", "1"}};
+                                   << QVariantMap{{"company_id", "<null>"}, {"comment", ""},
+                                                  {"person_count", "0"},    {"person_type", ""},
+                                                  {"man_hours", "<null>"},  {"pos", "1"}};
         QTest::newRow("time recording")
             << Section::SectionTimeRecording << "entry_time_recording"
-            << QVariantMap{{"workforce_id", "0"}, {"person_count", "0"}, {"person_type", ""}, {"time_from", "<null>"},
-                           {"time_to", "<null>"},  {"breaks", "<null>"},  {"hours", "<null>"},    {"pos", "1"}};
+            << QVariantMap{{"workforce_id", "0"},   {"person_count", "0"}, {"person_type", ""},
+                           {"time_from", "<null>"}, {"time_to", "<null>"}, {"breaks", "<null>"},
+                           {"hours", "<null>"},     {"pos", "1"}};
         QTest::newRow("delay") << Section::SectionDelay << "entry_progress" << progress;
-        QTest::newRow("obstruction") << Section::SectionObstruction << "entry_progress" << with(progress, "type", "2");
-        QTest::newRow("deficiency") << Section::SectionDfcy << "entry_progress" << with(progress, "type", "4");
-        QTest::newRow("acceptance") << Section::SectionAcceptance << "entry_progress" << with(progress, "type", "3");
+        QTest::newRow("obstruction") << Section::SectionObstruction << "entry_progress"
+                                     << with(progress, "type", "2");
+        QTest::newRow("deficiency") << Section::SectionDfcy << "entry_progress"
+                                    << with(progress, "type", "4");
+        QTest::newRow("acceptance") << Section::SectionAcceptance << "entry_progress"
+                                    << with(progress, "type", "3");
         QTest::newRow("photo 1") << Section::SectionPhoto1 << "entry_photo" << photo;
         QTest::newRow("photo 2") << Section::SectionPhoto2 << "entry_photo" << with(photo, "type", "2");
         QTest::newRow("photo 3") << Section::SectionPhoto3 << "entry_photo" << with(photo, "type", "3");
         QTest::newRow("photo 4") << Section::SectionPhoto4 << "entry_photo" << with(photo, "type", "4");
         QTest::newRow("photo 5") << Section::SectionPhoto5 << "entry_photo" << with(photo, "type", "5");
         QTest::newRow("directive") << Section::SectionDirective << "entry_task" << task;
-        QTest::newRow("auxiliary service") << Section::SectionAuxiliaryservice << "entry_task"
-                                           << with(task, "type", "2");
+        QTest::newRow("auxiliary service")
+            << Section::SectionAuxiliaryservice << "entry_task" << with(task, "type", "2");
         QTest::newRow("construction measure")
             << Section::SectionConstructionmeasure << "entry_constructionmeasure"
-            << QVariantMap{{"description", ""}, {"timefrom", "<now>"},     {"timeto", "<now>"}, {"location", "<null>"},
-                           {"kks", "<null>"},   {"company_id", "<null>"}, {"pos", "1"}};
+            << QVariantMap{
+                   {"description", ""}, {"timefrom", "<now>"},    {"timeto", "<now>"}, {"location", "<null>"},
+                   {"kks", "<null>"},   {"company_id", "<null>"}, {"pos", "1"}};
         QTest::newRow("construction material")
             << Section::SectionConstructionmaterial << "entry_constructionmaterial"
-            << QVariantMap{{"company_id", "<null>"}, {"material", ""},  {"quantity", "<null>"},
-                           {"unit", ""},             {"process", ""},   {"note", ""},
-                           {"material_temperature", "0"}, {"conditions", ""}, {"workflow", ""},
-                           {"document", ""},         {"pos", "1"}};
-        QTest::newRow("scheduled delivery")
-            << Section::SectionScheduleddelivery << "entry_scheduleddelivery"
-            << QVariantMap{{"deliverynumber", ""}, {"deliveryindex", ""}, {"deliverydate", "<today>"},
-                           {"company_id", "<null>"}, {"comment", ""},  {"document", ""}, {"pos", "1"}};
+            << QVariantMap{{"company_id", "<null>"},
+                           {"material", ""},
+                           {"quantity", "<null>"},
+                           {"unit", ""},
+                           {"process", ""},
+                           {"note", ""},
+                           {"material_temperature", "0"},
+                           {"conditions", ""},
+                           {"workflow", ""},
+                           {"document", ""},
+                           {"pos", "1"}};
+        QTest::newRow("scheduled delivery") << Section::SectionScheduleddelivery << "entry_scheduleddelivery"
+                                            << QVariantMap{{"deliverynumber", ""},
+                                                           {"deliveryindex", ""},
+                                                           {"deliverydate", "<today>"},
+                                                           {"company_id", "<null>"},
+                                                           {"comment", ""},
+                                                           {"document", ""},
+                                                           {"pos", "1"}};
         QTest::newRow("telephone notice")
             << Section::SectionTelephoneNotice << "entry_telephone_notice"
             << QVariantMap{{"description", ""}, {"company_id", "<null>"}, {"time", "<now>"}, {"pos", "1"}};
         QTest::newRow("concern") << Section::SectionConcern << "entry_concern"
                                  << QVariantMap{{"description", ""}, {"company_id", "<null>"}, {"pos", "1"}};
-        QTest::newRow("equipment")
-            << Section::SectionEquipment << "entry_equipment"
-            << QVariantMap{{"equipment", ""},       {"operating_zone", ""},   {"company_id", "<null>"},
-                           {"entry_time", "<null>"}, {"exit_time", "<null>"}, {"operating_time", "<null>"},
-                           {"downtime", "<null>"},   {"downtime_reasons", ""}, {"comment", ""},
-                           {"pos", "1"}};
+        QTest::newRow("equipment") << Section::SectionEquipment << "entry_equipment"
+                                   << QVariantMap{{"equipment", ""},        {"operating_zone", ""},
+                                                  {"company_id", "<null>"}, {"entry_time", "<null>"},
+                                                  {"exit_time", "<null>"},  {"operating_time", "<null>"},
+                                                  {"downtime", "<null>"},   {"downtime_reasons", ""},
+                                                  {"comment", ""},          {"pos", "1"}};
     }
     void defaults()
     {
@@ -141,8 +158,9 @@ private slots:
         KvzTest::DiaryFixture diary;
         KVZDocument* doc = diary.doc();
         for (int pos : {1, 2, 7})
-            diary.scalar(QString("INSERT INTO entry_concern (id, entry_id, description, pos) VALUES (%1, 1, '', %1)")
-                             .arg(pos));
+            diary.scalar(
+                QString("INSERT INTO entry_concern (id, entry_id, description, pos) VALUES (%1, 1, '', %1)")
+                    .arg(pos));
         KVZSqlTableModel* concerns = doc->modelEntryConcern(1);
         addModelTester(concerns);
         QCOMPARE(doc->appendEntryConcern(1), 3);
@@ -218,7 +236,8 @@ private slots:
         addModelTester(doc->modelCompany1());
         addModelTester(doc->modelCompany2());
         // a frozen copy of list 1 counts for the position
-        diary.scalar("INSERT INTO company VALUES (50, -1, 'Bauherr', '', '', '', '', '', '', '', '', '', '', 5)");
+        diary.scalar(
+            "INSERT INTO company VALUES (50, -1, 'Bauherr', '', '', '', '', '', '', '', '', '', '', 5)");
         doc->modelCompany1()->select();
         QCOMPARE(doc->appendCompany1(QString()), 4);
         QVERIFY(doc->modelCompany1()->submitAll());
@@ -257,7 +276,8 @@ private slots:
         QCOMPARE(doc->appendAddresslistItem(3, true, false), 0);
         QVERIFY(list3->submitAll());
         QSqlQuery q(*KVZDocument::database());
-        QVERIFY(q.exec("SELECT addresslist_id, active, bcc, type, lastname, company, email FROM addresslist_item"));
+        QVERIFY(q.exec(
+            "SELECT addresslist_id, active, bcc, type, lastname, company, email FROM addresslist_item"));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 3);
         QCOMPARE(q.value(1).toInt(), 1);
