@@ -1,9 +1,9 @@
 #include "kvzdocument.h"
 
+#include "kvzdocumenthooks.h"
 #include "kvzdocumentsdbconnection.h"
 #include "kvzmessagebox.h"
 
-#include <QApplication>
 #include <QDebug>
 #include <QFile>
 #include <QSqlError>
@@ -49,7 +49,7 @@ int KVZDocument::createDocumentsDb(const QString& path)
     Q_INIT_RESOURCE(schema);
     KVZDocumentsDbConnection connection(path);
     if (!connection.isOpen()) {
-        KVZMessageBox::critical(KVZDocumentsDbConnection::boxParent(), tr("Datenbankfehler Dokumente-DB"),
+        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Datenbankfehler Dokumente-DB"),
                                 connection.errorText());
         return 1;
     }
@@ -59,7 +59,7 @@ int KVZDocument::createDocumentsDb(const QString& path)
 
     QFile schema(QString::fromLatin1(DocumentsSchemaResource));
     if (!schema.open(QIODevice::ReadOnly)) {
-        KVZMessageBox::critical(KVZDocumentsDbConnection::boxParent(), tr("interner Fehler"),
+        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("interner Fehler"),
                                 tr("Datenbank-Initialisierung fehlgeschlagen."));
         return 2;
     }
@@ -69,7 +69,7 @@ int KVZDocument::createDocumentsDb(const QString& path)
             continue;
         // Closing without a commit abandons the half-made schema with the connection.
         if (!QSqlQuery(sdb).exec(statement.trimmed())) {
-            KVZMessageBox::critical(KVZDocumentsDbConnection::boxParent(), tr("interner Fehler"),
+            KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("interner Fehler"),
                                     tr("Datenbank-Initialisierung fehlgeschlagen."));
             return 3;
         }
@@ -205,8 +205,8 @@ int KVZDocument::removeRecordsOnDocumentsDb4Entry(KVZDocument* doc, int entryId)
         return 0;
     KVZDocumentsDbConnection connection(path);
     if (!connection.isOpen()) {
-        KVZMessageBox::critical(KVZDocumentsDbConnection::boxParent(),
-                                tr("Datenbankfehler Dokumente-Datenbank"), connection.errorText());
+        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Datenbankfehler Dokumente-Datenbank"),
+                                connection.errorText());
         return -1;
     }
     int result = 0;
@@ -231,8 +231,8 @@ int KVZDocument::storeChangesOnDocumentsDb(KVZDocument* doc)
         return 0;
     KVZDocumentsDbConnection connection(path);
     if (!connection.isOpen()) {
-        KVZMessageBox::critical(KVZDocumentsDbConnection::boxParent(),
-                                tr("Datenbankfehler Dokumente-Datenbank"), connection.errorText());
+        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Datenbankfehler Dokumente-Datenbank"),
+                                connection.errorText());
         doc->documentsDbSettlePendingPath = path;
         return -1;
     }
@@ -270,8 +270,8 @@ int KVZDocument::resetChangesOnDocumentsDb(const QString& path)
         return 0;
     KVZDocumentsDbConnection connection(sidePath);
     if (!connection.isOpen()) {
-        KVZMessageBox::critical(KVZDocumentsDbConnection::boxParent(),
-                                tr("Datenbankfehler Dokumente-Datenbank"), connection.errorText());
+        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Datenbankfehler Dokumente-Datenbank"),
+                                connection.errorText());
         return -1;
     }
     int result = 0;

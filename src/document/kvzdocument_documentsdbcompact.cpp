@@ -1,6 +1,7 @@
 #include "kvzdocument.h"
 
 #include "ckzshared.h"
+#include "kvzdocumenthooks.h"
 #include "kvzdocumentsdbconnection.h"
 #include "kvzmessagebox.h"
 #include "kvzsleep.h"
@@ -86,7 +87,7 @@ void KVZDocument::checkDocumentDBsFreeSpace(bool afterSave)
             return;
     }
     const int choice = KVZMessageBox::choose(
-        KVZDocumentsDbConnection::boxParent(), QMessageBox::Information, tr("Dokumente-Datenbank bereinigen"),
+        KVZDocumentHooks::parentWidget(), QMessageBox::Information, tr("Dokumente-Datenbank bereinigen"),
         tr("Sie können jetzt die Dokumente-Datenbank komprimieren, um Speicherplatz zu sparen.\n"
            "Dadurch werden ca. %1 MB freigegeben.")
             .arg(freeMB),
@@ -111,7 +112,7 @@ void KVZDocument::compactDocumentDB(bool interactive, bool removeDeadRecords)
                "mehrere Minuten dauern.\n\nUnterbrechen Sie diesen Vorgang nicht und schalten Sie den "
                "Computer "
                "nicht aus.\n"),
-            QMessageBox::NoButton, KVZDocumentsDbConnection::boxParent());
+            QMessageBox::NoButton, KVZDocumentHooks::parentWidget());
         notice->setWindowModality(Qt::NonModal);
         notice->addButton(QString(), QMessageBox::AcceptRole)->setMaximumHeight(0);
         notice->show();
@@ -124,8 +125,7 @@ void KVZDocument::compactDocumentDB(bool interactive, bool removeDeadRecords)
         if (interactive) {
             endNotice();
             CKzShared::restore_cursor();
-            KVZMessageBox::critical(KVZDocumentsDbConnection::boxParent(),
-                                    tr("Dokumente-Datenbank komprimieren"),
+            KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Dokumente-Datenbank komprimieren"),
                                     tr("Die Dokumente-Datenbank %1 existiert nicht.").arg(path));
         }
         return;
@@ -139,7 +139,7 @@ void KVZDocument::compactDocumentDB(bool interactive, bool removeDeadRecords)
                 endNotice();
                 CKzShared::restore_cursor();
                 KVZMessageBox::critical(
-                    KVZDocumentsDbConnection::boxParent(), tr("Dokumente-Datenbank komprimieren"),
+                    KVZDocumentHooks::parentWidget(), tr("Dokumente-Datenbank komprimieren"),
                     tr("Die Dokumente-Datenbank %1 konnte nicht geöffnet werden.").arg(path));
             }
             return;
@@ -153,8 +153,8 @@ void KVZDocument::compactDocumentDB(bool interactive, bool removeDeadRecords)
         endNotice();
         const QString text = compactionResultText(bytesBefore, QFileInfo(path).size());
         CKzShared::restore_cursor();
-        KVZMessageBox::information(KVZDocumentsDbConnection::boxParent(),
-                                   tr("Dokumente-Datenbank bereinigen"), text);
+        KVZMessageBox::information(KVZDocumentHooks::parentWidget(), tr("Dokumente-Datenbank bereinigen"),
+                                   text);
     }
     documentsDbModified = false;
 }

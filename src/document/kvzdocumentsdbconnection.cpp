@@ -2,7 +2,6 @@
 
 #include "kvzmessagebox.h"
 
-#include <QApplication>
 #include <QSqlError>
 
 QString KVZDocumentsDbConnection::pathFor(const QString& diaryPath)
@@ -16,11 +15,6 @@ QString KVZDocumentsDbConnection::pathFor(const QString& diaryPath)
 void KVZDocumentsDbConnection::showSqlError(const QSqlError& error)
 {
     KVZMessageBox::warning(nullptr, QStringLiteral("SQL Error"), error.text());
-}
-
-QWidget* KVZDocumentsDbConnection::boxParent()
-{
-    return QApplication::activeWindow();
 }
 
 KVZDocumentsDbConnection::KVZDocumentsDbConnection(const QString& path)

@@ -4,8 +4,6 @@
 #include <QSqlError>
 #include <QString>
 
-class QWidget;
-
 // The connection to the attached-documents side database. It lives for one
 // operation only: opened here, closed and unregistered again on destruction,
 // so that no connection to the side file stays open between operations.
@@ -20,8 +18,6 @@ public:
 
     // The warning "SQL Error" without parent that side-database statements show.
     static void showSqlError(const QSqlError& error);
-    // The window the side database's boxes belong to: the application's main window.
-    static QWidget* boxParent();
 
     explicit KVZDocumentsDbConnection(const QString& path);
     ~KVZDocumentsDbConnection();
