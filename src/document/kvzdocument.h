@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -224,6 +225,22 @@ public:
     void decrementCompactDbImageCnt();
     void decrementCompactDbAudioCnt();
     void resetCompactDbAudioCnt();
+    // Settings of this diary in its meta table, written at once through the meta model.
+    void setNoFileSizeWarning();
+    int noFileSizeWarning();
+    bool exportedTo();
+    bool exportedFrom();
+    void setMasterDataImportVersion(const QDateTime& version);
+    QDateTime masterDataImportVersion();
+    void setImageUploadAdvertisingMessage1Shown();
+    void setImageUploadAdvertisingMessage2Shown();
+    int imageUploadAdvertisingMessage1Shown();
+    int imageUploadAdvertisingMessage2Shown();
+    void setVondrasuiteDatabasePath(const QString& path);
+    void removeVondrasuiteDatabasePath();
+    QString getVondrasuiteDatabasePath();
+    // The notice on recording personal data, shown when a company is added.
+    void showDataProtectionMessage();
 
 private:
     int insertImage(const QImage& picture);
