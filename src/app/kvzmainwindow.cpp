@@ -2,6 +2,7 @@
 
 #include "ckzsettings.h"
 #include "kvzdocument.h"
+#include "kvzdocumenthooks.h"
 #include "kvzmenucommands.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
@@ -30,6 +31,8 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
     buildDocks();
     buildPhotoWindows();
 
+    // The document's own boxes belong to this window.
+    KVZDocumentHooks::instance().messageParent = [this]() -> QWidget* { return this; };
     document = new KVZDocument(this);
     connect(document, &KVZDocument::documentOpened, this, &KVZMainWindow::slotDocumentOpened);
     connect(document, &KVZDocument::documentClosed, this, &KVZMainWindow::slotDocumentClosed);
@@ -45,7 +48,10 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
     ui.actionStartSpellChecking->setText(tr("Rechtschreibprüfung ein"));
 }
 
-KVZMainWindow::~KVZMainWindow() = default;
+KVZMainWindow::~KVZMainWindow()
+{
+    KVZDocumentHooks::instance().messageParent = nullptr;
+}
 
 void KVZMainWindow::readCloudSettings()
 {

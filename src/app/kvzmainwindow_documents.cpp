@@ -133,17 +133,15 @@ bool KVZMainWindow::askAboutFileSize(const QString& text, bool& dontShowAgain, b
 
 void KVZMainWindow::warnAboutFileSize(const QString& path)
 {
-    const bool switchedOff = hooks().noFileSizeWarning && hooks().noFileSizeWarning();
-    const bool continued = hooks().exportedTo && hooks().exportedTo();
-    if (switchedOff || continued)
+    if (document->noFileSizeWarning() != 0 || document->exportedTo())
         return;
     const QString text = KVZFileSizeDialog::messageForFileSize(QFileInfo(path).size());
     bool dontShowAgain = false;
     bool doExport = false;
     if (text.isEmpty() || !askAboutFileSize(text, dontShowAgain, doExport))
         return;
-    if (dontShowAgain && hooks().setNoFileSizeWarning) {
-        hooks().setNoFileSizeWarning();
+    if (dontShowAgain) {
+        document->setNoFileSizeWarning();
         saveDocument(false, true);
     }
     if (doExport && hooks().exportMasterData)

@@ -54,11 +54,6 @@ struct KVZShellHooks
     // The large-file prompt; answers whether it was shown.
     std::function<bool(const QString& text, bool& dontShowAgain, bool& doExport)> fileSizePrompt;
 
-    // Meta values of the open document.
-    std::function<bool()> noFileSizeWarning;
-    std::function<void()> setNoFileSizeWarning;
-    std::function<bool()> exportedTo;
-
     // The report editor.
     std::function<void()> submitEdits;
     std::function<int()> currentRow;

@@ -6,17 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-bool KVZDocument::createDocument(bool)
-{
-    state_valid = true;
-    state_new = true;
-    filepath.clear();
-    demoProject = false;
-    doc_modified = false;
-    emit documentOpened(this);
-    return true;
-}
-
 bool KVZDocument::openDocument(const QString& path, bool& ok)
 {
     if (!QFileInfo::exists(path)) {
