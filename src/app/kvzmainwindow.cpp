@@ -46,6 +46,19 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
     updateGuiRecentFileList();
     // No spell checker is loaded yet, so the command offers to switch it on.
     ui.actionStartSpellChecking->setText(tr("Rechtschreibprüfung ein"));
+    runStartHooks();
+}
+
+// The synchronisation's own start work: its menu, the auto-text lists, one pass
+// over the synchronised diaries and the clean-up of the manual list.
+void KVZMainWindow::runStartHooks()
+{
+    const KVZShellHooks& hooks = KVZShellHooks::instance();
+    for (const auto& hook : {hooks.updateGuiSyncFileList, hooks.initCompleters4Sync, hooks.syncCloudSyncFileList,
+                             hooks.purgeManualSyncFileList}) {
+        if (hook)
+            hook();
+    }
 }
 
 KVZMainWindow::~KVZMainWindow()

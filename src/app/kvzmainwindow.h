@@ -105,6 +105,7 @@ protected:
 
 private:
     void readCloudSettings();
+    void runStartHooks();
     void adjustForm();
     void disableUnbuiltActions();
     QDockWidget* addPanelDock(const QString& objectName, const QString& title, QWidget** content);

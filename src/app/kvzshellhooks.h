@@ -26,6 +26,8 @@ struct KVZShellHooks
     std::function<void(const QString& path)> removeFromSyncFilelist;
     std::function<QStringList()> checkCloudSyncFileList4Sync;
     std::function<void()> syncCloudSyncFileList;
+    std::function<void()> updateGuiSyncFileList;
+    std::function<void()> purgeManualSyncFileList;
     std::function<QDateTime(const QString& cloudFile)> cloudFileModified;
     std::function<QDateTime(const QString& path)> storedCloudSyncTime;
     std::function<QString(const QString& folder, const QString& fileName)> cloudFileBackupPath;
@@ -35,6 +37,7 @@ struct KVZShellHooks
         copyCloudFile2LocalFolder;
 
     // Auto-text lists shared through the cloud folder.
+    std::function<void()> initCompleters4Sync;
     std::function<void()> syncCompleterTexts;
 
     // Report exchange files waiting in the cloud folder.

@@ -153,6 +153,18 @@ private slots:
         QCOMPARE(QSettings().contains(KVZMainWindow::ActiveGDriveFolderKey), !found.isEmpty());
     }
 
+    void synchronisationStartsWithTheWindow()
+    {
+        QStringList calls;
+        auto& hooks = KVZShellHooks::instance();
+        hooks.updateGuiSyncFileList = [&] { calls << "menu"; };
+        hooks.initCompleters4Sync = [&] { calls << "completers"; };
+        hooks.syncCloudSyncFileList = [&] { calls << "sync"; };
+        hooks.purgeManualSyncFileList = [&] { calls << "purge"; };
+        auto w = makeWindow();
+        QCOMPARE(calls, (QStringList{"menu", "completers", "sync", "purge"}));
+    }
+
     void docksStartFromTheirSettings()
     {
         QSettings().setValue(KVZMenuCommands::ShowEntryListKey, false);
