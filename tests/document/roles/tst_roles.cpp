@@ -1,3 +1,4 @@
+#include "ckzshared.h"
 #include "kvzdocument.h"
 #include "kvzmodelfixture.h"
 #include "kvzschemadb.h"
@@ -51,7 +52,75 @@ class TestRoles : public QObject
                              .arg(date, created)));
     }
 
+    static void insertCompany(const KvzTest::SchemaDatabase& sdb, int id, int category, const QString& type,
+                              const QString& lastname, const QString& company)
+    {
+        QVERIFY(sdb.exec(QString("INSERT INTO company VALUES (%1, %2, '%3', '', '%4', '%5', '', '', '', '', '', "
+                                 "'', '', %1)")
+                             .arg(id)
+                             .arg(category)
+                             .arg(type, lastname, company)));
+    }
+
+    static void useDefaultCompanyFormats()
+    {
+        CKzShared::setCompanyOutputFormat1FieldIdx1(CKzShared::CompanyOutputFormat1FieldIdx1DefaultValue);
+        CKzShared::setCompanyOutputFormat1FieldIdx2(CKzShared::CompanyOutputFormat1FieldIdx2DefaultValue);
+        CKzShared::setCompanyOutputFormat1FieldIdx3(CKzShared::CompanyOutputFormat1FieldIdx3DefaultValue);
+        CKzShared::setCompanyOutputFormat1Field2InBrackets(false);
+        CKzShared::setCompanyOutputFormat1Field3InBrackets(true);
+        CKzShared::setCompanyOutputFormat2FieldIdx1(CKzShared::CompanyOutputFormat2FieldIdx1DefaultValue);
+        CKzShared::setCompanyOutputFormat2FieldIdx2(CKzShared::CompanyOutputFormat2FieldIdx2DefaultValue);
+        CKzShared::setCompanyOutputFormat2FieldIdx3(CKzShared::CompanyOutputFormat2FieldIdx3DefaultValue);
+        CKzShared::setCompanyOutputFormat2FieldIdx4(CKzShared::CompanyOutputFormat2FieldIdx4DefaultValue);
+        CKzShared::setCompanyOutputFormat2Field3InBrackets(false);
+        CKzShared::setCompanyOutputFormat2Field4InBrackets(true);
+    }
+
 private slots:
+    void companyDisplayKinds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("companyId");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("1: person in format 2") << 1 << 7 << "Kern  Kern Bau  (Bauleiter)";
+        QTest::newRow("1: firm is no person") << 1 << 12 << "";
+        QTest::newRow("2: firm in format 1") << 2 << 12 << "Muster GmbH  (Elektro)";
+        QTest::newRow("2: frozen copy of a firm") << 2 << 13 << "Muster GmbH  (Elektro alt)";
+        QTest::newRow("2: person is no firm") << 2 << 7 << "";
+        QTest::newRow("2: no company") << 2 << 0 << "";
+        QTest::newRow("2: deleted company") << 2 << 99 << "";
+        QTest::newRow("3: firm in format 2") << 3 << 12 << "Beispiel  Muster GmbH  (Elektro)";
+        QTest::newRow("5: person") << 5 << 7 << "Kern  Kern Bau  (Bauleiter)";
+        QTest::newRow("5: firm") << 5 << 12 << "Beispiel  Muster GmbH  (Elektro)";
+        QTest::newRow("5: neither") << 5 << 99 << "";
+        QTest::newRow("10: deficiency photo company") << 10 << 12 << "Muster GmbH  (Elektro)";
+        QTest::newRow("11: deficiency company") << 11 << 12 << "Muster GmbH  (Elektro)";
+    }
+
+    void companyDisplayKinds()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, companyId);
+        QFETCH(QString, expected);
+        useDefaultCompanyFormats();
+        KvzTest::SchemaDatabase sdb;
+        insertCompany(sdb, 7, 1, "Bauleiter", "Kern", "Kern Bau");
+        insertCompany(sdb, 12, 2, "Elektro", "Beispiel", "Muster GmbH");
+        insertCompany(sdb, 13, -2, "Elektro alt", "Beispiel", "Muster GmbH");
+        QVERIFY(sdb.exec(QString("INSERT INTO entry_concern VALUES (1, 1, 'x', %1, 1)").arg(companyId)));
+        KVZDocument doc;
+        doc.m_modelCompany1 = KvzTest::makeModel(&doc, "company", KVZSqlTableModel::TableCompany1,
+                                                 "category = '1' OR category = '-1'");
+        doc.m_modelCompany2 = KvzTest::makeModel(&doc, "company", KVZSqlTableModel::TableCompany2,
+                                                 "category = '2' OR category = '-2'");
+        KVZSqlTableModel* model = KvzTest::makeModel(&doc, "entry_concern", KVZSqlTableModel::TableConcerns);
+        model->setType("company_id", QVariant::Int);
+        model->setDisplayroleType("company_id", KVZSqlTableModel::DISPLAYROLE_TYPE(kind));
+        QCOMPARE(model->data(0, "company_id", Qt::DisplayRole).toString(), expected);
+        QCOMPARE(model->data(0, "company_id", Qt::EditRole), QVariant(companyId));
+    }
+
     void readConversions_data()
     {
         QTest::addColumn<QString>("column");
