@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPixmap>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -76,12 +80,206 @@ public slots:
 public:
 
     // ---- document-wide and per-report models (kvzdocument_models.cpp) ----
+    // The twenty per-report section kinds, in the order in which they are built.
+    enum EntrySection {
+        SectionAttendee,
+        SectionWorkforce,
+        SectionTimeRecording,
+        SectionDelay,
+        SectionObstruction,
+        SectionDfcy,
+        SectionAcceptance,
+        SectionPhoto1,
+        SectionPhoto2,
+        SectionPhoto3,
+        SectionPhoto4,
+        SectionPhoto5,
+        SectionDirective,
+        SectionAuxiliaryservice,
+        SectionTelephoneNotice,
+        SectionConcern,
+        SectionConstructionmeasure,
+        SectionConstructionmaterial,
+        SectionScheduleddelivery,
+        SectionEquipment,
+        EntrySectionCount
+    };
 
+    void initModels();
+    void destroyModels();
+    void initAddresslistModels(int listId);
+    void initEntryModels(int entryId);
+
+    KVZSqlTableModel* modelMeta() const { return m_modelMeta; }
+    KVZSqlTableModel* modelKvz() const { return m_modelKvz; }
+    KVZSqlTableModel* modelAddresslist() const { return m_modelAddresslist; }
+    KVZSqlTableModel* modelCompany1() const { return m_modelCompany1; }
+    KVZSqlTableModel* modelCompany2() const { return m_modelCompany2; }
+    KVZSqlTableModel* modelExternalEntryNumber() const { return m_modelExternalEntryNumber; }
+    KVZAllEntryTableModel* modelEntryAll() const { return m_modelEntryAll; }
+    KVZSqlTableModel* modelAddresslistItem(int listId);
+
+    // The report's model of one section kind (built with all kinds on first use).
+    KVZSqlTableModel* modelEntrySection(EntrySection section, int entryId);
+    KVZSqlTableModel* modelEntryAttendee(int entryId);
+    KVZSqlTableModel* modelEntryWorkforce(int entryId);
+    KVZSqlTableModel* modelEntryTimeRecording(int entryId);
+    KVZSqlTableModel* modelEntryDelay(int entryId);
+    KVZSqlTableModel* modelEntryObstruction(int entryId);
+    KVZSqlTableModel* modelEntryDfcy(int entryId);
+    KVZSqlTableModel* modelEntryAcceptance(int entryId);
+    KVZSqlTableModel* modelEntryPhoto1(int entryId);
+    KVZSqlTableModel* modelEntryPhoto2(int entryId);
+    KVZSqlTableModel* modelEntryPhoto3(int entryId);
+    KVZSqlTableModel* modelEntryPhoto4(int entryId);
+    KVZSqlTableModel* modelEntryPhoto5(int entryId);
+    KVZSqlTableModel* modelEntryDirective(int entryId);
+    KVZSqlTableModel* modelEntryAuxiliaryservice(int entryId);
+    KVZSqlTableModel* modelEntryTelephoneNotice(int entryId);
+    KVZSqlTableModel* modelEntryConcern(int entryId);
+    KVZSqlTableModel* modelEntryConstructionmeasure(int entryId);
+    KVZSqlTableModel* modelEntryConstructionmaterial(int entryId);
+    KVZSqlTableModel* modelEntryScheduleddelivery(int entryId);
+    KVZSqlTableModel* modelEntryEquipment(int entryId);
+
+    // The meta row "fileversion" and its cached text.
+    void setFileVersion(const QString& version);
+    void getFileVersion();
+    QString fileVersion() const { return documentFileVersion; }
+
+    // Per-report registries: report id -> model, one map per section kind.
+    // Only destroyModels takes models out again.
+    QMap<int, KVZSqlTableModel*> m_modelEntrySections[EntrySectionCount];
+
+protected:
+    void bringEntriesIntoCurrentForm();
+
+public:
     // ---- reports, numbers, companies and address lists (kvzdocument_entries.cpp) ----
+    static int entryNumberDigits(const QString& text);
+    int entryNumberDigits(int row);
+    QString entryNumberString(int row);
+    QChar entryNumberLetter(int row);
+    int entryNumberInt(int row);
+    QString entryNumberWithUserId(int row);
+    QString externalEntryNumberString(int row);
+    int maxEntryNumber();
+    int maxEntryNumber(int& number, QChar& letter);
+    int maxEntryID();
+    void entrySetNumberText(int row);
+    void entryNumbersAddDigit(int digits);
+    bool checkDocument4UserId();
+    static QString plainText2RichText(const QString& text);
+
+    int appendEntry();
+
+    int appendEntryAttendee(int entryId);
+    int appendEntryWorkforce(int entryId);
+    int appendEntryTimeRecording(int entryId, int workforceId);
+    int appendEntryDelay(int entryId);
+    int appendEntryObstruction(int entryId);
+    int appendEntryDfcy(int entryId);
+    int appendEntryAcceptance(int entryId);
+    int appendEntryPhoto1(int entryId, const QDate& date, const QString& caption, int imageId);
+    int appendEntryPhoto2(int entryId, const QDate& date, const QString& caption, int imageId);
+    int appendEntryPhoto3(int entryId, const QDate& date, const QString& caption, int imageId);
+    int appendEntryPhoto4(int entryId, const QDate& date, const QString& caption, int imageId);
+    int appendEntryPhoto5(int entryId, const QDate& date, const QString& caption, int imageId);
+    int appendEntryDirective(int entryId);
+    int appendEntryAuxiliaryservice(int entryId);
+    int appendEntryConstructionmeasure(int entryId);
+    int appendEntryConstructionmaterial(int entryId);
+    int appendEntryScheduleddelivery(int entryId);
+    int appendEntryTelephoneNotice(int entryId);
+    int appendEntryConcern(int entryId);
+    int appendEntryEquipment(int entryId);
+
+    int appendCompany1(const QString& type);
+    int appendCompany2();
+    int appendAddresslist();
+    int appendAddresslistItem(int addresslistId, bool active, bool bcc);
 
     // ---- images, dictations, meta settings (kvzdocument_images.cpp, kvzdocument_meta.cpp) ----
+    // Pictures are stored upright, fitted to the photo size, as JPEG with a thumbnail.
+    int createImage(const QString& path);
+    int createImage(const QPixmap& pixmap);
+    int exchangeImage(int id, const QPixmap& pixmap, bool scale);
+    QList<int> getImageIds();
+    QByteArray getImageData(int id);
+    QByteArray getImageThumbnailData(int id);
+    QPixmap getImagePixmap(int id);
+    QPixmap getImageThumbnailPixmap(int id);
+    bool getImageMetadata(int id, QMap<QString, QVariant>& map);
+    int exportImage(int id, const QString& path);
+    // Temporary files of a picture or thumbnail, written once per id while a document is open.
+    QString getImageTempPath(int id);
+    QString getImageThumbnailTempPath(int id);
+    QString getImageTempPath4Upload(int id);
+    QString getImageThumbnailTempPath4Upload(int id);
+    QList<QString> getListOfUploadImages() const;
+    void clearListOfUploadImages();
+    bool deleteImage(int id);
+    int countImageAccess(int id);
+    bool deleteAudioRecord(int id);
+    // Deleted pictures and dictations, counted so that the save can offer a compaction.
+    void decrementCompactDbImageCnt();
+    void decrementCompactDbAudioCnt();
+    void resetCompactDbAudioCnt();
+    // Settings of this diary in its meta table, written at once through the meta model.
+    void setNoFileSizeWarning();
+    int noFileSizeWarning();
+    bool exportedTo();
+    bool exportedFrom();
+    void setMasterDataImportVersion(const QDateTime& version);
+    QDateTime masterDataImportVersion();
+    void setImageUploadAdvertisingMessage1Shown();
+    void setImageUploadAdvertisingMessage2Shown();
+    int imageUploadAdvertisingMessage1Shown();
+    int imageUploadAdvertisingMessage2Shown();
+    void setVondrasuiteDatabasePath(const QString& path);
+    void removeVondrasuiteDatabasePath();
+    QString getVondrasuiteDatabasePath();
+    // The notice on recording personal data, shown when a company is added.
+    void showDataProtectionMessage();
+
+private:
+    int insertImage(const QImage& picture);
+    QByteArray readImageColumn(int id, bool thumbnail);
+    QString writeImageTempFile(int id, bool thumbnail);
+    QString recordUpload(int id, bool thumbnail);
+
+public:
 
     // ---- attached-documents side database (kvzdocument_documentsdb.cpp) ----
+    // Attached documents live in a side database beside the diary file (".kzd").
+    // Changes are made in place and marked pending (status 1 added, 2 removed,
+    // 3 added and removed); the save settles them, the close rolls them back.
+    static constexpr const char* DocumentsSchemaResource = ":/KVZDatabase/Resources/documentDB_create.sql";
+    static QString documentsDbPath(const QString& diaryPath);
+    int createDocumentsDb(const QString& path);
+    bool setFileVersionOnDocumentsDb(QSqlDatabase sideDb);
+    int importDocumentFile(const QString& path, QByteArray& content);
+    int getNewRecordId4TableOnDocumentsDb(QSqlDatabase sideDb, const QString& table);
+    void setNewRecordId4TableOnDocumentsDb(QSqlDatabase sideDb, const QString& table, int id);
+    int setStatus4DocumentRecord(QSqlDatabase sideDb, const QString& table, int recordId, int status);
+    bool deleteRecordsOnDocumentsDb4RecordId(QSqlDatabase sideDb, const QString& table, int recordId);
+    int removeRecordsOnDocumentsDb4Entry(KVZDocument* doc, int entryId);
+    // Settles in one transaction; on failure nothing is settled, the result is -1 and
+    // doc->documentsDbSettlePendingPath names the side database until a settle succeeds.
+    int storeChangesOnDocumentsDb(KVZDocument* doc);
+    int resetChangesOnDocumentsDb(const QString& path);
+    // What the close does with the side database: retries a failed settle of this
+    // document's side database, else rolls the pending changes back.
+    int closeChangesOnDocumentsDb();
+    int checkDatabase4Documents();
+    // Compaction (kvzdocument_documentsdbcompact.cpp); documentsDbModified is the
+    // attached-documents check flag that makes save and close offer it.
+    void checkDocumentDBsFreeSpace(bool afterSave);
+    void compactDocumentDB(bool interactive, bool removeDeadRecords);
+    void removeDeadRecordsInDocumentDB(QSqlDatabase sideDb);
+    // The closing text of an interactive compaction for the file sizes before and after.
+    static QString compactionResultText(qint64 bytesBefore, qint64 bytesAfter);
+    QString documentsDbSettlePendingPath;
 
     // ---- create, save, settings backup, close (kvzdocument_create.cpp, kvzdocument_save.cpp) ----
     bool createDocument(bool hideSyncButton);
