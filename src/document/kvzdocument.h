@@ -199,6 +199,25 @@ public:
     int appendAddresslist();
     int appendAddresslistItem(int addresslistId, bool active, bool bcc);
 
+    // ---- report copy, locking with the company snapshot, removal (kvzdocument_entryops.cpp,
+    //      kvzdocument_entryremoval.cpp) ----
+    int copyEntryAll(int row);
+    void lockEntry(int row, bool lock);
+    void lockCompanyRecords4lockedEntry(int row);
+    void getCompanyRecords4lockedEntry(int row, QMap<int, int>* map);
+    void copyCompanyRecords4lockedEntry(QMap<int, int>* map);
+    int copyCompany(int row, int list);
+    void updateCompanyRecords4lockedEntry(int row, QMap<int, int>* map);
+    bool removeEntryAll(int row);
+
+private:
+    int appendEntrySectionRow(EntrySection section, int entryId);
+    void copySectionRows(EntrySection section, int sourceId, int targetId);
+    void copyWorkforceRows(int sourceId, int targetId);
+    bool removeEntrySections(int entryId);
+    bool removeEntryPhotos(int entryId);
+
+public:
     // ---- images, dictations, meta settings (kvzdocument_images.cpp, kvzdocument_meta.cpp) ----
     // Pictures are stored upright, fitted to the photo size, as JPEG with a thumbnail.
     int createImage(const QString& path);

@@ -153,6 +153,7 @@ protected:
     QVariant convertedForRead(int column, const QVariant& value) const;
     QVariant convertedForWrite(int column, const QVariant& value) const;
     QVariant photoTooltip(const QModelIndex& index) const;
+    QVariant deficiencyDescription(int id, const QModelIndex& index) const;
     void setTableEditorKinds(KVZItemDelegate* delegate);
     bool hasCompanyIdColumn() const;
     QStringList distinctMeasureTexts(const QString& column) const;

@@ -28,7 +28,6 @@ QString companyText(KVZSqlTableModel* list, int id, CompanyFormat format)
 
 QVariant KVZSqlTableModel::displayKindText(int kind, const QVariant& value, const QModelIndex& index) const
 {
-    Q_UNUSED(index)
     KVZSqlTableModel* list1 = document ? document->m_modelCompany1 : nullptr;
     KVZSqlTableModel* list2 = document ? document->m_modelCompany2 : nullptr;
     const int id = value.toInt();
@@ -47,6 +46,8 @@ QVariant KVZSqlTableModel::displayKindText(int kind, const QVariant& value, cons
         return companyText(list2, id, CompanyFormat::Format2);
     case DisplayCheckBoxOnly:
         return QString();
+    case DisplayDeficiencyDescription:
+        return deficiencyDescription(id, index);
     case DisplayMinutes:
         if (value.toInt() == 0)
             return QVariant();
@@ -56,8 +57,15 @@ QVariant KVZSqlTableModel::displayKindText(int kind, const QVariant& value, cons
     }
 }
 
-QVariant KVZSqlTableModel::photoTooltip(const QModelIndex& index) const
+// The description of a deficiency of the row's own report.
+QVariant KVZSqlTableModel::deficiencyDescription(int id, const QModelIndex& index) const
 {
-    Q_UNUSED(index)
-    return QString();
+    if (!document)
+        return QString();
+    const int entryId = data(index.row(), QStringLiteral("entry_id"), Qt::EditRole).toInt();
+    KVZSqlTableModel* deficiencies = document->modelEntryDfcy(entryId);
+    const int row = deficiencies->rowById(id);
+    if (row < 0)
+        return QString();
+    return deficiencies->data(row, QStringLiteral("description"), Qt::EditRole).toString();
 }

@@ -102,6 +102,19 @@ QVariant KVZSqlTableModel::convertedForRead(int column, const QVariant& value) c
     return toDeclaredType(value, declared);
 }
 
+QVariant KVZSqlTableModel::photoTooltip(const QModelIndex& index) const
+{
+    const int imageId = data(index.row(), QStringLiteral("photo_image_id"), Qt::EditRole).toInt();
+    const QPixmap thumbnail = document ? document->getImageThumbnailPixmap(imageId) : QPixmap();
+    if (thumbnail.isNull())
+        return QString();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    thumbnail.save(&buffer, "JPG");
+    return QByteArray("<img src=\"data:image/jpg;base64,") + jpeg.toBase64() + QByteArray("\"/>");
+}
+
 bool KVZSqlTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     const int column = index.column();

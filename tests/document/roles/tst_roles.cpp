@@ -1,13 +1,16 @@
 #include "ckzshared.h"
+#include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
 #include "kvzmodelfixture.h"
 #include "kvzschemadb.h"
 #include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
 
+#include <QAbstractItemModelTester>
 #include <QColor>
 #include <QDateTime>
 #include <QIcon>
+#include <QImage>
 
 // Cells as every view sees them: declared types, display kinds, colours and flags.
 class TestRoles : public QObject
@@ -159,6 +162,59 @@ private slots:
         QCOMPARE(value.type(), expected.type());
         QCOMPARE(value.isNull(), expected.isNull());
         QCOMPARE(value, expected);
+    }
+
+    void deficiencyOfTheRowsOwnReport()
+    {
+        KvzTest::DiaryFixture diary;
+        QVERIFY(diary.created());
+        KVZDocument* doc = diary.doc();
+        const int second = diary.addReport();
+        KVZSqlTableModel* ownDeficiencies = doc->modelEntryDfcy(1);
+        const int own = doc->appendEntryDfcy(1);
+        ownDeficiencies->setData(own, "description", "Riss in der Wand");
+        const int ownId = ownDeficiencies->data(own, "id", Qt::EditRole).toInt();
+        ownDeficiencies->submitAll();
+        KVZSqlTableModel* otherDeficiencies = doc->modelEntryDfcy(second);
+        const int other = doc->appendEntryDfcy(second);
+        otherDeficiencies->setData(other, "description", "Fremder Mangel");
+        const int otherId = otherDeficiencies->data(other, "id", Qt::EditRole).toInt();
+        otherDeficiencies->submitAll();
+
+        KVZSqlTableModel* photos = doc->modelEntryPhoto2(1);
+        QAbstractItemModelTester tester(photos, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        for (int relation : {ownId, otherId, -1}) {
+            const int row = doc->appendEntryPhoto2(1, QDate(2024, 1, 1), "Bild", 0);
+            photos->setData(row, "relation_id", relation);
+        }
+        QVERIFY(photos->submitAll());
+        QCOMPARE(photos->data(0, "relation_id").toString(), QString("Riss in der Wand"));
+        QCOMPARE(photos->data(1, "relation_id").toString(), QString());
+        QCOMPARE(photos->data(2, "relation_id").toString(), QString());
+        QCOMPARE(photos->data(0, "relation_id", Qt::EditRole).toInt(), ownId);
+    }
+
+    void photoTooltips()
+    {
+        KvzTest::DiaryFixture diary;
+        QVERIFY(diary.created());
+        KVZDocument* doc = diary.doc();
+        const int imageId = doc->createImage(KvzTest::dataDir() + "/exif/Landscape_1.jpg");
+        QVERIFY(imageId > 0);
+        doc->appendEntryPhoto1(1, QDate(2024, 1, 1), "mit Bild", imageId);
+        doc->appendEntryPhoto1(1, QDate(2024, 1, 1), "ohne Bild", 0);
+        KVZSqlTableModel* photos = doc->modelEntryPhoto1(1);
+        QAbstractItemModelTester tester(photos, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(photos->submitAll());
+        const QByteArray html = photos->data(photos->index(0, 0), Qt::ToolTipRole).toByteArray();
+        const QByteArray prefix = "<img src=\"data:image/jpg;base64,";
+        QVERIFY(html.startsWith(prefix));
+        QVERIFY(html.endsWith("\"/>"));
+        const QByteArray jpeg = QByteArray::fromBase64(html.mid(prefix.size(), html.size() - prefix.size() - 3));
+        const QImage thumbnail = QImage::fromData(jpeg, "JPG");
+        QVERIFY(!thumbnail.isNull());
+        QCOMPARE(thumbnail.size(), doc->getImageThumbnailPixmap(imageId).size());
+        QCOMPARE(photos->data(photos->index(1, 3), Qt::ToolTipRole), QVariant(QString()));
     }
 
     void dateTimeReads()
@@ -332,7 +388,7 @@ private slots:
                                         "company"};
         for (const QString& table : dropTables)
             QTest::newRow(qPrintable(table)) << table << true;
-        for (const QString& table : {"entry", "kvz", "meta", "addresslist", "addresslist_item", "external_entry_number"})
+        for (const char* table : {"entry", "kvz", "meta", "addresslist", "addresslist_item", "external_entry_number"})
             QTest::newRow(qPrintable(table)) << QString(table) << false;
     }
 
