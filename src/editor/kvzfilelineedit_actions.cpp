@@ -3,6 +3,7 @@
 
 #include "kvzdesktop.h"
 #include "kvzdocument.h"
+#include "kvzdocumenthooks.h"
 #include "kvzdocumentsdbconnection.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmessagebox.h"
@@ -36,7 +37,7 @@ QString sidePath()
 
 void showOpenError(const KVZDocumentsDbConnection& connection)
 {
-    KVZMessageBox::critical(KVZDocumentsDbConnection::boxParent(),
+    KVZMessageBox::critical(KVZDocumentHooks::parentWidget(),
                             KVZFileLineEdit::tr("Datenbankfehler Dokumente-Datenbank"), connection.errorText());
 }
 
@@ -89,7 +90,7 @@ bool KVZFileLineEdit::confirmMissingDocumentsDb(const QString& side)
     const QFileInfo info(side);
     const QString text = missingDocumentsDbMessage().arg(info.fileName(), QDir::toNativeSeparators(info.path()),
                                                         info.fileName());
-    const int answer = KVZMessageBox::choose(KVZDocumentsDbConnection::boxParent(), QMessageBox::Warning,
+    const int answer = KVZMessageBox::choose(KVZDocumentHooks::parentWidget(), QMessageBox::Warning,
                                              tr("Dokumente Datei"), text,
                                              {tr("Datei erstellen"), tr("Abbrechen")}, 1, 1);
     return answer == 0;
@@ -111,7 +112,7 @@ QString KVZFileLineEdit::chooseDocumentFile()
                                 "werden.\nDie maximale Dateigröße für den Import von Dokumenten beträgt %2 MB.\n")
                                  .arg(size / BytesPerMB)
                                  .arg(50);
-        const int answer = KVZMessageBox::choose(KVZDocumentsDbConnection::boxParent(), QMessageBox::Warning,
+        const int answer = KVZMessageBox::choose(KVZDocumentHooks::parentWidget(), QMessageBox::Warning,
                                                  tr("Dokument importieren"), text,
                                                  {tr("Neues Dokument wählen"), tr("Abbrechen")}, 0, 1);
         if (answer != 0)
@@ -237,7 +238,7 @@ bool KVZFileLineEdit::writeViewingCopy(QFile& copy)
     KVZDocument* doc = KVZDocument::theDocument;
     const QString side = doc ? sidePath() : QString();
     if (side.isEmpty() || !QFile::exists(side)) {
-        KVZMessageBox::critical(KVZDocumentsDbConnection::boxParent(), tr("Fehler Dokumente-Datenbank"),
+        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Fehler Dokumente-Datenbank"),
                                 tr("Das Dokument kann nicht angezeigt werden, da die Dokumente-Datenbank %1 nicht "
                                    "existiert.")
                                     .arg(side));
@@ -298,7 +299,7 @@ void KVZFileLineEdit::remover_clicked()
     BusyScope busyScope(busy);
     const QString side = sidePath();
     if (!QFile::exists(side)) {
-        KVZMessageBox::critical(KVZDocumentsDbConnection::boxParent(), tr("Fehler Dokumente-Datenbank"),
+        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Fehler Dokumente-Datenbank"),
                                 tr("Das Dokument kann nicht gelöscht werden, da die Dokumente-Datenbank %1 nicht "
                                    "existiert.")
                                     .arg(side));
