@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QSqlTableModel>
 
+#include <functional>
+
 class KVZDocument;
 class KVZItemDelegate;
 class QAbstractItemView;
@@ -163,6 +165,9 @@ protected:
     bool dropMoveRow(const QMimeData* data, const QModelIndex& parent);
     bool dropCopyRow(const QMimeData* data, const QModelIndex& parent);
     int payloadSourceRow(const QByteArray& payload, bool* ok) const;
+    bool isOwnRow(int row) const;
+    void copyRowValues(int source, int target);
+    void runSilently(const std::function<void()>& step);
     bool payloadTypeMatches(const QByteArray& payload, int targetRow);
     bool moveRowPositions(int source, int target);
     int movePhotoPositions(int first, int last, int target);

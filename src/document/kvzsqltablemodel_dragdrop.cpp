@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QSqlRecord>
 
 namespace {
 const char* const MimePrefix = "application/vnd.kelvodex2.";
@@ -142,10 +143,13 @@ int KVZSqlTableModel::payloadSourceRow(const QByteArray& payload, bool* ok) cons
             return -1;
         text = items.first();
     }
-    const int source = text.toInt(ok, 10);
-    if (*ok && (source < 0 || source >= rowCount()))
-        *ok = false;
-    return source;
+    return text.toInt(ok, 10);
+}
+
+// Row numbers of a payload or a drop target that the model does not have leave the table alone.
+bool KVZSqlTableModel::isOwnRow(int row) const
+{
+    return row >= 0 && row < rowCount();
 }
 
 bool KVZSqlTableModel::payloadTypeMatches(const QByteArray& payload, int targetRow)
@@ -162,42 +166,34 @@ bool KVZSqlTableModel::payloadTypeMatches(const QByteArray& payload, int targetR
 
 bool KVZSqlTableModel::dropPhotoBlock(const QMimeData* data, const QModelIndex& parent)
 {
-    bool completed = false;
-    int focusRow = 0;
-    int count = 0;
-    {
-        const QSignalBlocker blocker(this);
-        QList<int> rows;
-        for (const QByteArray& item : readByteArrays(data->data(mimeTypes().first())))
-            rows << item.toInt(nullptr, 10);
-        std::sort(rows.begin(), rows.end());
-        count = rows.size();
-        if (count == 0)
-            return false;
-        const int first = rows.first();
-        const int last = rows.last();
-        if (last - first + 1 != count || QSet<int>(rows.begin(), rows.end()).size() != count) {
-            KVZMessageBox::information(nullptr, QCoreApplication::translate("KVZSqlTableModel", "Drag&Drop-Fehler"),
-                                       QCoreApplication::translate(
-                                           "KVZSqlTableModel",
-                                           "Sie können nur einzelne Bilder oder geschlossene Bereiche verschieben!"));
-            return false;
-        }
+    QList<int> rows;
+    for (const QByteArray& item : readByteArrays(data->data(mimeTypes().first())))
+        rows << item.toInt(nullptr, 10);
+    std::sort(rows.begin(), rows.end());
+    const int count = rows.size();
+    if (count == 0)
+        return false;
+    const int first = rows.first();
+    const int last = rows.last();
+    if (last - first + 1 != count || QSet<int>(rows.begin(), rows.end()).size() != count) {
+        KVZMessageBox::information(nullptr, QCoreApplication::translate("KVZSqlTableModel", "Drag&Drop-Fehler"),
+                                   QCoreApplication::translate(
+                                       "KVZSqlTableModel",
+                                       "Sie können nur einzelne Bilder oder geschlossene Bereiche verschieben!"));
+        return false;
+    }
+    int focusRow = -1;
+    runSilently([&] {
         submitAll();
-        fetch_all();
         const int target = parent.isValid() ? parent.row() : -1;
-        if (target < 0 || target >= rowCount() || first < 0 || last >= rowCount())
-            return false;
-        focusRow = movePhotoPositions(first, last, target);
-        completed = true;
-    }
-    if (completed) {
-        beginResetModel();
-        endResetModel();
-        emit setItemFocus(focusRow, parent.column());
-        emit reselectRows(focusRow, count);
-    }
-    return completed;
+        if (isOwnRow(target) && isOwnRow(first) && isOwnRow(last))
+            focusRow = movePhotoPositions(first, last, target);
+    });
+    if (focusRow < 0)
+        return false;
+    emit setItemFocus(focusRow, parent.column());
+    emit reselectRows(focusRow, count);
+    return true;
 }
 
 int KVZSqlTableModel::movePhotoPositions(int first, int last, int target)
@@ -233,33 +229,25 @@ bool KVZSqlTableModel::dropMoveRow(const QMimeData* data, const QModelIndex& par
 {
     if (tableName() == QLatin1String("company") && document)
         document->companyOrderModified = true;
+    const QByteArray payload = data->data(mimeTypes().first());
+    bool ok = false;
+    const int source = payloadSourceRow(payload, &ok);
+    if (!ok)
+        return false;
     bool completed = false;
-    {
-        const QSignalBlocker blocker(this);
-        const QByteArray payload = data->data(mimeTypes().first());
-        if (payload.isEmpty())
-            return false;
+    runSilently([&] {
         submitAll();
-        fetch_all();
-        bool ok = false;
-        const int source = payloadSourceRow(payload, &ok);
         const int target = parent.isValid() ? parent.row() : -1;
-        if (!ok || target < 0 || target >= rowCount())
-            return false;
         const QString pos = QStringLiteral("pos");
-        if (this->data(source, pos, Qt::EditRole).toInt() == this->data(target, pos, Qt::EditRole).toInt())
-            return false;
-        if (!payloadTypeMatches(payload, target))
-            return false;
+        if (!isOwnRow(source) || !isOwnRow(target) ||
+            this->data(source, pos, Qt::EditRole).toInt() == this->data(target, pos, Qt::EditRole).toInt() ||
+            !payloadTypeMatches(payload, target))
+            return;
         completed = moveRowPositions(source, target);
-    }
-    if (completed) {
-        beginResetModel();
-        endResetModel();
-        const QModelIndex focus = index(parent.row(), parent.column());
-        if (focus.isValid())
-            emit setItemFocus(focus);
-    }
+    });
+    const QModelIndex focus = index(parent.row(), parent.column());
+    if (completed && focus.isValid())
+        emit setItemFocus(focus);
     return completed;
 }
 
@@ -295,42 +283,56 @@ bool KVZSqlTableModel::moveRowPositions(int source, int target)
 bool KVZSqlTableModel::dropCopyRow(const QMimeData* data, const QModelIndex& parent)
 {
     const bool timeRecording = tableName() == QLatin1String("entry_time_recording");
+    const QByteArray payload = data->data(mimeTypes().first());
+    bool ok = false;
+    const int source = payloadSourceRow(payload, &ok);
+    if (!ok)
+        return false;
     bool completed = false;
-    {
-        const QSignalBlocker blocker(this);
-        const QByteArray payload = data->data(mimeTypes().first());
-        if (payload.isEmpty())
-            return false;
+    runSilently([&] {
         if (!timeRecording)
             submitAll();
-        fetch_all();
-        bool ok = false;
-        const int source = payloadSourceRow(payload, &ok);
         const int target = parent.isValid() ? parent.row() : -1;
-        if (!ok || target < 0 || target >= rowCount())
-            return false;
         const QString id = QStringLiteral("id");
-        if (this->data(source, id, Qt::EditRole).toInt() == this->data(target, id, Qt::EditRole).toInt())
-            return false;
-        if (!payloadTypeMatches(payload, target))
-            return false;
-        QStringList skipped = {QStringLiteral("id"), QStringLiteral("entry_id"), QStringLiteral("pos")};
-        skipped += columnsNotCopied(tableName()).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        for (int c = 0; c < columnCount(); ++c) {
-            if (skipped.contains(record().fieldName(c)))
-                continue;
-            setData(index(target, c), this->data(index(source, c), Qt::EditRole), Qt::EditRole);
-        }
+        if (!isOwnRow(source) || !isOwnRow(target) ||
+            this->data(source, id, Qt::EditRole).toInt() == this->data(target, id, Qt::EditRole).toInt() ||
+            !payloadTypeMatches(payload, target))
+            return;
+        copyRowValues(source, target);
         if (!timeRecording)
             submitAll();
         completed = true;
-    }
-    beginResetModel();
-    endResetModel();
+    });
+    if (!completed)
+        return false;
     const QModelIndex focus = index(parent.row(), parent.column());
     if (focus.isValid())
         emit setItemFocus(focus);
     if (timeRecording)
         emit calculateHours4TimeRecording();
-    return completed;
+    return true;
+}
+
+void KVZSqlTableModel::copyRowValues(int source, int target)
+{
+    QStringList skipped = {QStringLiteral("id"), QStringLiteral("entry_id"), QStringLiteral("pos")};
+    skipped += columnsNotCopied(tableName()).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QSqlRecord columns = record();
+    for (int c = 0; c < columnCount(); ++c) {
+        if (!skipped.contains(columns.fieldName(c)))
+            setData(index(target, c), data(index(source, c), Qt::EditRole), Qt::EditRole);
+    }
+}
+
+// Runs a drop step with the model's signals blocked, so that views see none of the
+// intermediate re-reads, then tells them once that the model may have changed.
+void KVZSqlTableModel::runSilently(const std::function<void()>& step)
+{
+    {
+        const QSignalBlocker blocker(this);
+        step();
+        fetch_all();
+    }
+    beginResetModel();
+    endResetModel();
 }
