@@ -12,33 +12,51 @@ const QString EntryIdColumn = QStringLiteral("entry_id");
 const QString CompanyIdColumn = QStringLiteral("company_id");
 
 // The sections a copy takes over one by one (workforce and time records go together).
-const KVZDocument::EntrySection CopiedSections[] = {
-    KVZDocument::SectionAttendee,           KVZDocument::SectionDelay,
-    KVZDocument::SectionObstruction,        KVZDocument::SectionDfcy,
-    KVZDocument::SectionAcceptance,         KVZDocument::SectionDirective,
-    KVZDocument::SectionAuxiliaryservice,   KVZDocument::SectionConstructionmeasure,
-    KVZDocument::SectionConstructionmaterial, KVZDocument::SectionScheduleddelivery,
-    KVZDocument::SectionTelephoneNotice,    KVZDocument::SectionConcern,
-    KVZDocument::SectionEquipment};
+const KVZDocument::EntrySection CopiedSections[] = {KVZDocument::SectionAttendee,
+                                                    KVZDocument::SectionDelay,
+                                                    KVZDocument::SectionObstruction,
+                                                    KVZDocument::SectionDfcy,
+                                                    KVZDocument::SectionAcceptance,
+                                                    KVZDocument::SectionDirective,
+                                                    KVZDocument::SectionAuxiliaryservice,
+                                                    KVZDocument::SectionConstructionmeasure,
+                                                    KVZDocument::SectionConstructionmaterial,
+                                                    KVZDocument::SectionScheduleddelivery,
+                                                    KVZDocument::SectionTelephoneNotice,
+                                                    KVZDocument::SectionConcern,
+                                                    KVZDocument::SectionEquipment};
 
 // The sections whose rows name companies, in the order of the snapshot.
-const KVZDocument::EntrySection CompanySections[] = {
-    KVZDocument::SectionAttendee,        KVZDocument::SectionWorkforce,      KVZDocument::SectionDelay,
-    KVZDocument::SectionObstruction,     KVZDocument::SectionDfcy,           KVZDocument::SectionAcceptance,
-    KVZDocument::SectionPhoto1,          KVZDocument::SectionPhoto2,         KVZDocument::SectionPhoto3,
-    KVZDocument::SectionPhoto4,          KVZDocument::SectionPhoto5,         KVZDocument::SectionDirective,
-    KVZDocument::SectionAuxiliaryservice, KVZDocument::SectionConstructionmeasure,
-    KVZDocument::SectionConstructionmaterial, KVZDocument::SectionScheduleddelivery,
-    KVZDocument::SectionTelephoneNotice, KVZDocument::SectionConcern,       KVZDocument::SectionEquipment};
+const KVZDocument::EntrySection CompanySections[] = {KVZDocument::SectionAttendee,
+                                                     KVZDocument::SectionWorkforce,
+                                                     KVZDocument::SectionDelay,
+                                                     KVZDocument::SectionObstruction,
+                                                     KVZDocument::SectionDfcy,
+                                                     KVZDocument::SectionAcceptance,
+                                                     KVZDocument::SectionPhoto1,
+                                                     KVZDocument::SectionPhoto2,
+                                                     KVZDocument::SectionPhoto3,
+                                                     KVZDocument::SectionPhoto4,
+                                                     KVZDocument::SectionPhoto5,
+                                                     KVZDocument::SectionDirective,
+                                                     KVZDocument::SectionAuxiliaryservice,
+                                                     KVZDocument::SectionConstructionmeasure,
+                                                     KVZDocument::SectionConstructionmaterial,
+                                                     KVZDocument::SectionScheduleddelivery,
+                                                     KVZDocument::SectionTelephoneNotice,
+                                                     KVZDocument::SectionConcern,
+                                                     KVZDocument::SectionEquipment};
 
 // Writes every column of row `from` in `source` into row `to` of `target`, except the skipped ones.
-void copyRowValues(KVZSqlTableModel* source, int from, KVZSqlTableModel* target, int to, const QSet<QString>& skipped)
+void copyRowValues(KVZSqlTableModel* source, int from, KVZSqlTableModel* target, int to,
+                   const QSet<QString>& skipped)
 {
     const QSqlRecord columns = source->record();
     for (int c = 0; c < source->columnCount(); ++c) {
         if (skipped.contains(columns.fieldName(c)))
             continue;
-        target->setData(target->index(to, c), source->data(source->index(from, c), Qt::EditRole), Qt::EditRole);
+        target->setData(target->index(to, c), source->data(source->index(from, c), Qt::EditRole),
+                        Qt::EditRole);
     }
 }
 } // namespace
@@ -46,21 +64,36 @@ void copyRowValues(KVZSqlTableModel* source, int from, KVZSqlTableModel* target,
 int KVZDocument::appendEntrySectionRow(EntrySection section, int entryId)
 {
     switch (section) {
-    case SectionAttendee: return appendEntryAttendee(entryId);
-    case SectionWorkforce: return appendEntryWorkforce(entryId);
-    case SectionDelay: return appendEntryDelay(entryId);
-    case SectionObstruction: return appendEntryObstruction(entryId);
-    case SectionDfcy: return appendEntryDfcy(entryId);
-    case SectionAcceptance: return appendEntryAcceptance(entryId);
-    case SectionDirective: return appendEntryDirective(entryId);
-    case SectionAuxiliaryservice: return appendEntryAuxiliaryservice(entryId);
-    case SectionConstructionmeasure: return appendEntryConstructionmeasure(entryId);
-    case SectionConstructionmaterial: return appendEntryConstructionmaterial(entryId);
-    case SectionScheduleddelivery: return appendEntryScheduleddelivery(entryId);
-    case SectionTelephoneNotice: return appendEntryTelephoneNotice(entryId);
-    case SectionConcern: return appendEntryConcern(entryId);
-    case SectionEquipment: return appendEntryEquipment(entryId);
-    default: return -1;
+    case SectionAttendee:
+        return appendEntryAttendee(entryId);
+    case SectionWorkforce:
+        return appendEntryWorkforce(entryId);
+    case SectionDelay:
+        return appendEntryDelay(entryId);
+    case SectionObstruction:
+        return appendEntryObstruction(entryId);
+    case SectionDfcy:
+        return appendEntryDfcy(entryId);
+    case SectionAcceptance:
+        return appendEntryAcceptance(entryId);
+    case SectionDirective:
+        return appendEntryDirective(entryId);
+    case SectionAuxiliaryservice:
+        return appendEntryAuxiliaryservice(entryId);
+    case SectionConstructionmeasure:
+        return appendEntryConstructionmeasure(entryId);
+    case SectionConstructionmaterial:
+        return appendEntryConstructionmaterial(entryId);
+    case SectionScheduleddelivery:
+        return appendEntryScheduleddelivery(entryId);
+    case SectionTelephoneNotice:
+        return appendEntryTelephoneNotice(entryId);
+    case SectionConcern:
+        return appendEntryConcern(entryId);
+    case SectionEquipment:
+        return appendEntryEquipment(entryId);
+    default:
+        return -1;
     }
 }
 

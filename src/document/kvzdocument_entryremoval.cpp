@@ -7,13 +7,21 @@ namespace {
 const QString IdColumn = QStringLiteral("id");
 
 // The sections a removal empties before the photos.
-const KVZDocument::EntrySection RemovedSections[] = {
-    KVZDocument::SectionAttendee,        KVZDocument::SectionWorkforce,      KVZDocument::SectionTimeRecording,
-    KVZDocument::SectionDelay,           KVZDocument::SectionObstruction,    KVZDocument::SectionDfcy,
-    KVZDocument::SectionAcceptance,      KVZDocument::SectionDirective,      KVZDocument::SectionAuxiliaryservice,
-    KVZDocument::SectionConstructionmeasure, KVZDocument::SectionConstructionmaterial,
-    KVZDocument::SectionScheduleddelivery, KVZDocument::SectionTelephoneNotice, KVZDocument::SectionConcern,
-    KVZDocument::SectionEquipment};
+const KVZDocument::EntrySection RemovedSections[] = {KVZDocument::SectionAttendee,
+                                                     KVZDocument::SectionWorkforce,
+                                                     KVZDocument::SectionTimeRecording,
+                                                     KVZDocument::SectionDelay,
+                                                     KVZDocument::SectionObstruction,
+                                                     KVZDocument::SectionDfcy,
+                                                     KVZDocument::SectionAcceptance,
+                                                     KVZDocument::SectionDirective,
+                                                     KVZDocument::SectionAuxiliaryservice,
+                                                     KVZDocument::SectionConstructionmeasure,
+                                                     KVZDocument::SectionConstructionmaterial,
+                                                     KVZDocument::SectionScheduleddelivery,
+                                                     KVZDocument::SectionTelephoneNotice,
+                                                     KVZDocument::SectionConcern,
+                                                     KVZDocument::SectionEquipment};
 
 const KVZDocument::EntrySection PhotoSections[] = {KVZDocument::SectionPhoto1, KVZDocument::SectionPhoto2,
                                                    KVZDocument::SectionPhoto3, KVZDocument::SectionPhoto4,

@@ -10,7 +10,11 @@ namespace {
 // Table cells separate the parts of a company text by two blanks.
 const char* const CellSeparator = "  ";
 
-enum class CompanyFormat { Format1, Format2 };
+enum class CompanyFormat
+{
+    Format1,
+    Format2
+};
 
 // The company text of id in the given list; empty when the list lacks it.
 QString companyText(KVZSqlTableModel* list, int id, CompanyFormat format)

@@ -6,12 +6,12 @@
 #include "kvzsqltablemodel.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <QDataStream>
 #include <QMimeData>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QSqlRecord>
+#include <algorithm>
 
 namespace {
 const char* const MimePrefix = "application/vnd.kelvodex2.";
@@ -20,11 +20,18 @@ const char* const SourceMarkerFormat = "application/x-kelvodex-drag-source";
 
 bool isRowTable(const QString& table)
 {
-    static const QSet<QString> tables = {
-        "entry_attendee",         "entry_workforce",        "entry_progress",       "entry_task",
-        "entry_constructionmeasure", "entry_constructionmaterial", "entry_scheduleddelivery",
-        "entry_telephone_notice", "entry_concern",          "entry_time_recording", "entry_equipment",
-        "company"};
+    static const QSet<QString> tables = {"entry_attendee",
+                                         "entry_workforce",
+                                         "entry_progress",
+                                         "entry_task",
+                                         "entry_constructionmeasure",
+                                         "entry_constructionmaterial",
+                                         "entry_scheduleddelivery",
+                                         "entry_telephone_notice",
+                                         "entry_concern",
+                                         "entry_time_recording",
+                                         "entry_equipment",
+                                         "company"};
     return tables.contains(table);
 }
 
@@ -98,7 +105,8 @@ QMimeData* KVZSqlTableModel::mimeData(const QModelIndexList& indexes) const
 Qt::DropActions KVZSqlTableModel::supportedDropActions() const
 {
     const QString table = tableName();
-    if (table == QLatin1String("entry_photo") || (table == QLatin1String("entry_progress") && sectionKind == 2))
+    if (table == QLatin1String("entry_photo") ||
+        (table == QLatin1String("entry_progress") && sectionKind == 2))
         return Qt::MoveAction;
     return Qt::CopyAction | Qt::MoveAction;
 }
@@ -176,10 +184,11 @@ bool KVZSqlTableModel::dropPhotoBlock(const QMimeData* data, const QModelIndex& 
     const int first = rows.first();
     const int last = rows.last();
     if (last - first + 1 != count || QSet<int>(rows.begin(), rows.end()).size() != count) {
-        KVZMessageBox::information(nullptr, QCoreApplication::translate("KVZSqlTableModel", "Drag&Drop-Fehler"),
-                                   QCoreApplication::translate(
-                                       "KVZSqlTableModel",
-                                       "Sie können nur einzelne Bilder oder geschlossene Bereiche verschieben!"));
+        KVZMessageBox::information(
+            nullptr, QCoreApplication::translate("KVZSqlTableModel", "Drag&Drop-Fehler"),
+            QCoreApplication::translate(
+                "KVZSqlTableModel",
+                "Sie können nur einzelne Bilder oder geschlossene Bereiche verschieben!"));
         return false;
     }
     int focusRow = -1;

@@ -16,12 +16,19 @@ const int DeficiencyType = 4;
 
 bool isDropTable(const QString& table)
 {
-    static const QSet<QString> tables = {
-        "entry_photo",       "entry_attendee",           "entry_workforce",
-        "entry_progress",    "entry_task",               "entry_constructionmeasure",
-        "entry_constructionmaterial", "entry_scheduleddelivery", "entry_telephone_notice",
-        "entry_concern",     "entry_time_recording",     "entry_equipment",
-        "company"};
+    static const QSet<QString> tables = {"entry_photo",
+                                         "entry_attendee",
+                                         "entry_workforce",
+                                         "entry_progress",
+                                         "entry_task",
+                                         "entry_constructionmeasure",
+                                         "entry_constructionmaterial",
+                                         "entry_scheduleddelivery",
+                                         "entry_telephone_notice",
+                                         "entry_concern",
+                                         "entry_time_recording",
+                                         "entry_equipment",
+                                         "company"};
     return tables.contains(table);
 }
 
@@ -48,7 +55,8 @@ QVariant KVZSqlTableModel::data(const QModelIndex& index, int role) const
     const int column = index.column();
     switch (role) {
     case Qt::DecorationRole:
-        if (tableName() == QLatin1String("entry_progress") && column == fieldIndex(QStringLiteral("image_cnt")) &&
+        if (tableName() == QLatin1String("entry_progress") &&
+            column == fieldIndex(QStringLiteral("image_cnt")) &&
             data(index.row(), QStringLiteral("type"), Qt::EditRole).toInt() == DeficiencyType) {
             Q_INIT_RESOURCE(modelicons);
             return QIcon(QString::fromLatin1(CameraIcon));

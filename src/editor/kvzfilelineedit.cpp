@@ -160,8 +160,9 @@ QString KVZFileLineEdit::uniqueDocumentName(QSqlDatabase db, const QString& name
                                             int entryId, bool* ok)
 {
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT documentname FROM documents WHERE tablename = :tablename AND entry_id = "
-                                 ":entryId AND (status = :status1 OR status = :status2);"));
+    query.prepare(
+        QStringLiteral("SELECT documentname FROM documents WHERE tablename = :tablename AND entry_id = "
+                       ":entryId AND (status = :status1 OR status = :status2);"));
     query.bindValue(QStringLiteral(":tablename"), tableName);
     query.bindValue(QStringLiteral(":entryId"), entryId);
     query.bindValue(QStringLiteral(":status1"), LiveStored);

@@ -13,7 +13,12 @@ class KVZFileLineEdit : public QLineEdit
 {
     Q_OBJECT
 public:
-    enum PendingChange { NoChange = 0, DocumentAttached = 1, DocumentRemoved = 2 };
+    enum PendingChange
+    {
+        NoChange = 0,
+        DocumentAttached = 1,
+        DocumentRemoved = 2
+    };
 
     // Files of this size or more are not attached (50 "MB" of 1,024,000 bytes, plus slack).
     static constexpr qint64 MaxDocumentBytes = 52224000;
@@ -21,12 +26,13 @@ public:
 
     KVZFileLineEdit(QWidget* parent, bool readOnly);
 
-    void setCompleterData(KVZDocument* document, const int& entryId, const QString& tableName, const int& recordId);
+    void setCompleterData(KVZDocument* document, const int& entryId, const QString& tableName,
+                          const int& recordId);
 
     // The first of name, base_1.suffix, base_2.suffix, ... that no live document of
     // this table in this report carries. ok is false when the names could not be read.
-    static QString uniqueDocumentName(QSqlDatabase db, const QString& name, const QString& tableName, int entryId,
-                                      bool* ok = nullptr);
+    static QString uniqueDocumentName(QSqlDatabase db, const QString& name, const QString& tableName,
+                                      int entryId, bool* ok = nullptr);
     // Where a document named name is written for viewing: inside folder, under the
     // last component of the name, numbered " (n)" while that name is taken.
     static QString viewingCopyPath(const QString& folder, const QString& name);

@@ -38,7 +38,8 @@ QString sidePath()
 void showOpenError(const KVZDocumentsDbConnection& connection)
 {
     KVZMessageBox::critical(KVZDocumentHooks::parentWidget(),
-                            KVZFileLineEdit::tr("Datenbankfehler Dokumente-Datenbank"), connection.errorText());
+                            KVZFileLineEdit::tr("Datenbankfehler Dokumente-Datenbank"),
+                            connection.errorText());
 }
 
 // The name a stored document is viewed under: its last path component only.
@@ -88,11 +89,11 @@ void KVZFileLineEdit::completer_clicked()
 bool KVZFileLineEdit::confirmMissingDocumentsDb(const QString& side)
 {
     const QFileInfo info(side);
-    const QString text = missingDocumentsDbMessage().arg(info.fileName(), QDir::toNativeSeparators(info.path()),
-                                                        info.fileName());
-    const int answer = KVZMessageBox::choose(KVZDocumentHooks::parentWidget(), QMessageBox::Warning,
-                                             tr("Dokumente Datei"), text,
-                                             {tr("Datei erstellen"), tr("Abbrechen")}, 1, 1);
+    const QString text = missingDocumentsDbMessage().arg(
+        info.fileName(), QDir::toNativeSeparators(info.path()), info.fileName());
+    const int answer =
+        KVZMessageBox::choose(KVZDocumentHooks::parentWidget(), QMessageBox::Warning, tr("Dokumente Datei"),
+                              text, {tr("Datei erstellen"), tr("Abbrechen")}, 1, 1);
     return answer == 0;
 }
 
@@ -100,18 +101,19 @@ bool KVZFileLineEdit::confirmMissingDocumentsDb(const QString& side)
 QString KVZFileLineEdit::chooseDocumentFile()
 {
     for (;;) {
-        const QString file = KVZFileDialogHelper::getOpenFileName(nullptr, tr("Dokument auswählen"), QString(),
-                                                                  QString(), nullptr, QFileDialog::Options(),
-                                                                  KVZFileDialogHelper::FileDialogDocumentAdd);
+        const QString file = KVZFileDialogHelper::getOpenFileName(
+            nullptr, tr("Dokument auswählen"), QString(), QString(), nullptr, QFileDialog::Options(),
+            KVZFileDialogHelper::FileDialogDocumentAdd);
         if (file.isEmpty())
             return QString();
         const qint64 size = QFileInfo(file).size();
         if (size < MaxDocumentBytes)
             return file;
-        const QString text = tr("Die gewählte Datei kann aufgrund der Dateigröße (%1 MB) nicht importiert "
-                                "werden.\nDie maximale Dateigröße für den Import von Dokumenten beträgt %2 MB.\n")
-                                 .arg(size / BytesPerMB)
-                                 .arg(50);
+        const QString text =
+            tr("Die gewählte Datei kann aufgrund der Dateigröße (%1 MB) nicht importiert "
+               "werden.\nDie maximale Dateigröße für den Import von Dokumenten beträgt %2 MB.\n")
+                .arg(size / BytesPerMB)
+                .arg(50);
         const int answer = KVZMessageBox::choose(KVZDocumentHooks::parentWidget(), QMessageBox::Warning,
                                                  tr("Dokument importieren"), text,
                                                  {tr("Neues Dokument wählen"), tr("Abbrechen")}, 0, 1);
@@ -140,9 +142,10 @@ bool KVZFileLineEdit::storeDocument(const QString& file, const QByteArray& conte
         return false;
     const int id = doc->getNewRecordId4TableOnDocumentsDb(db, QLatin1String(DocumentsTable));
     QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("INSERT INTO documents (id, entry_id, tablename, documentname, document_content, "
-                                  "record_id, status) VALUES (:id, :entry_id, :tablename, :documentname, "
-                                  ":document_content, :record_id, :status)"));
+    insert.prepare(
+        QStringLiteral("INSERT INTO documents (id, entry_id, tablename, documentname, document_content, "
+                       "record_id, status) VALUES (:id, :entry_id, :tablename, :documentname, "
+                       ":document_content, :record_id, :status)"));
     insert.bindValue(QStringLiteral(":id"), id);
     insert.bindValue(QStringLiteral(":entry_id"), entryId);
     insert.bindValue(QStringLiteral(":tablename"), tableName);
@@ -189,8 +192,9 @@ QString KVZFileLineEdit::viewingCopyPath(const QString& folder, const QString& n
     QString path = QDir::toNativeSeparators(folder + QLatin1Char('/') + component);
     const QFileInfo info(component);
     for (int n = 1; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++n)
-        path = QDir::toNativeSeparators(folder + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(" (") +
-                                        QString::number(n) + QStringLiteral(").") + info.suffix());
+        path = QDir::toNativeSeparators(folder + QLatin1Char('/') + info.completeBaseName() +
+                                        QStringLiteral(" (") + QString::number(n) + QStringLiteral(").") +
+                                        info.suffix());
     return path;
 }
 
@@ -213,9 +217,10 @@ void KVZFileLineEdit::opener_clicked()
     QFile copy(path);
     if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         const bool taken = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
-        KVZMessageBox::warning(this, title,
-                               taken ? tr("Die temporäre Dokumentdatei %1 existiert bereits.").arg(path)
-                                     : tr("Die temporäre Dokumentdatei %1 konnte nicht geöffnet werden.").arg(path));
+        KVZMessageBox::warning(
+            this, title,
+            taken ? tr("Die temporäre Dokumentdatei %1 existiert bereits.").arg(path)
+                  : tr("Die temporäre Dokumentdatei %1 konnte nicht geöffnet werden.").arg(path));
         takeFocus();
         return;
     }
@@ -238,10 +243,11 @@ bool KVZFileLineEdit::writeViewingCopy(QFile& copy)
     KVZDocument* doc = KVZDocument::theDocument;
     const QString side = doc ? sidePath() : QString();
     if (side.isEmpty() || !QFile::exists(side)) {
-        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Fehler Dokumente-Datenbank"),
-                                tr("Das Dokument kann nicht angezeigt werden, da die Dokumente-Datenbank %1 nicht "
-                                   "existiert.")
-                                    .arg(side));
+        KVZMessageBox::critical(
+            KVZDocumentHooks::parentWidget(), tr("Fehler Dokumente-Datenbank"),
+            tr("Das Dokument kann nicht angezeigt werden, da die Dokumente-Datenbank %1 nicht "
+               "existiert.")
+                .arg(side));
         return false;
     }
     QByteArray content;
@@ -252,8 +258,9 @@ bool KVZFileLineEdit::writeViewingCopy(QFile& copy)
             return false;
         }
         QSqlQuery query(connection.database());
-        query.prepare(QStringLiteral("SELECT document_content FROM documents WHERE tablename = :tablename AND "
-                                     "record_id = :id AND (status = :status1 OR status = :status2);"));
+        query.prepare(
+            QStringLiteral("SELECT document_content FROM documents WHERE tablename = :tablename AND "
+                           "record_id = :id AND (status = :status1 OR status = :status2);"));
         query.bindValue(QStringLiteral(":tablename"), tableName);
         query.bindValue(QStringLiteral(":id"), recordId);
         query.bindValue(QStringLiteral(":status1"), 0);
@@ -271,8 +278,9 @@ bool KVZFileLineEdit::writeViewingCopy(QFile& copy)
         return false;
     }
     if (copy.write(content) != content.size()) {
-        KVZMessageBox::warning(this, title,
-                               tr("Schreibfehler beim Erstellen der temporären Dokumentdatei %1.").arg(copy.fileName()));
+        KVZMessageBox::warning(
+            this, title,
+            tr("Schreibfehler beim Erstellen der temporären Dokumentdatei %1.").arg(copy.fileName()));
         return false;
     }
     return true;
@@ -291,7 +299,8 @@ void KVZFileLineEdit::remover_clicked()
     }
     {
         BusyScope busyScope(busy);
-        if (KVZMessageBox::question(this, tr("Dokument löschen"), tr("Soll das Dokument tatsächlich gelöscht werden?"),
+        if (KVZMessageBox::question(this, tr("Dokument löschen"),
+                                    tr("Soll das Dokument tatsächlich gelöscht werden?"),
                                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             return;
     }
@@ -299,10 +308,11 @@ void KVZFileLineEdit::remover_clicked()
     BusyScope busyScope(busy);
     const QString side = sidePath();
     if (!QFile::exists(side)) {
-        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Fehler Dokumente-Datenbank"),
-                                tr("Das Dokument kann nicht gelöscht werden, da die Dokumente-Datenbank %1 nicht "
-                                   "existiert.")
-                                    .arg(side));
+        KVZMessageBox::critical(
+            KVZDocumentHooks::parentWidget(), tr("Fehler Dokumente-Datenbank"),
+            tr("Das Dokument kann nicht gelöscht werden, da die Dokumente-Datenbank %1 nicht "
+               "existiert.")
+                .arg(side));
         return;
     }
     KVZDocumentsDbConnection connection(side);

@@ -13,7 +13,8 @@ class KVZItemDelegate : public QStyledItemDelegate
     Q_OBJECT
 public:
     // Cell editor kinds by number. Numbers not named here get the toolkit's default editor.
-    enum EDITOR {
+    enum EDITOR
+    {
         EditorDefault = 0,
         EditorCompany1 = 1,
         EditorCompany2 = 2,

@@ -31,10 +31,10 @@ KVZItemDelegate::EDITOR kindForType(QVariant::Type type)
 KVZItemDelegate::EDITOR kindForDisplay(int displayKind)
 {
     static const QHash<int, Kind> kinds = {
-        {1, KVZItemDelegate::EditorCompany1},        {2, KVZItemDelegate::EditorCompany2},
-        {3, KVZItemDelegate::EditorCompany2Format2}, {4, KVZItemDelegate::EditorNone},
-        {5, KVZItemDelegate::EditorCompany1And2},    {6, KVZItemDelegate::EditorMeasureLocation},
-        {7, KVZItemDelegate::EditorMeasureKks},      {10, KVZItemDelegate::EditorDeficiencyPhotoCompany},
+        {1, KVZItemDelegate::EditorCompany1},          {2, KVZItemDelegate::EditorCompany2},
+        {3, KVZItemDelegate::EditorCompany2Format2},   {4, KVZItemDelegate::EditorNone},
+        {5, KVZItemDelegate::EditorCompany1And2},      {6, KVZItemDelegate::EditorMeasureLocation},
+        {7, KVZItemDelegate::EditorMeasureKks},        {10, KVZItemDelegate::EditorDeficiencyPhotoCompany},
         {11, KVZItemDelegate::EditorDeficiencyCompany}};
     return kinds.value(displayKind, KVZItemDelegate::EditorDefault);
 }
@@ -128,7 +128,8 @@ QList<ColumnKind> fixedTableKinds(const QString& table)
 }
 } // namespace
 
-KVZItemDelegate* KVZSqlTableModel::createItemDelegate(QAbstractItemView* view, int registerIndex, bool readOnly)
+KVZItemDelegate* KVZSqlTableModel::createItemDelegate(QAbstractItemView* view, int registerIndex,
+                                                      bool readOnly)
 {
     auto* delegate = new KVZItemDelegate(registerIndex, this);
     delegate->view = view;
@@ -184,7 +185,8 @@ void KVZSqlTableModel::disable_editors(KVZItemDelegate* delegate)
         delegate->setEditorType(it.key(), KVZItemDelegate::EditorNone);
 
     const QString table = tableName();
-    if (table == QLatin1String("entry_scheduleddelivery") || table == QLatin1String("entry_constructionmaterial")) {
+    if (table == QLatin1String("entry_scheduleddelivery") ||
+        table == QLatin1String("entry_constructionmaterial")) {
         delegate->setEditorType(this, QStringLiteral("document"), KVZItemDelegate::EditorDocumentOpenOnly);
     } else if (table == QLatin1String("entry")) {
         delegate->setEditorType(this, QStringLiteral("number"), KVZItemDelegate::EditorDefault);

@@ -41,9 +41,10 @@ class TestCompanyIds : public QObject
     static void insertPhotos(const KvzTest::SchemaDatabase& sdb, const QStringList& relations)
     {
         for (int i = 0; i < relations.size(); ++i)
-            QVERIFY(sdb.exec(QString("INSERT INTO entry_photo VALUES (%1, 1, %1, 2, %1, '', '', 1, '2024-01-01', %2)")
-                                 .arg(i + 1)
-                                 .arg(relations.at(i))));
+            QVERIFY(sdb.exec(
+                QString("INSERT INTO entry_photo VALUES (%1, 1, %1, 2, %1, '', '', 1, '2024-01-01', %2)")
+                    .arg(i + 1)
+                    .arg(relations.at(i))));
     }
 
 private slots:
@@ -86,7 +87,8 @@ private slots:
         QVERIFY(untyped->isDirty()); // not even submitted
         QCOMPARE(sdb.scalar("SELECT company_id FROM entry_concern").toInt(), 5);
 
-        KVZSqlTableModel* times = KvzTest::makeModel(&doc, "entry_time_recording", KVZSqlTableModel::TableTimeRecording);
+        KVZSqlTableModel* times =
+            KvzTest::makeModel(&doc, "entry_time_recording", KVZSqlTableModel::TableTimeRecording);
         times->setType("person_count", QVariant::Int);
         times->getCompanyIds(&ids);
         QCOMPARE(ids.size(), 1);
@@ -97,7 +99,8 @@ private slots:
         KvzTest::SchemaDatabase sdb;
         insertPhotos(sdb, {"4", "6", "4", "NULL"});
         KVZDocument doc;
-        KVZSqlTableModel* photos = KvzTest::makeModel(&doc, "entry_photo", KVZSqlTableModel::TablePhotosDeficiencies);
+        KVZSqlTableModel* photos =
+            KvzTest::makeModel(&doc, "entry_photo", KVZSqlTableModel::TablePhotosDeficiencies);
         photos->updateCompany4PhotoModel(4, 3, 2);
         QCOMPARE(photos->data(0, "company_id", Qt::EditRole).toInt(), 3);
         QCOMPARE(photos->data(2, "company_id", Qt::EditRole).toInt(), 1);
@@ -116,7 +119,8 @@ private slots:
         KvzTest::SchemaDatabase sdb;
         insertPhotos(sdb, {"4", "-1", "6", "4"});
         KVZDocument doc;
-        KVZSqlTableModel* photos = KvzTest::makeModel(&doc, "entry_photo", KVZSqlTableModel::TablePhotosDeficiencies);
+        KVZSqlTableModel* photos =
+            KvzTest::makeModel(&doc, "entry_photo", KVZSqlTableModel::TablePhotosDeficiencies);
         photos->removeRelationsFromPhotoModel(4);
         QVERIFY(photos->submitAll());
         QCOMPARE(storedColumn(sdb, "SELECT relation_id FROM entry_photo ORDER BY id"),
@@ -138,8 +142,8 @@ private slots:
         for (const QString& row : rows)
             QVERIFY(sdb.exec("INSERT INTO entry_constructionmeasure VALUES (" + row + ")"));
         KVZDocument doc;
-        KVZSqlTableModel* model = KvzTest::makeModel(&doc, "entry_constructionmeasure",
-                                                     KVZSqlTableModel::TableConstructionMeasures, "entry_id = '9'");
+        KVZSqlTableModel* model = KvzTest::makeModel(
+            &doc, "entry_constructionmeasure", KVZSqlTableModel::TableConstructionMeasures, "entry_id = '9'");
         QCOMPARE(model->construction_measure_locations(), QStringList({"A", "B"}));
         QCOMPARE(model->construction_measure_kks(), QStringList({"k1", "k2"}));
         QVERIFY(sdb.exec("DROP TABLE entry_constructionmeasure"));

@@ -23,7 +23,8 @@ class TestDragDrop : public QObject
         Positions result;
         model->fetch_all();
         for (int r = 0; r < model->rowCount(); ++r)
-            result << qMakePair(model->data(r, "id", Qt::EditRole).toInt(), model->data(r, "pos", Qt::EditRole).toInt());
+            result << qMakePair(model->data(r, "id", Qt::EditRole).toInt(),
+                                model->data(r, "pos", Qt::EditRole).toInt());
         return result;
     }
 
@@ -71,31 +72,34 @@ class TestDragDrop : public QObject
     static void insertConcerns(const KvzTest::SchemaDatabase& sdb, const QStringList& texts)
     {
         for (int i = 0; i < texts.size(); ++i)
-            QVERIFY(sdb.exec(QString("INSERT INTO entry_concern VALUES (%1, 1, '%2', NULL, %1)").arg(i + 1).arg(texts.at(i))));
+            QVERIFY(sdb.exec(QString("INSERT INTO entry_concern VALUES (%1, 1, '%2', NULL, %1)")
+                                 .arg(i + 1)
+                                 .arg(texts.at(i))));
     }
 
 private slots:
-    void initTestCase()
-    {
-        KVZMessageBox::clearShown();
-    }
+    void initTestCase() { KVZMessageBox::clearShown(); }
 
     void payloadBytes()
     {
         KvzTest::SchemaDatabase sdb;
         for (int i = 1; i <= 4; ++i)
-            sdb.exec(QString("INSERT INTO entry_progress VALUES (%1, 1, 2, 'x', NULL, NULL, '', '', %1, NULL)").arg(i));
+            sdb.exec(
+                QString("INSERT INTO entry_progress VALUES (%1, 1, 2, 'x', NULL, NULL, '', '', %1, NULL)")
+                    .arg(i));
         insertConcerns(sdb, {"a", "b", "c", "d"});
         insertPhotos(sdb, 3);
         KVZDocument doc;
-        KVZSqlTableModel* obstructions = KvzTest::makeModel(&doc, "entry_progress", KVZSqlTableModel::TableObstructions,
-                                                            "entry_id = '1' AND type = '2'", 1);
+        KVZSqlTableModel* obstructions = KvzTest::makeModel(
+            &doc, "entry_progress", KVZSqlTableModel::TableObstructions, "entry_id = '1' AND type = '2'", 1);
         QCOMPARE(obstructions->mimeTypes(), QStringList("application/vnd.kelvodex2.entry_progress"));
-        std::unique_ptr<QMimeData> progress(obstructions->mimeData({obstructions->index(3, 0), obstructions->index(1, 0)}));
+        std::unique_ptr<QMimeData> progress(
+            obstructions->mimeData({obstructions->index(3, 0), obstructions->index(1, 0)}));
         QCOMPARE(progress->data("application/vnd.kelvodex2.entry_progress"),
                  QByteArray::fromHex("00000001330000000132"));
 
-        KVZSqlTableModel* concerns = KvzTest::makeModel(&doc, "entry_concern", KVZSqlTableModel::TableConcerns);
+        KVZSqlTableModel* concerns =
+            KvzTest::makeModel(&doc, "entry_concern", KVZSqlTableModel::TableConcerns);
         std::unique_ptr<QMimeData> concern(concerns->mimeData({concerns->index(3, 2)}));
         QCOMPARE(concern->data("application/vnd.kelvodex2.entry_concern"), QByteArray("3"));
 
@@ -103,7 +107,8 @@ private slots:
         KVZSqlTableModel* pictures = photos(&doc);
         std::unique_ptr<QMimeData> photo(pictures->mimeData(
             {pictures->index(2, 0), pictures->index(2, 5), pictures->index(0, 5), pictures->index(0, 6)}));
-        QCOMPARE(photo->data("application/vnd.kelvodex2.entry_photo"), QByteArray::fromHex("00000001320000000130"));
+        QCOMPARE(photo->data("application/vnd.kelvodex2.entry_photo"),
+                 QByteArray::fromHex("00000001320000000130"));
     }
 
     void dropActions_data()
@@ -126,7 +131,8 @@ private slots:
         QFETCH(int, actions);
         KvzTest::SchemaDatabase sdb;
         KVZDocument doc;
-        KVZSqlTableModel* model = KvzTest::makeModel(&doc, table, KVZSqlTableModel::TableDelays, QString(), sectionKind);
+        KVZSqlTableModel* model =
+            KvzTest::makeModel(&doc, table, KVZSqlTableModel::TableDelays, QString(), sectionKind);
         QCOMPARE(int(model->supportedDropActions()), actions);
     }
 
@@ -136,14 +142,14 @@ private slots:
         QTest::addColumn<int>("target");
         QTest::addColumn<Positions>("expected"); // (id, pos) in the new row order
         QTest::addColumn<int>("focusRow");
-        QTest::newRow("block moves up") << QList<int>{2, 3, 4} << 0
-                                        << Positions{{3, 1}, {4, 2}, {5, 3}, {1, 4}, {2, 5}, {6, 6}} << 0;
-        QTest::newRow("block moves down") << QList<int>{0, 1} << 4
-                                          << Positions{{3, 1}, {4, 2}, {5, 3}, {1, 4}, {2, 5}, {6, 6}} << 3;
-        QTest::newRow("dropped onto itself") << QList<int>{2, 3} << 3
-                                             << Positions{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}} << 2;
-        QTest::newRow("single photo to the end") << QList<int>{0} << 5
-                                                 << Positions{{2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {1, 6}} << 5;
+        QTest::newRow("block moves up")
+            << QList<int>{2, 3, 4} << 0 << Positions{{3, 1}, {4, 2}, {5, 3}, {1, 4}, {2, 5}, {6, 6}} << 0;
+        QTest::newRow("block moves down")
+            << QList<int>{0, 1} << 4 << Positions{{3, 1}, {4, 2}, {5, 3}, {1, 4}, {2, 5}, {6, 6}} << 3;
+        QTest::newRow("dropped onto itself")
+            << QList<int>{2, 3} << 3 << Positions{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}} << 2;
+        QTest::newRow("single photo to the end")
+            << QList<int>{0} << 5 << Positions{{2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {1, 6}} << 5;
     }
 
     void photoBlockMoves()
@@ -233,7 +239,8 @@ private slots:
         // the moved row keeps its id and record
         const int movedId = source + 1;
         QCOMPARE(model->data(target, "id").toInt(), movedId);
-        QCOMPARE(sdb.scalar(QString("SELECT pos FROM entry_concern WHERE id = %1").arg(movedId)).toInt(), target + 1);
+        QCOMPARE(sdb.scalar(QString("SELECT pos FROM entry_concern WHERE id = %1").arg(movedId)).toInt(),
+                 target + 1);
         QCOMPARE(sdb.scalar("SELECT COUNT(*) FROM entry_concern").toInt(), 4);
         QCOMPARE(focus.count(), 1);
         QCOMPARE(focus.first().first().toModelIndex(), model->index(target, 2));
@@ -246,15 +253,15 @@ private slots:
         insertConcerns(sdb, {"A", "B", "C"});
         sdb.exec("INSERT INTO entry_concern VALUES (9, 2, 'X', NULL, 1)");
         KVZDocument doc;
-        KVZSqlTableModel* model = KvzTest::makeModel(&doc, "entry_concern", KVZSqlTableModel::TableConcerns,
-                                                     "entry_id = '1'");
-        KVZSqlTableModel* other = KvzTest::makeModel(&doc, "entry_concern", KVZSqlTableModel::TableConcerns,
-                                                     "entry_id = '2'");
+        KVZSqlTableModel* model =
+            KvzTest::makeModel(&doc, "entry_concern", KVZSqlTableModel::TableConcerns, "entry_id = '1'");
+        KVZSqlTableModel* other =
+            KvzTest::makeModel(&doc, "entry_concern", KVZSqlTableModel::TableConcerns, "entry_id = '2'");
         const Positions before = positions(model);
         std::unique_ptr<QMimeData> own(model->mimeData({model->index(0, 0)}));
 
         QVERIFY(!model->dropMimeData(own.get(), Qt::MoveAction, 3, 0, QModelIndex())); // between rows
-        QVERIFY(!drop(model, own.get(), 0));                                            // onto itself
+        QVERIFY(!drop(model, own.get(), 0));                                           // onto itself
         QVERIFY(model->dropMimeData(own.get(), Qt::IgnoreAction, -1, -1, model->index(2, 0)));
         QVERIFY(model->dropMimeData(own.get(), Qt::LinkAction, -1, -1, model->index(2, 0)));
 
@@ -267,7 +274,8 @@ private slots:
         QVERIFY(!drop(model, &outsider, 2));
 
         // a row number the model does not have, and a payload that is no number
-        for (const QByteArray& bytes : {QByteArray("7"), QByteArray("-1"), QByteArray("zwei"), QByteArray()}) {
+        for (const QByteArray& bytes :
+             {QByteArray("7"), QByteArray("-1"), QByteArray("zwei"), QByteArray()}) {
             std::unique_ptr<QMimeData> forged(model->mimeData({model->index(0, 0)}));
             forged->setData("application/vnd.kelvodex2.entry_concern", bytes);
             QVERIFY2(!drop(model, forged.get(), 2), bytes.constData());
@@ -308,9 +316,11 @@ private slots:
     {
         KvzTest::SchemaDatabase sdb;
         for (int i = 1; i <= 3; ++i)
-            sdb.exec(QString("INSERT INTO company VALUES (%1, 2, 'Typ', '', '', 'Firma %1', '', '', '', '', '', '', "
-                             "'', %1)")
-                         .arg(i));
+            sdb.exec(
+                QString(
+                    "INSERT INTO company VALUES (%1, 2, 'Typ', '', '', 'Firma %1', '', '', '', '', '', '', "
+                    "'', %1)")
+                    .arg(i));
         KVZDocument doc;
         KVZSqlTableModel* list2 = KvzTest::makeModel(&doc, "company", KVZSqlTableModel::TableCompany2,
                                                      "category = '2' OR category = '-2'");
@@ -335,15 +345,15 @@ private slots:
         QTest::newRow("delay") << "entry_progress"
                                << QStringList{"1, 1, 1, 'Regen', 5, '2024-01-02', 'R1', 'B1', 1, 2",
                                               "2, 1, 1, 'Frost', 6, '2024-03-04', 'R2', 'B2', 2, 0"}
-                               << QStringList{"type", "description", "company_id", "date", "roomname",
-                                              "roombook_number", "image_cnt"}
+                               << QStringList{"type",     "description",     "company_id", "date",
+                                              "roomname", "roombook_number", "image_cnt"}
                                << QStringList{"id", "entry_id", "pos"};
         QTest::newRow("workforce") << "entry_workforce"
                                    << QStringList{"1, 1, 5, 'Maurer', 3, 'Gesellen', 24.0, 1",
                                                   "2, 1, 6, 'Putz', 2, 'Helfer', 16.0, 2"}
                                    << QStringList{"company_id", "comment"}
-                                   << QStringList{"id", "entry_id", "pos", "person_count", "person_type",
-                                                  "man_hours"};
+                                   << QStringList{"id",           "entry_id",    "pos",
+                                                  "person_count", "person_type", "man_hours"};
     }
 
     void copies()
@@ -356,7 +366,8 @@ private slots:
         for (const QString& row : rows)
             QVERIFY(sdb.exec(QString("INSERT INTO %1 VALUES (%2)").arg(table, row)));
         KVZDocument doc;
-        KVZSqlTableModel* model = KvzTest::makeModel(&doc, table, KVZSqlTableModel::TableDelays, QString(), 3);
+        KVZSqlTableModel* model =
+            KvzTest::makeModel(&doc, table, KVZSqlTableModel::TableDelays, QString(), 3);
         QSignalSpy focus(model, qOverload<const QModelIndex&>(&KVZSqlTableModel::setItemFocus));
         const QSqlRecord source = model->record(0);
         const QSqlRecord target = model->record(1);
@@ -377,10 +388,13 @@ private slots:
     void timeRecordCopyStaysPending()
     {
         KvzTest::SchemaDatabase sdb;
-        sdb.exec("INSERT INTO entry_time_recording VALUES (1, 1, 11, 2, 'Maurer', '07:00', '16:00', 30, 16.0, 1)");
-        sdb.exec("INSERT INTO entry_time_recording VALUES (2, 1, 12, 1, 'Helfer', '08:00', '12:00', 0, 4.0, 2)");
+        sdb.exec(
+            "INSERT INTO entry_time_recording VALUES (1, 1, 11, 2, 'Maurer', '07:00', '16:00', 30, 16.0, 1)");
+        sdb.exec(
+            "INSERT INTO entry_time_recording VALUES (2, 1, 12, 1, 'Helfer', '08:00', '12:00', 0, 4.0, 2)");
         KVZDocument doc;
-        KVZSqlTableModel* model = KvzTest::makeModel(&doc, "entry_time_recording", KVZSqlTableModel::TableTimeRecording);
+        KVZSqlTableModel* model =
+            KvzTest::makeModel(&doc, "entry_time_recording", KVZSqlTableModel::TableTimeRecording);
         QSignalSpy hours(model, &KVZSqlTableModel::calculateHours4TimeRecording);
         std::unique_ptr<QMimeData> data(model->mimeData({model->index(0, 0)}));
         QVERIFY(drop(model, data.get(), 1, Qt::CopyAction));
@@ -388,7 +402,8 @@ private slots:
         QVERIFY(model->isDirty());
         QCOMPARE(model->data(1, "person_type").toString(), QString("Maurer"));
         QCOMPARE(model->data(1, "workforce_id").toInt(), 12);
-        QCOMPARE(sdb.scalar("SELECT person_type FROM entry_time_recording WHERE id = 2").toString(), QString("Helfer"));
+        QCOMPARE(sdb.scalar("SELECT person_type FROM entry_time_recording WHERE id = 2").toString(),
+                 QString("Helfer"));
     }
 };
 

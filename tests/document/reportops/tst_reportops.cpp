@@ -70,7 +70,8 @@ class TestReportOps : public QObject
         for (QAbstractItemModel* model : {static_cast<QAbstractItemModel*>(doc->modelEntryAll()),
                                           static_cast<QAbstractItemModel*>(doc->modelCompany1()),
                                           static_cast<QAbstractItemModel*>(doc->modelCompany2())})
-            new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::QtTest, owner);
+            new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::QtTest,
+                                         owner);
     }
 
 private slots:
@@ -98,7 +99,8 @@ private slots:
         doc->modelEntryTimeRecording(1)->submitAll();
         const int deficiency = addRow(doc, KVZDocument::SectionDfcy, 1,
                                       {{"description", "Riss"}, {"image_cnt", 3}, {"company_id", firm}});
-        addRow(doc, KVZDocument::SectionConstructionmaterial, 1, {{"material", "Beton"}, {"document", "plan.pdf"}});
+        addRow(doc, KVZDocument::SectionConstructionmaterial, 1,
+               {{"material", "Beton"}, {"document", "plan.pdf"}});
         addRow(doc, KVZDocument::SectionPhoto2, 1, {{"relation_id", deficiency}}, imageId(doc));
 
         const int reportsBefore = diary.scalar("SELECT COUNT(*) FROM entry").toInt();
@@ -118,22 +120,27 @@ private slots:
         // rows of every kind, time records bound to the copied workforce rows
         QCOMPARE(column(QString("SELECT comment FROM entry_attendee WHERE entry_id = %1").arg(newId)),
                  QStringList("da"));
-        const QStringList timeOwners = column(QString("SELECT w.comment FROM entry_time_recording t JOIN "
-                                                      "entry_workforce w ON w.id = t.workforce_id WHERE "
-                                                      "t.entry_id = %1 AND w.entry_id = %1 ORDER BY w.comment")
-                                                  .arg(newId));
+        const QStringList timeOwners =
+            column(QString("SELECT w.comment FROM entry_time_recording t JOIN "
+                           "entry_workforce w ON w.id = t.workforce_id WHERE "
+                           "t.entry_id = %1 AND w.entry_id = %1 ORDER BY w.comment")
+                       .arg(newId));
         QCOMPARE(timeOwners, QStringList({"A", "A", "B"}));
-        QCOMPARE(column(QString("SELECT person_count FROM entry_workforce WHERE entry_id = %1 ORDER BY pos").arg(newId)),
-                 QStringList({"3", "0"}));
-        QCOMPARE(column(QString("SELECT description || '/' || image_cnt || '/' || company_id FROM entry_progress "
-                                "WHERE entry_id = %1")
+        QCOMPARE(column(QString("SELECT person_count FROM entry_workforce WHERE entry_id = %1 ORDER BY pos")
                             .arg(newId)),
-                 QStringList(QString("Riss/0/%1").arg(firm)));
+                 QStringList({"3", "0"}));
+        QCOMPARE(
+            column(QString("SELECT description || '/' || image_cnt || '/' || company_id FROM entry_progress "
+                           "WHERE entry_id = %1")
+                       .arg(newId)),
+            QStringList(QString("Riss/0/%1").arg(firm)));
         QCOMPARE(column(QString("SELECT material || '/' || document FROM entry_constructionmaterial WHERE "
                                 "entry_id = %1")
                             .arg(newId)),
                  QStringList("Beton/"));
-        QCOMPARE(diary.scalar(QString("SELECT COUNT(*) FROM entry_photo WHERE entry_id = %1").arg(newId)).toInt(), 0);
+        QCOMPARE(
+            diary.scalar(QString("SELECT COUNT(*) FROM entry_photo WHERE entry_id = %1").arg(newId)).toInt(),
+            0);
         QCOMPARE(diary.scalar("SELECT COUNT(*) FROM entry_photo").toInt(), 1);
 
         // a report without rows gives a report row only, with the next number each time
@@ -141,10 +148,12 @@ private slots:
         const int copyRow = doc->copyEntryAll(rowOf(doc, emptyId));
         const int copyId = reports->data(copyRow, "id", Qt::EditRole).toInt();
         QCOMPARE(reports->data(copyRow, "number").toString(), QString("004 (Entwurf)"));
-        for (const char* table : {"entry_attendee", "entry_workforce", "entry_time_recording", "entry_progress",
-                                  "entry_photo", "entry_constructionmaterial"})
-            QCOMPARE(diary.scalar(QString("SELECT COUNT(*) FROM %1 WHERE entry_id = %2").arg(table).arg(copyId)).toInt(),
-                     0);
+        for (const char* table : {"entry_attendee", "entry_workforce", "entry_time_recording",
+                                  "entry_progress", "entry_photo", "entry_constructionmaterial"})
+            QCOMPARE(
+                diary.scalar(QString("SELECT COUNT(*) FROM %1 WHERE entry_id = %2").arg(table).arg(copyId))
+                    .toInt(),
+                0);
         QCOMPARE(reports->data(doc->copyEntryAll(copyRow), "number").toString(), QString("005 (Entwurf)"));
     }
 
@@ -183,8 +192,10 @@ private slots:
         QCOMPARE(diary.scalar("SELECT COUNT(*) FROM company").toInt(), companiesBefore + 2);
         const int personCopy = diary.scalar("SELECT company_id FROM entry_attendee").toInt();
         const int firmCopy = diary.scalar("SELECT company_id FROM entry_workforce").toInt();
-        QCOMPARE(diary.scalar(QString("SELECT category FROM company WHERE id = %1").arg(personCopy)).toInt(), -1);
-        QCOMPARE(diary.scalar(QString("SELECT category || company FROM company WHERE id = %1").arg(firmCopy)).toString(),
+        QCOMPARE(diary.scalar(QString("SELECT category FROM company WHERE id = %1").arg(personCopy)).toInt(),
+                 -1);
+        QCOMPARE(diary.scalar(QString("SELECT category || company FROM company WHERE id = %1").arg(firmCopy))
+                     .toString(),
                  QString("-2Muster GmbH"));
         QCOMPARE(diary.scalar("SELECT company_id FROM entry_photo").toInt(), firmCopy);
         QCOMPARE(diary.scalar("SELECT company_id FROM entry_concern").toInt(), 999);
@@ -204,8 +215,8 @@ private slots:
         addRow(doc, KVZDocument::SectionConcern, second, {{"company_id", firm}});
         doc->lockEntry(rowOf(doc, second), true);
         QCOMPARE(diary.scalar("SELECT COUNT(*) FROM company").toInt(), companiesBefore + 3);
-        QVERIFY(diary.scalar(QString("SELECT company_id FROM entry_concern WHERE entry_id = %1").arg(second)).toInt() !=
-                firmCopy);
+        QVERIFY(diary.scalar(QString("SELECT company_id FROM entry_concern WHERE entry_id = %1").arg(second))
+                    .toInt() != firmCopy);
         const int third = diary.addReport();
         doc->resetMasterDataModifiedFlags();
         doc->lockEntry(rowOf(doc, third), true);
@@ -233,31 +244,37 @@ private slots:
             .exec("INSERT INTO audio VALUES (7, x'00', '2024-01-01', '10:00', 0)");
         doc->modelEntryAll()->setData(rowOf(doc, second), "progress_audio_id", 7);
         doc->modelEntryAll()->submitAll();
-        const int thirdRows = diary.scalar(QString("SELECT (SELECT COUNT(*) FROM entry_attendee WHERE entry_id = %1) + "
-                                                   "(SELECT COUNT(*) FROM entry_photo WHERE entry_id = %1)")
-                                               .arg(third))
-                                  .toInt();
+        const int thirdRows =
+            diary
+                .scalar(QString("SELECT (SELECT COUNT(*) FROM entry_attendee WHERE entry_id = %1) + "
+                                "(SELECT COUNT(*) FROM entry_photo WHERE entry_id = %1)")
+                            .arg(third))
+                .toInt();
 
         QVERIFY(doc->removeEntryAll(rowOf(doc, second)));
         QCOMPARE(doc->transactionLevel(), 0);
-        for (const char* table : {"entry_attendee", "entry_workforce", "entry_time_recording", "entry_progress",
-                                  "entry_photo", "entry_task", "entry_constructionmeasure",
-                                  "entry_constructionmaterial", "entry_scheduleddelivery", "entry_telephone_notice",
-                                  "entry_concern", "entry_equipment"})
-            QCOMPARE(diary.scalar(QString("SELECT COUNT(*) FROM %1 WHERE entry_id = %2").arg(table).arg(second)).toInt(),
-                     0);
+        for (const char* table :
+             {"entry_attendee", "entry_workforce", "entry_time_recording", "entry_progress", "entry_photo",
+              "entry_task", "entry_constructionmeasure", "entry_constructionmaterial",
+              "entry_scheduleddelivery", "entry_telephone_notice", "entry_concern", "entry_equipment"})
+            QCOMPARE(
+                diary.scalar(QString("SELECT COUNT(*) FROM %1 WHERE entry_id = %2").arg(table).arg(second))
+                    .toInt(),
+                0);
         QCOMPARE(diary.scalar(QString("SELECT COUNT(*) FROM entry WHERE id = %1").arg(second)).toInt(), 0);
         QCOMPARE(diary.scalar(QString("SELECT COUNT(*) FROM image WHERE id = %1").arg(twice)).toInt(), 0);
         QCOMPARE(diary.scalar(QString("SELECT COUNT(*) FROM image WHERE id = %1").arg(shared)).toInt(), 1);
         QCOMPARE(diary.scalar("SELECT COUNT(*) FROM audio").toInt(), 0);
-        QCOMPARE(diary.scalar(QString("SELECT (SELECT COUNT(*) FROM entry_attendee WHERE entry_id = %1) + "
-                                      "(SELECT COUNT(*) FROM entry_photo WHERE entry_id = %1)")
-                                  .arg(third))
+        QCOMPARE(diary
+                     .scalar(QString("SELECT (SELECT COUNT(*) FROM entry_attendee WHERE entry_id = %1) + "
+                                     "(SELECT COUNT(*) FROM entry_photo WHERE entry_id = %1)")
+                                 .arg(third))
                      .toInt(),
                  thirdRows);
 
         // the other numbers stay, the next report takes the next number
-        QCOMPARE(column("SELECT number FROM entry ORDER BY id"), QStringList({"001 (Entwurf)", "003 (Entwurf)"}));
+        QCOMPARE(column("SELECT number FROM entry ORDER BY id"),
+                 QStringList({"001 (Entwurf)", "003 (Entwurf)"}));
         const int next = diary.addReport();
         QCOMPARE(doc->modelEntryAll()->data(rowOf(doc, next), "number").toString(), QString("004 (Entwurf)"));
     }

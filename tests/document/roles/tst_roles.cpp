@@ -20,7 +20,8 @@ class TestRoles : public QObject
     // A time-recording model with the declared types of the report editor.
     static KVZSqlTableModel* timeRecords(KVZDocument* doc)
     {
-        KVZSqlTableModel* model = KvzTest::makeModel(doc, "entry_time_recording", KVZSqlTableModel::TableTimeRecording);
+        KVZSqlTableModel* model =
+            KvzTest::makeModel(doc, "entry_time_recording", KVZSqlTableModel::TableTimeRecording);
         model->setType("person_count", QVariant::Int);
         model->setType("person_type", QVariant::String);
         model->setType("time_from", QVariant::Time);
@@ -45,24 +46,26 @@ class TestRoles : public QObject
     static void insertReport(const KvzTest::SchemaDatabase& sdb, int id, const QString& date,
                              const QString& created)
     {
-        QVERIFY(sdb.exec(QString("INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
-                                 "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, "
-                                 "env_temperature, env_humidity, progress, deficiencies, "
-                                 "construction_material_sample, print_notice, print_telephone_notice, "
-                                 "creation_date) VALUES (%1, 0, '001', %2, '07:00', '16:00', '12:00', '', '', "
-                                 "'', '', '', '', '', 0, 1, 0, %3)")
-                             .arg(id)
-                             .arg(date, created)));
+        QVERIFY(
+            sdb.exec(QString("INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
+                             "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, "
+                             "env_temperature, env_humidity, progress, deficiencies, "
+                             "construction_material_sample, print_notice, print_telephone_notice, "
+                             "creation_date) VALUES (%1, 0, '001', %2, '07:00', '16:00', '12:00', '', '', "
+                             "'', '', '', '', '', 0, 1, 0, %3)")
+                         .arg(id)
+                         .arg(date, created)));
     }
 
     static void insertCompany(const KvzTest::SchemaDatabase& sdb, int id, int category, const QString& type,
                               const QString& lastname, const QString& company)
     {
-        QVERIFY(sdb.exec(QString("INSERT INTO company VALUES (%1, %2, '%3', '', '%4', '%5', '', '', '', '', '', "
-                                 "'', '', %1)")
-                             .arg(id)
-                             .arg(category)
-                             .arg(type, lastname, company)));
+        QVERIFY(
+            sdb.exec(QString("INSERT INTO company VALUES (%1, %2, '%3', '', '%4', '%5', '', '', '', '', '', "
+                             "'', '', %1)")
+                         .arg(id)
+                         .arg(category)
+                         .arg(type, lastname, company)));
     }
 
     static void useDefaultCompanyFormats()
@@ -132,18 +135,28 @@ private slots:
         QTest::addColumn<QVariant>("expected");
         const int display = Qt::DisplayRole;
         const int edit = Qt::EditRole;
-        QTest::newRow("null double shows nothing") << "hours" << "NULL" << display << QVariant();
-        QTest::newRow("null double edits as nothing") << "hours" << "NULL" << edit << QVariant();
-        QTest::newRow("double") << "hours" << "7.5" << edit << QVariant(7.5);
-        QTest::newRow("null int stays a null int") << "breaks" << "NULL" << edit
-                                                   << QVariant(QVariant::Int);
-        QTest::newRow("int") << "person_count" << "3" << edit << QVariant(3);
-        QTest::newRow("time text") << "time_from" << "'07:30'" << edit << QVariant(QTime(7, 30));
-        QTest::newRow("null time") << "time_to" << "NULL" << edit << QVariant(QVariant::Time);
-        QTest::newRow("minutes are numbers when edited") << "breaks" << "30" << edit << QVariant(30);
-        QTest::newRow("minutes shown with unit") << "breaks" << "30" << display << QVariant("30 min");
-        QTest::newRow("no break shows nothing") << "breaks" << "0" << display << QVariant();
-        QTest::newRow("untyped column untouched") << "pos" << "4" << edit << QVariant(qlonglong(4));
+        QTest::newRow("null double shows nothing") << "hours"
+                                                   << "NULL" << display << QVariant();
+        QTest::newRow("null double edits as nothing") << "hours"
+                                                      << "NULL" << edit << QVariant();
+        QTest::newRow("double") << "hours"
+                                << "7.5" << edit << QVariant(7.5);
+        QTest::newRow("null int stays a null int") << "breaks"
+                                                   << "NULL" << edit << QVariant(QVariant::Int);
+        QTest::newRow("int") << "person_count"
+                             << "3" << edit << QVariant(3);
+        QTest::newRow("time text") << "time_from"
+                                   << "'07:30'" << edit << QVariant(QTime(7, 30));
+        QTest::newRow("null time") << "time_to"
+                                   << "NULL" << edit << QVariant(QVariant::Time);
+        QTest::newRow("minutes are numbers when edited") << "breaks"
+                                                         << "30" << edit << QVariant(30);
+        QTest::newRow("minutes shown with unit") << "breaks"
+                                                 << "30" << display << QVariant("30 min");
+        QTest::newRow("no break shows nothing") << "breaks"
+                                                << "0" << display << QVariant();
+        QTest::newRow("untyped column untouched") << "pos"
+                                                  << "4" << edit << QVariant(qlonglong(4));
     }
 
     void readConversions()
@@ -153,8 +166,9 @@ private slots:
         QFETCH(int, role);
         QFETCH(QVariant, expected);
         KvzTest::SchemaDatabase sdb;
-        QVERIFY(sdb.exec(QString("INSERT INTO entry_time_recording (id, entry_id, workforce_id, person_count, "
-                                 "person_type, pos) VALUES (1, 1, 1, 0, '', 4)")));
+        QVERIFY(
+            sdb.exec(QString("INSERT INTO entry_time_recording (id, entry_id, workforce_id, person_count, "
+                             "person_type, pos) VALUES (1, 1, 1, 0, '', 4)")));
         QVERIFY(sdb.exec(QString("UPDATE entry_time_recording SET %1 = %2").arg(column, stored)));
         KVZDocument doc;
         KVZSqlTableModel* model = timeRecords(&doc);
@@ -210,7 +224,8 @@ private slots:
         const QByteArray prefix = "<img src=\"data:image/jpg;base64,";
         QVERIFY(html.startsWith(prefix));
         QVERIFY(html.endsWith("\"/>"));
-        const QByteArray jpeg = QByteArray::fromBase64(html.mid(prefix.size(), html.size() - prefix.size() - 3));
+        const QByteArray jpeg =
+            QByteArray::fromBase64(html.mid(prefix.size(), html.size() - prefix.size() - 3));
         const QImage thumbnail = QImage::fromData(jpeg, "JPG");
         QVERIFY(!thumbnail.isNull());
         QCOMPARE(thumbnail.size(), doc->getImageThumbnailPixmap(imageId).size());
@@ -240,7 +255,8 @@ private slots:
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("storedSql");
         const QDateTime moment(QDate(2024, 3, 5), QTime(10, 11, 12));
-        QTest::newRow("date-time into date keeps the date") << "inspection_date" << QVariant(moment) << "2024-03-05";
+        QTest::newRow("date-time into date keeps the date")
+            << "inspection_date" << QVariant(moment) << "2024-03-05";
         QTest::newRow("iso date text") << "inspection_date" << QVariant("2024-03-05") << "2024-03-05";
         QTest::newRow("german date text is null") << "inspection_date" << QVariant("05.03.2024") << "NULL";
         QTest::newRow("31st of February is null") << "inspection_date" << QVariant("2024-02-31") << "NULL";
@@ -248,8 +264,8 @@ private slots:
             << "inspection_time_from" << QVariant(moment) << "10:11:12.000";
         QTest::newRow("empty time text is null") << "inspection_time_from" << QVariant("") << "NULL";
         QTest::newRow("invalid value is null") << "inspection_time_from" << QVariant() << "NULL";
-        QTest::newRow("date-time text") << "creation_date" << QVariant("2024-03-05T10:11:12")
-                                         << "2024-03-05T10:11:12.000";
+        QTest::newRow("date-time text")
+            << "creation_date" << QVariant("2024-03-05T10:11:12") << "2024-03-05T10:11:12.000";
         QTest::newRow("no date-time text") << "creation_date" << QVariant("gestern") << "NULL";
     }
 
@@ -307,12 +323,14 @@ private slots:
         QVERIFY(!model->data(model->index(0, 0), Qt::BackgroundRole).isValid());
         QCOMPARE(model->appendRow({{"entry_id", 1}, {"description", "neu"}, {"pos", 2}}), 1);
         for (int c = 0; c < model->columnCount(); ++c)
-            QCOMPARE(model->data(model->index(1, c), Qt::BackgroundRole).value<QColor>(), QColor(120, 255, 120));
+            QCOMPARE(model->data(model->index(1, c), Qt::BackgroundRole).value<QColor>(),
+                     QColor(120, 255, 120));
         QVERIFY(model->submitAll());
         QVERIFY(model->removeRows(0, 1));
         QCOMPARE(model->rowCount(), 2);
         for (int c = 0; c < model->columnCount(); ++c)
-            QCOMPARE(model->data(model->index(0, c), Qt::BackgroundRole).value<QColor>(), QColor(255, 120, 120));
+            QCOMPARE(model->data(model->index(0, c), Qt::BackgroundRole).value<QColor>(),
+                     QColor(255, 120, 120));
         QVERIFY(!model->data(model->index(1, 0), Qt::BackgroundRole).isValid());
     }
 
@@ -322,14 +340,16 @@ private slots:
         sdb.exec("INSERT INTO addresslist_item VALUES (1, 1, 1, 0, 'Bauherr', 'Kern', 'Firma', 'a@b.c')");
         sdb.exec("INSERT INTO entry_workforce VALUES (1, 1, NULL, '', 2, 'Maurer', 12.5, 1)");
         KVZDocument doc;
-        KVZSqlTableModel* items = KvzTest::makeModel(&doc, "addresslist_item", KVZSqlTableModel::TableAddresslistItem);
+        KVZSqlTableModel* items =
+            KvzTest::makeModel(&doc, "addresslist_item", KVZSqlTableModel::TableAddresslistItem);
         items->setType("active", QVariant::Bool);
         items->setDisplayroleType("active", KVZSqlTableModel::DisplayCheckBoxOnly);
         QCOMPARE(items->data(0, "active", Qt::DisplayRole), QVariant(QString()));
         QCOMPARE(items->data(items->index(0, "active"), Qt::CheckStateRole).toInt(), int(Qt::Checked));
         QCOMPARE(items->data(items->index(0, "bcc"), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
 
-        KVZSqlTableModel* workforce = KvzTest::makeModel(&doc, "entry_workforce", KVZSqlTableModel::TableWorkforce);
+        KVZSqlTableModel* workforce =
+            KvzTest::makeModel(&doc, "entry_workforce", KVZSqlTableModel::TableWorkforce);
         QVERIFY(!workforce->data(workforce->index(0, "man_hours"), Qt::CheckStateRole).isValid());
         workforce->setType("man_hours", QVariant::Double);
         workforce->setType("person_count", QVariant::Int);
@@ -357,11 +377,13 @@ private slots:
         QFETCH(QString, imageCount);
         QFETCH(bool, icon);
         KvzTest::SchemaDatabase sdb;
-        QVERIFY(sdb.exec(QString("INSERT INTO entry_progress VALUES (1, 1, %1, 'x', NULL, NULL, '', '', 1, %2)")
-                             .arg(type)
-                             .arg(imageCount)));
+        QVERIFY(
+            sdb.exec(QString("INSERT INTO entry_progress VALUES (1, 1, %1, 'x', NULL, NULL, '', '', 1, %2)")
+                         .arg(type)
+                         .arg(imageCount)));
         KVZDocument doc;
-        KVZSqlTableModel* model = KvzTest::makeModel(&doc, "entry_progress", KVZSqlTableModel::TableDeficiencies);
+        KVZSqlTableModel* model =
+            KvzTest::makeModel(&doc, "entry_progress", KVZSqlTableModel::TableDeficiencies);
         const QVariant decoration = model->data(model->index(0, "image_cnt"), Qt::DecorationRole);
         QCOMPARE(decoration.isValid(), icon);
         if (icon)
@@ -388,7 +410,8 @@ private slots:
                                         "company"};
         for (const QString& table : dropTables)
             QTest::newRow(qPrintable(table)) << table << true;
-        for (const char* table : {"entry", "kvz", "meta", "addresslist", "addresslist_item", "external_entry_number"})
+        for (const char* table :
+             {"entry", "kvz", "meta", "addresslist", "addresslist_item", "external_entry_number"})
             QTest::newRow(qPrintable(table)) << QString(table) << false;
     }
 

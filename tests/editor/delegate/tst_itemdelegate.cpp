@@ -46,25 +46,32 @@ private slots:
         QTest::addColumn<int>("section");
         QTest::addColumn<KindMap>("kinds");
         const KindMap photos{{"company_id", 2}, {"date", 13}, {"comment", 30}, {"relation_id", 52}};
-        const KindMap delays{{"company_id", 2}, {"date", 35}, {"roomname", 20}, {"roombook_number", 20},
-                             {"description", 20}, {"image_cnt", 51}};
-        QTest::newRow("attendees") << int(KVZDocument::SectionAttendee) << KindMap{{"company_id", 1}, {"comment", 24}};
+        const KindMap delays{{"company_id", 2},       {"date", 35},        {"roomname", 20},
+                             {"roombook_number", 20}, {"description", 20}, {"image_cnt", 51}};
+        QTest::newRow("attendees") << int(KVZDocument::SectionAttendee)
+                                   << KindMap{{"company_id", 1}, {"comment", 24}};
         QTest::newRow("workforce") << int(KVZDocument::SectionWorkforce)
-                                   << KindMap{{"company_id", 2}, {"comment", 25}, {"person_count", 38},
-                                              {"person_type", 38}, {"man_hours", 38}};
+                                   << KindMap{{"company_id", 2},
+                                              {"comment", 25},
+                                              {"person_count", 38},
+                                              {"person_type", 38},
+                                              {"man_hours", 38}};
         QTest::newRow("time records") << int(KVZDocument::SectionTimeRecording)
-                                      << KindMap{{"time_from", 44}, {"time_to", 44}, {"person_count", 15},
-                                                 {"person_type", 5}, {"breaks", 42}, {"hours", 43}};
+                                      << KindMap{{"time_from", 44},  {"time_to", 44}, {"person_count", 15},
+                                                 {"person_type", 5}, {"breaks", 42},  {"hours", 43}};
         QTest::newRow("delays") << int(KVZDocument::SectionDelay) << delays;
-        QTest::newRow("obstructions") << int(KVZDocument::SectionObstruction)
-                                      << KindMap{{"company_id", 2}, {"date", 35}, {"roomname", 18},
-                                                 {"roombook_number", 18}, {"description", 18}, {"image_cnt", 51}};
-        QTest::newRow("deficiencies") << int(KVZDocument::SectionDfcy)
-                                      << KindMap{{"company_id", 55}, {"date", 35}, {"roomname", 19},
-                                                 {"roombook_number", 19}, {"description", 54}, {"image_cnt", 51}};
+        QTest::newRow("obstructions")
+            << int(KVZDocument::SectionObstruction)
+            << KindMap{{"company_id", 2},       {"date", 35},        {"roomname", 18},
+                       {"roombook_number", 18}, {"description", 18}, {"image_cnt", 51}};
+        QTest::newRow("deficiencies")
+            << int(KVZDocument::SectionDfcy)
+            << KindMap{{"company_id", 55},      {"date", 35},        {"roomname", 19},
+                       {"roombook_number", 19}, {"description", 54}, {"image_cnt", 51}};
         QTest::newRow("acceptances") << int(KVZDocument::SectionAcceptance)
-                                     << KindMap{{"company_id", 2}, {"date", 35}, {"roomname", 21},
-                                                {"roombook_number", 21}, {"description", 21}, {"image_cnt", 51}};
+                                     << KindMap{{"company_id", 2},   {"date", 35},
+                                                {"roomname", 21},    {"roombook_number", 21},
+                                                {"description", 21}, {"image_cnt", 51}};
         QTest::newRow("progress photos") << int(KVZDocument::SectionPhoto1) << photos;
         QTest::newRow("obstruction photos") << int(KVZDocument::SectionPhoto3) << photos;
         QTest::newRow("measure photos") << int(KVZDocument::SectionPhoto4) << photos;
@@ -74,29 +81,30 @@ private slots:
             << KindMap{{"company_id", 53}, {"date", 13}, {"comment", 30}, {"relation_id", 52}};
         QTest::newRow("directives") << int(KVZDocument::SectionDirective)
                                     << KindMap{{"company_id", 3}, {"description", 23}};
-        QTest::newRow("auxiliary services") << int(KVZDocument::SectionAuxiliaryservice)
-                                            << KindMap{{"company_id", 3}, {"description", 22}};
+        QTest::newRow("auxiliary services")
+            << int(KVZDocument::SectionAuxiliaryservice) << KindMap{{"company_id", 3}, {"description", 22}};
         QTest::newRow("telephone notices") << int(KVZDocument::SectionTelephoneNotice)
                                            << KindMap{{"company_id", 17}, {"time", 14}, {"description", 36}};
         QTest::newRow("concerns") << int(KVZDocument::SectionConcern)
                                   << KindMap{{"company_id", 2}, {"description", 37}};
         QTest::newRow("construction measures")
             << int(KVZDocument::SectionConstructionmeasure)
-            << KindMap{{"company_id", 2}, {"timefrom", 14}, {"timeto", 14}, {"location", 33}, {"kks", 34},
-                       {"description", 6}};
+            << KindMap{{"company_id", 2}, {"timefrom", 14}, {"timeto", 14},
+                       {"location", 33},  {"kks", 34},      {"description", 6}};
         QTest::newRow("construction materials")
             << int(KVZDocument::SectionConstructionmaterial)
-            << KindMap{{"company_id", 2}, {"material", 7}, {"quantity", 39}, {"unit", 45}, {"process", 8},
-                       {"note", 9}, {"conditions", 10}, {"workflow", 11}, {"document", 31}};
+            << KindMap{{"company_id", 2},  {"material", 7},  {"quantity", 39},
+                       {"unit", 45},       {"process", 8},   {"note", 9},
+                       {"conditions", 10}, {"workflow", 11}, {"document", 31}};
         QTest::newRow("scheduled deliveries")
             << int(KVZDocument::SectionScheduleddelivery)
-            << KindMap{{"company_id", 17}, {"deliverydate", 13}, {"document", 31}, {"deliverynumber", 26},
-                       {"deliveryindex", 27}, {"comment", 28}};
+            << KindMap{{"company_id", 17},     {"deliverydate", 13},  {"document", 31},
+                       {"deliverynumber", 26}, {"deliveryindex", 27}, {"comment", 28}};
         QTest::newRow("equipment") << int(KVZDocument::SectionEquipment)
-                                   << KindMap{{"company_id", 2},         {"equipment", 46},
-                                              {"operating_zone", 46},    {"entry_time", 47},
-                                              {"exit_time", 48},         {"operating_time", 49},
-                                              {"downtime", 50},          {"downtime_reasons", 46},
+                                   << KindMap{{"company_id", 2},      {"equipment", 46},
+                                              {"operating_zone", 46}, {"entry_time", 47},
+                                              {"exit_time", 48},      {"operating_time", 49},
+                                              {"downtime", 50},       {"downtime_reasons", 46},
                                               {"comment", 46}};
     }
 
@@ -139,7 +147,8 @@ private slots:
     {
         KvzTest::SchemaDatabase sdb;
         KVZDocument doc;
-        KVZSqlTableModel* model = KvzTest::makeModel(&doc, "entry_time_recording", KVZSqlTableModel::TableTimeRecording);
+        KVZSqlTableModel* model =
+            KvzTest::makeModel(&doc, "entry_time_recording", KVZSqlTableModel::TableTimeRecording);
         QTableView view;
         view.setModel(model);
         KVZItemDelegate* delegate = model->createItemDelegate(&view, 1, false);
@@ -167,8 +176,8 @@ private slots:
 
         KVZSqlTableModel* company = KvzTest::makeModel(&doc, "company", KVZSqlTableModel::TableCompany1);
         KindMap texts;
-        for (const char* column : {"type", "firstname", "lastname", "company", "street", "plz", "city", "telephone",
-                                   "telefax", "mobile", "email"})
+        for (const char* column : {"type", "firstname", "lastname", "company", "street", "plz", "city",
+                                   "telephone", "telefax", "mobile", "email"})
             texts.insert(column, 56);
         QCOMPARE(kindsByName(company, company->createItemDelegate(nullptr, 0, false)), texts);
 
@@ -196,8 +205,8 @@ private slots:
         items->createItemDelegate(nullptr, 0, false);
         QVERIFY(items->isUserCheckable());
 
-        KVZSqlTableModel* materials =
-            KvzTest::makeModel(&doc, "entry_constructionmaterial", KVZSqlTableModel::TableConstructionMaterials);
+        KVZSqlTableModel* materials = KvzTest::makeModel(&doc, "entry_constructionmaterial",
+                                                         KVZSqlTableModel::TableConstructionMaterials);
         materials->setType("quantity", QVariant::Double);
         materials->setType("document", QVariant::String);
         materials->setDisplayroleType("company_id", KVZSqlTableModel::DisplayCompany2Format1);
@@ -208,7 +217,8 @@ private slots:
         reports->setType("number", QVariant::String);
         reports->setType("inspection_date", QVariant::Date);
         reports->setType("locked", QVariant::Int);
-        QCOMPARE(kindsByName(reports, reports->createItemDelegate(nullptr, 0, true)), KindMap({{"locked", 16}}));
+        QCOMPARE(kindsByName(reports, reports->createItemDelegate(nullptr, 0, true)),
+                 KindMap({{"locked", 16}}));
     }
 
     void checkableFlag()

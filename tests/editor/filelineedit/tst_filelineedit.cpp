@@ -109,13 +109,20 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("free") << "bericht.pdf" << "bericht.pdf";
-        QTest::newRow("taken twice") << "plan.pdf" << "plan_2.pdf";
-        QTest::newRow("letter case counts") << "Plan.pdf" << "Plan.pdf";
-        QTest::newRow("no dot") << "README" << "README_1.";
-        QTest::newRow("two dots") << "archiv.tar.gz" << "archiv.tar_1.gz";
-        QTest::newRow("removed records free their name") << "alt.pdf" << "alt.pdf";
-        QTest::newRow("other table and other report do not count") << "liste.pdf" << "liste.pdf";
+        QTest::newRow("free") << "bericht.pdf"
+                              << "bericht.pdf";
+        QTest::newRow("taken twice") << "plan.pdf"
+                                     << "plan_2.pdf";
+        QTest::newRow("letter case counts") << "Plan.pdf"
+                                            << "Plan.pdf";
+        QTest::newRow("no dot") << "README"
+                                << "README_1.";
+        QTest::newRow("two dots") << "archiv.tar.gz"
+                                  << "archiv.tar_1.gz";
+        QTest::newRow("removed records free their name") << "alt.pdf"
+                                                         << "alt.pdf";
+        QTest::newRow("other table and other report do not count") << "liste.pdf"
+                                                                   << "liste.pdf";
     }
 
     void uniqueNames()
@@ -124,18 +131,23 @@ private slots:
         QFETCH(QString, expected);
         KvzTest::SideDbFixture fx;
         QVERIFY(fx.create());
-        const QList<QVariantList> rows = {{1, 1, Materials, "plan.pdf", 0},      {2, 1, Materials, "plan_1.pdf", 1},
-                                          {3, 1, Materials, "README", 0},        {4, 1, Materials, "archiv.tar.gz", 1},
-                                          {5, 1, Materials, "alt.pdf", 2},       {6, 1, Materials, "alt.pdf", 3},
+        const QList<QVariantList> rows = {{1, 1, Materials, "plan.pdf", 0},
+                                          {2, 1, Materials, "plan_1.pdf", 1},
+                                          {3, 1, Materials, "README", 0},
+                                          {4, 1, Materials, "archiv.tar.gz", 1},
+                                          {5, 1, Materials, "alt.pdf", 2},
+                                          {6, 1, Materials, "alt.pdf", 3},
                                           {7, 1, "entry_scheduleddelivery", "liste.pdf", 0},
                                           {8, 2, Materials, "liste.pdf", 0}};
         for (const QVariantList& row : rows)
-            QVERIFY(fx.sideExec("INSERT INTO documents (id, entry_id, tablename, documentname, record_id, status) "
-                                "VALUES (?, ?, ?, ?, 10, ?)",
-                                row.mid(0, 4) + QVariantList{row.at(4)}));
+            QVERIFY(fx.sideExec(
+                "INSERT INTO documents (id, entry_id, tablename, documentname, record_id, status) "
+                "VALUES (?, ?, ?, ?, 10, ?)",
+                row.mid(0, 4) + QVariantList{row.at(4)}));
         KVZDocumentsDbConnection connection(fx.sidePath());
         bool ok = false;
-        QCOMPARE(KVZFileLineEdit::uniqueDocumentName(connection.database(), name, Materials, 1, &ok), expected);
+        QCOMPARE(KVZFileLineEdit::uniqueDocumentName(connection.database(), name, Materials, 1, &ok),
+                 expected);
         QVERIFY(ok);
     }
 
@@ -223,9 +235,10 @@ private slots:
     void missingSideDatabaseIsAskedFor()
     {
         KvzTest::SideDbFixture fx;
-        QVERIFY(fx.diary.exec("INSERT INTO entry_constructionmaterial (id, entry_id, material, process, "
-                              "material_temperature, conditions, workflow, note, document, pos) VALUES (1, 1, '', '', "
-                              "0, '', '', '', 'alt.pdf', 1)"));
+        QVERIFY(fx.diary.exec(
+            "INSERT INTO entry_constructionmaterial (id, entry_id, material, process, "
+            "material_temperature, conditions, workflow, note, document, pos) VALUES (1, 1, '', '', "
+            "0, '', '', '', 'alt.pdf', 1)"));
         Field field(&fx.doc, 5);
         const int dialogsBefore = KVZFileDialogHelper::requests().size();
         field.edit.completer_clicked(); // the default answer is "Abbrechen"
