@@ -2,6 +2,7 @@
 #include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
 #include "kvzmessagebox.h"
+#include "kvzsidedbfixture.h"
 #include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
 
@@ -74,6 +75,13 @@ class TestReportOps : public QObject
                                          owner);
     }
 
+    static void watchSections(KVZDocument* doc, int entryId, QObject* owner)
+    {
+        for (int section = 0; section < KVZDocument::EntrySectionCount; ++section)
+            new QAbstractItemModelTester(doc->modelEntrySection(KVZDocument::EntrySection(section), entryId),
+                                         QAbstractItemModelTester::FailureReportingMode::QtTest, owner);
+    }
+
 private slots:
     void copyTakesRowsButNoPhotos()
     {
@@ -83,6 +91,7 @@ private slots:
         KVZDocument* doc = diary.doc();
         QObject testers;
         watch(doc, &testers);
+        watchSections(doc, 1, &testers);
         const QDate threeDaysAgo = QDate::currentDate().addDays(-3);
         doc->modelEntryAll()->setData(0, "inspection_date", threeDaysAgo);
         doc->modelEntryAll()->setData(0, "progress", "<p>Rohbau</p>");
@@ -109,6 +118,7 @@ private slots:
         QCOMPARE(doc->transactionLevel(), 0);
         KVZSqlTableModel* reports = doc->modelEntryAll();
         const int newId = reports->data(newRow, "id", Qt::EditRole).toInt();
+        watchSections(doc, newId, &testers);
         QCOMPARE(diary.scalar("SELECT COUNT(*) FROM entry").toInt(), reportsBefore + 1);
         QCOMPARE(reports->data(newRow, "number").toString(), QString("002 (Entwurf)"));
         QCOMPARE(reports->data(newRow, "locked").toInt(), 0);
@@ -190,6 +200,7 @@ private slots:
         QCOMPARE(diary.scalar("SELECT locked FROM entry WHERE id = 1").toInt(), 1);
         QVERIFY(doc->companySnapshotModified);
         QCOMPARE(diary.scalar("SELECT COUNT(*) FROM company").toInt(), companiesBefore + 2);
+        watchSections(doc, 1, &testers);
         const int personCopy = diary.scalar("SELECT company_id FROM entry_attendee").toInt();
         const int firmCopy = diary.scalar("SELECT company_id FROM entry_workforce").toInt();
         QCOMPARE(diary.scalar(QString("SELECT category FROM company WHERE id = %1").arg(personCopy)).toInt(),
@@ -234,6 +245,7 @@ private slots:
         const int third = diary.addReport();
         diary.fillSections(second, 2);
         diary.fillSections(third, 1);
+        watchSections(doc, second, &testers);
         const int twice = imageId(doc);
         const int shared = imageId(doc);
         addRow(doc, KVZDocument::SectionPhoto1, second, {}, twice);
@@ -277,6 +289,31 @@ private slots:
                  QStringList({"001 (Entwurf)", "003 (Entwurf)"}));
         const int next = diary.addReport();
         QCOMPARE(doc->modelEntryAll()->data(rowOf(doc, next), "number").toString(), QString("004 (Entwurf)"));
+    }
+
+    void removalMarksAttachedDocuments()
+    {
+        KvzTest::SideDbFixture fx;
+        QVERIFY(fx.diary.exec(
+            "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
+            "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, "
+            "env_temperature, env_humidity, progress, deficiencies, construction_material_sample, "
+            "print_notice, print_telephone_notice) VALUES (4, 0, '004', '2024-01-01', '07:00', "
+            "'16:00', '12:00', '', '', '', '', '', '', '', 0, 0, 0)"));
+        fx.doc.initModels();
+        QObject testers;
+        watch(&fx.doc, &testers);
+        QVERIFY(fx.create());
+        const int stored = fx.attach("entry_constructionmaterial", 4, 11);
+        const int added = fx.attach("entry_scheduleddelivery", 4, 12);
+        const int elsewhere = fx.attach("entry_scheduleddelivery", 5, 13);
+        QVERIFY(fx.sideExec("UPDATE documents SET status = 0 WHERE id = ?", {stored}));
+        QVERIFY(fx.doc.removeEntryAll(fx.doc.modelEntryAll()->rowById(4)));
+        QCOMPARE(fx.status(stored), 2);
+        QCOMPARE(fx.status(added), 3);
+        QCOMPARE(fx.status(elsewhere), 1);
+        QCOMPARE(fx.diary.scalar("SELECT COUNT(*) FROM entry").toInt(), 0);
+        fx.doc.destroyModels();
     }
 };
 
