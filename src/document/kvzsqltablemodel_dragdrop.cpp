@@ -191,6 +191,8 @@ bool KVZSqlTableModel::dropPhotoBlock(const QMimeData* data, const QModelIndex& 
                 "Sie können nur einzelne Bilder oder geschlossene Bereiche verschieben!"));
         return false;
     }
+    if (!isOwnRow(first) || !isOwnRow(last) || !parent.isValid() || !isOwnRow(parent.row()))
+        return false;
     int focusRow = -1;
     runSilently([&] {
         submitAll();
@@ -241,7 +243,8 @@ bool KVZSqlTableModel::dropMoveRow(const QMimeData* data, const QModelIndex& par
     const QByteArray payload = data->data(mimeTypes().first());
     bool ok = false;
     const int source = payloadSourceRow(payload, &ok);
-    if (!ok)
+    // Rows the model does not have refuse the drop before anything is written.
+    if (!ok || !isOwnRow(source) || !parent.isValid() || !isOwnRow(parent.row()))
         return false;
     bool completed = false;
     runSilently([&] {
@@ -295,7 +298,8 @@ bool KVZSqlTableModel::dropCopyRow(const QMimeData* data, const QModelIndex& par
     const QByteArray payload = data->data(mimeTypes().first());
     bool ok = false;
     const int source = payloadSourceRow(payload, &ok);
-    if (!ok)
+    // Rows the model does not have refuse the drop before anything is written.
+    if (!ok || !isOwnRow(source) || !parent.isValid() || !isOwnRow(parent.row()))
         return false;
     bool completed = false;
     runSilently([&] {

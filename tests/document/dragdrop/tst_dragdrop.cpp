@@ -273,7 +273,8 @@ private slots:
         outsider.setData("application/vnd.kelvodex2.entry_concern", "0");
         QVERIFY(!drop(model, &outsider, 2));
 
-        // a row number the model does not have, and a payload that is no number
+        // a row number the model does not have, and a payload that is no number: pending edits stay pending
+        QVERIFY(model->setData(0, "description", "geändert"));
         for (const QByteArray& bytes :
              {QByteArray("7"), QByteArray("-1"), QByteArray("zwei"), QByteArray()}) {
             std::unique_ptr<QMimeData> forged(model->mimeData({model->index(0, 0)}));
@@ -281,6 +282,8 @@ private slots:
             QVERIFY2(!drop(model, forged.get(), 2), bytes.constData());
             QVERIFY2(!drop(model, forged.get(), 2, Qt::CopyAction), bytes.constData());
         }
+        QVERIFY(model->isDirty());
+        model->revertAll();
         QCOMPARE(positions(model), before);
         QCOMPARE(positions(other), Positions({{9, 1}}));
     }
