@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QMessageBox>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -89,6 +90,21 @@ public:
     void reopenWorkingCopyAfterError();
     bool saveSettings();
     bool closeDocument();
+    static QString backupFileName(const QString& path, int generation);
+    static QString lockInfoFileName(const QString& path);
+    static QString documentsDbFileName(const QString& path);
+    static void writeLockInfoFile(const QString& lockPath);
+
+private:
+    void offerCompaction();
+    void closeConnection();
+    bool openWorkingCopyConnection();
+    int failSave(QMessageBox::Icon icon, const QString& title, const QString& text);
+    bool enoughSpace(const QString& folder, qint64 freed, qint64 needed);
+    int writeInPlace();
+    int writeSaveAs(const QString& newPath);
+
+public:
 
     // ---- open and upgrade (kvzdocument_open.cpp, kvzdocument_upgrade.cpp) ----
     bool openDocument(const QString& path, bool& ok);
