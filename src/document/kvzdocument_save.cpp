@@ -114,7 +114,7 @@ void KVZDocument::offerCompaction()
     QMessageBox box(QMessageBox::Information, tr("Speichern"),
                     (images ? tr("Es wurden mehrere Bilder gelöscht.") : tr("Es wurden mehrere Diktate gelöscht.")) +
                         body,
-                    QMessageBox::NoButton, KVZDocumentHooks::parent());
+                    QMessageBox::NoButton, KVZDocumentHooks::parentWidget());
     auto* dontShow = new QCheckBox(tr("Diese Meldung nicht mehr anzeigen"), &box);
     box.setCheckBox(dontShow);
     QPushButton* compact = box.addButton(tr("Datenbank bereinigen"), QMessageBox::AcceptRole);
@@ -145,7 +145,7 @@ bool KVZDocument::openWorkingCopyConnection()
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromLatin1(ConnectionName));
     db.setDatabaseName(filepath_working_copy);
     if (!db.open()) {
-        KVZMessageBox::critical(KVZDocumentHooks::parent(), tr("Datenbankfehler"), db.lastError().driverText());
+        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Datenbankfehler"), db.lastError().driverText());
         return false;
     }
     QSqlQuery(db).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
@@ -165,9 +165,9 @@ void KVZDocument::reopenWorkingCopyAfterError()
 int KVZDocument::failSave(QMessageBox::Icon icon, const QString& title, const QString& text)
 {
     if (icon == QMessageBox::Critical)
-        KVZMessageBox::critical(KVZDocumentHooks::parent(), title, text);
+        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), title, text);
     else
-        KVZMessageBox::warning(KVZDocumentHooks::parent(), title, text);
+        KVZMessageBox::warning(KVZDocumentHooks::parentWidget(), title, text);
     reopenWorkingCopyAfterError();
     CKzShared::restore_cursor();
     return 2;
@@ -182,7 +182,7 @@ bool KVZDocument::enoughSpace(const QString& folder, qint64 freed, qint64 needed
     if (balance >= 0)
         return true;
     CKzShared::restore_cursor();
-    KVZMessageBox::critical(KVZDocumentHooks::parent(), tr("Speicherplatz nicht ausreichend"),
+    KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Speicherplatz nicht ausreichend"),
                             tr("Auf dem Ziellaufwerk %1 steht nicht genügend Speicherplatz zur Verfügung, um das "
                                "Kelvodex zu speichern.\nGeben Sie mindestens %2 MB Speicherplatz frei und versuchen "
                                "Sie es erneut.")
@@ -197,7 +197,7 @@ int KVZDocument::saveDocument(const QString& newPath)
     if (!state_valid)
         return 2;
     if (isDemoProject()) {
-        KVZMessageBox::warning(KVZDocumentHooks::parent(), tr("Speichern"),
+        KVZMessageBox::warning(KVZDocumentHooks::parentWidget(), tr("Speichern"),
                                tr("Das Musterprojekt kann nicht gespeichert werden."));
         return 1;
     }
@@ -206,7 +206,7 @@ int KVZDocument::saveDocument(const QString& newPath)
                                                   QFileInfo(filepath).absoluteFilePath();
     if (saveAs && !filepath.isEmpty() &&
         QFileInfo(newPath).absoluteFilePath() == QFileInfo(documentsDbFileName(filepath)).absoluteFilePath()) {
-        KVZMessageBox::critical(KVZDocumentHooks::parent(), tr("Dateifehler"),
+        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Dateifehler"),
                                 tr("Die Datei\n%1\ngehört zum geöffneten Dokument und kann nicht überschrieben "
                                    "werden.")
                                     .arg(native(newPath)));
@@ -220,7 +220,7 @@ int KVZDocument::saveDocument(const QString& newPath)
         const QFileInfo target(filepath);
         if (!filepath.isEmpty() && target.exists() && !target.isWritable()) {
             KVZMessageBox::warning(
-                KVZDocumentHooks::parent(), tr("Speicher-Fehler"),
+                KVZDocumentHooks::parentWidget(), tr("Speicher-Fehler"),
                 tr("Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.\nWählen Sie im Menü "
                    "'Datei' den Menüpunkt 'Speichern unter',\num die Datei unter einem anderen Namen oder in einen "
                    "anderen Ordner zu speichern.\n")
@@ -230,7 +230,7 @@ int KVZDocument::saveDocument(const QString& newPath)
     }
     if (upgradedFromOlderVersion) {
         const auto answer = KVZMessageBox::warning(
-            KVZDocumentHooks::parent(), tr("Datei-Warnung"),
+            KVZDocumentHooks::parentWidget(), tr("Datei-Warnung"),
             tr("Das Dokument wurde mit einer früheren Programmversion erstellt.\nWenn Sie das Dokument jetzt "
                "speichern, wird es im aktuellen Dateiformat gespeichert.\nSie können das Dokument dann nicht mehr mit "
                "früheren Programmversionen bearbeiten.\n\nVorgang fortsetzen?"),
@@ -296,7 +296,7 @@ int KVZDocument::writeInPlace()
         return 2;
 
     const auto warnBackup = [](const QString& text, const QString& file) {
-        KVZMessageBox::warning(KVZDocumentHooks::parent(), tr("Dateifehler"), text.arg(native(file)));
+        KVZMessageBox::warning(KVZDocumentHooks::parentWidget(), tr("Dateifehler"), text.arg(native(file)));
     };
     const auto removeIfExists = [&](const QString& file) {
         if (QFile::exists(file) && !ops->remove(file))
@@ -427,7 +427,7 @@ bool KVZDocument::closeDocument()
 
     bool closed = true;
     if (QFile::exists(filepath_working_copy) && !QFile::remove(filepath_working_copy)) {
-        KVZMessageBox::warning(KVZDocumentHooks::parent(), tr("Dateifehler"),
+        KVZMessageBox::warning(KVZDocumentHooks::parentWidget(), tr("Dateifehler"),
                                tr("Löschen der Datei\n%1\n fehlgeschlagen.").arg(native(filepath_working_copy)));
         closed = false;
     }

@@ -4,22 +4,29 @@
 
 class QWidget;
 
-// Calls from the document to the main window. Each hook is empty until the
-// main window fills it, so the document works (and is tested) without one.
+// Calls from the document into the main window. The document runs without a
+// window (tests, tools), so every hook is empty by default and the helpers
+// below then do nothing. The shell sets the members when its window exists.
 struct KVZDocumentHooks
 {
-    std::function<QWidget*()> messageParent;     // parent of the document's message boxes
-    std::function<void(bool)> compactDB;         // the main window's database clean-up
+    // Parent widget of the document's message boxes (the main window).
+    std::function<QWidget*()> messageParent;
+    // Shows or hides the report editor's cloud-synchronisation button.
     std::function<void(bool)> setSyncButtonVisible;
+    // The main window's database clean-up, offered by a save.
+    std::function<void(bool)> compactDB;
 
-    static KVZDocumentHooks& instance()
+    static KVZDocumentHooks& instance();
+
+    static QWidget* parentWidget()
     {
-        static KVZDocumentHooks hooks;
-        return hooks;
+        const KVZDocumentHooks& hooks = instance();
+        return hooks.messageParent ? hooks.messageParent() : nullptr;
     }
-    static QWidget* parent()
+    static void syncButtonVisible(bool visible)
     {
-        const auto& hook = instance().messageParent;
-        return hook ? hook() : nullptr;
+        const KVZDocumentHooks& hooks = instance();
+        if (hooks.setSyncButtonVisible)
+            hooks.setSyncButtonVisible(visible);
     }
 };

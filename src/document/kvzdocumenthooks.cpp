@@ -1,0 +1,7 @@
+#include "kvzdocumenthooks.h"
+
+KVZDocumentHooks& KVZDocumentHooks::instance()
+{
+    static KVZDocumentHooks hooks;
+    return hooks;
+}
