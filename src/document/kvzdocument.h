@@ -71,6 +71,9 @@ public:
     void resetMasterDataModifiedFlags();
     void addFileToDocumentFilesToRemove(const QString& path);
 
+    // Takes the working copy for this process alone and reads it memory-mapped.
+    static void prepareConnection(QSqlDatabase& connection);
+
     // Schema of a new diary: the statements of the schema resource.
     static QStringList schemaStatements();
 
@@ -168,6 +171,8 @@ public:
     int maxEntryNumber(int& number, QChar& letter);
     int maxEntryID();
     void entrySetNumberText(int row);
+    // The number text with the draft mark for an open report, without it for a locked one.
+    static QString currentNumberText(const QString& text, bool locked);
     void entryNumbersAddDigit(int digits);
     bool checkDocument4UserId();
     static QString plainText2RichText(const QString& text);
@@ -290,7 +295,6 @@ public:
     bool closeDocument();
     static QString backupFileName(const QString& path, int generation);
     static QString lockInfoFileName(const QString& path);
-    static QString documentsDbFileName(const QString& path);
     static void writeLockInfoFile(const QString& lockPath);
 
 private:

@@ -9,7 +9,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QHostInfo>
+#include <QSysInfo>
 #include <QLocale>
 #include <QPushButton>
 #include <QSettings>
@@ -70,11 +70,6 @@ QString KVZDocument::lockInfoFileName(const QString& path)
     return path.left(path.length() - suffix.length()) + QStringLiteral("udf");
 }
 
-QString KVZDocument::documentsDbFileName(const QString& path)
-{
-    return path.left(path.length() - 4) + QStringLiteral(".kzd");
-}
-
 void KVZDocument::writeLockInfoFile(const QString& lockPath)
 {
     const QString unknown = tr("unbekannt");
@@ -83,7 +78,7 @@ void KVZDocument::writeLockInfoFile(const QString& lockPath)
         user = unknown;
     QString computer = qEnvironmentVariable("COMPUTERNAME");
     if (computer.isEmpty())
-        computer = QHostInfo::localHostName();
+        computer = QSysInfo::machineHostName();
     if (computer.isEmpty())
         computer = unknown;
     QFile file(lockPath);
@@ -148,7 +143,7 @@ bool KVZDocument::openWorkingCopyConnection()
         KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Datenbankfehler"), db.lastError().driverText());
         return false;
     }
-    QSqlQuery(db).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+    prepareConnection(db);
     return true;
 }
 
@@ -205,7 +200,7 @@ int KVZDocument::saveDocument(const QString& newPath)
     const bool saveAs = !newPath.isEmpty() && QFileInfo(newPath).absoluteFilePath() !=
                                                   QFileInfo(filepath).absoluteFilePath();
     if (saveAs && !filepath.isEmpty() &&
-        QFileInfo(newPath).absoluteFilePath() == QFileInfo(documentsDbFileName(filepath)).absoluteFilePath()) {
+        QFileInfo(newPath).absoluteFilePath() == QFileInfo(documentsDbPath(filepath)).absoluteFilePath()) {
         KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Dateifehler"),
                                 tr("Die Datei\n%1\ngehört zum geöffneten Dokument und kann nicht überschrieben "
                                    "werden.")
@@ -315,17 +310,27 @@ int KVZDocument::writeInPlace()
     }
 
     if (n >= 1) {
-        if (state_saved) {
-            removeIfExists(backupFileName(path, 0));
-        } else {
+        if (!state_saved) {
             for (int k = n - 1; k >= 1; --k) {
                 const QString older = backupFileName(path, k - 1);
                 if (QFile::exists(older) && !ops->rename(older, backupFileName(path, k)))
                     warnBackup(tr("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen."), older);
             }
         }
-        if (!ops->link(path, backupFileName(path, 0)))
-            warnBackup(tr("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen."), backupFileName(path, 0));
+        // The present file becomes generation 0 under a second name, so an old
+        // generation 0 is replaced only by a complete one.
+        const QString newest = backupFileName(path, 0);
+        const QString linked = siblingTempName(newest);
+        if (linked.isEmpty() || !ops->link(path, linked) || !ops->replace(linked, newest)) {
+            ops->remove(linked);
+            warnBackup(tr("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen."), newest);
+            // Without its backup the present file is not given up.
+            if (QFile::exists(path)) {
+                ops->remove(fresh);
+                return failSave(QMessageBox::Warning, tr("Dateifehler"),
+                                tr("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(native(filepath_working_copy)));
+            }
+        }
     }
 
     if (!ops->replace(fresh, path)) {
@@ -343,8 +348,8 @@ int KVZDocument::writeSaveAs(const QString& newPath)
 {
     KVZFileOps* ops = KVZFileOps::instance();
     const QString oldPath = filepath;
-    const QString oldDocumentsDb = oldPath.isEmpty() ? QString() : documentsDbFileName(oldPath);
-    const QString newDocumentsDb = documentsDbFileName(newPath);
+    const QString oldDocumentsDb = oldPath.isEmpty() ? QString() : documentsDbPath(oldPath);
+    const QString newDocumentsDb = documentsDbPath(newPath);
     const bool hasDocumentsDb = !oldDocumentsDb.isEmpty() && QFile::exists(oldDocumentsDb);
 
     const qint64 freed = sizeOf(newPath) + sizeOf(newDocumentsDb);
@@ -439,7 +444,7 @@ bool KVZDocument::closeDocument()
         QFile::remove(name);
     documentFilesToRemove.clear();
     if (!filepath.isEmpty())
-        resetChangesOnDocumentsDb(filepath);
+        closeChangesOnDocumentsDb();
     if (documentsDbModified)
         checkDocumentDBsFreeSpace(false);
     return closed;

@@ -4,6 +4,7 @@
 #include "kvzmessagebox.h"
 #include "kvztestsupport.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -152,10 +153,10 @@ private slots:
             QVERIFY(!QFile::exists(KVZDocument::backupFileName(path, 0)));
             return;
         }
-        // generation 0: the version before the last save; generation k: the last version of round - k
-        QCOMPARE(stampOf(KVZDocument::backupFileName(path, 0)), QString("v%1a").arg(rounds));
-        for (int k = 1; k < count; ++k)
-            QCOMPARE(stampOf(KVZDocument::backupFileName(path, k)), QString("v%1").arg(rounds - k));
+        // A later save only replaces generation 0, so generation k holds what
+        // generation 0 held at the end of round - k.
+        for (int k = 0; k < count; ++k)
+            QCOMPARE(stampOf(KVZDocument::backupFileName(path, k)), QString("v%1a").arg(rounds - k));
         QVERIFY(!QFile::exists(KVZDocument::backupFileName(path, count)));
         if (count == 12) {
             QVERIFY(QFile::exists(path + ".09.bak"));
@@ -227,15 +228,51 @@ private slots:
             KVZFileOps::setInstance(nullptr);
             const QString onDisk = stampOf(path);
             QVERIFY2(onDisk == "older" || onDisk == "new", qPrintable(QString("step %1: %2").arg(failAt).arg(onDisk)));
-            if (count > 0)
-                QVERIFY2(!stampOf(KVZDocument::backupFileName(path, 0)).isEmpty(), qPrintable(QString::number(failAt)));
-            if (result == 0)
-                QCOMPARE(onDisk, QString("new"));
+            if (count > 0) {
+                QString newestBackup;
+                for (int k = 0; k < count && newestBackup.isEmpty(); ++k)
+                    newestBackup = stampOf(KVZDocument::backupFileName(path, k));
+                QVERIFY2(!newestBackup.isEmpty(), qPrintable(QString::number(failAt)));
+                // the version the save replaced is kept: on disk or as a backup
+                if (onDisk == "new")
+                    QCOMPARE(newestBackup, QString("older"));
+            }
+            QCOMPARE(onDisk, QString(result == 0 ? "new" : "older"));
             QVERIFY(doc.isStateValid());
             QVERIFY(doc.closeDocument());
             if (ops.calls < failAt)
                 break; // every operation of this save has been failed once
         }
+    }
+
+    void diaryFileDeletedMeanwhile_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("with backups") << 3 << 1;
+        QTest::newRow("without backups") << 0 << 0;
+    }
+    // The diary file is written anew; with backups the missing generation 0 is reported.
+    void diaryFileDeletedMeanwhile()
+    {
+        QFETCH(int, count);
+        QFETCH(int, boxes);
+        QSettings().setValue("file/NumberOfBackups", count);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("Bau.kz2");
+        Document doc;
+        QVERIFY(doc.createDocument(false));
+        QCOMPARE(doc.saveDocument(path), 0);
+        QVERIFY(QFile::remove(path));
+        stamp("again");
+        KVZMessageBox::clearShown();
+        QCOMPARE(doc.saveDocument(QString()), 0);
+        QCOMPARE(stampOf(path), QString("again"));
+        QCOMPARE(KVZMessageBox::shown().size(), boxes);
+        if (boxes)
+            QCOMPARE(KVZMessageBox::lastShown().text,
+                     QString("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.").arg(path + ".bak"));
+        doc.closeDocument();
     }
 
     void saveAsKeepsPathOnFailure()
@@ -258,7 +295,7 @@ private slots:
         // onto the own file: a save in place; onto the own side database: refused
         QCOMPARE(doc.saveDocument(path), 0);
         QCOMPARE(doc.getFilepath(), path);
-        QCOMPARE(doc.saveDocument(KVZDocument::documentsDbFileName(path)), 1);
+        QCOMPARE(doc.saveDocument(KVZDocument::documentsDbPath(path)), 1);
         QCOMPARE(doc.getFilepath(), path);
         doc.closeDocument();
     }
