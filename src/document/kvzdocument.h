@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QMessageBox>
 #include <QObject>
 #include <QPixmap>
 #include <QSqlDatabase>
@@ -69,6 +70,9 @@ public:
 
     void resetMasterDataModifiedFlags();
     void addFileToDocumentFilesToRemove(const QString& path);
+
+    // Takes the working copy for this process alone and reads it memory-mapped.
+    static void prepareConnection(QSqlDatabase& connection);
 
     // Schema of a new diary: the statements of the schema resource.
     static QStringList schemaStatements();
@@ -167,6 +171,8 @@ public:
     int maxEntryNumber(int& number, QChar& letter);
     int maxEntryID();
     void entrySetNumberText(int row);
+    // The number text with the draft mark for an open report, without it for a locked one.
+    static QString currentNumberText(const QString& text, bool locked);
     void entryNumbersAddDigit(int digits);
     bool checkDocument4UserId();
     static QString plainText2RichText(const QString& text);
@@ -306,6 +312,20 @@ public:
     void reopenWorkingCopyAfterError();
     static bool saveSettings();
     bool closeDocument();
+    static QString backupFileName(const QString& path, int generation);
+    static QString lockInfoFileName(const QString& path);
+    static void writeLockInfoFile(const QString& lockPath);
+
+private:
+    void offerCompaction();
+    void closeConnection();
+    bool openWorkingCopyConnection();
+    int failSave(QMessageBox::Icon icon, const QString& title, const QString& text);
+    bool enoughSpace(const QString& folder, qint64 freed, qint64 needed);
+    int writeInPlace();
+    int writeSaveAs(const QString& newPath);
+
+public:
 
     // ---- open and upgrade (kvzdocument_open.cpp, kvzdocument_upgrade.cpp) ----
     bool openDocument(const QString& path, bool& ok);
