@@ -13,6 +13,8 @@ struct KVZDocumentHooks
     std::function<QWidget*()> messageParent;
     // Shows or hides the report editor's cloud-synchronisation button.
     std::function<void(bool)> setSyncButtonVisible;
+    // The main window's database clean-up, offered by a save.
+    std::function<void(bool)> compactDB;
 
     static KVZDocumentHooks& instance();
 
