@@ -20,25 +20,3 @@ bool KVZDocument::openDocument(const QString& path, bool& ok)
     return true;
 }
 
-int KVZDocument::saveDocument(const QString& newPath)
-{
-    const QString target = newPath.isEmpty() ? filepath : newPath;
-    QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return 2;
-    emit documentClosed(this);
-    filepath = QFileInfo(target).absoluteFilePath();
-    state_new = false;
-    doc_modified = false;
-    emit documentOpened(this);
-    return 0;
-}
-
-void KVZDocument::reopenWorkingCopyAfterError() {}
-
-bool KVZDocument::closeDocument()
-{
-    emit documentClosed(this);
-    state_valid = false;
-    return true;
-}

@@ -49,10 +49,12 @@ protected:
 class TstDocumentCommands : public QObject
 {
     Q_OBJECT
-    QTemporaryDir dir;
+    std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<KVZMainWindow> w;
 
-    QString path(const QString& name) const { return dir.filePath(name); }
+    QString path(const QString& name) const { return dir->filePath(name); }
+
+    bool openIsReal = false;
 
     QString saveAs(const QString& name)
     {
@@ -62,6 +64,21 @@ class TstDocumentCommands : public QObject
     }
 
 private slots:
+    // Until the document's open is on main its stand-in opens no database;
+    // the tests that go on working with an opened diary wait for the real one.
+    void initTestCase()
+    {
+        QTemporaryDir probeDir;
+        const QString probe = probeDir.filePath(QStringLiteral("probe.kz2"));
+        KVZDocument doc;
+        bool ok = true;
+        if (doc.createDocument(false) && doc.saveDocument(probe) == 0 && doc.closeDocument()
+            && doc.openDocument(probe, ok))
+            openIsReal = doc.modelMeta() != nullptr;
+        if (doc.isStateValid())
+            doc.closeDocument();
+    }
+
     void init()
     {
         QSettings().clear();
@@ -70,6 +87,7 @@ private slots:
         KVZFileDialogHelper::setNextFileNames({});
         KVZFileDialogHelper::takeNextAnswer({}); // drop a queued answer of an earlier test
         doc_modified = false;
+        dir = std::make_unique<QTemporaryDir>();
         w = std::make_unique<KVZMainWindow>();
         mainWindow = w.get();
         KVZMessageBox::clearShown();
@@ -77,6 +95,8 @@ private slots:
 
     void cleanup()
     {
+        if (w->document->isStateValid())
+            w->document->closeDocument();
         w.reset();
         mainWindow = nullptr;
     }
@@ -251,6 +271,8 @@ private slots:
 
     void largeFileOffersTheFollowUpDocument()
     {
+        if (!openIsReal)
+            QSKIP("needs the document's real open");
         const QString a = saveAs(QStringLiteral("gross.kz2"));
         w->ui.actionFileNew->trigger();
         QSettings().setValue(KVZFileSizeConfigDialog::FileSizeSettingsKey, -1); // every file is too large
@@ -274,8 +296,7 @@ private slots:
         promptText.clear();
         w->ui.actionFileNew->trigger();
         QCOMPARE(w->openDocument(a, false, true), 0);
-        if (w->document->noFileSizeWarning() != 1)
-            QSKIP("needs the document's real open and save");
+        QCOMPARE(w->document->noFileSizeWarning(), 1);
         QVERIFY(promptText.isEmpty());
     }
 
@@ -515,6 +536,8 @@ private slots:
 
     void sampleProjectSaveAsIsRefused()
     {
+        if (!openIsReal)
+            QSKIP("needs the document's real open");
         // Any diary marked "isdp" = 42 is the sample, whatever its name.
         const QString a = saveAs(QStringLiteral("muster.kz2"));
         w->ui.actionFileNew->trigger();
