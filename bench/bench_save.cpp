@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
     }
     const qint64 bytes = QFile(doc.getFilepathWorkingCopy()).size();
 
-    const int runs = 5;
+    const int runs = qEnvironmentVariableIntValue("KVZ_BENCH_RUNS") > 0 ? qEnvironmentVariableIntValue("KVZ_BENCH_RUNS") : 5;
     const qint64 copyUs = bestOf(runs, [&] {
         const QString target = dir.filePath(QStringLiteral("copy.kz2"));
         QFile::remove(target);
