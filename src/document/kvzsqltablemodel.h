@@ -173,6 +173,7 @@ protected:
     void copyRowValues(int source, int target);
     void runSilently(const std::function<void()>& step);
     bool payloadTypeMatches(const QByteArray& payload, int targetRow);
+    bool dropStillApplies(const QByteArray& payload, int source, int target, const QString& column);
     bool moveRowPositions(int source, int target);
     int movePhotoPositions(int first, int last, int target);
 

@@ -171,6 +171,16 @@ bool KVZSqlTableModel::isOwnRow(int row) const
     return row >= 0 && row < rowCount();
 }
 
+// Checked again after the submit that precedes a row drop: both rows are still there,
+// differ in `column` (a row dropped onto itself does nothing) and the dragged type fits.
+bool KVZSqlTableModel::dropStillApplies(const QByteArray& payload, int source, int target,
+                                        const QString& column)
+{
+    return isOwnRow(source) && isOwnRow(target) &&
+           data(source, column, Qt::EditRole).toInt() != data(target, column, Qt::EditRole).toInt() &&
+           payloadTypeMatches(payload, target);
+}
+
 bool KVZSqlTableModel::payloadTypeMatches(const QByteArray& payload, int targetRow)
 {
     if (!carriesType(tableName()))
@@ -259,10 +269,7 @@ bool KVZSqlTableModel::dropMoveRow(const QMimeData* data, const QModelIndex& par
     runSilently([&] {
         submitAll();
         const int target = parent.isValid() ? parent.row() : -1;
-        const QString pos = QStringLiteral("pos");
-        if (!isOwnRow(source) || !isOwnRow(target) ||
-            this->data(source, pos, Qt::EditRole).toInt() == this->data(target, pos, Qt::EditRole).toInt() ||
-            !payloadTypeMatches(payload, target))
+        if (!dropStillApplies(payload, source, target, QStringLiteral("pos")))
             return;
         completed = moveRowPositions(source, target);
     });
@@ -313,10 +320,7 @@ bool KVZSqlTableModel::dropCopyRow(const QMimeData* data, const QModelIndex& par
         if (!timeRecording)
             submitAll();
         const int target = parent.isValid() ? parent.row() : -1;
-        const QString id = QStringLiteral("id");
-        if (!isOwnRow(source) || !isOwnRow(target) ||
-            this->data(source, id, Qt::EditRole).toInt() == this->data(target, id, Qt::EditRole).toInt() ||
-            !payloadTypeMatches(payload, target))
+        if (!dropStillApplies(payload, source, target, QStringLiteral("id")))
             return;
         copyRowValues(source, target);
         if (!timeRecording)
