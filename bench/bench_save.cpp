@@ -6,11 +6,9 @@
 #include "diarygenerator.h"
 #include "kvzdocument.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -33,15 +31,10 @@ qint64 bestOf(int runs, const std::function<void()>& step)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Tramveld - Software"));
-    QCoreApplication::setApplicationName(QStringLiteral("Kelvodex"));
-    QStandardPaths::setTestModeEnabled(true);
+    const auto app = KvzBench::startApplication(argc, argv);
     QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 5);
 
-    const QStringList args = app.arguments();
+    const QStringList args = app->arguments();
     const KvzBench::DiarySize size{args.value(1, "2000").toInt(), args.value(2, "1").toInt(),
                                    args.value(3, "2").toInt()};
     QTemporaryDir dir;
