@@ -89,6 +89,40 @@ public:
     // ---- open and upgrade (kvzdocument_open.cpp, kvzdocument_upgrade.cpp) ----
     bool openDocument(const QString& path, bool& ok);
 
+    // "ok" for an intact database, anything else for a damaged one.
+    QString checkDbIntegrity(QSqlDatabase db);
+    QString getBackupFile4Restore(const QString& path, int& found);
+    int restoreBackupFile(const QString& path, const QString& backup, QString& newName, QString& error);
+    QHash<QString, QHash<QString, QString> > read_tables_info() const;
+    QHash<QString, QString> read_fields_info(const QString& createStatement) const;
+    void getFileVersion();
+    QString fileVersion() const { return documentFileVersion; }
+    void setFileVersion(const QString& version);
+    // Whether a "fileversion" text names a newer format than this program writes.
+    static bool isNewerFileVersion(const QString& version);
+    // Ends an open transaction without keeping anything of it; the depth is 0 afterwards.
+    void rollbackTransaction();
+    QString getLockInfoFilePath() const { return lockInfoFilePath; }
+
+    // The second upgrade stage told the user that the structure is being extended.
+    bool structureExtended = false;
+
+private:
+    struct OpenState;
+    enum class DamagedOutcome { Restored, RestoreFailed, Cancelled, OpenDamaged };
+    enum class StageResult { Continue, Failed, Finished };
+    StageResult openCheckedFile(const QString& path, bool& ok, OpenState& state);
+    bool probeDemoProject(const QString& path);
+    bool probeVersionAndIntegrity(const QString& path, bool& newer, bool& damaged);
+    DamagedOutcome handleDamagedFile(const QString& path, bool& ok);
+    bool checkFreeSpace(const QString& path);
+    bool createWorkingCopy(const QString& path, OpenState& state);
+    bool openDocumentConnection(OpenState& state);
+    bool checkRequiredTables(const QHash<QString, QHash<QString, QString> >& tables);
+    bool upgradeSchema(const QString& path, OpenState& state);
+    bool failOpen(const QString& path, const OpenState& state);
+public:
+
 signals:
     void documentOpened(KVZDocument*);
     void documentClosed(KVZDocument*);
