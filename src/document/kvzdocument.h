@@ -70,6 +70,10 @@ public:
     static QStringList schemaStatements();
 
     // ---- id generator (kvzdocument_idgenerator.cpp) ----
+public slots:
+    void sqlTableIdGenerator(int row, QSqlRecord& record);
+
+public:
 
     // ---- document-wide and per-report models (kvzdocument_models.cpp) ----
 

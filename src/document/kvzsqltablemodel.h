@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QHash>
+#include <QMap>
+#include <QSqlTableModel>
+
+class KVZDocument;
+
+// The model behind every table of the diary: addressed by row and column name
+// and by record id; pending rows are kept until submitAll.
+class KVZSqlTableModel : public QSqlTableModel
+{
+    Q_OBJECT
+public:
+    enum TABLE_NAMES {
+        TableWorkforce = 0,
+        TableDelays = 1,
+        TableObstructions = 2,
+        TableDeficiencies = 3,
+        TableAcceptances = 4,
+        TablePhotosProgress = 5,
+        TablePhotosDeficiencies = 6,
+        TablePhotosObstructions = 7,
+        TableDirectives = 8,
+        TableAuxiliaryServices = 9,
+        TableConstructionMeasures = 10,
+        TableConstructionMaterials = 11,
+        TableScheduledDeliveries = 12,
+        TableMeta = 13,
+        TableKvz = 14,
+        TableAddresslist = 15,
+        TableCompany1 = 16,
+        TableCompany2 = 17,
+        TableAddresslistItem = 18,
+        TableAttendees = 19,
+        TableTelephoneNotices = 20,
+        TableConcerns = 21,
+        TableEntryAll = 22,
+        TableTimeRecording = 23,
+        TableEquipment = 24,
+        TablePhotosConstructionMeasures = 25,
+        TablePhotosConstructionMaterials = 26
+    };
+
+    enum DISPLAYROLE_TYPE {
+        DisplayCompany1Format2 = 1,
+        DisplayCompany2Format1 = 2,
+        DisplayCompany2Format2 = 3,
+        DisplayCheckBoxOnly = 4,
+        DisplayCompany1Or2Format2 = 5,
+        DisplayMeasureLocation = 6,
+        DisplayMeasureKks = 7,
+        DisplayMinutes = 8,
+        DisplayDeficiencyDescription = 9,
+        DisplayDeficiencyPhotoCompany = 10,
+        DisplayDeficiencyCompany = 11
+    };
+
+    KVZSqlTableModel(TABLE_NAMES kind, KVZDocument* document, QSqlDatabase db);
+    ~KVZSqlTableModel() override;
+
+    static QString resolveTableName(int kind);
+    KVZDocument* getDocument() const { return document; }
+
+    void setType(int column, QVariant::Type type);
+    void setType(const QString& column, QVariant::Type type);
+    QVariant::Type type(int column) const { return columnTypes.value(column, QVariant::Invalid); }
+    void setDisplayroleType(int column, DISPLAYROLE_TYPE kind);
+    void setDisplayroleType(const QString& column, DISPLAYROLE_TYPE kind);
+    int displayroleType(int column) const { return displayKinds.contains(column) ? int(displayKinds.value(column)) : 0; }
+    using QSqlTableModel::setHeaderData;
+    bool setHeaderData(const QString& column, Qt::Orientation orientation, const QVariant& value,
+                       int role = Qt::EditRole);
+
+    using QSqlTableModel::index;
+    QModelIndex index(int row, const QString& column) const;
+    using QSqlTableModel::data;
+    QVariant data(int row, const QString& column, int role = Qt::DisplayRole) const;
+    using QSqlTableModel::setData;
+    bool setData(int row, const QString& column, const QVariant& value, int role = Qt::EditRole);
+
+    void fetch_all();
+
+    int rowById(int id);
+    QModelIndex indexById(int id, const QString& column);
+    QVariant dataById(int id, const QString& column, int role = Qt::DisplayRole);
+    bool setDataById(int id, const QString& column, const QVariant& value, int role = Qt::EditRole);
+    int last_id();
+    int maxPos();
+    int record_position(int id);
+    int record_position(const QSqlRecord& record, bool fetch);
+
+    int appendRow(const QHash<QString, QVariant>& values);
+    bool insertRow(int row, const QHash<QString, QVariant>& values);
+    using QSqlTableModel::insertRow;
+    bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    bool submitAll();
+
+    void block_on() { blockSignals(true); }
+    void block_off() { blockSignals(false); }
+
+    int sectionKind = 0;
+    QMap<int, QString> columnNames;
+    int tableId = -1;
+
+signals:
+    void update_header();
+    void setItemFocus(int, int);
+    void setItemFocus(const QModelIndex&);
+    void reselectRows(int, int);
+    void timeRecordingTimeChangedByUser(const QModelIndex&, bool);
+    void hoursChangedByUser(const QModelIndex&);
+    void calculateHours4TimeRecording();
+
+public slots:
+    void slotHoursChangedByUser(const QModelIndex& index);
+    void slotTimeRecordingTimeChangedByUser(const QModelIndex& index, bool flag);
+
+protected:
+    void announceRows(int row, int count);
+    int maxOfColumn(const QString& column);
+
+    KVZDocument* document;
+    QMap<int, QVariant::Type> columnTypes;
+    QMap<int, DISPLAYROLE_TYPE> displayKinds;
+    bool userCheckable = false;
+};

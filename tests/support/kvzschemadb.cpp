@@ -1,0 +1,58 @@
+#include "kvzschemadb.h"
+
+#include "kvzdocument.h"
+
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace KvzTest {
+SchemaDatabase::SchemaDatabase(const QString& fileName, bool createSchema) : filePath(dir.filePath(fileName))
+{
+    QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), KVZDocument::ConnectionName);
+    connection.setDatabaseName(filePath);
+    open = connection.open();
+    *KVZDocument::database() = connection;
+    if (createSchema) {
+        for (const QString& statement : KVZDocument::schemaStatements())
+            exec(statement);
+    }
+}
+
+SchemaDatabase::~SchemaDatabase()
+{
+    close();
+}
+
+QSqlDatabase SchemaDatabase::db() const
+{
+    return *KVZDocument::database();
+}
+
+bool SchemaDatabase::exec(const QString& sql) const
+{
+    QSqlQuery query(db());
+    if (query.exec(sql))
+        return true;
+    qWarning() << "statement failed:" << sql << query.lastError().text();
+    return false;
+}
+
+QVariant SchemaDatabase::scalar(const QString& sql) const
+{
+    QSqlQuery query(db());
+    if (query.exec(sql) && query.next())
+        return query.value(0);
+    return QVariant();
+}
+
+void SchemaDatabase::close()
+{
+    if (!open)
+        return;
+    KVZDocument::database()->close();
+    *KVZDocument::database() = QSqlDatabase();
+    QSqlDatabase::removeDatabase(KVZDocument::ConnectionName);
+    open = false;
+}
+} // namespace KvzTest

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+
+namespace KvzTest {
+// A database file with the current diary schema, opened as the document
+// connection "KDXDOC" for as long as the object lives.
+class SchemaDatabase
+{
+public:
+    explicit SchemaDatabase(const QString& fileName = QStringLiteral("diary.kz2"), bool createSchema = true);
+    ~SchemaDatabase();
+
+    QString path() const { return filePath; }
+    QString folder() const { return dir.path(); }
+    QSqlDatabase db() const;
+    // Runs one statement; fails the caller's test through the return value.
+    bool exec(const QString& sql) const;
+    QVariant scalar(const QString& sql) const;
+
+    void close();
+
+private:
+    QTemporaryDir dir;
+    QString filePath;
+    bool open = false;
+};
+} // namespace KvzTest
