@@ -125,6 +125,8 @@ private:
     bool checkRequiredTables(const QHash<QString, QHash<QString, QString> >& tables);
     bool upgradeSchema(const QString& path, OpenState& state);
     bool failOpen(const QString& path, const OpenState& state);
+    bool completeOpen(const QString& path, OpenState& state);
+    void rollbackDocumentsDb(const QString& path);
 public:
 
 signals:

@@ -8,6 +8,7 @@
 #include "kvzschemainfo.h"
 #include "kvzschemaupgrade.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -410,4 +411,21 @@ bool KVZDocument::failOpen(const QString& path, const OpenState& state)
     if (state.wroteLockInfo && QFile::remove(state.lockInfo))
         lockInfoFilePath.clear();
     return false;
+}
+
+void KVZDocument::rollbackDocumentsDb(const QString& path)
+{
+    Q_UNUSED(path)
+}
+
+bool KVZDocument::completeOpen(const QString& path, OpenState& state)
+{
+    state_valid = true;
+    state_new = false;
+    state_saved = false;
+    filepath = path;
+    filepath_working_copy = state.workingCopy;
+    CKzShared::restore_cursor();
+    emit documentOpened(this);
+    return true;
 }

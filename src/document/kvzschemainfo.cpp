@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
+#include <QVariant>
 
 KVZTablesInfo KVZSchemaInfo::readTables(QSqlDatabase db)
 {
