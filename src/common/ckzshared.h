@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QCursor>
+#include <QMap>
 #include <QSqlError>
 #include <QStringList>
+#include <QVariant>
 
+class QSqlTableModel;
 class QWidget;
 
 // Small static services used everywhere: override cursors, window sizing,
@@ -40,4 +43,123 @@ public:
 
     static QStringList intlist2strlist(const QList<int>& list);
     static QList<int> strlist2intlist(const QStringList& list);
+
+    // ---- company output formats (ckzshared_companyformats.cpp) ----
+    // Format 1 names a company from three positions, format 2 from four; each position
+    // shows one company field by index, and the last two positions may be bracketed.
+
+    static const int CompanyOutputFormat2FieldIdx1DefaultValue = 0;
+    static const int CompanyOutputFormat2FieldIdx2DefaultValue = 3;
+    static const int CompanyOutputFormat2FieldIdx3DefaultValue = 4;
+    static const int CompanyOutputFormat2FieldIdx4DefaultValue = 1;
+    static const int CompanyOutputFormat1FieldIdx1DefaultValue = 0;
+    static const int CompanyOutputFormat1FieldIdx2DefaultValue = 4;
+    static const int CompanyOutputFormat1FieldIdx3DefaultValue = 1;
+
+    // Settings group and keys under which the formats are stored.
+    static const QString CompanyOutputFormatSettingsGroup;
+    static const QString CompanyOutputFormat1Field1SettingsKey;
+    static const QString CompanyOutputFormat1Field2SettingsKey;
+    static const QString CompanyOutputFormat1Field3SettingsKey;
+    static const QString CompanyOutputFormat1Field2InBracketsSettingsKey;
+    static const QString CompanyOutputFormat1Field3InBracketsSettingsKey;
+    static const QString CompanyOutputFormat2Field1SettingsKey;
+    static const QString CompanyOutputFormat2Field2SettingsKey;
+    static const QString CompanyOutputFormat2Field3SettingsKey;
+    static const QString CompanyOutputFormat2Field4SettingsKey;
+    static const QString CompanyOutputFormat2Field3InBracketsSettingsKey;
+    static const QString CompanyOutputFormat2Field4InBracketsSettingsKey;
+
+    // Field index -> company field name (the column names of the company table).
+    static QMap<int, QString> listIdx2CompanyField;
+    static const QString EmptyField_;
+    static void createListIdx2CompanyField();
+    static QString getCompanyFieldByIndex(int index);
+    static int getListIdxByCompanyField(const QString& fieldName);
+
+    static int companyOutputFormat2FieldIdx1() { return companyOutputFormat2FieldIdx1_; }
+    static int companyOutputFormat2FieldIdx2() { return companyOutputFormat2FieldIdx2_; }
+    static int companyOutputFormat2FieldIdx3() { return companyOutputFormat2FieldIdx3_; }
+    static int companyOutputFormat2FieldIdx4() { return companyOutputFormat2FieldIdx4_; }
+    static bool companyOutputFormat2Field3InBrackets() { return companyOutputFormat2Field3InBrackets_; }
+    static bool companyOutputFormat2Field4InBrackets() { return companyOutputFormat2Field4InBrackets_; }
+    static int companyOutputFormat1FieldIdx1() { return companyOutputFormat1FieldIdx1_; }
+    static int companyOutputFormat1FieldIdx2() { return companyOutputFormat1FieldIdx2_; }
+    static int companyOutputFormat1FieldIdx3() { return companyOutputFormat1FieldIdx3_; }
+    static bool companyOutputFormat1Field2InBrackets() { return companyOutputFormat1Field2InBrackets_; }
+    static bool companyOutputFormat1Field3InBrackets() { return companyOutputFormat1Field3InBrackets_; }
+
+    static void setCompanyOutputFormat2FieldIdx1(int index) { companyOutputFormat2FieldIdx1_ = index; }
+    static void setCompanyOutputFormat2FieldIdx2(int index) { companyOutputFormat2FieldIdx2_ = index; }
+    static void setCompanyOutputFormat2FieldIdx3(int index) { companyOutputFormat2FieldIdx3_ = index; }
+    static void setCompanyOutputFormat2FieldIdx4(int index) { companyOutputFormat2FieldIdx4_ = index; }
+    static void setCompanyOutputFormat2Field3InBrackets(bool on)
+    {
+        companyOutputFormat2Field3InBrackets_ = on;
+    }
+    static void setCompanyOutputFormat2Field4InBrackets(bool on)
+    {
+        companyOutputFormat2Field4InBrackets_ = on;
+    }
+    static void setCompanyOutputFormat1FieldIdx1(int index) { companyOutputFormat1FieldIdx1_ = index; }
+    static void setCompanyOutputFormat1FieldIdx2(int index) { companyOutputFormat1FieldIdx2_ = index; }
+    static void setCompanyOutputFormat1FieldIdx3(int index) { companyOutputFormat1FieldIdx3_ = index; }
+    static void setCompanyOutputFormat1Field2InBrackets(bool on)
+    {
+        companyOutputFormat1Field2InBrackets_ = on;
+    }
+    static void setCompanyOutputFormat1Field3InBrackets(bool on)
+    {
+        companyOutputFormat1Field3InBrackets_ = on;
+    }
+
+    // Field name of a position's current index; empty for no field.
+    static QString getCompanyFormat2OutputFieldName1();
+    static QString getCompanyFormat2OutputFieldName2();
+    static QString getCompanyFormat2OutputFieldName3();
+    static QString getCompanyFormat2OutputFieldName4();
+    static QString getCompanyFormat1OutputFieldName1();
+    static QString getCompanyFormat1OutputFieldName2();
+    static QString getCompanyFormat1OutputFieldName3();
+
+    // Row form: one line from a row of a company list model (stored column values).
+    static QString getCompanyFormat2(const QSqlTableModel* model, int row, const QString& separator);
+    static QString getCompanyFormat1(const QSqlTableModel* model, int row, const QString& separator);
+    // Value form: one line from company name, last name and type only.
+    static QString getCompanyFormat2(const QString& company, const QString& lastName, const QString& type,
+                                     const QString& separator);
+    static QString getCompanyFormat1(const QString& company, const QString& lastName, const QString& type,
+                                     const QString& separator);
+    // Report form: the company block of printouts and exports, from field name -> value.
+    static QString getCompany4ReportFormat2(const QMap<QString, QString>& values, bool multiLine);
+    static QString getCompany4ReportFormat1(const QMap<QString, QString>& values, bool multiLine);
+
+    // The eleven stored format settings, in the order the settings file carries them.
+    static QStringList companyOutputFormatSettingKeys();
+    // What a key that was never stored reads as: a field name, or a bool for a flag.
+    static QVariant companyOutputFormatSettingDefault(const QString& key);
+    // Sets the format state of one key from its stored text: a field name becomes its
+    // index (unknown names no field), a flag is false only for "", "0" and "false".
+    static void applyCompanyOutputFormatSetting(const QString& key, const QString& text);
+
+    // Load and store the formats in the application settings.
+    static void restoreCompanyOutputFormat1Settings();
+    static void restoreCompanyOutputFormat2Settings();
+    static void restoreCompanyOutputFormatSettings();
+    static void saveCompanyOutputFormat1Settings();
+    static void saveCompanyOutputFormat2Settings();
+    static void saveCompanyOutputFormatSettings();
+
+private:
+    static int companyOutputFormat2FieldIdx1_;
+    static int companyOutputFormat2FieldIdx2_;
+    static int companyOutputFormat2FieldIdx3_;
+    static int companyOutputFormat2FieldIdx4_;
+    static bool companyOutputFormat2Field3InBrackets_;
+    static bool companyOutputFormat2Field4InBrackets_;
+    static int companyOutputFormat1FieldIdx1_;
+    static int companyOutputFormat1FieldIdx2_;
+    static int companyOutputFormat1FieldIdx3_;
+    static bool companyOutputFormat1Field2InBrackets_;
+    static bool companyOutputFormat1Field3InBrackets_;
 };

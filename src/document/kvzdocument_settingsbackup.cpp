@@ -1,0 +1,50 @@
+#include "kvzdocument.h"
+
+#include "kvzexchangesettingsdialog.h"
+#include "kvzmessagebox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace {
+const QString SettingsBackupBaseName = QStringLiteral("KDX-Settings");
+const QString SettingsBackupSuffix = QStringLiteral(".sxf");
+const int SettingsBackupGenerations = 12;
+
+// Generation 1 is the newest: "<base>.01.sxf" ... "<base>.12.sxf".
+QString settingsBackupName(const QString& base, int generation)
+{
+    const QString pattern = generation < 10 ? QStringLiteral("%1.0%2") : QStringLiteral("%1.%2");
+    return pattern.arg(base, QString::number(generation)) + SettingsBackupSuffix;
+}
+
+bool ensureFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        return false;
+    return QDir(folder).exists() || QDir().mkpath(folder);
+}
+} // namespace
+
+// Every diary save also keeps the user's configuration, so an earlier one can be
+// restored from the last twelve settings files in the application's data folder.
+bool KVZDocument::saveSettings()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!ensureFolder(folder)) {
+        KVZMessageBox::critical(
+            nullptr, tr("Fehler"),
+            tr("Ordner %1 \nzum Speichern der Einstellungen konnte nicht angelegt werden!").arg(folder));
+        return false;
+    }
+
+    // From the oldest down, so every target name is free before anything moves onto
+    // it; a missing generation is simply skipped.
+    const QString base = QDir(folder).filePath(SettingsBackupBaseName);
+    QFile::remove(settingsBackupName(base, SettingsBackupGenerations));
+    for (int generation = SettingsBackupGenerations; generation >= 2; --generation)
+        QFile::rename(settingsBackupName(base, generation - 1), settingsBackupName(base, generation));
+
+    return KVZExchangeSettingsDialog::exportSettings(settingsBackupName(base, 1));
+}
