@@ -87,7 +87,7 @@ public:
     bool createDocument(bool hideSyncButton);
     int saveDocument(const QString& newPath);
     void reopenWorkingCopyAfterError();
-    bool saveSettings();
+    static bool saveSettings();
     bool closeDocument();
 
     // ---- open and upgrade (kvzdocument_open.cpp, kvzdocument_upgrade.cpp) ----
