@@ -24,6 +24,7 @@ struct KVZDocument::OpenState
     bool keptRemnant = false;     // a crash remnant that stays on disk
     bool createdCopy = false;     // the working copy was made by this open
     bool wroteLockInfo = false;
+    bool restoredOpened = false;  // result of the open of a file restored from its backup
     KVZTablesInfo tables;
     bool photoLinksAdded = false;
 };
@@ -78,7 +79,7 @@ bool KVZDocument::openDocument(const QString& path, bool& ok)
     OpenState state;
     const StageResult checked = openCheckedFile(path, ok, state);
     if (checked == StageResult::Finished)
-        return state.createdCopy; // a restored file was opened by a call of its own
+        return state.restoredOpened;
     if (checked == StageResult::Failed)
         return false;
 
@@ -139,7 +140,8 @@ KVZDocument::StageResult KVZDocument::openCheckedFile(const QString& path, bool&
         if (damaged) {
             switch (handleDamagedFile(path, ok)) {
             case DamagedOutcome::Restored:
-                state.createdCopy = openDocument(path, ok);
+                // The restored file goes through the whole open once more.
+                state.restoredOpened = openDocument(path, ok);
                 return StageResult::Finished;
             case DamagedOutcome::RestoreFailed:
             case DamagedOutcome::Cancelled:
