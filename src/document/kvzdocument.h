@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -76,8 +77,124 @@ public slots:
 public:
 
     // ---- document-wide and per-report models (kvzdocument_models.cpp) ----
+    // The twenty per-report section kinds, in the order in which they are built.
+    enum EntrySection {
+        SectionAttendee,
+        SectionWorkforce,
+        SectionTimeRecording,
+        SectionDelay,
+        SectionObstruction,
+        SectionDfcy,
+        SectionAcceptance,
+        SectionPhoto1,
+        SectionPhoto2,
+        SectionPhoto3,
+        SectionPhoto4,
+        SectionPhoto5,
+        SectionDirective,
+        SectionAuxiliaryservice,
+        SectionTelephoneNotice,
+        SectionConcern,
+        SectionConstructionmeasure,
+        SectionConstructionmaterial,
+        SectionScheduleddelivery,
+        SectionEquipment,
+        EntrySectionCount
+    };
 
+    void initModels();
+    void destroyModels();
+    void initAddresslistModels(int listId);
+    void initEntryModels(int entryId);
+
+    KVZSqlTableModel* modelMeta() const { return m_modelMeta; }
+    KVZSqlTableModel* modelKvz() const { return m_modelKvz; }
+    KVZSqlTableModel* modelAddresslist() const { return m_modelAddresslist; }
+    KVZSqlTableModel* modelCompany1() const { return m_modelCompany1; }
+    KVZSqlTableModel* modelCompany2() const { return m_modelCompany2; }
+    KVZSqlTableModel* modelExternalEntryNumber() const { return m_modelExternalEntryNumber; }
+    KVZAllEntryTableModel* modelEntryAll() const { return m_modelEntryAll; }
+    KVZSqlTableModel* modelAddresslistItem(int listId);
+
+    // The report's model of one section kind (built with all kinds on first use).
+    KVZSqlTableModel* modelEntrySection(EntrySection section, int entryId);
+    KVZSqlTableModel* modelEntryAttendee(int entryId);
+    KVZSqlTableModel* modelEntryWorkforce(int entryId);
+    KVZSqlTableModel* modelEntryTimeRecording(int entryId);
+    KVZSqlTableModel* modelEntryDelay(int entryId);
+    KVZSqlTableModel* modelEntryObstruction(int entryId);
+    KVZSqlTableModel* modelEntryDfcy(int entryId);
+    KVZSqlTableModel* modelEntryAcceptance(int entryId);
+    KVZSqlTableModel* modelEntryPhoto1(int entryId);
+    KVZSqlTableModel* modelEntryPhoto2(int entryId);
+    KVZSqlTableModel* modelEntryPhoto3(int entryId);
+    KVZSqlTableModel* modelEntryPhoto4(int entryId);
+    KVZSqlTableModel* modelEntryPhoto5(int entryId);
+    KVZSqlTableModel* modelEntryDirective(int entryId);
+    KVZSqlTableModel* modelEntryAuxiliaryservice(int entryId);
+    KVZSqlTableModel* modelEntryTelephoneNotice(int entryId);
+    KVZSqlTableModel* modelEntryConcern(int entryId);
+    KVZSqlTableModel* modelEntryConstructionmeasure(int entryId);
+    KVZSqlTableModel* modelEntryConstructionmaterial(int entryId);
+    KVZSqlTableModel* modelEntryScheduleddelivery(int entryId);
+    KVZSqlTableModel* modelEntryEquipment(int entryId);
+
+    // The meta row "fileversion" and its cached text.
+    void setFileVersion(const QString& version);
+    void getFileVersion();
+    QString fileVersion() const { return documentFileVersion; }
+
+    // Per-report registries: report id -> model, one map per section kind.
+    // Only destroyModels takes models out again.
+    QMap<int, KVZSqlTableModel*> m_modelEntrySections[EntrySectionCount];
+
+protected:
+    void bringEntriesIntoCurrentForm();
+
+public:
     // ---- reports, numbers, companies and address lists (kvzdocument_entries.cpp) ----
+    static int entryNumberDigits(const QString& text);
+    int entryNumberDigits(int row);
+    QString entryNumberString(int row);
+    QChar entryNumberLetter(int row);
+    int entryNumberInt(int row);
+    QString entryNumberWithUserId(int row);
+    QString externalEntryNumberString(int row);
+    int maxEntryNumber();
+    int maxEntryNumber(int& number, QChar& letter);
+    int maxEntryID();
+    void entrySetNumberText(int row);
+    void entryNumbersAddDigit(int digits);
+    bool checkDocument4UserId();
+    static QString plainText2RichText(const QString& text);
+
+    int appendEntry();
+
+    int appendEntryAttendee(int entryId);
+    int appendEntryWorkforce(int entryId);
+    int appendEntryTimeRecording(int entryId, int workforceId);
+    int appendEntryDelay(int entryId);
+    int appendEntryObstruction(int entryId);
+    int appendEntryDfcy(int entryId);
+    int appendEntryAcceptance(int entryId);
+    int appendEntryPhoto1(int entryId, const QDate& date, const QString& caption, int imageId);
+    int appendEntryPhoto2(int entryId, const QDate& date, const QString& caption, int imageId);
+    int appendEntryPhoto3(int entryId, const QDate& date, const QString& caption, int imageId);
+    int appendEntryPhoto4(int entryId, const QDate& date, const QString& caption, int imageId);
+    int appendEntryPhoto5(int entryId, const QDate& date, const QString& caption, int imageId);
+    int appendEntryDirective(int entryId);
+    int appendEntryAuxiliaryservice(int entryId);
+    int appendEntryConstructionmeasure(int entryId);
+    int appendEntryConstructionmaterial(int entryId);
+    int appendEntryScheduleddelivery(int entryId);
+    int appendEntryTelephoneNotice(int entryId);
+    int appendEntryConcern(int entryId);
+    int appendEntryEquipment(int entryId);
+
+    int appendCompany1(const QString& type);
+    int appendCompany2();
+    int appendAddresslist();
+    int appendAddresslistItem(int addresslistId, bool active, bool bcc);
 
     // ---- images, dictations, meta settings (kvzdocument_images.cpp, kvzdocument_meta.cpp) ----
 
@@ -99,9 +216,6 @@ public:
     int restoreBackupFile(const QString& path, const QString& backup, QString& newName, QString& error);
     QHash<QString, QHash<QString, QString> > read_tables_info() const;
     QHash<QString, QString> read_fields_info(const QString& createStatement) const;
-    void getFileVersion();
-    QString fileVersion() const { return documentFileVersion; }
-    void setFileVersion(const QString& version);
     // Whether a "fileversion" text names a newer format than this program writes.
     static bool isNewerFileVersion(const QString& version);
     // Ends an open transaction without keeping anything of it; the depth is 0 afterwards.

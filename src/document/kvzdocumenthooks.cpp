@@ -8,11 +8,6 @@ KVZDocumentHooks& KVZDocumentHooks::instance()
     return hooks;
 }
 
-QWidget* KVZDocumentHooks::parentWidget()
-{
-    return instance().mainWindow ? instance().mainWindow() : nullptr;
-}
-
 void KVZDocumentHooks::callRemoveRecentFile(const QString& path)
 {
     if (instance().removeRecentFile)
@@ -22,12 +17,6 @@ void KVZDocumentHooks::callRemoveRecentFile(const QString& path)
 bool KVZDocumentHooks::callIsInSyncFilelist(const QString& path)
 {
     return instance().isInSyncFilelist ? instance().isInSyncFilelist(path) : false;
-}
-
-void KVZDocumentHooks::callSetSyncButtonVisible(bool visible)
-{
-    if (instance().setSyncButtonVisible)
-        instance().setSyncButtonVisible(visible);
 }
 
 KVZDocumentHooks::VolumeSpace KVZDocumentHooks::callVolumeSpace(const QString& folder)

@@ -6,9 +6,10 @@
 
 class QWidget;
 
-// What the document asks of the main window and of the platform while it opens a
-// file. Every call does nothing (or answers neutrally) while no main window is set,
-// so the document runs and is tested without one.
+// Calls from the document into the main window, the cloud synchronisation and the
+// platform. The document runs without a window (tests, tools), so every hook is empty
+// by default and the helpers below then do nothing (or answer neutrally). The shell
+// sets the members when its window exists.
 struct KVZDocumentHooks
 {
     struct VolumeSpace
@@ -18,18 +19,31 @@ struct KVZDocumentHooks
         qint64 bytesAvailable = 0;
     };
 
-    std::function<QWidget*()> mainWindow;
-    std::function<void(const QString&)> removeRecentFile;
-    std::function<bool(const QString&)> isInSyncFilelist;
+    // Parent widget of the document's message boxes (the main window).
+    std::function<QWidget*()> messageParent;
+    // Shows or hides the report editor's cloud-synchronisation button.
     std::function<void(bool)> setSyncButtonVisible;
+    // Takes a file that no longer exists out of the recent-files list.
+    std::function<void(const QString&)> removeRecentFile;
+    // Whether a diary is in the list of automatically synchronised documents.
+    std::function<bool(const QString&)> isInSyncFilelist;
     // Storage of the volume that holds a folder; the platform's own answer when unset.
     std::function<VolumeSpace(const QString& folder)> volumeSpace;
 
     static KVZDocumentHooks& instance();
 
-    static QWidget* parentWidget();
+    static QWidget* parentWidget()
+    {
+        const KVZDocumentHooks& hooks = instance();
+        return hooks.messageParent ? hooks.messageParent() : nullptr;
+    }
+    static void syncButtonVisible(bool visible)
+    {
+        const KVZDocumentHooks& hooks = instance();
+        if (hooks.setSyncButtonVisible)
+            hooks.setSyncButtonVisible(visible);
+    }
     static void callRemoveRecentFile(const QString& path);
     static bool callIsInSyncFilelist(const QString& path);
-    static void callSetSyncButtonVisible(bool visible);
     static VolumeSpace callVolumeSpace(const QString& folder);
 };

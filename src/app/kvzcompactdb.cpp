@@ -1,0 +1,329 @@
+#include "kvzcompactdb.h"
+
+#include "ckzshared.h"
+#include "kvzdocument.h"
+#include "kvzmessagebox.h"
+#include "kvzsleep.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+void processEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+void hideNotice(QMessageBox* notice)
+{
+    if (notice)
+        notice->hide();
+    processEvents();
+}
+} // namespace
+
+KVZCompactDB::KVZCompactDB(KVZDocument* document, QWidget* parent, Hooks hooks)
+    : document(document), parent(parent), h(std::move(hooks))
+{
+}
+
+void KVZCompactDB::mySleep(int ms)
+{
+    KVZSleep::sleep(ms);
+}
+
+QString KVZCompactDB::sizeText(qint64 bytes)
+{
+    if (bytes < 1024000)
+        return QStringLiteral("%1 KB").arg(bytes / 1024);
+    return QStringLiteral("%1 MB").arg(bytes / 1024000);
+}
+
+QString KVZCompactDB::resultText(qint64 before, qint64 after)
+{
+    const bool beforeMB = before >= 1024000;
+    const bool afterMB = after >= 1024000;
+    const qint64 shownBefore = beforeMB ? before / 1024000 : before / 1024;
+    const qint64 shownAfter = afterMB ? after / 1024000 : after / 1024;
+    const bool shrank = (beforeMB && !afterMB) || (beforeMB == afterMB && shownAfter < shownBefore);
+    if (!shrank)
+        return tr("Die Datenbank wurde erfolgreich bereinigt.\n");
+    return tr("Die Datenbank wurde erfolgreich bereinigt.\nDie Dateigröße wurde von %1 auf %2 reduziert.")
+        .arg(sizeText(before), sizeText(after));
+}
+
+QString KVZCompactDB::masterDataFileName(const QString& cloudFolder, const QString& documentPath)
+{
+    return QDir::toNativeSeparators(cloudFolder + QLatin1Char('/') +
+                                    QFileInfo(documentPath).completeBaseName() + QStringLiteral(".mdd"));
+}
+
+qint64 KVZCompactDB::workingCopySize() const
+{
+    if (!document)
+        return 0;
+    QFileInfo info(document->getFilepathWorkingCopy());
+    info.refresh();
+    return info.size();
+}
+
+int KVZCompactDB::showDatabaseBox(QMessageBox::Icon icon, const QString& text,
+                                  QMessageBox::StandardButtons buttons, const QString& okText,
+                                  const QString& cancelText)
+{
+    QMessageBox box(icon, tr("Datenbank bereinigen"), text, buttons, parent);
+    box.setWindowIcon(QIcon(QLatin1String(DatabaseIcon)));
+    // Own texts on OK and Cancel keep their accept and reject roles.
+    if (!okText.isEmpty() && box.button(QMessageBox::Ok))
+        box.button(QMessageBox::Ok)->setText(okText);
+    if (!cancelText.isEmpty() && box.button(QMessageBox::Cancel))
+        box.button(QMessageBox::Cancel)->setText(cancelText);
+    return KVZMessageBox::exec(box);
+}
+
+int KVZCompactDB::removeObsoleteImages()
+{
+    if (!document || !document->isStateValid() || !KVZDocument::database()->isOpen())
+        return 1;
+    QSqlDatabase& db = *KVZDocument::database();
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = :key"));
+    query.bindValue(QStringLiteral(":key"), QStringLiteral("imageDeletion"));
+    if (!query.exec()) {
+        KVZMessageBox::warning(parent, QStringLiteral("SQL Error"), query.lastError().text());
+        return 1;
+    }
+    while (query.next()) {
+        if (query.value(0).toString() == QLatin1String("done"))
+            return 0;
+    }
+
+    QSet<int> referenced;
+    if (!query.exec(QStringLiteral("SELECT logo_image_id, logo2_image_id FROM kvz"))) {
+        KVZMessageBox::warning(parent, QStringLiteral("SQL Error"), query.lastError().text());
+        return 1;
+    }
+    while (query.next()) {
+        for (int column = 0; column < 2; ++column) {
+            if (query.value(column).toInt() > 0)
+                referenced.insert(query.value(column).toInt());
+        }
+    }
+    if (!query.exec(QStringLiteral("SELECT photo_image_id FROM entry_photo"))) {
+        KVZMessageBox::warning(parent, QStringLiteral("SQL Error"), query.lastError().text());
+        return 1;
+    }
+    while (query.next()) {
+        if (!query.value(0).isNull())
+            referenced.insert(query.value(0).toInt());
+    }
+
+    QList<int> obsolete;
+    if (!query.exec(QStringLiteral("SELECT id FROM image"))) {
+        KVZMessageBox::warning(parent, QStringLiteral("SQL Error"), query.lastError().text());
+        return 1;
+    }
+    while (query.next()) {
+        const int id = query.value(0).toInt();
+        if (!referenced.contains(id))
+            obsolete << id;
+    }
+
+    // One transaction for all deletions instead of one commit each.
+    document->beginTransaction();
+    QSqlQuery del(db);
+    del.prepare(QStringLiteral("DELETE FROM image WHERE id = :id"));
+    for (int id : qAsConst(obsolete)) {
+        del.bindValue(QStringLiteral(":id"), id);
+        if (del.exec())
+            ++document->compactDbImageCnt;
+        else
+            qDebug() << "SQL-Error:" << del.lastError().text();
+    }
+    document->endTransaction();
+
+    if (!query.exec(QStringLiteral("INSERT INTO meta (key, value) VALUES ( 'imageDeletion', 'done' )")))
+        KVZMessageBox::warning(parent, QStringLiteral("SQL Error"), query.lastError().text());
+    return 0;
+}
+
+void KVZCompactDB::failed()
+{
+    KVZMessageBox::critical(parent, tr("Datenbank bereinigen"),
+                            tr("Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt werden."));
+}
+
+bool KVZCompactDB::runVacuum(QMessageBox* notice)
+{
+    QSqlQuery query(*KVZDocument::database());
+    if (query.exec(QStringLiteral("VACUUM")))
+        return true;
+    hideNotice(notice);
+    CKzShared::restore_cursor();
+    KVZMessageBox::warning(nullptr, QStringLiteral("SQL Error"), query.lastError().text());
+    failed();
+    return false;
+}
+
+bool KVZCompactDB::saveAfterCompaction(QMessageBox* notice)
+{
+    const int result = h.saveInPlace ? h.saveInPlace() : 2;
+    if (result == 0) {
+        renewMasterDataFile();
+        return true;
+    }
+    hideNotice(notice);
+    CKzShared::restore_cursor();
+    if (result == 2)
+        KVZMessageBox::critical(parent, tr("Datenbank bereinigen"),
+                                tr("Beim Speichern der bereinigten Datenbank ist ein Fehler aufgetreten!"));
+    return false;
+}
+
+void KVZCompactDB::compactDB(bool saveAfter)
+{
+    CKzShared::set_busy_cursor();
+    QMessageBox notice(
+        QMessageBox::NoIcon, tr("Datenbank bereinigen"),
+        tr("Die Datenbank wird jetzt bereinigt.\nDieser Vorgang kann für größere Datenbanken "
+           "mehrere Minuten dauern.\n\nUnterbrechen Sie diesen Vorgang nicht und schalten Sie den "
+           "Computer nicht aus.\n"),
+        QMessageBox::NoButton, parent);
+    notice.setWindowIcon(QIcon(QLatin1String(DatabaseIcon)));
+    QPushButton* hidden = notice.addButton(QString(), QMessageBox::AcceptRole);
+    hidden->setMaximumHeight(0);
+    notice.setModal(false);
+    notice.show();
+    processEvents();
+    mySleep(NoticePauseMs);
+
+    const qint64 before = workingCopySize();
+    if (removeObsoleteImages() != 0) {
+        CKzShared::restore_cursor();
+        hideNotice(&notice);
+        failed();
+        return;
+    }
+    if (!runVacuum(&notice))
+        return;
+    if (h.compactSideDatabase)
+        h.compactSideDatabase();
+    if (saveAfter && !saveAfterCompaction(&notice))
+        return;
+
+    hideNotice(&notice);
+    const qint64 after = workingCopySize();
+    CKzShared::restore_cursor();
+    showDatabaseBox(QMessageBox::Information, resultText(before, after), QMessageBox::Ok);
+    offerManualSyncExport();
+}
+
+void KVZCompactDB::renewMasterDataFile()
+{
+    if (!document || !h.isInSyncFilelist || !h.isInSyncFilelist(document->getFilepath()))
+        return;
+    // companySnapshotModified is the flag set when a report was locked and its companies frozen.
+    if (!document->masterDataModified && !document->companyOrderModified &&
+        !document->companySnapshotModified)
+        return;
+    const QString folder = h.getActiveCloudFolder ? h.getActiveCloudFolder(false) : QString();
+    if (folder.isEmpty())
+        return;
+    const QString fileName = masterDataFileName(folder, document->getFilepath());
+    const QString backup = fileName + QStringLiteral(".bck");
+    if (QFile::exists(fileName)) {
+        QFile::remove(backup);
+        QFile::rename(fileName, backup);
+    }
+    bool ok = false;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(MasterDataConnection));
+        db.setDatabaseName(fileName);
+        ok = db.open() && h.exportMasterData && h.exportMasterData(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QLatin1String(MasterDataConnection));
+    if (ok) {
+        document->resetMasterDataModifiedFlags();
+    } else {
+        QFile::remove(fileName);
+        QFile::rename(backup, fileName);
+    }
+    QFile::remove(backup);
+}
+
+void KVZCompactDB::offerManualSyncExport()
+{
+    if (!document || !h.isInManualSyncFilelist || !h.showMasterDataExportMessage)
+        return;
+    const bool listed = h.isInManualSyncFilelist(document->getFilepath());
+    if (document->masterDataModified) {
+        if (listed)
+            h.showMasterDataExportMessage(false, false);
+    } else if (document->companySnapshotModified) {
+        if (listed)
+            h.showMasterDataExportMessage(false, true);
+    } else if (document->companyOrderModified) {
+        if (listed)
+            h.showMasterDataExportMessage(true, false);
+    }
+}
+
+bool KVZCompactDB::prepareMenuCompaction()
+{
+    if (document && document->isDemoProject()) {
+        KVZMessageBox::warning(parent, tr("Datenbank bereinigen"),
+                               tr("Eine Bereinigung der Datenbank ist für das Musterprojekt nicht möglich."));
+        return false;
+    }
+    const int explain = showDatabaseBox(
+        QMessageBox::Information,
+        tr(" Verringern der Datenbankgröße durch Bereinigung der Datenbank\n\nBestimmte Datenbankvorgänge, "
+           "wie z.B. "
+           "das Löschen von Daten, führen zur Fragmentierung der Datenbank-Datei.\nDurch das Bereinigen der "
+           "Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur "
+           "wird neu "
+           "organisiert.\nDieser Vorgang kann, insbesondere nach dem Löschen von Fotos, zu einer z.T. "
+           "erheblichen "
+           "Reduzierung der Dateigröße führen.\n"),
+        QMessageBox::Ok | QMessageBox::Cancel, tr("Datenbank bereinigen"), tr("Abbrechen"));
+    if (explain != QMessageBox::Ok)
+        return false;
+    if (!doc_modified)
+        return true;
+    const int save = showDatabaseBox(
+        QMessageBox::Question,
+        tr("Das Dokument wurde geändert.\nVor dem Bereinigen der Datenbank werden die "
+           "Änderungen gespeichert.\n"),
+        QMessageBox::Ok | QMessageBox::Cancel, tr("Speichern und Bereinigen der Datenbank"), tr("Abbrechen"));
+    if (save != QMessageBox::Ok)
+        return false;
+    if (h.submitPendingEdits)
+        h.submitPendingEdits();
+    const int result = h.saveInPlace ? h.saveInPlace() : 2;
+    if (result == 0) {
+        doc_modified = false;
+        return true;
+    }
+    processEvents();
+    if (result == 2)
+        KVZMessageBox::critical(
+            parent, tr("Datenbank bereinigen"),
+            tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!\nDie Datenbank konnte "
+               "nicht bereinigt werden.\n"));
+    return false;
+}
+
+void KVZCompactDB::on_actionCompactDB_triggered()
+{
+    if (prepareMenuCompaction())
+        compactDB(true);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+#include <functional>
+
+class KVZDocument;
+class QSqlDatabase;
+class QWidget;
+
+// Compacting the open document: removes the images nothing refers to (once per document),
+// rebuilds the working copy with "VACUUM", compacts the attached-documents database,
+// optionally saves in place and reports how much smaller the file became. The main window
+// owns one, fills the hooks with its own operations and calls compactDB / the menu command.
+class KVZCompactDB
+{
+    Q_DECLARE_TR_FUNCTIONS(KVZMainWindow)
+
+public:
+    static constexpr const char* DatabaseIcon = ":/KVZMainWindow/Resources/1 Datei/08-datei-datenbank.ico";
+    static constexpr const char* MasterDataConnection = "MD_EXCHANGE_DB";
+    static constexpr int NoticePauseMs = 5000;
+
+    // What compaction needs from the main window and the other subsystems. A missing
+    // hook counts as "nothing to do" except saveInPlace, whose absence is a failed save.
+    struct Hooks
+    {
+        std::function<int()> saveInPlace;          // KVZDocument::saveDocument(QString()): 0, 1 or 2
+        std::function<void()> compactSideDatabase; // KVZDocument::compactDocumentDB(false, false)
+        std::function<void()> submitPendingEdits;  // the report editor's actionAskForSubmit
+        std::function<bool(const QString&)> isInSyncFilelist;        // automatic-sync list
+        std::function<QString(bool)> getActiveCloudFolder;           // with messages for false
+        std::function<bool(QSqlDatabase&)> exportMasterData;         // fills the master-data file
+        std::function<bool(const QString&)> isInManualSyncFilelist;  // manual-sync list
+        std::function<void(bool, bool)> showMasterDataExportMessage; // (companyOrderChanged, reportsClosed)
+    };
+
+    KVZCompactDB(KVZDocument* document, QWidget* parent, Hooks hooks = Hooks());
+
+    Hooks& hooks() { return h; }
+
+    void compactDB(bool saveAfter);
+    // 0 done or nothing to do, 1 failure (nothing deleted).
+    int removeObsoleteImages();
+    // The menu command "Datenbank bereinigen".
+    void on_actionCompactDB_triggered();
+
+    // Blocks the calling thread for ms milliseconds without processing events
+    // (KVZSleep, which tests replace).
+    static void mySleep(int ms);
+
+    // "%1 KB" below 1,024,000 bytes (bytes / 1024), else "%1 MB" (bytes / 1,024,000).
+    static QString sizeText(qint64 bytes);
+    // The result box's text for the working copy's sizes before and after.
+    static QString resultText(qint64 before, qint64 after);
+    // The master-data file of an automatically synchronised diary in the cloud folder.
+    static QString masterDataFileName(const QString& cloudFolder, const QString& documentPath);
+
+private:
+    bool prepareMenuCompaction();
+    int showDatabaseBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
+                        const QString& okText = QString(), const QString& cancelText = QString());
+    void failed();
+    bool runVacuum(QMessageBox* notice);
+    bool saveAfterCompaction(QMessageBox* notice);
+    void renewMasterDataFile();
+    void offerManualSyncExport();
+    qint64 workingCopySize() const;
+
+    QPointer<KVZDocument> document;
+    QPointer<QWidget> parent;
+    Hooks h;
+};

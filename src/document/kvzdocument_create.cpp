@@ -1,0 +1,169 @@
+#include "kvzallentrytablemodel.h"
+#include "kvzdocument.h"
+#include "kvzdocumenthooks.h"
+#include "kvzsqltablemodel.h"
+
+#include "completereditor.h"
+#include "kvzmessagebox.h"
+
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+// Report editor pages that the default auto-text lists serve.
+constexpr int RegisterDeficiencies = 2;
+constexpr int RegisterConstructionMaterials = 5;
+
+bool hasCompleterList(const QString& table, const QString& column)
+{
+    QSettings settings;
+    settings.beginGroup(CompleterEditor::GroupPattern.arg(CompleterEditor::currentLanguage()));
+    settings.beginGroup(table);
+    return settings.childGroups().contains(column);
+}
+
+// Opens the new working copy as the document connection, held exclusively.
+bool openWorkingCopy(const QString& path)
+{
+    // a connection left by an earlier document is replaced
+    QSqlDatabase& db = *KVZDocument::database();
+    db = QSqlDatabase();
+    if (QSqlDatabase::contains(QLatin1String(KVZDocument::ConnectionName)))
+        QSqlDatabase::removeDatabase(QLatin1String(KVZDocument::ConnectionName));
+    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(KVZDocument::ConnectionName));
+    db.setDatabaseName(path);
+    if (path.isEmpty() || !db.open()) {
+        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), KVZDocument::tr("Datenbankfehler"),
+                                path.isEmpty() ? KVZDocument::tr("Datenbank-Initialisierung fehlgeschlagen.")
+                                               : db.lastError().driverText(),
+                                QMessageBox::Ok);
+        return false;
+    }
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+    return true;
+}
+
+// Runs the schema statements; false at the first that fails.
+bool createSchema()
+{
+    const QStringList statements = KVZDocument::schemaStatements();
+    if (statements.isEmpty())
+        return false;
+    for (const QString& statement : statements) {
+        QSqlQuery query(*KVZDocument::database());
+        if (!query.exec(statement))
+            return false;
+    }
+    return true;
+}
+
+// The rows every diary starts with: meta, project record, three persons
+// involved and the first report.
+void writeNewDocumentRows(KVZDocument* doc)
+{
+    doc->m_modelMeta->appendRow({{QStringLiteral("key"), QStringLiteral("fileversion")},
+                                 {QStringLiteral("value"), QLatin1String(KVZDocument::CurrentFileVersion)}});
+    // new documents never import the document files of old diaries
+    doc->m_modelMeta->appendRow({{QStringLiteral("key"), QStringLiteral("documentImport")},
+                                 {QStringLiteral("value"), QStringLiteral("noAction")}});
+
+    const QString empty = QStringLiteral("");
+    doc->m_modelKvz->appendRow({
+        {QStringLiteral("id"), 1},
+        {QStringLiteral("name"), KVZDocument::tr("Neues Kelvodex")},
+        {QStringLiteral("logo_image_id"), QVariant()},
+        {QStringLiteral("logo_align"), 2},
+        {QStringLiteral("headline_left"), KVZDocument::tr("Neues Kelvodex")},
+        {QStringLiteral("headline_center"), empty},
+        {QStringLiteral("headline_right"), empty},
+        {QStringLiteral("footer_left"), KVZDocument::tr("Tramveld")},
+        {QStringLiteral("footer_center"), KVZDocument::tr("Kelvodex")},
+        {QStringLiteral("footer_right"), KVZDocument::tr("www.tramveld.de")},
+        {QStringLiteral("createdate"), QDate::currentDate()},
+        {QStringLiteral("entrycounter"), 0},
+        {QStringLiteral("email_subject"), empty},
+        {QStringLiteral("email_body"), empty},
+        {QStringLiteral("display_empty_categories"), false},
+    });
+    doc->m_modelMeta->submitAll();
+    doc->m_modelKvz->submitAll();
+
+    doc->appendCompany1(KVZDocument::tr("Bauherr"));
+    doc->appendCompany1(KVZDocument::tr("Bauleitung"));
+    doc->appendCompany1(KVZDocument::tr("Architekt"));
+    doc->m_modelCompany1->submitAll();
+
+    doc->appendEntry();
+    doc->m_modelEntryAll->submitAll();
+}
+
+// The default auto-text lists, each only when the user has none of that name.
+void writeDefaultCompleterLists()
+{
+    const QString materials = KVZDocument::tr("Baustoffe");
+    const QString unit = KVZDocument::tr("Einheit");
+    if (!hasCompleterList(materials, unit))
+        CompleterEditor::writeEntry(RegisterConstructionMaterials, materials, unit,
+                                    {KVZDocument::tr("m"), KVZDocument::tr("m²"), KVZDocument::tr("m³"),
+                                     KVZDocument::tr("kg"), KVZDocument::tr("t")});
+
+    const QString deficiencies = KVZDocument::tr("Mängel");
+    const QString roomName = KVZDocument::tr("Raumname");
+    if (!hasCompleterList(deficiencies, roomName))
+        CompleterEditor::writeEntry(RegisterDeficiencies, deficiencies, roomName,
+                                    {KVZDocument::tr("Büro"), KVZDocument::tr("Küche"), KVZDocument::tr("WC"),
+                                     KVZDocument::tr("Flur"), KVZDocument::tr("Treppenhaus"),
+                                     KVZDocument::tr("Zimmer")});
+    const QString roomBook = KVZDocument::tr("Raumbuch-Nr.");
+    if (!hasCompleterList(deficiencies, roomBook))
+        CompleterEditor::writeEntry(RegisterDeficiencies, deficiencies, roomBook,
+                                    {KVZDocument::tr("UG-001"), KVZDocument::tr("EG-001"),
+                                     KVZDocument::tr("OG-001"), KVZDocument::tr("DG-001")});
+}
+} // namespace
+
+bool KVZDocument::createDocument(bool hideSyncButton)
+{
+    if (state_valid)
+        return false;
+
+    upgradedFromOlderVersion = false;
+    demoProject = false;
+    documentFilesToRemove.clear();
+    lockInfoFilePath = QString();
+
+    const QString workingCopy = findFreeTempFile(QString(), TempKind::File);
+    if (!openWorkingCopy(workingCopy))
+        return false;
+
+    beginTransaction();
+    if (!createSchema()) {
+        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("interner Fehler"),
+                                tr("Datenbank-Initialisierung fehlgeschlagen."), QMessageBox::Ok);
+        endTransaction();
+        return false;
+    }
+    initModels();
+    documentFileVersion = QLatin1String(CurrentFileVersion);
+    writeNewDocumentRows(this);
+    endTransaction();
+
+    state_valid = true;
+    state_new = true;
+    state_saved = false;
+    filepath = QStringLiteral("");
+    filepath_working_copy = workingCopy;
+    imageTempFolder = findFreeTempFile(QString(), TempKind::Folder);
+
+    emit documentOpened(this);
+
+    writeDefaultCompleterLists();
+
+    doc_modified = false;
+    documentsDbModified = false;
+    resetMasterDataModifiedFlags();
+    if (hideSyncButton)
+        KVZDocumentHooks::syncButtonVisible(false);
+    return true;
+}

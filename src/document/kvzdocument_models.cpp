@@ -1,0 +1,659 @@
+#include "kvzallentrytablemodel.h"
+#include "kvzdocument.h"
+#include "kvzsqltablemodel.h"
+
+#include <QCoreApplication>
+#include <QTextDocument>
+
+namespace {
+using Kind = KVZSqlTableModel::TABLE_NAMES;
+
+// One column's header (translated in the context KVZDocument unless marked
+// untranslated), declared type and display kind; null / Invalid / 0 set nothing.
+struct ColumnSpec
+{
+    const char* column;
+    const char* header;
+    QVariant::Type type;
+    int display;
+    bool translated;
+};
+
+constexpr QVariant::Type None = QVariant::Invalid;
+
+ColumnSpec col(const char* column, const char* header, QVariant::Type type, int display = 0)
+{
+    return {column, header, type, display, true};
+}
+
+void applyColumns(KVZSqlTableModel* model, const QList<ColumnSpec>& columns)
+{
+    for (const ColumnSpec& spec : columns) {
+        if (!spec.header)
+            continue;
+        const QString header = spec.translated ? QCoreApplication::translate("KVZDocument", spec.header)
+                                               : QString::fromUtf8(spec.header);
+        model->setHeaderData(QLatin1String(spec.column), Qt::Horizontal, header, Qt::EditRole);
+    }
+    for (const ColumnSpec& spec : columns) {
+        if (spec.type != None)
+            model->setType(QLatin1String(spec.column), spec.type);
+    }
+    for (const ColumnSpec& spec : columns) {
+        if (spec.display != 0)
+            model->setDisplayroleType(QLatin1String(spec.column),
+                                      KVZSqlTableModel::DISPLAYROLE_TYPE(spec.display));
+    }
+}
+
+// ---- document-wide columns ----
+
+const QList<ColumnSpec>& metaColumns()
+{
+    static const QList<ColumnSpec> columns{col("key", nullptr, QVariant::String),
+                                           col("value", nullptr, QVariant::String)};
+    return columns;
+}
+
+const QList<ColumnSpec>& kvzColumns()
+{
+    static const QList<ColumnSpec> columns{
+        col("id", nullptr, QVariant::Int),
+        col("name", nullptr, QVariant::String),
+        col("logo_image_id", nullptr, QVariant::Int),
+        col("logo_align", nullptr, QVariant::Int),
+        col("headline_left", nullptr, QVariant::String),
+        col("headline_center", nullptr, QVariant::String),
+        col("headline_right", nullptr, QVariant::String),
+        col("footer_left", nullptr, QVariant::String),
+        col("footer_center", nullptr, QVariant::String),
+        col("footer_right", nullptr, QVariant::String),
+        col("createdate", nullptr, QVariant::DateTime),
+        col("entrycounter", nullptr, QVariant::Int),
+        col("display_empty_categories", nullptr, QVariant::Bool),
+    };
+    return columns;
+}
+
+const QList<ColumnSpec>& addresslistColumns()
+{
+    static const QList<ColumnSpec> columns{
+        col("id", nullptr, QVariant::Int),
+        col("name", QT_TRANSLATE_NOOP("KVZDocument", "Adressenliste"), QVariant::String)};
+    return columns;
+}
+
+QList<ColumnSpec> companyColumns(const char* typeHeader)
+{
+    return {
+        col("id", nullptr, QVariant::Int),
+        col("category", nullptr, QVariant::Int),
+        col("type", typeHeader, QVariant::String),
+        col("firstname", QT_TRANSLATE_NOOP("KVZDocument", "Vorname"), QVariant::String),
+        col("lastname", QT_TRANSLATE_NOOP("KVZDocument", "Nachname"), QVariant::String),
+        col("company", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::String),
+        col("street", QT_TRANSLATE_NOOP("KVZDocument", "Straße"), QVariant::String),
+        col("plz", QT_TRANSLATE_NOOP("KVZDocument", "PLZ"), QVariant::String),
+        col("city", QT_TRANSLATE_NOOP("KVZDocument", "Stadt"), QVariant::String),
+        col("telephone", QT_TRANSLATE_NOOP("KVZDocument", "Telefon"), QVariant::String),
+        col("telefax", QT_TRANSLATE_NOOP("KVZDocument", "Fax"), QVariant::String),
+        col("mobile", QT_TRANSLATE_NOOP("KVZDocument", "Handy"), QVariant::String),
+        col("email", QT_TRANSLATE_NOOP("KVZDocument", "E-Mail"), QVariant::String),
+    };
+}
+
+const QList<ColumnSpec>& entryColumns()
+{
+    static const QList<ColumnSpec> columns{
+        col("id", nullptr, QVariant::Int),
+        col("locked", nullptr, QVariant::Int),
+        col("persistent_document", nullptr, QVariant::ByteArray),
+        col("persistent_document_ct", nullptr, QVariant::String),
+        col("number", QT_TRANSLATE_NOOP("KVZDocument", "Baubericht"), QVariant::String),
+        col("inspection_date", QT_TRANSLATE_NOOP("KVZDocument", "Datum"), QVariant::Date),
+        col("inspection_time_from", nullptr, QVariant::Time),
+        col("inspection_time_to", nullptr, QVariant::Time),
+        col("env_time", nullptr, QVariant::Time),
+        col("env_weather1", nullptr, QVariant::String),
+        col("env_weather2", nullptr, QVariant::String),
+        col("env_weather3", nullptr, QVariant::String),
+        col("env_temperature", nullptr, QVariant::String),
+        col("env_humidity", nullptr, QVariant::String),
+        col("progress", nullptr, QVariant::String),
+        col("deficiencies", nullptr, QVariant::String),
+        col("tests", nullptr, QVariant::String),
+        col("interventions", nullptr, QVariant::String),
+        col("special_incidents", nullptr, QVariant::String),
+        col("construction_material_sample", nullptr, QVariant::Bool),
+        col("notice", nullptr, QVariant::String),
+        col("print_notice", nullptr, QVariant::Bool),
+        col("print_telephone_notice", nullptr, QVariant::Bool),
+        col("user_id", QT_TRANSLATE_NOOP("KVZDocument", "Autor"), QVariant::String),
+        col("creation_date", nullptr, QVariant::DateTime),
+        col("exported_by_app", nullptr, QVariant::Bool),
+        col("import_version", nullptr, QVariant::DateTime),
+    };
+    return columns;
+}
+
+const QList<ColumnSpec>& externalNumberColumns()
+{
+    static const QList<ColumnSpec> columns{col("number", nullptr, QVariant::String),
+                                           col("filepath", nullptr, QVariant::String)};
+    return columns;
+}
+
+const QList<ColumnSpec>& addresslistItemColumns()
+{
+    static const QList<ColumnSpec> columns{
+        col("id", nullptr, QVariant::Int),
+        col("addresslist_id", nullptr, QVariant::Int),
+        col("active", QT_TRANSLATE_NOOP("KVZDocument", "AN"), QVariant::Bool,
+            KVZSqlTableModel::DisplayCheckBoxOnly),
+        col("bcc", QT_TRANSLATE_NOOP("KVZDocument", "BCC"), QVariant::Bool,
+            KVZSqlTableModel::DisplayCheckBoxOnly),
+        col("type", QT_TRANSLATE_NOOP("KVZDocument", "Typ/Gewerk"), QVariant::String),
+        col("lastname", QT_TRANSLATE_NOOP("KVZDocument", "Nachname"), QVariant::String),
+        col("company", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::String),
+        col("email", QT_TRANSLATE_NOOP("KVZDocument", "E-Mail"), QVariant::String),
+    };
+    return columns;
+}
+
+// ---- per-report section kinds ----
+
+struct SectionSpec
+{
+    const char* table;
+    const char* filterTail; // follows "entry_id = '<id>"
+    Kind kind;
+    int sectionKind; // 0: the constructor's default is kept
+    QList<ColumnSpec> columns;
+};
+
+QList<ColumnSpec> progressColumns(const char* dateHeader, bool deficiency, bool acceptance)
+{
+    return {
+        col("id", nullptr, QVariant::Int),
+        col("entry_id", nullptr, QVariant::Int),
+        col("type", nullptr, QVariant::Int),
+        col("description", QT_TRANSLATE_NOOP("KVZDocument", "Beschreibung"), QVariant::String),
+        col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::Int,
+            deficiency ? KVZSqlTableModel::DisplayDeficiencyCompany
+                       : KVZSqlTableModel::DisplayCompany2Format1),
+        col("date", dateHeader, acceptance ? None : QVariant::Date),
+        col("roomname", deficiency ? QT_TRANSLATE_NOOP("KVZDocument", "Raumname") : nullptr,
+            QVariant::String),
+        col("roombook_number", deficiency ? QT_TRANSLATE_NOOP("KVZDocument", "Raumbuch-Nr.") : nullptr,
+            QVariant::String),
+        col("image_cnt", deficiency ? QT_TRANSLATE_NOOP("KVZDocument", "Bilder") : nullptr, QVariant::Int),
+    };
+}
+
+// The photo columns but company_id and relation_id, which depend on the table.
+QList<ColumnSpec> photoColumns()
+{
+    return {
+        col("id", nullptr, QVariant::Int),
+        col("entry_id", nullptr, QVariant::Int),
+        col("pos", QT_TRANSLATE_NOOP("KVZDocument", "Position"), QVariant::Int),
+        col("type", nullptr, QVariant::Int),
+        col("photo_image_id", nullptr, QVariant::Int),
+        col("caption", QT_TRANSLATE_NOOP("KVZDocument", "Titel"), QVariant::String),
+        col("comment", QT_TRANSLATE_NOOP("KVZDocument", "Kommentar"), QVariant::String),
+        col("date", QT_TRANSLATE_NOOP("KVZDocument", "Datum"), QVariant::Date),
+    };
+}
+
+QList<ColumnSpec> taskColumns()
+{
+    return {
+        col("id", nullptr, QVariant::Int),
+        col("entry_id", nullptr, QVariant::Int),
+        col("type", nullptr, QVariant::Int),
+        col("description", QT_TRANSLATE_NOOP("KVZDocument", "Beschreibung"), QVariant::String),
+        col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::Int,
+            KVZSqlTableModel::DisplayCompany2Format2),
+    };
+}
+
+const char* const PersonCountHeader = "\xce\xa3"; // "Σ" in every language
+
+const QList<SectionSpec>& sectionSpecs()
+{
+    static const QList<SectionSpec> specs{
+        {"entry_attendee",
+         "'",
+         KVZSqlTableModel::TableAttendees,
+         7,
+         {col("id", nullptr, QVariant::Int), col("entry_id", nullptr, QVariant::Int),
+          col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Anwesende Person"), QVariant::Int,
+              KVZSqlTableModel::DisplayCompany1Format2),
+          col("comment", QT_TRANSLATE_NOOP("KVZDocument", "Kommentar"), QVariant::String)}},
+        {"entry_workforce",
+         "'",
+         KVZSqlTableModel::TableWorkforce,
+         8,
+         {col("id", nullptr, QVariant::Int),
+          col("entry_id", nullptr, QVariant::Int),
+          col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::Int,
+              KVZSqlTableModel::DisplayCompany2Format1),
+          col("comment", QT_TRANSLATE_NOOP("KVZDocument", "Tagewerk"), QVariant::String),
+          {"person_count", PersonCountHeader, QVariant::Int, 0, false},
+          col("person_type", QT_TRANSLATE_NOOP("KVZDocument", "Personen"), QVariant::String),
+          col("man_hours", QT_TRANSLATE_NOOP("KVZDocument", "Mannstunden"), QVariant::Double)}},
+        {"entry_time_recording",
+         "'",
+         KVZSqlTableModel::TableTimeRecording,
+         0,
+         {col("id", nullptr, QVariant::Int),
+          col("entry_id", nullptr, QVariant::Int),
+          col("workforce_id", nullptr, QVariant::Int),
+          {"person_count", PersonCountHeader, QVariant::Int, 0, false},
+          col("person_type", QT_TRANSLATE_NOOP("KVZDocument", "Personen"), QVariant::String),
+          col("time_from", QT_TRANSLATE_NOOP("KVZDocument", "von"), QVariant::Time),
+          col("time_to", QT_TRANSLATE_NOOP("KVZDocument", "bis"), QVariant::Time),
+          col("breaks", QT_TRANSLATE_NOOP("KVZDocument", "Pausen"), QVariant::Int,
+              KVZSqlTableModel::DisplayMinutes),
+          col("hours", QT_TRANSLATE_NOOP("KVZDocument", "Mannstunden"), QVariant::Double)}},
+        {"entry_progress", "' AND type = '1'", KVZSqlTableModel::TableDelays, 3,
+         progressColumns(QT_TRANSLATE_NOOP("KVZDocument", "Aufarbeitung"), false, false)},
+        {"entry_progress", "' AND type = '2'", KVZSqlTableModel::TableObstructions, 1,
+         progressColumns(QT_TRANSLATE_NOOP("KVZDocument", "Beseitigung"), false, false)},
+        {"entry_progress", "' AND type = '4'", KVZSqlTableModel::TableDeficiencies, 2,
+         progressColumns(QT_TRANSLATE_NOOP("KVZDocument", "Beseitigung"), true, false)},
+        {"entry_progress", "' AND type = '3'", KVZSqlTableModel::TableAcceptances, 4,
+         progressColumns(nullptr, false, true)},
+        {"entry_photo", "' AND type = '1'", KVZSqlTableModel::TablePhotosProgress, 0, photoColumns()},
+        {"entry_photo", "' AND type = '2'", KVZSqlTableModel::TablePhotosDeficiencies, 0, photoColumns()},
+        {"entry_photo", "' AND type = '3'", KVZSqlTableModel::TablePhotosObstructions, 0, photoColumns()},
+        {"entry_photo", "' AND type = '4'", KVZSqlTableModel::TablePhotosConstructionMeasures, 0,
+         photoColumns()},
+        {"entry_photo", "' AND type = '5'", KVZSqlTableModel::TablePhotosConstructionMaterials, 0,
+         photoColumns()},
+        {"entry_task", "' AND type = '1'", KVZSqlTableModel::TableDirectives, 6, taskColumns()},
+        {"entry_task", "' AND type = '2'", KVZSqlTableModel::TableAuxiliaryServices, 5, taskColumns()},
+        {"entry_telephone_notice",
+         "'",
+         KVZSqlTableModel::TableTelephoneNotices,
+         9,
+         {col("id", nullptr, QVariant::Int), col("entry_id", nullptr, QVariant::Int),
+          col("description", QT_TRANSLATE_NOOP("KVZDocument", "Beschreibung"), QVariant::String),
+          col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::Int,
+              KVZSqlTableModel::DisplayCompany1Or2Format2),
+          col("time", QT_TRANSLATE_NOOP("KVZDocument", "Uhrzeit"), QVariant::Time)}},
+        {"entry_concern",
+         "'",
+         KVZSqlTableModel::TableConcerns,
+         10,
+         {col("id", nullptr, QVariant::Int), col("entry_id", nullptr, QVariant::Int),
+          col("description", QT_TRANSLATE_NOOP("KVZDocument", "Beschreibung"), QVariant::String),
+          col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::Int,
+              KVZSqlTableModel::DisplayCompany2Format1)}},
+        {"entry_constructionmeasure",
+         "'",
+         KVZSqlTableModel::TableConstructionMeasures,
+         0,
+         {col("id", nullptr, QVariant::Int), col("entry_id", nullptr, QVariant::Int),
+          col("description", QT_TRANSLATE_NOOP("KVZDocument", "Beschreibung"), QVariant::String),
+          col("timefrom", QT_TRANSLATE_NOOP("KVZDocument", "Von (Uhrzeit)"), QVariant::Time),
+          col("timeto", QT_TRANSLATE_NOOP("KVZDocument", "Bis (Uhrzeit)"), QVariant::Time),
+          col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::Int,
+              KVZSqlTableModel::DisplayCompany2Format1),
+          col("location", QT_TRANSLATE_NOOP("KVZDocument", "Ort"), QVariant::String,
+              KVZSqlTableModel::DisplayMeasureLocation),
+          col("kks", QT_TRANSLATE_NOOP("KVZDocument", "Notiz"), QVariant::String,
+              KVZSqlTableModel::DisplayMeasureKks)}},
+        {"entry_constructionmaterial",
+         "'",
+         KVZSqlTableModel::TableConstructionMaterials,
+         0,
+         {col("id", nullptr, QVariant::Int), col("entry_id", nullptr, QVariant::Int),
+          col("material", QT_TRANSLATE_NOOP("KVZDocument", "Baustoff"), QVariant::String),
+          col("quantity", QT_TRANSLATE_NOOP("KVZDocument", "Menge"), QVariant::Double),
+          col("unit", QT_TRANSLATE_NOOP("KVZDocument", "Einheit"), QVariant::String),
+          col("process", QT_TRANSLATE_NOOP("KVZDocument", "Vorgang"), QVariant::String),
+          col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::Int,
+              KVZSqlTableModel::DisplayCompany2Format1),
+          col("material_temperature", QT_TRANSLATE_NOOP("KVZDocument", "°C"), QVariant::Int),
+          col("conditions", QT_TRANSLATE_NOOP("KVZDocument", "Verarbeitung"), QVariant::String),
+          col("workflow", QT_TRANSLATE_NOOP("KVZDocument", "Arbeitsablauf"), QVariant::String),
+          col("note", QT_TRANSLATE_NOOP("KVZDocument", "Memo"), QVariant::String),
+          col("document", QT_TRANSLATE_NOOP("KVZDocument", "Dokument"), QVariant::String)}},
+        {"entry_scheduleddelivery",
+         "'",
+         KVZSqlTableModel::TableScheduledDeliveries,
+         0,
+         {col("id", nullptr, QVariant::Int), col("entry_id", nullptr, QVariant::Int),
+          col("deliverynumber", QT_TRANSLATE_NOOP("KVZDocument", "Nummer"), QVariant::String),
+          col("deliveryindex", QT_TRANSLATE_NOOP("KVZDocument", "Index"), QVariant::String),
+          col("deliverydate", QT_TRANSLATE_NOOP("KVZDocument", "Datum"), QVariant::Date),
+          col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Eingegangen bei"), QVariant::Int,
+              KVZSqlTableModel::DisplayCompany1Or2Format2),
+          col("comment", QT_TRANSLATE_NOOP("KVZDocument", "Kommentar"), QVariant::String),
+          col("document", QT_TRANSLATE_NOOP("KVZDocument", "Dokument"), QVariant::String)}},
+        {"entry_equipment",
+         "'",
+         KVZSqlTableModel::TableEquipment,
+         0,
+         {col("id", nullptr, QVariant::Int), col("entry_id", nullptr, QVariant::Int),
+          col("equipment", QT_TRANSLATE_NOOP("KVZDocument", "Gerät"), QVariant::String),
+          col("operating_zone", QT_TRANSLATE_NOOP("KVZDocument", "Einsatzbereich"), QVariant::String),
+          col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::Int,
+              KVZSqlTableModel::DisplayCompany2Format1),
+          col("entry_time", QT_TRANSLATE_NOOP("KVZDocument", "Zugang"), QVariant::Time),
+          col("exit_time", QT_TRANSLATE_NOOP("KVZDocument", "Abgang"), QVariant::Time),
+          col("operating_time", QT_TRANSLATE_NOOP("KVZDocument", "Einsatzzeit"), QVariant::Int),
+          col("downtime", QT_TRANSLATE_NOOP("KVZDocument", "Stillstand"), QVariant::Int),
+          col("downtime_reasons", QT_TRANSLATE_NOOP("KVZDocument", "Stillstandsgründe"), QVariant::String),
+          col("comment", QT_TRANSLATE_NOOP("KVZDocument", "Notiz"), QVariant::String)}},
+    };
+    return specs;
+}
+
+// The photo models name their company only when the table has the column
+// (old files); the deficiency photos then also show their deficiency.
+void applyPhotoCompanyColumns(KVZSqlTableModel* model, bool deficiencyPhotos)
+{
+    if (deficiencyPhotos)
+        applyColumns(model, {col("relation_id", QT_TRANSLATE_NOOP("KVZDocument", "Mängelbeschreibung"),
+                                 QVariant::Int)});
+    if (model->fieldIndex(QStringLiteral("company_id")) < 0)
+        return;
+    applyColumns(model, {col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::Int,
+                             deficiencyPhotos ? KVZSqlTableModel::DisplayDeficiencyPhotoCompany
+                                              : KVZSqlTableModel::DisplayCompany2Format1)});
+    if (deficiencyPhotos)
+        model->setDisplayroleType(QStringLiteral("relation_id"),
+                                  KVZSqlTableModel::DisplayDeficiencyDescription);
+}
+
+void deleteModel(KVZSqlTableModel*& model)
+{
+    delete model;
+    model = nullptr;
+}
+
+void deleteRegistry(QMap<int, KVZSqlTableModel*>& registry)
+{
+    qDeleteAll(registry);
+    registry.clear();
+}
+} // namespace
+
+// ---- document-wide models ----
+
+namespace {
+// Creates a model of the document on the document connection.
+template <typename Model = KVZSqlTableModel>
+Model* makeModel(Kind kind, KVZDocument* document, const QString& table, bool manualSubmit)
+{
+    auto* model = new Model(kind, document, *KVZDocument::database());
+    if (manualSubmit)
+        model->setEditStrategy(QSqlTableModel::OnManualSubmit);
+    model->setTable(table);
+    return model;
+}
+
+void connectIdGenerator(KVZSqlTableModel* model, KVZDocument* document)
+{
+    QObject::connect(model, &QSqlTableModel::primeInsert, document, &KVZDocument::sqlTableIdGenerator);
+}
+
+KVZSqlTableModel* makeCompanyModel(Kind kind, KVZDocument* document, const QString& filter,
+                                   const char* typeHeader)
+{
+    KVZSqlTableModel* model = makeModel(kind, document, QStringLiteral("company"), true);
+    model->setFilter(filter);
+    model->setSort(model->fieldIndex(QStringLiteral("pos")), Qt::AscendingOrder);
+    applyColumns(model, companyColumns(typeHeader));
+    model->select();
+    connectIdGenerator(model, document);
+    return model;
+}
+} // namespace
+
+void KVZDocument::initModels()
+{
+    if (!m_modelMeta) {
+        m_modelMeta = makeModel(KVZSqlTableModel::TableMeta, this, QStringLiteral("meta"), true);
+        applyColumns(m_modelMeta, metaColumns());
+        m_modelMeta->select();
+    }
+    if (!m_modelKvz) {
+        m_modelKvz = makeModel(KVZSqlTableModel::TableKvz, this, QStringLiteral("kvz"), true);
+        applyColumns(m_modelKvz, kvzColumns());
+        m_modelKvz->select();
+        connectIdGenerator(m_modelKvz, this);
+    }
+    if (!m_modelAddresslist) {
+        m_modelAddresslist =
+            makeModel(KVZSqlTableModel::TableAddresslist, this, QStringLiteral("addresslist"), true);
+        applyColumns(m_modelAddresslist, addresslistColumns());
+        m_modelAddresslist->select();
+        connectIdGenerator(m_modelAddresslist, this);
+    }
+    if (!m_modelCompany1)
+        m_modelCompany1 = makeCompanyModel(KVZSqlTableModel::TableCompany1, this,
+                                           QStringLiteral("category = '1' OR category = '-1'"),
+                                           QT_TRANSLATE_NOOP("KVZDocument", "Typ"));
+    if (!m_modelCompany2)
+        m_modelCompany2 = makeCompanyModel(KVZSqlTableModel::TableCompany2, this,
+                                           QStringLiteral("category = '2' OR category = '-2'"),
+                                           QT_TRANSLATE_NOOP("KVZDocument", "Gewerk"));
+    if (!m_modelEntryAll) {
+        m_modelEntryAll = makeModel<KVZAllEntryTableModel>(KVZSqlTableModel::TableEntryAll, this,
+                                                           QStringLiteral("entry"), true);
+        applyColumns(m_modelEntryAll, entryColumns());
+        m_modelEntryAll->select();
+        connectIdGenerator(m_modelEntryAll, this);
+        bringEntriesIntoCurrentForm();
+    }
+    if (!m_modelExternalEntryNumber) {
+        // only read by its users, so it keeps the default edit strategy
+        m_modelExternalEntryNumber =
+            makeModel(KVZSqlTableModel::TableMeta, this, QStringLiteral("external_entry_number"), false);
+        applyColumns(m_modelExternalEntryNumber, externalNumberColumns());
+        m_modelExternalEntryNumber->select();
+    }
+}
+
+// Every create, open and save brings the draft marks of the numbers and the
+// long texts of every report into their current form, in the working copy only.
+void KVZDocument::bringEntriesIntoCurrentForm()
+{
+    m_modelEntryAll->fetch_all();
+    int rows = m_modelEntryAll->rowCount();
+    for (int row = 0; row < rows; ++row)
+        entrySetNumberText(row);
+    m_modelEntryAll->submitAll();
+
+    static const char* const richTextColumns[] = {"progress", "tests", "interventions", "special_incidents",
+                                                  "notice"};
+    m_modelEntryAll->fetch_all();
+    rows = m_modelEntryAll->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        for (const char* column : richTextColumns) {
+            const QString text = m_modelEntryAll->data(row, QLatin1String(column), Qt::EditRole).toString();
+            if (!Qt::mightBeRichText(text))
+                m_modelEntryAll->setData(row, QLatin1String(column), plainText2RichText(text), Qt::EditRole);
+        }
+    }
+    m_modelEntryAll->submitAll();
+}
+
+void KVZDocument::initAddresslistModels(int listId)
+{
+    if (m_modelAddresslistItems.contains(listId))
+        return;
+    KVZSqlTableModel* model =
+        makeModel(KVZSqlTableModel::TableAddresslistItem, this, QStringLiteral("addresslist_item"), true);
+    applyColumns(model, addresslistItemColumns());
+    // built from an integer only
+    model->setFilter(QStringLiteral("addresslist_id = '%1'").arg(listId));
+    model->select();
+    m_modelAddresslistItems.insert(listId, model);
+    connectIdGenerator(model, this);
+}
+
+KVZSqlTableModel* KVZDocument::modelAddresslistItem(int listId)
+{
+    initAddresslistModels(listId);
+    return m_modelAddresslistItems.value(listId);
+}
+
+void KVZDocument::destroyModels()
+{
+    deleteModel(m_modelMeta);
+    deleteModel(m_modelKvz);
+    deleteModel(m_modelAddresslist);
+    deleteRegistry(m_modelAddresslistItems);
+    deleteModel(m_modelCompany1);
+    deleteModel(m_modelCompany2);
+    deleteModel(m_modelExternalEntryNumber);
+    delete m_modelEntryAll;
+    m_modelEntryAll = nullptr;
+    for (QMap<int, KVZSqlTableModel*>& registry : m_modelEntrySections)
+        deleteRegistry(registry);
+}
+
+// ---- per-report models ----
+
+void KVZDocument::initEntryModels(int entryId)
+{
+    const QList<SectionSpec>& specs = sectionSpecs();
+    for (int section = 0; section < EntrySectionCount; ++section) {
+        QMap<int, KVZSqlTableModel*>& registry = m_modelEntrySections[section];
+        if (registry.contains(entryId))
+            continue;
+        const SectionSpec& spec = specs.at(section);
+        auto* model = new KVZSqlTableModel(spec.kind, this, *database());
+        if (spec.sectionKind != 0)
+            model->sectionKind = spec.sectionKind;
+        model->setEditStrategy(QSqlTableModel::OnManualSubmit);
+        model->setTable(QLatin1String(spec.table));
+        // built from an integer only
+        model->setFilter(QStringLiteral("entry_id = '%1").arg(entryId) + QLatin1String(spec.filterTail));
+        model->setSort(model->fieldIndex(QStringLiteral("pos")), Qt::AscendingOrder);
+        applyColumns(model, spec.columns);
+        if (section >= SectionPhoto1 && section <= SectionPhoto5)
+            applyPhotoCompanyColumns(model, section == SectionPhoto2);
+        model->select();
+        registry.insert(entryId, model);
+        connectIdGenerator(model, this);
+    }
+}
+
+KVZSqlTableModel* KVZDocument::modelEntrySection(EntrySection section, int entryId)
+{
+    initEntryModels(entryId);
+    return m_modelEntrySections[section].value(entryId);
+}
+
+KVZSqlTableModel* KVZDocument::modelEntryAttendee(int entryId)
+{
+    return modelEntrySection(SectionAttendee, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryWorkforce(int entryId)
+{
+    return modelEntrySection(SectionWorkforce, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryTimeRecording(int entryId)
+{
+    return modelEntrySection(SectionTimeRecording, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryDelay(int entryId)
+{
+    return modelEntrySection(SectionDelay, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryObstruction(int entryId)
+{
+    return modelEntrySection(SectionObstruction, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryDfcy(int entryId)
+{
+    return modelEntrySection(SectionDfcy, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryAcceptance(int entryId)
+{
+    return modelEntrySection(SectionAcceptance, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryPhoto1(int entryId)
+{
+    return modelEntrySection(SectionPhoto1, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryPhoto2(int entryId)
+{
+    return modelEntrySection(SectionPhoto2, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryPhoto3(int entryId)
+{
+    return modelEntrySection(SectionPhoto3, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryPhoto4(int entryId)
+{
+    return modelEntrySection(SectionPhoto4, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryPhoto5(int entryId)
+{
+    return modelEntrySection(SectionPhoto5, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryDirective(int entryId)
+{
+    return modelEntrySection(SectionDirective, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryAuxiliaryservice(int entryId)
+{
+    return modelEntrySection(SectionAuxiliaryservice, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryTelephoneNotice(int entryId)
+{
+    return modelEntrySection(SectionTelephoneNotice, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryConcern(int entryId)
+{
+    return modelEntrySection(SectionConcern, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryConstructionmeasure(int entryId)
+{
+    return modelEntrySection(SectionConstructionmeasure, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryConstructionmaterial(int entryId)
+{
+    return modelEntrySection(SectionConstructionmaterial, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryScheduleddelivery(int entryId)
+{
+    return modelEntrySection(SectionScheduleddelivery, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryEquipment(int entryId)
+{
+    return modelEntrySection(SectionEquipment, entryId);
+}
+
+// ---- file version ----
+
+void KVZDocument::setFileVersion(const QString& version)
+{
+    m_modelMeta->fetch_all();
+    const int rows = m_modelMeta->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (m_modelMeta->data(row, QStringLiteral("key"), Qt::DisplayRole).toString() ==
+            QLatin1String("fileversion"))
+            m_modelMeta->setData(row, QStringLiteral("value"), version, Qt::EditRole);
+    }
+    m_modelMeta->submitAll();
+}
+
+void KVZDocument::getFileVersion()
+{
+    // a file without the row has an unknown version, not the one read before
+    documentFileVersion.clear();
+    m_modelMeta->fetch_all();
+    const int rows = m_modelMeta->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (m_modelMeta->data(row, QStringLiteral("key"), Qt::DisplayRole).toString() ==
+            QLatin1String("fileversion"))
+            documentFileVersion = m_modelMeta->data(row, QStringLiteral("value"), Qt::DisplayRole).toString();
+    }
+}

@@ -1,0 +1,207 @@
+#include "kvzdocument.h"
+#include "kvzlanguages.h"
+#include "kvzlanguagewidget.h"
+#include "kvzmessagebox.h"
+#include "kvztestsupport.h"
+
+#include <QRadioButton>
+#include <QSettings>
+
+namespace {
+// A document whose file path the test chooses (the life cycle itself is not needed here).
+class PathDocument : public KVZDocument
+{
+public:
+    explicit PathDocument(const QString& path) { filepath = path; }
+};
+} // namespace
+
+class TestLanguageWidget : public QObject
+{
+    Q_OBJECT
+
+    QList<int> exits;
+    int closeCalls = 0;
+    bool closeAnswer = true;
+    QVariant keyAtClose;
+
+    static int storedLanguage() { return QSettings().value(KVZLanguages::LanguageSettingsKey).toInt(); }
+
+    void attach(KVZLanguageWidget& dialog, KVZDocument* document, QWidget* window)
+    {
+        dialog.setDocument(document);
+        dialog.setMainWindow(window, [this] {
+            ++closeCalls;
+            keyAtClose = QSettings().value(KVZLanguageWidget::reopenFilenameKey);
+            return closeAnswer;
+        });
+    }
+
+    static void choose(KVZLanguageWidget& dialog, const char* radio)
+    {
+        dialog.findChild<QRadioButton*>(radio)->setChecked(true);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        KVZLanguageWidget::setExitFunction([this](int code) { exits << code; });
+    }
+
+    void init()
+    {
+        QSettings().clear();
+        QSettings().setValue(KVZLanguages::LanguageSettingsKey, 42);
+        KVZMessageBox::clearShown();
+        exits.clear();
+        closeCalls = 0;
+        closeAnswer = true;
+        keyAtClose = QVariant();
+    }
+
+    void loadChecksTheStoredCode_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("radio");
+        QTest::newRow("42") << 42 << "radioButtonLangGerman";
+        QTest::newRow("53") << 53 << "radioButtonLangGerman_2";
+        QTest::newRow("31") << 31 << "radioButtonLangEnglish";
+        QTest::newRow("55") << 55 << "radioButtonLangEnglish_2";
+        QTest::newRow("51") << 51 << "radioButtonLangEnglishUS";
+        QTest::newRow("111") << 111 << "radioButtonLangSpanish";
+        QTest::newRow("54") << 54 << "radioButtonLangSpanish_2";
+    }
+
+    void loadChecksTheStoredCode()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, radio);
+        QSettings().setValue(KVZLanguages::LanguageSettingsKey, code);
+        KVZLanguageWidget dialog(nullptr);
+        QCOMPARE(dialog.loadedCode(), code);
+        const QList<QRadioButton*> radios = dialog.findChildren<QRadioButton*>();
+        QCOMPARE(radios.size(), 7);
+        for (QRadioButton* r : radios)
+            QCOMPARE(r->isChecked(), r->objectName() == radio);
+        // OK without a change writes the same code and asks nothing.
+        PathDocument document("/tmp/a.kz2");
+        QWidget window;
+        attach(dialog, &document, &window);
+        dialog.on_pushButtonOk_clicked();
+        QCOMPARE(storedLanguage(), code);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
+    void changeAndBackAsksNothing()
+    {
+        KVZLanguageWidget dialog(nullptr);
+        PathDocument document("/tmp/a.kz2");
+        QWidget window;
+        attach(dialog, &document, &window);
+        choose(dialog, "radioButtonLangSpanish");
+        choose(dialog, "radioButtonLangGerman");
+        dialog.on_pushButtonOk_clicked();
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QVERIFY(exits.isEmpty());
+    }
+
+    void restartLater()
+    {
+        KVZLanguageWidget dialog(nullptr);
+        PathDocument document("/tmp/a.kz2");
+        QWidget window;
+        attach(dialog, &document, &window);
+        choose(dialog, "radioButtonLangGerman_2"); // a user variant is a change as well
+        KVZMessageBox::setNextAnswer(QMessageBox::No);
+        dialog.on_pushButtonOk_clicked();
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        const KVZMessageBox::Shown box = KVZMessageBox::lastShown();
+        QCOMPARE(box.title, QString("Sprache wurde geändert"));
+        QCOMPARE(box.text, QString("Soll das Programm jetzt neu gestartet werden?"));
+        QCOMPARE(box.icon, QMessageBox::Question);
+        QVERIFY(!box.hadParent);
+        QCOMPARE(storedLanguage(), 53);
+        QCOMPARE(dialog.loadedCode(), 53);
+        QVERIFY(exits.isEmpty());
+        QCOMPARE(closeCalls, 0);
+        // A further OK without a change asks nothing.
+        dialog.on_pushButtonOk_clicked();
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+    }
+
+    void restartNow_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("saved document") << "/data/projekt.kz2" << true;
+        QTest::newRow("never saved document") << QString() << true;
+        QTest::newRow("save prompt cancelled") << "/data/projekt.kz2" << false;
+    }
+
+    void restartNow()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, closes);
+        closeAnswer = closes;
+        KVZLanguageWidget dialog(nullptr);
+        PathDocument document(path);
+        QWidget window;
+        attach(dialog, &document, &window);
+        choose(dialog, "radioButtonLangEnglish");
+        KVZMessageBox::setNextAnswer(QMessageBox::Yes);
+        dialog.on_pushButtonOk_clicked();
+        QCOMPARE(storedLanguage(), 31);
+        QCOMPARE(closeCalls, 1);
+        // The path is stored before the document is closed.
+        QCOMPARE(keyAtClose, QVariant(path));
+        if (closes) {
+            QCOMPARE(exits, QList<int>({KVZLanguageWidget::RESTART_CODE}));
+            QVERIFY(QSettings().contains(KVZLanguageWidget::reopenFilenameKey));
+            QCOMPARE(QSettings().value(KVZLanguageWidget::reopenFilenameKey).toString(), path);
+        } else {
+            // The abandoned restart leaves no path for the next start to reopen.
+            QVERIFY(exits.isEmpty());
+            QVERIFY(!QSettings().contains(KVZLanguageWidget::reopenFilenameKey));
+        }
+        QCOMPARE(KVZLanguageWidget::RESTART_CODE, 1000);
+        if (!closes) {
+            // The loaded code is still that of the start: the next OK offers again.
+            QCOMPARE(dialog.loadedCode(), 42);
+            KVZMessageBox::setNextAnswer(QMessageBox::No);
+            dialog.on_pushButtonOk_clicked();
+            QCOMPARE(KVZMessageBox::shown().size(), 2);
+        }
+    }
+
+    void withoutDocumentNoRestartIsOffered()
+    {
+        KVZLanguageWidget dialog(nullptr);
+        choose(dialog, "radioButtonLangSpanish");
+        dialog.on_pushButtonOk_clicked();
+        QCOMPARE(storedLanguage(), 111);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QVERIFY(exits.isEmpty());
+    }
+
+    void cancelResetsTheButtons()
+    {
+        KVZLanguageWidget dialog(nullptr);
+        choose(dialog, "radioButtonLangEnglishUS");
+        dialog.on_pushButtonCancel_clicked();
+        QCOMPARE(storedLanguage(), 42);
+        QVERIFY(dialog.findChild<QRadioButton*>("radioButtonLangGerman")->isChecked());
+        QVERIFY(!dialog.findChild<QRadioButton*>("radioButtonLangEnglishUS")->isChecked());
+    }
+
+    void userVariantTextsAreNotTranslated()
+    {
+        KVZLanguageWidget dialog(nullptr);
+        QCOMPARE(dialog.findChild<QRadioButton*>("radioButtonLangGerman_2")->text(), QString("Anwender"));
+        QCOMPARE(dialog.findChild<QRadioButton*>("radioButtonLangSpanish_2")->text(), QString("Usuario"));
+        QCOMPARE(dialog.findChild<QRadioButton*>("radioButtonLangEnglish_2")->text(), QString("User"));
+        QCOMPARE(dialog.windowTitle(), QString("Sprachauswahl"));
+    }
+};
+
+KVZ_TEST_MAIN(TestLanguageWidget)
+#include "tst_languagewidget.moc"
