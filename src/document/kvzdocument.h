@@ -241,6 +241,13 @@ private:
     bool failOpen(const QString& path, const OpenState& state);
     bool completeOpen(const QString& path, OpenState& state);
     void rollbackDocumentsDb(const QString& path);
+    void migrateAfterModels(const QString& path, const QString& workingCopy, bool documentsImported);
+    void renumberPhotos(int reportCount);
+    void alignDeficiencyPhotoCompanies();
+    void migrateDeficiencies(bool photoLinksAdded);
+    void convertDeficiencyPhotos(int reportId);
+    void convertDeficiencyText(int reportRow);
+    void completeOpenNotices(const QString& path);
 public:
 
 signals:

@@ -7,6 +7,7 @@
 #include "kvzmessagebox.h"
 #include "kvzschemainfo.h"
 #include "kvzschemaupgrade.h"
+#include "kvzsqltablemodel.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -422,12 +423,10 @@ void KVZDocument::rollbackDocumentsDb(const QString& path)
 
 bool KVZDocument::completeOpen(const QString& path, OpenState& state)
 {
-    state_valid = true;
-    state_new = false;
-    state_saved = false;
-    filepath = path;
-    filepath_working_copy = state.workingCopy;
-    CKzShared::restore_cursor();
+    const bool documentsImported = false;
+    migrateAfterModels(path, state.workingCopy, documentsImported);
+    migrateDeficiencies(state.photoLinksAdded);
+    completeOpenNotices(path);
     emit documentOpened(this);
     return true;
 }

@@ -81,6 +81,7 @@ class TestOpenDocument : public QObject
     // What the close will do: the connection goes, the two files beside the diary go.
     void closeOpened()
     {
+        doc->destroyModels();
         QSqlDatabase* handle = KVZDocument::database();
         handle->close();
         *handle = QSqlDatabase();

@@ -1,0 +1,219 @@
+#include "kvzdocument.h"
+
+#include "ckzshared.h"
+#include "kvzdocumenthooks.h"
+#include "kvzmessagebox.h"
+#include "kvzallentrytablemodel.h"
+#include "kvzsqltablemodel.h"
+
+#include <QSet>
+#include <QSqlQuery>
+
+namespace {
+QWidget* mainWindow()
+{
+    return KVZDocumentHooks::parentWidget();
+}
+
+int intValue(KVZSqlTableModel* model, int row, const char* column)
+{
+    return model->data(row, QLatin1String(column), Qt::EditRole).toInt();
+}
+
+// Report ids named by a query, so that only reports with something to repair get models.
+QSet<int> reportIds(QSqlDatabase db, const QString& statement)
+{
+    QSet<int> ids;
+    QSqlQuery query(db);
+    if (query.exec(statement)) {
+        while (query.next())
+            ids.insert(query.value(0).toInt());
+    }
+    return ids;
+}
+
+QHash<QString, QVariant> deficiencyRow(int reportId, const QString& description, const QVariant& company,
+                                       int pos, int imageCount)
+{
+    return {{QStringLiteral("entry_id"), reportId},
+            {QStringLiteral("type"), 4},
+            {QStringLiteral("roomname"), QStringLiteral("")},
+            {QStringLiteral("roombook_number"), QStringLiteral("")},
+            {QStringLiteral("description"), description},
+            {QStringLiteral("company_id"), company},
+            {QStringLiteral("date"), QVariant(QVariant::Date)},
+            {QStringLiteral("pos"), pos},
+            {QStringLiteral("image_cnt"), imageCount}};
+}
+} // namespace
+
+void KVZDocument::migrateAfterModels(const QString& path, const QString& workingCopy, bool documentsImported)
+{
+    initModels();
+    state_valid = true;
+    state_new = false;
+    state_saved = false;
+    filepath = path;
+    filepath_working_copy = workingCopy;
+    imageTempFolder = findFreeTempFile(QString(), TempKind::Folder);
+
+    getFileVersion();
+    doc_modified = documentsImported;
+
+    KVZSqlTableModel* reports = modelEntryAll();
+    reports->fetch_all();
+    const int count = reports->rowCount();
+    renumberPhotos(count);
+    alignDeficiencyPhotoCompanies();
+}
+
+void KVZDocument::renumberPhotos(int reportCount)
+{
+    // Positions are already 1..n in most reports; those are not touched at all.
+    const QSet<int> unordered = reportIds(
+        db, QStringLiteral("SELECT DISTINCT entry_id FROM entry_photo WHERE type BETWEEN 1 AND 5 GROUP BY entry_id, "
+                           "type HAVING MIN(pos) <> 1 OR MAX(pos) <> COUNT(*) OR COUNT(DISTINCT pos) <> COUNT(*)"));
+    KVZSqlTableModel* reports = modelEntryAll();
+    for (int row = 0; row < reportCount; ++row) {
+        const int id = intValue(reports, row, "id");
+        if (!unordered.contains(id))
+            continue;
+        initEntryModels(id);
+        for (KVZSqlTableModel* photos :
+             {modelEntryPhoto1(id), modelEntryPhoto2(id), modelEntryPhoto3(id), modelEntryPhoto4(id),
+              modelEntryPhoto5(id)}) {
+            photos->fetch_all();
+            bool changed = false;
+            for (int r = 0; r < photos->rowCount(); ++r) {
+                if (intValue(photos, r, "pos") != r + 1) {
+                    photos->setData(r, QStringLiteral("pos"), r + 1, Qt::EditRole);
+                    changed = true;
+                }
+            }
+            if (changed)
+                photos->submitAll();
+        }
+    }
+}
+
+void KVZDocument::alignDeficiencyPhotoCompanies()
+{
+    const QSet<int> differing = reportIds(
+        db, QStringLiteral("SELECT DISTINCT p.entry_id FROM entry_photo p LEFT JOIN entry_progress d ON d.id = "
+                           "p.relation_id AND d.entry_id = p.entry_id AND d.type = 4 WHERE p.type = 2 AND "
+                           "p.relation_id > 0 AND IFNULL(p.company_id, 0) <> IFNULL(d.company_id, 0)"));
+    KVZSqlTableModel* reports = modelEntryAll();
+    reports->fetch_all();
+    for (int row = 0; row < reports->rowCount(); ++row) {
+        const int id = intValue(reports, row, "id");
+        if (!differing.contains(id))
+            continue;
+        initEntryModels(id);
+        KVZSqlTableModel* photos = modelEntryPhoto2(id);
+        KVZSqlTableModel* deficiencies = modelEntryDfcy(id);
+        photos->fetch_all();
+        bool changed = false;
+        for (int r = 0; r < photos->rowCount(); ++r) {
+            const int relation = intValue(photos, r, "relation_id");
+            if (relation <= 0)
+                continue;
+            const int company = deficiencies->dataById(relation, QStringLiteral("company_id"), Qt::EditRole).toInt();
+            if (intValue(photos, r, "company_id") != company) {
+                photos->setData(r, QStringLiteral("company_id"), company, Qt::EditRole);
+                changed = true;
+            }
+        }
+        if (changed)
+            photos->submitAll();
+    }
+}
+
+void KVZDocument::migrateDeficiencies(bool photoLinksAdded)
+{
+    if (photoLinksAdded) {
+        CKzShared::set_busy_cursor();
+        const QSet<int> commented = reportIds(
+            db, QStringLiteral("SELECT DISTINCT entry_id FROM entry_photo WHERE type = 2 AND comment <> ''"));
+        KVZSqlTableModel* reports = modelEntryAll();
+        reports->fetch_all();
+        for (int row = 0; row < reports->rowCount(); ++row) {
+            const int id = intValue(reports, row, "id");
+            if (commented.contains(id))
+                convertDeficiencyPhotos(id);
+        }
+        CKzShared::restore_cursor();
+    }
+    CKzShared::set_busy_cursor();
+    KVZSqlTableModel* reports = modelEntryAll();
+    reports->fetch_all();
+    for (int row = 0; row < reports->rowCount(); ++row)
+        convertDeficiencyText(row);
+    CKzShared::restore_cursor();
+}
+
+void KVZDocument::convertDeficiencyPhotos(int reportId)
+{
+    KVZSqlTableModel* photos = modelEntryPhoto2(reportId);
+    KVZSqlTableModel* deficiencies = modelEntryDfcy(reportId);
+    photos->fetch_all();
+    const int count = photos->rowCount();
+    for (int r = 0; r < count; ++r) {
+        const QString comment = photos->data(r, QStringLiteral("comment"), Qt::EditRole).toString();
+        if (comment.isEmpty())
+            continue;
+        const int company = intValue(photos, r, "company_id");
+        deficiencies->fetch_all();
+        int match = -1;
+        for (int d = 0; d < deficiencies->rowCount() && match < 0; ++d) {
+            if (deficiencies->data(d, QStringLiteral("description"), Qt::EditRole).toString() == comment &&
+                intValue(deficiencies, d, "company_id") == company)
+                match = d;
+        }
+        if (match >= 0) {
+            deficiencies->setData(match, QStringLiteral("image_cnt"), intValue(deficiencies, match, "image_cnt") + 1,
+                                  Qt::EditRole);
+        } else {
+            match = deficiencies->appendRow(
+                deficiencyRow(reportId, comment, company, deficiencies->maxPos() + 1, 1));
+        }
+        // The comment is cleared only once the deficiency row holding it is stored.
+        if (match < 0 || !deficiencies->submitAll()) {
+            deficiencies->revertAll();
+            continue;
+        }
+        photos->setData(r, QStringLiteral("relation_id"), intValue(deficiencies, match, "id"), Qt::EditRole);
+        photos->setData(r, QStringLiteral("comment"), QStringLiteral(""), Qt::EditRole);
+        photos->submitAll();
+    }
+}
+
+void KVZDocument::convertDeficiencyText(int reportRow)
+{
+    KVZSqlTableModel* reports = modelEntryAll();
+    const QString text = reports->data(reportRow, QStringLiteral("deficiencies"), Qt::EditRole).toString();
+    if (text.isEmpty())
+        return;
+    const int id = intValue(reports, reportRow, "id");
+    KVZSqlTableModel* deficiencies = modelEntryDfcy(id);
+    const int row =
+        deficiencies->appendRow(deficiencyRow(id, text, QVariant(QVariant::Int), deficiencies->maxPos() + 1, 0));
+    // The report keeps its text unless the new deficiency row reached the file.
+    if (row < 0 || !deficiencies->submitAll()) {
+        deficiencies->revertAll();
+        return;
+    }
+    reports->setData(reportRow, QStringLiteral("deficiencies"), QStringLiteral(""), Qt::EditRole);
+    reports->submitAll();
+}
+
+void KVZDocument::completeOpenNotices(const QString& path)
+{
+    KVZDocumentHooks::syncButtonVisible(KVZDocumentHooks::callIsInSyncFilelist(path));
+    if (upgradedFromOlderVersion && !structureExtended)
+        KVZMessageBox::warning(mainWindow(), tr("Datei-Warnung"),
+                               tr("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt "
+                                  "wurde.\nWenn Sie das Dokument speichern, wird es im aktuellen Dateiformat "
+                                  "gespeichert.\nSie können das Dokument dann nicht mehr mit früheren "
+                                  "Programmversionen bearbeiten.\n"));
+}
+
