@@ -132,6 +132,19 @@ QVariant scalarOnFile(const QString& path, const QString& statement)
     });
 }
 
+QString insertEntry(int id, bool locked, const QString& deficiencies)
+{
+    return QStringLiteral("INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
+                          "inspection_time_to, env_time, env_weather1, env_weather2, env_weather3, env_temperature, "
+                          "env_humidity, progress, deficiencies, construction_material_sample, print_notice, "
+                          "print_telephone_notice) VALUES (%1, %2, '%3', '2026-01-05', '07:00', '16:00', '12:00', "
+                          "'', '', '', '', '', '', '%4', 0, 1, 1)")
+        .arg(id)
+        .arg(locked ? 1 : 0)
+        .arg(id, 3, 10, QLatin1Char('0'))
+        .arg(QString(deficiencies).replace(QLatin1Char('\''), QStringLiteral("''")));
+}
+
 QHash<QString, QStringList> columnsOf(QSqlDatabase db)
 {
     QHash<QString, QStringList> tables;

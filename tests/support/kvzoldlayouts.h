@@ -22,6 +22,9 @@ bool writeCurrentDiary(const QString& path, const QString& fileVersion = QString
 bool execOnFile(const QString& path, const QStringList& statements);
 QVariant scalarOnFile(const QString& path, const QString& statement);
 
+// An INSERT of a report row of the current layout.
+QString insertEntry(int id, bool locked = false, const QString& deficiencies = QString());
+
 // Table -> column names of the current schema.
 QHash<QString, QStringList> currentColumns();
 QHash<QString, QStringList> columnsOf(QSqlDatabase db);
