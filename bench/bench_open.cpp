@@ -1,5 +1,7 @@
 // Opening a large diary compared with what any open must at least do: copy the file
 // and check its integrity. Prints the ratio; the aim is at most 1.5.
+//
+//   bench_open [DIARY]   (without DIARY: 2,000 reports built with SQL)
 #include "kvzdocument.h"
 #include "kvzmessagebox.h"
 
@@ -38,7 +40,7 @@ void insertReportRows(QSqlQuery& q, int report, int& rowId)
                     QString::number(i) + ")");
         exec(q, "INSERT INTO entry_progress VALUES (" + id() + "," + r + "," + QString::number(i % 4 + 1) +
                     ",'Leistung " + r + "',1,NULL,'','',"+ QString::number(i) + ",0)");
-        exec(q, "INSERT INTO entry_photo VALUES (" + id() + "," + r + "," + QString::number(i + 1) + "," +
+        exec(q, "INSERT INTO entry_photo VALUES (" + id() + "," + r + ",1," +
                     QString::number(i % 5 + 1) + "," + QString::number(report % Images + 1) +
                     ",'Bild','',1,'2026-01-01',NULL)");
     }
@@ -81,9 +83,11 @@ bool buildLargeDiary(const QString& path)
             const QString r = QString::number(report);
             exec(q, "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, "
                     "env_time, env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, "
-                    "deficiencies, construction_material_sample, print_notice, print_telephone_notice) VALUES (" +
+                    "deficiencies, tests, interventions, special_incidents, notice, construction_material_sample, "
+                    "print_notice, print_telephone_notice) VALUES (" +
                         r + ",1,'" + QString("%1").arg(report, 4, 10, QLatin1Char('0')) +
-                        "','2026-01-01','07:00','16:00','12:00','sonnig','','','20','50','<p>Arbeiten</p>','',0,1,1)");
+                        "','2026-01-01','07:00','16:00','12:00','sonnig','','','20','50','<p>Arbeiten</p>','',"
+                        "'<p></p>','<p></p>','<p></p>','<p></p>',0,1,1)");
             insertReportRows(q, report, rowId);
         }
         exec(q, "COMMIT");
@@ -126,6 +130,7 @@ double openOnce(const QString& path)
     // Close by hand: the connection, the working copy and the lock-info file.
     const QString working = document.getFilepathWorkingCopy();
     const QString lockInfo = document.getLockInfoFilePath();
+    document.destroyModels();
     KVZDocument::database()->close();
     *KVZDocument::database() = QSqlDatabase();
     QSqlDatabase::removeDatabase(KVZDocument::ConnectionName);
@@ -147,10 +152,15 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     KVZMessageBox::setTestMode(true); // never wait for a box
     QTemporaryDir dir;
-    const QString diary = dir.filePath("gross.kz2");
-    if (!buildLargeDiary(diary))
+    // A diary made by generate_diary may be given; otherwise one is built here with SQL.
+    QString diary = dir.filePath("gross.kz2");
+    if (argc > 1) {
+        if (!QFile::copy(QString::fromLocal8Bit(argv[1]), diary))
+            return 1;
+    } else if (!buildLargeDiary(diary)) {
         return 1;
-    std::printf("diary: %d reports, %.1f MB\n", Reports, QFileInfo(diary).size() / 1e6);
+    }
+    std::printf("diary: %.1f MB\n", QFileInfo(diary).size() / 1e6);
 
     std::vector<double> baseline, open;
     for (int i = 0; i < 5; ++i) {

@@ -424,7 +424,10 @@ void KVZDocument::rollbackDocumentsDb(const QString& path)
 bool KVZDocument::completeOpen(const QString& path, OpenState& state)
 {
     const bool documentsImported = false;
+    // Setting up the models rewrites every report row; one commit instead of one per row.
+    beginTransaction();
     migrateAfterModels(path, state.workingCopy, documentsImported);
+    endTransaction();
     migrateDeficiencies(state.photoLinksAdded);
     completeOpenNotices(path);
     emit documentOpened(this);
