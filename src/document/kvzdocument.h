@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPixmap>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -197,8 +200,86 @@ public:
     int appendAddresslistItem(int addresslistId, bool active, bool bcc);
 
     // ---- images, dictations, meta settings (kvzdocument_images.cpp, kvzdocument_meta.cpp) ----
+    // Pictures are stored upright, fitted to the photo size, as JPEG with a thumbnail.
+    int createImage(const QString& path);
+    int createImage(const QPixmap& pixmap);
+    int exchangeImage(int id, const QPixmap& pixmap, bool scale);
+    QList<int> getImageIds();
+    QByteArray getImageData(int id);
+    QByteArray getImageThumbnailData(int id);
+    QPixmap getImagePixmap(int id);
+    QPixmap getImageThumbnailPixmap(int id);
+    bool getImageMetadata(int id, QMap<QString, QVariant>& map);
+    int exportImage(int id, const QString& path);
+    // Temporary files of a picture or thumbnail, written once per id while a document is open.
+    QString getImageTempPath(int id);
+    QString getImageThumbnailTempPath(int id);
+    QString getImageTempPath4Upload(int id);
+    QString getImageThumbnailTempPath4Upload(int id);
+    QList<QString> getListOfUploadImages() const;
+    void clearListOfUploadImages();
+    bool deleteImage(int id);
+    int countImageAccess(int id);
+    bool deleteAudioRecord(int id);
+    // Deleted pictures and dictations, counted so that the save can offer a compaction.
+    void decrementCompactDbImageCnt();
+    void decrementCompactDbAudioCnt();
+    void resetCompactDbAudioCnt();
+    // Settings of this diary in its meta table, written at once through the meta model.
+    void setNoFileSizeWarning();
+    int noFileSizeWarning();
+    bool exportedTo();
+    bool exportedFrom();
+    void setMasterDataImportVersion(const QDateTime& version);
+    QDateTime masterDataImportVersion();
+    void setImageUploadAdvertisingMessage1Shown();
+    void setImageUploadAdvertisingMessage2Shown();
+    int imageUploadAdvertisingMessage1Shown();
+    int imageUploadAdvertisingMessage2Shown();
+    void setVondrasuiteDatabasePath(const QString& path);
+    void removeVondrasuiteDatabasePath();
+    QString getVondrasuiteDatabasePath();
+    // The notice on recording personal data, shown when a company is added.
+    void showDataProtectionMessage();
+
+private:
+    int insertImage(const QImage& picture);
+    QByteArray readImageColumn(int id, bool thumbnail);
+    QString writeImageTempFile(int id, bool thumbnail);
+    QString recordUpload(int id, bool thumbnail);
+
+public:
 
     // ---- attached-documents side database (kvzdocument_documentsdb.cpp) ----
+    // Attached documents live in a side database beside the diary file (".kzd").
+    // Changes are made in place and marked pending (status 1 added, 2 removed,
+    // 3 added and removed); the save settles them, the close rolls them back.
+    static constexpr const char* DocumentsSchemaResource = ":/KVZDatabase/Resources/documentDB_create.sql";
+    static QString documentsDbPath(const QString& diaryPath);
+    int createDocumentsDb(const QString& path);
+    bool setFileVersionOnDocumentsDb(QSqlDatabase sideDb);
+    int importDocumentFile(const QString& path, QByteArray& content);
+    int getNewRecordId4TableOnDocumentsDb(QSqlDatabase sideDb, const QString& table);
+    void setNewRecordId4TableOnDocumentsDb(QSqlDatabase sideDb, const QString& table, int id);
+    int setStatus4DocumentRecord(QSqlDatabase sideDb, const QString& table, int recordId, int status);
+    bool deleteRecordsOnDocumentsDb4RecordId(QSqlDatabase sideDb, const QString& table, int recordId);
+    int removeRecordsOnDocumentsDb4Entry(KVZDocument* doc, int entryId);
+    // Settles in one transaction; on failure nothing is settled, the result is -1 and
+    // doc->documentsDbSettlePendingPath names the side database until a settle succeeds.
+    int storeChangesOnDocumentsDb(KVZDocument* doc);
+    int resetChangesOnDocumentsDb(const QString& path);
+    // What the close does with the side database: retries a failed settle of this
+    // document's side database, else rolls the pending changes back.
+    int closeChangesOnDocumentsDb();
+    int checkDatabase4Documents();
+    // Compaction (kvzdocument_documentsdbcompact.cpp); documentsDbModified is the
+    // attached-documents check flag that makes save and close offer it.
+    void checkDocumentDBsFreeSpace(bool afterSave);
+    void compactDocumentDB(bool interactive, bool removeDeadRecords);
+    void removeDeadRecordsInDocumentDB(QSqlDatabase sideDb);
+    // The closing text of an interactive compaction for the file sizes before and after.
+    static QString compactionResultText(qint64 bytesBefore, qint64 bytesAfter);
+    QString documentsDbSettlePendingPath;
 
     // ---- create, save, settings backup, close (kvzdocument_create.cpp, kvzdocument_save.cpp) ----
     bool createDocument(bool hideSyncButton);

@@ -46,6 +46,29 @@ QVariant SchemaDatabase::scalar(const QString& sql) const
     return QVariant();
 }
 
+bool SchemaDatabase::exec(const QString& sql, const QVariantList& values) const
+{
+    QSqlQuery query(db());
+    query.prepare(sql);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (query.exec())
+        return true;
+    qWarning() << "statement failed:" << sql << query.lastError().text();
+    return false;
+}
+
+QVariant SchemaDatabase::scalar(const QString& sql, const QVariantList& values) const
+{
+    QSqlQuery query(db());
+    query.prepare(sql);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (query.exec() && query.next())
+        return query.value(0);
+    return QVariant();
+}
+
 void SchemaDatabase::close()
 {
     if (!open)

@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QTemporaryDir>
+#include <QVariant>
 
 namespace KvzTest {
 // A database file with the current diary schema, opened as the document
@@ -14,10 +15,15 @@ public:
 
     QString path() const { return filePath; }
     QString folder() const { return dir.path(); }
+    QString filePathIn(const QString& name) const { return dir.filePath(name); }
+    bool isValid() const { return open; }
     QSqlDatabase db() const;
     // Runs one statement; fails the caller's test through the return value.
     bool exec(const QString& sql) const;
     QVariant scalar(const QString& sql) const;
+    // The same with the values bound to the statement's placeholders in order.
+    bool exec(const QString& sql, const QVariantList& values) const;
+    QVariant scalar(const QString& sql, const QVariantList& values) const;
 
     void close();
 
