@@ -322,6 +322,7 @@ private:
     bool failOpen(const QString& path, const OpenState& state);
     bool completeOpen(const QString& path, OpenState& state);
     void rollbackDocumentsDb(const QString& path);
+    bool importExternalDocuments(const QString& path, bool& documentsImported);
     void migrateAfterModels(const QString& path, const QString& workingCopy, bool documentsImported);
     void renumberPhotos(int reportCount);
     void alignDeficiencyPhotoCompanies();
@@ -329,6 +330,11 @@ private:
     void convertDeficiencyPhotos(int reportId);
     void convertDeficiencyText(int reportRow);
     void completeOpenNotices(const QString& path);
+    void showMissingDocumentsDbNotice();
+public:
+    // The notice on a missing side database, with %1 its file name and %2 its folder.
+    static QString missingDocumentsDbText();
+private:
 public:
 
 signals:

@@ -2,6 +2,7 @@
 
 #include "ckzshared.h"
 #include "kvzdocumenthooks.h"
+#include "kvzexternaldocumentimport.h"
 #include "kvzleftoverworkingcopy.h"
 #include "kvzlockinfo.h"
 #include "kvzmessagebox.h"
@@ -416,14 +417,24 @@ bool KVZDocument::failOpen(const QString& path, const OpenState& state)
     return false;
 }
 
+bool KVZDocument::importExternalDocuments(const QString& path, bool& documentsImported)
+{
+    KVZExternalDocumentImport import(*this, db, path);
+    const bool ok = import.run();
+    documentsImported = import.documentsImported();
+    return ok;
+}
+
 void KVZDocument::rollbackDocumentsDb(const QString& path)
 {
-    Q_UNUSED(path)
+    resetChangesOnDocumentsDb(path);
 }
 
 bool KVZDocument::completeOpen(const QString& path, OpenState& state)
 {
-    const bool documentsImported = false;
+    bool documentsImported = false;
+    if (!importExternalDocuments(path, documentsImported))
+        return failOpen(path, state);
     // Setting up the models rewrites every report row; one commit instead of one per row.
     beginTransaction();
     migrateAfterModels(path, state.workingCopy, documentsImported);

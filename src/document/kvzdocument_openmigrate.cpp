@@ -6,7 +6,12 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzsqltablemodel.h"
 
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QSet>
+#include <QSpacerItem>
 #include <QSqlQuery>
 
 namespace {
@@ -59,6 +64,7 @@ void KVZDocument::migrateAfterModels(const QString& path, const QString& working
 
     getFileVersion();
     doc_modified = documentsImported;
+    documentsDbModified = false;
 
     KVZSqlTableModel* reports = modelEntryAll();
     reports->fetch_all();
@@ -209,6 +215,7 @@ void KVZDocument::convertDeficiencyText(int reportRow)
 void KVZDocument::completeOpenNotices(const QString& path)
 {
     KVZDocumentHooks::syncButtonVisible(KVZDocumentHooks::callIsInSyncFilelist(path));
+    showMissingDocumentsDbNotice();
     if (upgradedFromOlderVersion && !structureExtended)
         KVZMessageBox::warning(mainWindow(), tr("Datei-Warnung"),
                                tr("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt "
@@ -217,3 +224,69 @@ void KVZDocument::completeOpenNotices(const QString& path)
                                   "Programmversionen bearbeiten.\n"));
 }
 
+
+void KVZDocument::showMissingDocumentsDbNotice()
+{
+    const QString sidePath = documentsDbPath(filepath);
+    if (isDemoProject() || checkDatabase4Documents() <= 0 || QFileInfo::exists(sidePath))
+        return;
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = '%1'").arg(QStringLiteral("skipMissingDocumentDbMsg")));
+    if (query.exec() && query.next())
+        return;
+
+    const QFileInfo side(sidePath);
+    QMessageBox box(mainWindow());
+    box.setWindowTitle(tr("Dokumente Datei"));
+    box.setIcon(QMessageBox::Warning);
+    box.setTextFormat(Qt::RichText);
+    box.setText(missingDocumentsDbText().arg(side.fileName(), QDir::toNativeSeparators(side.absolutePath())));
+    QCheckBox* skip = new QCheckBox(tr("Diese Meldung für dieses Kelvodex nicht mehr anzeigen"), &box);
+    box.setCheckBox(skip);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(650, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    KVZMessageBox::exec(box);
+    if (skip->isChecked()) {
+        modelMeta()->appendRow({{QStringLiteral("key"), QStringLiteral("skipMissingDocumentDbMsg")},
+                                {QStringLiteral("value"), QStringLiteral("on")}});
+        doc_modified = true;
+    }
+}
+
+QString KVZDocument::missingDocumentsDbText()
+{
+    return tr("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
+              "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
+              "p, li { white-space: pre-wrap; }\n"
+              "</style></head><body style=\" font-size:13pt; font-weight:400; font-style:normal;\">\n"
+              "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\"><br />Das Kelvodex enthält Verweise auf "
+              "zuvor hinzugefügte Dokumente.</p>\n"
+              "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\">Dokumente werden in einer separaten Datei "
+              "(%1) gespeichert. </p>\n"
+              "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\">Diese Datei existiert nicht im Ordner "
+              "%2.</p>\n"
+              "<p style=\"-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;\"><br /></p>\n"
+              "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\">Mögliche Ursachen: </p>\n"
+              "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\"><br />1. Die Kelvodex-Datei (.kz2) wurde "
+              "umbenannt.</p>\n"
+              "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\"><span style=\" font-style:italic;\">    "
+              "Benennen Sie die Dokumente-Datei (.kzd) ebenfalls um.</span></p>\n"
+              "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\"><span style=\" font-style:italic;\">    "
+              "Beide Dateien müssen denselben Namen (abgesehen von der Endung .kzd) haben.</span><br /></p>\n"
+              "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\">2. Die Kelvodex-Datei  (.kz2)  wurde in "
+              "einen anderen Ordner verschoben oder kopiert. </p>\n"
+              "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\"><span style=\" font-style:italic;\">    "
+              "Verschieben / Kopieren Sie die Dokumente-Datei (.kzd) ebenfalls in diesen Ordner.</span></p>\n"
+              "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\"><br />3. Die Dokumente-Datei (.kzd) wurde "
+              "umbenannt oder in einen anderen Ordner verschoben. </p>\n"
+              "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\"><span style=\" font-style:italic;\">    "
+              "Machen Sie diese Änderung rückgängig.</span></p>\n"
+              "<p style=\"-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;\"><br /></p>\n"
+              "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\">4. Die Dokumente-Datei (.kzd) wurde "
+              "gelöscht.</p>\n"
+              "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\"><span style=\" font-style:italic;\">    "
+              "Stellen Sie die Dokumente-Datei aus dem Papierkorb oder einem Backup wieder her.</span><br /></p>\n"
+              "<p style=\"-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;\"><br "
+              "/></p></body></html>");
+}
