@@ -148,6 +148,14 @@ void KVZDocument::addFileToDocumentFilesToRemove(const QString& path)
     documentFilesToRemove.append(path);
 }
 
+void KVZDocument::prepareConnection(QSqlDatabase& connection)
+{
+    QSqlQuery query(connection);
+    query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+    // Reading a large diary right after it was opened costs far less through a map.
+    query.exec(QStringLiteral("PRAGMA mmap_size = 1073741824"));
+}
+
 QStringList KVZDocument::schemaStatements()
 {
     Q_INIT_RESOURCE(schema);

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QMessageBox>
 #include <QObject>
 #include <QPixmap>
 #include <QSqlDatabase>
@@ -69,6 +70,9 @@ public:
 
     void resetMasterDataModifiedFlags();
     void addFileToDocumentFilesToRemove(const QString& path);
+
+    // Takes the working copy for this process alone and reads it memory-mapped.
+    static void prepareConnection(QSqlDatabase& connection);
 
     // Schema of a new diary: the statements of the schema resource.
     static QStringList schemaStatements();
@@ -167,6 +171,8 @@ public:
     int maxEntryNumber(int& number, QChar& letter);
     int maxEntryID();
     void entrySetNumberText(int row);
+    // The number text with the draft mark for an open report, without it for a locked one.
+    static QString currentNumberText(const QString& text, bool locked);
     void entryNumbersAddDigit(int digits);
     bool checkDocument4UserId();
     static QString plainText2RichText(const QString& text);
@@ -199,6 +205,25 @@ public:
     int appendAddresslist();
     int appendAddresslistItem(int addresslistId, bool active, bool bcc);
 
+    // ---- report copy, locking with the company snapshot, removal (kvzdocument_entryops.cpp,
+    //      kvzdocument_entryremoval.cpp) ----
+    int copyEntryAll(int row);
+    void lockEntry(int row, bool lock);
+    void lockCompanyRecords4lockedEntry(int row);
+    void getCompanyRecords4lockedEntry(int row, QMap<int, int>* map);
+    void copyCompanyRecords4lockedEntry(QMap<int, int>* map);
+    int copyCompany(int row, int list);
+    void updateCompanyRecords4lockedEntry(int row, QMap<int, int>* map);
+    bool removeEntryAll(int row);
+
+private:
+    int appendEntrySectionRow(EntrySection section, int entryId);
+    void copySectionRows(EntrySection section, int sourceId, int targetId);
+    void copyWorkforceRows(int sourceId, int targetId);
+    bool removeEntrySections(int entryId);
+    bool removeEntryPhotos(int entryId);
+
+public:
     // ---- images, dictations, meta settings (kvzdocument_images.cpp, kvzdocument_meta.cpp) ----
     // Pictures are stored upright, fitted to the photo size, as JPEG with a thumbnail.
     int createImage(const QString& path);
@@ -287,6 +312,20 @@ public:
     void reopenWorkingCopyAfterError();
     static bool saveSettings();
     bool closeDocument();
+    static QString backupFileName(const QString& path, int generation);
+    static QString lockInfoFileName(const QString& path);
+    static void writeLockInfoFile(const QString& lockPath);
+
+private:
+    void offerCompaction();
+    void closeConnection();
+    bool openWorkingCopyConnection();
+    int failSave(QMessageBox::Icon icon, const QString& title, const QString& text);
+    bool enoughSpace(const QString& folder, qint64 freed, qint64 needed);
+    int writeInPlace();
+    int writeSaveAs(const QString& newPath);
+
+public:
 
     // ---- open and upgrade (kvzdocument_open.cpp, kvzdocument_upgrade.cpp) ----
     bool openDocument(const QString& path, bool& ok);
@@ -324,6 +363,7 @@ private:
     void rollbackDocumentsDb(const QString& path);
     bool importExternalDocuments(const QString& path, bool& documentsImported);
     void migrateAfterModels(const QString& path, const QString& workingCopy, bool documentsImported);
+    void snapshotLockedReports(int reportCount);
     void renumberPhotos(int reportCount);
     void alignDeficiencyPhotoCompanies();
     void migrateDeficiencies(bool photoLinksAdded);

@@ -40,7 +40,7 @@ bool openWorkingCopy(const QString& path)
                                 QMessageBox::Ok);
         return false;
     }
-    QSqlQuery(db).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+    KVZDocument::prepareConnection(*KVZDocument::database());
     return true;
 }
 

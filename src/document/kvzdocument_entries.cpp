@@ -139,19 +139,24 @@ int KVZDocument::maxEntryID()
     return m_modelEntryAll->last_id();
 }
 
-void KVZDocument::entrySetNumberText(int row)
+QString KVZDocument::currentNumberText(const QString& text, bool locked)
 {
-    const QString text = m_modelEntryAll->data(row, QStringLiteral("number"), Qt::EditRole).toString();
-    const bool locked = m_modelEntryAll->record(row).value(QStringLiteral("locked")).toBool();
     const int digits = entryNumberDigits(text);
-    QString result = text;
     if (locked) {
         // a locked number without leading digits is not ours to cut
         if (digits > 0 && text.length() > digits + 1)
-            result = cutAfterDigits(text, digits);
+            return cutAfterDigits(text, digits);
     } else if (text.length() <= digits + 1) {
-        result = text + tr(" (Entwurf)");
+        return text + tr(" (Entwurf)");
     }
+    return text;
+}
+
+void KVZDocument::entrySetNumberText(int row)
+{
+    const QString text = m_modelEntryAll->data(row, QStringLiteral("number"), Qt::EditRole).toString();
+    const bool locked = m_modelEntryAll->data(row, QStringLiteral("locked"), Qt::EditRole).toBool();
+    const QString result = currentNumberText(text, locked);
     if (result != text)
         m_modelEntryAll->setData(row, QStringLiteral("number"), result, Qt::EditRole);
 }

@@ -1,5 +1,8 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzdocument.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
 #include "kvzsqltablemodel.h"
 
 #include <QCoreApplication>
@@ -442,12 +445,12 @@ void KVZDocument::initModels()
                                            QStringLiteral("category = '2' OR category = '-2'"),
                                            QT_TRANSLATE_NOOP("KVZDocument", "Gewerk"));
     if (!m_modelEntryAll) {
+        bringEntriesIntoCurrentForm();
         m_modelEntryAll = makeModel<KVZAllEntryTableModel>(KVZSqlTableModel::TableEntryAll, this,
                                                            QStringLiteral("entry"), true);
         applyColumns(m_modelEntryAll, entryColumns());
         m_modelEntryAll->select();
         connectIdGenerator(m_modelEntryAll, this);
-        bringEntriesIntoCurrentForm();
     }
     if (!m_modelExternalEntryNumber) {
         // only read by its users, so it keeps the default edit strategy
@@ -460,26 +463,65 @@ void KVZDocument::initModels()
 
 // Every create, open and save brings the draft marks of the numbers and the
 // long texts of every report into their current form, in the working copy only.
+// It reads the reports once with a plain query and writes back only what
+// changes, before the model selects them: selecting every report through the
+// model would cost more than the whole copy of a large diary.
 void KVZDocument::bringEntriesIntoCurrentForm()
 {
-    m_modelEntryAll->fetch_all();
-    int rows = m_modelEntryAll->rowCount();
-    for (int row = 0; row < rows; ++row)
-        entrySetNumberText(row);
-    m_modelEntryAll->submitAll();
-
     static const char* const richTextColumns[] = {"progress", "tests", "interventions", "special_incidents",
                                                   "notice"};
-    m_modelEntryAll->fetch_all();
-    rows = m_modelEntryAll->rowCount();
-    for (int row = 0; row < rows; ++row) {
-        for (const char* column : richTextColumns) {
-            const QString text = m_modelEntryAll->data(row, QLatin1String(column), Qt::EditRole).toString();
-            if (!Qt::mightBeRichText(text))
-                m_modelEntryAll->setData(row, QLatin1String(column), plainText2RichText(text), Qt::EditRole);
+    struct Change
+    {
+        int id;
+        QString column;
+        QString value;
+    };
+    QList<Change> changes;
+    QSqlQuery numbers(db);
+    numbers.setForwardOnly(true);
+    if (numbers.exec(QStringLiteral("SELECT id, number, locked FROM entry"))) {
+        while (numbers.next()) {
+            const QString number = numbers.value(1).toString();
+            const QString current = currentNumberText(number, numbers.value(2).toBool());
+            if (current != number)
+                changes.append({numbers.value(0).toInt(), QStringLiteral("number"), current});
         }
     }
-    m_modelEntryAll->submitAll();
+    numbers.finish();
+
+    // Texts written as HTML documents are rich text for certain; only the others
+    // are read and tested.
+    QStringList candidates;
+    for (const char* column : richTextColumns)
+        candidates << QStringLiteral("ltrim(COALESCE(%1, ''), ' \t\r\n') NOT LIKE '<!doctype%'").arg(column);
+    QSqlQuery texts(db);
+    texts.setForwardOnly(true);
+    if (texts.exec(QStringLiteral("SELECT id, progress, tests, interventions, special_incidents, notice "
+                                  "FROM entry WHERE ") +
+                   candidates.join(QStringLiteral(" OR ")))) {
+        while (texts.next()) {
+            for (int i = 0; i < 5; ++i) {
+                const QString text = texts.value(1 + i).toString();
+                if (!Qt::mightBeRichText(text))
+                    changes.append({texts.value(0).toInt(), QLatin1String(richTextColumns[i]),
+                                    plainText2RichText(text)});
+            }
+        }
+    }
+    texts.finish();
+    if (changes.isEmpty())
+        return;
+    beginTransaction();
+    for (const Change& change : qAsConst(changes)) {
+        // the column name comes from the fixed list above, never from the data
+        QSqlQuery update(db);
+        update.prepare(QStringLiteral("UPDATE entry SET %1 = :value WHERE id = :id").arg(change.column));
+        update.bindValue(QStringLiteral(":value"), change.value);
+        update.bindValue(QStringLiteral(":id"), change.id);
+        if (!update.exec())
+            qDebug("SQL-Error: %s\n", update.lastError().text().toLocal8Bit().constData());
+    }
+    endTransaction();
 }
 
 void KVZDocument::initAddresslistModels(int listId)

@@ -69,8 +69,23 @@ void KVZDocument::migrateAfterModels(const QString& path, const QString& working
     KVZSqlTableModel* reports = modelEntryAll();
     reports->fetch_all();
     const int count = reports->rowCount();
+    // The oldest files kept no company snapshot for their locked reports.
+    if (documentFileVersion == QLatin1String("0.0") || documentFileVersion == QLatin1String("0.1"))
+        snapshotLockedReports(count);
     renumberPhotos(count);
     alignDeficiencyPhotoCompanies();
+}
+
+void KVZDocument::snapshotLockedReports(int reportCount)
+{
+    KVZSqlTableModel* reports = modelEntryAll();
+    for (int row = 0; row < reportCount; ++row) {
+        if (!reports->data(row, QStringLiteral("locked"), Qt::EditRole).toBool())
+            continue;
+        initEntryModels(intValue(reports, row, "id"));
+        lockCompanyRecords4lockedEntry(row);
+        doc_modified = true;
+    }
 }
 
 void KVZDocument::renumberPhotos(int reportCount)

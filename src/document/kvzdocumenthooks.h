@@ -29,6 +29,8 @@ struct KVZDocumentHooks
     std::function<bool(const QString&)> isInSyncFilelist;
     // Storage of the volume that holds a folder; the platform's own answer when unset.
     std::function<VolumeSpace(const QString& folder)> volumeSpace;
+    // The main window's database clean-up, offered by a save.
+    std::function<void(bool)> compactDB;
 
     static KVZDocumentHooks& instance();
 

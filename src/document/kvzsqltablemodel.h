@@ -4,7 +4,11 @@
 #include <QMap>
 #include <QSqlTableModel>
 
+#include <functional>
+
 class KVZDocument;
+class KVZItemDelegate;
+class QAbstractItemView;
 
 // The model behind every table of the diary: addressed by row and column name
 // and by record id; pending rows are kept until submitAll.
@@ -97,6 +101,32 @@ public:
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
     bool submitAll();
 
+    // Presentation of cells (kvzsqltablemodel_roles.cpp).
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool isUserCheckable() const { return userCheckable; }
+
+    // Item delegates with one editor kind per column; defined in the editor
+    // library (src/editor/kvzsqltablemodel_editors.cpp), which links this one.
+    KVZItemDelegate* createItemDelegate(QAbstractItemView* view, int registerIndex, bool readOnly);
+    void disable_editors(KVZItemDelegate* delegate);
+
+    // Reordering and copying rows by drag and drop (kvzsqltablemodel_dragdrop.cpp).
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDropActions() const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+
+    // Company ids and photo relations over all rows (kvzsqltablemodel_companies.cpp).
+    void getCompanyIds(QMap<int, int>* ids);
+    void updateCompanyIds(QMap<int, int>* ids);
+    void updateCompany4PhotoModel(int relationId, int companyId, int exceptRow);
+    void removeRelationsFromPhotoModel(int deficiencyId);
+    QStringList construction_measure_locations() const;
+    QStringList construction_measure_kks() const;
+
     void block_on() { blockSignals(true); }
     void block_off() { blockSignals(false); }
 
@@ -120,6 +150,27 @@ public slots:
 protected:
     void announceRows(int row, int count);
     int maxOfColumn(const QString& column);
+
+    QVariant displayKindText(int kind, const QVariant& value, const QModelIndex& index) const;
+    QVariant convertedForRead(int column, const QVariant& value) const;
+    QVariant convertedForWrite(int column, const QVariant& value) const;
+    QVariant photoTooltip(const QModelIndex& index) const;
+    QVariant deficiencyDescription(int id, const QModelIndex& index) const;
+    void setTableEditorKinds(KVZItemDelegate* delegate);
+    bool hasCompanyIdColumn() const;
+    QStringList distinctMeasureTexts(const QString& column) const;
+
+    bool acceptsDrop(const QMimeData* data) const;
+    bool dropPhotoBlock(const QMimeData* data, const QModelIndex& parent);
+    bool dropMoveRow(const QMimeData* data, const QModelIndex& parent);
+    bool dropCopyRow(const QMimeData* data, const QModelIndex& parent);
+    int payloadSourceRow(const QByteArray& payload, bool* ok) const;
+    bool isOwnRow(int row) const;
+    void copyRowValues(int source, int target);
+    void runSilently(const std::function<void()>& step);
+    bool payloadTypeMatches(const QByteArray& payload, int targetRow);
+    bool moveRowPositions(int source, int target);
+    int movePhotoPositions(int first, int last, int target);
 
     KVZDocument* document;
     QMap<int, QVariant::Type> columnTypes;

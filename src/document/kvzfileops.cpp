@@ -1,0 +1,123 @@
+#include "kvzfileops.h"
+
+#include <QFile>
+#include <QStorageInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+KVZFileOps* installed = nullptr;
+}
+
+namespace {
+// Copies in the kernel where it can (copy_file_range), else through a large
+// buffer. The target is created new and removed again on any failure.
+bool copyFileContents(int in, int out, off_t size)
+{
+    off_t left = size;
+    while (left > 0) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size_t(left), 0);
+        if (n > 0) {
+            left -= n;
+            continue;
+        }
+        if (n == 0)
+            return false; // the source became shorter
+        if (errno == EINTR)
+            continue;
+        if (errno != ENOSYS && errno != EXDEV && errno != EINVAL && errno != EOPNOTSUPP)
+            return false;
+        QByteArray buffer(1 << 20, Qt::Uninitialized);
+        for (;;) {
+            const ssize_t got = ::read(in, buffer.data(), size_t(buffer.size()));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return false;
+            if (got == 0)
+                return true;
+            for (ssize_t done = 0; done < got;) {
+                const ssize_t put = ::write(out, buffer.constData() + done, size_t(got - done));
+                if (put < 0 && errno == EINTR)
+                    continue;
+                if (put <= 0)
+                    return false;
+                done += put;
+            }
+        }
+    }
+    return true;
+}
+} // namespace
+
+bool KVZFileOps::copy(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    const int in = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    struct stat st{};
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
+        return false;
+    }
+    const int out = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 0777);
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    bool ok = copyFileContents(in, out, st.st_size);
+    ok = (::close(out) == 0) && ok;
+    ::close(in);
+    if (!ok)
+        ::unlink(target.constData());
+    return ok;
+}
+
+bool KVZFileOps::rename(const QString& from, const QString& to)
+{
+    return QFile::rename(from, to);
+}
+
+bool KVZFileOps::replace(const QString& from, const QString& to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+bool KVZFileOps::link(const QString& existing, const QString& newName)
+{
+    if (::link(QFile::encodeName(existing).constData(), QFile::encodeName(newName).constData()) == 0)
+        return true;
+    return QFile::exists(existing) && !QFile::exists(newName) && QFile::copy(existing, newName);
+}
+
+bool KVZFileOps::remove(const QString& path)
+{
+    return QFile::remove(path);
+}
+
+KVZFileOps::Volume KVZFileOps::volumeOf(const QString& folder)
+{
+    const QStorageInfo info(folder);
+    Volume volume;
+    volume.validAndReady = info.isValid() && info.isReady();
+    volume.name = info.displayName();
+    volume.bytesAvailable = info.bytesAvailable();
+    return volume;
+}
+
+KVZFileOps* KVZFileOps::instance()
+{
+    static KVZFileOps real;
+    return installed ? installed : &real;
+}
+
+void KVZFileOps::setInstance(KVZFileOps* ops)
+{
+    installed = ops;
+}

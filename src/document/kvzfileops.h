@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// The file operations a save goes through. Copies and plain renames never
+// replace an existing file; replace() moves a file over another in one step.
+// Tests install their own instance to make single steps fail or to report a
+// full volume.
+class KVZFileOps
+{
+public:
+    struct Volume
+    {
+        bool validAndReady = false;
+        QString name;
+        qint64 bytesAvailable = -1; // -1: the platform cannot tell
+    };
+
+    virtual ~KVZFileOps() = default;
+
+    virtual bool copy(const QString& from, const QString& to);
+    virtual bool rename(const QString& from, const QString& to);
+    virtual bool replace(const QString& from, const QString& to);
+    // A second name for an existing file (a hard link, else a copy).
+    virtual bool link(const QString& existing, const QString& newName);
+    virtual bool remove(const QString& path);
+    virtual Volume volumeOf(const QString& folder);
+
+    static KVZFileOps* instance();
+    // Installs ops (not owned); null restores the real file system.
+    static void setInstance(KVZFileOps* ops);
+};

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QMap>
+#include <QStyledItemDelegate>
+
+class QAbstractItemView;
+class QSqlTableModel;
+
+// The item delegate of the report editor's tables: one editor kind per column,
+// decided by the table model (KVZSqlTableModel::createItemDelegate).
+class KVZItemDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    // Cell editor kinds by number. Numbers not named here get the toolkit's default editor.
+    enum EDITOR
+    {
+        EditorDefault = 0,
+        EditorCompany1 = 1,
+        EditorCompany2 = 2,
+        EditorCompany2Format2 = 3,
+        EditorBool = 4,
+        EditorPersonType = 5,
+        EditorMeasureDescription = 6,
+        EditorMaterial = 7,
+        EditorProcess = 8,
+        EditorMaterialNote = 9,
+        EditorConditions = 10,
+        EditorWorkflow = 11,
+        EditorDescription = 12,
+        EditorDate = 13,
+        EditorTime = 14,
+        EditorPersonCount = 15,
+        EditorNone = 16,
+        EditorCompany1And2 = 17,
+        EditorObstruction = 18,
+        EditorDeficiency = 19,
+        EditorDelay = 20,
+        EditorAcceptance = 21,
+        EditorAuxiliaryService = 22,
+        EditorDirective = 23,
+        EditorAttendeeComment = 24,
+        EditorWorkforceComment = 25,
+        EditorDeliveryNumber = 26,
+        EditorDeliveryIndex = 27,
+        EditorDeliveryComment = 28,
+        EditorTextLine = 29,
+        EditorPhotoComment = 30,
+        EditorDocument = 31,
+        EditorDocumentOpenOnly = 32,
+        EditorMeasureLocation = 33,
+        EditorMeasureKks = 34,
+        EditorProgressDate = 35,
+        EditorTelephoneNotice = 36,
+        EditorConcern = 37,
+        EditorReadOnlyLine = 38,
+        EditorQuantity = 39,
+        EditorTimeField = 40,
+        EditorReadOnlyNumber = 41,
+        EditorBreaks = 42,
+        EditorHours = 43,
+        EditorRecordingTime = 44,
+        EditorUnit = 45,
+        EditorEquipmentText = 46,
+        EditorEntryTime = 47,
+        EditorExitTime = 48,
+        EditorOperatingTime = 49,
+        EditorDowntime = 50,
+        EditorImageCount = 51,
+        EditorDeficiencyPicker = 52,
+        EditorDeficiencyPhotoCompany = 53,
+        EditorDeficiencyDescription = 54,
+        EditorDeficiencyCompany = 55,
+        EditorCompanyText = 56
+    };
+    Q_ENUM(EDITOR)
+
+    KVZItemDelegate(int registerIndex, QObject* parent);
+
+    void setEditorType(int column, EDITOR kind);
+    // The column is looked up in the model; a name the model lacks is kept under -1.
+    void setEditorType(QSqlTableModel* model, const QString& column, EDITOR kind);
+    // The kind of a column; a column without a setting counts as EditorDefault.
+    EDITOR editorType(int column) const { return editorTypes.value(column, EditorDefault); }
+    QMap<int, EDITOR> editorTypeMap() const { return editorTypes; }
+
+    int registerIndex() const { return registerIdx; }
+    bool isEditable() const { return editable; }
+    void setEditable(bool on) { editable = on; }
+
+    // The text of the cell edited last, shared by all delegates of the program.
+    static QString lastEditedText;
+
+    // The view this delegate serves; set by the model that creates the delegate.
+    QAbstractItemView* view = nullptr;
+
+signals:
+    void hoursChangedByUser(const QModelIndex& index);
+    void timeRecordingTimeChangedByUser(const QModelIndex& index, bool flag);
+
+private:
+    QMap<int, EDITOR> editorTypes;
+    int registerIdx;
+    bool editable = true;
+};

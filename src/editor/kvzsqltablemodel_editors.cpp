@@ -1,0 +1,195 @@
+// The editor-related members of KVZSqlTableModel live in the editor library, so
+// that the document library never depends on the delegate it hands out.
+#include "kvzitemdelegate.h"
+#include "kvzsqltablemodel.h"
+
+#include <QHash>
+
+namespace {
+using Kind = KVZItemDelegate::EDITOR;
+
+struct ColumnKind
+{
+    const char* column;
+    Kind kind;
+};
+
+KVZItemDelegate::EDITOR kindForType(QVariant::Type type)
+{
+    switch (type) {
+    case QVariant::Bool:
+        return KVZItemDelegate::EditorBool;
+    case QVariant::Date:
+        return KVZItemDelegate::EditorDate;
+    case QVariant::Time:
+        return KVZItemDelegate::EditorTime;
+    default:
+        return KVZItemDelegate::EditorDefault;
+    }
+}
+
+KVZItemDelegate::EDITOR kindForDisplay(int displayKind)
+{
+    static const QHash<int, Kind> kinds = {
+        {1, KVZItemDelegate::EditorCompany1},          {2, KVZItemDelegate::EditorCompany2},
+        {3, KVZItemDelegate::EditorCompany2Format2},   {4, KVZItemDelegate::EditorNone},
+        {5, KVZItemDelegate::EditorCompany1And2},      {6, KVZItemDelegate::EditorMeasureLocation},
+        {7, KVZItemDelegate::EditorMeasureKks},        {10, KVZItemDelegate::EditorDeficiencyPhotoCompany},
+        {11, KVZItemDelegate::EditorDeficiencyCompany}};
+    return kinds.value(displayKind, KVZItemDelegate::EditorDefault);
+}
+
+// The kind of a progress model's text columns, by its section.
+Kind progressTextKind(int sectionKind)
+{
+    switch (sectionKind) {
+    case 1:
+        return KVZItemDelegate::EditorObstruction;
+    case 2:
+        return KVZItemDelegate::EditorDeficiency;
+    case 3:
+        return KVZItemDelegate::EditorDelay;
+    case 4:
+        return KVZItemDelegate::EditorAcceptance;
+    default:
+        return KVZItemDelegate::EditorDescription;
+    }
+}
+
+Kind taskTextKind(int sectionKind)
+{
+    if (sectionKind == 6)
+        return KVZItemDelegate::EditorDirective;
+    if (sectionKind == 5)
+        return KVZItemDelegate::EditorAuxiliaryService;
+    return KVZItemDelegate::EditorDescription;
+}
+
+// The fixed per-table column kinds (tables whose kinds depend on the section are
+// handled apart).
+QList<ColumnKind> fixedTableKinds(const QString& table)
+{
+    static const QHash<QString, QList<ColumnKind>> kinds = {
+        {"entry_attendee", {{"comment", KVZItemDelegate::EditorAttendeeComment}}},
+        {"entry_workforce",
+         {{"comment", KVZItemDelegate::EditorWorkforceComment},
+          {"person_count", KVZItemDelegate::EditorReadOnlyLine},
+          {"person_type", KVZItemDelegate::EditorReadOnlyLine},
+          {"man_hours", KVZItemDelegate::EditorReadOnlyLine}}},
+        {"entry_constructionmeasure", {{"description", KVZItemDelegate::EditorMeasureDescription}}},
+        {"entry_constructionmaterial",
+         {{"material", KVZItemDelegate::EditorMaterial},
+          {"quantity", KVZItemDelegate::EditorQuantity},
+          {"unit", KVZItemDelegate::EditorUnit},
+          {"process", KVZItemDelegate::EditorProcess},
+          {"note", KVZItemDelegate::EditorMaterialNote},
+          {"conditions", KVZItemDelegate::EditorConditions},
+          {"workflow", KVZItemDelegate::EditorWorkflow},
+          {"document", KVZItemDelegate::EditorDocument}}},
+        {"entry_scheduleddelivery",
+         {{"document", KVZItemDelegate::EditorDocument},
+          {"deliverynumber", KVZItemDelegate::EditorDeliveryNumber},
+          {"deliveryindex", KVZItemDelegate::EditorDeliveryIndex},
+          {"comment", KVZItemDelegate::EditorDeliveryComment}}},
+        {"entry_photo",
+         {{"comment", KVZItemDelegate::EditorPhotoComment},
+          {"relation_id", KVZItemDelegate::EditorDeficiencyPicker}}},
+        {"entry_telephone_notice", {{"description", KVZItemDelegate::EditorTelephoneNotice}}},
+        {"entry_concern", {{"description", KVZItemDelegate::EditorConcern}}},
+        {"entry_time_recording",
+         {{"person_count", KVZItemDelegate::EditorPersonCount},
+          {"person_type", KVZItemDelegate::EditorPersonType},
+          {"time_from", KVZItemDelegate::EditorRecordingTime},
+          {"time_to", KVZItemDelegate::EditorRecordingTime},
+          {"breaks", KVZItemDelegate::EditorBreaks},
+          {"hours", KVZItemDelegate::EditorHours}}},
+        {"entry_equipment",
+         {{"equipment", KVZItemDelegate::EditorEquipmentText},
+          {"operating_zone", KVZItemDelegate::EditorEquipmentText},
+          {"entry_time", KVZItemDelegate::EditorEntryTime},
+          {"exit_time", KVZItemDelegate::EditorExitTime},
+          {"operating_time", KVZItemDelegate::EditorOperatingTime},
+          {"downtime", KVZItemDelegate::EditorDowntime},
+          {"downtime_reasons", KVZItemDelegate::EditorEquipmentText},
+          {"comment", KVZItemDelegate::EditorEquipmentText}}},
+        {"company",
+         {{"type", KVZItemDelegate::EditorCompanyText},
+          {"firstname", KVZItemDelegate::EditorCompanyText},
+          {"lastname", KVZItemDelegate::EditorCompanyText},
+          {"company", KVZItemDelegate::EditorCompanyText},
+          {"street", KVZItemDelegate::EditorCompanyText},
+          {"plz", KVZItemDelegate::EditorCompanyText},
+          {"city", KVZItemDelegate::EditorCompanyText},
+          {"telephone", KVZItemDelegate::EditorCompanyText},
+          {"telefax", KVZItemDelegate::EditorCompanyText},
+          {"mobile", KVZItemDelegate::EditorCompanyText},
+          {"email", KVZItemDelegate::EditorCompanyText}}}};
+    return kinds.value(table);
+}
+} // namespace
+
+KVZItemDelegate* KVZSqlTableModel::createItemDelegate(QAbstractItemView* view, int registerIndex,
+                                                      bool readOnly)
+{
+    auto* delegate = new KVZItemDelegate(registerIndex, this);
+    delegate->view = view;
+    connect(delegate, &KVZItemDelegate::hoursChangedByUser, this, &KVZSqlTableModel::slotHoursChangedByUser);
+    connect(delegate, &KVZItemDelegate::timeRecordingTimeChangedByUser, this,
+            &KVZSqlTableModel::slotTimeRecordingTimeChangedByUser);
+
+    userCheckable = !readOnly;
+    if (readOnly) {
+        disable_editors(delegate);
+        return delegate;
+    }
+    for (auto it = columnTypes.cbegin(); it != columnTypes.cend(); ++it) {
+        const Kind kind = kindForType(it.value());
+        if (kind != KVZItemDelegate::EditorDefault)
+            delegate->setEditorType(it.key(), kind);
+    }
+    for (auto it = displayKinds.cbegin(); it != displayKinds.cend(); ++it) {
+        const Kind kind = kindForDisplay(it.value());
+        if (kind != KVZItemDelegate::EditorDefault)
+            delegate->setEditorType(it.key(), kind);
+    }
+    setTableEditorKinds(delegate);
+    return delegate;
+}
+
+void KVZSqlTableModel::setTableEditorKinds(KVZItemDelegate* delegate)
+{
+    const QString table = tableName();
+    if (table == QLatin1String("entry_task")) {
+        delegate->setEditorType(this, QStringLiteral("description"), taskTextKind(sectionKind));
+        return;
+    }
+    if (table == QLatin1String("entry_progress")) {
+        const Kind text = progressTextKind(sectionKind);
+        delegate->setEditorType(this, QStringLiteral("roomname"), text);
+        delegate->setEditorType(this, QStringLiteral("roombook_number"), text);
+        delegate->setEditorType(this, QStringLiteral("description"),
+                                sectionKind == 2 ? KVZItemDelegate::EditorDeficiencyDescription : text);
+        delegate->setEditorType(this, QStringLiteral("date"), KVZItemDelegate::EditorProgressDate);
+        delegate->setEditorType(this, QStringLiteral("image_cnt"), KVZItemDelegate::EditorImageCount);
+        return;
+    }
+    for (const ColumnKind& entry : fixedTableKinds(table))
+        delegate->setEditorType(this, QString::fromLatin1(entry.column), entry.kind);
+}
+
+void KVZSqlTableModel::disable_editors(KVZItemDelegate* delegate)
+{
+    for (auto it = columnTypes.cbegin(); it != columnTypes.cend(); ++it)
+        delegate->setEditorType(it.key(), KVZItemDelegate::EditorNone);
+    for (auto it = displayKinds.cbegin(); it != displayKinds.cend(); ++it)
+        delegate->setEditorType(it.key(), KVZItemDelegate::EditorNone);
+
+    const QString table = tableName();
+    if (table == QLatin1String("entry_scheduleddelivery") ||
+        table == QLatin1String("entry_constructionmaterial")) {
+        delegate->setEditorType(this, QStringLiteral("document"), KVZItemDelegate::EditorDocumentOpenOnly);
+    } else if (table == QLatin1String("entry")) {
+        delegate->setEditorType(this, QStringLiteral("number"), KVZItemDelegate::EditorDefault);
+        delegate->setEditorType(this, QStringLiteral("inspection_date"), KVZItemDelegate::EditorDefault);
+    }
+}

@@ -1,0 +1,401 @@
+#include "kvzdocument.h"
+#include "kvzdocumenthooks.h"
+#include "kvzfileops.h"
+#include "kvzmessagebox.h"
+#include "kvztestsupport.h"
+
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace {
+// Gives access to the states a save reads, to stand in for a fresh open.
+class Document : public KVZDocument
+{
+public:
+    using KVZDocument::lockInfoFilePath;
+    using KVZDocument::state_saved;
+    using KVZDocument::demoProject;
+};
+
+// Marks the working copy with a version text, so a file can be told apart later.
+void stamp(const QString& version)
+{
+    QSqlQuery q(*KVZDocument::database());
+    q.prepare("INSERT OR REPLACE INTO meta (key, value) VALUES ('stamp', :v)");
+    q.bindValue(":v", version);
+    q.exec();
+}
+
+// The stamp of a diary file on disk, "" when the file is missing or not readable.
+QString stampOf(const QString& file)
+{
+    if (!QFile::exists(file))
+        return QString();
+    QString result;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "probe");
+        db.setDatabaseName(file);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec("PRAGMA quick_check") && q.next() && q.value(0).toString() == "ok" &&
+                q.exec("SELECT value FROM meta WHERE key = 'stamp'") && q.next())
+                result = q.value(0).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("probe");
+    return result;
+}
+
+// File operations that fail at the n-th call.
+class FailingOps : public KVZFileOps
+{
+public:
+    int failAt = -1;
+    int calls = 0;
+    qint64 available = -1;
+    bool step() { return ++calls != failAt; }
+    bool copy(const QString& a, const QString& b) override { return step() && KVZFileOps::copy(a, b); }
+    bool rename(const QString& a, const QString& b) override { return step() && KVZFileOps::rename(a, b); }
+    bool replace(const QString& a, const QString& b) override { return step() && KVZFileOps::replace(a, b); }
+    bool link(const QString& a, const QString& b) override { return step() && KVZFileOps::link(a, b); }
+    bool remove(const QString& p) override { return step() && KVZFileOps::remove(p); }
+    Volume volumeOf(const QString&) override { return {true, "Testvolume", available}; }
+};
+} // namespace
+
+class TestSave : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+
+private slots:
+    void init()
+    {
+        KVZMessageBox::clearShown();
+        QSettings().clear();
+        KVZFileOps::setInstance(nullptr);
+    }
+
+    void nothingOpen()
+    {
+        KVZDocument doc;
+        QCOMPARE(doc.saveDocument(QString()), 2);
+        QVERIFY(!doc.closeDocument());
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
+    void saveAsNewDocument()
+    {
+        qputenv("USER", "bauleiter");
+        Document doc;
+        QVERIFY(doc.createDocument(false));
+        const QString tempCopy = doc.getFilepathWorkingCopy();
+        const QString path = dir.filePath("Neu.kz2");
+        QSignalSpy closed(&doc, &KVZDocument::documentClosed);
+        QSignalSpy opened(&doc, &KVZDocument::documentOpened);
+        QCOMPARE(doc.saveDocument(path), 0);
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(doc.getFilepath(), path);
+        QCOMPARE(doc.getFilepathWorkingCopy(), path + ".workingcopy");
+        QVERIFY(!QFile::exists(tempCopy));
+        QVERIFY(QFile::exists(path));
+        QVERIFY(doc.isStateSaved() && !doc.isStateNew() && doc.isStateValid());
+        QFile udf(dir.filePath("Neu.udf"));
+        QVERIFY(udf.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(udf.readAll()).split('\n');
+        QCOMPARE(lines.size(), 5); // four lines, each ended by a line break
+        QCOMPARE(lines.at(0), QString("bauleiter"));
+        QVERIFY(QRegularExpression("^\\d\\d:\\d\\d$").match(lines.at(3)).hasMatch());
+        QVERIFY(doc.closeDocument());
+        QVERIFY(!QFile::exists(path + ".workingcopy"));
+        QVERIFY(!QFile::exists(dir.filePath("Neu.udf")));
+        QVERIFY(QFile::exists(path));
+        QVERIFY(!doc.closeDocument());
+        QCOMPARE(closed.count(), 2);
+    }
+
+    void backupRotation_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("none") << 0;
+        QTest::newRow("one") << 1;
+        QTest::newRow("five") << 5;
+        QTest::newRow("twelve") << 12;
+    }
+    // Each round stands for an open followed by two saves; the stamps show which
+    // version every generation holds.
+    void backupRotation()
+    {
+        QFETCH(int, count);
+        QSettings().setValue("file/NumberOfBackups", count);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("Bau.kz2");
+        Document doc;
+        QVERIFY(doc.createDocument(false));
+        stamp("v0");
+        QCOMPARE(doc.saveDocument(path), 0);
+        const int rounds = 14;
+        for (int round = 1; round <= rounds; ++round) {
+            doc.state_saved = false; // as after a fresh open
+            stamp(QString("v%1a").arg(round));
+            QCOMPARE(doc.saveDocument(QString()), 0);
+            stamp(QString("v%1").arg(round));
+            QCOMPARE(doc.saveDocument(QString()), 0);
+        }
+        QCOMPARE(stampOf(path), QString("v%1").arg(rounds));
+        if (count <= 0) {
+            QVERIFY(!QFile::exists(KVZDocument::backupFileName(path, 0)));
+            return;
+        }
+        // A later save only replaces generation 0, so generation k holds what
+        // generation 0 held at the end of round - k.
+        for (int k = 0; k < count; ++k)
+            QCOMPARE(stampOf(KVZDocument::backupFileName(path, k)), QString("v%1a").arg(rounds - k));
+        QVERIFY(!QFile::exists(KVZDocument::backupFileName(path, count)));
+        if (count == 12) {
+            QVERIFY(QFile::exists(path + ".09.bak"));
+            QVERIFY(QFile::exists(path + ".10.bak"));
+            QVERIFY(QFile::exists(path + ".11.bak"));
+        }
+        doc.closeDocument();
+    }
+
+    void freeSpaceRefusal_data()
+    {
+        QTest::addColumn<qint64>("shortfall");
+        QTest::addColumn<QString>("megabytes");
+        QTest::newRow("2.5 MB") << qint64(2500000) << "2";
+        QTest::newRow("just under 1 MB") << qint64(999999) << "0";
+    }
+    void freeSpaceRefusal()
+    {
+        QFETCH(qint64, shortfall);
+        QFETCH(QString, megabytes);
+        Document doc;
+        QVERIFY(doc.createDocument(false));
+        const QString path = dir.filePath("Platz.kz2");
+        QCOMPARE(doc.saveDocument(path), 0);
+        FailingOps ops;
+        // a second save frees the size of generation 0 and needs the working copy
+        ops.available = QFileInfo(doc.getFilepathWorkingCopy()).size() -
+                        QFileInfo(KVZDocument::backupFileName(path, 0)).size() - shortfall;
+        KVZFileOps::setInstance(&ops);
+        KVZMessageBox::clearShown();
+        QCOMPARE(doc.saveDocument(QString()), 2);
+        KVZFileOps::setInstance(nullptr);
+        QCOMPARE(KVZMessageBox::lastShown().title, QString("Speicherplatz nicht ausreichend"));
+        QVERIFY(KVZMessageBox::lastShown().text.contains("Testvolume"));
+        QVERIFY(KVZMessageBox::lastShown().text.contains(QString("mindestens %1 MB").arg(megabytes)));
+        QVERIFY(doc.isStateValid()); // reopened
+        doc.closeDocument();
+    }
+
+    // Whatever single file operation fails, the diary file and its newest backup stay readable.
+    void interruptedSaveKeepsFiles_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("firstSave");
+        QTest::newRow("n=0") << 0 << true;
+        QTest::newRow("n=3 first") << 3 << true;
+        QTest::newRow("n=3 later") << 3 << false;
+    }
+    void interruptedSaveKeepsFiles()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, firstSave);
+        QSettings().setValue("file/NumberOfBackups", count);
+        for (int failAt = 1; failAt <= 12; ++failAt) {
+            QTemporaryDir folder;
+            const QString path = folder.filePath("Bau.kz2");
+            Document doc;
+            QVERIFY(doc.createDocument(false));
+            stamp("old");
+            QCOMPARE(doc.saveDocument(path), 0);
+            stamp("older");
+            QCOMPARE(doc.saveDocument(QString()), 0); // gives a generation 0 to keep
+            doc.state_saved = !firstSave;
+            stamp("new");
+            FailingOps ops;
+            ops.failAt = failAt;
+            KVZFileOps::setInstance(&ops);
+            const int result = doc.saveDocument(QString());
+            KVZFileOps::setInstance(nullptr);
+            const QString onDisk = stampOf(path);
+            QVERIFY2(onDisk == "older" || onDisk == "new", qPrintable(QString("step %1: %2").arg(failAt).arg(onDisk)));
+            if (count > 0) {
+                QString newestBackup;
+                for (int k = 0; k < count && newestBackup.isEmpty(); ++k)
+                    newestBackup = stampOf(KVZDocument::backupFileName(path, k));
+                QVERIFY2(!newestBackup.isEmpty(), qPrintable(QString::number(failAt)));
+                // the version the save replaced is kept: on disk or as a backup
+                if (onDisk == "new")
+                    QCOMPARE(newestBackup, QString("older"));
+            }
+            QCOMPARE(onDisk, QString(result == 0 ? "new" : "older"));
+            QVERIFY(doc.isStateValid());
+            QVERIFY(doc.closeDocument());
+            if (ops.calls < failAt)
+                break; // every operation of this save has been failed once
+        }
+    }
+
+    void diaryFileDeletedMeanwhile_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("with backups") << 3 << 1;
+        QTest::newRow("without backups") << 0 << 0;
+    }
+    // The diary file is written anew; with backups the missing generation 0 is reported.
+    void diaryFileDeletedMeanwhile()
+    {
+        QFETCH(int, count);
+        QFETCH(int, boxes);
+        QSettings().setValue("file/NumberOfBackups", count);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("Bau.kz2");
+        Document doc;
+        QVERIFY(doc.createDocument(false));
+        QCOMPARE(doc.saveDocument(path), 0);
+        QVERIFY(QFile::remove(path));
+        stamp("again");
+        KVZMessageBox::clearShown();
+        QCOMPARE(doc.saveDocument(QString()), 0);
+        QCOMPARE(stampOf(path), QString("again"));
+        QCOMPARE(KVZMessageBox::shown().size(), boxes);
+        if (boxes)
+            QCOMPARE(KVZMessageBox::lastShown().text,
+                     QString("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.").arg(path + ".bak"));
+        doc.closeDocument();
+    }
+
+    void saveAsKeepsPathOnFailure()
+    {
+        Document doc;
+        QVERIFY(doc.createDocument(false));
+        const QString path = dir.filePath("Alt.kz2");
+        QCOMPARE(doc.saveDocument(path), 0);
+        const QString target = dir.filePath("Ziel.kz2");
+        QFile blocker(target + ".workingcopy");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QCOMPARE(doc.saveDocument(target), 2);
+        QCOMPARE(KVZMessageBox::lastShown().text, QString("Fehler beim Kopieren der Working Copy Datei."));
+        QCOMPARE(doc.getFilepath(), path);
+        QCOMPARE(doc.getFilepathWorkingCopy(), path + ".workingcopy");
+        QVERIFY(doc.isStateValid());
+        QFile::remove(target + ".workingcopy");
+
+        // onto the own file: a save in place; onto the own side database: refused
+        QCOMPARE(doc.saveDocument(path), 0);
+        QCOMPARE(doc.getFilepath(), path);
+        QCOMPARE(doc.saveDocument(KVZDocument::documentsDbPath(path)), 1);
+        QCOMPARE(doc.getFilepath(), path);
+        doc.closeDocument();
+    }
+
+    void refusals()
+    {
+        Document doc;
+        QVERIFY(doc.createDocument(false));
+        const QString path = dir.filePath("Schutz.kz2");
+        QCOMPARE(doc.saveDocument(path), 0);
+        doc.upgradedFromOlderVersion = true;
+        KVZMessageBox::setNextAnswer(QMessageBox::Cancel);
+        QCOMPARE(doc.saveDocument(QString()), 1);
+        QCOMPARE(KVZMessageBox::lastShown().title, QString("Datei-Warnung"));
+        QSqlQuery q(*KVZDocument::database());
+        QVERIFY(q.exec("SELECT value FROM meta WHERE key = 'fileversion'") && q.next());
+        QCOMPARE(q.value(0).toString(), QString("0.4"));
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        QCOMPARE(doc.saveDocument(QString()), 0);
+        QVERIFY(!doc.upgradedFromOlderVersion);
+        doc.closeDocument();
+    }
+
+    void compactionOffer_data()
+    {
+        QTest::addColumn<int>("images");
+        QTest::addColumn<int>("audio");
+        QTest::addColumn<bool>("dontShow");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("images") << 5 << 0 << false << "Es wurden mehrere Bilder gelöscht.";
+        QTest::newRow("dictations") << 4 << 3 << false << "Es wurden mehrere Diktate gelöscht.";
+        QTest::newRow("below") << 4 << 2 << false << QString();
+        QTest::newRow("suppressed") << 7 << 0 << true << QString();
+    }
+    void compactionOffer()
+    {
+        QFETCH(int, images);
+        QFETCH(int, audio);
+        QFETCH(bool, dontShow);
+        QFETCH(QString, text);
+        QSettings().setValue("Messages/dontShowCompactDbMsg", dontShow);
+        int compactCalls = 0;
+        KVZDocumentHooks::instance().compactDB = [&compactCalls](bool) { ++compactCalls; };
+        Document doc;
+        QVERIFY(doc.createDocument(false));
+        QCOMPARE(doc.saveDocument(dir.filePath("Kompakt.kz2")), 0);
+        KVZMessageBox::clearShown();
+        doc.compactDbImageCnt = images;
+        doc.compactDbAudioCnt = audio;
+        KVZMessageBox::setNextChoice(0);
+        QCOMPARE(doc.saveDocument(QString()), 0);
+        KVZDocumentHooks::instance().compactDB = nullptr;
+        if (text.isEmpty()) {
+            QVERIFY(KVZMessageBox::shown().isEmpty());
+            QCOMPARE(compactCalls, 0);
+            const bool offered = images > 4 || audio > 2;
+            QCOMPARE(doc.compactDbImageCnt, offered ? 0 : images);
+        } else {
+            QVERIFY(KVZMessageBox::shown().first().text.startsWith(text));
+            QCOMPARE(compactCalls, 1);
+            QCOMPARE(doc.compactDbImageCnt, 0);
+            QCOMPARE(doc.compactDbAudioCnt, 0);
+        }
+        doc.closeDocument();
+    }
+
+    void demoProjectRefused()
+    {
+        Document doc;
+        QVERIFY(doc.createDocument(false));
+        doc.demoProject = true;
+        doc.compactDbImageCnt = 10;
+        QCOMPARE(doc.saveDocument(dir.filePath("Muster.kz2")), 1);
+        QCOMPARE(KVZMessageBox::lastShown().text, QString("Das Musterprojekt kann nicht gespeichert werden."));
+        QCOMPARE(doc.compactDbImageCnt, 10);
+        QVERIFY(!QFile::exists(dir.filePath("Muster.kz2")));
+        doc.demoProject = false;
+        doc.closeDocument();
+    }
+
+    void closeWithoutWorkingCopy()
+    {
+        Document doc;
+        QVERIFY(doc.createDocument(false));
+        const QString path = dir.filePath("Weg.kz2");
+        QCOMPARE(doc.saveDocument(path), 0);
+        const QString registered = dir.filePath("registered.tmp");
+        QFile(registered).open(QIODevice::WriteOnly);
+        doc.addFileToDocumentFilesToRemove(registered);
+        const QString lock = doc.lockInfoFilePath;
+        QVERIFY(QFile::exists(lock));
+        const QString tempFolder = doc.getImageTempFolder();
+        QFile::remove(doc.getFilepathWorkingCopy());
+        QVERIFY(doc.closeDocument()); // already gone counts as removed
+        QVERIFY(!QFile::exists(lock));
+        QVERIFY(!QFile::exists(registered));
+        QVERIFY(tempFolder.isEmpty() || !QFileInfo::exists(tempFolder));
+        QVERIFY(QFileInfo::exists(KVZDocument::tempRoot())); // the parent stays
+    }
+};
+
+KVZ_TEST_MAIN(TestSave)
+#include "tst_save.moc"
