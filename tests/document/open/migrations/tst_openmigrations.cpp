@@ -145,6 +145,40 @@ private slots:
         QCOMPARE(doc->fileVersion(), QString());
     }
 
+    void companySnapshots_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("snapshot");
+        QTest::newRow("0.0") << "0.0" << true;
+        QTest::newRow("0.1") << "0.1" << true;
+        QTest::newRow("0.4") << "0.4" << false;
+        QTest::newRow("0.1 with blank") << "0.1 " << false;
+    }
+
+    // The oldest files freeze the companies of their locked reports once.
+    void companySnapshots()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, snapshot);
+        QVERIFY(KvzTest::writeCurrentDiary(diary(), version));
+        QVERIFY(KvzTest::execOnFile(
+            diary(), {KvzTest::insertEntry(1), KvzTest::insertEntry(2, true), KvzTest::insertEntry(3),
+                      "INSERT INTO company VALUES (5, 1, 'Rohbau', '', '', 'Bau GmbH', '', '', '', '', '', '', '', 1)",
+                      "INSERT INTO entry_attendee VALUES (1, 1, 5, '', 1)",
+                      "INSERT INTO entry_attendee VALUES (2, 2, 5, '', 1)"}));
+        QVERIFY(openDiary());
+        QCOMPARE(doc_modified, snapshot);
+        QCOMPARE(rows("SELECT company_id FROM entry_attendee WHERE id = 1"), (QList<QStringList>{{"5"}}));
+        const QString lockedCompany = rows("SELECT company_id FROM entry_attendee WHERE id = 2").value(0).value(0);
+        QCOMPARE(lockedCompany != "5", snapshot);
+        KVZSqlTableModel* companies = doc->modelCompany1();
+        QAbstractItemModelTester tester(companies, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        int frozen = 0;
+        for (int row = 0; row < companies->rowCount(); ++row)
+            frozen += companies->data(row, "category", Qt::EditRole).toInt() == -1;
+        QCOMPARE(frozen, snapshot ? 1 : 0);
+    }
+
     void photoPositionsBecomeConsecutive()
     {
         QVERIFY(KvzTest::writeCurrentDiary(diary()));
