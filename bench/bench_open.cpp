@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -127,15 +128,7 @@ double openOnce(const QString& path)
     const double ms = timer.nsecsElapsed() / 1e6;
     if (!opened)
         std::fprintf(stderr, "open failed\n");
-    // Close by hand: the connection, the working copy and the lock-info file.
-    const QString working = document.getFilepathWorkingCopy();
-    const QString lockInfo = document.getLockInfoFilePath();
-    document.destroyModels();
-    KVZDocument::database()->close();
-    *KVZDocument::database() = QSqlDatabase();
-    QSqlDatabase::removeDatabase(KVZDocument::ConnectionName);
-    QFile::remove(working);
-    QFile::remove(lockInfo);
+    document.closeDocument();
     return ms;
 }
 

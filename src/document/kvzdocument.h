@@ -364,7 +364,7 @@ private:
     bool importExternalDocuments(const QString& path, bool& documentsImported);
     void migrateAfterModels(const QString& path, const QString& workingCopy, bool documentsImported);
     void snapshotLockedReports(int reportCount);
-    void renumberPhotos(int reportCount);
+    void renumberPhotos();
     void alignDeficiencyPhotoCompanies();
     void migrateDeficiencies(bool photoLinksAdded);
     void convertDeficiencyPhotos(int reportId);

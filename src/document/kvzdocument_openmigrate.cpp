@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QSet>
 #include <QSpacerItem>
 #include <QSqlQuery>
 
@@ -25,14 +24,15 @@ int intValue(KVZSqlTableModel* model, int row, const char* column)
     return model->data(row, QLatin1String(column), Qt::EditRole).toInt();
 }
 
-// Report ids named by a query, so that only reports with something to repair get models.
-QSet<int> reportIds(QSqlDatabase db, const QString& statement)
+// The reports, in the order of the report list, that a query names as having something
+// to repair; only those get their models, so that an intact file opens quickly.
+QList<int> reportsToVisit(QSqlDatabase db, const QString& idsQuery)
 {
-    QSet<int> ids;
+    QList<int> ids;
     QSqlQuery query(db);
-    if (query.exec(statement)) {
+    if (query.exec(QStringLiteral("SELECT id FROM entry WHERE id IN (%1) ORDER BY rowid").arg(idsQuery))) {
         while (query.next())
-            ids.insert(query.value(0).toInt());
+            ids << query.value(0).toInt();
     }
     return ids;
 }
@@ -66,13 +66,12 @@ void KVZDocument::migrateAfterModels(const QString& path, const QString& working
     doc_modified = documentsImported;
     documentsDbModified = false;
 
-    KVZSqlTableModel* reports = modelEntryAll();
-    reports->fetch_all();
-    const int count = reports->rowCount();
     // The oldest files kept no company snapshot for their locked reports.
-    if (documentFileVersion == QLatin1String("0.0") || documentFileVersion == QLatin1String("0.1"))
-        snapshotLockedReports(count);
-    renumberPhotos(count);
+    if (documentFileVersion == QLatin1String("0.0") || documentFileVersion == QLatin1String("0.1")) {
+        modelEntryAll()->fetch_all();
+        snapshotLockedReports(modelEntryAll()->rowCount());
+    }
+    renumberPhotos();
     alignDeficiencyPhotoCompanies();
 }
 
@@ -88,17 +87,13 @@ void KVZDocument::snapshotLockedReports(int reportCount)
     }
 }
 
-void KVZDocument::renumberPhotos(int reportCount)
+void KVZDocument::renumberPhotos()
 {
     // Positions are already 1..n in most reports; those are not touched at all.
-    const QSet<int> unordered = reportIds(
-        db, QStringLiteral("SELECT DISTINCT entry_id FROM entry_photo WHERE type BETWEEN 1 AND 5 GROUP BY entry_id, "
-                           "type HAVING MIN(pos) <> 1 OR MAX(pos) <> COUNT(*) OR COUNT(DISTINCT pos) <> COUNT(*)"));
-    KVZSqlTableModel* reports = modelEntryAll();
-    for (int row = 0; row < reportCount; ++row) {
-        const int id = intValue(reports, row, "id");
-        if (!unordered.contains(id))
-            continue;
+    const QList<int> unordered = reportsToVisit(
+        db, QStringLiteral("SELECT entry_id FROM entry_photo WHERE type BETWEEN 1 AND 5 GROUP BY entry_id, type "
+                           "HAVING MIN(pos) <> 1 OR MAX(pos) <> COUNT(*) OR COUNT(DISTINCT pos) <> COUNT(*)"));
+    for (int id : unordered) {
         initEntryModels(id);
         for (KVZSqlTableModel* photos :
              {modelEntryPhoto1(id), modelEntryPhoto2(id), modelEntryPhoto3(id), modelEntryPhoto4(id),
@@ -119,16 +114,11 @@ void KVZDocument::renumberPhotos(int reportCount)
 
 void KVZDocument::alignDeficiencyPhotoCompanies()
 {
-    const QSet<int> differing = reportIds(
-        db, QStringLiteral("SELECT DISTINCT p.entry_id FROM entry_photo p LEFT JOIN entry_progress d ON d.id = "
-                           "p.relation_id AND d.entry_id = p.entry_id AND d.type = 4 WHERE p.type = 2 AND "
-                           "p.relation_id > 0 AND IFNULL(p.company_id, 0) <> IFNULL(d.company_id, 0)"));
-    KVZSqlTableModel* reports = modelEntryAll();
-    reports->fetch_all();
-    for (int row = 0; row < reports->rowCount(); ++row) {
-        const int id = intValue(reports, row, "id");
-        if (!differing.contains(id))
-            continue;
+    const QList<int> differing = reportsToVisit(
+        db, QStringLiteral("SELECT p.entry_id FROM entry_photo p LEFT JOIN entry_progress d ON d.id = p.relation_id "
+                           "AND d.entry_id = p.entry_id AND d.type = 4 WHERE p.type = 2 AND p.relation_id > 0 AND "
+                           "IFNULL(p.company_id, 0) <> IFNULL(d.company_id, 0)"));
+    for (int id : differing) {
         initEntryModels(id);
         KVZSqlTableModel* photos = modelEntryPhoto2(id);
         KVZSqlTableModel* deficiencies = modelEntryDfcy(id);
@@ -153,22 +143,16 @@ void KVZDocument::migrateDeficiencies(bool photoLinksAdded)
 {
     if (photoLinksAdded) {
         CKzShared::set_busy_cursor();
-        const QSet<int> commented = reportIds(
-            db, QStringLiteral("SELECT DISTINCT entry_id FROM entry_photo WHERE type = 2 AND comment <> ''"));
-        KVZSqlTableModel* reports = modelEntryAll();
-        reports->fetch_all();
-        for (int row = 0; row < reports->rowCount(); ++row) {
-            const int id = intValue(reports, row, "id");
-            if (commented.contains(id))
-                convertDeficiencyPhotos(id);
-        }
+        const QList<int> commented = reportsToVisit(
+            db, QStringLiteral("SELECT entry_id FROM entry_photo WHERE type = 2 AND comment <> ''"));
+        for (int id : commented)
+            convertDeficiencyPhotos(id);
         CKzShared::restore_cursor();
     }
     CKzShared::set_busy_cursor();
-    KVZSqlTableModel* reports = modelEntryAll();
-    reports->fetch_all();
-    for (int row = 0; row < reports->rowCount(); ++row)
-        convertDeficiencyText(row);
+    const QList<int> withText = reportsToVisit(db, QStringLiteral("SELECT id FROM entry WHERE deficiencies <> ''"));
+    for (int id : withText)
+        convertDeficiencyText(modelEntryAll()->rowById(id));
     CKzShared::restore_cursor();
 }
 
@@ -197,12 +181,13 @@ void KVZDocument::convertDeficiencyPhotos(int reportId)
             match = deficiencies->appendRow(
                 deficiencyRow(reportId, comment, company, deficiencies->maxPos() + 1, 1));
         }
+        const int deficiencyId = match < 0 ? 0 : intValue(deficiencies, match, "id");
         // The comment is cleared only once the deficiency row holding it is stored.
         if (match < 0 || !deficiencies->submitAll()) {
             deficiencies->revertAll();
             continue;
         }
-        photos->setData(r, QStringLiteral("relation_id"), intValue(deficiencies, match, "id"), Qt::EditRole);
+        photos->setData(r, QStringLiteral("relation_id"), deficiencyId, Qt::EditRole);
         photos->setData(r, QStringLiteral("comment"), QStringLiteral(""), Qt::EditRole);
         photos->submitAll();
     }
@@ -211,6 +196,8 @@ void KVZDocument::convertDeficiencyPhotos(int reportId)
 void KVZDocument::convertDeficiencyText(int reportRow)
 {
     KVZSqlTableModel* reports = modelEntryAll();
+    if (reportRow < 0)
+        return;
     const QString text = reports->data(reportRow, QStringLiteral("deficiencies"), Qt::EditRole).toString();
     if (text.isEmpty())
         return;

@@ -156,6 +156,20 @@ private slots:
         QVERIFY(KVZMessageBox::shown().isEmpty());
     }
 
+    // The close takes away what the open made, so the next open finds no leftover.
+    void closeThenOpenAgain()
+    {
+        QVERIFY(KvzTest::writeCurrentDiary(diary()));
+        bool ok = false;
+        QVERIFY(open(ok));
+        QVERIFY(doc->closeDocument());
+        QVERIFY(!QFile::exists(working()));
+        QVERIFY(!QFile::exists(lockInfo()));
+        KVZMessageBox::clearShown();
+        QVERIFY(open(ok));
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
     // What another instance sees while this one has the file open.
     void openFileIsLockedForOthers()
     {
