@@ -36,14 +36,14 @@ void insertReportRows(QSqlQuery& q, int report, int& rowId)
     const QString r = QString::number(report);
     auto id = [&rowId] { return QString::number(++rowId); };
     for (int i = 0; i < 3; ++i) {
-        exec(q, "INSERT INTO entry_attendee VALUES (" + id() + "," + r + ",1,'anwesend'," + QString::number(i) + ")");
+        exec(q, "INSERT INTO entry_attendee VALUES (" + id() + "," + r + ",1,'anwesend'," +
+                    QString::number(i) + ")");
         exec(q, "INSERT INTO entry_workforce VALUES (" + id() + "," + r + ",1,'',4,'Maurer',NULL," +
                     QString::number(i) + ")");
         exec(q, "INSERT INTO entry_progress VALUES (" + id() + "," + r + "," + QString::number(i % 4 + 1) +
-                    ",'Leistung " + r + "',1,NULL,'','',"+ QString::number(i) + ",0)");
-        exec(q, "INSERT INTO entry_photo VALUES (" + id() + "," + r + ",1," +
-                    QString::number(i % 5 + 1) + "," + QString::number(report % Images + 1) +
-                    ",'Bild','',1,'2026-01-01',NULL)");
+                    ",'Leistung " + r + "',1,NULL,'',''," + QString::number(i) + ",0)");
+        exec(q, "INSERT INTO entry_photo VALUES (" + id() + "," + r + ",1," + QString::number(i % 5 + 1) +
+                    "," + QString::number(report % Images + 1) + ",'Bild','',1,'2026-01-01',NULL)");
     }
     exec(q, "INSERT INTO entry_constructionmaterial VALUES (" + id() + "," + r +
                 ",'Beton',2.5,'m3','giessen',1,12,'trocken','zuegig','',NULL,1)");
@@ -64,13 +64,15 @@ bool buildLargeDiary(const QString& path)
         exec(q, "BEGIN");
         exec(q, "INSERT INTO meta VALUES ('fileversion','0.4')");
         exec(q, "INSERT INTO meta VALUES ('documentImport','noAction')");
-        exec(q, "INSERT INTO kvz (id, name, logo_align, headline_left, headline_center, headline_right, footer_left, "
+        exec(q, "INSERT INTO kvz (id, name, logo_align, headline_left, headline_center, headline_right, "
+                "footer_left, "
                 "footer_center, footer_right, createdate, entrycounter, email_subject, email_body, "
                 "display_empty_categories) VALUES (1,'Gross',1,'','','','','','','2026-01-01',0,'','',0)");
         exec(q, "INSERT INTO company VALUES (1,1,'','','','Bau GmbH','','','','','','','',1)");
         QSqlQuery image(db);
-        image.prepare("INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
-                      "thumbnail_width, thumbnail_height) VALUES (?, 'jpg', 800, 600, ?, 'jpg', 80, 60)");
+        image.prepare(
+            "INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
+            "thumbnail_width, thumbnail_height) VALUES (?, 'jpg', 800, 600, ?, 'jpg', 80, 60)");
         for (int i = 0; i < Images; ++i) {
             QByteArray bytes(64 * 1024, Qt::Uninitialized);
             for (char& c : bytes)
@@ -82,13 +84,17 @@ bool buildLargeDiary(const QString& path)
         int rowId = 0;
         for (int report = 1; report <= Reports; ++report) {
             const QString r = QString::number(report);
-            exec(q, "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, inspection_time_to, "
-                    "env_time, env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, progress, "
-                    "deficiencies, tests, interventions, special_incidents, notice, construction_material_sample, "
-                    "print_notice, print_telephone_notice) VALUES (" +
-                        r + ",1,'" + QString("%1").arg(report, 4, 10, QLatin1Char('0')) +
-                        "','2026-01-01','07:00','16:00','12:00','sonnig','','','20','50','<p>Arbeiten</p>','',"
-                        "'<p></p>','<p></p>','<p></p>','<p></p>',0,1,1)");
+            exec(q,
+                 "INSERT INTO entry (id, locked, number, inspection_date, inspection_time_from, "
+                 "inspection_time_to, "
+                 "env_time, env_weather1, env_weather2, env_weather3, env_temperature, env_humidity, "
+                 "progress, "
+                 "deficiencies, tests, interventions, special_incidents, notice, "
+                 "construction_material_sample, "
+                 "print_notice, print_telephone_notice) VALUES (" +
+                     r + ",1,'" + QString("%1").arg(report, 4, 10, QLatin1Char('0')) +
+                     "','2026-01-01','07:00','16:00','12:00','sonnig','','','20','50','<p>Arbeiten</p>','',"
+                     "'<p></p>','<p></p>','<p></p>','<p></p>',0,1,1)");
             insertReportRows(q, report, rowId);
         }
         exec(q, "COMMIT");
@@ -161,7 +167,8 @@ int main(int argc, char* argv[])
         open.push_back(openOnce(diary));
     }
     const double b = median(baseline), o = median(open);
-    std::printf("copy + quick_check: %.1f ms\nopenDocument:       %.1f ms\nratio:              %.2f (target <= 1.5)\n",
+    std::printf("copy + quick_check: %.1f ms\nopenDocument:       %.1f ms\nratio:              %.2f (target "
+                "<= 1.5)\n",
                 b, o, o / b);
     return 0;
 }

@@ -23,10 +23,10 @@ struct KVZDocument::OpenState
 {
     QString workingCopy;
     QString lockInfo;
-    bool keptRemnant = false;     // a crash remnant that stays on disk
-    bool createdCopy = false;     // the working copy was made by this open
+    bool keptRemnant = false; // a crash remnant that stays on disk
+    bool createdCopy = false; // the working copy was made by this open
     bool wroteLockInfo = false;
-    bool restoredOpened = false;  // result of the open of a file restored from its backup
+    bool restoredOpened = false; // result of the open of a file restored from its backup
     KVZTablesInfo tables;
     bool photoLinksAdded = false;
 };
@@ -124,10 +124,11 @@ KVZDocument::StageResult KVZDocument::openCheckedFile(const QString& path, bool&
 
     if (state.keptRemnant) {
         CKzShared::restore_cursor();
-        KVZMessageBox::information(
-            mainWindow(), tr("Datei öffnen"),
-            tr("Die letzte Bearbeitung der Kelvodex-Datei wurde nicht ordnungsgemäß abgeschlossen.\nDer letzte "
-               "Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand behalten wollen."));
+        KVZMessageBox::information(mainWindow(), tr("Datei öffnen"),
+                                   tr("Die letzte Bearbeitung der Kelvodex-Datei wurde nicht ordnungsgemäß "
+                                      "abgeschlossen.\nDer letzte "
+                                      "Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie "
+                                      "diesen Stand behalten wollen."));
         CKzShared::set_busy_cursor();
     }
 
@@ -154,9 +155,9 @@ KVZDocument::StageResult KVZDocument::openCheckedFile(const QString& path, bool&
         }
         if (newer) {
             CKzShared::restore_cursor();
-            KVZMessageBox::critical(
-                mainWindow(), tr("Datei öffnen"),
-                tr("Die Datei kann nicht geöffnet werden, da sie mit einer neueren Programmversion erstellt wurde."));
+            KVZMessageBox::critical(mainWindow(), tr("Datei öffnen"),
+                                    tr("Die Datei kann nicht geöffnet werden, da sie mit einer neueren "
+                                       "Programmversion erstellt wurde."));
             ok = false;
             return StageResult::Failed;
         }
@@ -170,12 +171,13 @@ KVZDocument::StageResult KVZDocument::openCheckedFile(const QString& path, bool&
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     if (!QFileInfo(path).isWritable() && !isDemoProject()) {
         CKzShared::restore_cursor();
-        KVZMessageBox::warning(
-            mainWindow(), tr("Datei-Warnung"),
-            tr("Sie haben keine Schreibrechte für die Datei %1.\nWenn Sie die Datei speichern wollen, können Sie dies "
-               "nur unter einem anderen Namen oder in einen anderen Ordner.\nWählen Sie hierzu im Menü 'Datei' den "
-               "Menüpunkt 'Speichern unter'.")
-                .arg(QDir::toNativeSeparators(path)));
+        KVZMessageBox::warning(mainWindow(), tr("Datei-Warnung"),
+                               tr("Sie haben keine Schreibrechte für die Datei %1.\nWenn Sie die Datei "
+                                  "speichern wollen, können Sie dies "
+                                  "nur unter einem anderen Namen oder in einen anderen Ordner.\nWählen Sie "
+                                  "hierzu im Menü 'Datei' den "
+                                  "Menüpunkt 'Speichern unter'.")
+                                   .arg(QDir::toNativeSeparators(path)));
         CKzShared::set_busy_cursor();
     }
 
@@ -237,14 +239,20 @@ KVZDocument::DamagedOutcome KVZDocument::handleDamagedFile(const QString& path, 
     if (backup.isEmpty()) {
         const QString text =
             found != 0
-                ? tr("Die interne Struktur der Datenbank ist beschädigt.\nWenn Sie mit dieser Datenbank weiterarbeiten, "
+                ? tr("Die interne Struktur der Datenbank ist beschädigt.\nWenn Sie mit dieser Datenbank "
+                     "weiterarbeiten, "
                      "drohen Datenverluste!\nDie Backup-Dateien sind ebenfalls beschädigt. Wenn sie über "
-                     "Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.\nAnsonsten öffnen Sie die "
-                     "beschädigte Datei, kopieren die Stammdaten in eine neue Datei und arbeiten mit dieser Datei "
+                     "Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.\nAnsonsten "
+                     "öffnen Sie die "
+                     "beschädigte Datei, kopieren die Stammdaten in eine neue Datei und arbeiten mit dieser "
+                     "Datei "
                      "weiter.")
-                : tr("Die interne Struktur der Datenbank ist beschädigt.\nWenn Sie mit dieser Datenbank weiterarbeiten, "
-                     "drohen Datenverluste!\nEs existieren keine Backup-Dateien. Wenn sie über Sicherungskopien dieser "
-                     "Datei verfügen, stellen Sie diese wieder her.\nAnsonsten öffnen Sie die beschädigte Datei, "
+                : tr("Die interne Struktur der Datenbank ist beschädigt.\nWenn Sie mit dieser Datenbank "
+                     "weiterarbeiten, "
+                     "drohen Datenverluste!\nEs existieren keine Backup-Dateien. Wenn sie über "
+                     "Sicherungskopien dieser "
+                     "Datei verfügen, stellen Sie diese wieder her.\nAnsonsten öffnen Sie die beschädigte "
+                     "Datei, "
                      "kopieren die Stammdaten in eine neue Datei und arbeiten mit dieser Datei weiter.");
         // Closing the box belongs to the open button, as its reject role says.
         const int choice = KVZMessageBox::choose(mainWindow(), QMessageBox::Critical, title, text,
@@ -257,12 +265,14 @@ KVZDocument::DamagedOutcome KVZDocument::handleDamagedFile(const QString& path, 
     }
 
     const QString date = QLocale().toString(QFileInfo(backup).lastModified().date(), QLocale::ShortFormat);
-    const QString text = tr("Die interne Struktur der Datenbank ist beschädigt.\nWenn Sie mit dieser Datenbank "
-                            "weiterarbeiten, drohen Datenverluste!\nDas neueste unbeschädigte Backup stammt vom "
-                            "%1.\nSoll dieses Backup wiederhergestellt werden (empfohlen)?")
-                             .arg(date);
-    const int choice = KVZMessageBox::choose(mainWindow(), QMessageBox::Critical, title, text,
-                                             {tr("Backup wiederherstellen"), tr("Beschädigte Datei öffnen")}, -1, 1);
+    const QString text =
+        tr("Die interne Struktur der Datenbank ist beschädigt.\nWenn Sie mit dieser Datenbank "
+           "weiterarbeiten, drohen Datenverluste!\nDas neueste unbeschädigte Backup stammt vom "
+           "%1.\nSoll dieses Backup wiederhergestellt werden (empfohlen)?")
+            .arg(date);
+    const int choice =
+        KVZMessageBox::choose(mainWindow(), QMessageBox::Critical, title, text,
+                              {tr("Backup wiederherstellen"), tr("Beschädigte Datei öffnen")}, -1, 1);
     if (choice != 0)
         return DamagedOutcome::OpenDamaged;
 
@@ -274,10 +284,11 @@ KVZDocument::DamagedOutcome KVZDocument::handleDamagedFile(const QString& path, 
                                    tr("Die Datei konnte nicht wiederhegestellt werden.\n") + error);
         return DamagedOutcome::RestoreFailed;
     }
-    KVZMessageBox::information(mainWindow(), tr("Backup wiederherstellen"),
-                               tr("Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.\nDie "
-                                  "beschädigte Datei wurde umbenannt in %2.")
-                                   .arg(newName));
+    KVZMessageBox::information(
+        mainWindow(), tr("Backup wiederherstellen"),
+        tr("Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.\nDie "
+           "beschädigte Datei wurde umbenannt in %2.")
+            .arg(newName));
     return DamagedOutcome::Restored;
 }
 
@@ -291,20 +302,22 @@ bool KVZDocument::checkFreeSpace(const QString& path)
     const qint64 size = QFileInfo(path).size();
     if (available < size) {
         CKzShared::restore_cursor();
-        KVZMessageBox::critical(mainWindow(), tr("Speicherplatz nicht ausreichend"),
-                                tr("Auf dem Laufwerk %1 steht nicht genügend Speicherplatz zur Verfügung, um das "
-                                   "Kelvodex zu öffnen.\nGeben Sie mindestens %2 MB Speicherplatz frei und versuchen "
-                                   "Sie es erneut.")
-                                    .arg(space.name)
-                                    .arg((size - available) / 1000000));
+        KVZMessageBox::critical(
+            mainWindow(), tr("Speicherplatz nicht ausreichend"),
+            tr("Auf dem Laufwerk %1 steht nicht genügend Speicherplatz zur Verfügung, um das "
+               "Kelvodex zu öffnen.\nGeben Sie mindestens %2 MB Speicherplatz frei und versuchen "
+               "Sie es erneut.")
+                .arg(space.name)
+                .arg((size - available) / 1000000));
         return false;
     }
     if (available < 3 * size) {
         CKzShared::restore_cursor();
-        KVZMessageBox::warning(mainWindow(), tr("Speicherplatz"),
-                               tr("Sie sollten auf dem Laufwerk %1 Speicherplatz freigeben, da es sonst zu Problemen "
-                                  "beim Speichern des Kelvodexs kommen kann.")
-                                   .arg(space.name));
+        KVZMessageBox::warning(
+            mainWindow(), tr("Speicherplatz"),
+            tr("Sie sollten auf dem Laufwerk %1 Speicherplatz freigeben, da es sonst zu Problemen "
+               "beim Speichern des Kelvodexs kommen kann.")
+                .arg(space.name));
         CKzShared::set_busy_cursor();
     }
     return true;
@@ -326,7 +339,8 @@ bool KVZDocument::createWorkingCopy(const QString& path, OpenState& state)
         }
     }
     CKzShared::restore_cursor();
-    KVZMessageBox::critical(mainWindow(), tr("Dateifehler"), tr("Die Working Copy Datei konnte nicht erstellt werden."));
+    KVZMessageBox::critical(mainWindow(), tr("Dateifehler"),
+                            tr("Die Working Copy Datei konnte nicht erstellt werden."));
     return false;
 }
 
@@ -383,16 +397,22 @@ bool KVZDocument::upgradeSchema(const QString& path, OpenState& state)
     structureExtended = true;
     const QString text =
         KVZDocumentHooks::callIsInSyncFilelist(path)
-            ? tr("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nDie Struktur des "
-                 "Dokuments wird jetzt erweitert.\n\nWenn Sie das Dokument speichern, wird es im aktuellen Dateiformat "
+            ? tr("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nDie "
+                 "Struktur des "
+                 "Dokuments wird jetzt erweitert.\n\nWenn Sie das Dokument speichern, wird es im aktuellen "
+                 "Dateiformat "
                  "gespeichert.\nSie können das Dokument dann nicht mehr mit früheren Programmversionen "
                  "bearbeiten.\n\nFür dieses Dokument ist die Synchronisation mit einem mobilen Endgerät "
-                 "eingeschaltet.\nUm eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen "
+                 "eingeschaltet.\nUm eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem "
+                 "mobilen "
                  "Endgerät die neueste Version der Kelvodex-App installieren!\n")
-            : tr("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nDie Struktur des "
-                 "Dokuments wird jetzt erweitert.\n\nWenn Sie das Dokument speichern, wird es im aktuellen Dateiformat "
+            : tr("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nDie "
+                 "Struktur des "
+                 "Dokuments wird jetzt erweitert.\n\nWenn Sie das Dokument speichern, wird es im aktuellen "
+                 "Dateiformat "
                  "gespeichert.\nSie können das Dokument dann nicht mehr mit früheren Programmversionen "
-                 "bearbeiten.\n\nWenn Sie das Dokument mit einem mobilen Endgerät synchronisieren wollen, müssen Sie "
+                 "bearbeiten.\n\nWenn Sie das Dokument mit einem mobilen Endgerät synchronisieren wollen, "
+                 "müssen Sie "
                  "auf dem mobilen Endgerät die neueste Version der Kelvodex-App installieren!\n");
     KVZMessageBox::warning(mainWindow(), tr("Datei-Warnung"), text);
     CKzShared::set_busy_cursor();

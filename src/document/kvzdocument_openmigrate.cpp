@@ -1,9 +1,9 @@
 #include "kvzdocument.h"
 
 #include "ckzshared.h"
+#include "kvzallentrytablemodel.h"
 #include "kvzdocumenthooks.h"
 #include "kvzmessagebox.h"
-#include "kvzallentrytablemodel.h"
 #include "kvzsqltablemodel.h"
 
 #include <QCheckBox>
@@ -91,13 +91,13 @@ void KVZDocument::renumberPhotos()
 {
     // Positions are already 1..n in most reports; those are not touched at all.
     const QList<int> unordered = reportsToVisit(
-        db, QStringLiteral("SELECT entry_id FROM entry_photo WHERE type BETWEEN 1 AND 5 GROUP BY entry_id, type "
-                           "HAVING MIN(pos) <> 1 OR MAX(pos) <> COUNT(*) OR COUNT(DISTINCT pos) <> COUNT(*)"));
+        db,
+        QStringLiteral("SELECT entry_id FROM entry_photo WHERE type BETWEEN 1 AND 5 GROUP BY entry_id, type "
+                       "HAVING MIN(pos) <> 1 OR MAX(pos) <> COUNT(*) OR COUNT(DISTINCT pos) <> COUNT(*)"));
     for (int id : unordered) {
         initEntryModels(id);
-        for (KVZSqlTableModel* photos :
-             {modelEntryPhoto1(id), modelEntryPhoto2(id), modelEntryPhoto3(id), modelEntryPhoto4(id),
-              modelEntryPhoto5(id)}) {
+        for (KVZSqlTableModel* photos : {modelEntryPhoto1(id), modelEntryPhoto2(id), modelEntryPhoto3(id),
+                                         modelEntryPhoto4(id), modelEntryPhoto5(id)}) {
             photos->fetch_all();
             bool changed = false;
             for (int r = 0; r < photos->rowCount(); ++r) {
@@ -115,9 +115,10 @@ void KVZDocument::renumberPhotos()
 void KVZDocument::alignDeficiencyPhotoCompanies()
 {
     const QList<int> differing = reportsToVisit(
-        db, QStringLiteral("SELECT p.entry_id FROM entry_photo p LEFT JOIN entry_progress d ON d.id = p.relation_id "
-                           "AND d.entry_id = p.entry_id AND d.type = 4 WHERE p.type = 2 AND p.relation_id > 0 AND "
-                           "IFNULL(p.company_id, 0) <> IFNULL(d.company_id, 0)"));
+        db, QStringLiteral(
+                "SELECT p.entry_id FROM entry_photo p LEFT JOIN entry_progress d ON d.id = p.relation_id "
+                "AND d.entry_id = p.entry_id AND d.type = 4 WHERE p.type = 2 AND p.relation_id > 0 AND "
+                "IFNULL(p.company_id, 0) <> IFNULL(d.company_id, 0)"));
     for (int id : differing) {
         initEntryModels(id);
         KVZSqlTableModel* photos = modelEntryPhoto2(id);
@@ -128,7 +129,8 @@ void KVZDocument::alignDeficiencyPhotoCompanies()
             const int relation = intValue(photos, r, "relation_id");
             if (relation <= 0)
                 continue;
-            const int company = deficiencies->dataById(relation, QStringLiteral("company_id"), Qt::EditRole).toInt();
+            const int company =
+                deficiencies->dataById(relation, QStringLiteral("company_id"), Qt::EditRole).toInt();
             if (intValue(photos, r, "company_id") != company) {
                 photos->setData(r, QStringLiteral("company_id"), company, Qt::EditRole);
                 changed = true;
@@ -150,7 +152,8 @@ void KVZDocument::migrateDeficiencies(bool photoLinksAdded)
         CKzShared::restore_cursor();
     }
     CKzShared::set_busy_cursor();
-    const QList<int> withText = reportsToVisit(db, QStringLiteral("SELECT id FROM entry WHERE deficiencies <> ''"));
+    const QList<int> withText =
+        reportsToVisit(db, QStringLiteral("SELECT id FROM entry WHERE deficiencies <> ''"));
     for (int id : withText)
         convertDeficiencyText(modelEntryAll()->rowById(id));
     CKzShared::restore_cursor();
@@ -175,8 +178,8 @@ void KVZDocument::convertDeficiencyPhotos(int reportId)
                 match = d;
         }
         if (match >= 0) {
-            deficiencies->setData(match, QStringLiteral("image_cnt"), intValue(deficiencies, match, "image_cnt") + 1,
-                                  Qt::EditRole);
+            deficiencies->setData(match, QStringLiteral("image_cnt"),
+                                  intValue(deficiencies, match, "image_cnt") + 1, Qt::EditRole);
         } else {
             match = deficiencies->appendRow(
                 deficiencyRow(reportId, comment, company, deficiencies->maxPos() + 1, 1));
@@ -203,8 +206,8 @@ void KVZDocument::convertDeficiencyText(int reportRow)
         return;
     const int id = intValue(reports, reportRow, "id");
     KVZSqlTableModel* deficiencies = modelEntryDfcy(id);
-    const int row =
-        deficiencies->appendRow(deficiencyRow(id, text, QVariant(QVariant::Int), deficiencies->maxPos() + 1, 0));
+    const int row = deficiencies->appendRow(
+        deficiencyRow(id, text, QVariant(QVariant::Int), deficiencies->maxPos() + 1, 0));
     // The report keeps its text unless the new deficiency row reached the file.
     if (row < 0 || !deficiencies->submitAll()) {
         deficiencies->revertAll();
@@ -226,14 +229,14 @@ void KVZDocument::completeOpenNotices(const QString& path)
                                   "Programmversionen bearbeiten.\n"));
 }
 
-
 void KVZDocument::showMissingDocumentsDbNotice()
 {
     const QString sidePath = documentsDbPath(filepath);
     if (isDemoProject() || checkDatabase4Documents() <= 0 || QFileInfo::exists(sidePath))
         return;
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = '%1'").arg(QStringLiteral("skipMissingDocumentDbMsg")));
+    query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = '%1'")
+                      .arg(QStringLiteral("skipMissingDocumentDbMsg")));
     if (query.exec() && query.next())
         return;
 
@@ -246,8 +249,8 @@ void KVZDocument::showMissingDocumentsDbNotice()
     QCheckBox* skip = new QCheckBox(tr("Diese Meldung für dieses Kelvodex nicht mehr anzeigen"), &box);
     box.setCheckBox(skip);
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(650, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
-                      grid->columnCount());
+        grid->addItem(new QSpacerItem(650, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(),
+                      0, 1, grid->columnCount());
     KVZMessageBox::exec(box);
     if (skip->isChecked()) {
         modelMeta()->appendRow({{QStringLiteral("key"), QStringLiteral("skipMissingDocumentDbMsg")},
@@ -258,37 +261,49 @@ void KVZDocument::showMissingDocumentsDbNotice()
 
 QString KVZDocument::missingDocumentsDbText()
 {
-    return tr("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
-              "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
-              "p, li { white-space: pre-wrap; }\n"
-              "</style></head><body style=\" font-size:13pt; font-weight:400; font-style:normal;\">\n"
-              "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\"><br />Das Kelvodex enthält Verweise auf "
-              "zuvor hinzugefügte Dokumente.</p>\n"
-              "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\">Dokumente werden in einer separaten Datei "
-              "(%1) gespeichert. </p>\n"
-              "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\">Diese Datei existiert nicht im Ordner "
-              "%2.</p>\n"
-              "<p style=\"-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;\"><br /></p>\n"
-              "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\">Mögliche Ursachen: </p>\n"
-              "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\"><br />1. Die Kelvodex-Datei (.kz2) wurde "
-              "umbenannt.</p>\n"
-              "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\"><span style=\" font-style:italic;\">    "
-              "Benennen Sie die Dokumente-Datei (.kzd) ebenfalls um.</span></p>\n"
-              "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\"><span style=\" font-style:italic;\">    "
-              "Beide Dateien müssen denselben Namen (abgesehen von der Endung .kzd) haben.</span><br /></p>\n"
-              "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\">2. Die Kelvodex-Datei  (.kz2)  wurde in "
-              "einen anderen Ordner verschoben oder kopiert. </p>\n"
-              "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\"><span style=\" font-style:italic;\">    "
-              "Verschieben / Kopieren Sie die Dokumente-Datei (.kzd) ebenfalls in diesen Ordner.</span></p>\n"
-              "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\"><br />3. Die Dokumente-Datei (.kzd) wurde "
-              "umbenannt oder in einen anderen Ordner verschoben. </p>\n"
-              "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\"><span style=\" font-style:italic;\">    "
-              "Machen Sie diese Änderung rückgängig.</span></p>\n"
-              "<p style=\"-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;\"><br /></p>\n"
-              "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\">4. Die Dokumente-Datei (.kzd) wurde "
-              "gelöscht.</p>\n"
-              "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\"><span style=\" font-style:italic;\">    "
-              "Stellen Sie die Dokumente-Datei aus dem Papierkorb oder einem Backup wieder her.</span><br /></p>\n"
-              "<p style=\"-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;\"><br "
-              "/></p></body></html>");
+    return tr(
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
+        "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
+        "p, li { white-space: pre-wrap; }\n"
+        "</style></head><body style=\" font-size:13pt; font-weight:400; font-style:normal;\">\n"
+        "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\"><br />Das Kelvodex enthält Verweise "
+        "auf "
+        "zuvor hinzugefügte Dokumente.</p>\n"
+        "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\">Dokumente werden in einer separaten "
+        "Datei "
+        "(%1) gespeichert. </p>\n"
+        "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\">Diese Datei existiert nicht im "
+        "Ordner "
+        "%2.</p>\n"
+        "<p style=\"-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;\"><br /></p>\n"
+        "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\">Mögliche Ursachen: </p>\n"
+        "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\"><br />1. Die Kelvodex-Datei (.kz2) "
+        "wurde "
+        "umbenannt.</p>\n"
+        "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\"><span style=\" font-style:italic;\"> "
+        "   "
+        "Benennen Sie die Dokumente-Datei (.kzd) ebenfalls um.</span></p>\n"
+        "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\"><span style=\" font-style:italic;\"> "
+        "   "
+        "Beide Dateien müssen denselben Namen (abgesehen von der Endung .kzd) haben.</span><br /></p>\n"
+        "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\">2. Die Kelvodex-Datei  (.kz2)  wurde "
+        "in "
+        "einen anderen Ordner verschoben oder kopiert. </p>\n"
+        "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\"><span style=\" font-style:italic;\"> "
+        "   "
+        "Verschieben / Kopieren Sie die Dokumente-Datei (.kzd) ebenfalls in diesen Ordner.</span></p>\n"
+        "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\"><br />3. Die Dokumente-Datei (.kzd) "
+        "wurde "
+        "umbenannt oder in einen anderen Ordner verschoben. </p>\n"
+        "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\"><span style=\" font-style:italic;\"> "
+        "   "
+        "Machen Sie diese Änderung rückgängig.</span></p>\n"
+        "<p style=\"-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;\"><br /></p>\n"
+        "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\">4. Die Dokumente-Datei (.kzd) wurde "
+        "gelöscht.</p>\n"
+        "<p style=\" margin:0px; -qt-block-indent:0; text-indent:0px;\"><span style=\" font-style:italic;\"> "
+        "   "
+        "Stellen Sie die Dokumente-Datei aus dem Papierkorb oder einem Backup wieder her.</span><br /></p>\n"
+        "<p style=\"-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;\"><br "
+        "/></p></body></html>");
 }

@@ -17,12 +17,13 @@ QString KVZDocument::getBackupFile4Restore(const QString& path, int& found)
     return KVZIntegrityCheck::findBackup(path, found);
 }
 
-int KVZDocument::restoreBackupFile(const QString& path, const QString& backup, QString& newName, QString& error)
+int KVZDocument::restoreBackupFile(const QString& path, const QString& backup, QString& newName,
+                                   QString& error)
 {
     return KVZIntegrityCheck::restore(path, backup, newName, error);
 }
 
-QHash<QString, QHash<QString, QString> > KVZDocument::read_tables_info() const
+QHash<QString, QHash<QString, QString>> KVZDocument::read_tables_info() const
 {
     return KVZSchemaInfo::readTables(db);
 }

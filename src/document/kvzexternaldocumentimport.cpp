@@ -80,8 +80,10 @@ QList<KVZDocument2Import> KVZExternalDocumentImport::collect(const QString& tabl
 {
     QList<KVZDocument2Import> list;
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT id, entry_id, document FROM %1 \t\t\t\t\t\t\t\t\tWHERE LENGTH(TRIM(document))>0;")
-                      .arg(table));
+    query.prepare(
+        QStringLiteral(
+            "SELECT id, entry_id, document FROM %1 \t\t\t\t\t\t\t\t\tWHERE LENGTH(TRIM(document))>0;")
+            .arg(table));
     query.exec();
     if (!query.isActive())
         return list;
@@ -128,7 +130,8 @@ bool KVZExternalDocumentImport::insideFilesFolder(const QString& path) const
     return !folder.isEmpty() && file.startsWith(folder + QLatin1Char('/'));
 }
 
-bool KVZExternalDocumentImport::storeFile(QSqlDatabase& side, const KVZDocument2Import& item, const QString& table)
+bool KVZExternalDocumentImport::storeFile(QSqlDatabase& side, const KVZDocument2Import& item,
+                                          const QString& table)
 {
     const QFileInfo info(item.path);
     // A name stored in the diary must not reach files outside the diary's own folder.
@@ -138,24 +141,27 @@ bool KVZExternalDocumentImport::storeFile(QSqlDatabase& side, const KVZDocument2
     }
     if (info.size() >= MaxFileSize) {
         CKzShared::restore_cursor();
-        QMessageBox box(QMessageBox::Warning, QObject::tr("Dokument importieren"),
-                        QObject::tr("Die Dokument-Datei %1 kann aufgrund der Dateigröße (%2 MB) nicht importiert "
-                                    "werden.\nDie maximale Dateigröße für den Import von Dokumenten beträgt %3 MB.\n")
-                            .arg(item.path)
-                            .arg(info.size() / 1024000)
-                            .arg(50),
-                        QMessageBox::Ok, mainWindow());
-        box.setWindowIcon(QIcon(QStringLiteral(":/KVZMainWindow/Resources/6 Einstellungen/07-einstellungen-texte-druck.ico")));
+        QMessageBox box(
+            QMessageBox::Warning, QObject::tr("Dokument importieren"),
+            QObject::tr("Die Dokument-Datei %1 kann aufgrund der Dateigröße (%2 MB) nicht importiert "
+                        "werden.\nDie maximale Dateigröße für den Import von Dokumenten beträgt %3 MB.\n")
+                .arg(item.path)
+                .arg(info.size() / 1024000)
+                .arg(50),
+            QMessageBox::Ok, mainWindow());
+        box.setWindowIcon(QIcon(
+            QStringLiteral(":/KVZMainWindow/Resources/6 Einstellungen/07-einstellungen-texte-druck.ico")));
         KVZMessageBox::exec(box);
         CKzShared::set_busy_cursor();
         return true;
     }
     QByteArray content;
     if (doc.importDocumentFile(item.path, content) < 0) {
-        showBetweenCursors(QMessageBox::Warning, QObject::tr("Dateifehler"),
-                           QObject::tr("Die externe Dokumentendatei %1 konnte aufgrund eines Lesefehlers nicht "
-                                       "importiert werden.\n")
-                               .arg(item.path));
+        showBetweenCursors(
+            QMessageBox::Warning, QObject::tr("Dateifehler"),
+            QObject::tr("Die externe Dokumentendatei %1 konnte aufgrund eines Lesefehlers nicht "
+                        "importiert werden.\n")
+                .arg(item.path));
         return true;
     }
     if (content.isNull())
@@ -165,9 +171,10 @@ bool KVZExternalDocumentImport::storeFile(QSqlDatabase& side, const KVZDocument2
     const int id = doc.getNewRecordId4TableOnDocumentsDb(side, tableName);
     const QString name = info.fileName();
     QSqlQuery insert(side);
-    insert.prepare(QStringLiteral("INSERT INTO documents (id, entry_id, tablename, documentname, document_content, "
-                                  "record_id, status) \t\t\t\t\t\t    VALUES (:id, :entry_id, :tablename, "
-                                  ":documentname, :document_content, :record_id, :status);"));
+    insert.prepare(
+        QStringLiteral("INSERT INTO documents (id, entry_id, tablename, documentname, document_content, "
+                       "record_id, status) \t\t\t\t\t\t    VALUES (:id, :entry_id, :tablename, "
+                       ":documentname, :document_content, :record_id, :status);"));
     insert.bindValue(QStringLiteral(":id"), id);
     insert.bindValue(QStringLiteral(":entry_id"), item.entryId);
     insert.bindValue(QStringLiteral(":tablename"), table);
@@ -201,7 +208,8 @@ void KVZExternalDocumentImport::showMissing()
 {
     if (missing.isEmpty())
         return;
-    QString text = QObject::tr("Folgende externe Dokumente konnten nicht importiert werden, da sie nicht existieren:\n\n");
+    QString text = QObject::tr(
+        "Folgende externe Dokumente konnten nicht importiert werden, da sie nicht existieren:\n\n");
     for (const QString& path : qAsConst(missing))
         text += path + QLatin1Char('\n');
     showBetweenCursors(QMessageBox::Warning, QObject::tr("Dateifehler"), text);
@@ -212,9 +220,9 @@ void KVZExternalDocumentImport::writeMarker()
     const bool present = marker() == Marker::Present;
     QSqlQuery query(db);
     if (present)
-        query.exec(QStringLiteral("UPDATE meta SET value = '%1' WHERE key ='%2';").arg(QStringLiteral("done"),
-                                                                                      QLatin1String(MarkerKey)));
+        query.exec(QStringLiteral("UPDATE meta SET value = '%1' WHERE key ='%2';")
+                       .arg(QStringLiteral("done"), QLatin1String(MarkerKey)));
     else
-        query.exec(QStringLiteral("INSERT INTO meta (KEY, VALUE) VALUES('%1', '%2');").arg(QLatin1String(MarkerKey),
-                                                                                         QStringLiteral("done")));
+        query.exec(QStringLiteral("INSERT INTO meta (KEY, VALUE) VALUES('%1', '%2');")
+                       .arg(QLatin1String(MarkerKey), QStringLiteral("done")));
 }

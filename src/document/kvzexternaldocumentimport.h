@@ -34,7 +34,12 @@ public:
     static bool isStoredReference(const QString& document);
 
 private:
-    enum class Marker { QueryFailed, Present, Absent };
+    enum class Marker
+    {
+        QueryFailed,
+        Present,
+        Absent
+    };
 
     Marker marker();
     QList<KVZDocument2Import> collect(const QString& table);

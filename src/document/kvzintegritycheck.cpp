@@ -35,7 +35,8 @@ QString KVZIntegrityCheck::check(QSqlDatabase db)
     // SQLite treats a zero-byte file as an empty database and a foreign file may still
     // answer a pragma; neither is a diary, so neither may pass as intact.
     const QString file = db.databaseName();
-    if (!file.isEmpty() && file != QLatin1String(":memory:") && QFileInfo::exists(file) && !looksLikeSqlite(file))
+    if (!file.isEmpty() && file != QLatin1String(":memory:") && QFileInfo::exists(file) &&
+        !looksLikeSqlite(file))
         return QStringLiteral("file is not a database");
 
     QString answer;

@@ -10,7 +10,14 @@ class KVZIntegrityCheck
 public:
     KVZIntegrityCheck() = delete;
 
-    enum RestoreResult { Restored = 0, EmptyPath = 1, NoFile = 2, RenameFailed = 3, CopyFailed = 4 };
+    enum RestoreResult
+    {
+        Restored = 0,
+        EmptyPath = 1,
+        NoFile = 2,
+        RenameFailed = 3,
+        CopyFailed = 4
+    };
 
     static constexpr const char* ProbeConnection = "BCKTEST";
     static constexpr const char* NumberOfBackupsKey = "file/NumberOfBackups";

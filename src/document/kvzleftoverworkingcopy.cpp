@@ -134,8 +134,9 @@ bool KVZLeftoverWorkingCopy::removeFile(const QString& path)
     if (QFile::remove(path))
         return true;
     CKzShared::restore_cursor();
-    KVZMessageBox::warning(KVZDocumentHooks::parentWidget(), QObject::tr("Dateifehler"),
-                           QObject::tr("Löschen der Datei\n%1\n fehlgeschlagen.").arg(QDir::toNativeSeparators(path)));
+    KVZMessageBox::warning(
+        KVZDocumentHooks::parentWidget(), QObject::tr("Dateifehler"),
+        QObject::tr("Löschen der Datei\n%1\n fehlgeschlagen.").arg(QDir::toNativeSeparators(path)));
     pathLost = true;
     return false;
 }
@@ -146,8 +147,9 @@ QString KVZLeftoverWorkingCopy::inUseText(const QString& lockInfoPath)
     if (!content.readable)
         return QObject::tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist.");
     const QStringList& l = content.lines;
-    return QObject::tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: %1\nComputer: "
-                       "%2\nseit dem %3 %4 Uhr.")
+    return QObject::tr(
+               "Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: %1\nComputer: "
+               "%2\nseit dem %3 %4 Uhr.")
         .arg(l.value(0), l.value(1), l.value(2), l.value(3));
 }
 

@@ -10,7 +10,12 @@
 class KVZLeftoverWorkingCopy
 {
 public:
-    enum Outcome { Stop, Discard, Keep };
+    enum Outcome
+    {
+        Stop,
+        Discard,
+        Keep
+    };
 
     static constexpr const char* ProbeConnection = "KDXLOCK";
 
@@ -26,14 +31,25 @@ public:
     bool lockInfoPathLost() const { return pathLost; } // the document forgets the lock-info path
 
     // The keep rules for an intact, unlocked working copy.
-    enum Decision { DiscardKeepLockInfo, DiscardWithLockInfo, KeepBoth };
+    enum Decision
+    {
+        DiscardKeepLockInfo,
+        DiscardWithLockInfo,
+        KeepBoth
+    };
     static Decision decide(bool lockInfoExists, bool lockInfoReadable, const QStringList& lines,
                            const QString& user, const QString& computer);
 
     static QString inUseText(const QString& lockInfoPath);
 
 private:
-    enum ProbeResult { ProbeFailed, ProbeInUse, ProbeIntact, ProbeDamaged };
+    enum ProbeResult
+    {
+        ProbeFailed,
+        ProbeInUse,
+        ProbeIntact,
+        ProbeDamaged
+    };
 
     ProbeResult probe();
     Outcome discard(bool withLockInfo);

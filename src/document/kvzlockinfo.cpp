@@ -3,9 +3,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSysInfo>
 #include <QLocale>
 #include <QObject>
+#include <QSysInfo>
 #include <QTextStream>
 
 QString KVZLockInfo::pathFor(const QString& diaryPath)

@@ -25,8 +25,8 @@ bool KVZSchemaUpgrade::firstStage()
 {
     const int up = Upgraded;
     if (!columnStep("entry_photo", "company_id", {"ALTER TABLE entry_photo ADD company_id INTEGER"}, up) ||
-        !columnStep("entry_scheduleddelivery", "document", {"ALTER TABLE entry_scheduleddelivery ADD document TEXT"},
-                    up))
+        !columnStep("entry_scheduleddelivery", "document",
+                    {"ALTER TABLE entry_scheduleddelivery ADD document TEXT"}, up))
         return false;
     for (const char* column : {"projectnumber", "projectaddress", "projectdescription"}) {
         if (!columnStep("kvz", column, {QStringLiteral("ALTER TABLE kvz ADD %1 TEXT").arg(column)}, up))
@@ -36,20 +36,25 @@ bool KVZSchemaUpgrade::firstStage()
                                "show_headright", "show_footerleft", "show_footercenter", "show_footerright",
                                "show_projectaddress", "show_projectdescription"}) {
         if (!columnStep("kvz", column,
-                        {QStringLiteral("ALTER TABLE kvz ADD %1 INTEGER NOT NULL DEFAULT 0").arg(column)}, up))
+                        {QStringLiteral("ALTER TABLE kvz ADD %1 INTEGER NOT NULL DEFAULT 0").arg(column)},
+                        up))
             return false;
     }
     for (const char* column : {"show_address1", "show_address2", "show_address3"}) {
-        if (!columnStep("kvz", column, {QStringLiteral("ALTER TABLE kvz ADD %1 INTEGER DEFAULT 0").arg(column)}, up))
+        if (!columnStep("kvz", column,
+                        {QStringLiteral("ALTER TABLE kvz ADD %1 INTEGER DEFAULT 0").arg(column)}, up))
             return false;
     }
     for (const char* column : {"address1", "address2", "address3"}) {
-        if (!columnStep("kvz", column, {QStringLiteral("ALTER TABLE kvz ADD %1 INTEGER DEFAULT -1").arg(column)}, up))
+        if (!columnStep("kvz", column,
+                        {QStringLiteral("ALTER TABLE kvz ADD %1 INTEGER DEFAULT -1").arg(column)}, up))
             return false;
     }
     for (const char* column : {"logo2_image_id", "logo2_align"}) {
-        if (!columnStep("kvz", column,
-                        {QStringLiteral("ALTER TABLE kvz ADD COLUMN %1 INTEGER NOT NULL DEFAULT 0;").arg(column)}, up))
+        if (!columnStep(
+                "kvz", column,
+                {QStringLiteral("ALTER TABLE kvz ADD COLUMN %1 INTEGER NOT NULL DEFAULT 0;").arg(column)},
+                up))
             return false;
     }
     if (!guard("entry_constructionmaterial") ||
@@ -58,22 +63,26 @@ bool KVZSchemaUpgrade::firstStage()
         !guard("entry_constructionmeasure") ||
         !columnStep("entry_constructionmeasure", "location",
                     {"ALTER TABLE entry_constructionmeasure ADD COLUMN location TEXT;"}, up) ||
-        !columnStep("entry_constructionmeasure", "kks", {"ALTER TABLE entry_constructionmeasure ADD COLUMN kks TEXT;"},
-                    up) ||
+        !columnStep("entry_constructionmeasure", "kks",
+                    {"ALTER TABLE entry_constructionmeasure ADD COLUMN kks TEXT;"}, up) ||
         !guard("entry_progress") || !progressDateStep())
         return false;
     if (!tableStep("external_entry_number",
-                   {"CREATE TABLE external_entry_number(number TEXT NOT NULL,filepath TEXT NOT NULL);"}, up) ||
+                   {"CREATE TABLE external_entry_number(number TEXT NOT NULL,filepath TEXT NOT NULL);"},
+                   up) ||
         !columnStep("entry", "notice", {"ALTER TABLE entry ADD notice TEXT"}, up) ||
-        !columnStep("entry", "print_notice", {"ALTER TABLE entry ADD print_notice INTEGER NOT NULL DEFAULT 1;"}, up) ||
+        !columnStep("entry", "print_notice",
+                    {"ALTER TABLE entry ADD print_notice INTEGER NOT NULL DEFAULT 1;"}, up) ||
         !columnStep("entry", "print_telephone_notice",
                     {"ALTER TABLE entry ADD print_telephone_notice INTEGER NOT NULL DEFAULT 1;"}, up) ||
-        !tableStep("entry_telephone_notice",
-                   {"CREATE TABLE entry_telephone_notice(id INTEGER NOT NULL PRIMARY KEY,entry_id INTEGER NOT "
-                    "NULL,description TEXT NOT NULL,company_id INTEGER,time TIME NOT NULL);"},
-                   up) ||
-        !tableStep("entry_concern", {"CREATE TABLE entry_concern(id INTEGER NOT NULL PRIMARY KEY,entry_id INTEGER NOT "
-                                     "NULL,description TEXT NOT NULL,company_id INTEGER);"},
+        !tableStep(
+            "entry_telephone_notice",
+            {"CREATE TABLE entry_telephone_notice(id INTEGER NOT NULL PRIMARY KEY,entry_id INTEGER NOT "
+             "NULL,description TEXT NOT NULL,company_id INTEGER,time TIME NOT NULL);"},
+            up) ||
+        !tableStep("entry_concern",
+                   {"CREATE TABLE entry_concern(id INTEGER NOT NULL PRIMARY KEY,entry_id INTEGER NOT "
+                    "NULL,description TEXT NOT NULL,company_id INTEGER);"},
                    up))
         return false;
     if (!KVZSchemaInfo::hasTable(info, "entry_time_recording"))
@@ -87,39 +96,49 @@ bool KVZSchemaUpgrade::secondStage()
         return false;
     if (!KVZSchemaInfo::hasColumn(info, "entry_constructionmaterial", "quantity") && !rebuildMaterial())
         return false;
-    if (!tableStep("entry_equipment",
-                   {"CREATE TABLE entry_equipment(id INTEGER NOT NULL PRIMARY KEY,entry_id INTEGER NOT NULL,equipment "
-                    "TEXT NOT NULL,operating_zone TEXT NOT NULL,company_id INTEGER,entry_time TIME,exit_time "
-                    "TIME,operating_time INTEGER,downtime INTEGER,downtime_reasons TEXT NOT NULL,comment TEXT NOT "
-                    "NULL);"},
-                   Upgraded))
+    if (!tableStep(
+            "entry_equipment",
+            {"CREATE TABLE entry_equipment(id INTEGER NOT NULL PRIMARY KEY,entry_id INTEGER NOT "
+             "NULL,equipment "
+             "TEXT NOT NULL,operating_zone TEXT NOT NULL,company_id INTEGER,entry_time TIME,exit_time "
+             "TIME,operating_time INTEGER,downtime INTEGER,downtime_reasons TEXT NOT NULL,comment TEXT NOT "
+             "NULL);"},
+            Upgraded))
         return false;
     if (!columnStep("entry_progress", "roomname",
-                    {"ALTER TABLE entry_progress ADD COLUMN roomname TEXT NOT NULL DEFAULT \"\";"}, Structure) ||
+                    {"ALTER TABLE entry_progress ADD COLUMN roomname TEXT NOT NULL DEFAULT \"\";"},
+                    Structure) ||
         !columnStep("entry_progress", "roombook_number",
-                    {"ALTER TABLE entry_progress ADD COLUMN roombook_number TEXT NOT NULL DEFAULT \"\";"}, Structure))
+                    {"ALTER TABLE entry_progress ADD COLUMN roombook_number TEXT NOT NULL DEFAULT \"\";"},
+                    Structure))
         return false;
-    for (const char* table : {"company", "entry_attendee", "entry_progress", "entry_task", "entry_constructionmeasure",
-                              "entry_constructionmaterial", "entry_scheduleddelivery", "entry_telephone_notice",
-                              "entry_concern", "entry_equipment", "entry_time_recording"}) {
+    for (const char* table :
+         {"company", "entry_attendee", "entry_progress", "entry_task", "entry_constructionmeasure",
+          "entry_constructionmaterial", "entry_scheduleddelivery", "entry_telephone_notice", "entry_concern",
+          "entry_equipment", "entry_time_recording"}) {
         if (!positionStep(table, Structure))
             return false;
     }
     const int links = Upgraded | Structure | PhotoLinks;
-    return columnStep("entry_photo", "relation_id", {"ALTER TABLE entry_photo ADD relation_id INTEGER"}, links) &&
-           columnStep("entry_progress", "image_cnt", {"ALTER TABLE entry_progress ADD image_cnt INTEGER"}, links) &&
-           columnStep("entry", "progress_audio_id", {"ALTER TABLE entry ADD COLUMN progress_audio_id INTEGER;"},
-                      None) &&
-           tableStep("audio",
-                     {"CREATE TABLE audio(id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT,recording BLOB NOT "
-                      "NULL,recording_date DATE NOT NULL,recording_time TIME NOT NULL,recording_status INTEGER NOT "
-                      "NULL DEFAULT 0);"},
-                     None) &&
+    return columnStep("entry_photo", "relation_id", {"ALTER TABLE entry_photo ADD relation_id INTEGER"},
+                      links) &&
+           columnStep("entry_progress", "image_cnt", {"ALTER TABLE entry_progress ADD image_cnt INTEGER"},
+                      links) &&
+           columnStep("entry", "progress_audio_id",
+                      {"ALTER TABLE entry ADD COLUMN progress_audio_id INTEGER;"}, None) &&
+           tableStep(
+               "audio",
+               {"CREATE TABLE audio(id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT,recording BLOB NOT "
+                "NULL,recording_date DATE NOT NULL,recording_time TIME NOT NULL,recording_status INTEGER NOT "
+                "NULL DEFAULT 0);"},
+               None) &&
            columnStep("entry", "user_id",
-                      {"ALTER TABLE entry ADD COLUMN user_id TEXT;", "ALTER TABLE entry ADD COLUMN creation_date DATETIME;",
+                      {"ALTER TABLE entry ADD COLUMN user_id TEXT;",
+                       "ALTER TABLE entry ADD COLUMN creation_date DATETIME;",
                        "ALTER TABLE entry ADD COLUMN exported_by_app INTEGER DEFAULT 0;"},
                       None) &&
-           columnStep("entry", "import_version", {"ALTER TABLE entry ADD COLUMN import_version DATETIME;"}, None);
+           columnStep("entry", "import_version", {"ALTER TABLE entry ADD COLUMN import_version DATETIME;"},
+                      None);
 }
 
 bool KVZSchemaUpgrade::columnStep(const QString& table, const QString& column, const QStringList& statements,
@@ -163,7 +182,8 @@ bool KVZSchemaUpgrade::guard(const QString& table)
 bool KVZSchemaUpgrade::progressDateStep()
 {
     if (!KVZSchemaInfo::hasColumn(info, "entry_progress", "date"))
-        return columnStep("entry_progress", "date", {"ALTER TABLE entry_progress ADD COLUMN date DATE;"}, Upgraded);
+        return columnStep("entry_progress", "date", {"ALTER TABLE entry_progress ADD COLUMN date DATE;"},
+                          Upgraded);
     info = KVZSchemaInfo::readTables(db);
     if (KVZSchemaInfo::declaredType(info, "entry_progress", "date") != QLatin1String("DATE NOT NULL"))
         return true;

@@ -26,7 +26,13 @@ public:
     const QStringList& executed() const { return log; }
 
 private:
-    enum Mark { None = 0, Upgraded = 1, Structure = 2, PhotoLinks = 4 };
+    enum Mark
+    {
+        None = 0,
+        Upgraded = 1,
+        Structure = 2,
+        PhotoLinks = 4
+    };
 
     bool firstStage();
     bool secondStage();

@@ -28,11 +28,12 @@ QStringList singleColumn(QSqlDatabase db, const QString& statement)
 // The progress table as it is stored, with only its date column made optional.
 QString relaxedProgressTable(QSqlDatabase db)
 {
-    const QStringList sql =
-        singleColumn(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name='entry_progress'"));
+    const QStringList sql = singleColumn(
+        db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name='entry_progress'"));
     if (sql.isEmpty())
         return QString();
-    static const QRegularExpression dateColumn(QStringLiteral("(^|[(,])(\\s*)date(\\s+)DATE\\s+NOT\\s+NULL\\b"));
+    static const QRegularExpression dateColumn(
+        QStringLiteral("(^|[(,])(\\s*)date(\\s+)DATE\\s+NOT\\s+NULL\\b"));
     QString relaxed = sql.first();
     if (!relaxed.contains(dateColumn))
         return QString();
@@ -45,7 +46,8 @@ QString quotedColumns(QSqlDatabase db, const QString& table)
     QSqlQuery q(db);
     if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table))) {
         while (q.next())
-            names << QLatin1Char('"') + q.value(1).toString().replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+            names << QLatin1Char('"') +
+                         q.value(1).toString().replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
                          QLatin1Char('"');
     }
     return names.join(QLatin1Char(','));
@@ -74,8 +76,9 @@ bool KVZSchemaUpgrade::rebuildProgress()
     if (create.isEmpty() || columns.isEmpty())
         return true; // nothing we can safely rebuild; the table stays as it is
     const QStringList indexes = singleColumn(
-        db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type='index' AND tbl_name='entry_progress' AND sql "
-                           "IS NOT NULL"));
+        db, QStringLiteral(
+                "SELECT sql FROM sqlite_master WHERE type='index' AND tbl_name='entry_progress' AND sql "
+                "IS NOT NULL"));
 
     doc.beginTransaction();
     QStringList statements = {
@@ -95,13 +98,15 @@ bool KVZSchemaUpgrade::rebuildProgress()
 bool KVZSchemaUpgrade::convertWorkforce()
 {
     doc.beginTransaction();
-    if (!exec(query, QStringLiteral("CREATE TABLE entry_time_recording(id INTEGER NOT NULL PRIMARY KEY,entry_id "
-                                    "INTEGER NOT NULL,workforce_id INTEGER NOT NULL,person_count INTEGER,person_type "
-                                    "TEXT NOT NULL,time_from TIME,time_to TIME,breaks INTEGER,hours REAL);")))
+    if (!exec(query, QStringLiteral(
+                         "CREATE TABLE entry_time_recording(id INTEGER NOT NULL PRIMARY KEY,entry_id "
+                         "INTEGER NOT NULL,workforce_id INTEGER NOT NULL,person_count INTEGER,person_type "
+                         "TEXT NOT NULL,time_from TIME,time_to TIME,breaks INTEGER,hours REAL);")))
         return failInTransaction(query);
     QSqlQuery insert(db);
 
-    query.prepare(QStringLiteral("SELECT id, entry_id, count1, type1, count2, type2, count3, type3 FROM entry_workforce"));
+    query.prepare(QStringLiteral(
+        "SELECT id, entry_id, count1, type1, count2, type2, count3, type3 FROM entry_workforce"));
     if (!execPrepared(query))
         return failInTransaction(query);
     const QSqlRecord record = query.record();
@@ -113,8 +118,9 @@ bool KVZSchemaUpgrade::convertWorkforce()
         typeColumns[pair] = record.indexOf(QStringLiteral("type%1").arg(pair + 1));
     }
 
-    insert.prepare(QStringLiteral("INSERT INTO entry_time_recording (id, entry_id, workforce_id, person_count, "
-                                  "person_type) \t\t\t\t\t\t    VALUES (:id, :entry_id, :workforce_id, :count, :type);"));
+    insert.prepare(QStringLiteral(
+        "INSERT INTO entry_time_recording (id, entry_id, workforce_id, person_count, "
+        "person_type) \t\t\t\t\t\t    VALUES (:id, :entry_id, :workforce_id, :count, :type);"));
     int counter = 0;
     while (query.next()) {
         for (int pair = 0; pair < 3; ++pair) {
@@ -133,7 +139,8 @@ bool KVZSchemaUpgrade::convertWorkforce()
     }
     query.finish();
 
-    insert.prepare(QStringLiteral("INSERT INTO id_generator (id_table, id_counter)\tVALUES (:tablename, :id);"));
+    insert.prepare(
+        QStringLiteral("INSERT INTO id_generator (id_table, id_counter)\tVALUES (:tablename, :id);"));
     insert.bindValue(QStringLiteral(":tablename"), QStringLiteral("entry_time_recording"));
     insert.bindValue(QStringLiteral(":id"), counter);
     if (!execPrepared(insert))
@@ -148,9 +155,11 @@ bool KVZSchemaUpgrade::convertWorkforce()
 
 bool KVZSchemaUpgrade::rebuildWorkforceTable(QSqlQuery& insert)
 {
-    if (!exec(query, QStringLiteral("CREATE TEMPORARY TABLE entry_workforce_backup(id INTEGER NOT NULL PRIMARY "
-                                    "KEY,entry_id INTEGER NOT NULL,company_id INTEGER,comment TEXT NOT NULL,person_count "
-                                    "INTEGER NOT NULL,person_type  TEXT NOT NULL,man_hours REAL);")))
+    if (!exec(query,
+              QStringLiteral(
+                  "CREATE TEMPORARY TABLE entry_workforce_backup(id INTEGER NOT NULL PRIMARY "
+                  "KEY,entry_id INTEGER NOT NULL,company_id INTEGER,comment TEXT NOT NULL,person_count "
+                  "INTEGER NOT NULL,person_type  TEXT NOT NULL,man_hours REAL);")))
         return failInTransaction(query);
     query.prepare(QStringLiteral("SELECT * FROM entry_workforce"));
     if (!execPrepared(query))
@@ -162,16 +171,17 @@ bool KVZSchemaUpgrade::rebuildWorkforceTable(QSqlQuery& insert)
     const int count1 = column("count1"), count2 = column("count2"), count3 = column("count3");
     const int type1 = column("type1"), type2 = column("type2"), type3 = column("type3");
 
-    insert.prepare(QStringLiteral("INSERT INTO entry_workforce_backup (id, entry_id, company_id, comment, "
-                                  "person_count, person_type) VALUES (:id, :entry_id, :company_id, :comment, :count, "
-                                  ":type);"));
+    insert.prepare(
+        QStringLiteral("INSERT INTO entry_workforce_backup (id, entry_id, company_id, comment, "
+                       "person_count, person_type) VALUES (:id, :entry_id, :company_id, :comment, :count, "
+                       ":type);"));
     while (query.next()) {
         insert.bindValue(QStringLiteral(":id"), query.value(id).toInt());
         insert.bindValue(QStringLiteral(":entry_id"), query.value(entry).toInt());
         insert.bindValue(QStringLiteral(":company_id"), query.value(company).toInt());
         insert.bindValue(QStringLiteral(":comment"), notNullText(query.value(comment)));
-        insert.bindValue(QStringLiteral(":count"),
-                         query.value(count1).toInt() + query.value(count2).toInt() + query.value(count3).toInt());
+        insert.bindValue(QStringLiteral(":count"), query.value(count1).toInt() + query.value(count2).toInt() +
+                                                       query.value(count3).toInt());
         insert.bindValue(QStringLiteral(":type"),
                          joinedTypes(notNullText(query.value(type1)), notNullText(query.value(type2)),
                                      notNullText(query.value(type3))));
@@ -182,9 +192,10 @@ bool KVZSchemaUpgrade::rebuildWorkforceTable(QSqlQuery& insert)
 
     for (const QString& statement :
          {QStringLiteral("DROP TABLE entry_workforce;"),
-          QStringLiteral("CREATE TABLE entry_workforce(id INTEGER NOT NULL PRIMARY KEY,entry_id INTEGER NOT "
-                         "NULL,company_id INTEGER,comment TEXT NOT NULL,person_count INTEGER NOT NULL,person_type  "
-                         "TEXT NOT NULL,man_hours REAL);"),
+          QStringLiteral(
+              "CREATE TABLE entry_workforce(id INTEGER NOT NULL PRIMARY KEY,entry_id INTEGER NOT "
+              "NULL,company_id INTEGER,comment TEXT NOT NULL,person_count INTEGER NOT NULL,person_type  "
+              "TEXT NOT NULL,man_hours REAL);"),
           QStringLiteral("INSERT INTO entry_workforce SELECT * FROM entry_workforce_backup;"),
           QStringLiteral("DROP TABLE entry_workforce_backup;")}) {
         if (!exec(query, statement))
@@ -197,11 +208,12 @@ bool KVZSchemaUpgrade::rebuildMaterial()
 {
     QSqlQuery insert(db);
     doc.beginTransaction();
-    if (!exec(query, QStringLiteral("CREATE TEMPORARY TABLE entry_constructionmaterial_backup(id INTEGER NOT NULL "
-                                    "PRIMARY KEY,entry_id INTEGER NOT NULL,material TEXT NOT NULL,quantity REAL,unit "
-                                    "TEXT,process TEXT NOT NULL,company_id INTEGER,material_temperature INTEGER NOT "
-                                    "NULL,conditions TEXT NOT NULL,workflow TEXT NOT NULL,note TEXT NOT NULL,document "
-                                    "TEXT);")))
+    if (!exec(query, QStringLiteral(
+                         "CREATE TEMPORARY TABLE entry_constructionmaterial_backup(id INTEGER NOT NULL "
+                         "PRIMARY KEY,entry_id INTEGER NOT NULL,material TEXT NOT NULL,quantity REAL,unit "
+                         "TEXT,process TEXT NOT NULL,company_id INTEGER,material_temperature INTEGER NOT "
+                         "NULL,conditions TEXT NOT NULL,workflow TEXT NOT NULL,note TEXT NOT NULL,document "
+                         "TEXT);")))
         return failInTransaction(query);
     query.prepare(QStringLiteral("SELECT * FROM entry_constructionmaterial"));
     if (!execPrepared(query))
@@ -216,7 +228,8 @@ bool KVZSchemaUpgrade::rebuildMaterial()
 
     insert.prepare(QStringLiteral(
         "INSERT INTO entry_constructionmaterial_backup (id, entry_id, material, process, company_id, "
-        "material_temperature, conditions, workflow, note, document) VALUES (:id, :entry_id, :material, :process, "
+        "material_temperature, conditions, workflow, note, document) VALUES (:id, :entry_id, :material, "
+        ":process, "
         ":company_id, :material_temperature, :conditions, :workflow, :note, :document);"));
     const QString okPrefix = QStringLiteral("OK, ");
     while (query.next()) {
@@ -236,8 +249,9 @@ bool KVZSchemaUpgrade::rebuildMaterial()
         insert.bindValue(QStringLiteral(":conditions"), conditionsText);
         insert.bindValue(QStringLiteral(":workflow"), workflowText);
         insert.bindValue(QStringLiteral(":note"), notNullText(query.value(note)));
-        insert.bindValue(QStringLiteral(":document"),
-                         documentValue.isNull() ? QVariant(QVariant::String) : QVariant(documentValue.toString()));
+        insert.bindValue(QStringLiteral(":document"), documentValue.isNull()
+                                                          ? QVariant(QVariant::String)
+                                                          : QVariant(documentValue.toString()));
         if (!execPrepared(insert))
             return failInTransaction(insert);
     }
@@ -245,11 +259,13 @@ bool KVZSchemaUpgrade::rebuildMaterial()
 
     for (const QString& statement :
          {QStringLiteral("DROP TABLE entry_constructionmaterial;"),
-          QStringLiteral("CREATE TABLE entry_constructionmaterial(id INTEGER NOT NULL PRIMARY KEY,entry_id INTEGER NOT "
-                         "NULL,material TEXT NOT NULL,quantity REAL,unit TEXT,process TEXT NOT NULL,company_id "
-                         "INTEGER,material_temperature INTEGER NOT NULL,conditions TEXT NOT NULL,workflow TEXT NOT "
-                         "NULL,note TEXT NOT NULL,document TEXT);"),
-          QStringLiteral("INSERT INTO entry_constructionmaterial SELECT * FROM entry_constructionmaterial_backup;"),
+          QStringLiteral(
+              "CREATE TABLE entry_constructionmaterial(id INTEGER NOT NULL PRIMARY KEY,entry_id INTEGER NOT "
+              "NULL,material TEXT NOT NULL,quantity REAL,unit TEXT,process TEXT NOT NULL,company_id "
+              "INTEGER,material_temperature INTEGER NOT NULL,conditions TEXT NOT NULL,workflow TEXT NOT "
+              "NULL,note TEXT NOT NULL,document TEXT);"),
+          QStringLiteral(
+              "INSERT INTO entry_constructionmaterial SELECT * FROM entry_constructionmaterial_backup;"),
           QStringLiteral("DROP TABLE entry_constructionmaterial_backup;")}) {
         if (!exec(query, statement))
             return failInTransaction(query);

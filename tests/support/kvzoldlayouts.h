@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QStringList>
-#include <QHash>
 #include <QVariant>
 
 // Diary layouts of older program versions, built with plain SQL, and small diary

@@ -22,7 +22,8 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
 QString material(int id, int entry, const QString& document)
 {
     return QString("INSERT INTO entry_constructionmaterial (id, entry_id, material, process, company_id, "
-                   "material_temperature, conditions, workflow, note, document, pos) VALUES (%1, %2, 'Beton', '', 1, "
+                   "material_temperature, conditions, workflow, note, document, pos) VALUES (%1, %2, "
+                   "'Beton', '', 1, "
                    "0, '', '', '', '%3', %1)")
         .arg(id)
         .arg(entry)
@@ -31,8 +32,10 @@ QString material(int id, int entry, const QString& document)
 
 QString delivery(int id, int entry, const QString& document)
 {
-    return QString("INSERT INTO entry_scheduleddelivery (id, entry_id, deliverynumber, deliveryindex, deliverydate, "
-                   "company_id, comment, document, pos) VALUES (%1, %2, 'L1', 'a', '2026-01-05', 1, '', '%3', %1)")
+    return QString("INSERT INTO entry_scheduleddelivery (id, entry_id, deliverynumber, deliveryindex, "
+                   "deliverydate, "
+                   "company_id, comment, document, pos) VALUES (%1, %2, 'L1', 'a', '2026-01-05', 1, '', "
+                   "'%3', %1)")
         .arg(id)
         .arg(entry)
         .arg(document);
@@ -171,8 +174,9 @@ private slots:
 
     void filesMoveIntoSideDatabase()
     {
-        writeOldDiary({material(5, 1, "Plan_00012.pdf"), material(6, 1, "Plan.pdf"), material(7, 2, "Leer_00002.pdf"),
-                       delivery(8, 2, "sub/Lief_00001.pdf"), material(9, 2, "Fehlt_00013.pdf")});
+        writeOldDiary({material(5, 1, "Plan_00012.pdf"), material(6, 1, "Plan.pdf"),
+                       material(7, 2, "Leer_00002.pdf"), delivery(8, 2, "sub/Lief_00001.pdf"),
+                       material(9, 2, "Fehlt_00013.pdf")});
         QVERIFY(writeBytes(files() + "/Plan_00012.pdf", "%PDF-plan"));
         QVERIFY(writeBytes(files() + "/Plan.pdf", "%PDF-old"));
         QVERIFY(writeBytes(files() + "/Leer_00002.pdf", ""));
@@ -181,14 +185,18 @@ private slots:
         bool ok = false;
         QVERIFY(openDiary(ok));
         QVERIFY(doc_modified);
-        QCOMPARE(sideRows("SELECT entry_id, tablename, documentname, document_content, record_id, status FROM "
-                          "documents ORDER BY id"),
-                 (QList<QStringList>{{"1", "entry_constructionmaterial", "Plan_00012.pdf", "%PDF-plan", "5", "1"},
-                                     {"2", "entry_scheduleddelivery", "Lief_00001.pdf", "%PDF-lief", "8", "1"}}));
+        QCOMPARE(
+            sideRows("SELECT entry_id, tablename, documentname, document_content, record_id, status FROM "
+                     "documents ORDER BY id"),
+            (QList<QStringList>{{"1", "entry_constructionmaterial", "Plan_00012.pdf", "%PDF-plan", "5", "1"},
+                                {"2", "entry_scheduleddelivery", "Lief_00001.pdf", "%PDF-lief", "8", "1"}}));
         QCOMPARE(rows("SELECT id, document FROM entry_constructionmaterial ORDER BY id"),
-                 (QList<QStringList>{{"5", "Plan_00012.pdf"}, {"6", "Plan.pdf"}, {"7", "Leer_00002.pdf"},
+                 (QList<QStringList>{{"5", "Plan_00012.pdf"},
+                                     {"6", "Plan.pdf"},
+                                     {"7", "Leer_00002.pdf"},
                                      {"9", "Fehlt_00013.pdf"}}));
-        QCOMPARE(rows("SELECT document FROM entry_scheduleddelivery"), (QList<QStringList>{{"Lief_00001.pdf"}}));
+        QCOMPARE(rows("SELECT document FROM entry_scheduleddelivery"),
+                 (QList<QStringList>{{"Lief_00001.pdf"}}));
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QCOMPARE(KVZMessageBox::lastShown().title, QString("Dateifehler"));
         QCOMPARE(KVZMessageBox::lastShown().text,
@@ -208,10 +216,12 @@ private slots:
         QVERIFY(openDiary(ok));
         QCOMPARE(KVZMessageBox::shown().first().title, QString("Dokument importieren"));
         QCOMPARE(KVZMessageBox::shown().first().icon, QMessageBox::Warning);
-        QCOMPARE(KVZMessageBox::shown().first().text,
-                 QString("Die Dokument-Datei %1 kann aufgrund der Dateigröße (51 MB) nicht importiert werden.\nDie "
-                         "maximale Dateigröße für den Import von Dokumenten beträgt 50 MB.\n")
-                     .arg(QDir::toNativeSeparators(big.fileName())));
+        QCOMPARE(
+            KVZMessageBox::shown().first().text,
+            QString(
+                "Die Dokument-Datei %1 kann aufgrund der Dateigröße (51 MB) nicht importiert werden.\nDie "
+                "maximale Dateigröße für den Import von Dokumenten beträgt 50 MB.\n")
+                .arg(QDir::toNativeSeparators(big.fileName())));
         QVERIFY(!doc_modified);
         QCOMPARE(sideRows("SELECT count(*) FROM documents"), (QList<QStringList>{{"0"}}));
     }
@@ -236,13 +246,15 @@ private slots:
     // A failed insert ends the open; what the open stored in the side database is taken back.
     void failedInsertRollsBackSideDatabase()
     {
-        writeOldDiary({material(5, 1, "A_00001.pdf"), material(6, 1, "B_00002.pdf"), material(7, 1, "C_00003.pdf")});
+        writeOldDiary(
+            {material(5, 1, "A_00001.pdf"), material(6, 1, "B_00002.pdf"), material(7, 1, "C_00003.pdf")});
         for (const char* name : {"A_00001.pdf", "B_00002.pdf", "C_00003.pdf"})
             QVERIFY(writeBytes(files() + "/" + name, "%PDF"));
         QVERIFY(doc->createDocumentsDb(side()) == 0);
-        QVERIFY(KvzTest::execOnFile(side(), {"CREATE TRIGGER refuse BEFORE INSERT ON documents WHEN "
-                                             "NEW.documentname = 'C_00003.pdf' BEGIN SELECT RAISE(ABORT, 'voll'); "
-                                             "END"}));
+        QVERIFY(KvzTest::execOnFile(side(),
+                                    {"CREATE TRIGGER refuse BEFORE INSERT ON documents WHEN "
+                                     "NEW.documentname = 'C_00003.pdf' BEGIN SELECT RAISE(ABORT, 'voll'); "
+                                     "END"}));
         bool ok = false;
         QVERIFY(!openDiary(ok));
         QVERIFY(ok);
@@ -262,8 +274,8 @@ private slots:
         QTest::addColumn<bool>("shown");
         QTest::newRow("names, no side database") << "" << false << true;
         QTest::newRow("side database exists") << "" << true << false;
-        QTest::newRow("asked not to show") << "INSERT INTO meta VALUES ('skipMissingDocumentDbMsg', '')" << false
-                                           << false;
+        QTest::newRow("asked not to show")
+            << "INSERT INTO meta VALUES ('skipMissingDocumentDbMsg', '')" << false << false;
         QTest::newRow("sample project") << "INSERT INTO meta VALUES ('isdp', '42')" << false << false;
         QTest::newRow("no names") << "UPDATE entry_constructionmaterial SET document = ' '" << false << false;
     }
@@ -287,7 +299,8 @@ private slots:
             const KVZMessageBox::Shown notice = KVZMessageBox::lastShown();
             QCOMPARE(notice.title, QString("Dokumente Datei"));
             QCOMPARE(notice.icon, QMessageBox::Warning);
-            QVERIFY(notice.text.contains("Dokumente werden in einer separaten Datei (Bau.kzd) gespeichert. "));
+            QVERIFY(
+                notice.text.contains("Dokumente werden in einer separaten Datei (Bau.kzd) gespeichert. "));
             QVERIFY(notice.text.contains("Diese Datei existiert nicht im Ordner " +
                                          QDir::toNativeSeparators(dir->path()) + "."));
             QVERIFY(!doc_modified);
@@ -299,12 +312,13 @@ private slots:
         QStringList layout = KvzTest::layoutWithoutWorkforcePos();
         QVERIFY(KvzTest::writeDiaryFile(diary(), layout));
         QVERIFY(KvzTest::execOnFile(
-            diary(), {"INSERT INTO meta VALUES ('documentImport', 'noAction')",
-                      "INSERT INTO kvz (id, name, logo_align, headline_left, headline_center, headline_right, "
-                      "footer_left, footer_center, footer_right, createdate, entrycounter, email_subject, email_body, "
-                      "display_empty_categories) VALUES (1, 'Bau', 1, '', '', '', '', '', '', '2026-01-01', 0, '', "
-                      "'', 0)",
-                      KvzTest::insertEntry(1), material(5, 1, "Plan_00012.pdf")}));
+            diary(),
+            {"INSERT INTO meta VALUES ('documentImport', 'noAction')",
+             "INSERT INTO kvz (id, name, logo_align, headline_left, headline_center, headline_right, "
+             "footer_left, footer_center, footer_right, createdate, entrycounter, email_subject, email_body, "
+             "display_empty_categories) VALUES (1, 'Bau', 1, '', '', '', '', '', '', '2026-01-01', 0, '', "
+             "'', 0)",
+             KvzTest::insertEntry(1), material(5, 1, "Plan_00012.pdf")}));
         QStringList atAnnouncement;
         connect(doc.get(), &KVZDocument::documentOpened, this, [&] {
             for (const KVZMessageBox::Shown& s : KVZMessageBox::shown())

@@ -1,8 +1,8 @@
 #include "kvzdocument.h"
 #include "kvzintegritycheck.h"
+#include "kvzlockinfo.h"
 #include "kvzoldlayouts.h"
 #include "kvzschemainfo.h"
-#include "kvzlockinfo.h"
 #include "kvztestsupport.h"
 
 #include <QFile>
@@ -110,12 +110,15 @@ private slots:
         QTest::addColumn<int>("found");
         QTest::newRow("none") << 0 << QStringList() << QStringList() << "" << 0;
         QTest::newRow("only generation 3") << 0 << QStringList{".03.bak"} << QStringList() << ".03.bak" << 1;
-        QTest::newRow("newest damaged") << 0 << QStringList{".01.bak"} << QStringList{".bak"} << ".01.bak" << 2;
-        QTest::newRow("all damaged") << 0 << QStringList() << QStringList{".bak", ".02.bak", ".07.bak"} << "" << 3;
-        QTest::newRow("setting 3 still looks at 8") << 3 << QStringList{".07.bak"} << QStringList() << ".07.bak"
-                                                    << 1;
+        QTest::newRow("newest damaged")
+            << 0 << QStringList{".01.bak"} << QStringList{".bak"} << ".01.bak" << 2;
+        QTest::newRow("all damaged") << 0 << QStringList() << QStringList{".bak", ".02.bak", ".07.bak"} << ""
+                                     << 3;
+        QTest::newRow("setting 3 still looks at 8")
+            << 3 << QStringList{".07.bak"} << QStringList() << ".07.bak" << 1;
         QTest::newRow("beyond eight unset") << 0 << QStringList{".08.bak"} << QStringList() << "" << 0;
-        QTest::newRow("setting 12") << 12 << QStringList{".11.bak"} << QStringList{".10.bak"} << ".11.bak" << 2;
+        QTest::newRow("setting 12") << 12 << QStringList{".11.bak"} << QStringList{".10.bak"} << ".11.bak"
+                                    << 2;
         QTest::newRow("setting 12 ends at 11") << 12 << QStringList{".12.bak"} << QStringList() << "" << 0;
     }
 
@@ -134,7 +137,8 @@ private slots:
         for (const QString& suffix : damaged)
             QVERIFY(writeBytes(diary + suffix, "kaputt"));
         int count = -1;
-        QCOMPARE(KVZIntegrityCheck::findBackup(diary, count), expected.isEmpty() ? QString() : diary + expected);
+        QCOMPARE(KVZIntegrityCheck::findBackup(diary, count),
+                 expected.isEmpty() ? QString() : diary + expected);
         QCOMPARE(count, found);
         QVERIFY(!QSqlDatabase::contains(KVZIntegrityCheck::ProbeConnection));
     }
@@ -145,7 +149,8 @@ private slots:
         QTest::addColumn<QStringList>("existing");
         QTest::addColumn<QString>("name");
         QTest::newRow("first choice") << "Projekt.kz2" << QStringList() << "Projekt.ERROR.kz2";
-        QTest::newRow("two taken") << "Projekt.kz2" << QStringList{"Projekt.ERROR.kz2", "Projekt.ERROR.01.kz2"}
+        QTest::newRow("two taken") << "Projekt.kz2"
+                                   << QStringList{"Projekt.ERROR.kz2", "Projekt.ERROR.01.kz2"}
                                    << "Projekt.ERROR.02.kz2";
         QStringList nine = {"Projekt.ERROR.kz2"};
         for (int n = 1; n <= 9; ++n)
@@ -153,7 +158,8 @@ private slots:
         QTest::newRow("tenth") << "Projekt.kz2" << nine << "Projekt.ERROR.10.kz2";
         QTest::newRow("no suffix") << "Projekt" << QStringList() << "ProjektERROR.";
         QTest::newRow("no suffix taken") << "Projekt" << QStringList{"ProjektERROR."} << "ProjektERROR.01.";
-        QTest::newRow("suffix in folder") << "kz2 Daten/Projekt.kz2" << QStringList() << "kz2 Daten/Projekt.ERROR.kz2";
+        QTest::newRow("suffix in folder")
+            << "kz2 Daten/Projekt.kz2" << QStringList() << "kz2 Daten/Projekt.ERROR.kz2";
     }
 
     void damagedNames()
@@ -285,9 +291,12 @@ private slots:
     {
         QTest::addColumn<QString>("diary");
         QTest::addColumn<QString>("lockInfo");
-        QTest::newRow("Bau.kz2") << "/x/Bau.kz2" << "/x/Bau.udf";
-        QTest::newRow("several dots") << "/x/Bau.2024.kz2" << "/x/Bau.2024.udf";
-        QTest::newRow("no dot") << "/x/Bau" << "/x/Bauudf";
+        QTest::newRow("Bau.kz2") << "/x/Bau.kz2"
+                                 << "/x/Bau.udf";
+        QTest::newRow("several dots") << "/x/Bau.2024.kz2"
+                                      << "/x/Bau.2024.udf";
+        QTest::newRow("no dot") << "/x/Bau"
+                                << "/x/Bauudf";
     }
 
     void lockInfoPaths()

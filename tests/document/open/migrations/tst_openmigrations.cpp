@@ -34,8 +34,9 @@ QStringList photo(int id, int entry, int type, int pos, const QString& comment, 
 // A photo of a file that has no link column yet.
 QString oldPhoto(int id, int entry, int type, int pos, const QString& comment, const QString& company)
 {
-    return QString("INSERT INTO entry_photo (id, entry_id, pos, type, caption, comment, company_id, date) VALUES "
-                   "(%1, %2, %3, %4, '', '%5', %6, '2026-01-05')")
+    return QString(
+               "INSERT INTO entry_photo (id, entry_id, pos, type, caption, comment, company_id, date) VALUES "
+               "(%1, %2, %3, %4, '', '%5', %6, '2026-01-05')")
         .arg(id)
         .arg(entry)
         .arg(pos)
@@ -63,12 +64,13 @@ QStringList layoutWithoutPhotoLinks()
         if (s.startsWith("CREATE TABLE entry_photo "))
             s.replace(",\n    relation_id INTEGER\n", "\n");
     }
-    statements << "INSERT INTO meta VALUES ('fileversion', '0.4')"
-               << "INSERT INTO meta VALUES ('documentImport', 'noAction')"
-               << "INSERT INTO kvz (id, name, logo_align, headline_left, headline_center, headline_right, "
-                  "footer_left, footer_center, footer_right, createdate, entrycounter, email_subject, email_body, "
-                  "display_empty_categories) VALUES (1, 'Bau', 1, '', '', '', '', '', '', '2026-01-01', 0, '', '', "
-                  "0)";
+    statements
+        << "INSERT INTO meta VALUES ('fileversion', '0.4')"
+        << "INSERT INTO meta VALUES ('documentImport', 'noAction')"
+        << "INSERT INTO kvz (id, name, logo_align, headline_left, headline_center, headline_right, "
+           "footer_left, footer_center, footer_right, createdate, entrycounter, email_subject, email_body, "
+           "display_empty_categories) VALUES (1, 'Bau', 1, '', '', '', '', '', '', '2026-01-01', 0, '', '', "
+           "0)";
     return statements;
 }
 
@@ -134,7 +136,8 @@ private slots:
         QVERIFY(!doc_modified);
         QCOMPARE(doc->fileVersion(), QString("0.3"));
         QVERIFY(KVZMessageBox::shown().isEmpty());
-        QAbstractItemModelTester tester(doc->modelEntryDfcy(1), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(doc->modelEntryDfcy(1),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
     }
 
     void withoutVersionRowTheVersionIsUnknown()
@@ -162,14 +165,16 @@ private slots:
         QFETCH(bool, snapshot);
         QVERIFY(KvzTest::writeCurrentDiary(diary(), version));
         QVERIFY(KvzTest::execOnFile(
-            diary(), {KvzTest::insertEntry(1), KvzTest::insertEntry(2, true), KvzTest::insertEntry(3),
-                      "INSERT INTO company VALUES (5, 1, 'Rohbau', '', '', 'Bau GmbH', '', '', '', '', '', '', '', 1)",
-                      "INSERT INTO entry_attendee VALUES (1, 1, 5, '', 1)",
-                      "INSERT INTO entry_attendee VALUES (2, 2, 5, '', 1)"}));
+            diary(),
+            {KvzTest::insertEntry(1), KvzTest::insertEntry(2, true), KvzTest::insertEntry(3),
+             "INSERT INTO company VALUES (5, 1, 'Rohbau', '', '', 'Bau GmbH', '', '', '', '', '', '', '', 1)",
+             "INSERT INTO entry_attendee VALUES (1, 1, 5, '', 1)",
+             "INSERT INTO entry_attendee VALUES (2, 2, 5, '', 1)"}));
         QVERIFY(openDiary());
         QCOMPARE(doc_modified, snapshot);
         QCOMPARE(rows("SELECT company_id FROM entry_attendee WHERE id = 1"), (QList<QStringList>{{"5"}}));
-        const QString lockedCompany = rows("SELECT company_id FROM entry_attendee WHERE id = 2").value(0).value(0);
+        const QString lockedCompany =
+            rows("SELECT company_id FROM entry_attendee WHERE id = 2").value(0).value(0);
         QCOMPARE(lockedCompany != "5", snapshot);
         KVZSqlTableModel* companies = doc->modelCompany1();
         QAbstractItemModelTester tester(companies, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -189,7 +194,8 @@ private slots:
         QVERIFY(KvzTest::execOnFile(diary(), statements));
         QVERIFY(openDiary());
         QCOMPARE(rows("SELECT id, pos FROM entry_photo ORDER BY id"),
-                 (QList<QStringList>{{"10", "1"}, {"11", "3"}, {"12", "2"}, {"20", "1"}, {"30", "1"}, {"31", "2"}}));
+                 (QList<QStringList>{
+                     {"10", "1"}, {"11", "3"}, {"12", "2"}, {"20", "1"}, {"30", "1"}, {"31", "2"}}));
         QVERIFY(!doc_modified);
     }
 
@@ -198,12 +204,24 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("relation");
         QTest::addColumn<QString>("company");
-        QTest::newRow("follows its deficiency") << "2" << "12" << "5";
-        QTest::newRow("relation -1") << "2" << "-1" << "3";
-        QTest::newRow("relation 0") << "2" << "0" << "3";
-        QTest::newRow("relation NULL") << "2" << "NULL" << "3";
-        QTest::newRow("relation to nothing") << "2" << "99" << "0";
-        QTest::newRow("progress photo") << "1" << "12" << "3";
+        QTest::newRow("follows its deficiency") << "2"
+                                                << "12"
+                                                << "5";
+        QTest::newRow("relation -1") << "2"
+                                     << "-1"
+                                     << "3";
+        QTest::newRow("relation 0") << "2"
+                                    << "0"
+                                    << "3";
+        QTest::newRow("relation NULL") << "2"
+                                       << "NULL"
+                                       << "3";
+        QTest::newRow("relation to nothing") << "2"
+                                             << "99"
+                                             << "0";
+        QTest::newRow("progress photo") << "1"
+                                        << "12"
+                                        << "3";
     }
 
     void deficiencyPhotoCompanies()
@@ -212,8 +230,9 @@ private slots:
         QFETCH(QString, relation);
         QFETCH(QString, company);
         QVERIFY(KvzTest::writeCurrentDiary(diary()));
-        QVERIFY(KvzTest::execOnFile(diary(), QStringList{KvzTest::insertEntry(1), deficiency(12, 1, "Riss", "5", 1)} +
-                                                 photo(40, 1, type.toInt(), 1, "", "3", relation)));
+        QVERIFY(KvzTest::execOnFile(diary(),
+                                    QStringList{KvzTest::insertEntry(1), deficiency(12, 1, "Riss", "5", 1)} +
+                                        photo(40, 1, type.toInt(), 1, "", "3", relation)));
         QVERIFY(openDiary());
         QCOMPARE(rows("SELECT company_id FROM entry_photo WHERE id = 40"), (QList<QStringList>{{company}}));
     }
@@ -259,12 +278,13 @@ private slots:
     void deficiencyTextBecomesRow()
     {
         QVERIFY(KvzTest::writeCurrentDiary(diary()));
-        QVERIFY(KvzTest::execOnFile(diary(), {KvzTest::insertEntry(1, false, "Putz lose"), KvzTest::insertEntry(2),
-                                              deficiency(7, 1, "alt", "2", 2)}));
+        QVERIFY(KvzTest::execOnFile(diary(), {KvzTest::insertEntry(1, false, "Putz lose"),
+                                              KvzTest::insertEntry(2), deficiency(7, 1, "alt", "2", 2)}));
         QVERIFY(openDiary());
-        QCOMPARE(rows("SELECT entry_id, type, description, company_id, date, pos, image_cnt FROM entry_progress "
-                      "WHERE id <> 7"),
-                 (QList<QStringList>{{"1", "4", "Putz lose", "NULL", "NULL", "3", "0"}}));
+        QCOMPARE(
+            rows("SELECT entry_id, type, description, company_id, date, pos, image_cnt FROM entry_progress "
+                 "WHERE id <> 7"),
+            (QList<QStringList>{{"1", "4", "Putz lose", "NULL", "NULL", "3", "0"}}));
         QCOMPARE(rows("SELECT id, deficiencies FROM entry ORDER BY id"),
                  (QList<QStringList>{{"1", ""}, {"2", ""}}));
         QVERIFY(!doc_modified);
@@ -279,19 +299,21 @@ private slots:
         QVERIFY(KvzTest::execOnFile(diary(), statements));
         QVERIFY(openDiary());
         QCOMPARE(rows("SELECT deficiencies FROM entry"), (QList<QStringList>{{"Putz lose"}}));
-        QCOMPARE(rows("SELECT comment, relation_id FROM entry_photo"), (QList<QStringList>{{"Riss", "NULL"}}));
+        QCOMPARE(rows("SELECT comment, relation_id FROM entry_photo"),
+                 (QList<QStringList>{{"Riss", "NULL"}}));
         QCOMPARE(rows("SELECT count(*) FROM entry_progress"), (QList<QStringList>{{"0"}}));
     }
 
     void noticesComeBeforeTheAnnouncement()
     {
         QVERIFY(KvzTest::writeDiaryFile(diary(), KvzTest::layoutWithoutWorkforcePos()));
-        QVERIFY(KvzTest::execOnFile(diary(), {"INSERT INTO kvz (id, name, logo_align, headline_left, "
-                                              "headline_center, headline_right, footer_left, footer_center, "
-                                              "footer_right, createdate, entrycounter, email_subject, email_body, "
-                                              "display_empty_categories) VALUES (1, 'Bau', 1, '', '', '', '', '', "
-                                              "'', '2026-01-01', 0, '', '', 0)",
-                                              "INSERT INTO meta VALUES ('documentImport', 'noAction')"}));
+        QVERIFY(KvzTest::execOnFile(diary(),
+                                    {"INSERT INTO kvz (id, name, logo_align, headline_left, "
+                                     "headline_center, headline_right, footer_left, footer_center, "
+                                     "footer_right, createdate, entrycounter, email_subject, email_body, "
+                                     "display_empty_categories) VALUES (1, 'Bau', 1, '', '', '', '', '', "
+                                     "'', '2026-01-01', 0, '', '', 0)",
+                                     "INSERT INTO meta VALUES ('documentImport', 'noAction')"}));
         bool syncAsked = false;
         QList<bool> syncShown;
         KVZDocumentHooks::instance().isInSyncFilelist = [&](const QString&) {
@@ -309,22 +331,25 @@ private slots:
         QVERIFY(!doc->structureExtended);
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QCOMPARE(KVZMessageBox::lastShown().title, QString("Datei-Warnung"));
-        QCOMPARE(KVZMessageBox::lastShown().text,
-                 QString("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nWenn Sie "
-                         "das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.\nSie können das "
-                         "Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.\n"));
+        QCOMPARE(
+            KVZMessageBox::lastShown().text,
+            QString(
+                "Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nWenn Sie "
+                "das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.\nSie können das "
+                "Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.\n"));
         QCOMPARE(boxesAtAnnouncement, 1);
     }
 
     void closingMessageReplacesOlderVersionNotice()
     {
         QVERIFY(KvzTest::writeDiaryFile(diary(), KvzTest::oldestLayout()));
-        QVERIFY(KvzTest::execOnFile(diary(), {"INSERT INTO kvz (id, name, logo_align, headline_left, "
-                                              "headline_center, headline_right, footer_left, footer_center, "
-                                              "footer_right, createdate, entrycounter, email_subject, email_body, "
-                                              "display_empty_categories) VALUES (1, 'Bau', 1, '', '', '', '', '', "
-                                              "'', '2010-01-01', 0, '', '', 0)",
-                                              "INSERT INTO meta VALUES ('documentImport', 'noAction')"}));
+        QVERIFY(KvzTest::execOnFile(diary(),
+                                    {"INSERT INTO kvz (id, name, logo_align, headline_left, "
+                                     "headline_center, headline_right, footer_left, footer_center, "
+                                     "footer_right, createdate, entrycounter, email_subject, email_body, "
+                                     "display_empty_categories) VALUES (1, 'Bau', 1, '', '', '', '', '', "
+                                     "'', '2010-01-01', 0, '', '', 0)",
+                                     "INSERT INTO meta VALUES ('documentImport', 'noAction')"}));
         QVERIFY(openDiary());
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QVERIFY(KVZMessageBox::lastShown().text.contains("Die Struktur des Dokuments wird jetzt erweitert."));

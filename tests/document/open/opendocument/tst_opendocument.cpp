@@ -75,7 +75,8 @@ class TestOpenDocument : public QObject
 
     void writeLockInfo(const QStringList& content)
     {
-        QVERIFY(writeBytes(lockInfo(), content.isEmpty() ? QByteArray() : (content.join('\n') + '\n').toLocal8Bit()));
+        QVERIFY(writeBytes(lockInfo(),
+                           content.isEmpty() ? QByteArray() : (content.join('\n') + '\n').toLocal8Bit()));
     }
 
     // What the close will do: the connection goes, the two files beside the diary go.
@@ -189,12 +190,14 @@ private slots:
     {
         QTest::addColumn<QStringList>("lockLines"); // empty list: no lock-info file
         QTest::addColumn<QString>("text");
-        QTest::newRow("four lines") << QStringList{"polier", "BAUSTELLE", "01.02.26", "07:15"}
-                                    << "Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
-                                       "polier\nComputer: BAUSTELLE\nseit dem 01.02.26 07:15 Uhr.";
-        QTest::newRow("two lines") << QStringList{"polier", "<b>BAUSTELLE</b>"}
-                                   << "Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
-                                      "polier\nComputer: <b>BAUSTELLE</b>\nseit dem   Uhr.";
+        QTest::newRow("four lines")
+            << QStringList{"polier", "BAUSTELLE", "01.02.26", "07:15"}
+            << "Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
+               "polier\nComputer: BAUSTELLE\nseit dem 01.02.26 07:15 Uhr.";
+        QTest::newRow("two lines")
+            << QStringList{"polier", "<b>BAUSTELLE</b>"}
+            << "Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: "
+               "polier\nComputer: <b>BAUSTELLE</b>\nseit dem   Uhr.";
         QTest::newRow("no lock-info file")
             << QStringList() << "Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist.";
     }
@@ -231,16 +234,26 @@ private slots:
         const int discardOnly = KVZLeftoverWorkingCopy::DiscardKeepLockInfo;
         const int discardBoth = KVZLeftoverWorkingCopy::DiscardWithLockInfo;
         const int keep = KVZLeftoverWorkingCopy::KeepBoth;
-        QTest::newRow("no lock-info") << false << false << QStringList() << "u" << "c" << discardOnly;
-        QTest::newRow("unreadable") << true << false << QStringList() << "u" << "c" << keep;
-        QTest::newRow("no line") << true << true << QStringList() << "u" << "c" << keep;
-        QTest::newRow("user line only") << true << true << QStringList{"x"} << "u" << "c" << keep;
-        QTest::newRow("USER empty") << true << true << QStringList{"x", "y"} << "" << "c" << keep;
-        QTest::newRow("COMPUTERNAME empty") << true << true << QStringList{"x", "y"} << "u" << "" << keep;
-        QTest::newRow("same") << true << true << QStringList{"u", "c", "d", "t"} << "u" << "c" << keep;
-        QTest::newRow("other user") << true << true << QStringList{"x", "c"} << "u" << "c" << discardBoth;
-        QTest::newRow("other computer") << true << true << QStringList{"u", "y"} << "u" << "c" << discardBoth;
-        QTest::newRow("letter case") << true << true << QStringList{"U", "c"} << "u" << "c" << discardBoth;
+        QTest::newRow("no lock-info") << false << false << QStringList() << "u"
+                                      << "c" << discardOnly;
+        QTest::newRow("unreadable") << true << false << QStringList() << "u"
+                                    << "c" << keep;
+        QTest::newRow("no line") << true << true << QStringList() << "u"
+                                 << "c" << keep;
+        QTest::newRow("user line only") << true << true << QStringList{"x"} << "u"
+                                        << "c" << keep;
+        QTest::newRow("USER empty") << true << true << QStringList{"x", "y"} << ""
+                                    << "c" << keep;
+        QTest::newRow("COMPUTERNAME empty") << true << true << QStringList{"x", "y"} << "u"
+                                            << "" << keep;
+        QTest::newRow("same") << true << true << QStringList{"u", "c", "d", "t"} << "u"
+                              << "c" << keep;
+        QTest::newRow("other user") << true << true << QStringList{"x", "c"} << "u"
+                                    << "c" << discardBoth;
+        QTest::newRow("other computer") << true << true << QStringList{"u", "y"} << "u"
+                                        << "c" << discardBoth;
+        QTest::newRow("letter case") << true << true << QStringList{"U", "c"} << "u"
+                                     << "c" << discardBoth;
     }
 
     void keepRules()
@@ -260,11 +273,12 @@ private slots:
         QTest::addColumn<QStringList>("lockLines");
         QTest::addColumn<bool>("kept");
         QTest::addColumn<bool>("lockInfoStays");
-        QTest::newRow("crash of this user") << "intact" << QStringList{"bauleiter", "BUERO-1", "x", "y"} << true
-                                            << true;
+        QTest::newRow("crash of this user")
+            << "intact" << QStringList{"bauleiter", "BUERO-1", "x", "y"} << true << true;
         QTest::newRow("no lock-info") << "intact" << QStringList() << false << false;
         QTest::newRow("other user") << "intact" << QStringList{"polier", "BUERO-1"} << false << false;
-        QTest::newRow("damaged, this user") << "garbage" << QStringList{"bauleiter", "BUERO-1"} << false << false;
+        QTest::newRow("damaged, this user")
+            << "garbage" << QStringList{"bauleiter", "BUERO-1"} << false << false;
         QTest::newRow("damaged, no lock-info") << "garbage" << QStringList() << false << false;
     }
 
@@ -277,7 +291,8 @@ private slots:
         QVERIFY(KvzTest::writeCurrentDiary(diary()));
         if (workingKind == "intact") {
             QVERIFY(QFile::copy(diary(), working()));
-            QVERIFY(KvzTest::execOnFile(working(), {"INSERT INTO meta (key, value) VALUES ('crash', 'state')"}));
+            QVERIFY(
+                KvzTest::execOnFile(working(), {"INSERT INTO meta (key, value) VALUES ('crash', 'state')"}));
         } else {
             QVERIFY(writeBytes(working(), "kein SQLite"));
         }
@@ -330,8 +345,8 @@ private slots:
         QTest::addColumn<qint64>("extra"); // available minus size; -1: three times the size
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("shortfall below a megabyte") << qint64(-10) << QStringList{"Speicherplatz nicht ausreichend"}
-                                                    << false;
+        QTest::newRow("shortfall below a megabyte")
+            << qint64(-10) << QStringList{"Speicherplatz nicht ausreichend"} << false;
         QTest::newRow("exactly the size") << qint64(0) << QStringList{"Speicherplatz"} << true;
         QTest::newRow("three times the size") << qint64(-1) << QStringList() << true;
     }
@@ -441,10 +456,11 @@ private slots:
         QCOMPARE(titles(), (QStringList{"Beschädigte Datenbank-Datei", "Backup wiederherstellen"}));
         QCOMPARE(KVZMessageBox::shown().first().buttons,
                  (QStringList{"Backup wiederherstellen", "Beschädigte Datei öffnen"}));
-        QCOMPARE(KVZMessageBox::lastShown().text,
-                 QString("Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.\nDie beschädigte "
-                         "Datei wurde umbenannt in %1.")
-                     .arg(path("Bau.ERROR.kz2")));
+        QCOMPARE(
+            KVZMessageBox::lastShown().text,
+            QString("Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.\nDie beschädigte "
+                    "Datei wurde umbenannt in %1.")
+                .arg(path("Bau.ERROR.kz2")));
         QVERIFY(QFile::exists(path("Bau.ERROR.kz2")));
         QVERIFY(doc->isStateValid());
     }
@@ -453,8 +469,10 @@ private slots:
     {
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("text");
-        QTest::newRow("kvz") << "kvz" << "Tabelle kvz fehlt";
-        QTest::newRow("entry_photo") << "entry_photo" << "Tabelle entry_photo fehlt";
+        QTest::newRow("kvz") << "kvz"
+                             << "Tabelle kvz fehlt";
+        QTest::newRow("entry_photo") << "entry_photo"
+                                     << "Tabelle entry_photo fehlt";
         QTest::newRow("entry_scheduleddelivery") << "entry_scheduleddelivery"
                                                  << "Tabelle entry_scheduleddelivery fehlt";
     }
@@ -517,11 +535,12 @@ private slots:
     {
         QTest::addColumn<bool>("synchronised");
         QTest::addColumn<QString>("lastParagraph");
-        QTest::newRow("synchronised") << true
-                                      << "Für dieses Dokument ist die Synchronisation mit einem mobilen Endgerät "
-                                         "eingeschaltet.";
-        QTest::newRow("not synchronised") << false
-                                          << "Wenn Sie das Dokument mit einem mobilen Endgerät synchronisieren wollen,";
+        QTest::newRow("synchronised")
+            << true
+            << "Für dieses Dokument ist die Synchronisation mit einem mobilen Endgerät "
+               "eingeschaltet.";
+        QTest::newRow("not synchronised")
+            << false << "Wenn Sie das Dokument mit einem mobilen Endgerät synchronisieren wollen,";
     }
 
     void closingMessage()

@@ -95,16 +95,17 @@ private slots:
     {
         SchemaDatabase fixture(QStringLiteral("old.kz2"), false);
         QVERIFY(execAll(fixture, KvzTest::oldestLayout()));
-        QVERIFY(execAll(
-            fixture,
-            {"INSERT INTO kvz (id, name, logo_align, headline_left, headline_center, headline_right, footer_left, "
-             "footer_center, footer_right, createdate, entrycounter, email_subject, email_body, "
-             "display_empty_categories) VALUES (1, 'Bau', 1, '', '', '', '', '', '', '2010-01-01', 0, '', '', 0)",
-             "INSERT INTO company VALUES (5, 1, '', '', '', 'B', '', '', '', '', '', '', '')",
-             "INSERT INTO company VALUES (3, 1, '', '', '', 'A', '', '', '', '', '', '', '')",
-             "INSERT INTO entry_progress VALUES (11, 1, 1, 'Mauerwerk', 5, '2010-02-03')",
-             "INSERT INTO entry_progress VALUES (4, 1, 4, 'Riss', NULL, '2010-02-04')",
-             "INSERT INTO entry_photo VALUES (1, 1, 1, 2, NULL, 'c', 'Riss', '2010-02-04')"}));
+        QVERIFY(execAll(fixture,
+                        {"INSERT INTO kvz (id, name, logo_align, headline_left, headline_center, "
+                         "headline_right, footer_left, "
+                         "footer_center, footer_right, createdate, entrycounter, email_subject, email_body, "
+                         "display_empty_categories) VALUES (1, 'Bau', 1, '', '', '', '', '', '', "
+                         "'2010-01-01', 0, '', '', 0)",
+                         "INSERT INTO company VALUES (5, 1, '', '', '', 'B', '', '', '', '', '', '', '')",
+                         "INSERT INTO company VALUES (3, 1, '', '', '', 'A', '', '', '', '', '', '', '')",
+                         "INSERT INTO entry_progress VALUES (11, 1, 1, 'Mauerwerk', 5, '2010-02-03')",
+                         "INSERT INTO entry_progress VALUES (4, 1, 4, 'Riss', NULL, '2010-02-04')",
+                         "INSERT INTO entry_photo VALUES (1, 1, 1, 2, NULL, 'c', 'Riss', '2010-02-04')"}));
         KVZDocument doc;
         const Run run = upgrade(doc, fixture);
         QVERIFY(run.result);
@@ -128,16 +129,19 @@ private slots:
                  S(QList<QVariantList>{{-1, -1, -1, 0, 0, 0}}));
         QCOMPARE(rows(fixture.db(), "SELECT id, pos FROM company ORDER BY id"),
                  S(QList<QVariantList>{{3, 3}, {5, 5}}));
-        QCOMPARE(rows(fixture.db(), "SELECT id, entry_id, type, description, company_id, date, roomname, pos FROM "
-                                    "entry_progress ORDER BY id"),
+        QCOMPARE(rows(fixture.db(),
+                      "SELECT id, entry_id, type, description, company_id, date, roomname, pos FROM "
+                      "entry_progress ORDER BY id"),
                  S(QList<QVariantList>{{4, 1, 4, "Riss", QVariant(), "2010-02-04", "", 4},
-                                      {11, 1, 1, "Mauerwerk", 5, "2010-02-03", "", 11}}));
-        QCOMPARE(KVZSchemaInfo::declaredType(KVZSchemaInfo::readTables(fixture.db()), "entry_progress", "date"),
-                 QString("DATE"));
+                                       {11, 1, 1, "Mauerwerk", 5, "2010-02-03", "", 11}}));
+        QCOMPARE(
+            KVZSchemaInfo::declaredType(KVZSchemaInfo::readTables(fixture.db()), "entry_progress", "date"),
+            QString("DATE"));
         QVERIFY(fixture.exec("INSERT INTO entry_progress (id, entry_id, type, description, roomname, "
                              "roombook_number, pos) VALUES (12, 1, 1, 'x', '', '', 12)"));
-        QCOMPARE(fixture.scalar("SELECT id_counter FROM id_generator WHERE id_table = 'entry_time_recording'"),
-                 QVariant(0));
+        QCOMPARE(
+            fixture.scalar("SELECT id_counter FROM id_generator WHERE id_table = 'entry_time_recording'"),
+            QVariant(0));
     }
 
     void onlyWorkforcePositionMissing()
@@ -149,8 +153,9 @@ private slots:
         KVZDocument doc;
         const Run run = upgrade(doc, fixture);
         QVERIFY(run.result);
-        QCOMPARE(run.executed, (QStringList{"ALTER TABLE entry_workforce ADD COLUMN pos INTEGER NOT NULL DEFAULT 0;",
-                                            "UPDATE entry_workforce SET pos=id;"}));
+        QCOMPARE(run.executed,
+                 (QStringList{"ALTER TABLE entry_workforce ADD COLUMN pos INTEGER NOT NULL DEFAULT 0;",
+                              "UPDATE entry_workforce SET pos=id;"}));
         QVERIFY(doc.upgradedFromOlderVersion);
         QVERIFY(!run.structureChanged);
         QVERIFY(!run.photoLinksAdded);
@@ -164,11 +169,19 @@ private slots:
         QTest::addColumn<QString>("removed");
         QTest::addColumn<bool>("marked");
         QTest::addColumn<bool>("changed");
-        QTest::newRow("entry.import_version") << "entry" << ",\n    import_version DATETIME\n" << false << false;
-        QTest::newRow("entry.progress_audio_id") << "entry" << ",\n    progress_audio_id INTEGER" << false << false;
-        QTest::newRow("photo.relation_id") << "entry_photo" << ",\n    relation_id INTEGER\n" << true << true;
-        QTest::newRow("progress.image_cnt") << "entry_progress" << ",\n    image_cnt INTEGER\n" << true << true;
-        QTest::newRow("progress.roomname") << "entry_progress" << ",\n    roomname TEXT NOT NULL" << false << true;
+        QTest::newRow("entry.import_version") << "entry"
+                                              << ",\n    import_version DATETIME\n"
+                                              << false << false;
+        QTest::newRow("entry.progress_audio_id") << "entry"
+                                                 << ",\n    progress_audio_id INTEGER" << false << false;
+        QTest::newRow("photo.relation_id") << "entry_photo"
+                                           << ",\n    relation_id INTEGER\n"
+                                           << true << true;
+        QTest::newRow("progress.image_cnt") << "entry_progress"
+                                            << ",\n    image_cnt INTEGER\n"
+                                            << true << true;
+        QTest::newRow("progress.roomname") << "entry_progress"
+                                           << ",\n    roomname TEXT NOT NULL" << false << true;
     }
 
     // Which marks a single missing column sets.
@@ -198,29 +211,35 @@ private slots:
 
     void workforceConversion_data()
     {
-        QTest::addColumn<QString>("row"); // count1, type1, count2, type2, count3, type3
+        QTest::addColumn<QString>("row");                    // count1, type1, count2, type2, count3, type3
         QTest::addColumn<QList<QVariantList>>("recordings"); // id, entry, workforce, count, type
         QTest::addColumn<QVariantList>("rebuilt");           // company, comment, person_count, person_type
         QTest::newRow("two pairs") << "2, 'A', 0, '', 1, 'B'"
                                    << QList<QVariantList>{{1, 3, 7, 2, "A"}, {2, 3, 7, 1, "B"}}
                                    << QVariantList{4, "c", 3, "A, B"};
-        QTest::newRow("count 0 with type") << "0, 'A', NULL, NULL, NULL, NULL"
-                                           << QList<QVariantList>{{1, 3, 7, 0, "A"}} << QVariantList{4, "c", 0, "A"};
-        QTest::newRow("negative, empty type") << "-2, '', 1, 'B', 0, NULL" << QList<QVariantList>{{1, 3, 7, 1, "B"}}
-                                              << QVariantList{4, "c", -1, "B"};
-        QTest::newRow("negative with type") << "-2, 'A', 0, '', 0, ''" << QList<QVariantList>{{1, 3, 7, -2, "A"}}
-                                            << QVariantList{4, "c", -2, "A"};
+        QTest::newRow("count 0 with type")
+            << "0, 'A', NULL, NULL, NULL, NULL" << QList<QVariantList>{{1, 3, 7, 0, "A"}}
+            << QVariantList{4, "c", 0, "A"};
+        QTest::newRow("negative, empty type")
+            << "-2, '', 1, 'B', 0, NULL" << QList<QVariantList>{{1, 3, 7, 1, "B"}}
+            << QVariantList{4, "c", -1, "B"};
+        QTest::newRow("negative with type")
+            << "-2, 'A', 0, '', 0, ''" << QList<QVariantList>{{1, 3, 7, -2, "A"}}
+            << QVariantList{4, "c", -2, "A"};
         QTest::newRow("A, A, B") << "1, 'A', 1, 'A', 1, 'B'"
-                                 << QList<QVariantList>{{1, 3, 7, 1, "A"}, {2, 3, 7, 1, "A"}, {3, 3, 7, 1, "B"}}
+                                 << QList<QVariantList>{{1, 3, 7, 1, "A"},
+                                                        {2, 3, 7, 1, "A"},
+                                                        {3, 3, 7, 1, "B"}}
                                  << QVariantList{4, "c", 3, "A, B"};
         QTest::newRow("empty, B, B") << "0, '', 1, 'B', 1, 'B'"
                                      << QList<QVariantList>{{1, 3, 7, 1, "B"}, {2, 3, 7, 1, "B"}}
                                      << QVariantList{4, "c", 2, "B"};
-        QTest::newRow("letter case kept") << "1, 'a', 1, 'A', 0, ''"
-                                          << QList<QVariantList>{{1, 3, 7, 1, "a"}, {2, 3, 7, 1, "A"}}
-                                          << QVariantList{4, "c", 2, "a, A"};
-        QTest::newRow("NULL type counted") << "2, NULL, 0, NULL, 0, NULL" << QList<QVariantList>{{1, 3, 7, 2, ""}}
-                                           << QVariantList{4, "c", 2, ""};
+        QTest::newRow("letter case kept")
+            << "1, 'a', 1, 'A', 0, ''" << QList<QVariantList>{{1, 3, 7, 1, "a"}, {2, 3, 7, 1, "A"}}
+            << QVariantList{4, "c", 2, "a, A"};
+        QTest::newRow("NULL type counted")
+            << "2, NULL, 0, NULL, 0, NULL" << QList<QVariantList>{{1, 3, 7, 2, ""}}
+            << QVariantList{4, "c", 2, ""};
         QTest::newRow("nothing") << "0, NULL, NULL, '', -1, ''" << QList<QVariantList>{}
                                  << QVariantList{4, "c", -1, ""};
     }
@@ -238,36 +257,42 @@ private slots:
         QCOMPARE(rows(fixture.db(), "SELECT id, entry_id, workforce_id, person_count, person_type FROM "
                                     "entry_time_recording ORDER BY id"),
                  S(recordings));
-        QCOMPARE(rows(fixture.db(), "SELECT company_id, comment, person_count, person_type FROM entry_workforce"),
-                 S(QList<QVariantList>{rebuilt}));
-        QCOMPARE(fixture.scalar("SELECT id_counter FROM id_generator WHERE id_table = 'entry_time_recording'"),
-                 QVariant(recordings.size()));
+        QCOMPARE(
+            rows(fixture.db(), "SELECT company_id, comment, person_count, person_type FROM entry_workforce"),
+            S(QList<QVariantList>{rebuilt}));
+        QCOMPARE(
+            fixture.scalar("SELECT id_counter FROM id_generator WHERE id_table = 'entry_time_recording'"),
+            QVariant(recordings.size()));
     }
 
     void workforceIdsFollowRowsAndNullsBecomeEmpty()
     {
         SchemaDatabase fixture(QStringLiteral("wf2.kz2"), false);
         QVERIFY(execAll(fixture, KvzTest::oldestLayout()));
-        QVERIFY(execAll(fixture, {"INSERT INTO entry_workforce VALUES (9, 2, NULL, NULL, 1, 'X', 1, 'Y', 0, '')",
-                                  "INSERT INTO entry_workforce VALUES (4, 1, 6, 'k', 2, 'Z', 0, '', 0, '')"}));
+        QVERIFY(
+            execAll(fixture, {"INSERT INTO entry_workforce VALUES (9, 2, NULL, NULL, 1, 'X', 1, 'Y', 0, '')",
+                              "INSERT INTO entry_workforce VALUES (4, 1, 6, 'k', 2, 'Z', 0, '', 0, '')"}));
         KVZDocument doc;
         QVERIFY(upgrade(doc, fixture).result);
-        QCOMPARE(rows(fixture.db(), "SELECT id, workforce_id, person_type FROM entry_time_recording ORDER BY id"),
-                 S(QList<QVariantList>{{1, 4, "Z"}, {2, 9, "X"}, {3, 9, "Y"}}));
+        QCOMPARE(
+            rows(fixture.db(), "SELECT id, workforce_id, person_type FROM entry_time_recording ORDER BY id"),
+            S(QList<QVariantList>{{1, 4, "Z"}, {2, 9, "X"}, {3, 9, "Y"}}));
         QCOMPARE(rows(fixture.db(), "SELECT id, company_id, comment, pos FROM entry_workforce ORDER BY id"),
                  S(QList<QVariantList>{{4, 6, "k", 4}, {9, 0, "", 9}}));
     }
 
     void materialRebuild_data()
     {
-        QTest::addColumn<QString>("values"); // material, process, company, temperature, cond, cond_ok, wf, wf_ok, note
-        QTest::addColumn<QVariantList>("expected"); // material, company, conditions, workflow, note, qty, unit, doc
-        QTest::newRow("conditions ok") << "'Beton', 'p', 2, 5, 'trocken', 1, 'zügig', 0, 'n'"
-                                       << QVariantList{"Beton", 2, "OK, trocken", "zügig", "n", QVariant(), QVariant(),
-                                                       QVariant()};
-        QTest::newRow("empty text ok") << "'Beton', 'p', 2, 5, '', 1, NULL, 1, 'n'"
-                                       << QVariantList{"Beton", 2, "OK, ", "OK, ", "n", QVariant(), QVariant(),
-                                                       QVariant()};
+        QTest::addColumn<QString>(
+            "values"); // material, process, company, temperature, cond, cond_ok, wf, wf_ok, note
+        QTest::addColumn<QVariantList>(
+            "expected"); // material, company, conditions, workflow, note, qty, unit, doc
+        QTest::newRow("conditions ok")
+            << "'Beton', 'p', 2, 5, 'trocken', 1, 'zügig', 0, 'n'"
+            << QVariantList{"Beton", 2, "OK, trocken", "zügig", "n", QVariant(), QVariant(), QVariant()};
+        QTest::newRow("empty text ok")
+            << "'Beton', 'p', 2, 5, '', 1, NULL, 1, 'n'"
+            << QVariantList{"Beton", 2, "OK, ", "OK, ", "n", QVariant(), QVariant(), QVariant()};
         QTest::newRow("NULLs") << "NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL"
                                << QVariantList{"", 0, "", "", "", QVariant(), QVariant(), QVariant()};
     }
@@ -281,8 +306,9 @@ private slots:
         QVERIFY(fixture.exec("INSERT INTO entry_constructionmaterial VALUES (8, 1, " + values + ")"));
         KVZDocument doc;
         QVERIFY(upgrade(doc, fixture).result);
-        QCOMPARE(rows(fixture.db(), "SELECT material, company_id, conditions, workflow, note, quantity, unit, "
-                                    "document FROM entry_constructionmaterial"),
+        QCOMPARE(rows(fixture.db(),
+                      "SELECT material, company_id, conditions, workflow, note, quantity, unit, "
+                      "document FROM entry_constructionmaterial"),
                  S(QList<QVariantList>{expected}));
         QCOMPARE(fixture.scalar("SELECT pos FROM entry_constructionmaterial"), QVariant(8));
     }
@@ -298,7 +324,8 @@ private slots:
         statements << "CREATE INDEX progress_entry ON entry_progress (entry_id)";
         SchemaDatabase fixture(QStringLiteral("prog.kz2"), false);
         QVERIFY(execAll(fixture, statements));
-        QVERIFY(fixture.exec("INSERT INTO entry_progress VALUES (3, 1, 4, 'd', 2, '2020-01-01', 'R1', 'B7', 5, 2)"));
+        QVERIFY(fixture.exec(
+            "INSERT INTO entry_progress VALUES (3, 1, 4, 'd', 2, '2020-01-01', 'R1', 'B7', 5, 2)"));
         KVZDocument doc;
         const Run run = upgrade(doc, fixture);
         QVERIFY(run.result);
@@ -307,9 +334,11 @@ private slots:
         QCOMPARE(rows(fixture.db(), "SELECT * FROM entry_progress"),
                  S(QList<QVariantList>{{3, 1, 4, "d", 2, "2020-01-01", "R1", "B7", 5, 2}}));
         QCOMPARE(KvzTest::columnsOf(fixture.db()), KvzTest::currentColumns());
-        QCOMPARE(KVZSchemaInfo::declaredType(KVZSchemaInfo::readTables(fixture.db()), "entry_progress", "date"),
-                 QString("DATE"));
-        QCOMPARE(fixture.scalar("SELECT count(*) FROM sqlite_master WHERE name = 'progress_entry'"), QVariant(1));
+        QCOMPARE(
+            KVZSchemaInfo::declaredType(KVZSchemaInfo::readTables(fixture.db()), "entry_progress", "date"),
+            QString("DATE"));
+        QCOMPARE(fixture.scalar("SELECT count(*) FROM sqlite_master WHERE name = 'progress_entry'"),
+                 QVariant(1));
     }
 
     void progressWithOptionalDateIsLeftAlone()
@@ -350,14 +379,15 @@ private slots:
     {
         SchemaDatabase fixture(QStringLiteral("failmat.kz2"), false);
         QVERIFY(execAll(fixture, KvzTest::oldestLayout()));
-        QVERIFY(fixture.exec("INSERT INTO entry_constructionmaterial VALUES (8, 1, 'B', '', 1, 1, '', 1, '', 0, '')"));
+        QVERIFY(fixture.exec(
+            "INSERT INTO entry_constructionmaterial VALUES (8, 1, 'B', '', 1, 1, '', 1, '', 0, '')"));
         QVERIFY(fixture.exec("CREATE TEMPORARY TABLE entry_constructionmaterial_backup (x)"));
         KVZDocument doc;
         QVERIFY(!upgrade(doc, fixture).result);
         QCOMPARE(doc.transactionLevel(), 0);
         QCOMPARE(KVZMessageBox::lastShown().title, QString("SQL Error"));
-        QVERIFY(KVZSchemaInfo::hasColumn(KVZSchemaInfo::readTables(fixture.db()), "entry_constructionmaterial",
-                                         "conditions_ok"));
+        QVERIFY(KVZSchemaInfo::hasColumn(KVZSchemaInfo::readTables(fixture.db()),
+                                         "entry_constructionmaterial", "conditions_ok"));
         QCOMPARE(fixture.scalar("SELECT conditions FROM entry_constructionmaterial"), QVariant(""));
     }
 
