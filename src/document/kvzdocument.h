@@ -344,6 +344,8 @@ public:
 
     // The second upgrade stage told the user that the structure is being extended.
     bool structureExtended = false;
+    // The notice on a missing side database, with %1 its file name and %2 its folder.
+    static QString missingDocumentsDbText();
 
 private:
     struct OpenState;
@@ -371,10 +373,7 @@ private:
     void convertDeficiencyText(int reportRow);
     void completeOpenNotices(const QString& path);
     void showMissingDocumentsDbNotice();
-public:
-    // The notice on a missing side database, with %1 its file name and %2 its folder.
-    static QString missingDocumentsDbText();
-private:
+
 public:
 
 signals:
