@@ -6,11 +6,9 @@
 #include "diarygenerator.h"
 #include "kvzdocument.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -33,15 +31,10 @@ qint64 bestOf(int runs, const std::function<void()>& step)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Tramveld - Software"));
-    QCoreApplication::setApplicationName(QStringLiteral("Kelvodex"));
-    QStandardPaths::setTestModeEnabled(true);
+    const auto app = KvzBench::startApplication(argc, argv);
     QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 5);
 
-    const QStringList args = app.arguments();
+    const QStringList args = app->arguments();
     const KvzBench::DiarySize size{args.value(1, "2000").toInt(), args.value(2, "1").toInt(),
                                    args.value(3, "2").toInt()};
     QTemporaryDir dir;
@@ -54,7 +47,7 @@ int main(int argc, char* argv[])
     }
     const qint64 bytes = QFile(doc.getFilepathWorkingCopy()).size();
 
-    const int runs = 5;
+    const int runs = qEnvironmentVariableIntValue("KVZ_BENCH_RUNS") > 0 ? qEnvironmentVariableIntValue("KVZ_BENCH_RUNS") : 5;
     const qint64 copyUs = bestOf(runs, [&] {
         const QString target = dir.filePath(QStringLiteral("copy.kz2"));
         QFile::remove(target);

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -133,5 +134,16 @@ bool generate(KVZDocument& doc, const DiarySize& options)
 bool fillDiary(KVZDocument& doc, const DiarySize& size)
 {
     return generate(doc, size);
+}
+
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    auto app = std::make_unique<QApplication>(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Tramveld - Software"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kelvodex"));
+    QStandardPaths::setTestModeEnabled(true);
+    return app;
 }
 } // namespace KvzBench

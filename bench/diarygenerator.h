@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QApplication>
+
+#include <memory>
+
 class KVZDocument;
 
 // Fills an open diary through the document's own operations: reports, rows in
@@ -13,4 +17,8 @@ struct DiarySize
 };
 
 bool fillDiary(KVZDocument& doc, const DiarySize& size);
+
+// The application a benchmark runs in: offscreen unless a platform is asked for, the
+// program's own names, and settings kept apart from the user's (auto-text lists, author id).
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv);
 } // namespace KvzBench

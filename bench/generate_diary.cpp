@@ -6,10 +6,8 @@
 #include "diarygenerator.h"
 #include "kvzdocument.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -46,16 +44,10 @@ bool writeOutput(KVZDocument& doc, const QString& output)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Tramveld - Software"));
-    QCoreApplication::setApplicationName(QStringLiteral("Kelvodex"));
-    // keep the user's own settings (auto-text lists, author id) out of it
-    QStandardPaths::setTestModeEnabled(true);
+    const auto app = KvzBench::startApplication(argc, argv);
 
     Options options;
-    if (!parseOptions(app.arguments(), options)) {
+    if (!parseOptions(app->arguments(), options)) {
         std::fprintf(stderr, "usage: generate_diary OUTPUT REPORTS ROWS_PER_SECTION PHOTOS_PER_REPORT\n");
         return 2;
     }

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QDialog>
-
-class QPushButton;
-class QSpinBox;
+#include "kvzsizeconfigdialog.h"
 
 // "Einstellungen Stammdaten Export": the size in MB of a diary file above which opening
 // it suggests a follow-up file (setting "file/FileSize").
-class KVZFileSizeConfigDialog : public QDialog
+class KVZFileSizeConfigDialog : public KVZSizeConfigDialog
 {
     Q_OBJECT
 
@@ -18,19 +15,4 @@ public:
     static constexpr int MaximumFileSize = 2000;
 
     explicit KVZFileSizeConfigDialog(QWidget* parent);
-
-    QSpinBox* spinBox() const { return spin; }
-
-public slots:
-    void save_clicked();
-    void default_clicked();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-    QPushButton* defaultButton = nullptr;
-    QSpinBox* spin = nullptr;
 };

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QDialog>
-
-class QPushButton;
-class QSpinBox;
+#include "kvzsizeconfigdialog.h"
 
 // "Bildgröße Fotos": the edge in pixels of the square into which new photos are fitted
 // when they are stored (setting "foto/imagesize").
-class KVZFotoConfigDialog : public QDialog
+class KVZFotoConfigDialog : public KVZSizeConfigDialog
 {
     Q_OBJECT
 
@@ -21,19 +18,4 @@ public:
     static constexpr int MaximumImageSize = 5000;
 
     explicit KVZFotoConfigDialog(QWidget* parent);
-
-    QSpinBox* spinBox() const { return spin; }
-
-public slots:
-    void save_clicked();
-    void default_clicked();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-    QPushButton* defaultButton = nullptr;
-    QSpinBox* spin = nullptr;
 };

@@ -98,14 +98,8 @@ QString KVZFileDialogHelper::startPath(KVZFileDialogType type, const QString& st
 QString KVZFileDialogHelper::getExistingDirectory(QWidget* parent, const QString& caption,
                                                   QFileDialog::Options options, KVZFileDialogType type)
 {
-    const QString start = getDirectory(type).absolutePath();
-    QString result;
-    if (testMode())
-        result = takeNextAnswer({caption, start, QString()}).value(0);
-    else
-        result = QFileDialog::getExistingDirectory(parent, caption, start, options);
-    setDirectory(result, type, true);
-    return result;
+    // Without a start name the dialog starts in the remembered folder.
+    return getExistingDirectory(parent, caption, QString(), options, type);
 }
 
 QString KVZFileDialogHelper::getExistingDirectory(QWidget* parent, const QString& caption,

@@ -32,6 +32,16 @@ bool run(QSqlQuery& query, const QString& sql, Bindings bindings = {})
     return query.exec();
 }
 
+// False, after telling the user why, when the side database did not open.
+bool isOpenOrReported(const KVZDocumentsDbConnection& connection)
+{
+    if (connection.isOpen())
+        return true;
+    KVZMessageBox::critical(KVZDocumentHooks::parentWidget(),
+                            KVZDocument::tr("Datenbankfehler Dokumente-Datenbank"), connection.errorText());
+    return false;
+}
+
 QString existingDocumentsDb(const QString& diaryPath)
 {
     const QString path = KVZDocumentsDbConnection::pathFor(diaryPath);
@@ -204,11 +214,8 @@ int KVZDocument::removeRecordsOnDocumentsDb4Entry(KVZDocument* doc, int entryId)
     if (path.isEmpty())
         return 0;
     KVZDocumentsDbConnection connection(path);
-    if (!connection.isOpen()) {
-        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Datenbankfehler Dokumente-Datenbank"),
-                                connection.errorText());
+    if (!isOpenOrReported(connection))
         return -1;
-    }
     int result = 0;
     const std::pair<int, int> changes[] = {{StatusAdded, StatusAddedRemoved}, {StatusStored, StatusRemoved}};
     for (const auto& change : changes) {
@@ -230,9 +237,7 @@ int KVZDocument::storeChangesOnDocumentsDb(KVZDocument* doc)
     if (path.isEmpty())
         return 0;
     KVZDocumentsDbConnection connection(path);
-    if (!connection.isOpen()) {
-        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Datenbankfehler Dokumente-Datenbank"),
-                                connection.errorText());
+    if (!isOpenOrReported(connection)) {
         doc->documentsDbSettlePendingPath = path;
         return -1;
     }
@@ -269,11 +274,8 @@ int KVZDocument::resetChangesOnDocumentsDb(const QString& path)
     if (sidePath.isEmpty())
         return 0;
     KVZDocumentsDbConnection connection(sidePath);
-    if (!connection.isOpen()) {
-        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Datenbankfehler Dokumente-Datenbank"),
-                                connection.errorText());
+    if (!isOpenOrReported(connection))
         return -1;
-    }
     int result = 0;
     auto step = [&](const QString& sql, Bindings bindings) {
         QSqlQuery query(connection.database());

@@ -21,6 +21,18 @@ QImage decode(const QByteArray& bytes)
     return reader.read();
 }
 
+// Binds the picture and its thumbnail with their sizes and the thumbnail's content type.
+void bindEncoded(QSqlQuery& query, const KVZImageEncoder::Encoded& encoded)
+{
+    query.bindValue(QStringLiteral(":image"), encoded.image);
+    query.bindValue(QStringLiteral(":image_width"), encoded.imageSize.width());
+    query.bindValue(QStringLiteral(":image_height"), encoded.imageSize.height());
+    query.bindValue(QStringLiteral(":thumbnail"), encoded.thumbnail);
+    query.bindValue(QStringLiteral(":thumbnail_ct"), QString::fromLatin1(KVZImageEncoder::ContentType));
+    query.bindValue(QStringLiteral(":thumbnail_width"), encoded.thumbnailSize.width());
+    query.bindValue(QStringLiteral(":thumbnail_height"), encoded.thumbnailSize.height());
+}
+
 QString tempFileName(int id, bool thumbnail)
 {
     return QStringLiteral("image-") + QString::number(id) +
@@ -57,14 +69,8 @@ int KVZDocument::insertImage(const QImage& picture)
         "INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
         "thumbnail_width, thumbnail_height) VALUES (:image, :image_ct, :image_width, :image_height, "
         ":thumbnail, :thumbnail_ct, :thumbnail_width, :thumbnail_height)"));
-    query.bindValue(QStringLiteral(":image"), encoded.image);
+    bindEncoded(query, encoded);
     query.bindValue(QStringLiteral(":image_ct"), QString::fromLatin1(KVZImageEncoder::ContentType));
-    query.bindValue(QStringLiteral(":image_width"), encoded.imageSize.width());
-    query.bindValue(QStringLiteral(":image_height"), encoded.imageSize.height());
-    query.bindValue(QStringLiteral(":thumbnail"), encoded.thumbnail);
-    query.bindValue(QStringLiteral(":thumbnail_ct"), QString::fromLatin1(KVZImageEncoder::ContentType));
-    query.bindValue(QStringLiteral(":thumbnail_width"), encoded.thumbnailSize.width());
-    query.bindValue(QStringLiteral(":thumbnail_height"), encoded.thumbnailSize.height());
     if (!query.exec())
         return -1;
     return query.lastInsertId().toInt();
@@ -86,13 +92,7 @@ int KVZDocument::exchangeImage(int id, const QPixmap& pixmap, bool scale)
         "UPDATE image SET image = :image, image_width = :image_width, image_height = :image_height, "
         "thumbnail = :thumbnail, thumbnail_ct = :thumbnail_ct, thumbnail_width = :thumbnail_width, "
         "thumbnail_height = :thumbnail_height WHERE id = :id"));
-    query.bindValue(QStringLiteral(":image"), encoded.image);
-    query.bindValue(QStringLiteral(":image_width"), encoded.imageSize.width());
-    query.bindValue(QStringLiteral(":image_height"), encoded.imageSize.height());
-    query.bindValue(QStringLiteral(":thumbnail"), encoded.thumbnail);
-    query.bindValue(QStringLiteral(":thumbnail_ct"), QString::fromLatin1(KVZImageEncoder::ContentType));
-    query.bindValue(QStringLiteral(":thumbnail_width"), encoded.thumbnailSize.width());
-    query.bindValue(QStringLiteral(":thumbnail_height"), encoded.thumbnailSize.height());
+    bindEncoded(query, encoded);
     query.bindValue(QStringLiteral(":id"), id);
     return query.exec() ? 0 : -1;
 }

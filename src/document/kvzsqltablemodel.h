@@ -158,17 +158,22 @@ protected:
     QVariant deficiencyDescription(int id, const QModelIndex& index) const;
     void setTableEditorKinds(KVZItemDelegate* delegate);
     bool hasCompanyIdColumn() const;
+    bool forEachCompanyId(const QMap<int, int>* ids, const std::function<void(int, int)>& visit);
     QStringList distinctMeasureTexts(const QString& column) const;
 
+    // Tables whose rows are moved and copied one by one (kvzsqltablemodel_dragdrop.cpp).
+    static bool isRowTable(const QString& table);
     bool acceptsDrop(const QMimeData* data) const;
     bool dropPhotoBlock(const QMimeData* data, const QModelIndex& parent);
     bool dropMoveRow(const QMimeData* data, const QModelIndex& parent);
     bool dropCopyRow(const QMimeData* data, const QModelIndex& parent);
     int payloadSourceRow(const QByteArray& payload, bool* ok) const;
+    int droppedSourceRow(const QByteArray& payload, const QModelIndex& parent) const;
     bool isOwnRow(int row) const;
     void copyRowValues(int source, int target);
     void runSilently(const std::function<void()>& step);
     bool payloadTypeMatches(const QByteArray& payload, int targetRow);
+    bool dropStillApplies(const QByteArray& payload, int source, int target, const QString& column);
     bool moveRowPositions(int source, int target);
     int movePhotoPositions(int first, int last, int target);
 

@@ -17,33 +17,38 @@ bool KVZSqlTableModel::hasCompanyIdColumn() const
     return column >= 0 && columnTypes.contains(column) && columnTypes.value(column) == QVariant::Int;
 }
 
-void KVZSqlTableModel::getCompanyIds(QMap<int, int>* ids)
+// Fetches every row, then visits the rows that name a company (id above zero);
+// false, visiting nothing, without a map or without an integer company column.
+bool KVZSqlTableModel::forEachCompanyId(const QMap<int, int>* ids, const std::function<void(int, int)>& visit)
 {
     fetch_all();
     if (!ids || !hasCompanyIdColumn())
-        return;
-    fetch_all();
+        return false;
     const QString column = QLatin1String(CompanyId);
     for (int row = 0; row < rowCount(); ++row) {
         const int id = data(row, column, Qt::EditRole).toInt();
-        if (id > 0 && !ids->contains(id))
-            ids->insert(id, -1);
+        if (id > 0)
+            visit(row, id);
     }
+    return true;
+}
+
+void KVZSqlTableModel::getCompanyIds(QMap<int, int>* ids)
+{
+    forEachCompanyId(ids, [ids](int, int id) {
+        if (!ids->contains(id))
+            ids->insert(id, -1);
+    });
 }
 
 void KVZSqlTableModel::updateCompanyIds(QMap<int, int>* ids)
 {
-    fetch_all();
-    if (!ids || !hasCompanyIdColumn())
-        return;
-    fetch_all();
-    const QString column = QLatin1String(CompanyId);
-    for (int row = 0; row < rowCount(); ++row) {
-        const int id = data(row, column, Qt::EditRole).toInt();
-        if (id > 0 && ids->value(id, -1) != -1)
-            setData(row, column, ids->value(id), Qt::EditRole);
-    }
-    submitAll();
+    const bool applies = forEachCompanyId(ids, [&](int row, int id) {
+        if (ids->value(id, -1) != -1)
+            setData(row, QLatin1String(CompanyId), ids->value(id), Qt::EditRole);
+    });
+    if (applies)
+        submitAll();
 }
 
 void KVZSqlTableModel::updateCompany4PhotoModel(int relationId, int companyId, int exceptRow)

@@ -18,23 +18,6 @@ const char* const MimePrefix = "application/vnd.kelvodex2.";
 // Private format naming the model (and process) a drag comes from.
 const char* const SourceMarkerFormat = "application/x-kelvodex-drag-source";
 
-bool isRowTable(const QString& table)
-{
-    static const QSet<QString> tables = {"entry_attendee",
-                                         "entry_workforce",
-                                         "entry_progress",
-                                         "entry_task",
-                                         "entry_constructionmeasure",
-                                         "entry_constructionmaterial",
-                                         "entry_scheduleddelivery",
-                                         "entry_telephone_notice",
-                                         "entry_concern",
-                                         "entry_time_recording",
-                                         "entry_equipment",
-                                         "company"};
-    return tables.contains(table);
-}
-
 bool carriesType(const QString& table)
 {
     return table == QLatin1String("entry_progress") || table == QLatin1String("entry_task");
@@ -139,6 +122,23 @@ bool KVZSqlTableModel::dropMimeData(const QMimeData* data, Qt::DropAction action
     return true;
 }
 
+bool KVZSqlTableModel::isRowTable(const QString& table)
+{
+    static const QSet<QString> tables = {"entry_attendee",
+                                         "entry_workforce",
+                                         "entry_progress",
+                                         "entry_task",
+                                         "entry_constructionmeasure",
+                                         "entry_constructionmaterial",
+                                         "entry_scheduleddelivery",
+                                         "entry_telephone_notice",
+                                         "entry_concern",
+                                         "entry_time_recording",
+                                         "entry_equipment",
+                                         "company"};
+    return tables.contains(table);
+}
+
 int KVZSqlTableModel::payloadSourceRow(const QByteArray& payload, bool* ok) const
 {
     *ok = false;
@@ -154,10 +154,31 @@ int KVZSqlTableModel::payloadSourceRow(const QByteArray& payload, bool* ok) cons
     return text.toInt(ok, 10);
 }
 
+// The dragged row of a row drop, or -1 when the payload or the target names a row
+// the model does not have: such a drop is refused before anything is written.
+int KVZSqlTableModel::droppedSourceRow(const QByteArray& payload, const QModelIndex& parent) const
+{
+    bool ok = false;
+    const int source = payloadSourceRow(payload, &ok);
+    if (!ok || !isOwnRow(source) || !parent.isValid() || !isOwnRow(parent.row()))
+        return -1;
+    return source;
+}
+
 // Row numbers of a payload or a drop target that the model does not have leave the table alone.
 bool KVZSqlTableModel::isOwnRow(int row) const
 {
     return row >= 0 && row < rowCount();
+}
+
+// Checked again after the submit that precedes a row drop: both rows are still there,
+// differ in `column` (a row dropped onto itself does nothing) and the dragged type fits.
+bool KVZSqlTableModel::dropStillApplies(const QByteArray& payload, int source, int target,
+                                        const QString& column)
+{
+    return isOwnRow(source) && isOwnRow(target) &&
+           data(source, column, Qt::EditRole).toInt() != data(target, column, Qt::EditRole).toInt() &&
+           payloadTypeMatches(payload, target);
 }
 
 bool KVZSqlTableModel::payloadTypeMatches(const QByteArray& payload, int targetRow)
@@ -241,19 +262,14 @@ bool KVZSqlTableModel::dropMoveRow(const QMimeData* data, const QModelIndex& par
     if (tableName() == QLatin1String("company") && document)
         document->companyOrderModified = true;
     const QByteArray payload = data->data(mimeTypes().first());
-    bool ok = false;
-    const int source = payloadSourceRow(payload, &ok);
-    // Rows the model does not have refuse the drop before anything is written.
-    if (!ok || !isOwnRow(source) || !parent.isValid() || !isOwnRow(parent.row()))
+    const int source = droppedSourceRow(payload, parent);
+    if (source < 0)
         return false;
     bool completed = false;
     runSilently([&] {
         submitAll();
         const int target = parent.isValid() ? parent.row() : -1;
-        const QString pos = QStringLiteral("pos");
-        if (!isOwnRow(source) || !isOwnRow(target) ||
-            this->data(source, pos, Qt::EditRole).toInt() == this->data(target, pos, Qt::EditRole).toInt() ||
-            !payloadTypeMatches(payload, target))
+        if (!dropStillApplies(payload, source, target, QStringLiteral("pos")))
             return;
         completed = moveRowPositions(source, target);
     });
@@ -296,20 +312,15 @@ bool KVZSqlTableModel::dropCopyRow(const QMimeData* data, const QModelIndex& par
 {
     const bool timeRecording = tableName() == QLatin1String("entry_time_recording");
     const QByteArray payload = data->data(mimeTypes().first());
-    bool ok = false;
-    const int source = payloadSourceRow(payload, &ok);
-    // Rows the model does not have refuse the drop before anything is written.
-    if (!ok || !isOwnRow(source) || !parent.isValid() || !isOwnRow(parent.row()))
+    const int source = droppedSourceRow(payload, parent);
+    if (source < 0)
         return false;
     bool completed = false;
     runSilently([&] {
         if (!timeRecording)
             submitAll();
         const int target = parent.isValid() ? parent.row() : -1;
-        const QString id = QStringLiteral("id");
-        if (!isOwnRow(source) || !isOwnRow(target) ||
-            this->data(source, id, Qt::EditRole).toInt() == this->data(target, id, Qt::EditRole).toInt() ||
-            !payloadTypeMatches(payload, target))
+        if (!dropStillApplies(payload, source, target, QStringLiteral("id")))
             return;
         copyRowValues(source, target);
         if (!timeRecording)

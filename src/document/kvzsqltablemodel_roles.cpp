@@ -8,29 +8,10 @@
 #include <QDateTime>
 #include <QIcon>
 #include <QPixmap>
-#include <QSet>
 
 namespace {
 const char* const CameraIcon = ":/KVZMainWindow/Resources/icon-camera.png";
 const int DeficiencyType = 4;
-
-bool isDropTable(const QString& table)
-{
-    static const QSet<QString> tables = {"entry_photo",
-                                         "entry_attendee",
-                                         "entry_workforce",
-                                         "entry_progress",
-                                         "entry_task",
-                                         "entry_constructionmeasure",
-                                         "entry_constructionmaterial",
-                                         "entry_scheduleddelivery",
-                                         "entry_telephone_notice",
-                                         "entry_concern",
-                                         "entry_time_recording",
-                                         "entry_equipment",
-                                         "company"};
-    return tables.contains(table);
-}
 
 QVariant nullOf(QVariant::Type type)
 {
@@ -168,7 +149,8 @@ Qt::ItemFlags KVZSqlTableModel::flags(const QModelIndex& index) const
         return result;
     if (type(index.column()) == QVariant::Bool && userCheckable)
         result |= Qt::ItemIsUserCheckable;
-    if (isDropTable(tableName()))
+    // Photos take dropped photo blocks, the row tables dropped rows.
+    if (tableName() == QLatin1String("entry_photo") || isRowTable(tableName()))
         result |= Qt::ItemIsDropEnabled;
     return result | Qt::ItemIsDragEnabled;
 }

@@ -94,6 +94,7 @@ private slots:
             {
                 QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
                 other.setDatabaseName(file);
+                other.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
                 QVERIFY(other.open());
                 QSqlQuery q(other);
                 QVERIFY(!q.exec("SELECT COUNT(*) FROM t"));

@@ -152,6 +152,7 @@ private slots:
         {
             QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
             other.setDatabaseName(sdb.path());
+            other.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
             QVERIFY(other.open());
             QVERIFY(!QSqlQuery(other).exec("SELECT * FROM id_generator"));
             other.close();
