@@ -281,6 +281,25 @@ private slots:
                  S(QList<QVariantList>{{4, 6, "k", 4}, {9, 0, "", 9}}));
     }
 
+    // Once the time-recording table exists, the workforce layout is left as it is.
+    void existingTimeRecordingSkipsConversion()
+    {
+        SchemaDatabase fixture(QStringLiteral("tr.kz2"), false);
+        QVERIFY(execAll(fixture, KvzTest::oldestLayout()));
+        QVERIFY(execAll(fixture,
+                        {"CREATE TABLE entry_time_recording(id INTEGER NOT NULL PRIMARY KEY,entry_id INTEGER "
+                         "NOT NULL,workforce_id INTEGER NOT NULL,person_count INTEGER,person_type TEXT NOT "
+                         "NULL,time_from TIME,time_to TIME,breaks INTEGER,hours REAL)",
+                         "INSERT INTO entry_workforce VALUES (1, 1, 1, 'c', 2, 'A', 0, '', 0, '')"}));
+        KVZDocument doc;
+        QVERIFY(upgrade(doc, fixture).result);
+        const KVZTablesInfo after = KVZSchemaInfo::readTables(fixture.db());
+        QVERIFY(KVZSchemaInfo::hasColumn(after, "entry_workforce", "count1"));
+        QVERIFY(KVZSchemaInfo::hasColumn(after, "entry_workforce", "pos"));
+        QCOMPARE(fixture.scalar("SELECT count(*) FROM id_generator"), QVariant(0));
+        QCOMPARE(fixture.scalar("SELECT count(*) FROM entry_time_recording"), QVariant(0));
+    }
+
     void materialRebuild_data()
     {
         QTest::addColumn<QString>(
