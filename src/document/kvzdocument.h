@@ -312,9 +312,6 @@ public:
     void reopenWorkingCopyAfterError();
     static bool saveSettings();
     bool closeDocument();
-    static QString backupFileName(const QString& path, int generation);
-    static QString lockInfoFileName(const QString& path);
-    static void writeLockInfoFile(const QString& lockPath);
 
 private:
     void offerCompaction();
@@ -342,8 +339,6 @@ public:
     void rollbackTransaction();
     QString getLockInfoFilePath() const { return lockInfoFilePath; }
 
-    // The second upgrade stage told the user that the structure is being extended.
-    bool structureExtended = false;
     // The notice on a missing side database, with %1 its file name and %2 its folder.
     static QString missingDocumentsDbText();
 
@@ -410,6 +405,7 @@ public:
     int compactDbImageCnt = 0;
     int compactDbAudioCnt = 0;
 
+    // The upgrade at open extended the file's structure; cleared by a save.
     bool structureUpgraded = false;
     bool masterDataModified = false;
     bool companiesModified = false;

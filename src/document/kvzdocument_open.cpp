@@ -93,7 +93,7 @@ bool KVZDocument::openDocument(const QString& path, bool& ok)
 KVZDocument::StageResult KVZDocument::openCheckedFile(const QString& path, bool& ok, OpenState& state)
 {
     resetMasterDataModifiedFlags();
-    structureExtended = false;
+    structureUpgraded = false;
 
     if (!QFileInfo::exists(path)) {
         KVZMessageBox::critical(mainWindow(), tr("Dateifehler"),
@@ -352,8 +352,8 @@ bool KVZDocument::openDocumentConnection(OpenState& state)
         showDatabaseError(db.lastError().text());
         return false;
     }
+    prepareConnection(db);
     QSqlQuery query(db);
-    query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
     // The write takes SQLite's exclusive lock on the working copy, which the locking mode
     // keeps until the document is closed: that is what other instances detect.
     query.exec(QStringLiteral("INSERT INTO meta (KEY, VALUE) VALUES('dummy', 'dummy');"));
@@ -394,7 +394,7 @@ bool KVZDocument::upgradeSchema(const QString& path, OpenState& state)
         return true;
 
     CKzShared::restore_cursor();
-    structureExtended = true;
+    structureUpgraded = true;
     const QString text =
         KVZDocumentHooks::callIsInSyncFilelist(path)
             ? tr("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nDie "

@@ -221,7 +221,7 @@ void KVZDocument::completeOpenNotices(const QString& path)
 {
     KVZDocumentHooks::syncButtonVisible(KVZDocumentHooks::callIsInSyncFilelist(path));
     showMissingDocumentsDbNotice();
-    if (upgradedFromOlderVersion && !structureExtended)
+    if (upgradedFromOlderVersion && !structureUpgraded)
         KVZMessageBox::warning(mainWindow(), tr("Datei-Warnung"),
                                tr("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt "
                                   "wurde.\nWenn Sie das Dokument speichern, wird es im aktuellen Dateiformat "

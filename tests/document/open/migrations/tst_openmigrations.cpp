@@ -328,7 +328,7 @@ private slots:
         QVERIFY(syncAsked);
         QCOMPARE(syncShown, QList<bool>{false});
         QVERIFY(doc->upgradedFromOlderVersion);
-        QVERIFY(!doc->structureExtended);
+        QVERIFY(!doc->structureUpgraded);
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QCOMPARE(KVZMessageBox::lastShown().title, QString("Datei-Warnung"));
         QCOMPARE(

@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(doc->getFilepathWorkingCopy(), working());
         QCOMPARE(doc->getLockInfoFilePath(), lockInfo());
         QVERIFY(!doc->upgradedFromOlderVersion);
-        QVERIFY(!doc->structureExtended);
+        QVERIFY(!doc->structureUpgraded);
         QCOMPARE(KVZDocument::database()->connectionName(), QString(KVZDocument::ConnectionName));
         QCOMPARE(KVZDocument::database()->databaseName(), working());
         const QStringList info = lines(lockInfo());
@@ -556,7 +556,7 @@ private slots:
         bool ok = false;
         QVERIFY(open(ok));
         QCOMPARE(asked, diary());
-        QVERIFY(doc->structureExtended);
+        QVERIFY(doc->structureUpgraded);
         QVERIFY(doc->upgradedFromOlderVersion);
         QCOMPARE(KVZMessageBox::shown().first().title, QString("Datei-Warnung"));
         QVERIFY(KVZMessageBox::shown().first().text.contains("\n\n" + lastParagraph));
