@@ -312,9 +312,6 @@ public:
     void reopenWorkingCopyAfterError();
     static bool saveSettings();
     bool closeDocument();
-    static QString backupFileName(const QString& path, int generation);
-    static QString lockInfoFileName(const QString& path);
-    static void writeLockInfoFile(const QString& lockPath);
 
 private:
     void offerCompaction();
@@ -329,6 +326,50 @@ public:
 
     // ---- open and upgrade (kvzdocument_open.cpp, kvzdocument_upgrade.cpp) ----
     bool openDocument(const QString& path, bool& ok);
+
+    // "ok" for an intact database, anything else for a damaged one.
+    QString checkDbIntegrity(QSqlDatabase db);
+    QString getBackupFile4Restore(const QString& path, int& found);
+    int restoreBackupFile(const QString& path, const QString& backup, QString& newName, QString& error);
+    QHash<QString, QHash<QString, QString> > read_tables_info() const;
+    QHash<QString, QString> read_fields_info(const QString& createStatement) const;
+    // Whether a "fileversion" text names a newer format than this program writes.
+    static bool isNewerFileVersion(const QString& version);
+    // Ends an open transaction without keeping anything of it; the depth is 0 afterwards.
+    void rollbackTransaction();
+    QString getLockInfoFilePath() const { return lockInfoFilePath; }
+
+    // The notice on a missing side database, with %1 its file name and %2 its folder.
+    static QString missingDocumentsDbText();
+
+private:
+    struct OpenState;
+    enum class DamagedOutcome { Restored, RestoreFailed, Cancelled, OpenDamaged };
+    enum class StageResult { Continue, Failed, Finished };
+    StageResult openCheckedFile(const QString& path, bool& ok, OpenState& state);
+    bool probeDemoProject(const QString& path);
+    bool probeVersionAndIntegrity(const QString& path, bool& newer, bool& damaged);
+    DamagedOutcome handleDamagedFile(const QString& path, bool& ok);
+    bool checkFreeSpace(const QString& path);
+    bool createWorkingCopy(const QString& path, OpenState& state);
+    bool openDocumentConnection(OpenState& state);
+    bool checkRequiredTables(const QHash<QString, QHash<QString, QString> >& tables);
+    bool upgradeSchema(const QString& path, OpenState& state);
+    bool failOpen(const QString& path, const OpenState& state);
+    bool completeOpen(const QString& path, OpenState& state);
+    void rollbackDocumentsDb(const QString& path);
+    bool importExternalDocuments(const QString& path, bool& documentsImported);
+    void migrateAfterModels(const QString& path, const QString& workingCopy, bool documentsImported);
+    void snapshotLockedReports(int reportCount);
+    void renumberPhotos();
+    void alignDeficiencyPhotoCompanies();
+    void migrateDeficiencies(bool photoLinksAdded);
+    void convertDeficiencyPhotos(int reportId);
+    void convertDeficiencyText(int reportRow);
+    void completeOpenNotices(const QString& path);
+    void showMissingDocumentsDbNotice();
+
+public:
 
 signals:
     void documentOpened(KVZDocument*);
@@ -364,6 +405,7 @@ public:
     int compactDbImageCnt = 0;
     int compactDbAudioCnt = 0;
 
+    // The upgrade at open extended the file's structure; cleared by a save.
     bool structureUpgraded = false;
     bool masterDataModified = false;
     bool companiesModified = false;

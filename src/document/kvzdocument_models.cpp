@@ -490,10 +490,10 @@ void KVZDocument::bringEntriesIntoCurrentForm()
     numbers.finish();
 
     // Texts written as HTML documents are rich text for certain; only the others
-    // are read and tested.
+    // are read and tested (the start of a text is enough to tell).
     QStringList candidates;
     for (const char* column : richTextColumns)
-        candidates << QStringLiteral("ltrim(COALESCE(%1, ''), ' \t\r\n') NOT LIKE '<!doctype%'").arg(column);
+        candidates << QStringLiteral("ltrim(substr(COALESCE(%1, ''), 1, 64), ' \t\r\n') NOT LIKE '<!doctype%'").arg(column);
     QSqlQuery texts(db);
     texts.setForwardOnly(true);
     if (texts.exec(QStringLiteral("SELECT id, progress, tests, interventions, special_incidents, notice "

@@ -3,19 +3,17 @@
 #include "ckzshared.h"
 #include "kvzdocumenthooks.h"
 #include "kvzfileops.h"
+#include "kvzintegritycheck.h"
+#include "kvzlockinfo.h"
 #include "kvzmessagebox.h"
 
 #include <QCheckBox>
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QSysInfo>
-#include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTextStream>
 
 namespace {
 const char* const NumberOfBackupsKey = "file/NumberOfBackups";
@@ -54,42 +52,6 @@ QString siblingTempName(const QString& target)
     return QString();
 }
 } // namespace
-
-QString KVZDocument::backupFileName(const QString& path, int generation)
-{
-    if (generation == 0)
-        return path + QStringLiteral(".bak");
-    if (generation < 10)
-        return QStringLiteral("%1.0%2.bak").arg(path).arg(generation);
-    return QStringLiteral("%1.%2.bak").arg(path).arg(generation);
-}
-
-QString KVZDocument::lockInfoFileName(const QString& path)
-{
-    const QString suffix = QFileInfo(path).suffix();
-    return path.left(path.length() - suffix.length()) + QStringLiteral("udf");
-}
-
-void KVZDocument::writeLockInfoFile(const QString& lockPath)
-{
-    const QString unknown = tr("unbekannt");
-    QString user = qEnvironmentVariable("USER");
-    if (user.isEmpty())
-        user = unknown;
-    QString computer = qEnvironmentVariable("COMPUTERNAME");
-    if (computer.isEmpty())
-        computer = QSysInfo::machineHostName();
-    if (computer.isEmpty())
-        computer = unknown;
-    QFile file(lockPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return;
-    QTextStream out(&file);
-    out << user << "\n"
-        << computer << "\n"
-        << QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) << "\n"
-        << QTime::currentTime().toString(QStringLiteral("hh:mm")) << "\n";
-}
 
 void KVZDocument::offerCompaction()
 {
@@ -254,8 +216,8 @@ int KVZDocument::saveDocument(const QString& newPath)
     if (!openWorkingCopyConnection())
         return 2;
     if (lockInfoFilePath.isEmpty()) {
-        lockInfoFilePath = lockInfoFileName(filepath);
-        writeLockInfoFile(lockInfoFilePath);
+        lockInfoFilePath = KVZLockInfo::pathFor(filepath);
+        KVZLockInfo::write(lockInfoFilePath);
     }
     state_valid = true;
     state_new = false;
@@ -284,9 +246,9 @@ int KVZDocument::writeInPlace()
     if (n <= 0)
         freed = sizeOf(path);
     else if (state_saved)
-        freed = sizeOf(backupFileName(path, 0));
+        freed = sizeOf(KVZIntegrityCheck::backupName(path, 0));
     else
-        freed = sizeOf(backupFileName(path, n - 1));
+        freed = sizeOf(KVZIntegrityCheck::backupName(path, n - 1));
     if (!enoughSpace(QFileInfo(path).absolutePath(), freed, sizeOf(filepath_working_copy)))
         return 2;
 
@@ -300,7 +262,7 @@ int KVZDocument::writeInPlace()
 
     // The generation that drops out goes first: its space is counted as freed.
     if (n >= 1 && !state_saved)
-        removeIfExists(backupFileName(path, n - 1));
+        removeIfExists(KVZIntegrityCheck::backupName(path, n - 1));
 
     const QString fresh = siblingTempName(path);
     if (fresh.isEmpty() || !ops->copy(filepath_working_copy, fresh)) {
@@ -312,14 +274,14 @@ int KVZDocument::writeInPlace()
     if (n >= 1) {
         if (!state_saved) {
             for (int k = n - 1; k >= 1; --k) {
-                const QString older = backupFileName(path, k - 1);
-                if (QFile::exists(older) && !ops->rename(older, backupFileName(path, k)))
+                const QString older = KVZIntegrityCheck::backupName(path, k - 1);
+                if (QFile::exists(older) && !ops->rename(older, KVZIntegrityCheck::backupName(path, k)))
                     warnBackup(tr("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen."), older);
             }
         }
         // The present file becomes generation 0 under a second name, so an old
         // generation 0 is replaced only by a complete one.
-        const QString newest = backupFileName(path, 0);
+        const QString newest = KVZIntegrityCheck::backupName(path, 0);
         const QString linked = siblingTempName(newest);
         if (linked.isEmpty() || !ops->link(path, linked) || !ops->replace(linked, newest)) {
             ops->remove(linked);
@@ -400,7 +362,7 @@ int KVZDocument::writeSaveAs(const QString& newPath)
         resetChangesOnDocumentsDb(oldPath);
 
     if (!lockInfoFilePath.isEmpty()) {
-        const QString movedLockInfo = lockInfoFileName(newPath);
+        const QString movedLockInfo = KVZLockInfo::pathFor(newPath);
         if (!ops->rename(lockInfoFilePath, movedLockInfo))
             return failSave(QMessageBox::Critical, tr("Dateifehler"), tr("Fehler beim Kopieren der User Data Datei."));
         lockInfoFilePath = movedLockInfo;

@@ -1,18 +1,34 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 class QWidget;
 
-// Calls from the document into the main window. The document runs without a
-// window (tests, tools), so every hook is empty by default and the helpers
-// below then do nothing. The shell sets the members when its window exists.
+// Calls from the document into the main window, the cloud synchronisation and the
+// platform. The document runs without a window (tests, tools), so every hook is empty
+// by default and the helpers below then do nothing (or answer neutrally). The shell
+// sets the members when its window exists.
 struct KVZDocumentHooks
 {
+    struct VolumeSpace
+    {
+        bool usable = false; // valid and ready
+        QString name;
+        qint64 bytesAvailable = 0;
+    };
+
     // Parent widget of the document's message boxes (the main window).
     std::function<QWidget*()> messageParent;
     // Shows or hides the report editor's cloud-synchronisation button.
     std::function<void(bool)> setSyncButtonVisible;
+    // Takes a file that no longer exists out of the recent-files list.
+    std::function<void(const QString&)> removeRecentFile;
+    // Whether a diary is in the list of automatically synchronised documents.
+    std::function<bool(const QString&)> isInSyncFilelist;
+    // Storage of the volume that holds a folder; the platform's own answer when unset.
+    std::function<VolumeSpace(const QString& folder)> volumeSpace;
     // The main window's database clean-up, offered by a save.
     std::function<void(bool)> compactDB;
 
@@ -29,4 +45,7 @@ struct KVZDocumentHooks
         if (hooks.setSyncButtonVisible)
             hooks.setSyncButtonVisible(visible);
     }
+    static void callRemoveRecentFile(const QString& path);
+    static bool callIsInSyncFilelist(const QString& path);
+    static VolumeSpace callVolumeSpace(const QString& folder);
 };

@@ -1,6 +1,7 @@
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
 #include "kvzfileops.h"
+#include "kvzintegritycheck.h"
 #include "kvzmessagebox.h"
 #include "kvztestsupport.h"
 
@@ -150,14 +151,14 @@ private slots:
         }
         QCOMPARE(stampOf(path), QString("v%1").arg(rounds));
         if (count <= 0) {
-            QVERIFY(!QFile::exists(KVZDocument::backupFileName(path, 0)));
+            QVERIFY(!QFile::exists(KVZIntegrityCheck::backupName(path, 0)));
             return;
         }
         // A later save only replaces generation 0, so generation k holds what
         // generation 0 held at the end of round - k.
         for (int k = 0; k < count; ++k)
-            QCOMPARE(stampOf(KVZDocument::backupFileName(path, k)), QString("v%1a").arg(rounds - k));
-        QVERIFY(!QFile::exists(KVZDocument::backupFileName(path, count)));
+            QCOMPARE(stampOf(KVZIntegrityCheck::backupName(path, k)), QString("v%1a").arg(rounds - k));
+        QVERIFY(!QFile::exists(KVZIntegrityCheck::backupName(path, count)));
         if (count == 12) {
             QVERIFY(QFile::exists(path + ".09.bak"));
             QVERIFY(QFile::exists(path + ".10.bak"));
@@ -184,7 +185,7 @@ private slots:
         FailingOps ops;
         // a second save frees the size of generation 0 and needs the working copy
         ops.available = QFileInfo(doc.getFilepathWorkingCopy()).size() -
-                        QFileInfo(KVZDocument::backupFileName(path, 0)).size() - shortfall;
+                        QFileInfo(KVZIntegrityCheck::backupName(path, 0)).size() - shortfall;
         KVZFileOps::setInstance(&ops);
         KVZMessageBox::clearShown();
         QCOMPARE(doc.saveDocument(QString()), 2);
@@ -231,7 +232,7 @@ private slots:
             if (count > 0) {
                 QString newestBackup;
                 for (int k = 0; k < count && newestBackup.isEmpty(); ++k)
-                    newestBackup = stampOf(KVZDocument::backupFileName(path, k));
+                    newestBackup = stampOf(KVZIntegrityCheck::backupName(path, k));
                 QVERIFY2(!newestBackup.isEmpty(), qPrintable(QString::number(failAt)));
                 // the version the save replaced is kept: on disk or as a backup
                 if (onDisk == "new")

@@ -1,0 +1,466 @@
+#include "kvzdocument.h"
+
+#include "ckzshared.h"
+#include "kvzdocumenthooks.h"
+#include "kvzexternaldocumentimport.h"
+#include "kvzleftoverworkingcopy.h"
+#include "kvzlockinfo.h"
+#include "kvzmessagebox.h"
+#include "kvzschemainfo.h"
+#include "kvzschemaupgrade.h"
+#include "kvzsqltablemodel.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSqlError>
+#include <QSqlQuery>
+
+// What one open has created so far, so that a failed open can take it back.
+struct KVZDocument::OpenState
+{
+    QString workingCopy;
+    QString lockInfo;
+    bool keptRemnant = false; // a crash remnant that stays on disk
+    bool createdCopy = false; // the working copy was made by this open
+    bool wroteLockInfo = false;
+    bool restoredOpened = false; // result of the open of a file restored from its backup
+    KVZTablesInfo tables;
+    bool photoLinksAdded = false;
+};
+
+namespace {
+QWidget* mainWindow()
+{
+    return KVZDocumentHooks::parentWidget();
+}
+
+// A short-lived connection on the diary itself, held in the document handle while used.
+class ScopedFileConnection
+{
+public:
+    ScopedFileConnection(const QString& name, const QString& path) : connectionName(name)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        *KVZDocument::database() = db;
+        opened = db.open();
+        if (!opened)
+            errorText = db.lastError().text();
+    }
+    ~ScopedFileConnection()
+    {
+        KVZDocument::database()->close();
+        *KVZDocument::database() = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+    }
+    bool isOpen() const { return opened; }
+    QString error() const { return errorText; }
+    QSqlDatabase db() const { return *KVZDocument::database(); }
+
+private:
+    QString connectionName;
+    QString errorText;
+    bool opened = false;
+};
+
+void showDatabaseError(const QString& text)
+{
+    CKzShared::restore_cursor();
+    KVZMessageBox::warning(nullptr, QObject::tr("Datenbankfehler"), text);
+}
+} // namespace
+
+bool KVZDocument::openDocument(const QString& path, bool& ok)
+{
+    ok = true;
+    if (isStateValid())
+        return false;
+    OpenState state;
+    const StageResult checked = openCheckedFile(path, ok, state);
+    if (checked == StageResult::Finished)
+        return state.restoredOpened;
+    if (checked == StageResult::Failed)
+        return false;
+
+    if (!upgradeSchema(path, state))
+        return failOpen(path, state);
+    return completeOpen(path, state);
+}
+
+KVZDocument::StageResult KVZDocument::openCheckedFile(const QString& path, bool& ok, OpenState& state)
+{
+    resetMasterDataModifiedFlags();
+    structureUpgraded = false;
+
+    if (!QFileInfo::exists(path)) {
+        KVZMessageBox::critical(mainWindow(), tr("Dateifehler"),
+                                tr("Die Datei\n%1\nexistiert nicht.").arg(QDir::toNativeSeparators(path)));
+        KVZDocumentHooks::callRemoveRecentFile(path);
+        ok = false;
+        return StageResult::Failed;
+    }
+
+    lockInfoFilePath = KVZLockInfo::pathFor(path);
+    state.lockInfo = lockInfoFilePath;
+    CKzShared::set_busy_cursor();
+    state.workingCopy = KVZLockInfo::workingCopyFor(path);
+
+    if (QFileInfo::exists(state.workingCopy)) {
+        KVZLeftoverWorkingCopy leftover(path, state.workingCopy, state.lockInfo);
+        leftover.resetDocumentsDb = [this](const QString& diary) { rollbackDocumentsDb(diary); };
+        const KVZLeftoverWorkingCopy::Outcome outcome = leftover.handle();
+        if (leftover.lockInfoPathLost())
+            lockInfoFilePath.clear();
+        if (outcome == KVZLeftoverWorkingCopy::Stop) {
+            if (leftover.refusedInUse())
+                ok = false;
+            return StageResult::Failed;
+        }
+        state.keptRemnant = outcome == KVZLeftoverWorkingCopy::Keep;
+    }
+
+    if (state.keptRemnant) {
+        CKzShared::restore_cursor();
+        KVZMessageBox::information(mainWindow(), tr("Datei öffnen"),
+                                   tr("Die letzte Bearbeitung der Kelvodex-Datei wurde nicht ordnungsgemäß "
+                                      "abgeschlossen.\nDer letzte "
+                                      "Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie "
+                                      "diesen Stand behalten wollen."));
+        CKzShared::set_busy_cursor();
+    }
+
+    if (!probeDemoProject(path))
+        return StageResult::Failed;
+
+    if (!state.keptRemnant) {
+        bool newer = false;
+        bool damaged = false;
+        if (!probeVersionAndIntegrity(path, newer, damaged))
+            return StageResult::Failed;
+        if (damaged) {
+            switch (handleDamagedFile(path, ok)) {
+            case DamagedOutcome::Restored:
+                // The restored file goes through the whole open once more.
+                state.restoredOpened = openDocument(path, ok);
+                return StageResult::Finished;
+            case DamagedOutcome::RestoreFailed:
+            case DamagedOutcome::Cancelled:
+                return StageResult::Failed;
+            case DamagedOutcome::OpenDamaged:
+                break;
+            }
+        }
+        if (newer) {
+            CKzShared::restore_cursor();
+            KVZMessageBox::critical(mainWindow(), tr("Datei öffnen"),
+                                    tr("Die Datei kann nicht geöffnet werden, da sie mit einer neueren "
+                                       "Programmversion erstellt wurde."));
+            ok = false;
+            return StageResult::Failed;
+        }
+        if (!checkFreeSpace(path) || !createWorkingCopy(path, state))
+            return StageResult::Failed;
+    }
+
+    QFileInfo working(state.workingCopy);
+    if (!working.isWritable() || !working.isReadable())
+        QFile::setPermissions(state.workingCopy,
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    if (!QFileInfo(path).isWritable() && !isDemoProject()) {
+        CKzShared::restore_cursor();
+        KVZMessageBox::warning(mainWindow(), tr("Datei-Warnung"),
+                               tr("Sie haben keine Schreibrechte für die Datei %1.\nWenn Sie die Datei "
+                                  "speichern wollen, können Sie dies "
+                                  "nur unter einem anderen Namen oder in einen anderen Ordner.\nWählen Sie "
+                                  "hierzu im Menü 'Datei' den "
+                                  "Menüpunkt 'Speichern unter'.")
+                                   .arg(QDir::toNativeSeparators(path)));
+        CKzShared::set_busy_cursor();
+    }
+
+    if (!openDocumentConnection(state)) {
+        failOpen(path, state);
+        return StageResult::Failed;
+    }
+    state.wroteLockInfo = KVZLockInfo::write(state.lockInfo);
+
+    state.tables = read_tables_info();
+    if (!checkRequiredTables(state.tables)) {
+        failOpen(path, state);
+        return StageResult::Failed;
+    }
+    return StageResult::Continue;
+}
+
+bool KVZDocument::probeDemoProject(const QString& path)
+{
+    demoProject = false;
+    ScopedFileConnection connection(QStringLiteral("DEMOTEST"), path);
+    if (!connection.isOpen()) {
+        showDatabaseError(connection.error());
+        return false;
+    }
+    QSqlQuery query(connection.db());
+    query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+    query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = '%1'").arg(QStringLiteral("isdp")));
+    if (query.exec() && query.next())
+        demoProject = query.value(QStringLiteral("value")).toInt() == 42;
+    return true;
+}
+
+bool KVZDocument::probeVersionAndIntegrity(const QString& path, bool& newer, bool& damaged)
+{
+    ScopedFileConnection connection(QStringLiteral("VERSIONTEST"), path);
+    if (!connection.isOpen()) {
+        showDatabaseError(connection.error());
+        return false;
+    }
+    {
+        QSqlQuery query(connection.db());
+        query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+        query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = 'fileversion'"));
+        if (query.exec() && query.next())
+            newer = isNewerFileVersion(query.value(QStringLiteral("value")).toString());
+    }
+    if (!newer)
+        damaged = checkDbIntegrity(connection.db()) != QLatin1String("ok");
+    return true;
+}
+
+KVZDocument::DamagedOutcome KVZDocument::handleDamagedFile(const QString& path, bool& ok)
+{
+    CKzShared::restore_cursor();
+    int found = 0;
+    const QString backup = getBackupFile4Restore(path, found);
+    const QString title = tr("Beschädigte Datenbank-Datei");
+    if (backup.isEmpty()) {
+        const QString text =
+            found != 0
+                ? tr("Die interne Struktur der Datenbank ist beschädigt.\nWenn Sie mit dieser Datenbank "
+                     "weiterarbeiten, "
+                     "drohen Datenverluste!\nDie Backup-Dateien sind ebenfalls beschädigt. Wenn sie über "
+                     "Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.\nAnsonsten "
+                     "öffnen Sie die "
+                     "beschädigte Datei, kopieren die Stammdaten in eine neue Datei und arbeiten mit dieser "
+                     "Datei "
+                     "weiter.")
+                : tr("Die interne Struktur der Datenbank ist beschädigt.\nWenn Sie mit dieser Datenbank "
+                     "weiterarbeiten, "
+                     "drohen Datenverluste!\nEs existieren keine Backup-Dateien. Wenn sie über "
+                     "Sicherungskopien dieser "
+                     "Datei verfügen, stellen Sie diese wieder her.\nAnsonsten öffnen Sie die beschädigte "
+                     "Datei, "
+                     "kopieren die Stammdaten in eine neue Datei und arbeiten mit dieser Datei weiter.");
+        // Closing the box belongs to the open button, as its reject role says.
+        const int choice = KVZMessageBox::choose(mainWindow(), QMessageBox::Critical, title, text,
+                                                 {tr("Abbrechen"), tr("Beschädigte Datei öffnen")}, -1, 1);
+        if (choice == 0) {
+            ok = false;
+            return DamagedOutcome::Cancelled;
+        }
+        return DamagedOutcome::OpenDamaged;
+    }
+
+    const QString date = QLocale().toString(QFileInfo(backup).lastModified().date(), QLocale::ShortFormat);
+    const QString text =
+        tr("Die interne Struktur der Datenbank ist beschädigt.\nWenn Sie mit dieser Datenbank "
+           "weiterarbeiten, drohen Datenverluste!\nDas neueste unbeschädigte Backup stammt vom "
+           "%1.\nSoll dieses Backup wiederhergestellt werden (empfohlen)?")
+            .arg(date);
+    const int choice =
+        KVZMessageBox::choose(mainWindow(), QMessageBox::Critical, title, text,
+                              {tr("Backup wiederherstellen"), tr("Beschädigte Datei öffnen")}, -1, 1);
+    if (choice != 0)
+        return DamagedOutcome::OpenDamaged;
+
+    CKzShared::restore_cursor();
+    QString newName;
+    QString error;
+    if (restoreBackupFile(path, backup, newName, error) != 0) {
+        KVZMessageBox::information(mainWindow(), tr("Backup wiederherstellen"),
+                                   tr("Die Datei konnte nicht wiederhegestellt werden.\n") + error);
+        return DamagedOutcome::RestoreFailed;
+    }
+    KVZMessageBox::information(
+        mainWindow(), tr("Backup wiederherstellen"),
+        tr("Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.\nDie "
+           "beschädigte Datei wurde umbenannt in %2.")
+            .arg(newName));
+    return DamagedOutcome::Restored;
+}
+
+bool KVZDocument::checkFreeSpace(const QString& path)
+{
+    const KVZDocumentHooks::VolumeSpace space =
+        KVZDocumentHooks::callVolumeSpace(QFileInfo(path).absoluteDir().absolutePath());
+    if (!space.usable)
+        return true;
+    const qint64 available = space.bytesAvailable;
+    const qint64 size = QFileInfo(path).size();
+    if (available < size) {
+        CKzShared::restore_cursor();
+        KVZMessageBox::critical(
+            mainWindow(), tr("Speicherplatz nicht ausreichend"),
+            tr("Auf dem Laufwerk %1 steht nicht genügend Speicherplatz zur Verfügung, um das "
+               "Kelvodex zu öffnen.\nGeben Sie mindestens %2 MB Speicherplatz frei und versuchen "
+               "Sie es erneut.")
+                .arg(space.name)
+                .arg((size - available) / 1000000));
+        return false;
+    }
+    if (available < 3 * size) {
+        CKzShared::restore_cursor();
+        KVZMessageBox::warning(
+            mainWindow(), tr("Speicherplatz"),
+            tr("Sie sollten auf dem Laufwerk %1 Speicherplatz freigeben, da es sonst zu Problemen "
+               "beim Speichern des Kelvodexs kommen kann.")
+                .arg(space.name));
+        CKzShared::set_busy_cursor();
+    }
+    return true;
+}
+
+bool KVZDocument::createWorkingCopy(const QString& path, OpenState& state)
+{
+    if (QFile::copy(path, state.workingCopy)) {
+        state.createdCopy = true;
+        return true;
+    }
+    if (isDemoProject()) {
+        // The sample may lie in a folder nobody can write to: it is worked on in a temporary copy.
+        const QString temp = getFreeTempFile(QStringLiteral(".kz2"));
+        if (!temp.isEmpty() && QFile::remove(temp) && QFile::copy(path, temp)) {
+            state.workingCopy = temp;
+            state.createdCopy = true;
+            return true;
+        }
+    }
+    CKzShared::restore_cursor();
+    KVZMessageBox::critical(mainWindow(), tr("Dateifehler"),
+                            tr("Die Working Copy Datei konnte nicht erstellt werden."));
+    return false;
+}
+
+bool KVZDocument::openDocumentConnection(OpenState& state)
+{
+    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(ConnectionName));
+    db.setDatabaseName(state.workingCopy);
+    if (!db.open()) {
+        showDatabaseError(db.lastError().text());
+        return false;
+    }
+    prepareConnection(db);
+    QSqlQuery query(db);
+    // The write takes SQLite's exclusive lock on the working copy, which the locking mode
+    // keeps until the document is closed: that is what other instances detect.
+    query.exec(QStringLiteral("INSERT INTO meta (KEY, VALUE) VALUES('dummy', 'dummy');"));
+    if (query.lastError().type() == QSqlError::NoError)
+        query.exec(QStringLiteral("DELETE FROM meta WHERE KEY='dummy';"));
+    if (query.lastError().type() != QSqlError::NoError) {
+        CKzShared::restore_cursor();
+        KVZMessageBox::warning(nullptr, QStringLiteral("SQL Error"), query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool KVZDocument::checkRequiredTables(const KVZTablesInfo& tables)
+{
+    const QStringList required = {QStringLiteral("kvz"), QStringLiteral("entry_photo"),
+                                  QStringLiteral("entry_scheduleddelivery")};
+    for (const QString& table : required) {
+        if (KVZSchemaInfo::hasTable(tables, table))
+            continue;
+        const QString text = table == required.at(0)   ? tr("Tabelle kvz fehlt")
+                             : table == required.at(1) ? tr("Tabelle entry_photo fehlt")
+                                                       : tr("Tabelle entry_scheduleddelivery fehlt");
+        showDatabaseError(text);
+        return false;
+    }
+    return true;
+}
+
+bool KVZDocument::upgradeSchema(const QString& path, OpenState& state)
+{
+    upgradedFromOlderVersion = false;
+    KVZSchemaUpgrade upgrade(*this, db, state.tables);
+    if (!upgrade.run())
+        return false;
+    state.photoLinksAdded = upgrade.photoLinksAdded();
+    if (!upgrade.structureChanged())
+        return true;
+
+    CKzShared::restore_cursor();
+    structureUpgraded = true;
+    const QString text =
+        KVZDocumentHooks::callIsInSyncFilelist(path)
+            ? tr("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nDie "
+                 "Struktur des "
+                 "Dokuments wird jetzt erweitert.\n\nWenn Sie das Dokument speichern, wird es im aktuellen "
+                 "Dateiformat "
+                 "gespeichert.\nSie können das Dokument dann nicht mehr mit früheren Programmversionen "
+                 "bearbeiten.\n\nFür dieses Dokument ist die Synchronisation mit einem mobilen Endgerät "
+                 "eingeschaltet.\nUm eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem "
+                 "mobilen "
+                 "Endgerät die neueste Version der Kelvodex-App installieren!\n")
+            : tr("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nDie "
+                 "Struktur des "
+                 "Dokuments wird jetzt erweitert.\n\nWenn Sie das Dokument speichern, wird es im aktuellen "
+                 "Dateiformat "
+                 "gespeichert.\nSie können das Dokument dann nicht mehr mit früheren Programmversionen "
+                 "bearbeiten.\n\nWenn Sie das Dokument mit einem mobilen Endgerät synchronisieren wollen, "
+                 "müssen Sie "
+                 "auf dem mobilen Endgerät die neueste Version der Kelvodex-App installieren!\n");
+    KVZMessageBox::warning(mainWindow(), tr("Datei-Warnung"), text);
+    CKzShared::set_busy_cursor();
+    return true;
+}
+
+bool KVZDocument::failOpen(const QString& path, const OpenState& state)
+{
+    rollbackTransaction();
+    if (db.connectionName() == QLatin1String(ConnectionName)) {
+        db.close();
+        db = QSqlDatabase();
+    }
+    QSqlDatabase::removeDatabase(QLatin1String(ConnectionName));
+    // A crash remnant stays for the next open, and with it the lock-info file that keeps it.
+    if (state.keptRemnant || !state.createdCopy)
+        return false;
+    rollbackDocumentsDb(path);
+    QFile::remove(state.workingCopy);
+    if (state.wroteLockInfo && QFile::remove(state.lockInfo))
+        lockInfoFilePath.clear();
+    return false;
+}
+
+bool KVZDocument::importExternalDocuments(const QString& path, bool& documentsImported)
+{
+    KVZExternalDocumentImport import(*this, db, path);
+    const bool ok = import.run();
+    documentsImported = import.documentsImported();
+    return ok;
+}
+
+void KVZDocument::rollbackDocumentsDb(const QString& path)
+{
+    resetChangesOnDocumentsDb(path);
+}
+
+bool KVZDocument::completeOpen(const QString& path, OpenState& state)
+{
+    bool documentsImported = false;
+    if (!importExternalDocuments(path, documentsImported))
+        return failOpen(path, state);
+    // Setting up the models rewrites every report row; one commit instead of one per row.
+    beginTransaction();
+    migrateAfterModels(path, state.workingCopy, documentsImported);
+    endTransaction();
+    migrateDeficiencies(state.photoLinksAdded);
+    completeOpenNotices(path);
+    emit documentOpened(this);
+    return true;
+}

@@ -1,0 +1,166 @@
+#include "kvzleftoverworkingcopy.h"
+
+#include "ckzshared.h"
+#include "kvzdocument.h"
+#include "kvzdocumenthooks.h"
+#include "kvzintegritycheck.h"
+#include "kvzlockinfo.h"
+#include "kvzmessagebox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+void releaseConnection(const QString& name)
+{
+    QSqlDatabase* handle = KVZDocument::database();
+    if (handle->connectionName() == name) {
+        handle->close();
+        *handle = QSqlDatabase();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// SQLITE_BUSY and SQLITE_LOCKED (with their extended codes).
+bool isLockError(const QSqlError& error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == 5 || code == 6;
+}
+} // namespace
+
+KVZLeftoverWorkingCopy::KVZLeftoverWorkingCopy(const QString& diaryPath, const QString& workingCopy,
+                                               const QString& lockInfoPath)
+    : diary(diaryPath), working(workingCopy), lockInfo(lockInfoPath)
+{
+}
+
+KVZLeftoverWorkingCopy::Outcome KVZLeftoverWorkingCopy::handle()
+{
+    switch (probe()) {
+    case ProbeFailed:
+        return Stop;
+    case ProbeInUse:
+        showInUse();
+        return Stop;
+    case ProbeDamaged:
+        return discard(true);
+    case ProbeIntact:
+        break;
+    }
+    const KVZLockInfo::Content content = KVZLockInfo::read(lockInfo);
+    const Decision decision =
+        decide(content.exists, content.readable, content.lines, QString::fromLocal8Bit(qgetenv("USER")),
+               QString::fromLocal8Bit(qgetenv("COMPUTERNAME")));
+    if (decision == KeepBoth)
+        return Keep;
+    return discard(decision == DiscardWithLockInfo);
+}
+
+KVZLeftoverWorkingCopy::ProbeResult KVZLeftoverWorkingCopy::probe()
+{
+    const QString name = QLatin1String(ProbeConnection);
+    ProbeResult result = ProbeIntact;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(working);
+        // A locked file is answered at once instead of after the driver's busy wait.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        *KVZDocument::database() = db;
+        if (!db.open()) {
+            CKzShared::restore_cursor();
+            KVZMessageBox::warning(nullptr, QObject::tr("Datenbankfehler"), db.lastError().text());
+            *KVZDocument::database() = QSqlDatabase();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            return ProbeFailed;
+        }
+        QSqlQuery query(db);
+        query.exec(QStringLiteral("INSERT INTO meta (KEY, VALUE) VALUES('dummy', 'dummy');"));
+        if (query.lastError().type() != QSqlError::NoError) {
+            // Only a lock says that someone else has the file open; a working copy that
+            // cannot be written for any other reason is of no use and is discarded.
+            result = isLockError(query.lastError()) ? ProbeInUse : ProbeDamaged;
+        } else {
+            query.exec(QStringLiteral("DELETE FROM meta WHERE KEY='dummy';"));
+            if (query.lastError().type() != QSqlError::NoError) {
+                CKzShared::restore_cursor();
+                KVZMessageBox::warning(nullptr, QStringLiteral("Datenbankfehler"), query.lastError().text());
+                result = ProbeFailed;
+            } else {
+                query.finish();
+                result = KVZIntegrityCheck::check(db) == QLatin1String("ok") ? ProbeIntact : ProbeDamaged;
+            }
+        }
+        query.finish();
+        query = QSqlQuery();
+        db.close();
+    }
+    releaseConnection(name);
+    return result;
+}
+
+KVZLeftoverWorkingCopy::Decision KVZLeftoverWorkingCopy::decide(bool lockInfoExists, bool lockInfoReadable,
+                                                                const QStringList& lines, const QString& user,
+                                                                const QString& computer)
+{
+    if (!lockInfoExists)
+        return DiscardKeepLockInfo;
+    // Whoever cannot be told apart from this user on this computer keeps the last state.
+    if (!lockInfoReadable || lines.size() < 2)
+        return KeepBoth;
+    if (user.isEmpty() || computer.isEmpty())
+        return KeepBoth;
+    if (user == lines.at(0) && computer == lines.at(1))
+        return KeepBoth;
+    return DiscardWithLockInfo;
+}
+
+KVZLeftoverWorkingCopy::Outcome KVZLeftoverWorkingCopy::discard(bool withLockInfo)
+{
+    if (resetDocumentsDb)
+        resetDocumentsDb(diary);
+    if (!removeFile(working))
+        return Stop;
+    if (withLockInfo && QFile::exists(lockInfo) && !removeFile(lockInfo))
+        return Stop;
+    return Discard;
+}
+
+bool KVZLeftoverWorkingCopy::removeFile(const QString& path)
+{
+    if (QFile::remove(path))
+        return true;
+    CKzShared::restore_cursor();
+    KVZMessageBox::warning(
+        KVZDocumentHooks::parentWidget(), QObject::tr("Dateifehler"),
+        QObject::tr("Löschen der Datei\n%1\n fehlgeschlagen.").arg(QDir::toNativeSeparators(path)));
+    pathLost = true;
+    return false;
+}
+
+QString KVZLeftoverWorkingCopy::inUseText(const QString& lockInfoPath)
+{
+    const KVZLockInfo::Content content = KVZLockInfo::read(lockInfoPath);
+    if (!content.readable)
+        return QObject::tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist.");
+    const QStringList& l = content.lines;
+    return QObject::tr(
+               "Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von\nUser: %1\nComputer: "
+               "%2\nseit dem %3 %4 Uhr.")
+        .arg(l.value(0), l.value(1), l.value(2), l.value(3));
+}
+
+void KVZLeftoverWorkingCopy::showInUse()
+{
+    inUse = true;
+    const QString text = inUseText(lockInfo);
+    CKzShared::restore_cursor();
+    // The lines come from a file any other computer may have written: never rich text.
+    QMessageBox box(QMessageBox::Critical, QObject::tr("Datenbank in Bearbeitung"), text, QMessageBox::Ok,
+                    KVZDocumentHooks::parentWidget());
+    box.setTextFormat(Qt::PlainText);
+    KVZMessageBox::exec(box);
+}
