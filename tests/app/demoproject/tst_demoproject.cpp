@@ -51,7 +51,9 @@ private slots:
     void isMarkedAsTheSample()
     {
         QCOMPARE(count(QStringLiteral("SELECT value FROM meta WHERE key = 'isdp'")), 42);
-        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM meta WHERE key = 'fileversion' AND value = '0.4'")), 1);
+        QCOMPARE(
+            count(QStringLiteral("SELECT count(*) FROM meta WHERE key = 'fileversion' AND value = '0.4'")),
+            1);
     }
 
     void everyReportHasRowsInEverySection_data()
@@ -87,9 +89,10 @@ private slots:
 
     void photosShowPictures()
     {
-        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM entry_photo p JOIN image i ON i.id = p.photo_image_id "
-                                      "WHERE length(i.image) > 0 AND length(i.thumbnail) > 0")),
-                 count(QStringLiteral("SELECT count(*) FROM entry_photo")));
+        QCOMPARE(
+            count(QStringLiteral("SELECT count(*) FROM entry_photo p JOIN image i ON i.id = p.photo_image_id "
+                                 "WHERE length(i.image) > 0 AND length(i.thumbnail) > 0")),
+            count(QStringLiteral("SELECT count(*) FROM entry_photo")));
         QCOMPARE(count(QStringLiteral("SELECT count(DISTINCT type) FROM entry_photo")), 5);
     }
 
@@ -99,16 +102,13 @@ private slots:
         KVZMainWindow window;
         mainWindow = &window;
         window.openDemoProject();
-        const bool opened = window.document->isStateValid() && window.document->modelMeta();
-        if (opened) {
-            QVERIFY(window.document->isDemoProject());
-            QVERIFY(window.recentFileList.isEmpty());
-            window.document->closeDocument();
-        }
+        const bool sample = window.document->isStateValid() && window.document->isDemoProject();
+        const bool listed = !window.recentFileList.isEmpty();
+        window.document->closeDocument();
         mainWindow = nullptr;
         KVZAppFolders::setBaseFolder(QStringLiteral(KVZ_BUILD_BIN_DIR));
-        if (!opened)
-            QSKIP("needs the document's real open");
+        QVERIFY(sample);
+        QVERIFY(!listed);
     }
 };
 

@@ -54,8 +54,6 @@ class TstDocumentCommands : public QObject
 
     QString path(const QString& name) const { return dir->filePath(name); }
 
-    bool openIsReal = false;
-
     QString saveAs(const QString& name)
     {
         KVZFileDialogHelper::setNextFileName(path(name));
@@ -64,21 +62,6 @@ class TstDocumentCommands : public QObject
     }
 
 private slots:
-    // Until the document's open is on main its stand-in opens no database;
-    // the tests that go on working with an opened diary wait for the real one.
-    void initTestCase()
-    {
-        QTemporaryDir probeDir;
-        const QString probe = probeDir.filePath(QStringLiteral("probe.kz2"));
-        KVZDocument doc;
-        bool ok = true;
-        if (doc.createDocument(false) && doc.saveDocument(probe) == 0 && doc.closeDocument()
-            && doc.openDocument(probe, ok))
-            openIsReal = doc.modelMeta() != nullptr;
-        if (doc.isStateValid())
-            doc.closeDocument();
-    }
-
     void init()
     {
         QSettings().clear();
@@ -271,8 +254,6 @@ private slots:
 
     void largeFileOffersTheFollowUpDocument()
     {
-        if (!openIsReal)
-            QSKIP("needs the document's real open");
         const QString a = saveAs(QStringLiteral("gross.kz2"));
         w->ui.actionFileNew->trigger();
         QSettings().setValue(KVZFileSizeConfigDialog::FileSizeSettingsKey, -1); // every file is too large
@@ -287,8 +268,9 @@ private slots:
         };
         hooks.exportMasterData = [&] { exported = true; };
         QCOMPARE(w->openDocument(a, false, true), 0);
-        QCOMPARE(promptText, QStringLiteral("Diese Datei hat eine Größe von 0 MB.\nSie können eine Folgedatei anlegen, "
-                                            "indem Sie die Stammdaten exportieren."));
+        QCOMPARE(promptText,
+                 QStringLiteral("Diese Datei hat eine Größe von 0 MB.\nSie können eine Folgedatei anlegen, "
+                                "indem Sie die Stammdaten exportieren."));
         QVERIFY(exported);
         QCOMPARE(w->document->noFileSizeWarning(), 1);
 
@@ -536,8 +518,6 @@ private slots:
 
     void sampleProjectSaveAsIsRefused()
     {
-        if (!openIsReal)
-            QSKIP("needs the document's real open");
         // Any diary marked "isdp" = 42 is the sample, whatever its name.
         const QString a = saveAs(QStringLiteral("muster.kz2"));
         w->ui.actionFileNew->trigger();
@@ -547,12 +527,8 @@ private slots:
             QVERIFY(db.open());
             QSqlQuery q(db);
             q.prepare(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('isdp', '42')"));
-            const bool marked = q.exec();
+            QVERIFY(q.exec());
             db.close();
-            if (!marked) {
-                QSqlDatabase::removeDatabase(QStringLiteral("MARK"));
-                QSKIP("needs a real diary file from the document's save");
-            }
         }
         QSqlDatabase::removeDatabase(QStringLiteral("MARK"));
         QCOMPARE(w->openDocument(a, false, true), 0);
