@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
     app.setStyle(new MyProxyStyle());
     QCoreApplication::addLibraryPath(KVZAppFolders::resolve(QStringLiteral("./plugins")));
     QCoreApplication::setOrganizationName(QStringLiteral("Tramveld - Software"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("tramveld.example"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("tramveld.de"));
     QCoreApplication::setApplicationName(QStringLiteral("Kelvodex"));
     CKzSettings settings;
 
