@@ -31,8 +31,12 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
     buildDocks();
     buildPhotoWindows();
 
-    // The document's own boxes belong to this window.
-    KVZDocumentHooks::instance().messageParent = [this]() -> QWidget* { return this; };
+    // The document's own boxes belong to this window; a diary that no longer
+    // exists leaves the recent-files list.
+    KVZDocumentHooks& documentHooks = KVZDocumentHooks::instance();
+    documentHooks.messageParent = [this]() -> QWidget* { return this; };
+    documentHooks.removeRecentFile = [this](const QString& path) { removeRecentFile(path); };
+    documentHooks.isInSyncFilelist = [this](const QString& path) { return isInSyncFilelist(path); };
     document = new KVZDocument(this);
     connect(document, &KVZDocument::documentOpened, this, &KVZMainWindow::slotDocumentOpened);
     connect(document, &KVZDocument::documentClosed, this, &KVZMainWindow::slotDocumentClosed);
@@ -54,8 +58,8 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
 void KVZMainWindow::runStartHooks()
 {
     const KVZShellHooks& hooks = KVZShellHooks::instance();
-    for (const auto& hook : {hooks.updateGuiSyncFileList, hooks.initCompleters4Sync, hooks.syncCloudSyncFileList,
-                             hooks.purgeManualSyncFileList}) {
+    for (const auto& hook : {hooks.updateGuiSyncFileList, hooks.initCompleters4Sync,
+                             hooks.syncCloudSyncFileList, hooks.purgeManualSyncFileList}) {
         if (hook)
             hook();
     }
@@ -63,7 +67,10 @@ void KVZMainWindow::runStartHooks()
 
 KVZMainWindow::~KVZMainWindow()
 {
-    KVZDocumentHooks::instance().messageParent = nullptr;
+    KVZDocumentHooks& documentHooks = KVZDocumentHooks::instance();
+    documentHooks.messageParent = nullptr;
+    documentHooks.removeRecentFile = nullptr;
+    documentHooks.isInSyncFilelist = nullptr;
 }
 
 void KVZMainWindow::readCloudSettings()

@@ -65,6 +65,9 @@ public:
     void removeRecentFile(const QString& path);
     void updateGuiRecentFileList();
 
+    // Whether the diary is synchronised automatically (absolute path).
+    bool isInSyncFilelist(const QString& path) const;
+
     static QString demoProjectPath();
     void openDemoProject();
 
@@ -117,7 +120,6 @@ private:
     void setCloudSyncActions(bool synchronised);
     void showReportOfRow(int row);
 
-    bool isInSyncFilelist(const QString& path) const;
     QString activeCloudFolder(bool silent) const;
     bool isInsideCloudFolder(const QString& path) const;
     void warnAboutFileSize(const QString& path);

@@ -386,6 +386,9 @@ private slots:
         QVERIFY(w->document->isStateValid());
         QVERIFY(w->document->isStateNew());
         QVERIFY(!KVZMessageBox::shown().isEmpty());
+        // The document's open takes the missing file out of the list.
+        QVERIFY(w->recentFileList.isEmpty());
+        QVERIFY(w->ui.menuFileRecent->actions().isEmpty());
     }
 };
 
