@@ -1,6 +1,7 @@
 #include "kvzmainwindow.h"
 
 #include "ckzsettings.h"
+#include "kvzcompactdb.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
 #include "kvzmenucommands.h"
@@ -30,6 +31,7 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
     adjustForm();
     buildDocks();
     buildPhotoWindows();
+    buildShellDialogs();
 
     // The document's own boxes belong to this window; a diary that no longer
     // exists leaves the recent-files list.
@@ -40,6 +42,7 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
     document = new KVZDocument(this);
     connect(document, &KVZDocument::documentOpened, this, &KVZMainWindow::slotDocumentOpened);
     connect(document, &KVZDocument::documentClosed, this, &KVZMainWindow::slotDocumentClosed);
+    buildCompaction();
     createDocument(false);
 
     clock = new QTimer(this);
@@ -71,6 +74,7 @@ KVZMainWindow::~KVZMainWindow()
     documentHooks.messageParent = nullptr;
     documentHooks.removeRecentFile = nullptr;
     documentHooks.isInSyncFilelist = nullptr;
+    documentHooks.compactDB = nullptr;
 }
 
 void KVZMainWindow::readCloudSettings()
@@ -110,7 +114,17 @@ QStringList KVZMainWindow::workingActions()
 {
     return {QStringLiteral("actionFileNew"), QStringLiteral("actionFileOpen"),
             QStringLiteral("actionFileSave"), QStringLiteral("actionFileSaveAs"),
-            QStringLiteral("actionOpenDemoProject")};
+            QStringLiteral("actionOpenDemoProject"),
+            // Help and start pages.
+            QStringLiteral("actionHelpHints"), QStringLiteral("actionShowWelcomePage"),
+            QStringLiteral("actionHelpShowHelp"), QStringLiteral("actionHelpInfoDialog"),
+            QStringLiteral("actionUpdateTest"),
+            // Settings and the database clean-up.
+            QStringLiteral("actionSettingsLanguage"), QStringLiteral("actionFotos_verkleinern"),
+            QStringLiteral("actionFileSizeWarning"), QStringLiteral("actionCompactDB"),
+            // View.
+            QStringLiteral("actionViewToolbar"), QStringLiteral("actionViewStatusbar"),
+            QStringLiteral("actionViewEntryList"), QStringLiteral("actionEntrySearchByDate")};
 }
 
 void KVZMainWindow::disableUnbuiltActions()

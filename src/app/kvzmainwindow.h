@@ -5,7 +5,15 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
+class KVZCompactDB;
 class KVZDocument;
+class KVZLanguageWidget;
+class KVZTipsWidget;
+class KVZUpdateDialog;
+class QDialog;
 class QDockWidget;
 class QTimer;
 
@@ -75,6 +83,18 @@ public:
     // subsystem connects it.
     static QStringList workingActions();
 
+    // Runs a modal dialog of a menu command; exec() unless a test replaces it.
+    using DialogRunner = std::function<int(QDialog*)>;
+    void setDialogRunner(DialogRunner run);
+
+    // Compacts the open document (menu, the save's offer, the dictation manager).
+    void compactDB(bool saveAfter);
+
+    KVZTipsWidget* tipsDialog = nullptr;
+    KVZTipsWidget* welcomeDialog = nullptr;
+    KVZLanguageWidget* languageDialog = nullptr;
+    KVZUpdateDialog* updateDialog = nullptr;
+
 signals:
     void rehighlightAllSpellCheckerWidgets();
     void signal_startSpellCheckerDialog();
@@ -103,6 +123,27 @@ public slots:
     void on_actionFileSaveAs_triggered();
     void on_actionOpenDemoProject_triggered();
 
+    // Help menu and the pages shown after start-up.
+    void displayTip();
+    void displayWelcomePage();
+    void on_actionHelpHints_triggered();
+    void on_actionShowWelcomePage_triggered();
+    void on_actionHelpShowHelp_triggered();
+    void on_actionHelpInfoDialog_triggered();
+    void on_actionUpdateTest_triggered();
+
+    // Settings.
+    void on_actionSettingsLanguage_triggered();
+    void on_actionFotos_verkleinern_triggered();
+    void on_actionFileSizeWarning_triggered();
+    void on_actionCompactDB_triggered();
+
+    // View.
+    void on_actionViewToolbar_triggered();
+    void on_actionViewStatusbar_triggered();
+    void on_actionViewEntryList_triggered();
+    void on_actionEntrySearchByDate_triggered();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -114,6 +155,9 @@ private:
     QDockWidget* addPanelDock(const QString& objectName, const QString& title, QWidget** content);
     void buildDocks();
     void buildPhotoWindows();
+    void buildShellDialogs();
+    void buildCompaction();
+    int runDialog(QDialog* dialog);
     void applyDockStartState();
     void showEntryListHint();
     void showEntryDateHint();
@@ -141,6 +185,8 @@ private:
     void offerManualSyncExport();
 
     QTimer* clock = nullptr;
+    std::unique_ptr<KVZCompactDB> compaction;
+    DialogRunner dialogRunner;
 };
 
 // The one main window; the parent of every message box of the program.

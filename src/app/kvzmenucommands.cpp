@@ -46,16 +46,26 @@ void KVZMenuCommands::reportNoSpellCheckingForField(QWidget* parent)
                                tr("keine Rechtschreibprüfung für das aktive Eingabefeld möglich!"));
 }
 
-void KVZMenuCommands::showPhotoSizeDialog(QWidget* parent)
+namespace {
+void runLocalDialog(QDialog& dialog, const KVZMenuCommands::DialogRunner& run)
+{
+    if (run)
+        run(&dialog);
+    else
+        dialog.exec();
+}
+} // namespace
+
+void KVZMenuCommands::showPhotoSizeDialog(QWidget* parent, const DialogRunner& run)
 {
     KVZFotoConfigDialog dialog(parent);
-    dialog.exec();
+    runLocalDialog(dialog, run);
 }
 
-void KVZMenuCommands::showFileSizeDialog(QWidget* parent)
+void KVZMenuCommands::showFileSizeDialog(QWidget* parent, const DialogRunner& run)
 {
     KVZFileSizeConfigDialog dialog(parent);
-    dialog.exec();
+    runLocalDialog(dialog, run);
 }
 
 QString KVZMenuCommands::chooseOtherDiary(QWidget* parent)

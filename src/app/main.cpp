@@ -1,4 +1,5 @@
 #include "ckzsettings.h"
+#include "ckzshared.h"
 #include "keypresseater.h"
 #include "kvzappfolders.h"
 #include "kvzapplication.h"
@@ -38,6 +39,8 @@ int main(int argc, char* argv[])
     QCoreApplication::setOrganizationDomain(QStringLiteral("tramveld.de"));
     QCoreApplication::setApplicationName(QStringLiteral("Kelvodex"));
     CKzSettings settings;
+    // Every output (printouts, lists, exports) reads the company formats.
+    CKzShared::restoreCompanyOutputFormatSettings();
 
     const int language = KVZStartup::readLanguage(settings);
     QLocale::setDefault(KVZLanguages::locale(language));

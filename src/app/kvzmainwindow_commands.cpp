@@ -1,0 +1,151 @@
+// The window's commands that are not document commands: help and start pages,
+// language, update check, the size settings, the database clean-up and the view.
+#include "kvzmainwindow.h"
+
+#include "kvzcompactdb.h"
+#include "kvzdocument.h"
+#include "kvzdocumenthooks.h"
+#include "kvzhelp.h"
+#include "kvzlanguagewidget.h"
+#include "kvzmenucommands.h"
+#include "kvzshellhooks.h"
+#include "kvztipswidget.h"
+#include "kvzupdatedialog.h"
+
+#include <QDockWidget>
+#include <QStatusBar>
+
+void KVZMainWindow::buildShellDialogs()
+{
+    // The tip dialog comes first: building it advances the tip of the day.
+    tipsDialog = new KVZTipsWidget(this, false);
+    welcomeDialog = new KVZTipsWidget(this, true);
+    languageDialog = new KVZLanguageWidget(this);
+    updateDialog = new KVZUpdateDialog(this);
+    connect(welcomeDialog, &KVZTipsWidget::openDemoProjectRequested, this, &KVZMainWindow::openDemoProject);
+    connect(welcomeDialog, &KVZTipsWidget::showTipRequested, this, &KVZMainWindow::displayTip);
+}
+
+void KVZMainWindow::buildCompaction()
+{
+    // The hooks look the subsystems up when they run, so that a subsystem that
+    // registers after the window is still reached.
+    KVZCompactDB::Hooks hooks;
+    hooks.saveInPlace = [this]() { return document->saveDocument(QString()); };
+    hooks.compactSideDatabase = [this]() { document->compactDocumentDB(false, false); };
+    hooks.submitPendingEdits = []() {
+        if (KVZShellHooks::instance().submitEdits)
+            KVZShellHooks::instance().submitEdits();
+    };
+    hooks.isInSyncFilelist = [this](const QString& path) { return isInSyncFilelist(path); };
+    hooks.getActiveCloudFolder = [this](bool silent) { return activeCloudFolder(silent); };
+    hooks.exportMasterData = [this](QSqlDatabase&) {
+        const KVZShellHooks& shell = KVZShellHooks::instance();
+        return shell.exportMasterData4Synch && shell.exportMasterData4Synch(document);
+    };
+    hooks.isInManualSyncFilelist = [](const QString& path) {
+        const KVZShellHooks& shell = KVZShellHooks::instance();
+        return shell.isInManualSyncFilelist && shell.isInManualSyncFilelist(path);
+    };
+    hooks.showMasterDataExportMessage = [](bool companyOrder, bool reportsClosed) {
+        const KVZShellHooks& shell = KVZShellHooks::instance();
+        if (shell.showMasterDataExportMessage)
+            shell.showMasterDataExportMessage(companyOrder, reportsClosed);
+    };
+    compaction = std::make_unique<KVZCompactDB>(document, this, std::move(hooks));
+    // A save that deleted many images offers the clean-up here.
+    KVZDocumentHooks::instance().compactDB = [this](bool saveAfter) { compactDB(saveAfter); };
+}
+
+void KVZMainWindow::setDialogRunner(DialogRunner run)
+{
+    dialogRunner = std::move(run);
+}
+
+int KVZMainWindow::runDialog(QDialog* dialog)
+{
+    return dialogRunner ? dialogRunner(dialog) : dialog->exec();
+}
+
+void KVZMainWindow::compactDB(bool saveAfter)
+{
+    compaction->compactDB(saveAfter);
+}
+
+void KVZMainWindow::displayTip()
+{
+    runDialog(tipsDialog);
+}
+
+void KVZMainWindow::displayWelcomePage()
+{
+    runDialog(welcomeDialog);
+}
+
+void KVZMainWindow::on_actionHelpHints_triggered()
+{
+    displayTip();
+}
+
+void KVZMainWindow::on_actionShowWelcomePage_triggered()
+{
+    displayWelcomePage();
+}
+
+void KVZMainWindow::on_actionHelpShowHelp_triggered()
+{
+    KVZHelp::displayHelp(QLatin1String(KVZHelp::MainHelpPage));
+}
+
+void KVZMainWindow::on_actionHelpInfoDialog_triggered()
+{
+    KVZHelp::showAbout(this);
+}
+
+void KVZMainWindow::on_actionUpdateTest_triggered()
+{
+    // Not silent: the menu check also reports errors and an up-to-date installation.
+    updateDialog->check4NewVersion(false);
+}
+
+void KVZMainWindow::on_actionSettingsLanguage_triggered()
+{
+    languageDialog->setDocument(document);
+    languageDialog->setMainWindow(this, [this]() { return closeDocument(true); });
+    runDialog(languageDialog);
+}
+
+void KVZMainWindow::on_actionFotos_verkleinern_triggered()
+{
+    KVZMenuCommands::showPhotoSizeDialog(this, dialogRunner);
+}
+
+void KVZMainWindow::on_actionFileSizeWarning_triggered()
+{
+    KVZMenuCommands::showFileSizeDialog(this, dialogRunner);
+}
+
+void KVZMainWindow::on_actionCompactDB_triggered()
+{
+    compaction->on_actionCompactDB_triggered();
+}
+
+void KVZMainWindow::on_actionViewToolbar_triggered()
+{
+    KVZMenuCommands::toggleVisibility(ui.mainToolBar);
+}
+
+void KVZMainWindow::on_actionViewStatusbar_triggered()
+{
+    KVZMenuCommands::toggleVisibility(statusBar());
+}
+
+void KVZMainWindow::on_actionViewEntryList_triggered()
+{
+    KVZMenuCommands::toggleVisibility(dockEntryList, QLatin1String(KVZMenuCommands::ShowEntryListKey));
+}
+
+void KVZMainWindow::on_actionEntrySearchByDate_triggered()
+{
+    KVZMenuCommands::toggleVisibility(dockEntryDate, QLatin1String(KVZMenuCommands::ShowEntryDateKey));
+}
