@@ -1,0 +1,272 @@
+#include "kvzappfolders.h"
+#include "kvzdesktop.h"
+#include "kvzdocument.h"
+#include "kvzdocumenthooks.h"
+#include "kvzfiledialoghelper.h"
+#include "kvzfilesizeconfigdialog.h"
+#include "kvzfotoconfigdialog.h"
+#include "kvzhelp.h"
+#include "kvzlanguages.h"
+#include "kvzlanguagewidget.h"
+#include "kvzmainwindow.h"
+#include "kvzmenucommands.h"
+#include "kvzmessagebox.h"
+#include "kvzshellhooks.h"
+#include "kvzsleep.h"
+#include "kvztestsupport.h"
+#include "kvztipswidget.h"
+#include "kvzupdatedialog.h"
+
+#include <QDockWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include <memory>
+
+// The window's help, settings, clean-up and view commands, driven through the menu
+// actions of the real window; dialogs are handed to the test instead of run.
+class TstShellCommands : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+    QList<QDialog*> ran;
+
+    std::unique_ptr<KVZMainWindow> makeWindow(std::function<void(QDialog*)> act = {})
+    {
+        auto window = std::make_unique<KVZMainWindow>();
+        mainWindow = window.get();
+        window->setDialogRunner([this, act](QDialog* dialog) {
+            ran << dialog;
+            if (act)
+                act(dialog);
+            return 0;
+        });
+        return window;
+    }
+
+private slots:
+    void initTestCase() { KVZSleep::setSleepFunction([](int) {}); }
+
+    void init()
+    {
+        QSettings().clear();
+        KVZShellHooks::reset();
+        KVZMessageBox::clearShown();
+        KVZDesktop::clearCalls();
+        ran.clear();
+        doc_modified = false;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    }
+
+    void cleanup()
+    {
+        mainWindow = nullptr;
+        KVZLanguageWidget::setExitFunction(nullptr);
+        KVZAppFolders::setBaseFolder(QString());
+    }
+
+    void helpOpensTheMainPageOfTheLanguage()
+    {
+        QSettings settings;
+        settings.setValue(KVZHelp::HelpBaseGermanKey, "https://de.example.org/help");
+        settings.setValue(KVZHelp::HelpBaseEnglishKey, "https://en.example.org/help");
+        auto w = makeWindow();
+        w->ui.actionHelpShowHelp->trigger();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        w->ui.actionHelpShowHelp->trigger();
+        const QList<KVZDesktop::Call> calls = KVZDesktop::calls();
+        QCOMPARE(calls.size(), 2);
+        QCOMPARE(calls.at(0).url, QUrl("https://en.example.org/help/KDXHilfe.htm"));
+        QCOMPARE(calls.at(1).url, QUrl("https://de.example.org/help/KDXHilfe.htm"));
+    }
+
+    void aboutBoxHasTheWindowAsParent()
+    {
+        auto w = makeWindow();
+        w->ui.actionHelpInfoDialog->trigger();
+        const KVZMessageBox::Shown box = KVZMessageBox::lastShown();
+        QCOMPARE(box.title, QStringLiteral("Kelvodex"));
+        QVERIFY(box.text.contains(QStringLiteral("Version ")));
+        QCOMPARE(box.parent.data(), w.get());
+    }
+
+    void tipAndWelcomePageRunTheKeptDialogs()
+    {
+        auto w = makeWindow();
+        QVERIFY(w->tipsDialog && !w->tipsDialog->isWelcomePage());
+        QVERIFY(w->welcomeDialog && w->welcomeDialog->isWelcomePage());
+        w->ui.actionHelpHints->trigger();
+        w->ui.actionShowWelcomePage->trigger();
+        // The start-up calls the two pages by name.
+        QVERIFY(QMetaObject::invokeMethod(w.get(), "displayTip"));
+        QVERIFY(QMetaObject::invokeMethod(w.get(), "displayWelcomePage"));
+        const QList<QDialog*> expected{w->tipsDialog, w->welcomeDialog, w->tipsDialog, w->welcomeDialog};
+        QCOMPARE(ran, expected);
+        // Running a dialog does not advance the tip.
+        QCOMPARE(QSettings().value(KVZTipsWidget::LastShownTipKey).toInt(), 0);
+    }
+
+    void welcomePageShowsTipsAndOpensTheVideo()
+    {
+        QSettings().setValue(KVZTipsWidget::VideoCourseUrlKey, "https://video.example.org/course");
+        auto w = makeWindow();
+        w->welcomeDialog->findChild<QPushButton*>(QStringLiteral("pushButtonNext"))->click();
+        QCOMPARE(ran, QList<QDialog*>{w->tipsDialog});
+        w->welcomeDialog->slot_anchorClicked(QUrl(QStringLiteral("startYouTube")));
+        QCOMPARE(KVZDesktop::calls().size(), 1);
+        QCOMPARE(KVZDesktop::calls().at(0).url, QUrl("https://video.example.org/course"));
+    }
+
+    void welcomePageOpensTheSampleWhichIsNotCleanedUp()
+    {
+        KVZAppFolders::setBaseFolder(QStringLiteral(KVZ_BUILD_BIN_DIR));
+        QVERIFY(QFileInfo::exists(KVZMainWindow::demoProjectPath()));
+        auto w = makeWindow();
+        w->welcomeDialog->slot_anchorClicked(QUrl(QStringLiteral("openDemoProject")));
+        QVERIFY(w->document->isStateValid());
+        QVERIFY(w->document->isDemoProject());
+        KVZMessageBox::clearShown();
+        w->ui.actionCompactDB->trigger();
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QStringLiteral("Eine Bereinigung der Datenbank ist für das Musterprojekt nicht möglich."));
+    }
+
+    void menuUpdateCheckReportsItsOutcome()
+    {
+        // No update host: the silent check would stay quiet, the menu check says so.
+        auto w = makeWindow();
+        w->ui.actionUpdateTest->trigger();
+        QVERIFY(!w->updateDialog->isSilent());
+        const KVZMessageBox::Shown box = KVZMessageBox::lastShown();
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QVERIFY(box.text.startsWith(QStringLiteral("Der Update-Server ist nicht erreichbar.")));
+    }
+
+    void languageChoiceRestartsOnRequest_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QList<int>>("exitCodes");
+        QTest::newRow("now") << int(QMessageBox::Yes) << QList<int>{KVZLanguageWidget::RESTART_CODE};
+        QTest::newRow("later") << int(QMessageBox::No) << QList<int>{};
+    }
+
+    void languageChoiceRestartsOnRequest()
+    {
+        QFETCH(int, answer);
+        QFETCH(QList<int>, exitCodes);
+        QSettings().setValue(KVZLanguages::LanguageSettingsKey, int(KVZLanguages::German));
+        QList<int> exits;
+        KVZLanguageWidget::setExitFunction([&exits](int code) { exits << code; });
+        auto w = makeWindow([](QDialog* dialog) {
+            dialog->findChild<QRadioButton*>(QStringLiteral("radioButtonLangSpanish"))->setChecked(true);
+            dialog->findChild<QPushButton*>(QStringLiteral("pushButtonOk"))->click();
+        });
+        KVZMessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
+        w->ui.actionSettingsLanguage->trigger();
+        QCOMPARE(ran, QList<QDialog*>{w->languageDialog});
+        QCOMPARE(QSettings().value(KVZLanguages::LanguageSettingsKey).toInt(), int(KVZLanguages::Spanish));
+        QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Sprache wurde geändert"));
+        QCOMPARE(exits, exitCodes);
+        // The restart closes the window's document first.
+        QCOMPARE(w->document->isStateValid(), exitCodes.isEmpty());
+    }
+
+    void cleanUpSavesTheCompactedDiaryInPlace()
+    {
+        auto w = makeWindow();
+        const QString path = dir.filePath(QStringLiteral("compact.kz2"));
+        KVZFileDialogHelper::setNextFileName(path);
+        w->ui.actionFileSaveAs->trigger();
+        QCOMPARE(w->document->getFilepath(), path);
+        KVZMessageBox::clearShown();
+
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        w->ui.actionCompactDB->trigger();
+        QVERIFY(KVZMessageBox::lastShown().text.startsWith(
+            QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.\n")));
+        {
+            // The marker of the image clean-up reached the file: the save in place ran.
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("SAVED"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'imageDeletion'")));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("done"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("SAVED"));
+    }
+
+    void documentSaveReachesTheCleanUpWhileTheWindowLives()
+    {
+        {
+            auto w = makeWindow();
+            QVERIFY(KVZDocumentHooks::instance().compactDB);
+        }
+        QVERIFY(!KVZDocumentHooks::instance().compactDB);
+    }
+
+    void sizeDialogsStoreTheirSetting_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("value");
+        QTest::newRow("photo") << "actionFotos_verkleinern" << KVZFotoConfigDialog::ImageSizeSettingsKey << 1200;
+        QTest::newRow("file") << "actionFileSizeWarning" << KVZFileSizeConfigDialog::FileSizeSettingsKey << 250;
+    }
+
+    void sizeDialogsStoreTheirSetting()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, key);
+        QFETCH(int, value);
+        QWidget* parent = nullptr;
+        auto w = makeWindow([&](QDialog* dialog) {
+            parent = dialog->parentWidget();
+            auto* sizeDialog = qobject_cast<KVZSizeConfigDialog*>(dialog);
+            QVERIFY(sizeDialog);
+            sizeDialog->spinBox()->setValue(value);
+            sizeDialog->save_clicked();
+        });
+        w->findChild<QAction*>(action)->trigger();
+        QCOMPARE(ran.size(), 1);
+        QCOMPARE(parent, w.get());
+        QCOMPARE(QSettings().value(key).toInt(), value);
+    }
+
+    void viewCommandsToggleAndStoreOnlyTheDocks()
+    {
+        auto w = makeWindow();
+        w->show();
+        QVERIFY(!w->ui.mainToolBar->isHidden());
+        w->ui.actionViewToolbar->trigger();
+        QVERIFY(w->ui.mainToolBar->isHidden());
+        w->ui.actionViewToolbar->trigger();
+        QVERIFY(!w->ui.mainToolBar->isHidden());
+        w->ui.actionViewStatusbar->trigger();
+        QVERIFY(w->statusBar()->isHidden());
+
+        w->ui.actionViewEntryList->trigger();
+        QVERIFY(w->dockEntryList->isHidden());
+        w->ui.actionEntrySearchByDate->trigger();
+        QVERIFY(w->dockEntryDate->isHidden());
+        QSettings settings;
+        QCOMPARE(settings.value(KVZMenuCommands::ShowEntryListKey), QVariant(false));
+        QCOMPARE(settings.value(KVZMenuCommands::ShowEntryDateKey), QVariant(false));
+        w->ui.actionEntrySearchByDate->trigger();
+        QVERIFY(!w->dockEntryDate->isHidden());
+        QCOMPARE(settings.value(KVZMenuCommands::ShowEntryDateKey), QVariant(true));
+        QCOMPARE(settings.allKeys().filter(QStringLiteral("MainWindow/")).size(), 2);
+    }
+};
+
+KVZ_TEST_MAIN(TstShellCommands)
+#include "tst_shellcommands.moc"
