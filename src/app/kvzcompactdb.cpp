@@ -213,6 +213,10 @@ void KVZCompactDB::compactDB(bool saveAfter)
     }
     if (!runVacuum(&notice))
         return;
+    // The deletions counted towards the save's clean-up offer are compacted now; left
+    // standing, the save below would offer this very clean-up again.
+    document->compactDbImageCnt = 0;
+    document->compactDbAudioCnt = 0;
     if (h.compactSideDatabase)
         h.compactSideDatabase();
     if (saveAfter && !saveAfterCompaction(&notice))

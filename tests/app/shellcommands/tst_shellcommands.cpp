@@ -188,8 +188,22 @@ private slots:
         QCOMPARE(w->document->getFilepath(), path);
         KVZMessageBox::clearShown();
 
+        // Unreferenced images: their removal must not make the clean-up's own save
+        // offer the clean-up again.
+        QSqlQuery insert(*KVZDocument::database());
+        insert.prepare(QStringLiteral("INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail, "
+                                      "thumbnail_ct, thumbnail_width, thumbnail_height) "
+                                      "VALUES (:id, :image, 'jpg', 8, 8, :thumb, 'jpg', 2, 2)"));
+        for (int id = 1; id <= 6; ++id) {
+            insert.bindValue(QStringLiteral(":id"), id);
+            insert.bindValue(QStringLiteral(":image"), QByteArray(64, 'i'));
+            insert.bindValue(QStringLiteral(":thumb"), QByteArray(8, 't'));
+            QVERIFY(insert.exec());
+        }
+
         KVZMessageBox::setNextAnswer(QMessageBox::Ok);
         w->ui.actionCompactDB->trigger();
+        QCOMPARE(KVZMessageBox::shown().size(), 2); // the explanation and the result
         QVERIFY(KVZMessageBox::lastShown().text.startsWith(
             QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.\n")));
         {
