@@ -52,7 +52,10 @@ class TstShellCommands : public QObject
     }
 
 private slots:
-    void initTestCase() { KVZSleep::setSleepFunction([](int) {}); }
+    void initTestCase()
+    {
+        KVZSleep::setSleepFunction([](int) {});
+    }
 
     void init()
     {
@@ -191,9 +194,10 @@ private slots:
         // Unreferenced images: their removal must not make the clean-up's own save
         // offer the clean-up again.
         QSqlQuery insert(*KVZDocument::database());
-        insert.prepare(QStringLiteral("INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail, "
-                                      "thumbnail_ct, thumbnail_width, thumbnail_height) "
-                                      "VALUES (:id, :image, 'jpg', 8, 8, :thumb, 'jpg', 2, 2)"));
+        insert.prepare(
+            QStringLiteral("INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail, "
+                           "thumbnail_ct, thumbnail_width, thumbnail_height) "
+                           "VALUES (:id, :image, 'jpg', 8, 8, :thumb, 'jpg', 2, 2)"));
         for (int id = 1; id <= 6; ++id) {
             insert.bindValue(QStringLiteral(":id"), id);
             insert.bindValue(QStringLiteral(":image"), QByteArray(64, 'i'));
@@ -233,8 +237,10 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("value");
-        QTest::newRow("photo") << "actionFotos_verkleinern" << KVZFotoConfigDialog::ImageSizeSettingsKey << 1200;
-        QTest::newRow("file") << "actionFileSizeWarning" << KVZFileSizeConfigDialog::FileSizeSettingsKey << 250;
+        QTest::newRow("photo") << "actionFotos_verkleinern" << KVZFotoConfigDialog::ImageSizeSettingsKey
+                               << 1200;
+        QTest::newRow("file") << "actionFileSizeWarning" << KVZFileSizeConfigDialog::FileSizeSettingsKey
+                              << 250;
     }
 
     void sizeDialogsStoreTheirSetting()
