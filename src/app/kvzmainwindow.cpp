@@ -114,7 +114,7 @@ QStringList KVZMainWindow::workingActions()
 {
     return {QStringLiteral("actionFileNew"), QStringLiteral("actionFileOpen"),
             QStringLiteral("actionFileSave"), QStringLiteral("actionFileSaveAs"),
-            QStringLiteral("actionOpenDemoProject"),
+            QStringLiteral("actionOpenDemoProject"), QStringLiteral("actionFileExit"),
             // Help and start pages.
             QStringLiteral("actionHelpHints"), QStringLiteral("actionShowWelcomePage"),
             QStringLiteral("actionHelpShowHelp"), QStringLiteral("actionHelpInfoDialog"),

@@ -130,6 +130,7 @@ public slots:
     void on_actionShowWelcomePage_triggered();
     void on_actionHelpShowHelp_triggered();
     void on_actionHelpInfoDialog_triggered();
+    void on_actionFileExit_triggered();
     void on_actionUpdateTest_triggered();
 
     // Settings.

@@ -149,3 +149,9 @@ void KVZMainWindow::on_actionEntrySearchByDate_triggered()
 {
     KVZMenuCommands::toggleVisibility(dockEntryDate, QLatin1String(KVZMenuCommands::ShowEntryDateKey));
 }
+
+// The window's own close handling asks to save and may refuse.
+void KVZMainWindow::on_actionFileExit_triggered()
+{
+    close();
+}

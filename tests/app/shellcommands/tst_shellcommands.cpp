@@ -90,6 +90,23 @@ private slots:
         QCOMPARE(calls.at(1).url, QUrl("https://de.example.org/help/KDXHilfe.htm"));
     }
 
+    // Exit goes through the window's close: a changed diary asks first, and cancel keeps the window.
+    void exitAsksToSaveAndMayBeRefused()
+    {
+        auto w = makeWindow();
+        w->show();
+        QVERIFY(w->document->isStateValid() || w->document->createDocument(false));
+        doc_modified = true;
+        KVZMessageBox::setNextAnswer(QMessageBox::Cancel);
+        w->ui.actionFileExit->trigger();
+        QVERIFY(w->isVisible());
+        QVERIFY(w->document->isStateValid());
+        KVZMessageBox::setNextAnswer(QMessageBox::Discard);
+        w->ui.actionFileExit->trigger();
+        QVERIFY(!w->isVisible());
+        QVERIFY(!w->document->isStateValid());
+    }
+
     void aboutBoxHasTheWindowAsParent()
     {
         auto w = makeWindow();
