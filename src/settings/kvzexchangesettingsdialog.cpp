@@ -29,14 +29,25 @@ bool KVZExchangeSettingsDialog::exportSettings(const QString& fileName)
 {
     if (fileName.isEmpty())
         return false;
+    const auto write = [](QIODevice& device) {
+        QTextStream out(&device);
+        out.setCodec("UTF-8");
+        writeCompanyFormatSection(out);
+        out.flush();
+        return out.status() == QTextStream::Ok;
+    };
+    // An existing file is replaced only by a complete one. A new name (the
+    // backups at every save) has nothing to protect, and skips the disk sync.
+    QFile fresh(fileName);
+    if (fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        const bool ok = write(fresh) && fresh.flush();
+        fresh.close();
+        if (!ok)
+            fresh.remove();
+        return ok;
+    }
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QTextStream out(&file);
-    out.setCodec("UTF-8");
-    writeCompanyFormatSection(out);
-    out.flush();
-    if (out.status() != QTextStream::Ok)
+    if (!file.open(QIODevice::WriteOnly) || !write(file))
         return false;
     return file.commit();
 }

@@ -6,6 +6,8 @@
 
 #include "kvzallentrytablemodel.h"
 #include "kvzdocument.h"
+#include "kvzlockinfo.h"
+#include "kvzmessagebox.h"
 #include "kvzsqltablemodel.h"
 
 #include <QApplication>
@@ -183,17 +185,24 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QString output = app.arguments().at(1);
+    // The build owns the sample: whatever an earlier run or a crash left goes.
     QFile::remove(output);
+    QFile::remove(output + QStringLiteral(".workingcopy"));
+    QFile::remove(KVZLockInfo::pathFor(output));
+    // A build never waits for an answer: boxes are recorded and printed on failure.
+    KVZMessageBox::setTestMode(true);
+    const auto fail = [](const QString& what) {
+        std::fprintf(stderr, "%s\n", qPrintable(what));
+        for (const KVZMessageBox::Shown& box : KVZMessageBox::shown())
+            std::fprintf(stderr, "  %s: %s\n", qPrintable(box.title), qPrintable(box.text));
+        return 1;
+    };
 
     KVZDocument doc;
-    if (!doc.createDocument(false) || !fillDiary(doc)) {
-        std::fprintf(stderr, "cannot build the sample diary\n");
-        return 1;
-    }
+    if (!doc.createDocument(false) || !fillDiary(doc))
+        return fail(QStringLiteral("cannot build the sample diary"));
     doc_modified = true;
-    if (doc.saveDocument(output) != 0 || !doc.closeDocument()) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
-        return 1;
-    }
+    if (doc.saveDocument(output) != 0 || !doc.closeDocument())
+        return fail(QStringLiteral("cannot write ") + output);
     return 0;
 }
