@@ -3,6 +3,7 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
+#include "kvzmessagebox.h"
 #include "kvzsqltablemodel.h"
 
 #include <QBuffer>
@@ -144,6 +145,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Tramveld - Software"));
     QCoreApplication::setApplicationName(QStringLiteral("Kelvodex"));
     QStandardPaths::setTestModeEnabled(true);
+    KVZMessageBox::setTestMode(true); // a benchmark never waits for an answer
     return app;
 }
 } // namespace KvzBench
