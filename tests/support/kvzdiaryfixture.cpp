@@ -1,5 +1,7 @@
 #include "kvzdiaryfixture.h"
 
+#include "kvzschemadb.h"
+
 #include "kvzallentrytablemodel.h"
 #include "kvzsqltablemodel.h"
 
@@ -122,12 +124,9 @@ void DiaryFixture::close()
     if (!open)
         return;
     open = false;
-    document.destroyModels();
     const QString workingCopy = document.getFilepathWorkingCopy();
     const QString imageFolder = document.getImageTempFolder();
-    KVZDocument::database()->close();
-    *KVZDocument::database() = QSqlDatabase();
-    QSqlDatabase::removeDatabase(KVZDocument::ConnectionName);
+    releaseDocumentConnection(document);
     if (!workingCopy.isEmpty())
         QFile::remove(workingCopy);
     if (!imageFolder.isEmpty())

@@ -7,6 +7,14 @@
 #include <QSqlQuery>
 
 namespace KvzTest {
+void releaseDocumentConnection(KVZDocument& document)
+{
+    document.destroyModels();
+    KVZDocument::database()->close();
+    *KVZDocument::database() = QSqlDatabase();
+    QSqlDatabase::removeDatabase(KVZDocument::ConnectionName);
+}
+
 SchemaDatabase::SchemaDatabase(const QString& fileName, bool createSchema) : filePath(dir.filePath(fileName))
 {
     QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), KVZDocument::ConnectionName);

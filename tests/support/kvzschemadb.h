@@ -4,7 +4,13 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+class KVZDocument;
+
 namespace KvzTest {
+// Lets go of the document's models and its connection "KDXDOC" without the
+// document's own close, whatever state a test left the document in.
+void releaseDocumentConnection(KVZDocument& document);
+
 // A database file with the current diary schema, opened as the document
 // connection "KDXDOC" for as long as the object lives.
 class SchemaDatabase

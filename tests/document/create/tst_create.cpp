@@ -4,6 +4,7 @@
 #include "kvzdocumenthooks.h"
 #include "kvzmessagebox.h"
 #include "kvzsqltablemodel.h"
+#include "kvzschemadb.h"
 #include "kvztestsupport.h"
 
 #include <QAbstractItemModelTester>
@@ -169,10 +170,7 @@ private slots:
         }
         QSqlDatabase::removeDatabase("other");
 
-        doc.destroyModels();
-        KVZDocument::database()->close();
-        *KVZDocument::database() = QSqlDatabase();
-        QSqlDatabase::removeDatabase(KVZDocument::ConnectionName);
+        KvzTest::releaseDocumentConnection(doc);
     }
 
     void createRefusedWhileOpen()
@@ -275,10 +273,7 @@ private slots:
         {
             KVZDocument doc;
             QVERIFY(doc.createDocument(true));
-            doc.destroyModels();
-            KVZDocument::database()->close();
-            *KVZDocument::database() = QSqlDatabase();
-            QSqlDatabase::removeDatabase(KVZDocument::ConnectionName);
+            KvzTest::releaseDocumentConnection(doc);
         }
         QCOMPARE(calls, QList<bool>{false});
     }
@@ -292,10 +287,7 @@ private slots:
         QVERIFY(!doc.upgradedFromOlderVersion);
         QVERIFY(doc.documentFilesToRemove.isEmpty());
         QVERIFY(!doc.isDemoProject());
-        doc.destroyModels();
-        KVZDocument::database()->close();
-        *KVZDocument::database() = QSqlDatabase();
-        QSqlDatabase::removeDatabase(KVZDocument::ConnectionName);
+        KvzTest::releaseDocumentConnection(doc);
     }
 
     void noWorkingCopyNoDocument()

@@ -3,6 +3,7 @@
 #include "kvzexternaldocumentimport.h"
 #include "kvzmessagebox.h"
 #include "kvzoldlayouts.h"
+#include "kvzschemadb.h"
 #include "kvztestsupport.h"
 
 #include <QFile>
@@ -106,10 +107,7 @@ private slots:
 
     void cleanup()
     {
-        doc->destroyModels();
-        KVZDocument::database()->close();
-        *KVZDocument::database() = QSqlDatabase();
-        QSqlDatabase::removeDatabase(KVZDocument::ConnectionName);
+        KvzTest::releaseDocumentConnection(*doc);
         doc.reset();
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     }

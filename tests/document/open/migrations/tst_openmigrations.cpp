@@ -3,6 +3,7 @@
 #include "kvzmessagebox.h"
 #include "kvzoldlayouts.h"
 #include "kvzsqltablemodel.h"
+#include "kvzschemadb.h"
 #include "kvztestsupport.h"
 
 #include <QAbstractItemModelTester>
@@ -120,10 +121,7 @@ private slots:
 
     void cleanup()
     {
-        doc->destroyModels();
-        KVZDocument::database()->close();
-        *KVZDocument::database() = QSqlDatabase();
-        QSqlDatabase::removeDatabase(KVZDocument::ConnectionName);
+        KvzTest::releaseDocumentConnection(*doc);
         doc.reset();
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     }

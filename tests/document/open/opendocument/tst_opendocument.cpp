@@ -4,6 +4,7 @@
 #include "kvzlockinfo.h"
 #include "kvzmessagebox.h"
 #include "kvzoldlayouts.h"
+#include "kvzschemadb.h"
 #include "kvztestsupport.h"
 
 #include <QFile>
@@ -82,11 +83,7 @@ class TestOpenDocument : public QObject
     // What the close will do: the connection goes, the two files beside the diary go.
     void closeOpened()
     {
-        doc->destroyModels();
-        QSqlDatabase* handle = KVZDocument::database();
-        handle->close();
-        *handle = QSqlDatabase();
-        QSqlDatabase::removeDatabase(KVZDocument::ConnectionName);
+        KvzTest::releaseDocumentConnection(*doc);
     }
 
     bool open(bool& ok) { return doc->openDocument(diary(), ok); }
