@@ -1,6 +1,7 @@
 #include "kvzmessagebox.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QMetaEnum>
 #include <QPushButton>
 #include <QQueue>
@@ -10,6 +11,7 @@ struct TestState
 {
     bool enabled = false;
     QQueue<int> answers; // standard buttons or choice indexes, in call order
+    QQueue<bool> checkStates; // for boxes with a check box, in call order
     QList<KVZMessageBox::Shown> shown;
 };
 
@@ -130,6 +132,12 @@ int KVZMessageBox::exec(QMessageBox& box)
                 names << b->text();
         }
         record(box.parentWidget(), box.icon(), box.windowTitle(), box.text(), names);
+        if (QCheckBox* check = box.checkBox()) {
+            if (!testState().checkStates.isEmpty())
+                check->setChecked(testState().checkStates.dequeue());
+            testState().shown.last().checkBoxText = check->text();
+            testState().shown.last().checked = check->isChecked();
+        }
         const QAbstractButton* def = box.defaultButton();
         const int fallback = def ? int(box.standardButton(const_cast<QAbstractButton*>(def)))
                                  : int(firstButton(box.standardButtons()));
@@ -138,10 +146,29 @@ int KVZMessageBox::exec(QMessageBox& box)
     return box.exec();
 }
 
+QMessageBox::StandardButton KVZMessageBox::withCheckBox(QWidget* parent, QMessageBox::Icon icon,
+                                                         const QString& title, const QString& text,
+                                                         const QString& checkBoxText, bool* checked,
+                                                         QMessageBox::StandardButtons buttons,
+                                                         QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    auto* check = new QCheckBox(checkBoxText, &box);
+    check->setChecked(checked && *checked);
+    box.setCheckBox(check);
+    const auto answer = QMessageBox::StandardButton(exec(box));
+    if (checked)
+        *checked = check->isChecked();
+    return answer;
+}
+
 void KVZMessageBox::setTestMode(bool on)
 {
     testState().enabled = on;
     testState().answers.clear();
+    testState().checkStates.clear();
     testState().shown.clear();
 }
 
@@ -160,6 +187,11 @@ void KVZMessageBox::setNextChoice(int buttonIndex)
     testState().answers.enqueue(buttonIndex);
 }
 
+void KVZMessageBox::setNextCheckState(bool checked)
+{
+    testState().checkStates.enqueue(checked);
+}
+
 QList<KVZMessageBox::Shown> KVZMessageBox::shown()
 {
     return testState().shown;
@@ -175,4 +207,5 @@ void KVZMessageBox::clearShown()
 {
     testState().shown.clear();
     testState().answers.clear();
+    testState().checkStates.clear();
 }

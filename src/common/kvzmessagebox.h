@@ -17,6 +17,8 @@ public:
         QStringList buttons; // standard button names or custom button texts
         QPointer<QWidget> parent;
         bool hadParent;
+        QString checkBoxText; // empty when the box had no check box
+        bool checked = false; // the check box's state when the box closed
     };
 
     static QMessageBox::StandardButton critical(QWidget* parent, const QString& title, const QString& text,
@@ -38,8 +40,17 @@ public:
     static int choose(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                       const QStringList& buttonTexts, int defaultIndex = 0, int escapeIndex = -1);
 
+    // A box with a check box ("nicht mehr anzeigen" and the like); *checked gives the
+    // check box's start state and receives its state when the box closed.
+    static QMessageBox::StandardButton withCheckBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                                    const QString& text, const QString& checkBoxText,
+                                                    bool* checked,
+                                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
     // Shows a prepared box (for boxes with check boxes or details). In test mode the
-    // box is never executed: the next queued answer is returned, else its default.
+    // box is never executed: the next queued answer is returned, else its default;
+    // a check box takes the next queued check state, else keeps its own.
     static int exec(QMessageBox& box);
 
     // Test hooks. In test mode no box is ever shown: every call is recorded and
@@ -48,6 +59,7 @@ public:
     static bool testMode();
     static void setNextAnswer(QMessageBox::StandardButton answer);
     static void setNextChoice(int buttonIndex);
+    static void setNextCheckState(bool checked);
     static QList<Shown> shown();
     static Shown lastShown();
     static void clearShown();

@@ -1,10 +1,14 @@
 #include "ckzsettings.h"
 #include "ckzshared.h"
+#include "kvzclock.h"
 #include "kvzdesktop.h"
+#include "kvzdialogs.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmessagebox.h"
 #include "kvztestsupport.h"
 
+#include <QCheckBox>
+#include <QDialog>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -34,6 +38,70 @@ private slots:
         QCOMPARE(KVZMessageBox::shown().size(), 3);
         QCOMPARE(KVZMessageBox::lastShown().buttons, QStringList({"A", "B"}));
         QCOMPARE(KVZMessageBox::shown().first().icon, QMessageBox::Question);
+    }
+
+    void messageBoxCheckBox()
+    {
+        // the queued check state answers; without one the box keeps its start state
+        KVZMessageBox::setNextCheckState(true);
+        bool checked = false;
+        KVZMessageBox::withCheckBox(nullptr, QMessageBox::Information, "Hinweis", "Text",
+                                    "Diese Meldung nicht mehr anzeigen", &checked);
+        QVERIFY(checked);
+        QCOMPARE(KVZMessageBox::lastShown().checkBoxText, QString("Diese Meldung nicht mehr anzeigen"));
+        QVERIFY(KVZMessageBox::lastShown().checked);
+
+        checked = false;
+        KVZMessageBox::setNextAnswer(QMessageBox::No);
+        QCOMPARE(KVZMessageBox::withCheckBox(nullptr, QMessageBox::Question, "Frage", "Weiter?", "Nie wieder",
+                                             &checked, QMessageBox::Yes | QMessageBox::No),
+                 QMessageBox::No);
+        QVERIFY(!checked);
+        QVERIFY(!KVZMessageBox::lastShown().checked);
+    }
+
+    void dialogRunner()
+    {
+        // accept() runs for a queued Accepted, reject() for an empty queue; a handler sees the dialog
+        QDialog dialog;
+        int accepted = 0;
+        connect(&dialog, &QDialog::accepted, [&] { ++accepted; });
+        KVZDialogs::setNextResult(QDialog::Accepted);
+        QCOMPARE(KVZDialogs::exec(&dialog), int(QDialog::Accepted));
+        QCOMPARE(accepted, 1);
+        QCOMPARE(KVZDialogs::exec(&dialog), int(QDialog::Rejected));
+        KVZDialogs::setNextHandler([](QDialog* d) { return d == nullptr ? -1 : 7; });
+        QCOMPARE(KVZDialogs::exec(&dialog), 7);
+        QCOMPARE(KVZDialogs::shown(), QStringList({"QDialog", "QDialog", "QDialog"}));
+
+        KVZDialogs::setNextColor(Qt::red);
+        QCOMPARE(KVZDialogs::getColor(Qt::black, nullptr), QColor(Qt::red));
+        QVERIFY(!KVZDialogs::getColor(Qt::black, nullptr).isValid()); // cancelled
+        bool ok = true;
+        const QFont initial("Liberation Sans", 9);
+        QCOMPARE(KVZDialogs::getFont(&ok, initial, nullptr), initial);
+        QVERIFY(!ok);
+        KVZDialogs::setNextFont(QFont("Liberation Serif", 12));
+        QCOMPARE(KVZDialogs::getFont(&ok, initial, nullptr).family(), QString("Liberation Serif"));
+        QVERIFY(ok);
+
+        QList<int> exits;
+        KVZDialogs::setExitFunction([&](int code) { exits << code; });
+        KVZDialogs::exitApplication(1000);
+        KVZDialogs::setExitFunction(nullptr);
+        QCOMPARE(exits, QList<int>{1000});
+        KVZDialogs::clearShown();
+    }
+
+    void clockCanBeSet()
+    {
+        const QDateTime fixed(QDate(2024, 2, 29), QTime(23, 59, 59));
+        KVZClock::setNow(fixed);
+        QCOMPARE(KVZClock::now(), fixed);
+        QCOMPARE(KVZClock::today(), QDate(2024, 2, 29));
+        QCOMPARE(KVZClock::nowUtc(), fixed.toUTC());
+        KVZClock::reset();
+        QVERIFY(qAbs(KVZClock::now().secsTo(QDateTime::currentDateTime())) < 60);
     }
 
     void cursorStack()

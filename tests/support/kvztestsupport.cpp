@@ -1,6 +1,8 @@
 #include "kvztestsupport.h"
 
+#include "kvzclock.h"
 #include "kvzdesktop.h"
+#include "kvzdialogs.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmessagebox.h"
 
@@ -25,6 +27,7 @@ void init()
     KVZMessageBox::setTestMode(true);
     KVZFileDialogHelper::setTestMode(true);
     KVZDesktop::setRecording(true);
+    KVZDialogs::setTestMode(true);
 }
 
 QString dataDir()

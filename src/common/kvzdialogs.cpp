@@ -1,0 +1,143 @@
+#include "kvzdialogs.h"
+
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFontDialog>
+#include <QQueue>
+
+#include <variant>
+
+namespace {
+struct FontAnswer
+{
+    QFont font;
+    bool ok;
+};
+
+struct TestState
+{
+    bool enabled = false;
+    QQueue<std::variant<int, KVZDialogs::Handler>> answers;
+    QQueue<QColor> colors;
+    QQueue<FontAnswer> fonts;
+    QStringList shown;
+    std::function<void(int)> exitFunction;
+};
+
+TestState& state()
+{
+    static TestState s;
+    return s;
+}
+
+int answerInTest(QDialog* dialog)
+{
+    TestState& s = state();
+    s.shown << QString::fromLatin1(dialog->metaObject()->className());
+    if (s.answers.isEmpty()) {
+        dialog->reject();
+        return dialog->result();
+    }
+    auto answer = s.answers.dequeue();
+    if (auto* handler = std::get_if<KVZDialogs::Handler>(&answer))
+        return (*handler)(dialog);
+    if (std::get<int>(answer) == QDialog::Accepted)
+        dialog->accept();
+    else
+        dialog->reject();
+    return dialog->result();
+}
+} // namespace
+
+int KVZDialogs::exec(QDialog* dialog)
+{
+    if (testMode())
+        return answerInTest(dialog);
+    return dialog->exec();
+}
+
+QColor KVZDialogs::getColor(const QColor& initial, QWidget* parent, const QString& title)
+{
+    if (testMode()) {
+        TestState& s = state();
+        s.shown << QStringLiteral("QColorDialog");
+        return s.colors.isEmpty() ? QColor() : s.colors.dequeue();
+    }
+    return QColorDialog::getColor(initial, parent, title);
+}
+
+QFont KVZDialogs::getFont(bool* ok, const QFont& initial, QWidget* parent, const QString& title)
+{
+    if (testMode()) {
+        TestState& s = state();
+        s.shown << QStringLiteral("QFontDialog");
+        const FontAnswer answer = s.fonts.isEmpty() ? FontAnswer{initial, false} : s.fonts.dequeue();
+        if (ok)
+            *ok = answer.ok;
+        return answer.ok ? answer.font : initial;
+    }
+    return QFontDialog::getFont(ok, initial, parent, title);
+}
+
+void KVZDialogs::exitApplication(int code)
+{
+    if (state().exitFunction)
+        state().exitFunction(code);
+    else
+        QCoreApplication::exit(code);
+}
+
+void KVZDialogs::setTestMode(bool on)
+{
+    TestState& s = state();
+    s.enabled = on;
+    s.answers.clear();
+    s.colors.clear();
+    s.fonts.clear();
+    s.shown.clear();
+}
+
+bool KVZDialogs::testMode()
+{
+    return state().enabled;
+}
+
+void KVZDialogs::setNextHandler(Handler handler)
+{
+    state().answers.enqueue(std::move(handler));
+}
+
+void KVZDialogs::setNextResult(int result)
+{
+    state().answers.enqueue(result);
+}
+
+void KVZDialogs::setNextColor(const QColor& color)
+{
+    state().colors.enqueue(color);
+}
+
+void KVZDialogs::setNextFont(const QFont& font, bool ok)
+{
+    state().fonts.enqueue({font, ok});
+}
+
+void KVZDialogs::setExitFunction(std::function<void(int)> exitFunction)
+{
+    state().exitFunction = std::move(exitFunction);
+}
+
+QStringList KVZDialogs::shown()
+{
+    return state().shown;
+}
+
+void KVZDialogs::clearShown()
+{
+    TestState& s = state();
+    s.shown.clear();
+    s.answers.clear();
+    s.colors.clear();
+    s.fonts.clear();
+}
