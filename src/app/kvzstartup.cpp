@@ -1,6 +1,6 @@
 #include "kvzstartup.h"
 
-#include "completereditor.h"
+#include "kvzautotexts.h"
 #include "kvzappfolders.h"
 #include "kvzdesktop.h"
 #include "kvzlanguages.h"
@@ -20,10 +20,10 @@
 int KVZStartup::readLanguage(QSettings& settings)
 {
     const int code =
-        settings.value(CompleterEditor::LanguageSettingsKey, int(QLocale::system().language())).toInt();
+        settings.value(KVZAutoTexts::LanguageSettingsKey, int(QLocale::system().language())).toInt();
     if (KVZLanguages::isKnown(code))
         return code;
-    settings.setValue(CompleterEditor::LanguageSettingsKey, int(KVZLanguages::FallbackCode));
+    settings.setValue(KVZAutoTexts::LanguageSettingsKey, int(KVZLanguages::FallbackCode));
     return KVZLanguages::FallbackCode;
 }
 
@@ -144,10 +144,10 @@ namespace {
 QStringList readEntries(QSettings& settings)
 {
     QStringList entries;
-    const int count = settings.beginReadArray(CompleterEditor::ValuesArray);
+    const int count = settings.beginReadArray(KVZAutoTexts::ValuesArray);
     for (int i = 0; i < count; ++i) {
         settings.setArrayIndex(i);
-        entries << settings.value(CompleterEditor::EntryKey).toString();
+        entries << settings.value(KVZAutoTexts::EntryKey).toString();
     }
     settings.endArray();
     return entries;
@@ -155,10 +155,10 @@ QStringList readEntries(QSettings& settings)
 
 void writeEntries(QSettings& settings, const QStringList& entries)
 {
-    settings.beginWriteArray(CompleterEditor::ValuesArray, entries.size());
+    settings.beginWriteArray(KVZAutoTexts::ValuesArray, entries.size());
     for (int i = 0; i < entries.size(); ++i) {
         settings.setArrayIndex(i);
-        settings.setValue(CompleterEditor::EntryKey, entries.at(i));
+        settings.setValue(KVZAutoTexts::EntryKey, entries.at(i));
     }
     settings.endArray();
 }
@@ -171,7 +171,7 @@ QString tr(const char* text)
 
 void KVZStartup::migrateAutoTextList(QSettings& settings, int code)
 {
-    const QString group = CompleterEditor::GroupPattern.arg(code) + QStringLiteral("/");
+    const QString group = KVZAutoTexts::GroupPattern.arg(code) + QStringLiteral("/");
     const QString newGroup = group + tr("Zeiterfassung") + QStringLiteral("/") + tr("Personen");
     const QString oldGroup = group + tr("Bau-Besetzung") + QStringLiteral("/") + tr("Personen");
 
@@ -184,13 +184,13 @@ void KVZStartup::migrateAutoTextList(QSettings& settings, int code)
     settings.beginGroup(oldGroup);
     const QStringList oldEntries = readEntries(settings);
     const bool enabled = settings.value(QStringLiteral("enabled"), true).toBool();
-    const int regIdx = settings.value(CompleterEditor::RegisterIndexSettingsKey, -1).toInt();
+    const int regIdx = settings.value(KVZAutoTexts::RegisterIndexSettingsKey, -1).toInt();
     settings.endGroup();
 
     settings.beginGroup(newGroup);
     if (oldEntries.isEmpty()) {
         settings.setValue(QStringLiteral("enabled"), 1);
-        settings.setValue(CompleterEditor::RegisterIndexSettingsKey, 1);
+        settings.setValue(KVZAutoTexts::RegisterIndexSettingsKey, 1);
         writeEntries(settings, {tr("Personen"), tr("Bauleiter"), tr("Polier/e"), tr("Vorarbeiter"),
                                 tr("Facharbeiter"), tr("Helfer")});
         settings.endGroup();
@@ -203,7 +203,7 @@ void KVZStartup::migrateAutoTextList(QSettings& settings, int code)
     }
     settings.setValue(QStringLiteral("enabled"), enabled ? 1 : 0);
     if (regIdx >= 0)
-        settings.setValue(CompleterEditor::RegisterIndexSettingsKey, regIdx);
+        settings.setValue(KVZAutoTexts::RegisterIndexSettingsKey, regIdx);
     writeEntries(settings, kept);
     settings.endGroup();
     settings.remove(oldGroup);

@@ -3,7 +3,7 @@
 #include "kvzdocumenthooks.h"
 #include "kvzsqltablemodel.h"
 
-#include "completereditor.h"
+#include "kvzautotexts.h"
 #include "kvzmessagebox.h"
 
 #include <QSettings>
@@ -18,7 +18,7 @@ constexpr int RegisterConstructionMaterials = 5;
 bool hasCompleterList(const QString& table, const QString& column)
 {
     QSettings settings;
-    settings.beginGroup(CompleterEditor::GroupPattern.arg(CompleterEditor::currentLanguage()));
+    settings.beginGroup(KVZAutoTexts::GroupPattern.arg(KVZAutoTexts::currentLanguage()));
     settings.beginGroup(table);
     return settings.childGroups().contains(column);
 }
@@ -104,20 +104,20 @@ void writeDefaultCompleterLists()
     const QString materials = KVZDocument::tr("Baustoffe");
     const QString unit = KVZDocument::tr("Einheit");
     if (!hasCompleterList(materials, unit))
-        CompleterEditor::writeEntry(RegisterConstructionMaterials, materials, unit,
+        KVZAutoTexts::writeEntry(RegisterConstructionMaterials, materials, unit,
                                     {KVZDocument::tr("m"), KVZDocument::tr("m²"), KVZDocument::tr("m³"),
                                      KVZDocument::tr("kg"), KVZDocument::tr("t")});
 
     const QString deficiencies = KVZDocument::tr("Mängel");
     const QString roomName = KVZDocument::tr("Raumname");
     if (!hasCompleterList(deficiencies, roomName))
-        CompleterEditor::writeEntry(RegisterDeficiencies, deficiencies, roomName,
+        KVZAutoTexts::writeEntry(RegisterDeficiencies, deficiencies, roomName,
                                     {KVZDocument::tr("Büro"), KVZDocument::tr("Küche"), KVZDocument::tr("WC"),
                                      KVZDocument::tr("Flur"), KVZDocument::tr("Treppenhaus"),
                                      KVZDocument::tr("Zimmer")});
     const QString roomBook = KVZDocument::tr("Raumbuch-Nr.");
     if (!hasCompleterList(deficiencies, roomBook))
-        CompleterEditor::writeEntry(RegisterDeficiencies, deficiencies, roomBook,
+        KVZAutoTexts::writeEntry(RegisterDeficiencies, deficiencies, roomBook,
                                     {KVZDocument::tr("UG-001"), KVZDocument::tr("EG-001"),
                                      KVZDocument::tr("OG-001"), KVZDocument::tr("DG-001")});
 }

@@ -1,4 +1,4 @@
-#include "completereditor.h"
+#include "kvzautotexts.h"
 #include "keypresseater.h"
 #include "kvzappfolders.h"
 #include "kvzapplication.h"
@@ -161,9 +161,9 @@ private slots:
         QFETCH(int, stored);
         QFETCH(int, expected);
         QSettings settings;
-        settings.setValue(CompleterEditor::LanguageSettingsKey, stored);
+        settings.setValue(KVZAutoTexts::LanguageSettingsKey, stored);
         QCOMPARE(KVZStartup::readLanguage(settings), expected);
-        QCOMPARE(settings.value(CompleterEditor::LanguageSettingsKey).toInt(), expected);
+        QCOMPARE(settings.value(KVZAutoTexts::LanguageSettingsKey).toInt(), expected);
     }
 
     void languageFiles_data()
