@@ -16,7 +16,7 @@ int KVZAutoTexts::currentLanguage()
 }
 
 void KVZAutoTexts::writeEntry(int registerIndex, const QString& table, const QString& column,
-                                 const QStringList& values)
+                              const QStringList& values)
 {
     QSettings settings;
     settings.beginGroup(GroupPattern.arg(currentLanguage()));

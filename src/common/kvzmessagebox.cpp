@@ -10,7 +10,7 @@ namespace {
 struct TestState
 {
     bool enabled = false;
-    QQueue<int> answers; // standard buttons or choice indexes, in call order
+    QQueue<int> answers;      // standard buttons or choice indexes, in call order
     QQueue<bool> checkStates; // for boxes with a check box, in call order
     QList<KVZMessageBox::Shown> shown;
 };
@@ -23,8 +23,8 @@ TestState& testState()
 
 QString buttonName(QMessageBox::StandardButton button)
 {
-    static const QMetaEnum e =
-        QMessageBox::staticMetaObject.enumerator(QMessageBox::staticMetaObject.indexOfEnumerator("StandardButtons"));
+    static const QMetaEnum e = QMessageBox::staticMetaObject.enumerator(
+        QMessageBox::staticMetaObject.indexOfEnumerator("StandardButtons"));
     return QString::fromLatin1(e.valueToKey(button));
 }
 
@@ -76,8 +76,8 @@ QMessageBox::StandardButton KVZMessageBox::show(QWidget* parent, QMessageBox::Ic
     return QMessageBox::StandardButton(box.exec());
 }
 
-QMessageBox::StandardButton KVZMessageBox::critical(QWidget* parent, const QString& title, const QString& text,
-                                                    QMessageBox::StandardButtons buttons,
+QMessageBox::StandardButton KVZMessageBox::critical(QWidget* parent, const QString& title,
+                                                    const QString& text, QMessageBox::StandardButtons buttons,
                                                     QMessageBox::StandardButton defaultButton)
 {
     return show(parent, QMessageBox::Critical, title, text, buttons, defaultButton);
@@ -91,14 +91,15 @@ QMessageBox::StandardButton KVZMessageBox::warning(QWidget* parent, const QStrin
 }
 
 QMessageBox::StandardButton KVZMessageBox::information(QWidget* parent, const QString& title,
-                                                       const QString& text, QMessageBox::StandardButtons buttons,
+                                                       const QString& text,
+                                                       QMessageBox::StandardButtons buttons,
                                                        QMessageBox::StandardButton defaultButton)
 {
     return show(parent, QMessageBox::Information, title, text, buttons, defaultButton);
 }
 
-QMessageBox::StandardButton KVZMessageBox::question(QWidget* parent, const QString& title, const QString& text,
-                                                    QMessageBox::StandardButtons buttons,
+QMessageBox::StandardButton KVZMessageBox::question(QWidget* parent, const QString& title,
+                                                    const QString& text, QMessageBox::StandardButtons buttons,
                                                     QMessageBox::StandardButton defaultButton)
 {
     return show(parent, QMessageBox::Question, title, text, buttons, defaultButton);
@@ -147,10 +148,10 @@ int KVZMessageBox::exec(QMessageBox& box)
 }
 
 QMessageBox::StandardButton KVZMessageBox::withCheckBox(QWidget* parent, QMessageBox::Icon icon,
-                                                         const QString& title, const QString& text,
-                                                         const QString& checkBoxText, bool* checked,
-                                                         QMessageBox::StandardButtons buttons,
-                                                         QMessageBox::StandardButton defaultButton)
+                                                        const QString& title, const QString& text,
+                                                        const QString& checkBoxText, bool* checked,
+                                                        QMessageBox::StandardButtons buttons,
+                                                        QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, title, text, buttons, parent);
     if (defaultButton != QMessageBox::NoButton)

@@ -245,3 +245,11 @@ void KVZSqlTableModel::slotTimeRecordingTimeChangedByUser(const QModelIndex& ind
 {
     emit timeRecordingTimeChangedByUser(index, flag);
 }
+
+QMap<int, int> KVZSqlTableModel::displayKindMap() const
+{
+    QMap<int, int> kinds;
+    for (auto it = displayKinds.cbegin(); it != displayKinds.cend(); ++it)
+        kinds.insert(it.key(), int(it.value()));
+    return kinds;
+}

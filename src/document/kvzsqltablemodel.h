@@ -7,8 +7,6 @@
 #include <functional>
 
 class KVZDocument;
-class KVZItemDelegate;
-class QAbstractItemView;
 
 // The model behind every table of the diary: addressed by row and column name
 // and by record id; pending rows are kept until submitAll.
@@ -16,7 +14,8 @@ class KVZSqlTableModel : public QSqlTableModel
 {
     Q_OBJECT
 public:
-    enum TABLE_NAMES {
+    enum TABLE_NAMES
+    {
         TableWorkforce = 0,
         TableDelays = 1,
         TableObstructions = 2,
@@ -46,7 +45,8 @@ public:
         TablePhotosConstructionMaterials = 26
     };
 
-    enum DISPLAYROLE_TYPE {
+    enum DISPLAYROLE_TYPE
+    {
         DisplayCompany1Format2 = 1,
         DisplayCompany2Format1 = 2,
         DisplayCompany2Format2 = 3,
@@ -71,7 +71,10 @@ public:
     QVariant::Type type(int column) const { return columnTypes.value(column, QVariant::Invalid); }
     void setDisplayroleType(int column, DISPLAYROLE_TYPE kind);
     void setDisplayroleType(const QString& column, DISPLAYROLE_TYPE kind);
-    int displayroleType(int column) const { return displayKinds.contains(column) ? int(displayKinds.value(column)) : 0; }
+    int displayroleType(int column) const
+    {
+        return displayKinds.contains(column) ? int(displayKinds.value(column)) : 0;
+    }
     using QSqlTableModel::setHeaderData;
     bool setHeaderData(const QString& column, Qt::Orientation orientation, const QVariant& value,
                        int role = Qt::EditRole);
@@ -106,11 +109,10 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool isUserCheckable() const { return userCheckable; }
-
-    // Item delegates with one editor kind per column; defined in the editor
-    // library (src/editor/kvzsqltablemodel_editors.cpp), which links this one.
-    KVZItemDelegate* createItemDelegate(QAbstractItemView* view, int registerIndex, bool readOnly);
-    void disable_editors(KVZItemDelegate* delegate);
+    void setUserCheckable(bool on) { userCheckable = on; }
+    // Columns with a declared type or a display kind (the item delegate reads them).
+    QMap<int, QVariant::Type> columnTypeMap() const { return columnTypes; }
+    QMap<int, int> displayKindMap() const;
 
     // Reordering and copying rows by drag and drop (kvzsqltablemodel_dragdrop.cpp).
     QStringList mimeTypes() const override;
@@ -156,7 +158,6 @@ protected:
     QVariant convertedForWrite(int column, const QVariant& value) const;
     QVariant photoTooltip(const QModelIndex& index) const;
     QVariant deficiencyDescription(int id, const QModelIndex& index) const;
-    void setTableEditorKinds(KVZItemDelegate* delegate);
     bool hasCompanyIdColumn() const;
     bool forEachCompanyId(const QMap<int, int>* ids, const std::function<void(int, int)>& visit);
     QStringList distinctMeasureTexts(const QString& column) const;

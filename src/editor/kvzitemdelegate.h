@@ -3,11 +3,12 @@
 #include <QMap>
 #include <QStyledItemDelegate>
 
+class KVZSqlTableModel;
 class QAbstractItemView;
 class QSqlTableModel;
 
 // The item delegate of the report editor's tables: one editor kind per column,
-// decided by the table model (KVZSqlTableModel::createItemDelegate).
+// decided by the model's table and columns (forModel).
 class KVZItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -77,6 +78,12 @@ public:
 
     KVZItemDelegate(int registerIndex, QObject* parent);
 
+    // The delegate of a view on the model, with the editor kind of every column;
+    // read-only gives no editors but the attached-document opener.
+    static KVZItemDelegate* forModel(KVZSqlTableModel* model, QAbstractItemView* view, int registerIndex,
+                                     bool readOnly);
+    void disableEditors(KVZSqlTableModel* model);
+
     void setEditorType(int column, EDITOR kind);
     // The column is looked up in the model; a name the model lacks is kept under -1.
     void setEditorType(QSqlTableModel* model, const QString& column, EDITOR kind);
@@ -99,6 +106,8 @@ signals:
     void timeRecordingTimeChangedByUser(const QModelIndex& index, bool flag);
 
 private:
+    void setTableEditorKinds(KVZSqlTableModel* model);
+
     QMap<int, EDITOR> editorTypes;
     int registerIdx;
     bool editable = true;

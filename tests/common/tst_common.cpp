@@ -134,12 +134,14 @@ private slots:
         QTest::addColumn<QString>("fn");
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no error") << QSqlError() << "C" << "f" << 1 << QString();
-        QTest::newRow("same texts") << QSqlError("boom", "boom", QSqlError::StatementError) << "C" << "f" << 12
-                                    << "boom\nClass name: C\nFunction name: f\nLine: 12";
-        QTest::newRow("two texts") << QSqlError("drv", "db", QSqlError::StatementError) << "" << "" << -1
-                                   << "drv\ndb";
-        QTest::newRow("empty") << QSqlError("", "", QSqlError::StatementError) << "" << "" << -1 << QString();
+        QTest::newRow("no error") << QSqlError() << "C"
+                                  << "f" << 1 << QString();
+        QTest::newRow("same texts") << QSqlError("boom", "boom", QSqlError::StatementError) << "C"
+                                    << "f" << 12 << "boom\nClass name: C\nFunction name: f\nLine: 12";
+        QTest::newRow("two texts") << QSqlError("drv", "db", QSqlError::StatementError) << ""
+                                   << "" << -1 << "drv\ndb";
+        QTest::newRow("empty") << QSqlError("", "", QSqlError::StatementError) << ""
+                               << "" << -1 << QString();
     }
     void sqlErrorMessage()
     {
@@ -160,11 +162,14 @@ private slots:
 
     void textHelpers()
     {
-        QCOMPARE(CKzShared::firma_description("Elektro", "Meier GmbH", false), QString("Meier GmbH (Elektro)"));
-        QCOMPARE(CKzShared::firma_description("Elektro", "Meier GmbH", true), QString("Meier GmbH\n(Elektro)"));
+        QCOMPARE(CKzShared::firma_description("Elektro", "Meier GmbH", false),
+                 QString("Meier GmbH (Elektro)"));
+        QCOMPARE(CKzShared::firma_description("Elektro", "Meier GmbH", true),
+                 QString("Meier GmbH\n(Elektro)"));
         QCOMPARE(CKzShared::firma_description("Elektro", "", false), QString("Elektro"));
         QCOMPARE(CKzShared::firma_description("", "Meier GmbH", false), QString("Meier GmbH"));
-        QCOMPARE(CKzShared::firma_description("Elektro", "Meier", "Hans", false), QString("Meier, Hans (Elektro)"));
+        QCOMPARE(CKzShared::firma_description("Elektro", "Meier", "Hans", false),
+                 QString("Meier, Hans (Elektro)"));
         QCOMPARE(CKzShared::firma_description("", "", "Hans", false), QString("Hans"));
 
         QCOMPARE(CKzShared::clip_docnumber("/x/Plan_A_0007.pdf"), QString("Plan_A.pdf"));
@@ -210,7 +215,8 @@ private slots:
         // folder dialogs store the folder itself
         H::setNextFileName(dir.path() + "/Fotos");
         H::getExistingDirectory(nullptr, "Ordner", {}, H::FileDialogImageAddDirectory);
-        QCOMPARE(QSettings().value("fileDialogPaths/imageAddDirectoryPath").toString(), dir.path() + "/Fotos");
+        QCOMPARE(QSettings().value("fileDialogPaths/imageAddDirectoryPath").toString(),
+                 dir.path() + "/Fotos");
 
         // purposes 0 and 8 never write; 8 reads the cloud key
         H::setNextFileName(dir.path() + "/x/y.jpg");
@@ -244,12 +250,14 @@ private slots:
         using H = KVZFileDialogHelper;
         QTemporaryDir dir;
         bool cancelled = false;
-        QCOMPARE(KVZFileDialog::getOpenFileName(cancelled, nullptr, "", "*.kze", {}, H::FileDialogReportExchangeFile),
+        QCOMPARE(KVZFileDialog::getOpenFileName(cancelled, nullptr, "", "*.kze", {},
+                                                H::FileDialogReportExchangeFile),
                  QString());
         QVERIFY(cancelled);
         QVERIFY(!QSettings().contains("fileDialogPaths/reportExchangeFilePath"));
         H::setNextFileName(dir.path() + "/in/r.kze");
-        QCOMPARE(KVZFileDialog::getOpenFileName(cancelled, nullptr, "", "*.kze", {}, H::FileDialogReportExchangeFile),
+        QCOMPARE(KVZFileDialog::getOpenFileName(cancelled, nullptr, "", "*.kze", {},
+                                                H::FileDialogReportExchangeFile),
                  dir.path() + "/in/r.kze");
         QVERIFY(!cancelled);
         QCOMPARE(QSettings().value("fileDialogPaths/reportExchangeFilePath").toString(), dir.path() + "/in");

@@ -116,7 +116,8 @@ private slots:
         QVERIFY(diary.created());
         KVZSqlTableModel* model = diary.doc()->modelEntrySection(KVZDocument::EntrySection(section), 1);
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QCOMPARE(kindsByName(model, model->createItemDelegate(nullptr, section == 2 ? 1 : 3, false)), kinds);
+        QCOMPARE(kindsByName(model, KVZItemDelegate::forModel(model, nullptr, section == 2 ? 1 : 3, false)),
+                 kinds);
     }
 
     void skeleton()
@@ -151,7 +152,7 @@ private slots:
             KvzTest::makeModel(&doc, "entry_time_recording", KVZSqlTableModel::TableTimeRecording);
         QTableView view;
         view.setModel(model);
-        KVZItemDelegate* delegate = model->createItemDelegate(&view, 1, false);
+        KVZItemDelegate* delegate = KVZItemDelegate::forModel(model, &view, 1, false);
         QCOMPARE(delegate->parent(), model);
         QCOMPARE(delegate->view, &view);
         QCOMPARE(delegate->registerIndex(), 1);
@@ -171,7 +172,7 @@ private slots:
         KvzTest::SchemaDatabase sdb;
         KVZDocument doc;
         KVZSqlTableModel* items = addressItems(&doc);
-        QCOMPARE(kindsByName(items, items->createItemDelegate(nullptr, 0, false)),
+        QCOMPARE(kindsByName(items, KVZItemDelegate::forModel(items, nullptr, 0, false)),
                  KindMap({{"active", 16}, {"bcc", 16}}));
 
         KVZSqlTableModel* company = KvzTest::makeModel(&doc, "company", KVZSqlTableModel::TableCompany1);
@@ -179,7 +180,7 @@ private slots:
         for (const char* column : {"type", "firstname", "lastname", "company", "street", "plz", "city",
                                    "telephone", "telefax", "mobile", "email"})
             texts.insert(column, 56);
-        QCOMPARE(kindsByName(company, company->createItemDelegate(nullptr, 0, false)), texts);
+        QCOMPARE(kindsByName(company, KVZItemDelegate::forModel(company, nullptr, 0, false)), texts);
 
         // a table without a row of its own gets only the kinds of types and display kinds
         KVZSqlTableModel* reports = KvzTest::makeModel(&doc, "entry", KVZSqlTableModel::TableEntryAll);
@@ -187,7 +188,7 @@ private slots:
         reports->setType("env_time", QVariant::Time);
         reports->setType("print_notice", QVariant::Bool);
         reports->setType("number", QVariant::String);
-        QCOMPARE(kindsByName(reports, reports->createItemDelegate(nullptr, 0, false)),
+        QCOMPARE(kindsByName(reports, KVZItemDelegate::forModel(reports, nullptr, 0, false)),
                  KindMap({{"inspection_date", 13}, {"env_time", 14}, {"print_notice", 4}}));
     }
 
@@ -197,12 +198,12 @@ private slots:
         KVZDocument doc;
         KVZSqlTableModel* items = addressItems(&doc);
         QVERIFY(!items->isUserCheckable());
-        items->createItemDelegate(nullptr, 0, false);
+        KVZItemDelegate::forModel(items, nullptr, 0, false);
         QVERIFY(items->isUserCheckable());
-        KVZItemDelegate* readOnly = items->createItemDelegate(nullptr, 0, true);
+        KVZItemDelegate* readOnly = KVZItemDelegate::forModel(items, nullptr, 0, true);
         QVERIFY(!items->isUserCheckable());
         QCOMPARE(kindsByName(items, readOnly), KindMap({{"active", 16}, {"bcc", 16}}));
-        items->createItemDelegate(nullptr, 0, false);
+        KVZItemDelegate::forModel(items, nullptr, 0, false);
         QVERIFY(items->isUserCheckable());
 
         KVZSqlTableModel* materials = KvzTest::makeModel(&doc, "entry_constructionmaterial",
@@ -210,14 +211,14 @@ private slots:
         materials->setType("quantity", QVariant::Double);
         materials->setType("document", QVariant::String);
         materials->setDisplayroleType("company_id", KVZSqlTableModel::DisplayCompany2Format1);
-        QCOMPARE(kindsByName(materials, materials->createItemDelegate(nullptr, 0, true)),
+        QCOMPARE(kindsByName(materials, KVZItemDelegate::forModel(materials, nullptr, 0, true)),
                  KindMap({{"quantity", 16}, {"company_id", 16}, {"document", 32}}));
 
         KVZSqlTableModel* reports = KvzTest::makeModel(&doc, "entry", KVZSqlTableModel::TableEntryAll);
         reports->setType("number", QVariant::String);
         reports->setType("inspection_date", QVariant::Date);
         reports->setType("locked", QVariant::Int);
-        QCOMPARE(kindsByName(reports, reports->createItemDelegate(nullptr, 0, true)),
+        QCOMPARE(kindsByName(reports, KVZItemDelegate::forModel(reports, nullptr, 0, true)),
                  KindMap({{"locked", 16}}));
     }
 
@@ -229,10 +230,10 @@ private slots:
         KVZSqlTableModel* items = addressItems(&doc);
         const QModelIndex bcc = items->index(0, "bcc");
         QVERIFY(!(items->flags(bcc) & Qt::ItemIsUserCheckable));
-        items->createItemDelegate(nullptr, 0, false);
+        KVZItemDelegate::forModel(items, nullptr, 0, false);
         QVERIFY(items->flags(bcc) & Qt::ItemIsUserCheckable);
         QVERIFY(!(items->flags(items->index(0, "email")) & Qt::ItemIsUserCheckable));
-        items->createItemDelegate(nullptr, 0, true);
+        KVZItemDelegate::forModel(items, nullptr, 0, true);
         QVERIFY(!(items->flags(bcc) & Qt::ItemIsUserCheckable));
     }
 };

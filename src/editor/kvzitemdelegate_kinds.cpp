@@ -1,5 +1,4 @@
-// The editor-related members of KVZSqlTableModel live in the editor library, so
-// that the document library never depends on the delegate it hands out.
+// Which cell editor each column of a table model gets.
 #include "kvzitemdelegate.h"
 #include "kvzsqltablemodel.h"
 
@@ -128,68 +127,72 @@ QList<ColumnKind> fixedTableKinds(const QString& table)
 }
 } // namespace
 
-KVZItemDelegate* KVZSqlTableModel::createItemDelegate(QAbstractItemView* view, int registerIndex,
-                                                      bool readOnly)
+KVZItemDelegate* KVZItemDelegate::forModel(KVZSqlTableModel* model, QAbstractItemView* view,
+                                           int registerIndex, bool readOnly)
 {
-    auto* delegate = new KVZItemDelegate(registerIndex, this);
+    auto* delegate = new KVZItemDelegate(registerIndex, model);
     delegate->view = view;
-    connect(delegate, &KVZItemDelegate::hoursChangedByUser, this, &KVZSqlTableModel::slotHoursChangedByUser);
-    connect(delegate, &KVZItemDelegate::timeRecordingTimeChangedByUser, this,
+    connect(delegate, &KVZItemDelegate::hoursChangedByUser, model, &KVZSqlTableModel::slotHoursChangedByUser);
+    connect(delegate, &KVZItemDelegate::timeRecordingTimeChangedByUser, model,
             &KVZSqlTableModel::slotTimeRecordingTimeChangedByUser);
 
-    userCheckable = !readOnly;
+    model->setUserCheckable(!readOnly);
     if (readOnly) {
-        disable_editors(delegate);
+        delegate->disableEditors(model);
         return delegate;
     }
-    for (auto it = columnTypes.cbegin(); it != columnTypes.cend(); ++it) {
+    const auto types = model->columnTypeMap();
+    for (auto it = types.cbegin(); it != types.cend(); ++it) {
         const Kind kind = kindForType(it.value());
         if (kind != KVZItemDelegate::EditorDefault)
             delegate->setEditorType(it.key(), kind);
     }
+    const auto displayKinds = model->displayKindMap();
     for (auto it = displayKinds.cbegin(); it != displayKinds.cend(); ++it) {
         const Kind kind = kindForDisplay(it.value());
         if (kind != KVZItemDelegate::EditorDefault)
             delegate->setEditorType(it.key(), kind);
     }
-    setTableEditorKinds(delegate);
+    delegate->setTableEditorKinds(model);
     return delegate;
 }
 
-void KVZSqlTableModel::setTableEditorKinds(KVZItemDelegate* delegate)
+void KVZItemDelegate::setTableEditorKinds(KVZSqlTableModel* model)
 {
-    const QString table = tableName();
+    const QString table = model->tableName();
     if (table == QLatin1String("entry_task")) {
-        delegate->setEditorType(this, QStringLiteral("description"), taskTextKind(sectionKind));
+        setEditorType(model, QStringLiteral("description"), taskTextKind(model->sectionKind));
         return;
     }
     if (table == QLatin1String("entry_progress")) {
-        const Kind text = progressTextKind(sectionKind);
-        delegate->setEditorType(this, QStringLiteral("roomname"), text);
-        delegate->setEditorType(this, QStringLiteral("roombook_number"), text);
-        delegate->setEditorType(this, QStringLiteral("description"),
-                                sectionKind == 2 ? KVZItemDelegate::EditorDeficiencyDescription : text);
-        delegate->setEditorType(this, QStringLiteral("date"), KVZItemDelegate::EditorProgressDate);
-        delegate->setEditorType(this, QStringLiteral("image_cnt"), KVZItemDelegate::EditorImageCount);
+        const Kind text = progressTextKind(model->sectionKind);
+        setEditorType(model, QStringLiteral("roomname"), text);
+        setEditorType(model, QStringLiteral("roombook_number"), text);
+        setEditorType(model, QStringLiteral("description"),
+                      model->sectionKind == 2 ? KVZItemDelegate::EditorDeficiencyDescription : text);
+        setEditorType(model, QStringLiteral("date"), KVZItemDelegate::EditorProgressDate);
+        setEditorType(model, QStringLiteral("image_cnt"), KVZItemDelegate::EditorImageCount);
         return;
     }
     for (const ColumnKind& entry : fixedTableKinds(table))
-        delegate->setEditorType(this, QString::fromLatin1(entry.column), entry.kind);
+        setEditorType(model, QString::fromLatin1(entry.column), entry.kind);
 }
 
-void KVZSqlTableModel::disable_editors(KVZItemDelegate* delegate)
+void KVZItemDelegate::disableEditors(KVZSqlTableModel* model)
 {
-    for (auto it = columnTypes.cbegin(); it != columnTypes.cend(); ++it)
-        delegate->setEditorType(it.key(), KVZItemDelegate::EditorNone);
+    const auto types = model->columnTypeMap();
+    for (auto it = types.cbegin(); it != types.cend(); ++it)
+        setEditorType(it.key(), KVZItemDelegate::EditorNone);
+    const auto displayKinds = model->displayKindMap();
     for (auto it = displayKinds.cbegin(); it != displayKinds.cend(); ++it)
-        delegate->setEditorType(it.key(), KVZItemDelegate::EditorNone);
+        setEditorType(it.key(), KVZItemDelegate::EditorNone);
 
-    const QString table = tableName();
+    const QString table = model->tableName();
     if (table == QLatin1String("entry_scheduleddelivery") ||
         table == QLatin1String("entry_constructionmaterial")) {
-        delegate->setEditorType(this, QStringLiteral("document"), KVZItemDelegate::EditorDocumentOpenOnly);
+        setEditorType(model, QStringLiteral("document"), KVZItemDelegate::EditorDocumentOpenOnly);
     } else if (table == QLatin1String("entry")) {
-        delegate->setEditorType(this, QStringLiteral("number"), KVZItemDelegate::EditorDefault);
-        delegate->setEditorType(this, QStringLiteral("inspection_date"), KVZItemDelegate::EditorDefault);
+        setEditorType(model, QStringLiteral("number"), KVZItemDelegate::EditorDefault);
+        setEditorType(model, QStringLiteral("inspection_date"), KVZItemDelegate::EditorDefault);
     }
 }
