@@ -9,6 +9,8 @@ PACKAGES=(
   qtscript5-dev qtmultimedia5-dev qttools5-dev qttools5-dev-tools
   libhunspell-dev libexif-dev
   sqlite3
+  breeze-icon-theme qttranslations5-l10n
+  hunspell-de-de hunspell-en-gb hunspell-en-us hunspell-es
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "ckzshared.h"
 #include "kvzdocument.h"
+#include "kvzmasterdataexport.h"
 #include "kvzmessagebox.h"
 #include "kvzsleep.h"
 
@@ -57,12 +58,6 @@ QString KVZCompactDB::resultText(qint64 before, qint64 after)
         return tr("Die Datenbank wurde erfolgreich bereinigt.\n");
     return tr("Die Datenbank wurde erfolgreich bereinigt.\nDie Dateigröße wurde von %1 auf %2 reduziert.")
         .arg(sizeText(before), sizeText(after));
-}
-
-QString KVZCompactDB::masterDataFileName(const QString& cloudFolder, const QString& documentPath)
-{
-    return QDir::toNativeSeparators(cloudFolder + QLatin1Char('/') +
-                                    QFileInfo(documentPath).completeBaseName() + QStringLiteral(".mdd"));
 }
 
 qint64 KVZCompactDB::workingCopySize() const
@@ -231,54 +226,19 @@ void KVZCompactDB::compactDB(bool saveAfter)
 
 void KVZCompactDB::renewMasterDataFile()
 {
-    if (!document || !h.isInSyncFilelist || !h.isInSyncFilelist(document->getFilepath()))
-        return;
-    // companySnapshotModified is the flag set when a report was locked and its companies frozen.
-    if (!document->masterDataModified && !document->companyOrderModified &&
-        !document->companySnapshotModified)
+    if (!document || !h.isSynchronised || !h.isSynchronised(document->getFilepath()) ||
+        !KVZMasterDataExport::isDue(*document))
         return;
     const QString folder = h.getActiveCloudFolder ? h.getActiveCloudFolder(false) : QString();
-    if (folder.isEmpty())
-        return;
-    const QString fileName = masterDataFileName(folder, document->getFilepath());
-    const QString backup = fileName + QStringLiteral(".bck");
-    if (QFile::exists(fileName)) {
-        QFile::remove(backup);
-        QFile::rename(fileName, backup);
-    }
-    bool ok = false;
-    {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(MasterDataConnection));
-        db.setDatabaseName(fileName);
-        ok = db.open() && h.exportMasterData && h.exportMasterData(db);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QLatin1String(MasterDataConnection));
-    if (ok) {
-        document->resetMasterDataModifiedFlags();
-    } else {
-        QFile::remove(fileName);
-        QFile::rename(backup, fileName);
-    }
-    QFile::remove(backup);
+    if (!folder.isEmpty())
+        KVZMasterDataExport::writeFile(*document, folder, h.exportMasterData);
 }
 
 void KVZCompactDB::offerManualSyncExport()
 {
-    if (!document || !h.isInManualSyncFilelist || !h.showMasterDataExportMessage)
-        return;
-    const bool listed = h.isInManualSyncFilelist(document->getFilepath());
-    if (document->masterDataModified) {
-        if (listed)
-            h.showMasterDataExportMessage(false, false);
-    } else if (document->companySnapshotModified) {
-        if (listed)
-            h.showMasterDataExportMessage(false, true);
-    } else if (document->companyOrderModified) {
-        if (listed)
-            h.showMasterDataExportMessage(true, false);
-    }
+    if (document)
+        KVZMasterDataExport::offerManualExport(*document, h.isInManualSyncFilelist,
+                                               h.showMasterDataExportMessage);
 }
 
 bool KVZCompactDB::prepareMenuCompaction()
@@ -301,6 +261,9 @@ bool KVZCompactDB::prepareMenuCompaction()
         QMessageBox::Ok | QMessageBox::Cancel, tr("Datenbank bereinigen"), tr("Abbrechen"));
     if (explain != QMessageBox::Ok)
         return false;
+    // An untitled diary gets its file first; the clean-up saves in place.
+    if (document && document->isStateNew())
+        return h.saveUntitled && h.saveUntitled() == 0;
     if (!doc_modified)
         return true;
     const int save = showDatabaseBox(

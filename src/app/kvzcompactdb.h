@@ -20,18 +20,18 @@ class KVZCompactDB
 
 public:
     static constexpr const char* DatabaseIcon = ":/KVZMainWindow/Resources/1 Datei/08-datei-datenbank.ico";
-    static constexpr const char* MasterDataConnection = "MD_EXCHANGE_DB";
     static constexpr int NoticePauseMs = 5000;
 
-    // What compaction needs from the main window and the other subsystems. A missing
+    // What compaction needs from the main window and the rest of the program. A missing
     // hook counts as "nothing to do" except saveInPlace, whose absence is a failed save.
     struct Hooks
     {
-        std::function<int()> saveInPlace;          // KVZDocument::saveDocument(QString()): 0, 1 or 2
-        std::function<void()> compactSideDatabase; // KVZDocument::compactDocumentDB(false, false)
-        std::function<void()> submitPendingEdits;  // the report editor's actionAskForSubmit
-        std::function<bool(const QString&)> isInSyncFilelist;        // automatic-sync list
-        std::function<QString(bool)> getActiveCloudFolder;           // with messages for false
+        std::function<int()> saveInPlace;                   // KVZDocument::saveDocument(QString()): 0, 1 or 2
+        std::function<int()> saveUntitled;                  // the window's save with a name: 0, 1 or 2
+        std::function<void()> compactSideDatabase;          // KVZDocument::compactDocumentDB(false, false)
+        std::function<void()> submitPendingEdits;           // the report editor's actionAskForSubmit
+        std::function<bool(const QString&)> isSynchronised; // automatic sync, decided at open
+        std::function<QString(bool)> getActiveCloudFolder;  // with messages for false
         std::function<bool(QSqlDatabase&)> exportMasterData;         // fills the master-data file
         std::function<bool(const QString&)> isInManualSyncFilelist;  // manual-sync list
         std::function<void(bool, bool)> showMasterDataExportMessage; // (companyOrderChanged, reportsClosed)
@@ -55,8 +55,6 @@ public:
     static QString sizeText(qint64 bytes);
     // The result box's text for the working copy's sizes before and after.
     static QString resultText(qint64 before, qint64 after);
-    // The master-data file of an automatically synchronised diary in the cloud folder.
-    static QString masterDataFileName(const QString& cloudFolder, const QString& documentPath);
 
 private:
     bool prepareMenuCompaction();

@@ -11,12 +11,7 @@
 
 QString KVZHelp::helpBase(QLocale::Language language)
 {
-    const char* key = HelpBaseEnglishKey;
-    if (language == QLocale::Spanish)
-        key = HelpBaseSpanishKey;
-    else if (language == QLocale::German)
-        key = HelpBaseGermanKey;
-    return QSettings().value(QLatin1String(key)).toString();
+    return QSettings().value(QLatin1String(helpBaseKey(language))).toString();
 }
 
 QString KVZHelp::pageForHelpId(int id)
@@ -27,6 +22,15 @@ QString KVZHelp::pageForHelpId(int id)
     if (id < 1 || id > 8)
         return QString();
     return QLatin1String(pages[id - 1]);
+}
+
+const char* KVZHelp::helpBaseKey(QLocale::Language language)
+{
+    if (language == QLocale::Spanish)
+        return HelpBaseSpanishKey;
+    if (language == QLocale::German)
+        return HelpBaseGermanKey;
+    return HelpBaseEnglishKey;
 }
 
 QUrl KVZHelp::helpUrl(const QString& page, QLocale::Language language)
@@ -40,9 +44,13 @@ QUrl KVZHelp::helpUrl(const QString& page, QLocale::Language language)
 
 void KVZHelp::displayHelp(const QString& page)
 {
-    const QUrl url = helpUrl(page, QLocale().language());
+    const QLocale::Language language = QLocale().language();
+    const QUrl url = helpUrl(page, language);
     if (url.isEmpty()) {
-        qDebug() << "no help address configured";
+        KVZMessageBox::information(nullptr, tr("Hilfe"),
+                                   tr("Für die Hilfe ist keine Adresse eingerichtet.\nSie wird in der "
+                                      "Einstellung \"%1\" festgelegt.")
+                                       .arg(QLatin1String(helpBaseKey(language))));
         return;
     }
     KVZDesktop::openUrl(url);

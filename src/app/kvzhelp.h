@@ -28,12 +28,14 @@ public:
 
     // The base for the language: Spanish, German, everything else English.
     static QString helpBase(QLocale::Language language);
+    static const char* helpBaseKey(QLocale::Language language);
     // The page of a help button of the report editor (1 ... 8); a null string otherwise.
     static QString pageForHelpId(int id);
     // base + page, or base + "/index.htm" for a null page; an invalid URL without base.
     static QUrl helpUrl(const QString& page, QLocale::Language language);
 
-    // Opens the page of the default locale's language in the web browser.
+    // Opens the page of the default locale's language in the web browser; without a
+    // help address a box names the setting that holds it.
     static void displayHelp(const QString& page);
     // The report editor's help button with the id.
     static void displayHelpForId(int id);

@@ -1,6 +1,8 @@
 #include "kvzlanguagewidget.h"
+
 #include "ui_kvzlanguagewidget.h"
 
+#include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzlanguages.h"
 #include "kvzmessagebox.h"
@@ -10,14 +12,6 @@
 #include <QSettings>
 
 const QString KVZLanguageWidget::reopenFilenameKey = QStringLiteral("file/reopenFilename");
-
-namespace {
-std::function<void(int)>& exitFunctionRef()
-{
-    static std::function<void(int)> f = [](int code) { QCoreApplication::exit(code); };
-    return f;
-}
-} // namespace
 
 KVZLanguageWidget::KVZLanguageWidget(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -40,12 +34,6 @@ void KVZLanguageWidget::setMainWindow(QWidget* window, std::function<bool()> clo
 {
     mainWindow = window;
     closeDocument = std::move(closeDocumentWithPrompt);
-}
-
-void KVZLanguageWidget::setExitFunction(std::function<void(int)> exitFunction)
-{
-    exitFunctionRef() =
-        exitFunction ? std::move(exitFunction) : [](int code) { QCoreApplication::exit(code); };
 }
 
 QList<QPair<QRadioButton*, int>> KVZLanguageWidget::radioCodes() const
@@ -124,6 +112,6 @@ bool KVZLanguageWidget::restartNow()
         QSettings().remove(reopenFilenameKey);
         return false;
     }
-    exitFunctionRef()(RESTART_CODE);
+    KVZDialogs::exitApplication(RESTART_CODE);
     return true;
 }

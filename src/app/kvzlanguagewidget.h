@@ -30,9 +30,6 @@ public:
     // restart is offered only when both a document and a main window are attached.
     void setMainWindow(QWidget* window, std::function<bool()> closeDocumentWithPrompt);
 
-    // How the event loop is ended; QCoreApplication::exit unless a test replaces it.
-    static void setExitFunction(std::function<void(int)> exitFunction);
-
     int loadedCode() const { return loaded; }
     int newCode() const { return chosen; }
 

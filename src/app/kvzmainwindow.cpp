@@ -1,6 +1,7 @@
 #include "kvzmainwindow.h"
 
 #include "ckzsettings.h"
+#include "kvzclock.h"
 #include "kvzcompactdb.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
@@ -21,12 +22,20 @@
 
 KVZMainWindow* mainWindow = nullptr;
 
+// The action icons live in the shell's own library (outside a namespace, as the
+// resource's initialiser must be).
+static void loadIcons()
+{
+    Q_INIT_RESOURCE(kvzicons);
+}
+
 KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
 {
     CKzSettings settings;
     recentFileList = settings.value(RecentFileListKey).toStringList();
     readCloudSettings();
 
+    loadIcons();
     ui.setupUi(this);
     adjustForm();
     buildDocks();
@@ -38,7 +47,7 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
     KVZDocumentHooks& documentHooks = KVZDocumentHooks::instance();
     documentHooks.messageParent = [this]() -> QWidget* { return this; };
     documentHooks.removeRecentFile = [this](const QString& path) { removeRecentFile(path); };
-    documentHooks.isInSyncFilelist = [this](const QString& path) { return isInSyncFilelist(path); };
+    documentHooks.isInSyncFilelist = [this](const QString& path) { return isSynchronised(path); };
     document = new KVZDocument(this);
     connect(document, &KVZDocument::documentOpened, this, &KVZMainWindow::slotDocumentOpened);
     connect(document, &KVZDocument::documentClosed, this, &KVZMainWindow::slotDocumentClosed);
@@ -107,7 +116,7 @@ void KVZMainWindow::adjustForm()
             action->setVisible(false);
     }
     ui.mainToolBar->setStyleSheet(QStringLiteral("background: rgb(255, 255, 255); border:none;"));
-    disableUnbuiltActions();
+    disableActionsWithoutCommand();
 }
 
 QStringList KVZMainWindow::workingActions()
@@ -127,7 +136,7 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionViewEntryList"), QStringLiteral("actionEntrySearchByDate")};
 }
 
-void KVZMainWindow::disableUnbuiltActions()
+void KVZMainWindow::disableActionsWithoutCommand()
 {
     const QStringList working = workingActions();
     for (QAction* action : findChildren<QAction*>()) {
@@ -244,7 +253,7 @@ void KVZMainWindow::slotDocumentClosed(KVZDocument*)
 
 void KVZMainWindow::updateStatusBar()
 {
-    statusBar()->showMessage(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+    statusBar()->showMessage(QLocale().toString(KVZClock::now(), QLocale::ShortFormat));
 }
 
 void KVZMainWindow::slot_scriptEnv_scriptErrorOccured(const QString& file, int line, const QString& message)
@@ -363,6 +372,19 @@ void KVZMainWindow::slot_dockWidgetEntryList_doEntryEnableDelete()
 {
     ui.actionEntryDelete->setEnabled(true);
     ui.actionEntryAlterNumber->setEnabled(true);
+}
+
+bool KVZMainWindow::isSynchronised(const QString& path)
+{
+    if (QFileInfo(path).absoluteFilePath() != syncDecision.path)
+        decideSynchronised(path);
+    return syncDecision.synchronised;
+}
+
+void KVZMainWindow::decideSynchronised(const QString& path)
+{
+    syncDecision.path = QFileInfo(path).absoluteFilePath();
+    syncDecision.synchronised = !path.isEmpty() && isInSyncFilelist(path);
 }
 
 void KVZMainWindow::setCloudSyncActions(bool synchronised)

@@ -15,6 +15,7 @@ class KVZTipsWidget;
 class KVZUpdateDialog;
 class QDialog;
 class QDockWidget;
+class QSqlDatabase;
 class QTimer;
 
 // The one top-level window: owns the document object, the docks and the photo
@@ -79,13 +80,9 @@ public:
     static QString demoProjectPath();
     void openDemoProject();
 
-    // The commands that work; every other action stays disabled until its
-    // subsystem connects it.
+    // The actions with a command; every other action stays disabled until its
+    // command is connected.
     static QStringList workingActions();
-
-    // Runs a modal dialog of a menu command; exec() unless a test replaces it.
-    using DialogRunner = std::function<int(QDialog*)>;
-    void setDialogRunner(DialogRunner run);
 
     // Compacts the open document (menu, the save's offer, the dictation manager).
     void compactDB(bool saveAfter);
@@ -152,13 +149,12 @@ private:
     void readCloudSettings();
     void runStartHooks();
     void adjustForm();
-    void disableUnbuiltActions();
+    void disableActionsWithoutCommand();
     QDockWidget* addPanelDock(const QString& objectName, const QString& title, QWidget** content);
     void buildDocks();
     void buildPhotoWindows();
     void buildShellDialogs();
     void buildCompaction();
-    int runDialog(QDialog* dialog);
     void applyDockStartState();
     void showEntryListHint();
     void showEntryDateHint();
@@ -181,13 +177,24 @@ private:
     };
     CloudConflict checkCloudConflict(const QString& oldPath, const QString& cloudFile);
     int runCloudStep(CloudConflict conflict, const QString& oldPath, const QString& cloudFile);
-    int writeMasterDataFile();
+    bool fillMasterDataFile(QSqlDatabase& db);
+    bool isInManualSyncFilelist(const QString& path) const;
     void afterSave(int row);
     void offerManualSyncExport();
 
+    // Whether the diary at the path is synchronised automatically: decided when it is
+    // opened (or first asked) and kept while that path stays open.
+    bool isSynchronised(const QString& path);
+    void decideSynchronised(const QString& path);
+    struct SyncDecision
+    {
+        QString path;
+        bool synchronised = false;
+    };
+    SyncDecision syncDecision;
+
     QTimer* clock = nullptr;
     std::unique_ptr<KVZCompactDB> compaction;
-    DialogRunner dialogRunner;
 };
 
 // The one main window; the parent of every message box of the program.

@@ -3,6 +3,7 @@
 #include "kvzmainwindow.h"
 
 #include "kvzcompactdb.h"
+#include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
 #include "kvzhelp.h"
@@ -28,25 +29,20 @@ void KVZMainWindow::buildShellDialogs()
 
 void KVZMainWindow::buildCompaction()
 {
-    // The hooks look the subsystems up when they run, so that a subsystem that
+    // The hooks look the shell hooks up when they run, so that a hook that
     // registers after the window is still reached.
     KVZCompactDB::Hooks hooks;
     hooks.saveInPlace = [this]() { return document->saveDocument(QString()); };
+    hooks.saveUntitled = [this]() { return saveDocument(false, true); };
     hooks.compactSideDatabase = [this]() { document->compactDocumentDB(false, false); };
     hooks.submitPendingEdits = []() {
         if (KVZShellHooks::instance().submitEdits)
             KVZShellHooks::instance().submitEdits();
     };
-    hooks.isInSyncFilelist = [this](const QString& path) { return isInSyncFilelist(path); };
+    hooks.isSynchronised = [this](const QString& path) { return isSynchronised(path); };
     hooks.getActiveCloudFolder = [this](bool silent) { return activeCloudFolder(silent); };
-    hooks.exportMasterData = [this](QSqlDatabase&) {
-        const KVZShellHooks& shell = KVZShellHooks::instance();
-        return shell.exportMasterData4Synch && shell.exportMasterData4Synch(document);
-    };
-    hooks.isInManualSyncFilelist = [](const QString& path) {
-        const KVZShellHooks& shell = KVZShellHooks::instance();
-        return shell.isInManualSyncFilelist && shell.isInManualSyncFilelist(path);
-    };
+    hooks.exportMasterData = [this](QSqlDatabase& db) { return fillMasterDataFile(db); };
+    hooks.isInManualSyncFilelist = [this](const QString& path) { return isInManualSyncFilelist(path); };
     hooks.showMasterDataExportMessage = [](bool companyOrder, bool reportsClosed) {
         const KVZShellHooks& shell = KVZShellHooks::instance();
         if (shell.showMasterDataExportMessage)
@@ -57,16 +53,6 @@ void KVZMainWindow::buildCompaction()
     KVZDocumentHooks::instance().compactDB = [this](bool saveAfter) { compactDB(saveAfter); };
 }
 
-void KVZMainWindow::setDialogRunner(DialogRunner run)
-{
-    dialogRunner = std::move(run);
-}
-
-int KVZMainWindow::runDialog(QDialog* dialog)
-{
-    return dialogRunner ? dialogRunner(dialog) : dialog->exec();
-}
-
 void KVZMainWindow::compactDB(bool saveAfter)
 {
     compaction->compactDB(saveAfter);
@@ -74,12 +60,12 @@ void KVZMainWindow::compactDB(bool saveAfter)
 
 void KVZMainWindow::displayTip()
 {
-    runDialog(tipsDialog);
+    KVZDialogs::exec(tipsDialog);
 }
 
 void KVZMainWindow::displayWelcomePage()
 {
-    runDialog(welcomeDialog);
+    KVZDialogs::exec(welcomeDialog);
 }
 
 void KVZMainWindow::on_actionHelpHints_triggered()
@@ -112,17 +98,17 @@ void KVZMainWindow::on_actionSettingsLanguage_triggered()
 {
     languageDialog->setDocument(document);
     languageDialog->setMainWindow(this, [this]() { return closeDocument(true); });
-    runDialog(languageDialog);
+    KVZDialogs::exec(languageDialog);
 }
 
 void KVZMainWindow::on_actionFotos_verkleinern_triggered()
 {
-    KVZMenuCommands::showPhotoSizeDialog(this, dialogRunner);
+    KVZMenuCommands::showPhotoSizeDialog(this);
 }
 
 void KVZMainWindow::on_actionFileSizeWarning_triggered()
 {
-    KVZMenuCommands::showFileSizeDialog(this, dialogRunner);
+    KVZMenuCommands::showFileSizeDialog(this);
 }
 
 void KVZMainWindow::on_actionCompactDB_triggered()

@@ -3,6 +3,7 @@
 
 #include "ckzsettings.h"
 #include "kvzappfolders.h"
+#include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfilesizedialog.h"
@@ -48,16 +49,20 @@ bool KVZMainWindow::isInsideCloudFolder(const QString& path) const
 
 int KVZMainWindow::openDocument(const QString& givenPath, bool noRecentEntry, bool skipSave)
 {
-    if (!skipSave) {
-        const int saved = saveDocument(false, false);
-        if (saved != 0)
-            return saved;
-    }
+    // The file is chosen before the save prompt: cancelling the dialog leaves the open
+    // diary as it was.
     QString path = givenPath;
     if (path.isNull()) {
         path = KVZFileDialogHelper::getOpenFileName(this, tr("Dokument öffnen"), QString(),
                                                     tr("Kelvodex (*.kz2)"), nullptr, QFileDialog::Options(),
                                                     KVZFileDialogHelper::FileDialogDBOpen);
+        if (path.isEmpty())
+            return 1;
+    }
+    if (!skipSave) {
+        const int saved = saveDocument(false, false);
+        if (saved != 0)
+            return saved;
     }
     if (path.isEmpty())
         return 2;
@@ -74,7 +79,8 @@ int KVZMainWindow::openDocument(const QString& givenPath, bool noRecentEntry, bo
     if (document->isStateValid() && !closeDocument(false))
         return 2;
 
-    const bool synchronised = isInSyncFilelist(path);
+    decideSynchronised(path);
+    const bool synchronised = syncDecision.synchronised;
     setCloudSyncActions(synchronised);
 
     QString cloudFolder;
@@ -84,8 +90,10 @@ int KVZMainWindow::openDocument(const QString& givenPath, bool noRecentEntry, bo
         if (!cloudFolder.isEmpty()) {
             const int result = hooks().syncCloudFile ? hooks().syncCloudFile(path, cloudFolder) : 0;
             if ((result == -6 || result == -4 || result == -3 || result == -2) &&
-                hooks().removeFromSyncFilelist)
+                hooks().removeFromSyncFilelist) {
                 hooks().removeFromSyncFilelist(path);
+                syncDecision.synchronised = false;
+            }
             if (hooks().cloudReportExchangeFiles)
                 exchangeFiles = hooks().cloudReportExchangeFiles(path, cloudFolder);
         }
@@ -122,10 +130,8 @@ int KVZMainWindow::openDocument(const QString& givenPath, bool noRecentEntry, bo
 
 bool KVZMainWindow::askAboutFileSize(const QString& text, bool& dontShowAgain, bool& doExport)
 {
-    if (hooks().fileSizePrompt)
-        return hooks().fileSizePrompt(text, dontShowAgain, doExport);
-    KVZFileSizeDialog dialog(mainWindow ? mainWindow : this, text);
-    dialog.exec();
+    KVZFileSizeDialog dialog(this, text);
+    KVZDialogs::exec(&dialog);
     dontShowAgain = dialog.dontShowAgain();
     doExport = dialog.doExport();
     return true;
@@ -159,6 +165,7 @@ bool KVZMainWindow::createDocument(bool hideSyncButton)
                                 tr("Beim Erstellen eines neuen Dokuments ist ein Fehler aufgetreten!"));
         return false;
     }
+    decideSynchronised(QString());
     setCloudSyncActions(false);
     syncCompleterTexts();
     return true;

@@ -4,6 +4,7 @@
 
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzmasterdataexport.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
 #include "kzevent.h"
@@ -15,8 +16,6 @@
 #include <QSqlDatabase>
 
 namespace {
-const char* const MasterDataConnection = "MD_EXCHANGE_DB";
-
 const KVZShellHooks& hooks()
 {
     return KVZShellHooks::instance();
@@ -101,7 +100,7 @@ int KVZMainWindow::saveDocument(bool saveAs, bool explicitSave)
     }
 
     const bool plainSave = !writeProtected && !saveAs && !document->isStateNew();
-    const bool synchronised = isInSyncFilelist(oldPath);
+    const bool synchronised = isSynchronised(oldPath);
     bool skipCloud = false;
     bool resetSyncActions = false;
     QString newPath;
@@ -164,8 +163,13 @@ int KVZMainWindow::saveDocument(bool saveAs, bool explicitSave)
         if (!cloudFile.isEmpty() &&
             runCloudStep(conflict, newPath.isEmpty() ? oldPath : newPath, cloudFile) == 2)
             return 2;
-        if ((document->masterDataModified || document->companyOrderModified) && writeMasterDataFile() == 2)
-            return 2;
+        if (KVZMasterDataExport::isDue(*document)) {
+            const QString cloudFolder = activeCloudFolder(false);
+            if (cloudFolder.isEmpty())
+                return 2;
+            KVZMasterDataExport::writeFile(*document, cloudFolder,
+                                           [this](QSqlDatabase& db) { return fillMasterDataFile(db); });
+        }
     }
 
     addRecentFile(document->getFilepath());
@@ -275,39 +279,16 @@ int KVZMainWindow::runCloudStep(CloudConflict conflict, const QString& localPath
     return 0;
 }
 
-int KVZMainWindow::writeMasterDataFile()
+bool KVZMainWindow::fillMasterDataFile(QSqlDatabase&)
 {
-    if (!hooks().exportMasterData4Synch)
-        return 0;
-    const QString baseName = QFileInfo(document->getFilepath()).completeBaseName();
-    const QString cloudFolder = activeCloudFolder(false);
-    if (cloudFolder.isEmpty())
-        return 2;
-    const QString masterDataFile =
-        native(cloudFolder + QStringLiteral("/") + baseName + QStringLiteral(".mdd"));
-    const QString waitingFile = masterDataFile + QStringLiteral(".bck");
-    if (QFile::exists(masterDataFile)) {
-        QFile::remove(waitingFile);
-        QFile::rename(masterDataFile, waitingFile);
-    }
-    bool written = false;
-    {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromLatin1(MasterDataConnection));
-        db.setDatabaseName(masterDataFile);
-        written = hooks().exportMasterData4Synch(document);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QString::fromLatin1(MasterDataConnection));
-    if (written) {
-        document->resetMasterDataModifiedFlags();
-    } else {
-        // The previous file comes back; the flags stay so that the next save tries again.
-        QFile::remove(masterDataFile);
-        QFile::rename(waitingFile, masterDataFile);
-    }
-    QFile::remove(waitingFile);
-    return 0;
+    // The synchronisation fills the file through the open connection "MD_EXCHANGE_DB".
+    return hooks().exportMasterData4Synch && hooks().exportMasterData4Synch(document);
+}
+
+bool KVZMainWindow::isInManualSyncFilelist(const QString& path) const
+{
+    return hooks().isInManualSyncFilelist &&
+           hooks().isInManualSyncFilelist(QFileInfo(path).absoluteFilePath());
 }
 
 void KVZMainWindow::afterSave(int row)
@@ -322,20 +303,17 @@ void KVZMainWindow::afterSave(int row)
 
 void KVZMainWindow::offerManualSyncExport()
 {
-    if (!document->isStateValid() || !hooks().isInManualSyncFilelist || !hooks().showMasterDataExportMessage)
+    if (!document->isStateValid())
         return;
-    if (!hooks().isInManualSyncFilelist(QFileInfo(document->getFilepath()).absoluteFilePath()))
-        return;
-    if (document->masterDataModified)
-        hooks().showMasterDataExportMessage(false, false);
-    else if (document->companyOrderModified)
-        hooks().showMasterDataExportMessage(true, false);
+    KVZMasterDataExport::offerManualExport(
+        *document, [this](const QString& path) { return isInManualSyncFilelist(path); },
+        hooks().showMasterDataExportMessage);
 }
 
 void KVZMainWindow::on_actionFileSave_triggered()
 {
     const QString path = document->getFilepath();
-    if (isInSyncFilelist(path)) {
+    if (isSynchronised(path)) {
         const QString cloudFolder = activeCloudFolder(false);
         const QStringList files = !cloudFolder.isEmpty() && hooks().cloudReportExchangeFiles
                                       ? hooks().cloudReportExchangeFiles(path, cloudFolder)

@@ -1,5 +1,6 @@
 #include "kvzmenucommands.h"
 
+#include "kvzdialogs.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfilesizeconfigdialog.h"
 #include "kvzfotoconfigdialog.h"
@@ -46,26 +47,16 @@ void KVZMenuCommands::reportNoSpellCheckingForField(QWidget* parent)
                                tr("keine Rechtschreibprüfung für das aktive Eingabefeld möglich!"));
 }
 
-namespace {
-void runLocalDialog(QDialog& dialog, const KVZMenuCommands::DialogRunner& run)
-{
-    if (run)
-        run(&dialog);
-    else
-        dialog.exec();
-}
-} // namespace
-
-void KVZMenuCommands::showPhotoSizeDialog(QWidget* parent, const DialogRunner& run)
+void KVZMenuCommands::showPhotoSizeDialog(QWidget* parent)
 {
     KVZFotoConfigDialog dialog(parent);
-    runLocalDialog(dialog, run);
+    KVZDialogs::exec(&dialog);
 }
 
-void KVZMenuCommands::showFileSizeDialog(QWidget* parent, const DialogRunner& run)
+void KVZMenuCommands::showFileSizeDialog(QWidget* parent)
 {
     KVZFileSizeConfigDialog dialog(parent);
-    runLocalDialog(dialog, run);
+    KVZDialogs::exec(&dialog);
 }
 
 QString KVZMenuCommands::chooseOtherDiary(QWidget* parent)

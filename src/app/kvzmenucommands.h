@@ -36,11 +36,9 @@ public:
     // The box when the focused field has no spell checking.
     static void reportNoSpellCheckingForField(QWidget* parent);
 
-    // "Bildgröße Fotos einstellen" and "Stammdaten Export": the dialogs, modal, local;
-    // run by `run` when given (tests), else with exec().
-    using DialogRunner = std::function<int(QDialog*)>;
-    static void showPhotoSizeDialog(QWidget* parent, const DialogRunner& run = DialogRunner());
-    static void showFileSizeDialog(QWidget* parent, const DialogRunner& run = DialogRunner());
+    // "Bildgröße Fotos einstellen" and "Stammdaten Export": the dialogs, modal, local.
+    static void showPhotoSizeDialog(QWidget* parent);
+    static void showFileSizeDialog(QWidget* parent);
 
     // "Import aus anderem Kelvodex": the diary to import from (folder of the open dialog).
     static QString chooseOtherDiary(QWidget* parent);

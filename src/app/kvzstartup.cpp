@@ -1,7 +1,7 @@
 #include "kvzstartup.h"
 
-#include "kvzautotexts.h"
 #include "kvzappfolders.h"
+#include "kvzautotexts.h"
 #include "kvzdesktop.h"
 #include "kvzlanguages.h"
 #include "kvzlanguagewidget.h"
@@ -10,8 +10,10 @@
 #include "kvzshellhooks.h"
 #include "kvztipswidget.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QTimer>
@@ -32,7 +34,9 @@ QList<KVZStartup::TranslationFile> KVZStartup::translationFiles(int code)
     const QString localeName = KVZLanguages::locale(code).name();
     const QString translations = KVZLanguages::translationsFolder();
     const QString shortName = QLatin1String(KVZLanguages::byCode(code).shortName);
-    return {{QStringLiteral("qt_") + localeName, translations, true},
+    // Qt's own texts (standard buttons, file dialogs) come with Qt.
+    const QString qtTranslations = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    return {{QStringLiteral("qt_") + localeName, qtTranslations, true},
             {QStringLiteral("qtBase_") + localeName, translations, true},
             {QStringLiteral("ncreport_") + shortName,
              KVZAppFolders::resolve(QStringLiteral("../NCreport/i18n")), false},
@@ -106,7 +110,17 @@ void KVZStartup::scheduleStartPage(KVZMainWindow* window, bool documentOpened)
         return;
     // The welcome page and the tip are slots of the window added with their dialogs.
     const char* slot = page == KVZTipsWidget::StartPage::Welcome ? "displayWelcomePage" : "displayTip";
+    showStartPageWhenFree(window, slot);
+}
+
+void KVZStartup::showStartPageWhenFree(KVZMainWindow* window, const char* slot)
+{
     QTimer::singleShot(StartPageDelayMs, window, [window, slot]() {
+        // Another box is open: the page waits until it is answered.
+        if (QApplication::activeModalWidget()) {
+            showStartPageWhenFree(window, slot);
+            return;
+        }
         if (window->metaObject()->indexOfMethod(QByteArray(slot) + "()") >= 0)
             QMetaObject::invokeMethod(window, slot);
     });

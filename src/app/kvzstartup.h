@@ -60,4 +60,5 @@ public:
 
 private:
     static Opening opening(const QString& path);
+    static void showStartPageWhenFree(KVZMainWindow* window, const char* slot);
 };

@@ -1,8 +1,10 @@
 #include "kvzupdatedialog.h"
+
 #include "ui_kvzupdatedialog.h"
 
 #include "kvzbuildversion.h"
 #include "kvzdesktop.h"
+#include "kvzdialogs.h"
 #include "kvzmessagebox.h"
 
 #include <QDebug>
@@ -62,11 +64,6 @@ KVZUpdateDialog::KVZUpdateDialog(QWidget* parent)
 }
 
 KVZUpdateDialog::~KVZUpdateDialog() = default;
-
-void KVZUpdateDialog::setRunModal(std::function<void(KVZUpdateDialog*)> run)
-{
-    runModal = std::move(run);
-}
 
 QString KVZUpdateDialog::updateText() const
 {
@@ -247,10 +244,7 @@ void KVZUpdateDialog::offerUpdate(const QString& available, const QString& insta
         return;
     ui->teUpdateText->setText(
         tr("Kelvodex MacOS\nInstalliert: %1\nVerfügbar: %2").arg(installedDate, availableDate));
-    if (runModal)
-        runModal(this);
-    else
-        exec();
+    KVZDialogs::exec(this);
 }
 
 void KVZUpdateDialog::chbxDoNotShowAgainStateChanged(int state)

@@ -56,9 +56,6 @@ public:
     QString updateText() const;
     bool doNotShowAgainVisible() const;
 
-    // Replaces the modal run of the offer (tests); by default exec().
-    void setRunModal(std::function<void(KVZUpdateDialog*)> run);
-
 signals:
     // Emitted when a reply has been handled, whatever its outcome.
     void checkFinished();
@@ -80,5 +77,4 @@ private:
     std::unique_ptr<Ui_KVZUpdateDialogClass> ui;
     bool silent = false;
     QString latest;
-    std::function<void(KVZUpdateDialog*)> runModal;
 };

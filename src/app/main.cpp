@@ -76,11 +76,12 @@ int main(int argc, char* argv[])
         KVZStartup::documentsToOpen(app.fileOpenPath, settings, QCoreApplication::arguments());
     KVZStartup::openDocuments(window.get(), openings);
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
-    KVZStartup::scheduleStartPage(window.get(), !openings.isEmpty());
 
     app.installEventFilter(new KeyPressEater());
     KVZStartup::warnAboutMissingDictionary(language);
     KVZStartup::migrateAutoTextList(settings, language);
+    // After the start-up's own boxes, so that only one box is open at a time.
+    KVZStartup::scheduleStartPage(window.get(), !openings.isEmpty());
 
     const int exitCode = app.exec();
     delete updateCheck;

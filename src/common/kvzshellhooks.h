@@ -54,9 +54,6 @@ struct KVZShellHooks
     std::function<void(bool companyOrder, bool reportsClosed)> showMasterDataExportMessage;
     std::function<void()> exportMasterData;
 
-    // The large-file prompt; answers whether it was shown.
-    std::function<bool(const QString& text, bool& dontShowAgain, bool& doExport)> fileSizePrompt;
-
     // The report editor.
     std::function<void()> submitEdits;
     std::function<int()> currentRow;

@@ -5,6 +5,7 @@
 //   make_demo_project OUTPUT
 
 #include "kvzallentrytablemodel.h"
+#include "kvzclock.h"
 #include "kvzdocument.h"
 #include "kvzlockinfo.h"
 #include "kvzmessagebox.h"
@@ -58,7 +59,7 @@ const char* const PhotoCaptions[] = {"Leistungsstand", "Mangel", "Behinderung", 
 int appendRow(KVZDocument& doc, KVZDocument::EntrySection section, int entryId, int imageId,
               const QString& caption)
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = KVZClock::today();
     switch (section) {
     case KVZDocument::SectionAttendee:
         return doc.appendEntryAttendee(entryId);

@@ -1,5 +1,6 @@
 #include "kvzcompactdb.h"
 #include "kvzdocument.h"
+#include "kvzmasterdataexport.h"
 #include "kvzmessagebox.h"
 #include "kvzsleep.h"
 #include "kvztestsupport.h"
@@ -319,10 +320,27 @@ private slots:
         QCOMPARE(offered, offer);
     }
 
+    void masterDataFileForAutomaticSync_data()
+    {
+        QTest::addColumn<QString>("flag");
+        QTest::newRow("master data") << "masterData";
+        QTest::newRow("company order") << "companyOrder";
+        QTest::newRow("locked reports") << "lockedReports";
+    }
+
     void masterDataFileForAutomaticSync()
     {
+        QFETCH(QString, flag);
+        const auto setFlag = [&] {
+            doc->masterDataModified = flag == "masterData";
+            doc->companyOrderModified = flag == "companyOrder";
+            doc->companySnapshotModified = flag == "lockedReports";
+        };
+        const auto flagSet = [&] {
+            return doc->masterDataModified || doc->companyOrderModified || doc->companySnapshotModified;
+        };
         QTemporaryDir cloud;
-        const QString mdd = KVZCompactDB::masterDataFileName(cloud.path(), doc->getFilepath());
+        const QString mdd = KVZMasterDataExport::fileName(cloud.path(), doc->getFilepath());
         QCOMPARE(mdd, QDir::toNativeSeparators(cloud.path() + "/projekt.mdd"));
         QFile old(mdd);
         QVERIFY(old.open(QIODevice::WriteOnly));
@@ -332,27 +350,29 @@ private slots:
         bool exportSucceeds = false;
         KVZCompactDB::Hooks hooks;
         hooks.saveInPlace = [] { return 0; };
-        hooks.isInSyncFilelist = [](const QString&) { return true; };
+        hooks.isSynchronised = [](const QString&) { return true; };
         hooks.getActiveCloudFolder = [&](bool silent) { return silent ? QString() : cloud.path(); };
         hooks.exportMasterData = [&](QSqlDatabase& db) {
+            if (!db.isOpen() || db.connectionName() != KVZMasterDataExport::Connection)
+                return false;
             QSqlQuery(db).exec("CREATE TABLE masterdata (x INTEGER)");
             return exportSucceeds;
         };
         KVZCompactDB compact(doc.data(), nullptr, hooks);
 
         // A failed export puts the previous file back and keeps the flags.
-        doc->masterDataModified = true;
+        setFlag();
         compact.compactDB(true);
-        QVERIFY(doc->masterDataModified);
+        QVERIFY(flagSet());
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("old"));
         old.close();
         QVERIFY(!QFile::exists(mdd + ".bck"));
-        QVERIFY(!QSqlDatabase::contains(KVZCompactDB::MasterDataConnection));
+        QVERIFY(!QSqlDatabase::contains(KVZMasterDataExport::Connection));
 
         exportSucceeds = true;
         compact.compactDB(true);
-        QVERIFY(!doc->masterDataModified);
+        QVERIFY(!flagSet());
         QVERIFY(old.open(QIODevice::ReadOnly));
         QVERIFY(old.readAll().startsWith("SQLite format 3"));
         QVERIFY(!QFile::exists(mdd + ".bck"));

@@ -1,15 +1,20 @@
 #include "kvzappfolders.h"
+#include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfilesizeconfigdialog.h"
+#include "kvzfilesizedialog.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
+#include "kvzsleep.h"
 #include "kvztestsupport.h"
 #include "kzevent.h"
 #include "kzeventscontroller.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -177,18 +182,49 @@ private slots:
         QVERIFY(KVZMessageBox::shown().isEmpty());
     }
 
-    void openCancelledReplacesTheDocument()
+    void openCancelledKeepsTheDocument()
     {
         const QString a = saveAs(QStringLiteral("vorher.kz2"));
         doc_modified = true;
         KVZMessageBox::clearShown();
-        KVZMessageBox::setNextAnswer(QMessageBox::Discard);
         KVZFileDialogHelper::setNextFileNames({});
         w->ui.actionFileOpen->trigger();
-        QCOMPARE(KVZMessageBox::shown().size(), 1); // no second prompt
         QCOMPARE(KVZFileDialogHelper::requests().last().caption, QStringLiteral("Dokument öffnen"));
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QCOMPARE(w->document->getFilepath(), a);
+        QVERIFY(doc_modified);
+    }
+
+    void cleanUpOfAnUntitledDiaryAsksForItsFile_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("named") << "bereinigt.kz2";
+        QTest::newRow("dialog cancelled") << "";
+    }
+
+    void cleanUpOfAnUntitledDiaryAsksForItsFile()
+    {
+        QFETCH(QString, fileName);
+        KVZSleep::setSleepFunction([](int) {});
+        doc_modified = true;
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        KVZFileDialogHelper::setNextFileNames(fileName.isEmpty() ? QStringList{}
+                                                                 : QStringList{path(fileName)});
+        w->ui.actionCompactDB->trigger();
+        KVZSleep::setSleepFunction(nullptr);
         QVERIFY(w->document->isStateValid());
-        QVERIFY(w->document->isStateNew());
+        if (fileName.isEmpty()) {
+            QVERIFY(w->document->isStateNew());
+            QVERIFY(doc_modified);
+            return;
+        }
+        QCOMPARE(w->document->getFilepath(), path(fileName));
+        QVERIFY(!w->document->isStateNew());
+        QVERIFY(!doc_modified);
+        QVERIFY(KVZMessageBox::lastShown().text.startsWith("Die Datenbank wurde erfolgreich bereinigt."));
+        // Every later save works.
+        doc_modified = true;
+        QCOMPARE(w->saveDocument(false, true), 0);
     }
 
     void openPutsTheFileFirst()
@@ -260,12 +296,16 @@ private slots:
         QString promptText;
         bool exported = false;
         auto& hooks = KVZShellHooks::instance();
-        hooks.fileSizePrompt = [&](const QString& text, bool& dontShowAgain, bool& doExport) {
-            promptText = text;
-            dontShowAgain = true;
-            doExport = true;
-            return true;
-        };
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            auto* prompt = qobject_cast<KVZFileSizeDialog*>(dialog);
+            for (const QLabel* label : prompt->findChildren<QLabel*>()) {
+                if (label->text().startsWith(QStringLiteral("Diese Datei")))
+                    promptText = label->text();
+            }
+            prompt->checkBox()->setChecked(true);
+            prompt->ok_clicked();
+            return prompt->result();
+        });
         hooks.exportMasterData = [&] { exported = true; };
         QCOMPARE(w->openDocument(a, false, true), 0);
         QCOMPARE(promptText,
@@ -415,15 +455,21 @@ private slots:
 
     void masterDataFileIsWrittenOrRestored_data()
     {
+        QTest::addColumn<QString>("flag");
         QTest::addColumn<bool>("exportWorks");
-        QTest::newRow("written") << true;
-        QTest::newRow("failed") << false;
+        QTest::newRow("master data, written") << "masterData" << true;
+        QTest::newRow("master data, failed") << "masterData" << false;
+        QTest::newRow("company order, written") << "companyOrder" << true;
+        QTest::newRow("locked reports, written") << "lockedReports" << true;
+        QTest::newRow("locked reports, failed") << "lockedReports" << false;
     }
 
     void masterDataFileIsWrittenOrRestored()
     {
+        QFETCH(QString, flag);
         QFETCH(bool, exportWorks);
         const QString a = saveAs(QStringLiteral("stammdaten.kz2"));
+        w->ui.actionFileNew->trigger();
         const QString cloud = path(QStringLiteral("md"));
         QDir().mkpath(cloud);
         const QString mdd = cloud + QStringLiteral("/stammdaten.mdd");
@@ -433,26 +479,36 @@ private slots:
             f.write("vorher");
         }
         QString connectedTo;
+        bool connectionOpen = false;
         auto& hooks = KVZShellHooks::instance();
         hooks.isInSyncFilelist = [a](const QString& p) { return p == a; };
         hooks.activeCloudFolder = [cloud](bool) { return cloud; };
         hooks.copyLocalFile2CloudFolder = [](const QString&, const QString&, bool) { return 0; };
         hooks.exportMasterData4Synch = [&](KVZDocument*) {
-            connectedTo = QSqlDatabase::database(QStringLiteral("MD_EXCHANGE_DB"), false).databaseName();
+            const QSqlDatabase db = QSqlDatabase::database(QStringLiteral("MD_EXCHANGE_DB"), false);
+            connectedTo = db.databaseName();
+            connectionOpen = db.isOpen();
             QFile f(mdd);
             f.open(QIODevice::WriteOnly);
             f.write("neu");
             return exportWorks;
         };
-        w->document->masterDataModified = true;
+        // Listed when opened: the open decides that the diary is synchronised.
+        QCOMPARE(w->openDocument(a, true, true), 0);
+        w->document->masterDataModified = flag == "masterData";
+        w->document->companyOrderModified = flag == "companyOrder";
+        w->document->companySnapshotModified = flag == "lockedReports";
         w->ui.actionFileSave->trigger();
         QCOMPARE(connectedTo, mdd);
+        QVERIFY(connectionOpen);
         QVERIFY(!QSqlDatabase::contains(QStringLiteral("MD_EXCHANGE_DB")));
         QVERIFY(!QFileInfo::exists(mdd + QStringLiteral(".bck")));
         QFile f(mdd);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), exportWorks ? QByteArray("neu") : QByteArray("vorher"));
-        QCOMPARE(w->document->masterDataModified, !exportWorks);
+        const bool flagKept = w->document->masterDataModified || w->document->companyOrderModified ||
+                              w->document->companySnapshotModified;
+        QCOMPARE(flagKept, !exportWorks);
     }
 
     void manualSyncOfferAfterSave()

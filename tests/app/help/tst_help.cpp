@@ -147,11 +147,31 @@ private slots:
         QCOMPARE(KVZDesktop::calls().first().url.toString(), "https://help.example/en/help" + page);
     }
 
-    void noHelpBaseOpensNothing()
+    void noHelpBaseSaysWhichSettingIsMissing_data()
     {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("German help") << 42 << "/KDXHilfe.htm"
+                                     << "links/helpBaseGerman";
+        QTest::newRow("Spanish short course") << 111 << "/Kurzlehrgang.htm"
+                                              << "links/helpBaseSpanish";
+        QTest::newRow("English") << 31 << "/KDXHilfe.htm"
+                                 << "links/helpBaseEnglish";
+    }
+
+    void noHelpBaseSaysWhichSettingIsMissing()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, page);
+        QFETCH(QString, key);
         QSettings().clear();
-        KVZHelp::displayHelp(KVZHelp::MainHelpPage);
+        KVZMessageBox::clearShown();
+        QLocale::setDefault(KVZLanguages::locale(code));
+        KVZHelp::displayHelp(page);
         QVERIFY(KVZDesktop::calls().isEmpty());
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QVERIFY(KVZMessageBox::lastShown().text.contains(key));
     }
 
     void versionTextFromBuildDate_data()

@@ -1,3 +1,4 @@
+#include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzlanguages.h"
 #include "kvzlanguagewidget.h"
@@ -45,7 +46,7 @@ class TestLanguageWidget : public QObject
 private slots:
     void initTestCase()
     {
-        KVZLanguageWidget::setExitFunction([this](int code) { exits << code; });
+        KVZDialogs::setExitFunction([this](int code) { exits << code; });
     }
 
     void init()

@@ -1,4 +1,5 @@
 #include "kvzappfolders.h"
+#include "kvzclock.h"
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmainwindow.h"
@@ -247,16 +248,36 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Kelvodex"));
     }
 
+    void everyActionOnTheToolBarHasAPicture()
+    {
+        auto w = makeWindow();
+        const QList<QAction*> actions = w->ui.mainToolBar->actions();
+        QVERIFY(!actions.isEmpty());
+        for (QAction* action : actions) {
+            if (action->isSeparator())
+                continue;
+            const QPixmap picture = action->icon().pixmap(24, 24);
+            QVERIFY2(!picture.isNull(), qPrintable(action->objectName()));
+            // Not a blank square: the theme picture was drawn.
+            const QImage image = picture.toImage();
+            bool drawn = false;
+            for (int y = 0; y < image.height() && !drawn; ++y)
+                for (int x = 0; x < image.width() && !drawn; ++x)
+                    drawn = qAlpha(image.pixel(x, y)) > 0;
+            QVERIFY2(drawn, qPrintable(action->objectName()));
+        }
+    }
+
     void statusBarShowsTheClock()
     {
         auto w = makeWindow();
         QVERIFY(w->statusBar()->currentMessage().isEmpty());
         w->statusBar()->showMessage(QStringLiteral("Statustipp"));
-        const QString before = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+        const QDateTime now(QDate(2024, 3, 9), QTime(7, 45));
+        KVZClock::setNow(now);
         w->updateStatusBar();
-        const QString after = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
-        const QString shown = w->statusBar()->currentMessage();
-        QVERIFY2(shown == before || shown == after, qPrintable(shown));
+        KVZClock::reset();
+        QCOMPARE(w->statusBar()->currentMessage(), QLocale().toString(now, QLocale::ShortFormat));
     }
 
     void scriptErrorBox()

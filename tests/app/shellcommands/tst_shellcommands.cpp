@@ -1,5 +1,6 @@
 #include "kvzappfolders.h"
 #include "kvzdesktop.h"
+#include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
 #include "kvzfiledialoghelper.h"
@@ -38,16 +39,29 @@ class TstShellCommands : public QObject
     QTemporaryDir dir;
     QList<QDialog*> ran;
 
-    std::unique_ptr<KVZMainWindow> makeWindow(std::function<void(QDialog*)> act = {})
+    // The window lets go of its diary when the test is done with it.
+    struct ClosingWindow
     {
-        auto window = std::make_unique<KVZMainWindow>();
+        void operator()(KVZMainWindow* window) const
+        {
+            window->closeDocument(false);
+            delete window;
+        }
+    };
+    using Window = std::unique_ptr<KVZMainWindow, ClosingWindow>;
+
+    Window makeWindow(std::function<void(QDialog*)> act = {})
+    {
+        Window window(new KVZMainWindow());
         mainWindow = window.get();
-        window->setDialogRunner([this, act](QDialog* dialog) {
-            ran << dialog;
-            if (act)
-                act(dialog);
-            return 0;
-        });
+        for (int i = 0; i < 4; ++i) {
+            KVZDialogs::setNextHandler([this, act](QDialog* dialog) {
+                ran << dialog;
+                if (act)
+                    act(dialog);
+                return 0;
+            });
+        }
         return window;
     }
 
@@ -64,6 +78,7 @@ private slots:
         KVZMessageBox::clearShown();
         KVZDesktop::clearCalls();
         ran.clear();
+        KVZDialogs::clearShown();
         doc_modified = false;
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     }
@@ -71,7 +86,7 @@ private slots:
     void cleanup()
     {
         mainWindow = nullptr;
-        KVZLanguageWidget::setExitFunction(nullptr);
+        KVZDialogs::setExitFunction(nullptr);
         KVZAppFolders::setBaseFolder(QString());
     }
 
@@ -146,8 +161,13 @@ private slots:
 
     void welcomePageOpensTheSampleWhichIsNotCleanedUp()
     {
+        // A copy of the built sample: the program's own folder stays untouched.
         KVZAppFolders::setBaseFolder(QStringLiteral(KVZ_BUILD_BIN_DIR));
-        QVERIFY(QFileInfo::exists(KVZMainWindow::demoProjectPath()));
+        const QString built = KVZMainWindow::demoProjectPath();
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("Projects"))));
+        QVERIFY(QFile::copy(built, dir.filePath(QStringLiteral("Projects/Ejemplo.kz2"))));
+        KVZAppFolders::setBaseFolder(dir.filePath(QStringLiteral("bin")));
+        const QStringList builtFolder = QDir(QFileInfo(built).absolutePath()).entryList(QDir::Files);
         auto w = makeWindow();
         w->welcomeDialog->slot_anchorClicked(QUrl(QStringLiteral("openDemoProject")));
         QVERIFY(w->document->isStateValid());
@@ -157,6 +177,9 @@ private slots:
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QCOMPARE(KVZMessageBox::lastShown().text,
                  QStringLiteral("Eine Bereinigung der Datenbank ist für das Musterprojekt nicht möglich."));
+        w.reset();
+        QCOMPARE(QDir(QFileInfo(built).absolutePath()).entryList(QDir::Files), builtFolder);
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("Projects/Ejemplo.kz2.workingcopy"))));
     }
 
     void menuUpdateCheckReportsItsOutcome()
@@ -184,7 +207,7 @@ private slots:
         QFETCH(QList<int>, exitCodes);
         QSettings().setValue(KVZLanguages::LanguageSettingsKey, int(KVZLanguages::German));
         QList<int> exits;
-        KVZLanguageWidget::setExitFunction([&exits](int code) { exits << code; });
+        KVZDialogs::setExitFunction([&exits](int code) { exits << code; });
         auto w = makeWindow([](QDialog* dialog) {
             dialog->findChild<QRadioButton*>(QStringLiteral("radioButtonLangSpanish"))->setChecked(true);
             dialog->findChild<QPushButton*>(QStringLiteral("pushButtonOk"))->click();

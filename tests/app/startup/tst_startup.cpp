@@ -1,7 +1,7 @@
-#include "kvzautotexts.h"
 #include "keypresseater.h"
 #include "kvzappfolders.h"
 #include "kvzapplication.h"
+#include "kvzautotexts.h"
 #include "kvzdesktop.h"
 #include "kvzdocument.h"
 #include "kvzlanguages.h"
@@ -14,10 +14,12 @@
 #include "myproxystyle.h"
 
 #include <QFileOpenEvent>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 namespace {
 // "d:" a diary to open, "i:" an exchange file to import.
@@ -207,10 +209,29 @@ private slots:
         for (const auto& f : files)
             got << f.stem;
         QCOMPARE(got, stems);
-        QCOMPARE(files.at(0).folder, appDir.filePath(QStringLiteral("Translations")));
+        QCOMPARE(files.at(0).folder, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+        QCOMPARE(files.at(1).folder, appDir.filePath(QStringLiteral("Translations")));
         QCOMPARE(files.at(2).folder, appDir.filePath(QStringLiteral("NCreport/i18n")));
         QCOMPARE(KVZStartup::dictionaryBase(code),
                  appDir.filePath(QStringLiteral("Dictionaries/") + dictionary));
+    }
+
+    void qtsOwnButtonsSpeakTheLanguage_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("German") << 42 << "Abbrechen";
+        QTest::newRow("Spanish") << 111 << "Cancelar";
+    }
+
+    void qtsOwnButtonsSpeakTheLanguage()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, cancel);
+        const auto qt = KVZStartup::translationFiles(code).at(0);
+        QTranslator translator;
+        QVERIFY2(translator.load(qt.stem, qt.folder), qPrintable(qt.folder + "/" + qt.stem));
+        QCOMPARE(translator.translate("QPlatformTheme", "Cancel"), cancel);
     }
 
     void ownTranslationIsConsultedFirst()

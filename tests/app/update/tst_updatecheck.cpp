@@ -1,5 +1,6 @@
 #include "kvzbuildversion.h"
 #include "kvzdesktop.h"
+#include "kvzdialogs.h"
 #include "kvzmessagebox.h"
 #include "kvztestsupport.h"
 #include "kvzupdatedialog.h"
@@ -64,10 +65,13 @@ class TestUpdateCheck : public QObject
     // Runs one check against the responder and waits for its reply to be handled.
     void runCheck(KVZUpdateDialog& dialog, bool silent)
     {
-        dialog.setRunModal([this](KVZUpdateDialog* d) {
+        KVZDialogs::clearShown();
+        KVZDialogs::setNextHandler([this](QDialog* d) {
+            auto* offer = qobject_cast<KVZUpdateDialog*>(d);
             ++modalRuns;
-            offeredText = d->updateText();
-            boxVisible = d->doNotShowAgainVisible();
+            offeredText = offer->updateText();
+            boxVisible = offer->doNotShowAgainVisible();
+            return int(QDialog::Rejected);
         });
         QSignalSpy finished(&dialog, &KVZUpdateDialog::checkFinished);
         dialog.check4NewVersion(silent);
@@ -193,9 +197,10 @@ private slots:
         QCOMPARE(KVZUpdateDialog::versionsFileUrl().toString(),
                  QString("http://update.example:8080/versions.txt"));
         QSettings().setValue(KVZUpdateDialog::HostKey, "https://update.example/");
-        QCOMPARE(KVZUpdateDialog::versionsFileUrl().toString(), QString("https://update.example/versions.txt"));
-        for (const char* unusable : {"user@update.example", "ftp://update.example", "update.example/path",
-                                     "file:///etc"}) {
+        QCOMPARE(KVZUpdateDialog::versionsFileUrl().toString(),
+                 QString("https://update.example/versions.txt"));
+        for (const char* unusable :
+             {"user@update.example", "ftp://update.example", "update.example/path", "file:///etc"}) {
             QSettings().setValue(KVZUpdateDialog::HostKey, unusable);
             QVERIFY2(KVZUpdateDialog::versionsFileUrl().isEmpty(), unusable);
         }
