@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -45,7 +46,13 @@ QList<KVZStartup::TranslationFile> KVZStartup::translationFiles(int code)
 
 void KVZStartup::installTranslators(QCoreApplication* app, int code)
 {
-    for (const TranslationFile& file : translationFiles(code)) {
+    QList<TranslationFile> files = translationFiles(code);
+    // Without its own translation the program speaks its German source texts, and so
+    // do Qt's buttons and file dialogs.
+    const TranslationFile& own = files.last();
+    if (!QFileInfo::exists(QDir(own.folder).filePath(own.stem + QStringLiteral(".qm"))))
+        files.first() = translationFiles(KVZLanguages::German).first();
+    for (const TranslationFile& file : qAsConst(files)) {
         auto* translator = new QTranslator(app);
         const bool loaded = translator->load(file.stem, file.folder);
         if (loaded || !file.onlyWhenLoaded)

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -232,6 +233,19 @@ private slots:
         QTranslator translator;
         QVERIFY2(translator.load(qt.stem, qt.folder), qPrintable(qt.folder + "/" + qt.stem));
         QCOMPARE(translator.translate("QPlatformTheme", "Cancel"), cancel);
+    }
+
+    void qtsOwnButtonsFollowTheProgramsTexts()
+    {
+        // No program translation for English: the program shows German, so does Qt.
+        QVERIFY(!QFileInfo::exists(KVZLanguages::translationsFolder() + "/kvz_en.qm"));
+        KVZStartup::installTranslators(qApp, KVZLanguages::English);
+        const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        QCOMPARE(cancel, QString("Abbrechen"));
     }
 
     void ownTranslationIsConsultedFirst()
