@@ -41,6 +41,8 @@ KVZTableView::KVZTableView(QWidget* parent)
     connect(buttonAdd, &QToolButton::clicked, this, &KVZTableView::slotButtonAddClicked);
     connect(buttonDelete, &QToolButton::clicked, this, &KVZTableView::slotButtonDeleteClicked);
     connect(buttonBigview, &QToolButton::clicked, this, &KVZTableView::slotButtonBigviewClicked);
+    // No enlarged table yet.
+    setButtonBigviewVisible(false);
 
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -221,8 +223,7 @@ void KVZTableView::slotButtonAddClicked()
 
 void KVZTableView::slotButtonBigviewClicked()
 {
-    // The enlarged copy of the table comes with the cell editors; the button stays
-    // hidden until then.
+    // The enlarged copy of the table comes with the cell editors.
 }
 
 void KVZTableView::slotHideMsgLabel()
