@@ -1,9 +1,6 @@
 #include "ckztimevalidator.h"
 
-CKzTimeValidator::CKzTimeValidator(QObject* parent)
-    : QValidator(parent)
-{
-}
+CKzTimeValidator::CKzTimeValidator(QObject* parent) : QValidator(parent) {}
 
 void CKzTimeValidator::split(const QString& input, QString* hour, QString* minute)
 {

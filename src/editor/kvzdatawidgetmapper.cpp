@@ -19,8 +19,7 @@ QVariant emptyLike(const QVariant& value)
 // The text cursor and scroll position of a formatted-text field across a write.
 struct CursorState
 {
-    explicit CursorState(QTextEdit* edit)
-        : edit(edit)
+    explicit CursorState(QTextEdit* edit) : edit(edit)
     {
         const QTextCursor cursor = edit->textCursor();
         position = cursor.position();
@@ -51,15 +50,13 @@ struct CursorState
 };
 } // namespace
 
-KVZDataWidgetMapper::KVZDataWidgetMapper(QObject* parent)
-    : QObject(parent)
-{
-}
+KVZDataWidgetMapper::KVZDataWidgetMapper(QObject* parent) : QObject(parent) {}
 
 void KVZDataWidgetMapper::setModel(KVZSqlTableModel* m)
 {
     if (model) {
-        disconnect(model, &QAbstractItemModel::dataChanged, this, &KVZDataWidgetMapper::slot_model_dataChanged);
+        disconnect(model, &QAbstractItemModel::dataChanged, this,
+                   &KVZDataWidgetMapper::slot_model_dataChanged);
         clearMapping();
     }
     model = m;
@@ -174,9 +171,11 @@ bool KVZDataWidgetMapper::populate(int row, int firstColumn, int lastColumn)
         return false;
     for (auto it = widgetMap.cbegin(); it != widgetMap.cend(); ++it) {
         const int column = it.key();
-        if (!it.value() || (firstColumn != -1 && column < firstColumn) || (lastColumn != -1 && column > lastColumn))
+        if (!it.value() || (firstColumn != -1 && column < firstColumn) ||
+            (lastColumn != -1 && column > lastColumn))
             continue;
-        it.value()->setProperty(propertyMap.value(column), model->data(model->index(row, column), Qt::EditRole));
+        it.value()->setProperty(propertyMap.value(column),
+                                model->data(model->index(row, column), Qt::EditRole));
     }
     return true;
 }

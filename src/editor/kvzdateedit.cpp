@@ -11,8 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-KVZDateEdit::KVZDateEdit(QWidget* parent)
-    : QLineEdit(parent)
+KVZDateEdit::KVZDateEdit(QWidget* parent) : QLineEdit(parent)
 {
     toolButtonPopup = KVZPopupButton::create(this);
     toolButtonPopup->setObjectName(QStringLiteral("toolButtonPopup"));
@@ -72,8 +71,9 @@ void KVZDateEdit::setDate(const QDate& date)
 
 void KVZDateEdit::showFormatWarning()
 {
-    KVZMessageBox::warning(this, tr("Format-Fehler"),
-                           tr("Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format TT.MM.JJJJ!"));
+    KVZMessageBox::warning(
+        this, tr("Format-Fehler"),
+        tr("Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format TT.MM.JJJJ!"));
 }
 
 void KVZDateEdit::on_calendarWidget_clicked(const QDate& date)

@@ -16,8 +16,8 @@ KVZEntryNumberDialog::KVZEntryNumberDialog(QWidget* parent)
 {
 }
 
-KVZEntryNumberDialog::KVZEntryNumberDialog(QWidget* parent, const QString& formName, const QString& explanation,
-                                           const QString& icon)
+KVZEntryNumberDialog::KVZEntryNumberDialog(QWidget* parent, const QString& formName,
+                                           const QString& explanation, const QString& icon)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setupForm(formName, explanation, icon);

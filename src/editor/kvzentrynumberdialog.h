@@ -30,7 +30,8 @@ public slots:
     void on_pushButtonCancel_clicked();
 
 protected:
-    KVZEntryNumberDialog(QWidget* parent, const QString& formName, const QString& explanation, const QString& icon);
+    KVZEntryNumberDialog(QWidget* parent, const QString& formName, const QString& explanation,
+                         const QString& icon);
 
 private:
     void setupForm(const QString& formName, const QString& explanation, const QString& icon);

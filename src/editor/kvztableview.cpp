@@ -20,15 +20,15 @@ const QString IconPath = QStringLiteral(":/KVZMainWindow/Resources/");
 
 bool isPhotoKind(int kind)
 {
-    return kind == KVZSqlTableModel::TablePhotosProgress || kind == KVZSqlTableModel::TablePhotosDeficiencies ||
+    return kind == KVZSqlTableModel::TablePhotosProgress ||
+           kind == KVZSqlTableModel::TablePhotosDeficiencies ||
            kind == KVZSqlTableModel::TablePhotosObstructions ||
            kind == KVZSqlTableModel::TablePhotosConstructionMeasures ||
            kind == KVZSqlTableModel::TablePhotosConstructionMaterials;
 }
 } // namespace
 
-KVZTableView::KVZTableView(QWidget* parent)
-    : QTableView(parent)
+KVZTableView::KVZTableView(QWidget* parent) : QTableView(parent)
 {
     horizontalHeader()->setSortIndicatorShown(false);
 
@@ -283,10 +283,9 @@ void KVZTableView::mousePressEvent(QMouseEvent* event)
     const QString table = m->tableName();
     const int column = index.column();
     const bool timeRecording = table == QLatin1String("entry_workforce") && column >= 4 && column <= 6;
-    const bool deficiencyPhotos = table == QLatin1String("entry_progress") && column == 9 &&
-                                  index.sibling(index.row(), m->fieldIndex(QStringLiteral("type")))
-                                          .data(Qt::EditRole)
-                                          .toInt() == 4;
+    const bool deficiencyPhotos =
+        table == QLatin1String("entry_progress") && column == 9 &&
+        index.sibling(index.row(), m->fieldIndex(QStringLiteral("type"))).data(Qt::EditRole).toInt() == 4;
     QTableView::mousePressEvent(event);
     if (!timeRecording && !deficiencyPhotos)
         return;

@@ -8,12 +8,15 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
-const QString KVZTableView::Company1ColumnsKey = QStringLiteral("Geometries/ProjectData/Company1ColumnWidths");
-const QString KVZTableView::Company2ColumnsKey = QStringLiteral("Geometries/ProjectData/Company2ColumnWidths");
+const QString KVZTableView::Company1ColumnsKey =
+    QStringLiteral("Geometries/ProjectData/Company1ColumnWidths");
+const QString KVZTableView::Company2ColumnsKey =
+    QStringLiteral("Geometries/ProjectData/Company2ColumnWidths");
 const QStringList KVZTableView::CompanyWidthColumns = {
-    QStringLiteral("type"),   QStringLiteral("firstname"), QStringLiteral("lastname"),  QStringLiteral("company"),
-    QStringLiteral("street"), QStringLiteral("plz"),       QStringLiteral("city"),      QStringLiteral("telephone"),
-    QStringLiteral("telefax"), QStringLiteral("mobile"),   QStringLiteral("email")};
+    QStringLiteral("type"),    QStringLiteral("firstname"), QStringLiteral("lastname"),
+    QStringLiteral("company"), QStringLiteral("street"),    QStringLiteral("plz"),
+    QStringLiteral("city"),    QStringLiteral("telephone"), QStringLiteral("telefax"),
+    QStringLiteral("mobile"),  QStringLiteral("email")};
 
 void KVZTableView::setColumnWidth(const QString& column, COLUMNWIDTH_TYPE type, int width)
 {
@@ -89,7 +92,8 @@ void KVZTableView::firstTimeLayout()
             key = Company2ColumnsKey;
         QVariant stored;
         QList<int> widths;
-        const bool fixed = !key.isEmpty() && CKzSettings().read(key, stored) && companyWidthsFromSetting(stored, &widths);
+        const bool fixed =
+            !key.isEmpty() && CKzSettings().read(key, stored) && companyWidthsFromSetting(stored, &widths);
         for (int i = 0; i < CompanyWidthColumns.size(); ++i) {
             const QString& column = CompanyWidthColumns.at(i);
             if (fixed)

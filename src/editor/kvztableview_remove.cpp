@@ -90,11 +90,12 @@ bool KVZTableView::markAttachedDocumentRemoved(KVZSqlTableModel* model, int row)
     if (!side.isOpen()) {
         const QString error = side.errorText();
         side.close();
-        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Datenbankfehler Dokumente-Datenbank"), error);
+        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Datenbankfehler Dokumente-Datenbank"),
+                                error);
         return false;
     }
-    const int failed =
-        doc->setStatus4DocumentRecord(side.database(), model->tableName(), rowValue(model, row, "id").toInt(), 2);
+    const int failed = doc->setStatus4DocumentRecord(side.database(), model->tableName(),
+                                                     rowValue(model, row, "id").toInt(), 2);
     side.close();
     return failed == 0;
 }

@@ -58,8 +58,9 @@ void KVZTextInputDialog::setupForm()
     grid->addLayout(buttons, 6, 0, 1, 2);
 }
 
-void KVZTextInputDialog::init(const QString& title, const QIcon& icon, const QString& header, const QString& label,
-                              const QString& text, int, const QSize& minimumSize, const QRegExp& pattern)
+void KVZTextInputDialog::init(const QString& title, const QIcon& icon, const QString& header,
+                              const QString& label, const QString& text, int, const QSize& minimumSize,
+                              const QRegExp& pattern)
 {
     setWindowTitle(title);
     setWindowIcon(icon);

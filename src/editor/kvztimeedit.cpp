@@ -10,8 +10,7 @@
 
 const QTime KVZTimeEdit::EmptyTime(0, 0, 10);
 
-KVZTimeEdit::KVZTimeEdit(QWidget* parent)
-    : QLineEdit(parent)
+KVZTimeEdit::KVZTimeEdit(QWidget* parent) : QLineEdit(parent)
 {
     setValidator(new CKzTimeValidator(this));
     pickerButton = KVZPopupButton::create(this);

@@ -30,10 +30,7 @@ namespace {
 class FixedHeader : public QHeaderView
 {
 public:
-    FixedHeader()
-        : QHeaderView(Qt::Vertical)
-    {
-    }
+    FixedHeader() : QHeaderView(Qt::Vertical) {}
     QSize sizeHint() const override { return QSize(20, 100); }
 };
 
@@ -94,18 +91,21 @@ private slots:
         QTest::addColumn<QList<int>>("widths"); // -1: unchanged (the default section size)
         const int min = QHeaderView(Qt::Horizontal).minimumSectionSize();
         const int left = 600 - 5 - 15 - 20;
-        QTest::newRow("fixed and percentages")
-            << Rules{{0, {V::COLUMNWIDTH_FIXED, 70}}, {1, {V::COLUMNWIDTH_PERCENT, 30}}, {2, {V::COLUMNWIDTH_PERCENT, 70}}}
-            << -1 << QList<int>{70, 147, 343};
+        QTest::newRow("fixed and percentages") << Rules{{0, {V::COLUMNWIDTH_FIXED, 70}},
+                                                        {1, {V::COLUMNWIDTH_PERCENT, 30}},
+                                                        {2, {V::COLUMNWIDTH_PERCENT, 70}}}
+                                               << -1 << QList<int>{70, 147, 343};
         QTest::newRow("no rule is the minimum")
             << Rules{{1, {V::COLUMNWIDTH_PERCENT, 50}}, {2, {V::COLUMNWIDTH_FIXED, 100}}} << -1
             << QList<int>{min, (left - min - 100) * 50 / 100, 100};
-        QTest::newRow("hidden column not counted")
-            << Rules{{0, {V::COLUMNWIDTH_FIXED, 100}}, {1, {V::COLUMNWIDTH_PERCENT, 100}}, {2, {V::COLUMNWIDTH_FIXED, 40}}}
-            << 0 << QList<int>{-1, left - 40, 40};
-        QTest::newRow("fixed wider than the view")
-            << Rules{{0, {V::COLUMNWIDTH_FIXED, 1000}}, {1, {V::COLUMNWIDTH_PERCENT, 50}}, {2, {V::COLUMNWIDTH_FIXED, 40}}}
-            << -1 << QList<int>{1000, -1, 40};
+        QTest::newRow("hidden column not counted") << Rules{{0, {V::COLUMNWIDTH_FIXED, 100}},
+                                                            {1, {V::COLUMNWIDTH_PERCENT, 100}},
+                                                            {2, {V::COLUMNWIDTH_FIXED, 40}}}
+                                                   << 0 << QList<int>{-1, left - 40, 40};
+        QTest::newRow("fixed wider than the view") << Rules{{0, {V::COLUMNWIDTH_FIXED, 1000}},
+                                                            {1, {V::COLUMNWIDTH_PERCENT, 50}},
+                                                            {2, {V::COLUMNWIDTH_FIXED, 40}}}
+                                                   << -1 << QList<int>{1000, -1, 40};
     }
 
     void resizeColumns()
@@ -128,7 +128,8 @@ private slots:
         view.resizeColumns();
         for (int c = 0; c < widths.size(); ++c)
             if (c != hidden)
-                QCOMPARE(view.horizontalHeader()->sectionSize(c), widths.at(c) < 0 ? unchanged : widths.at(c));
+                QCOMPARE(view.horizontalHeader()->sectionSize(c),
+                         widths.at(c) < 0 ? unchanged : widths.at(c));
     }
 
     void companyLayout_data()
@@ -297,7 +298,8 @@ private slots:
             tabs.addTab(new QWidget, QString::number(i));
         QWidget plain;
         KVZTableView* view = new KVZTableView(place == "tab" ? tabs.widget(2) : &plain);
-        view->setModel(place == "time" ? diary.doc()->modelEntryTimeRecording(1) : diary.doc()->modelEntryConcern(1));
+        view->setModel(place == "time" ? diary.doc()->modelEntryTimeRecording(1)
+                                       : diary.doc()->modelEntryConcern(1));
         auto* delegate = qobject_cast<KVZItemDelegate*>(view->itemDelegate());
         QVERIFY(delegate);
         QCOMPARE(delegate->registerIndex(), expected);
@@ -339,10 +341,12 @@ private slots:
         prepare(view, workforce);
         QSignalSpy clicks(&view, &KVZTableView::mouseClick4TimeRecording);
         const int id = workforce->data(0, "id", Qt::EditRole).toInt();
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(workforce->index(0, 5)).center());
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                          view.visualRect(workforce->index(0, 5)).center());
         QCOMPARE(clicks.count(), 1);
         QCOMPARE(clicks.first(), (QVariantList{0, id, 1}));
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(workforce->index(0, 3)).center());
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                          view.visualRect(workforce->index(0, 3)).center());
         QCOMPARE(clicks.count(), 1);
     }
 
@@ -356,7 +360,8 @@ private slots:
         for (int i = 0; i < 3; ++i)
             doc->appendEntryTimeRecording(1, id);
         doc->modelEntryTimeRecording(1)->submitAll();
-        const QString times = QString("SELECT COUNT(*) FROM entry_time_recording WHERE workforce_id = %1").arg(id);
+        const QString times =
+            QString("SELECT COUNT(*) FROM entry_time_recording WHERE workforce_id = %1").arg(id);
         QCOMPARE(countOf(diary, times), 3);
 
         KVZTableView view;
@@ -455,8 +460,9 @@ private slots:
     {
         KvzTest::SideDbFixture f;
         QVERIFY(QDir().mkpath(f.sidePath())); // a folder where the side file should be
-        QVERIFY(f.diary.exec("INSERT INTO entry_scheduleddelivery (id, entry_id, deliverynumber, deliveryindex,"
-                             " deliverydate, comment, pos) VALUES (6, 1, '', '', '2024-03-05', '', 1)"));
+        QVERIFY(
+            f.diary.exec("INSERT INTO entry_scheduleddelivery (id, entry_id, deliverynumber, deliveryindex,"
+                         " deliverydate, comment, pos) VALUES (6, 1, '', '', '2024-03-05', '', 1)"));
         KVZSqlTableModel* deliveries = f.doc.modelEntryScheduleddelivery(1);
         QCOMPARE(deliveries->rowCount(), 1);
         {
@@ -502,8 +508,10 @@ private slots:
         KVZTableView view;
         prepare(view, companies);
         view.setSortingEnabled(true);
-        const int bonnRow = companies->match(companies->index(0, companies->fieldIndex("city")), Qt::EditRole,
-                                             "Bonn").first().row();
+        const int bonnRow =
+            companies->match(companies->index(0, companies->fieldIndex("city")), Qt::EditRole, "Bonn")
+                .first()
+                .row();
         const int bonnId = companies->data(bonnRow, "id", Qt::EditRole).toInt();
         view.setCurrentIndex(companies->index(bonnRow, 2));
         QSignalSpy before(&view, &KVZTableView::beforeSorting);
