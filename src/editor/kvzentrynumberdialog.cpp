@@ -2,6 +2,7 @@
 
 #include "kvzallentrytablemodel.h"
 #include "kvzdocument.h"
+#include "kvzokcancelbuttons.h"
 #include "qspinboxletter.h"
 
 #include <QGridLayout>
@@ -52,14 +53,7 @@ void KVZEntryNumberDialog::setupForm(const QString& formName, const QString& exp
     grid->addWidget(spinBoxLetter, 1, 3);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
-    auto* ok = new QPushButton(QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-ok.png")),
-                               tr("OK"), this);
-    ok->setObjectName(QStringLiteral("pushButtonOK"));
-    auto* cancel = new QPushButton(
-        QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-cancel.png")), tr("Abbrechen"), this);
-    cancel->setObjectName(QStringLiteral("pushButtonCancel"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    KVZOkCancelButtons::add(buttons, this);
     grid->addLayout(buttons, 2, 0, 1, 4);
 }
 

@@ -1,5 +1,7 @@
 #include "kvztextinputdialog.h"
 
+#include "kvzokcancelbuttons.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,15 +48,7 @@ void KVZTextInputDialog::setupForm()
     buttons->setObjectName(QStringLiteral("hboxLayout"));
     buttons->setSpacing(6);
     buttons->addItem(new QSpacerItem(181, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto* ok = new QPushButton(QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-ok.png")),
-                               tr("OK"), this);
-    ok->setObjectName(QStringLiteral("pushButtonOK"));
-    auto* cancel = new QPushButton(
-        QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-cancel.png")), tr("Abbrechen"), this);
-    cancel->setObjectName(QStringLiteral("pushButtonCancel"));
-    cancel->setAutoDefault(false);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    KVZOkCancelButtons::add(buttons, this);
     grid->addLayout(buttons, 6, 0, 1, 2);
 }
 

@@ -1,15 +1,11 @@
 #include "kvztimepickerwidget.h"
 
 #include "kvzdocument.h"
+#include "kvzokcancelbuttons.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
-
-namespace {
-const QString OkIcon = QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-ok.png");
-const QString CancelIcon = QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-cancel.png");
-} // namespace
 
 KVZTimePickerWidget::KVZTimePickerWidget(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -54,14 +50,9 @@ void KVZTimePickerWidget::setupForm()
     row->setGeometry(3, 80, 351, 32);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* ok = new QPushButton(QIcon(OkIcon), QStringLiteral("OK"), row);
-    ok->setObjectName(QStringLiteral("pushButtonOK"));
-    auto* cancel = new QPushButton(QIcon(CancelIcon), tr("Abbrechen"), row);
-    cancel->setObjectName(QStringLiteral("pushButtonCancel"));
-    for (QPushButton* button : {ok, cancel}) {
+    KVZOkCancelButtons::add(layout, this);
+    for (auto* button : row->findChildren<QPushButton*>())
         button->setMaximumHeight(20);
-        layout->addWidget(button);
-    }
 }
 
 void KVZTimePickerWidget::setButtonStyleSheet(QPushButton* button)
