@@ -1,0 +1,246 @@
+#include "kvzdatawidgetmapper.h"
+
+#include "kvzsqltablemodel.h"
+
+#include <QFocusEvent>
+#include <QScrollBar>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+
+namespace {
+const QByteArray HtmlProperty = QByteArrayLiteral("html");
+
+// An empty value of the same type: "" for texts, a null date or time, false.
+QVariant emptyLike(const QVariant& value)
+{
+    return QVariant(value.userType(), nullptr);
+}
+
+// The text cursor and scroll position of a formatted-text field across a write.
+struct CursorState
+{
+    explicit CursorState(QTextEdit* edit) : edit(edit)
+    {
+        const QTextCursor cursor = edit->textCursor();
+        position = cursor.position();
+        anchor = cursor.anchor();
+        hasSelection = cursor.hasSelection();
+        scroll = edit->verticalScrollBar()->value();
+    }
+
+    void restore() const
+    {
+        QTextCursor cursor = edit->textCursor();
+        const int end = edit->document()->characterCount() - 1;
+        if (hasSelection) {
+            cursor.setPosition(qMin(anchor, end));
+            cursor.setPosition(qMin(position, end), QTextCursor::KeepAnchor);
+        } else {
+            cursor.setPosition(qMin(position, end));
+        }
+        edit->setTextCursor(cursor);
+        edit->verticalScrollBar()->setValue(scroll);
+    }
+
+    QTextEdit* edit;
+    int position = 0;
+    int anchor = 0;
+    bool hasSelection = false;
+    int scroll = 0;
+};
+} // namespace
+
+KVZDataWidgetMapper::KVZDataWidgetMapper(QObject* parent) : QObject(parent) {}
+
+void KVZDataWidgetMapper::setModel(KVZSqlTableModel* m)
+{
+    if (model) {
+        disconnect(model, &QAbstractItemModel::dataChanged, this,
+                   &KVZDataWidgetMapper::slot_model_dataChanged);
+        clearMapping();
+    }
+    model = m;
+    if (model)
+        connect(model, &QAbstractItemModel::dataChanged, this, &KVZDataWidgetMapper::slot_model_dataChanged);
+}
+
+void KVZDataWidgetMapper::clearMapping()
+{
+    for (const QPointer<QWidget>& widget : qAsConst(widgetMap))
+        if (widget)
+            widget->removeEventFilter(this);
+    widgetMap.clear();
+    propertyMap.clear();
+}
+
+void KVZDataWidgetMapper::addMapping(QWidget* widget, int column, const QByteArray& property)
+{
+    const QPointer<QWidget> earlier = widgetMap.value(column);
+    widgetMap.insert(column, widget);
+    propertyMap.insert(column, property);
+    if (earlier && earlier != widget && !isMapped(earlier))
+        earlier->removeEventFilter(this);
+    widget->installEventFilter(this);
+}
+
+void KVZDataWidgetMapper::addMapping(QWidget* widget, const QString& column, const QByteArray& property)
+{
+    addMapping(widget, model ? model->fieldIndex(column) : -1, property);
+}
+
+bool KVZDataWidgetMapper::isValidRow(int row)
+{
+    if (!model || row < 0)
+        return false;
+    model->fetch_all();
+    return row < model->rowCount();
+}
+
+int KVZDataWidgetMapper::checkedRow()
+{
+    if (!isValidRow(currentRow_))
+        currentRow_ = -1;
+    return currentRow_;
+}
+
+bool KVZDataWidgetMapper::setCurrentRow(int row)
+{
+    if (!isValidRow(row)) {
+        currentRow_ = -1;
+        populateEmpty();
+        return false;
+    }
+    currentRow_ = row;
+    populate(row, -1, -1);
+    emit currentRowChanged(row);
+    return true;
+}
+
+int KVZDataWidgetMapper::currentRow()
+{
+    return checkedRow();
+}
+
+bool KVZDataWidgetMapper::submit()
+{
+    if (checkedRow() < 0) {
+        populateEmpty();
+        return false;
+    }
+    return commit(currentRow_);
+}
+
+bool KVZDataWidgetMapper::revert()
+{
+    if (checkedRow() < 0) {
+        populateEmpty();
+        return false;
+    }
+    return populate(currentRow_, -1, -1);
+}
+
+bool KVZDataWidgetMapper::toFirst()
+{
+    return setCurrentRow(0);
+}
+
+bool KVZDataWidgetMapper::toLast()
+{
+    return setCurrentRow(model ? (model->fetch_all(), model->rowCount() - 1) : -1);
+}
+
+bool KVZDataWidgetMapper::toNext()
+{
+    const int row = checkedRow();
+    if (row < 0 || row >= model->rowCount() - 1)
+        return setCurrentRow(0);
+    return setCurrentRow(row + 1);
+}
+
+bool KVZDataWidgetMapper::toPrevious()
+{
+    const int row = checkedRow();
+    if (row > 0)
+        return setCurrentRow(row - 1);
+    return toLast();
+}
+
+bool KVZDataWidgetMapper::populate(int row, int firstColumn, int lastColumn)
+{
+    if (!isValidRow(row))
+        return false;
+    for (auto it = widgetMap.cbegin(); it != widgetMap.cend(); ++it) {
+        const int column = it.key();
+        if (!it.value() || (firstColumn != -1 && column < firstColumn) ||
+            (lastColumn != -1 && column > lastColumn))
+            continue;
+        it.value()->setProperty(propertyMap.value(column),
+                                model->data(model->index(row, column), Qt::EditRole));
+    }
+    return true;
+}
+
+void KVZDataWidgetMapper::populateEmpty()
+{
+    for (auto it = widgetMap.cbegin(); it != widgetMap.cend(); ++it) {
+        if (!it.value())
+            continue;
+        const QByteArray& property = propertyMap.value(it.key());
+        it.value()->setProperty(property, emptyLike(it.value()->property(property)));
+    }
+}
+
+bool KVZDataWidgetMapper::commit(int row)
+{
+    if (!isValidRow(row))
+        return false;
+    for (auto it = widgetMap.cbegin(); it != widgetMap.cend(); ++it) {
+        QWidget* widget = it.value();
+        if (!widget)
+            continue;
+        const int column = it.key();
+        const QByteArray& property = propertyMap.value(column);
+        const QModelIndex index = model->index(row, column);
+        QVariant value = widget->property(property);
+        if (value == model->data(index, Qt::EditRole))
+            continue;
+        auto* edit = property == HtmlProperty ? qobject_cast<QTextEdit*>(widget) : nullptr;
+        if (!edit) {
+            model->setData(index, value, Qt::EditRole);
+            continue;
+        }
+        const CursorState state(edit);
+        if (QTextDocumentFragment::fromHtml(value.toString()).toPlainText().isEmpty())
+            value = QString(QLatin1String(""));
+        model->setData(index, value, Qt::EditRole);
+        state.restore();
+    }
+    return true;
+}
+
+bool KVZDataWidgetMapper::isMapped(QObject* object) const
+{
+    for (const QPointer<QWidget>& widget : widgetMap)
+        if (widget && widget == object)
+            return true;
+    return false;
+}
+
+bool KVZDataWidgetMapper::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && submitPolicy_ == SUBMIT_AUTO &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && isMapped(watched)) {
+        const int row = checkedRow();
+        if (row >= 0)
+            commit(row);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void KVZDataWidgetMapper::slot_model_dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+{
+    const int row = checkedRow();
+    if (row < 0 || row < topLeft.row() || row > bottomRight.row())
+        return;
+    populate(row, topLeft.column(), bottomRight.column());
+}

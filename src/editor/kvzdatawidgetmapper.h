@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+class KVZSqlTableModel;
+class QModelIndex;
+
+// Maps the columns of one model row to widget properties. Unlike the toolkit's
+// mapper it writes only fields whose value differs from the model, writes the whole
+// row when a mapped widget loses the focus (not to a pop-up), stores a formatted
+// text without visible text as "" and keeps a text edit's cursor and scroll position.
+class KVZDataWidgetMapper : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int currentRow READ currentRow WRITE setCurrentRow)
+    Q_PROPERTY(SubmitPolicy submitPolicy READ submitPolicy WRITE setSubmitPolicy)
+public:
+    enum SubmitPolicy
+    {
+        SUBMIT_AUTO = 0,
+        SUBMIT_MANUAL = 1
+    };
+    Q_ENUM(SubmitPolicy)
+
+    explicit KVZDataWidgetMapper(QObject* parent = nullptr);
+
+    void setModel(KVZSqlTableModel* m);
+    KVZSqlTableModel* modelOf() const { return model; }
+    void clearMapping();
+    void addMapping(QWidget* widget, int column, const QByteArray& property);
+    void addMapping(QWidget* widget, const QString& column, const QByteArray& property);
+
+    bool setCurrentRow(int row);
+    int currentRow();
+    bool submit();
+    bool revert();
+    bool toFirst();
+    bool toLast();
+    bool toNext();
+    bool toPrevious();
+    void setSubmitPolicy(SubmitPolicy policy) { submitPolicy_ = policy; }
+    SubmitPolicy submitPolicy() const { return submitPolicy_; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+signals:
+    void currentRowChanged(int row);
+
+public slots:
+    void slot_model_dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+
+private:
+    bool isValidRow(int row);
+    // The current row after the range check (-1 when it dropped out).
+    int checkedRow();
+    bool populate(int row, int firstColumn, int lastColumn);
+    void populateEmpty();
+    bool commit(int row);
+    bool isMapped(QObject* object) const;
+
+    KVZSqlTableModel* model = nullptr;
+    QMap<int, QPointer<QWidget>> widgetMap;
+    QMap<int, QByteArray> propertyMap;
+    SubmitPolicy submitPolicy_ = SUBMIT_MANUAL;
+    int currentRow_ = -1;
+};

@@ -1,0 +1,22 @@
+#include "kvzpopupbutton.h"
+
+#include <QStyle>
+#include <QToolButton>
+
+namespace KVZPopupButton {
+QToolButton* create(QWidget* field)
+{
+    auto* button = new QToolButton(field);
+    button->setArrowType(Qt::DownArrow);
+    button->setCursor(Qt::ArrowCursor);
+    button->show();
+    return button;
+}
+
+void place(QToolButton* button, QWidget* field)
+{
+    const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    button->resize(14, field->height() - 1 - 2 * frame);
+    button->move(field->width() - button->width() - frame, frame + 1);
+}
+} // namespace KVZPopupButton

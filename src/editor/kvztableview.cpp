@@ -1,0 +1,371 @@
+#include "kvztableview.h"
+
+#include "kvzdocument.h"
+#include "kvzitemdelegate.h"
+#include "kvzsqltablemodel.h"
+#include "kzevent.h"
+#include "kzeventscontroller.h"
+
+#include <QAbstractProxyModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+const QString IconPath = QStringLiteral(":/KVZMainWindow/Resources/");
+
+bool isPhotoKind(int kind)
+{
+    return kind == KVZSqlTableModel::TablePhotosProgress ||
+           kind == KVZSqlTableModel::TablePhotosDeficiencies ||
+           kind == KVZSqlTableModel::TablePhotosObstructions ||
+           kind == KVZSqlTableModel::TablePhotosConstructionMeasures ||
+           kind == KVZSqlTableModel::TablePhotosConstructionMaterials;
+}
+} // namespace
+
+KVZTableView::KVZTableView(QWidget* parent) : QTableView(parent)
+{
+    horizontalHeader()->setSortIndicatorShown(false);
+
+    buttonAdd = makeButton(QStringLiteral("icon-tableview-plus.png"), tr("Eintrag hinzufügen"));
+    buttonDelete = makeButton(QStringLiteral("icon-tableview-minus.png"), tr("Eintrag entfernen"));
+    buttonBigview = makeButton(QStringLiteral("icon-tableview-zoom1.png"), tr("Tabelle vergrößern"));
+    // Each widget added goes above the earlier ones: enlarge, add, remove, scroll bar.
+    for (QToolButton* button : {buttonDelete, buttonAdd, buttonBigview})
+        addScrollBarWidget(button, Qt::AlignTop);
+    connect(buttonAdd, &QToolButton::clicked, this, &KVZTableView::slotButtonAddClicked);
+    connect(buttonDelete, &QToolButton::clicked, this, &KVZTableView::slotButtonDeleteClicked);
+    connect(buttonBigview, &QToolButton::clicked, this, &KVZTableView::slotButtonBigviewClicked);
+    // No enlarged table yet.
+    setButtonBigviewVisible(false);
+
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setCascadingSectionResizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::AllEditTriggers);
+    verticalHeader()->setMinimumSectionSize(17);
+    verticalHeader()->setDefaultSectionSize(17);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(verticalHeader(), &QHeaderView::sectionCountChanged, this, &KVZTableView::rowCountChanged);
+
+    KzEventsController* bus = KzEventsController::instance();
+    for (int number : {EVENT_CURRENT_REPORT_ROW, EVENT_EDITORS_ENABLED, EVENT_SAVE_TABLE_METRICS,
+                       EVENT_RESTORE_TABLE_METRICS})
+        bus->append(this, number);
+
+    setDefaultDropAction(Qt::MoveAction);
+
+    msgLabel = new QLabel(tr("Doppelklick für neue Zeile"), this);
+    msgLabel->setAlignment(Qt::AlignCenter);
+    msgLabel->resize(size());
+    msgLabel->setWordWrap(true);
+    msgLabel->installEventFilter(this);
+    msgLabel->setMargin(20);
+    msgLabel->setStyleSheet(QStringLiteral("QLabel {color:rgb(154,152,150);}"));
+    connect(this, &KVZTableView::signalButtonAddClicked, this, &KVZTableView::slotHideMsgLabel);
+}
+
+KVZTableView::~KVZTableView()
+{
+    KzEventsController::instance()->remove(this);
+}
+
+QToolButton* KVZTableView::makeButton(const QString& icon, const QString& toolTip)
+{
+    auto* button = new QToolButton(this);
+    button->setIconSize(QSize(10, 10));
+    button->setIcon(QIcon(IconPath + icon));
+    button->setToolTip(toolTip);
+    button->show();
+    return button;
+}
+
+KVZSqlTableModel* KVZTableView::kvzModel() const
+{
+    if (auto* direct = qobject_cast<KVZSqlTableModel*>(model()))
+        return direct;
+    if (auto* proxy = qobject_cast<QAbstractProxyModel*>(model()))
+        return qobject_cast<KVZSqlTableModel*>(proxy->sourceModel());
+    return nullptr;
+}
+
+void KVZTableView::setButtonAddVisible(bool visible)
+{
+    buttonAdd->setVisible(visible);
+}
+
+void KVZTableView::setButtonDeleteVisible(bool visible)
+{
+    buttonDelete->setVisible(visible);
+}
+
+void KVZTableView::setButtonBigviewVisible(bool visible)
+{
+    buttonBigview->setVisible(visible);
+}
+
+int KVZTableView::getColumnIndex(const char* name) const
+{
+    KVZSqlTableModel* m = kvzModel();
+    return m ? m->fieldIndex(QString::fromLatin1(name)) : -1;
+}
+
+void KVZTableView::setAllColumnsHidden()
+{
+    if (!model())
+        return;
+    for (int c = 0; c < model()->columnCount(); ++c)
+        QTableView::setColumnHidden(c, true);
+}
+
+void KVZTableView::setColumnHidden(const QString& name, bool hide)
+{
+    KVZSqlTableModel* m = kvzModel();
+    if (!m)
+        return;
+    const int column = m->fieldIndex(name);
+    if (column >= 0)
+        QTableView::setColumnHidden(column, hide);
+}
+
+void KVZTableView::set_sort_order(int column, Qt::SortOrder order)
+{
+    horizontalHeader()->setSortIndicator(column, order);
+}
+
+void KVZTableView::setModel(QAbstractItemModel* newModel)
+{
+    QTableView::setModel(newModel);
+    if (KVZSqlTableModel* m = kvzModel())
+        setItemDelegate(KVZItemDelegate::forModel(m, this, findRegisterIndex(), false));
+    columnWidths.clear();
+}
+
+// The number of the editor tab that holds the view (1 for the time recording).
+int KVZTableView::findRegisterIndex() const
+{
+    if (kvzModel()->tableName() == QLatin1String("entry_time_recording"))
+        return 1;
+    const QWidget* page = nullptr;
+    const QWidget* previous = this;
+    for (const QWidget* w = parentWidget(); w; previous = w, w = w->parentWidget()) {
+        if (qobject_cast<const QStackedWidget*>(w))
+            page = previous;
+        if (auto* tabs = qobject_cast<const QTabWidget*>(w))
+            return tabs->indexOf(const_cast<QWidget*>(page));
+    }
+    return 0;
+}
+
+void KVZTableView::set_current_row(int row)
+{
+    if (model()) {
+        const QModelIndex index = model()->index(row, 4);
+        if (index.isValid()) {
+            settingCurrent = true;
+            KVZSqlTableModel* m = kvzModel();
+            if (m)
+                m->block_on();
+            setCurrentIndex(index);
+            selectRow(row);
+            scrollTo(index, QAbstractItemView::EnsureVisible);
+            if (m)
+                m->block_off();
+            settingCurrent = false;
+        }
+    }
+    setFocus(Qt::OtherFocusReason);
+}
+
+void KVZTableView::disable_editors(bool enable)
+{
+    for (QToolButton* button : {buttonAdd, buttonDelete, buttonBigview})
+        button->setEnabled(enable);
+    if (!model())
+        return;
+    if (auto* delegate = qobject_cast<KVZItemDelegate*>(itemDelegate()))
+        delegate->setEditable(enable);
+}
+
+void KVZTableView::slotSetItemFocus(int row, int column)
+{
+    if (!model())
+        return;
+    const QModelIndex index = model()->index(row, column);
+    if (!index.isValid())
+        return;
+    settingCurrent = true;
+    KVZSqlTableModel* m = kvzModel();
+    if (m)
+        m->block_on();
+    set_current_row(row);
+    settingCurrent = true; // set_current_row clears it
+    scrollTo(index, QAbstractItemView::PositionAtCenter);
+    if (m)
+        m->block_off();
+    settingCurrent = false;
+    setFocus(Qt::OtherFocusReason);
+}
+
+void KVZTableView::slotButtonAddClicked()
+{
+    doc_modified = true;
+    emit signalButtonAddClicked();
+}
+
+void KVZTableView::slotButtonBigviewClicked()
+{
+    // The enlarged copy of the table comes with the cell editors.
+}
+
+void KVZTableView::slotHideMsgLabel()
+{
+    msgLabel->hide();
+}
+
+void KVZTableView::customEvent(QEvent* event)
+{
+    auto* bus = dynamic_cast<KzEvent*>(event);
+    if (!bus)
+        return;
+    switch (bus->number()) {
+    case EVENT_CURRENT_REPORT_ROW:
+        set_current_row(bus->argument(0).toInt());
+        break;
+    case EVENT_EDITORS_ENABLED:
+        disable_editors(bus->argument(0).toBool());
+        break;
+    case EVENT_SAVE_TABLE_METRICS:
+        if (layoutDone)
+            save_metrics(bus->argument(0).toInt());
+        break;
+    case EVENT_RESTORE_TABLE_METRICS:
+        restore_metrics(bus->argument(0).toInt());
+        break;
+    default:
+        break;
+    }
+}
+
+void KVZTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (settingCurrent)
+        return;
+    QTableView::currentChanged(current, previous);
+    KzEventsController::instance()->send_event(EVENT_TABLE_ROW_CHANGED, current.row(), previous.row());
+}
+
+void KVZTableView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        if (currentIndex().isValid())
+            emit right_mouse_btn_signal(currentIndex());
+        return;
+    }
+    KVZSqlTableModel* m = kvzModel();
+    if (event->button() != Qt::LeftButton || !m) {
+        QTableView::mousePressEvent(event);
+        return;
+    }
+    const QModelIndex index = indexAt(event->pos());
+    if (!index.isValid()) {
+        QTableView::mousePressEvent(event);
+        return;
+    }
+    const QString table = m->tableName();
+    const int column = index.column();
+    const bool timeRecording = table == QLatin1String("entry_workforce") && column >= 4 && column <= 6;
+    const bool deficiencyPhotos =
+        table == QLatin1String("entry_progress") && column == 9 &&
+        index.sibling(index.row(), m->fieldIndex(QStringLiteral("type"))).data(Qt::EditRole).toInt() == 4;
+    QTableView::mousePressEvent(event);
+    if (!timeRecording && !deficiencyPhotos)
+        return;
+    const int row = index.row();
+    const int id = index.sibling(row, m->fieldIndex(QStringLiteral("id"))).data(Qt::EditRole).toInt();
+    const int entryId =
+        index.sibling(row, m->fieldIndex(QStringLiteral("entry_id"))).data(Qt::EditRole).toInt();
+    if (timeRecording)
+        emit mouseClick4TimeRecording(row, id, entryId);
+    else
+        emit mouseClick4DeficienyImageDialog(row, id, entryId);
+}
+
+void KVZTableView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    KVZSqlTableModel* m = kvzModel();
+    if (!model() || indexAt(event->pos()).isValid()) {
+        QTableView::mouseDoubleClickEvent(event);
+        return;
+    }
+    if (!m || m->tableName() == QLatin1String("entry")) {
+        QTableView::mouseDoubleClickEvent(event);
+        return;
+    }
+    doc_modified = true;
+    emit signalButtonAddClicked();
+}
+
+bool KVZTableView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != msgLabel)
+        return QTableView::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonDblClick)
+        emit signalButtonAddClicked();
+    return false;
+}
+
+void KVZTableView::paintEvent(QPaintEvent* event)
+{
+    if (!layoutDone)
+        horizontalHeader()->setOffset(0);
+    horizontalHeader()->setStretchLastSection(true);
+    QTableView::paintEvent(event);
+    saveMetricsFlag = true;
+    if (!layoutDone) {
+        layoutDone = true;
+        firstTimeLayout();
+    }
+    updateHint();
+}
+
+void KVZTableView::updateHint()
+{
+    KVZSqlTableModel* m = kvzModel();
+    if (m)
+        m->fetch_all();
+    if (m && m->rowCount() == 0 && !isPhotoKind(m->tableId)) {
+        msgLabel->setAlignment(Qt::AlignCenter);
+        msgLabel->resize(width() - verticalScrollBar()->width(), height());
+        msgLabel->show();
+    } else {
+        msgLabel->hide();
+    }
+}
+
+void KVZTableView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    msgLabel->setAlignment(Qt::AlignCenter);
+    msgLabel->resize(size());
+}
+
+void KVZTableView::rowCountChanged(int oldCount, int newCount)
+{
+    QTableView::rowCountChanged(oldCount, newCount);
+    if (oldCount != 0 || newCount != 1)
+        return;
+    KVZSqlTableModel* m = kvzModel();
+    if (m && m->tableName() == QLatin1String("entry_time_recording"))
+        return;
+    repaint();
+    resizeColumns();
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QHash>
+#include <QMap>
+#include <QTableView>
+
+class KVZSqlTableModel;
+class QLabel;
+class QToolButton;
+
+// Column and order of the last header sort of a view on the document's two
+// company lists; read by the company-list printout.
+extern QString sortColumnCompany1;
+extern QString sortColumnCompany2;
+extern Qt::SortOrder sortOrderCompany1;
+extern Qt::SortOrder sortOrderCompany2;
+
+// The table view of every section table: add/remove/enlarge buttons over the
+// scroll bar, a hint over an empty table, per-column layout rules, column widths
+// and row heights kept per report, and the bus events of the report editor.
+class KVZTableView : public QTableView
+{
+    Q_OBJECT
+public:
+    enum COLUMNWIDTH_TYPE
+    {
+        COLUMNWIDTH_FIXED = 0,
+        COLUMNWIDTH_MINIMUM = 1,
+        COLUMNWIDTH_PERCENT = 2
+    };
+
+    struct COLUMNWIDTH
+    {
+        COLUMNWIDTH_TYPE type;
+        int width;
+    };
+
+    // Pixel widths of the eleven company columns, written by the project record window.
+    static const QString Company1ColumnsKey;
+    static const QString Company2ColumnsKey;
+    // The company columns in the order of those stored widths.
+    static const QStringList CompanyWidthColumns;
+
+    explicit KVZTableView(QWidget* parent = nullptr);
+    ~KVZTableView() override;
+
+    KVZSqlTableModel* kvzModel() const;
+
+    void set_current_row(int row);
+    void disable_editors(bool enable);
+
+    void setFlagAutodelete(bool on) { flagAutodelete = on; }
+    bool isFlagAutodelete() const { return flagAutodelete; }
+    void setButtonAddVisible(bool visible);
+    void setButtonDeleteVisible(bool visible);
+    void setButtonBigviewVisible(bool visible);
+
+    int getColumnIndex(const char* name) const;
+    void setAllColumnsHidden();
+    void setColumnHidden(const QString& name, bool hide);
+    void setColumnHidden(int column, bool hide) { QTableView::setColumnHidden(column, hide); }
+    void set_sort_order(int column, Qt::SortOrder order);
+
+    void setModel(QAbstractItemModel* model) override;
+    // Sorting by a header click goes through sortByColumn(int).
+    void setSortingEnabled(bool enable);
+    using QTableView::sortByColumn;
+
+    // Column layout (kvztableview_layout.cpp).
+    void setColumnWidth(const QString& column, COLUMNWIDTH_TYPE type, int width);
+    void setColumnWidth(int column, COLUMNWIDTH_TYPE type, int width);
+    using QTableView::setColumnWidth;
+    QMap<int, COLUMNWIDTH> columnWidthRules() const { return columnWidths; }
+    void resizeColumns();
+    void save_metrics(int key);
+    void restore_metrics(int key);
+    void setSaveMetricsFlag(bool on) { saveMetricsFlag = on; }
+    bool isLayoutDone() const { return layoutDone; }
+    void save_col_widths(QHash<int, int>& hash) const;
+    void save_row_heights(QHash<int, int>& hash) const;
+    void restore_col_widths(const QHash<int, int>& hash);
+    void restore_row_heights(const QHash<int, int>& hash);
+
+    // The stored company widths as rules for the eleven columns; false when the
+    // list is not exactly eleven whole numbers.
+    static bool companyWidthsFromSetting(const QVariant& stored, QList<int>* widths);
+
+    QToolButton* addButton() const { return buttonAdd; }
+    QToolButton* deleteButton() const { return buttonDelete; }
+    QToolButton* bigviewButton() const { return buttonBigview; }
+    QLabel* hintLabel() const { return msgLabel; }
+
+signals:
+    void right_mouse_btn_signal(const QModelIndex& index);
+    void mouseClick4TimeRecording(int row, int id, int entryId);
+    void mouseClick4DeficienyImageDialog(int row, int id, int entryId);
+    void signalButtonAddClicked();
+    void signalButtonDeleteClicked();
+    void beforeSorting();
+
+public slots:
+    void slotButtonAddClicked();
+    void slotButtonDeleteClicked();
+    void slotButtonBigviewClicked();
+    void sortByColumn(int column);
+    void rowCountChanged(int oldCount, int newCount);
+    void slotHideMsgLabel();
+    void slotSetItemFocus(int row, int column);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+protected:
+    void customEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    QToolButton* makeButton(const QString& icon, const QString& toolTip);
+    int findRegisterIndex() const;
+    void firstTimeLayout();
+    void updateHint();
+    // Dependent records of the row; false when the row must stay.
+    bool removeDependents(KVZSqlTableModel* model, int row);
+    bool markAttachedDocumentRemoved(KVZSqlTableModel* model, int row);
+    void recordCompanySort(KVZSqlTableModel* model, int column, Qt::SortOrder order);
+
+    QToolButton* buttonAdd = nullptr;
+    QToolButton* buttonDelete = nullptr;
+    QToolButton* buttonBigview = nullptr;
+    bool flagAutodelete = true;
+    QMap<int, COLUMNWIDTH> columnWidths;
+    bool settingCurrent = false;
+    bool layoutDone = false;
+    bool saveMetricsFlag = false;
+    QHash<int, QHash<int, int>> rowHeightsByKey;
+    QHash<int, QHash<int, int>> columnWidthsByKey;
+    QLabel* msgLabel = nullptr;
+};

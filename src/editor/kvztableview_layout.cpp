@@ -1,0 +1,167 @@
+// Column rules, the first-time layout and the widths and heights kept per report.
+#include "kvztableview.h"
+
+#include "ckzsettings.h"
+#include "kvzdocument.h"
+#include "kvzsqltablemodel.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+const QString KVZTableView::Company1ColumnsKey =
+    QStringLiteral("Geometries/ProjectData/Company1ColumnWidths");
+const QString KVZTableView::Company2ColumnsKey =
+    QStringLiteral("Geometries/ProjectData/Company2ColumnWidths");
+const QStringList KVZTableView::CompanyWidthColumns = {
+    QStringLiteral("type"),    QStringLiteral("firstname"), QStringLiteral("lastname"),
+    QStringLiteral("company"), QStringLiteral("street"),    QStringLiteral("plz"),
+    QStringLiteral("city"),    QStringLiteral("telephone"), QStringLiteral("telefax"),
+    QStringLiteral("mobile"),  QStringLiteral("email")};
+
+void KVZTableView::setColumnWidth(const QString& column, COLUMNWIDTH_TYPE type, int width)
+{
+    KVZSqlTableModel* m = kvzModel();
+    if (m)
+        columnWidths.insert(m->fieldIndex(column), COLUMNWIDTH{type, width});
+}
+
+void KVZTableView::setColumnWidth(int column, COLUMNWIDTH_TYPE type, int width)
+{
+    columnWidths.insert(column, COLUMNWIDTH{type, width});
+}
+
+void KVZTableView::resizeColumns()
+{
+    if (model())
+        verticalHeader()->setVisible(model()->rowCount() > 0);
+    QHeaderView* header = horizontalHeader();
+    const int count = header->count();
+    if (count == 0)
+        return;
+    int left = width() - 5 - verticalScrollBar()->width() - verticalHeader()->sizeHint().width();
+    const COLUMNWIDTH minimum{COLUMNWIDTH_MINIMUM, 0};
+    for (int c = 0; c < count; ++c) {
+        if (isColumnHidden(c))
+            continue;
+        const COLUMNWIDTH rule = columnWidths.value(c, minimum);
+        if (rule.type == COLUMNWIDTH_FIXED) {
+            header->resizeSection(c, rule.width);
+            left -= rule.width;
+        } else if (rule.type == COLUMNWIDTH_MINIMUM) {
+            header->resizeSection(c, header->minimumSectionSize());
+            left -= header->minimumSectionSize();
+        }
+    }
+    for (int c = 0; c < count; ++c) {
+        const COLUMNWIDTH rule = columnWidths.value(c, minimum);
+        if (isColumnHidden(c) || rule.type != COLUMNWIDTH_PERCENT)
+            continue;
+        const int share = rule.width * left / 100;
+        if (share >= 0)
+            header->resizeSection(c, share);
+    }
+}
+
+bool KVZTableView::companyWidthsFromSetting(const QVariant& stored, QList<int>* widths)
+{
+    const QStringList values = stored.toStringList();
+    if (values.size() != CompanyWidthColumns.size())
+        return false;
+    QList<int> result;
+    for (const QString& value : values) {
+        bool ok = false;
+        result << value.trimmed().toInt(&ok);
+        if (!ok)
+            return false;
+    }
+    *widths = result;
+    return true;
+}
+
+void KVZTableView::firstTimeLayout()
+{
+    KVZSqlTableModel* m = kvzModel();
+    if (m && m->tableName() == QLatin1String("entry_time_recording"))
+        return;
+    if (m && m->tableName() == QLatin1String("company")) {
+        KVZDocument* doc = m->getDocument();
+        QString key;
+        if (doc && m == doc->modelCompany1())
+            key = Company1ColumnsKey;
+        else if (doc && m == doc->modelCompany2())
+            key = Company2ColumnsKey;
+        QVariant stored;
+        QList<int> widths;
+        const bool fixed =
+            !key.isEmpty() && CKzSettings().read(key, stored) && companyWidthsFromSetting(stored, &widths);
+        for (int i = 0; i < CompanyWidthColumns.size(); ++i) {
+            const QString& column = CompanyWidthColumns.at(i);
+            if (fixed)
+                setColumnWidth(column, COLUMNWIDTH_FIXED, widths.at(i));
+            else
+                setColumnWidth(column, COLUMNWIDTH_PERCENT, column == QLatin1String("company") ? 10 : 9);
+        }
+    }
+    resizeColumns();
+}
+
+void KVZTableView::save_col_widths(QHash<int, int>& hash) const
+{
+    if (!model())
+        return;
+    for (int c = 0; c < model()->columnCount(); ++c)
+        hash.insert(c, columnWidth(c));
+}
+
+void KVZTableView::save_row_heights(QHash<int, int>& hash) const
+{
+    if (!model())
+        return;
+    for (int r = 0; r < model()->rowCount(); ++r)
+        hash.insert(r, rowHeight(r));
+}
+
+void KVZTableView::restore_col_widths(const QHash<int, int>& hash)
+{
+    if (!model() || model()->columnCount() < 1)
+        return;
+    const int last = qMin(model()->columnCount(), hash.size());
+    for (int c = 0; c < last; ++c)
+        if (hash.contains(c))
+            QTableView::setColumnWidth(c, hash.value(c));
+}
+
+void KVZTableView::restore_row_heights(const QHash<int, int>& hash)
+{
+    if (!model() || model()->rowCount() < 1 || model()->columnCount() < 1)
+        return;
+    const int last = qMin(model()->rowCount(), hash.size());
+    for (int r = 0; r < last; ++r)
+        if (hash.contains(r))
+            setRowHeight(r, hash.value(r));
+}
+
+void KVZTableView::save_metrics(int key)
+{
+    if (!saveMetricsFlag)
+        return;
+    KVZSqlTableModel* m = kvzModel();
+    if (m && m->tableName() == QLatin1String("entry"))
+        return;
+    QHash<int, int> widths;
+    save_col_widths(widths);
+    if (!widths.isEmpty())
+        columnWidthsByKey.insert(key, widths);
+    QHash<int, int> heights;
+    save_row_heights(heights);
+    if (!heights.isEmpty())
+        rowHeightsByKey.insert(key, heights);
+}
+
+void KVZTableView::restore_metrics(int key)
+{
+    if (rowHeightsByKey.contains(key))
+        restore_row_heights(rowHeightsByKey.value(key));
+    if (columnWidthsByKey.contains(key))
+        restore_col_widths(columnWidthsByKey.value(key));
+}

@@ -1,0 +1,74 @@
+#include "kvztimeedit.h"
+
+#include "ckztimevalidator.h"
+#include "kvzdialogs.h"
+#include "kvzpopupbutton.h"
+#include "kvztimepickerwidget.h"
+
+#include <QCursor>
+#include <QToolButton>
+
+const QTime KVZTimeEdit::EmptyTime(0, 0, 10);
+
+KVZTimeEdit::KVZTimeEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setValidator(new CKzTimeValidator(this));
+    pickerButton = KVZPopupButton::create(this);
+    connect(pickerButton, &QToolButton::clicked, this, &KVZTimeEdit::on_tb_timePicker_clicked);
+    timePicker = new KVZTimePickerWidget(this);
+    timePicker->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    timePicker->setWindowTitle(tr("Uhrzeit auswählen"));
+    connect(timePicker, &KVZTimePickerWidget::okClicked, this, &KVZTimeEdit::slot_timePickerWidgetOK);
+}
+
+QTime KVZTimeEdit::readTime(const QTime& fallback)
+{
+    QString input = text();
+    int pos = 0;
+    if (input.isEmpty() || !validator() || validator()->validate(input, pos) != QValidator::Acceptable)
+        return fallback;
+    QString hour, minute;
+    CKzTimeValidator::split(input, &hour, &minute);
+    const QTime result(hour.toInt(), minute.toInt());
+    setText(result.toString(QStringLiteral("hh:mm")));
+    return result;
+}
+
+QTime KVZTimeEdit::time()
+{
+    return readTime(EmptyTime);
+}
+
+QTime KVZTimeEdit::time2()
+{
+    return readTime(QTime());
+}
+
+void KVZTimeEdit::setTime(const QTime& time)
+{
+    clear();
+    if (time.isValid() && (time.hour() != 0 || time.minute() != 0))
+        setText(time.toString(QStringLiteral("hh:mm")));
+}
+
+void KVZTimeEdit::on_tb_timePicker_clicked(bool)
+{
+    timePicker->setTime(time());
+    timePicker->move(QCursor::pos());
+    pickerOpen = true;
+    KVZDialogs::exec(timePicker);
+    pickerOpen = false;
+}
+
+void KVZTimeEdit::slot_timePickerWidgetOK(const QTime& time)
+{
+    if (time.isValid())
+        setTime(time);
+    timePicker->hide();
+}
+
+void KVZTimeEdit::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    KVZPopupButton::place(pickerButton, this);
+}

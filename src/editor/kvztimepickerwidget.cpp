@@ -1,0 +1,143 @@
+#include "kvztimepickerwidget.h"
+
+#include "kvzdocument.h"
+#include "kvzokcancelbuttons.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+KVZTimePickerWidget::KVZTimePickerWidget(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setupForm();
+    for (int hour = 0; hour < hourButtons.size(); ++hour)
+        connect(hourButtons.at(hour), &QPushButton::clicked, this, [this, hour] { slot_hour_clicked(hour); });
+    for (int i = 0; i < minuteButtons.size(); ++i)
+        connect(minuteButtons.at(i), &QPushButton::clicked, this, [this, i] { slot_time_clicked(5 * i); });
+    QMetaObject::connectSlotsByName(this);
+}
+
+void KVZTimePickerWidget::setupForm()
+{
+    setObjectName(QStringLiteral("KVZTimePickerWidgetClass"));
+    setFixedSize(360, 112);
+    setWindowTitle(QStringLiteral("Dialog"));
+    QFont font(QStringLiteral("Arial"), 12);
+    font.setWeight(QFont::Normal);
+    for (int hour = 0; hour < 24; ++hour) {
+        auto* button = new QPushButton(QString::number(hour), this);
+        button->setObjectName(QStringLiteral("pb_hour%1").arg(hour));
+        button->setGeometry(30 * (hour % 12), hour < 12 ? 0 : 20, 30, 20);
+        button->setFont(font);
+        setButtonStyleSheet(button);
+        hourButtons << button;
+    }
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frame"));
+    frame->setGeometry(0, 40, 360, 40);
+    frame->setStyleSheet(QStringLiteral("QFrame{\nbackground: white;\n}\n"));
+    for (int i = 0; i < 12; ++i) {
+        const QString mm = QStringLiteral("%1").arg(5 * i, 2, 10, QLatin1Char('0'));
+        auto* button = new QPushButton(QLatin1Char(':') + mm, frame);
+        button->setObjectName(QStringLiteral("pb_time") + mm);
+        button->setGeometry(60 * (i % 6), i < 6 ? 0 : 20, 60, 20);
+        button->setFont(font);
+        setButtonStyleSheet(button);
+        minuteButtons << button;
+    }
+    auto* row = new QWidget(this);
+    row->setGeometry(3, 80, 351, 32);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    KVZOkCancelButtons::add(layout, this);
+    for (auto* button : row->findChildren<QPushButton*>())
+        button->setMaximumHeight(20);
+}
+
+void KVZTimePickerWidget::setButtonStyleSheet(QPushButton* button)
+{
+    button->setFlat(true);
+    button->setCheckable(true);
+    button->setAutoExclusive(true);
+    button->setStyleSheet(QStringLiteral(":checked { background-color: blue; \tcolor: white;}; "));
+}
+
+void KVZTimePickerWidget::setTime(const QTime& time)
+{
+    if (time.isValid())
+        currentTime = time;
+}
+
+namespace {
+// Auto-exclusive buttons refuse to uncheck the checked one; switch it off for a moment.
+void uncheck(const QVector<QPushButton*>& buttons)
+{
+    for (QPushButton* button : buttons) {
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+}
+} // namespace
+
+void KVZTimePickerWidget::uncheckHourButtons()
+{
+    uncheck(hourButtons);
+}
+
+void KVZTimePickerWidget::uncheckMinuteButtons()
+{
+    uncheck(minuteButtons);
+}
+
+void KVZTimePickerWidget::uncheckButtons()
+{
+    uncheckHourButtons();
+    uncheckMinuteButtons();
+}
+
+void KVZTimePickerWidget::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (currentTime.isNull())
+        return;
+    uncheckButtons();
+    hourButtons.at(currentTime.hour())->setChecked(true);
+    const int minute = currentTime.minute();
+    if (minute >= 58)
+        return;
+    const int step = (minute + 2) / 5;
+    minuteButtons.at(step)->setChecked(true);
+    currentTime = QTime(currentTime.hour(), 5 * step);
+}
+
+void KVZTimePickerWidget::slot_hour_clicked(int hour)
+{
+    uncheckHourButtons();
+    hourButtons.at(hour)->setChecked(true);
+    currentTime = QTime(hour, currentTime.isValid() ? currentTime.minute() : 0);
+}
+
+void KVZTimePickerWidget::slot_time_clicked(int minute)
+{
+    currentTime = QTime(currentTime.isValid() ? currentTime.hour() : 0, minute);
+    confirm();
+}
+
+void KVZTimePickerWidget::confirm()
+{
+    emit okClicked(currentTime);
+    accept();
+    doc_modified = true;
+}
+
+void KVZTimePickerWidget::on_pushButtonOK_clicked()
+{
+    confirm();
+}
+
+void KVZTimePickerWidget::on_pushButtonCancel_clicked()
+{
+    reject();
+}

@@ -1,0 +1,13 @@
+#include "qspinboxletter.h"
+
+QString QSpinBoxLetter::textFromValue(int value) const
+{
+    return value == 0 ? QString() : QString(QChar(value + 96));
+}
+
+int QSpinBoxLetter::valueFromText(const QString& text) const
+{
+    if (text.isEmpty() || text.at(0).isNull())
+        return 0;
+    return int(uchar(text.at(0).toLatin1())) - 96;
+}

@@ -1,0 +1,371 @@
+#include "ckztimevalidator.h"
+#include "kvzallentrytablemodel.h"
+#include "kvzclock.h"
+#include "kvzdatawidgetmapper.h"
+#include "kvzdateedit.h"
+#include "kvzdialogs.h"
+#include "kvzdiaryfixture.h"
+#include "kvzdocument.h"
+#include "kvzentryinsertdialog.h"
+#include "kvzentrynumberdialog.h"
+#include "kvzmessagebox.h"
+#include "kvzsqltablemodel.h"
+#include "kvztestsupport.h"
+#include "kvztextinputdialog.h"
+#include "kvztimeedit.h"
+#include "kvztimepickerwidget.h"
+#include "qspinboxletter.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QToolButton>
+
+// Date and time fields, the time picker, the form mapper and the small dialogs.
+class TestInputs : public QObject
+{
+    Q_OBJECT
+
+    static void focusOut(QWidget* w, Qt::FocusReason reason)
+    {
+        QFocusEvent event(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(w, &event);
+    }
+
+private slots:
+    void init()
+    {
+        KVZMessageBox::clearShown();
+        KVZClock::setNow(QDateTime(QDate(2024, 6, 10), QTime(9, 0)));
+    }
+    void cleanup() { KVZClock::reset(); }
+
+    void dateParse_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("shown"); // the text afterwards
+        QTest::addColumn<bool>("warns");
+        QTest::newRow("short") << "5.3.24" << QDate(2024, 3, 5) << "5.3.24" << false;
+        QTest::newRow("short 99") << "5.3.99" << QDate(2099, 3, 5) << "5.3.99" << false;
+        QTest::newRow("long") << "05.03.2024" << QDate(2024, 3, 5) << "05.03.2024" << false;
+        QTest::newRow("long unpadded") << "5.3.2024" << QDate(2024, 3, 5) << "5.3.2024" << false;
+        QTest::newRow("long 1999") << "5.3.1999" << QDate(1999, 3, 5) << "5.3.1999" << false;
+        QTest::newRow("no date") << "31.02.24" << QDate(2024, 6, 10) << "10.06.2024" << true;
+        QTest::newRow("empty") << "" << QDate(2024, 6, 10) << "10.06.2024" << true;
+    }
+
+    void dateParse()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        QFETCH(QString, shown);
+        QFETCH(bool, warns);
+        KVZDateEdit edit;
+        edit.setText(text);
+        QCOMPARE(edit.date(), date);
+        QCOMPARE(edit.text(), shown);
+        QVERIFY(KVZMessageBox::shown().isEmpty()); // deferred until the event is handled
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(KVZMessageBox::shown().size(), warns ? 1 : 0);
+        if (warns)
+            QCOMPARE(KVZMessageBox::lastShown().title, QString("Format-Fehler"));
+    }
+
+    void dateEmptyAndSet()
+    {
+        KVZDateEdit edit;
+        QVERIFY(edit.date2().isNull());
+        QVERIFY(edit.text().isEmpty());
+        doc_modified = false;
+        edit.setDate(QDate());
+        QCOMPARE(edit.text(), QString("10.06.2024"));
+        QVERIFY(doc_modified);
+        edit.setDate(QDate(2024, 3, 5));
+        QCOMPARE(edit.text(), QString("05.03.2024"));
+        edit.show();
+        edit.resize(120, 24);
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        QCOMPARE(edit.popupButton()->width(), 14);
+        QVERIFY(edit.popupButton()->geometry().right() < edit.width());
+    }
+
+    void timeValidator_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("acceptable");
+        for (const char* ok : {"", "7", "7:", "07:00", "007", "7:5", "23:59", "0:0"})
+            QTest::newRow(ok) << QString(ok) << true;
+        for (const char* bad : {":30", ":", "24", "23:60", "7:3a", "8:30:", "083", "a"})
+            QTest::newRow(bad) << QString(bad) << false;
+    }
+
+    void timeValidator()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, acceptable);
+        CKzTimeValidator validator;
+        int pos = 0;
+        QCOMPARE(validator.validate(text, pos), acceptable ? QValidator::Acceptable : QValidator::Invalid);
+    }
+
+    void timeRead_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QTime>("time2");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty") << "" << QTime(0, 0, 10) << QTime() << "";
+        for (const char* seven : {"7", "7:", "07:00", "007"})
+            QTest::newRow(seven) << QString(seven) << QTime(7, 0) << QTime(7, 0) << "07:00";
+        QTest::newRow("7:5") << "7:5" << QTime(7, 5) << QTime(7, 5) << "07:05";
+        QTest::newRow("set by program, not a time") << "25:00" << QTime(0, 0, 10) << QTime() << "25:00";
+    }
+
+    void timeRead()
+    {
+        QFETCH(QString, text);
+        QFETCH(QTime, time);
+        QFETCH(QTime, time2);
+        QFETCH(QString, shown);
+        KVZTimeEdit edit;
+        edit.setText(text);
+        QCOMPARE(edit.time2(), time2);
+        QCOMPARE(edit.time(), time);
+        QCOMPARE(edit.text(), shown);
+    }
+
+    void timeSet_data()
+    {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("midnight") << QTime(0, 0) << "";
+        QTest::newRow("empty marker") << QTime(0, 0, 10) << "";
+        QTest::newRow("invalid") << QTime() << "";
+        QTest::newRow("five past") << QTime(0, 5) << "00:05";
+    }
+
+    void timeSet()
+    {
+        QFETCH(QTime, time);
+        QFETCH(QString, shown);
+        KVZTimeEdit edit;
+        edit.setText("12:00");
+        edit.setTime(time);
+        QCOMPARE(edit.text(), shown);
+    }
+
+    // The picker preselects the nearest five minutes; OK answers the preselection.
+    void pickerPreselection_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("checkedMinute"); // -1: none
+        QTest::addColumn<QString>("result");
+        QTest::newRow("08:57") << "08:57" << 55 << "08:55";
+        QTest::newRow("08:58") << "08:58" << -1 << "08:58";
+        QTest::newRow("08:02") << "08:02" << 0 << "08:00";
+        QTest::newRow("08:03") << "08:03" << 5 << "08:05";
+        QTest::newRow("empty") << "" << 0 << "";
+    }
+
+    void pickerPreselection()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, checkedMinute);
+        QFETCH(QString, result);
+        KVZTimeEdit edit;
+        edit.setText(field);
+        bool openDuringRun = false;
+        int hour = -1;
+        QList<int> minutes;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            openDuringRun = edit.isPickerOpen();
+            auto* picker = static_cast<KVZTimePickerWidget*>(dialog);
+            picker->show();
+            for (int h = 0; h < 24; ++h)
+                if (picker->hourButton(h)->isChecked())
+                    hour = h;
+            for (int m = 0; m < 60; m += 5)
+                if (picker->minuteButton(m)->isChecked())
+                    minutes << m;
+            picker->findChild<QPushButton*>("pushButtonOK")->click();
+            return picker->result();
+        });
+        edit.on_tb_timePicker_clicked();
+        QVERIFY(openDuringRun);
+        QCOMPARE(hour, field.isEmpty() ? 0 : 8);
+        QCOMPARE(minutes, checkedMinute < 0 ? QList<int>() : QList<int>{checkedMinute});
+        QVERIFY(!edit.isPickerOpen());
+        QCOMPARE(edit.text(), result);
+    }
+
+    void pickerMinuteConfirms()
+    {
+        KVZTimeEdit edit;
+        edit.setText("10:00");
+        KVZDialogs::setNextHandler([](QDialog* dialog) {
+            auto* picker = static_cast<KVZTimePickerWidget*>(dialog);
+            picker->show();
+            picker->hourButton(14)->click();
+            picker->minuteButton(35)->click();
+            return picker->result();
+        });
+        doc_modified = false;
+        edit.on_tb_timePicker_clicked();
+        QCOMPARE(edit.text(), QString("14:35"));
+        QVERIFY(doc_modified);
+    }
+
+    // The mapper writes changed columns only, on focus-out that is not to a pop-up.
+    void mapperWritesChangedOnly()
+    {
+        KvzTest::DiaryFixture diary;
+        KVZAllEntryTableModel* model = diary.doc()->modelEntryAll();
+        KVZDataWidgetMapper mapper;
+        mapper.setModel(model);
+        QLineEdit weather, temperature;
+        mapper.addMapping(&weather, "env_weather1", "text");
+        mapper.addMapping(&temperature, "env_temperature", "text");
+        mapper.setSubmitPolicy(KVZDataWidgetMapper::SUBMIT_AUTO);
+        QVERIFY(mapper.setCurrentRow(0));
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        focusOut(&weather, Qt::TabFocusReason);
+        QCOMPARE(changed.count(), 0);
+
+        weather.setText("Regen");
+        focusOut(&weather, Qt::PopupFocusReason);
+        QCOMPARE(changed.count(), 0);
+        focusOut(&temperature, Qt::OtherFocusReason);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(model->data(0, "env_weather1", Qt::EditRole).toString(), QString("Regen"));
+
+        mapper.setSubmitPolicy(KVZDataWidgetMapper::SUBMIT_MANUAL);
+        weather.setText("Sonne");
+        focusOut(&weather, Qt::TabFocusReason);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(mapper.submit());
+        QCOMPARE(model->data(0, "env_weather1", Qt::EditRole).toString(), QString("Sonne"));
+
+        QVERIFY(!mapper.setCurrentRow(5));
+        QVERIFY(weather.text().isEmpty());
+        QCOMPARE(mapper.currentRow(), -1);
+    }
+
+    void mapperHtmlKeepsCursor()
+    {
+        KvzTest::DiaryFixture diary;
+        KVZAllEntryTableModel* model = diary.doc()->modelEntryAll();
+        KVZDataWidgetMapper mapper;
+        mapper.setModel(model);
+        QTextEdit text;
+        text.resize(200, 60);
+        mapper.addMapping(&text, "progress", "html");
+        QVERIFY(mapper.setCurrentRow(0));
+        QString lines;
+        for (int i = 0; i < 30; ++i)
+            lines += QString("Zeile %1\n").arg(i);
+        text.setPlainText(lines);
+        QTextCursor cursor = text.textCursor();
+        cursor.setPosition(40);
+        cursor.setPosition(25, QTextCursor::KeepAnchor); // right to left
+        text.setTextCursor(cursor);
+        text.verticalScrollBar()->setValue(text.verticalScrollBar()->maximum() / 2);
+        const int scroll = text.verticalScrollBar()->value();
+        QVERIFY(mapper.submit());
+        QVERIFY(model->data(0, "progress", Qt::EditRole).toString().contains("Zeile 29"));
+        QCOMPARE(text.textCursor().anchor(), 40);
+        QCOMPARE(text.textCursor().position(), 25);
+        QCOMPARE(text.verticalScrollBar()->value(), scroll);
+
+        text.clear();
+        QVERIFY(mapper.submit());
+        QCOMPARE(model->data(0, "progress", Qt::EditRole).toString(), QString(""));
+    }
+
+    void textInputDialog()
+    {
+        KVZTextInputDialog dialog;
+        const QRegExp pattern("([a-z]|[A-Z]|[0-9]){2}");
+        dialog.init("Autor", QIcon(), "Kopf", "Kürzel:", "zu lang", 0, QSize(350, 160), pattern);
+        QCOMPARE(dialog.text(), QString("zu lang"));
+        const QValidator* first = dialog.currentValidator();
+        QPointer<const QValidator> firstAlive(first);
+        dialog.init("Autor", QIcon(), "Kopf", "Kürzel:", "", 0, QSize(350, 160), pattern);
+        QVERIFY(!firstAlive);
+        QVERIFY(dialog.width() >= 350 && dialog.height() >= 160);
+        dialog.show();
+        QString umlaut("ä");
+        int pos = 0;
+        QCOMPARE(dialog.currentValidator()->validate(umlaut, pos), QValidator::Invalid);
+        QTest::keyClicks(dialog.lineEdit(), "a 1b");
+        QCOMPARE(dialog.text(), QString("a1"));
+        dialog.lineEdit()->setText("x");
+        KVZDialogs::setNextResult(QDialog::Accepted);
+        QCOMPARE(KVZDialogs::exec(&dialog), int(QDialog::Accepted));
+        QCOMPARE(dialog.text(), QString("x"));
+    }
+
+    void numberDialogs_data()
+    {
+        QTest::addColumn<QString>("first"); // the first report's number; empty: no document
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("seven");
+        QTest::newRow("no document") << "" << 999 << "012" << 1 << "007";
+        QTest::newRow("three digits") << "001" << 999 << "012a" << 12 << "007";
+        QTest::newRow("four digits") << "0001" << 9999 << "0012" << 12 << "0007";
+        QTest::newRow("five digits") << "00001" << 99999 << "00012b" << 12 << "00007";
+        QTest::newRow("no leading digit") << "A1" << 999 << "12" << 1 << "7";
+    }
+
+    void numberDialogs()
+    {
+        QFETCH(QString, first);
+        QFETCH(int, maximum);
+        QFETCH(QString, set);
+        QFETCH(int, shown);
+        QFETCH(QString, seven);
+        KvzTest::DiaryFixture diary;
+        KVZDocument* before = KVZDocument::theDocument;
+        KVZDocument::theDocument = first.isEmpty() ? nullptr : diary.doc();
+        if (!first.isEmpty()) {
+            diary.doc()->modelEntryAll()->setData(0, "number", first);
+            QVERIFY(diary.doc()->modelEntryAll()->submitAll());
+        }
+        KVZEntryNumberDialog number;
+        KVZEntryInsertDialog insert;
+        for (KVZEntryNumberDialog* dialog : {&number, static_cast<KVZEntryNumberDialog*>(&insert)}) {
+            QCOMPARE(dialog->numberBox()->maximum(), maximum);
+            dialog->setEntryNumber(set);
+            QCOMPARE(dialog->numberBox()->value(), shown);
+            dialog->numberBox()->setValue(7);
+            QCOMPARE(dialog->getEntryNumber(), seven);
+        }
+        KVZDocument::theDocument = before;
+    }
+
+    void letters()
+    {
+        KVZEntryNumberDialog dialog;
+        QSpinBoxLetter* box = dialog.letterBox();
+        QCOMPARE(box->text(), QString());
+        QCOMPARE(dialog.getEntryLetter(), char(0));
+        dialog.setEntryLetter('a');
+        QCOMPARE(box->text(), QString("a"));
+        QCOMPARE(box->value(), 1);
+        dialog.setEntryLetter('z');
+        box->stepUp();
+        QCOMPARE(dialog.getEntryLetter(), 'z');
+        QCOMPARE(box->valueFromText("c"), 3);
+        QCOMPARE(box->valueFromText(""), 0);
+    }
+};
+
+KVZ_TEST_MAIN(TestInputs)
+#include "tst_inputs.moc"

@@ -1,0 +1,535 @@
+#include "kvzallentrytablemodel.h"
+#include "kvzdiaryfixture.h"
+#include "kvzdocument.h"
+#include "kvzitemdelegate.h"
+#include "kvzmessagebox.h"
+#include "kvzsidedbfixture.h"
+#include "kvzsqltablemodel.h"
+#include "kvztableview.h"
+#include "kvztestsupport.h"
+#include "kzevent.h"
+#include "kzeventscontroller.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QToolButton>
+
+using Rules = QMap<int, KVZTableView::COLUMNWIDTH>;
+Q_DECLARE_METATYPE(Rules)
+
+namespace {
+// A vertical header of a fixed width, so that the left-over width is known.
+class FixedHeader : public QHeaderView
+{
+public:
+    FixedHeader() : QHeaderView(Qt::Vertical) {}
+    QSize sizeHint() const override { return QSize(20, 100); }
+};
+
+// Records the bus events of one number.
+class BusRecorder : public QObject
+{
+public:
+    explicit BusRecorder(int number) { KzEventsController::instance()->append(this, number); }
+    ~BusRecorder() override { KzEventsController::instance()->remove(this); }
+    QList<QVariantList> received;
+
+protected:
+    void customEvent(QEvent* event) override
+    {
+        auto* e = static_cast<KzEvent*>(event);
+        received << QVariantList{e->argument(0), e->argument(1)};
+    }
+};
+
+void deliverBus()
+{
+    QCoreApplication::sendPostedEvents();
+}
+
+int countOf(KvzTest::DiaryFixture& diary, const QString& sql)
+{
+    return diary.scalar(sql).toInt();
+}
+} // namespace
+
+class TestTableView : public QObject
+{
+    Q_OBJECT
+
+    // A shown 600-pixel view with a 15-pixel scroll bar and a 20-pixel vertical header.
+    static void prepare(KVZTableView& view, QAbstractItemModel* model)
+    {
+        view.setVerticalHeader(new FixedHeader);
+        view.setModel(model);
+        view.resize(600, 300);
+        view.show();
+        view.verticalScrollBar()->setFixedWidth(15);
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+    }
+
+private slots:
+    void init()
+    {
+        KVZMessageBox::clearShown();
+        doc_modified = false;
+    }
+
+    void resizeColumns_data()
+    {
+        using V = KVZTableView;
+        QTest::addColumn<Rules>("rules");
+        QTest::addColumn<int>("hidden");
+        QTest::addColumn<QList<int>>("widths"); // -1: unchanged (the default section size)
+        const int min = QHeaderView(Qt::Horizontal).minimumSectionSize();
+        const int left = 600 - 5 - 15 - 20;
+        QTest::newRow("fixed and percentages") << Rules{{0, {V::COLUMNWIDTH_FIXED, 70}},
+                                                        {1, {V::COLUMNWIDTH_PERCENT, 30}},
+                                                        {2, {V::COLUMNWIDTH_PERCENT, 70}}}
+                                               << -1 << QList<int>{70, 147, 343};
+        QTest::newRow("no rule is the minimum")
+            << Rules{{1, {V::COLUMNWIDTH_PERCENT, 50}}, {2, {V::COLUMNWIDTH_FIXED, 100}}} << -1
+            << QList<int>{min, (left - min - 100) * 50 / 100, 100};
+        QTest::newRow("hidden column not counted") << Rules{{0, {V::COLUMNWIDTH_FIXED, 100}},
+                                                            {1, {V::COLUMNWIDTH_PERCENT, 100}},
+                                                            {2, {V::COLUMNWIDTH_FIXED, 40}}}
+                                                   << 0 << QList<int>{-1, left - 40, 40};
+        QTest::newRow("fixed wider than the view") << Rules{{0, {V::COLUMNWIDTH_FIXED, 1000}},
+                                                            {1, {V::COLUMNWIDTH_PERCENT, 50}},
+                                                            {2, {V::COLUMNWIDTH_FIXED, 40}}}
+                                                   << -1 << QList<int>{1000, -1, 40};
+    }
+
+    void resizeColumns()
+    {
+        QFETCH(Rules, rules);
+        QFETCH(int, hidden);
+        QFETCH(QList<int>, widths);
+        QStandardItemModel model(2, 3);
+        KVZTableView view;
+        prepare(view, &model);
+        QCOMPARE(view.verticalScrollBar()->width(), 15);
+        view.horizontalHeader()->setStretchLastSection(false);
+        for (int c = 0; c < 3; ++c)
+            view.horizontalHeader()->resizeSection(c, 77);
+        const int unchanged = 77;
+        for (auto it = rules.cbegin(); it != rules.cend(); ++it)
+            view.setColumnWidth(it.key(), it.value().type, it.value().width);
+        if (hidden >= 0)
+            view.setColumnHidden(hidden, true);
+        view.resizeColumns();
+        for (int c = 0; c < widths.size(); ++c)
+            if (c != hidden)
+                QCOMPARE(view.horizontalHeader()->sectionSize(c),
+                         widths.at(c) < 0 ? unchanged : widths.at(c));
+    }
+
+    void companyLayout_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("fixed");
+        QStringList eleven;
+        for (int i = 0; i < 11; ++i)
+            eleven << QString::number(40 + i);
+        QTest::newRow("eleven values") << QVariant(eleven) << true;
+        QTest::newRow("ten values") << QVariant(eleven.mid(1)) << false;
+        QTest::newRow("twelve values") << QVariant(eleven + QStringList{"9"}) << false;
+        QStringList word = eleven;
+        word[3] = "breit";
+        QTest::newRow("not a number") << QVariant(word) << false;
+        QTest::newRow("no setting") << QVariant() << false;
+    }
+
+    void companyLayout()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, fixed);
+        QSettings settings;
+        settings.remove(KVZTableView::Company1ColumnsKey);
+        if (stored.isValid())
+            settings.setValue(KVZTableView::Company1ColumnsKey, stored);
+        KvzTest::DiaryFixture diary;
+        QVERIFY(diary.created());
+        KVZSqlTableModel* companies = diary.doc()->modelCompany1();
+        KVZTableView view;
+        prepare(view, companies);
+        view.viewport()->repaint();
+        QVERIFY(view.isLayoutDone());
+        const Rules rules = view.columnWidthRules();
+        for (int i = 0; i < KVZTableView::CompanyWidthColumns.size(); ++i) {
+            const QString& column = KVZTableView::CompanyWidthColumns.at(i);
+            const KVZTableView::COLUMNWIDTH rule = rules.value(companies->fieldIndex(column));
+            if (fixed) {
+                QCOMPARE(int(rule.type), int(KVZTableView::COLUMNWIDTH_FIXED));
+                QCOMPARE(rule.width, 40 + i);
+                if (i < 10) // the last visible column stretches
+                    QCOMPARE(view.columnWidth(companies->fieldIndex(column)), 40 + i);
+            } else {
+                QCOMPARE(int(rule.type), int(KVZTableView::COLUMNWIDTH_PERCENT));
+                QCOMPARE(rule.width, column == "company" ? 10 : 9);
+            }
+        }
+        settings.remove(KVZTableView::Company1ColumnsKey);
+    }
+
+    // Widths and heights are kept per report through 1007/1008 and go back by position.
+    void metricsPerReport()
+    {
+        KvzTest::DiaryFixture diary;
+        const QList<int> ids = diary.buildDiary(1, 2);
+        KVZSqlTableModel* a = diary.doc()->modelEntryConcern(ids.at(0));
+        KVZSqlTableModel* b = diary.doc()->modelEntryConcern(ids.at(1));
+        KVZTableView view;
+        prepare(view, a);
+        KzEventsController* bus = KzEventsController::instance();
+
+        // A view never painted stores nothing.
+        KVZTableView fresh;
+        fresh.setModel(a);
+        fresh.setColumnWidth(2, 111);
+        bus->send_event(EVENT_SAVE_TABLE_METRICS, ids.at(0));
+        deliverBus();
+        fresh.setColumnWidth(2, 60);
+        bus->send_event(EVENT_RESTORE_TABLE_METRICS, ids.at(0));
+        deliverBus();
+        QCOMPARE(fresh.columnWidth(2), 60);
+
+        view.setColumnWidth(2, 123);
+        view.setRowHeight(1, 44);
+        bus->send_event(EVENT_SAVE_TABLE_METRICS, ids.at(0));
+        deliverBus();
+        view.setModel(b);
+        view.setSaveMetricsFlag(false);
+        bus->send_event(EVENT_RESTORE_TABLE_METRICS, ids.at(1));
+        deliverBus();
+        view.setModel(a);
+        bus->send_event(EVENT_RESTORE_TABLE_METRICS, ids.at(0));
+        deliverBus();
+        QCOMPARE(view.columnWidth(2), 123);
+        QCOMPARE(view.rowHeight(1), 44);
+    }
+
+    void reportListKeepsNoMetrics()
+    {
+        KvzTest::DiaryFixture diary;
+        KVZTableView view;
+        prepare(view, diary.doc()->modelEntryAll());
+        view.viewport()->repaint();
+        view.setColumnWidth(3, 99);
+        view.save_metrics(1);
+        view.setColumnWidth(3, 40);
+        view.restore_metrics(1);
+        QCOMPARE(view.columnWidth(3), 40);
+    }
+
+    // 1003 moves without announcing; a click announces (new, old).
+    void currentRowEvents()
+    {
+        KvzTest::DiaryFixture diary;
+        const QList<int> ids = diary.buildDiary(0, 3);
+        KVZSqlTableModel* model = diary.doc()->modelEntryConcern(ids.at(0));
+        QAbstractItemModelTester tester(model);
+        KVZTableView view;
+        prepare(view, model);
+        BusRecorder changes(EVENT_TABLE_ROW_CHANGED);
+        KzEventsController::instance()->send_event(EVENT_CURRENT_REPORT_ROW, 1);
+        deliverBus();
+        QCOMPARE(view.currentIndex().row(), 1);
+        QCOMPARE(view.currentIndex().column(), 4);
+        QVERIFY(changes.received.isEmpty());
+
+        view.slotSetItemFocus(2, 1);
+        deliverBus();
+        QCOMPARE(view.currentIndex().row(), 2);
+        QVERIFY(changes.received.isEmpty());
+
+        KzEventsController::instance()->send_event(EVENT_CURRENT_REPORT_ROW, 17);
+        deliverBus();
+        QCOMPARE(view.currentIndex().row(), 2);
+
+        const QRect cell = view.visualRect(model->index(0, 2));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cell.center());
+        deliverBus();
+        QCOMPARE(changes.received.size(), 1);
+        QCOMPARE(changes.received.first(), (QVariantList{0, 2}));
+    }
+
+    void editorsEnabled()
+    {
+        KvzTest::DiaryFixture diary;
+        KVZTableView view;
+        prepare(view, diary.doc()->modelEntryConcern(1));
+        auto* delegate = qobject_cast<KVZItemDelegate*>(view.itemDelegate());
+        QVERIFY(delegate);
+        QVERIFY(view.bigviewButton()->isHidden());
+        for (bool enabled : {false, true}) {
+            KzEventsController::instance()->send_event(EVENT_EDITORS_ENABLED, enabled);
+            deliverBus();
+            for (QToolButton* button : {view.addButton(), view.deleteButton(), view.bigviewButton()})
+                QCOMPARE(button->isEnabled(), enabled);
+            QCOMPARE(delegate->isEditable(), enabled);
+        }
+    }
+
+    void registerIndex_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("third tab page") << "tab" << 2;
+        QTest::newRow("time recording") << "time" << 1;
+        QTest::newRow("no tab widget") << "plain" << 0;
+    }
+
+    void registerIndex()
+    {
+        QFETCH(QString, place);
+        QFETCH(int, expected);
+        KvzTest::DiaryFixture diary;
+        QTabWidget tabs;
+        for (int i = 0; i < 3; ++i)
+            tabs.addTab(new QWidget, QString::number(i));
+        QWidget plain;
+        KVZTableView* view = new KVZTableView(place == "tab" ? tabs.widget(2) : &plain);
+        view->setModel(place == "time" ? diary.doc()->modelEntryTimeRecording(1)
+                                       : diary.doc()->modelEntryConcern(1));
+        auto* delegate = qobject_cast<KVZItemDelegate*>(view->itemDelegate());
+        QVERIFY(delegate);
+        QCOMPARE(delegate->registerIndex(), expected);
+    }
+
+    void hintAndDoubleClick()
+    {
+        KvzTest::DiaryFixture diary;
+        KVZSqlTableModel* concerns = diary.doc()->modelEntryConcern(1);
+        KVZTableView view;
+        prepare(view, concerns);
+        QSignalSpy add(&view, &KVZTableView::signalButtonAddClicked);
+        view.viewport()->repaint();
+        QVERIFY(view.hintLabel()->isVisible());
+        QTest::mouseDClick(view.hintLabel(), Qt::LeftButton);
+        QCOMPARE(add.count(), 1);
+        QVERIFY(!view.hintLabel()->isVisible());
+        QVERIFY(!doc_modified);
+
+        KVZTableView photos;
+        prepare(photos, diary.doc()->modelEntryPhoto1(1));
+        photos.viewport()->repaint();
+        QVERIFY(!photos.hintLabel()->isVisible());
+
+        KVZTableView list;
+        prepare(list, diary.doc()->modelEntryAll());
+        QSignalSpy listAdd(&list, &KVZTableView::signalButtonAddClicked);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, QPoint(5, 290));
+        QCOMPARE(listAdd.count(), 0);
+        QVERIFY(!doc_modified);
+    }
+
+    void workforceClickOpensTimeRecording()
+    {
+        KvzTest::DiaryFixture diary;
+        diary.buildDiary(0, 1);
+        KVZSqlTableModel* workforce = diary.doc()->modelEntryWorkforce(1);
+        KVZTableView view;
+        prepare(view, workforce);
+        QSignalSpy clicks(&view, &KVZTableView::mouseClick4TimeRecording);
+        const int id = workforce->data(0, "id", Qt::EditRole).toInt();
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                          view.visualRect(workforce->index(0, 5)).center());
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(clicks.first(), (QVariantList{0, id, 1}));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                          view.visualRect(workforce->index(0, 3)).center());
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void removeWorkforceTakesTimeRecords()
+    {
+        KvzTest::DiaryFixture diary;
+        diary.buildDiary(0, 1);
+        KVZDocument* doc = diary.doc();
+        KVZSqlTableModel* workforce = doc->modelEntryWorkforce(1);
+        const int id = workforce->data(0, "id", Qt::EditRole).toInt();
+        for (int i = 0; i < 3; ++i)
+            doc->appendEntryTimeRecording(1, id);
+        doc->modelEntryTimeRecording(1)->submitAll();
+        const QString times =
+            QString("SELECT COUNT(*) FROM entry_time_recording WHERE workforce_id = %1").arg(id);
+        QCOMPARE(countOf(diary, times), 3);
+
+        KVZTableView view;
+        prepare(view, workforce);
+        QSignalSpy removed(&view, &KVZTableView::signalButtonDeleteClicked);
+        view.setCurrentIndex(view.model()->index(0, 1));
+        KVZMessageBox::setNextAnswer(QMessageBox::No);
+        view.slotButtonDeleteClicked();
+        QCOMPARE(removed.count(), 0);
+        QCOMPARE(countOf(diary, times), 3);
+
+        KVZMessageBox::setNextAnswer(QMessageBox::Yes);
+        view.slotButtonDeleteClicked();
+        QCOMPARE(KVZMessageBox::lastShown().title, QString("Eintrag entfernen"));
+        QCOMPARE(countOf(diary, times), 0);
+        QVERIFY(workforce->isDirty());
+        QVERIFY(doc_modified);
+        QCOMPARE(removed.count(), 1);
+    }
+
+    void removeDeficiencyUnlinksPhotos()
+    {
+        KvzTest::DiaryFixture diary;
+        diary.buildDiary(0, 1);
+        KVZDocument* doc = diary.doc();
+        KVZSqlTableModel* deficiencies = doc->modelEntryDfcy(1);
+        const int id = deficiencies->data(0, "id", Qt::EditRole).toInt();
+        KVZSqlTableModel* photos = doc->modelEntryPhoto2(1);
+        for (int i = 0; i < 2; ++i)
+            photos->setData(KvzTest::appendSectionRow(doc, KVZDocument::SectionPhoto2, 1), "relation_id", id);
+        photos->submitAll();
+        const QString linked = QString("SELECT COUNT(*) FROM entry_photo WHERE relation_id = %1").arg(id);
+        QCOMPARE(countOf(diary, linked), 2);
+
+        KVZTableView view;
+        prepare(view, deficiencies);
+        view.setCurrentIndex(view.model()->index(0, 1));
+        KVZMessageBox::setNextAnswer(QMessageBox::Yes);
+        view.slotButtonDeleteClicked();
+        QCOMPARE(countOf(diary, linked), 0);
+        QCOMPARE(countOf(diary, "SELECT COUNT(*) FROM entry_photo WHERE type = 2 AND relation_id = -1"), 3);
+    }
+
+    void removeWithoutSideDatabaseIsSilent()
+    {
+        KvzTest::DiaryFixture diary;
+        diary.buildDiary(0, 1);
+        KVZSqlTableModel* materials = diary.doc()->modelEntryConstructionmaterial(1);
+        KVZTableView view;
+        prepare(view, materials);
+        QSignalSpy removed(&view, &KVZTableView::signalButtonDeleteClicked);
+        view.setCurrentIndex(view.model()->index(0, 1));
+        KVZMessageBox::setNextAnswer(QMessageBox::Yes);
+        view.slotButtonDeleteClicked();
+        QCOMPARE(KVZMessageBox::shown().size(), 1); // the question only
+        QCOMPARE(removed.count(), 1);
+        QVERIFY(materials->isDirty());
+    }
+
+    void removeMarksAttachedDocument_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("saved document") << 0 << 2;
+        QTest::newRow("added since the save") << 1 << 3;
+    }
+
+    void removeMarksAttachedDocument()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        KvzTest::SideDbFixture f;
+        QVERIFY(f.create());
+        QVERIFY(f.diary.exec("INSERT INTO entry_constructionmaterial (id, entry_id, material, process,"
+                             " material_temperature, conditions, workflow, note, pos)"
+                             " VALUES (5, 1, 'Beton', '', 0, '', '', '', 1)"));
+        const int record = f.attach("entry_constructionmaterial", 1, 5);
+        QVERIFY(f.sideExec("UPDATE documents SET status = ?", {before}));
+        KVZSqlTableModel* materials = f.doc.modelEntryConstructionmaterial(1);
+        QVERIFY(materials);
+        QCOMPARE(materials->rowCount(), 1);
+        {
+            KVZTableView view;
+            prepare(view, materials);
+            view.setCurrentIndex(view.model()->index(0, 1));
+            KVZMessageBox::setNextAnswer(QMessageBox::Yes);
+            view.slotButtonDeleteClicked();
+            QVERIFY(materials->isDirty());
+        }
+        QCOMPARE(f.status(record), after);
+        QVERIFY(!QSqlDatabase::contains(KVZDocumentsDbConnection::ConnectionName));
+        KvzTest::releaseDocumentConnection(f.doc);
+    }
+
+    void removeKeepsRowWhenSideDatabaseFails()
+    {
+        KvzTest::SideDbFixture f;
+        QVERIFY(QDir().mkpath(f.sidePath())); // a folder where the side file should be
+        QVERIFY(
+            f.diary.exec("INSERT INTO entry_scheduleddelivery (id, entry_id, deliverynumber, deliveryindex,"
+                         " deliverydate, comment, pos) VALUES (6, 1, '', '', '2024-03-05', '', 1)"));
+        KVZSqlTableModel* deliveries = f.doc.modelEntryScheduleddelivery(1);
+        QCOMPARE(deliveries->rowCount(), 1);
+        {
+            KVZTableView view;
+            prepare(view, deliveries);
+            QSignalSpy removed(&view, &KVZTableView::signalButtonDeleteClicked);
+            view.setCurrentIndex(view.model()->index(0, 1));
+            KVZMessageBox::setNextAnswer(QMessageBox::Yes);
+            view.slotButtonDeleteClicked();
+            QCOMPARE(KVZMessageBox::lastShown().title, QString("Datenbankfehler Dokumente-Datenbank"));
+            QCOMPARE(removed.count(), 0);
+            QVERIFY(!deliveries->isDirty());
+        }
+        QVERIFY(!QSqlDatabase::contains(KVZDocumentsDbConnection::ConnectionName));
+        KvzTest::releaseDocumentConnection(f.doc);
+    }
+
+    void autodeleteOffOnlySignals()
+    {
+        KvzTest::DiaryFixture diary;
+        diary.buildDiary(0, 1);
+        KVZTableView view;
+        prepare(view, diary.doc()->modelEntryConcern(1));
+        view.setFlagAutodelete(false);
+        QSignalSpy removed(&view, &KVZTableView::signalButtonDeleteClicked);
+        view.setCurrentIndex(view.model()->index(0, 1));
+        view.slotButtonDeleteClicked();
+        QCOMPARE(removed.count(), 1);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QVERIFY(!diary.doc()->modelEntryConcern(1)->isDirty());
+    }
+
+    void sortKeepsCurrentRecord()
+    {
+        KvzTest::DiaryFixture diary;
+        KVZDocument* doc = diary.doc();
+        KVZSqlTableModel* companies = doc->modelCompany1();
+        const QStringList cities = {"Aachen", "Köln", "Bonn"};
+        for (const QString& city : cities)
+            companies->setData(doc->appendCompany1("Bauleiter"), "city", city);
+        QVERIFY(companies->submitAll());
+        sortColumnCompany2 = "pos";
+        KVZTableView view;
+        prepare(view, companies);
+        view.setSortingEnabled(true);
+        const int bonnRow =
+            companies->match(companies->index(0, companies->fieldIndex("city")), Qt::EditRole, "Bonn")
+                .first()
+                .row();
+        const int bonnId = companies->data(bonnRow, "id", Qt::EditRole).toInt();
+        view.setCurrentIndex(companies->index(bonnRow, 2));
+        QSignalSpy before(&view, &KVZTableView::beforeSorting);
+        BusRecorder changes(EVENT_TABLE_ROW_CHANGED);
+        deliverBus();
+        changes.received.clear();
+        const int city = companies->fieldIndex("city");
+        view.horizontalHeader()->setSortIndicator(city, Qt::DescendingOrder);
+        deliverBus();
+        QCOMPARE(before.count(), 1);
+        QCOMPARE(companies->data(0, "city", Qt::EditRole).toString(), QString("Köln"));
+        QCOMPARE(companies->data(view.currentIndex().row(), "id", Qt::EditRole).toInt(), bonnId);
+        QVERIFY(changes.received.isEmpty());
+        QCOMPARE(sortColumnCompany1, QString("city"));
+        QCOMPARE(sortOrderCompany1, Qt::DescendingOrder);
+        QCOMPARE(sortColumnCompany2, QString("pos"));
+    }
+};
+
+KVZ_TEST_MAIN(TestTableView)
+#include "tst_tableview.moc"
