@@ -127,10 +127,9 @@ void KVZCompleter::removeEntry(int index)
 
 void KVZCompleter::rebuildModel()
 {
-    QStringListModel* old = listModel;
+    // The completer deletes the model it owned before.
     listModel = new QStringListModel(displayEntries, this);
     setModel(listModel);
-    delete old;
 }
 
 void KVZCompleter::appendEntry(const QString& text)
