@@ -138,7 +138,7 @@ void KVZRichTextEdit::slotMarkText()
     ui.textedit->setFocus();
 }
 
-void KVZRichTextEdit::setBackgroundColor(const QColor& color)
+void KVZRichTextEdit::setBackgroundColor(QColor color)
 {
     colorText(QTextFormat::BackgroundBrush, color);
 }
@@ -153,7 +153,9 @@ void setBrush(QTextCharFormat& format, int property, const QColor& color)
 }
 } // namespace
 
-void KVZRichTextEdit::colorText(int property, const QColor& color)
+// The colour is taken by value: the tool-bar update changes the marker colour while
+// the characters are painted one by one.
+void KVZRichTextEdit::colorText(int property, QColor color)
 {
     QTextEdit* edit = ui.textedit;
     QTextCursor cursor = edit->textCursor();

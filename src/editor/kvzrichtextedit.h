@@ -20,7 +20,7 @@ public:
     explicit KVZRichTextEdit(QWidget* parent = nullptr);
 
     void setCompleter(KVZCompleter* completer);
-    void setBackgroundColor(const QColor& color);
+    void setBackgroundColor(QColor color);
     void mergeCharFormat(const QTextCharFormat& format);
     void list(bool on, QTextListFormat::Style style);
     void setIndent(int step);
@@ -57,7 +57,7 @@ protected slots:
 
 private:
     void removeLearnedToolbarText();
-    void colorText(int property, const QColor& color);
+    void colorText(int property, QColor color);
     void checkListButton(QAbstractButton* chosen, bool checked);
     void updateToolbar(const QTextCharFormat& format);
     void setListButtons(const QTextList* list);
