@@ -39,6 +39,7 @@ QFrame* makeLine(QWidget* toolbar, const char* name, int x)
 
 void Ui_KVZRichTextEditClass::setupUi(QWidget* form)
 {
+    Q_INIT_RESOURCE(editoricons);
     form->setObjectName(QStringLiteral("KVZRichTextEditClass"));
     form->resize(841, 265);
     form->setFocusPolicy(Qt::WheelFocus);

@@ -19,6 +19,7 @@
 KVZSpellCheckerCompleterTextEdit::KVZSpellCheckerCompleterTextEdit(QWidget* parent)
     : KVZCompleterTextEdit(parent), largeButton(new QPushButton(this))
 {
+    Q_INIT_RESOURCE(editoricons);
     largeButton->setObjectName(QStringLiteral("largeEditorButton"));
     largeButton->setMinimumSize(16, 16);
     largeButton->setMaximumSize(16, 16);

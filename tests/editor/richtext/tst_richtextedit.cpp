@@ -55,6 +55,13 @@ private slots:
     }
     void cleanup() { field.reset(); }
 
+    void everyButtonHasItsIcon()
+    {
+        for (QAbstractButton* button : ui->toolbar->findChildren<QAbstractButton*>())
+            QVERIFY2(!button->icon().pixmap(10, 10).isNull(), qPrintable(button->objectName()));
+        QVERIFY(!edit->largeEditorButton()->icon().pixmap(10, 10).isNull());
+    }
+
     void characterToggles_data()
     {
         QTest::addColumn<QString>("button");
