@@ -125,6 +125,11 @@ void KVZCompleter::removeEntry(int index)
     listModel->removeRow(index);
 }
 
+void KVZCompleter::highlightFirst()
+{
+    popup()->setCurrentIndex(completionModel()->index(0, 0));
+}
+
 void KVZCompleter::rebuildModel()
 {
     // The completer deletes the model it owned before.

@@ -25,6 +25,8 @@ public:
     void resetCompleterRegIdx(int registerIndex);
     int size() const { return entries.size(); }
     void removeEntry(int index);
+    // Highlights the first row of the pop-up.
+    void highlightFirst();
 
     bool isEnabled() const { return enabled; }
     bool isModified() const { return modified; }

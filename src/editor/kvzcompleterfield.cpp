@@ -23,6 +23,21 @@ bool isShortcut(const QKeyEvent* event)
     return (event->modifiers() & Qt::ControlModifier) && event->key() == Qt::Key_E;
 }
 
+bool popupTakesKey(const QKeyEvent* event, bool escapeToo)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        return escapeToo;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool closesPopup(const QKeyEvent* event, const QString& prefix)
 {
     if (isShortcut(event))

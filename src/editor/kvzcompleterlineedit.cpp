@@ -79,7 +79,7 @@ void KVZCompleterLineEdit::showPopup(const QString& prefix)
 {
     if (prefix != m_completer->completionPrefix()) {
         m_completer->setCompletionPrefix(prefix);
-        m_completer->popup()->setCurrentIndex(m_completer->completionModel()->index(0, 0));
+        m_completer->highlightFirst();
     }
     // A single match that is already typed in full needs no pop-up.
     if (m_completer->completionCount() == 1 && m_completer->currentCompletion() == prefix) {
@@ -98,7 +98,7 @@ void KVZCompleterLineEdit::on_toolButtonCompleter_clicked(bool)
         return;
     }
     m_completer->setCompletionPrefix(text());
-    m_completer->popup()->setCurrentIndex(m_completer->completionModel()->index(0, 0));
+    m_completer->highlightFirst();
     m_completer->complete();
 }
 
@@ -108,18 +108,9 @@ void KVZCompleterLineEdit::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    if (m_completer->popup()->isVisible()) {
-        switch (event->key()) {
-        case Qt::Key_Escape:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            event->ignore();
-            return;
-        default:
-            break;
-        }
+    if (m_completer->popup()->isVisible() && KVZCompleterField::popupTakesKey(event, true)) {
+        event->ignore();
+        return;
     }
     const bool shortcut = KVZCompleterField::isShortcut(event);
     if (!shortcut)

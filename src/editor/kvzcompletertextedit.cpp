@@ -117,7 +117,7 @@ void KVZCompleterTextEdit::on_toolButtonCompleter_clicked(bool)
     const QString word = textUnderCursor();
     if (word != m_completer->completionPrefix()) {
         m_completer->setCompletionPrefix(word);
-        m_completer->popup()->setCurrentIndex(m_completer->completionModel()->index(0, 0));
+        m_completer->highlightFirst();
     }
     showPopup();
 }
@@ -128,17 +128,9 @@ void KVZCompleterTextEdit::keyPressEvent(QKeyEvent* event)
         QTextEdit::keyPressEvent(event);
         return;
     }
-    if (m_completer->popup()->isVisible()) {
-        switch (event->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            event->ignore();
-            return;
-        default:
-            break;
-        }
+    if (m_completer->popup()->isVisible() && KVZCompleterField::popupTakesKey(event, false)) {
+        event->ignore();
+        return;
     }
     const bool shortcut = KVZCompleterField::isShortcut(event);
     if (!shortcut)
@@ -152,7 +144,7 @@ void KVZCompleterTextEdit::keyPressEvent(QKeyEvent* event)
         // A very long field text stops narrowing the list.
         if (m_completer->completionPrefix().size() < MaxPrefixLength)
             m_completer->setCompletionPrefix(prefix);
-        m_completer->popup()->setCurrentIndex(m_completer->completionModel()->index(0, 0));
+        m_completer->highlightFirst();
     }
     if (m_completer->completionCount() == 1 && m_completer->currentCompletion() == prefix) {
         m_completer->popup()->hide();

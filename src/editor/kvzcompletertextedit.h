@@ -1,8 +1,10 @@
 #pragma once
 
+#include "kvzcompleter.h"
+
+#include <QPointer>
 #include <QTextEdit>
 
-class KVZCompleter;
 class QToolButton;
 
 // A multi-line field that offers the learned auto-texts of the list handed to it.
@@ -43,6 +45,6 @@ protected:
 private:
     void showPopup();
 
-    KVZCompleter* m_completer = nullptr;
+    QPointer<KVZCompleter> m_completer;
     QToolButton* button;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kvzcompleter.h"
 #include "kvzrichtexteditform.h"
 
 #include <QColor>
@@ -8,7 +9,6 @@
 #include <QTextListFormat>
 #include <QWidget>
 
-class KVZCompleter;
 class QTextList;
 
 // The formatted-text field: formatting buttons over a spell-checking, completing text edit.
@@ -66,6 +66,6 @@ private:
     QPointer<QTextList> listLastSeen;
     QTextCharFormat copiedFormat;
     QColor m_markerColor = Qt::yellow;
-    KVZCompleter* completer = nullptr;
+    QPointer<KVZCompleter> completer;
     int completerSize = 0;
 };

@@ -212,9 +212,14 @@ void CompleterEditor::sl_updateButtons()
     tb_deleteAllItems->setEnabled(current);
 }
 
+CompleterStringListModel* CompleterEditor::shownEntries() const
+{
+    return qobject_cast<CompleterStringListModel*>(lvValues->model());
+}
+
 void CompleterEditor::sl_addItem()
 {
-    auto* entries = qobject_cast<CompleterStringListModel*>(lvValues->model());
+    CompleterStringListModel* entries = shownEntries();
     if (!entries)
         return;
     const QModelIndex current = lvValues->currentIndex();
@@ -230,7 +235,7 @@ void CompleterEditor::sl_addItem()
 
 void CompleterEditor::sl_deleteItem()
 {
-    auto* entries = qobject_cast<CompleterStringListModel*>(lvValues->model());
+    CompleterStringListModel* entries = shownEntries();
     if (!entries)
         return;
     entries->removeRows(lvValues->currentIndex().row(), 1);
@@ -239,7 +244,7 @@ void CompleterEditor::sl_deleteItem()
 
 void CompleterEditor::sl_deleteAllItems()
 {
-    auto* entries = qobject_cast<CompleterStringListModel*>(lvValues->model());
+    CompleterStringListModel* entries = shownEntries();
     if (!entries)
         return;
     entries->removeRows(0, entries->rowCount());

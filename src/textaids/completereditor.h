@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class CompleterModel;
+class CompleterStringListModel;
 class QLabel;
 class QListView;
 class QModelIndex;
@@ -51,6 +52,7 @@ protected:
 private:
     void setupUi();
     bool hasPendingChanges() const;
+    CompleterStringListModel* shownEntries() const;
     bool allowClose();
 
     CompleterModel* completerModel = nullptr;
