@@ -15,7 +15,8 @@ class KVZAutoTexts
 {
 public:
     // The report editor's pages; the page of a field is the register index of its list.
-    enum RegisterNames {
+    enum RegisterNames
+    {
         REGISTER_PROGRESS = 0,
         REGISTER_ATTENDEES,
         REGISTER_DISTURBANCES,

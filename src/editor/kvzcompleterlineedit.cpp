@@ -19,8 +19,9 @@ KVZCompleterLineEdit::KVZCompleterLineEdit(QWidget* parent) : QLineEdit(parent),
     button->setCursor(Qt::ArrowCursor);
     button->resize(button->sizeHint());
     button->hide();
-    button->setToolTip(tr("Diese Funktion erlaubt das automatische Einfügen der \nTexte, die bisher in dieses "
-                          "Feld eingetragen wurden."));
+    button->setToolTip(
+        tr("Diese Funktion erlaubt das automatische Einfügen der \nTexte, die bisher in dieses "
+           "Feld eingetragen wurden."));
     connect(button, &QToolButton::clicked, this, &KVZCompleterLineEdit::on_toolButtonCompleter_clicked);
     setStyleSheet(QStringLiteral(":focus { padding-right: %1; }").arg(button->width()));
 }
@@ -39,7 +40,8 @@ void KVZCompleterLineEdit::createCompleter()
 {
     if (m_registerIndex == -1)
         return;
-    auto* completer = new KVZCompleter(m_registerIndex, m_tableTitle, m_tableId, m_fieldTitle, m_columnId, this);
+    auto* completer =
+        new KVZCompleter(m_registerIndex, m_tableTitle, m_tableId, m_fieldTitle, m_columnId, this);
     if (completer->isEnabled()) {
         setOwnCompleter(completer);
         return;
@@ -115,7 +117,8 @@ void KVZCompleterLineEdit::keyPressEvent(QKeyEvent* event)
     const bool shortcut = KVZCompleterField::isShortcut(event);
     if (!shortcut)
         QLineEdit::keyPressEvent(event);
-    if ((event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) && event->text().isEmpty() && !shortcut)
+    if ((event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) && event->text().isEmpty() &&
+        !shortcut)
         return;
     const QString prefix = text();
     if (KVZCompleterField::closesPopup(event, prefix)) {

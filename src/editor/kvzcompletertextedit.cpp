@@ -20,8 +20,9 @@ KVZCompleterTextEdit::KVZCompleterTextEdit(QWidget* parent) : QTextEdit(parent),
     button->setArrowType(Qt::DownArrow);
     button->setCursor(Qt::ArrowCursor);
     button->resize(ButtonSize, ButtonSize);
-    button->setToolTip(tr("Diese Funktion erlaubt das automatische Einfügen der \nTexte, die bisher in dieses "
-                          "Feld eingetragen wurden."));
+    button->setToolTip(
+        tr("Diese Funktion erlaubt das automatische Einfügen der \nTexte, die bisher in dieses "
+           "Feld eingetragen wurden."));
     button->hide();
     connect(button, &QToolButton::clicked, this, &KVZCompleterTextEdit::on_toolButtonCompleter_clicked);
     connect(this, &QTextEdit::cursorPositionChanged, this, &KVZCompleterTextEdit::checkCursorPosition);

@@ -24,7 +24,8 @@ KVZRichTextEdit::KVZRichTextEdit(QWidget* parent) : QWidget(parent)
     ui.textedit->setCompleterButtonText();
     ui.toolbar->installEventFilter(this);
     ui.textedit->installEventFilter(this);
-    ui.textedit->setTabStopDistance(ui.textedit->fontMetrics().horizontalAdvance(QString(12, QLatin1Char(' '))));
+    ui.textedit->setTabStopDistance(
+        ui.textedit->fontMetrics().horizontalAdvance(QString(12, QLatin1Char(' '))));
 
     QPalette white = palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -33,9 +34,11 @@ KVZRichTextEdit::KVZRichTextEdit(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(true);
     ui.toolbar->setPalette(white);
 
-    connect(ui.textedit, &QTextEdit::cursorPositionChanged, this, &KVZRichTextEdit::slotCursorPositionChanged);
+    connect(ui.textedit, &QTextEdit::cursorPositionChanged, this,
+            &KVZRichTextEdit::slotCursorPositionChanged);
     connect(ui.textedit, &QTextEdit::selectionChanged, this, &KVZRichTextEdit::slotSelectionChanged);
-    connect(ui.textedit, &KVZSpellCheckerCompleterTextEdit::mouseReleased, this, &KVZRichTextEdit::copyTextFormat);
+    connect(ui.textedit, &KVZSpellCheckerCompleterTextEdit::mouseReleased, this,
+            &KVZRichTextEdit::copyTextFormat);
     connect(ui.btnCopyFormat, &QPushButton::clicked, this, &KVZRichTextEdit::slotCopyFormat);
     connect(ui.btnBold, &QToolButton::clicked, this, &KVZRichTextEdit::setTextBold);
     connect(ui.btnItalic, &QToolButton::clicked, this, &KVZRichTextEdit::setTextItalic);
@@ -194,10 +197,9 @@ void KVZRichTextEdit::checkListButton(QAbstractButton* chosen, bool checked)
 {
     if (!checked)
         return;
-    for (QAbstractButton* button : {static_cast<QAbstractButton*>(ui.btnListBullet),
-                                    static_cast<QAbstractButton*>(ui.btnListSquare),
-                                    static_cast<QAbstractButton*>(ui.btnListNum),
-                                    static_cast<QAbstractButton*>(ui.btnListAbc)}) {
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(ui.btnListBullet), static_cast<QAbstractButton*>(ui.btnListSquare),
+          static_cast<QAbstractButton*>(ui.btnListNum), static_cast<QAbstractButton*>(ui.btnListAbc)}) {
         if (button != chosen)
             button->setChecked(false);
     }
@@ -315,9 +317,8 @@ void KVZRichTextEdit::updateToolbar(const QTextCharFormat& format)
     ui.btnStrikeOut->setChecked(font.strikeOut());
 
     const bool marked = format.background().color() == QColor(Qt::yellow);
-    ui.btnMarker->setIcon(
-        QIcon(IconFolder + (marked ? QStringLiteral("RichTextEditor-markieren-aus.ico")
-                                   : QStringLiteral("RichTextEditor-markieren.ico"))));
+    ui.btnMarker->setIcon(QIcon(IconFolder + (marked ? QStringLiteral("RichTextEditor-markieren-aus.ico")
+                                                     : QStringLiteral("RichTextEditor-markieren.ico"))));
     m_markerColor = marked ? QColor(Qt::white) : QColor(Qt::yellow);
 
     QTextList* current = ui.textedit->textCursor().currentList();

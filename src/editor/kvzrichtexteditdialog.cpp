@@ -42,8 +42,8 @@ QString KVZRichTextEditDialog::toStoredFont(QString html)
     return html.replace(LargeSize, StoredSize);
 }
 
-KVZRichTextEditDialog::KVZRichTextEditDialog(KVZSqlTableModel* model, QString column, QModelIndex index, int kind,
-                                             QWidget* parent)
+KVZRichTextEditDialog::KVZRichTextEditDialog(KVZSqlTableModel* model, QString column, QModelIndex index,
+                                             int kind, QWidget* parent)
     : QDialog(parent), m_editor(new KVZRichTextEdit(this)),
       buttonBox(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
       mapper(new QDataWidgetMapper(this))

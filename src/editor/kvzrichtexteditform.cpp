@@ -67,23 +67,27 @@ void Ui_KVZRichTextEditClass::setupUi(QWidget* form)
     btnItalic = makeButton<QToolButton>(toolbar, "btnItalic", 23, true, click, "RichTextEditor-kursiv.ico");
     btnUnderline =
         makeButton<QToolButton>(toolbar, "btnUnderline", 41, true, click, "RichTextEditor-unterstrichen.ico");
-    btnStrikeOut =
-        makeButton<QToolButton>(toolbar, "btnStrikeOut", 59, true, tool, "RichTextEditor-durchgestrichen.ico");
+    btnStrikeOut = makeButton<QToolButton>(toolbar, "btnStrikeOut", 59, true, tool,
+                                           "RichTextEditor-durchgestrichen.ico");
     line = makeLine(toolbar, "line", 75);
-    btnForegroundColor =
-        makeButton<QPushButton>(toolbar, "btnForegroundColor", 83, false, click, "RichTextEditor-Textfarbe.ico");
-    btnMarker = makeButton<QPushButton>(toolbar, "btnMarker", 101, false, click, "RichTextEditor-markieren.ico");
+    btnForegroundColor = makeButton<QPushButton>(toolbar, "btnForegroundColor", 83, false, click,
+                                                 "RichTextEditor-Textfarbe.ico");
+    btnMarker =
+        makeButton<QPushButton>(toolbar, "btnMarker", 101, false, click, "RichTextEditor-markieren.ico");
     line_2 = makeLine(toolbar, "line_2", 117);
-    btnCopyFormat = makeButton<QPushButton>(toolbar, "btnCopyFormat", 125, false, push, "RichTextEditor-quast.ico");
+    btnCopyFormat =
+        makeButton<QPushButton>(toolbar, "btnCopyFormat", 125, false, push, "RichTextEditor-quast.ico");
     line_3 = makeLine(toolbar, "line_3", 141);
     btnListBullet =
         makeButton<QToolButton>(toolbar, "btnListBullet", 149, true, tool, "RichTextEditor-list-punkt.ico");
     btnListSquare =
         makeButton<QToolButton>(toolbar, "btnListSquare", 167, true, tool, "RichTextEditor-list-quadrat.ico");
-    btnListNum = makeButton<QToolButton>(toolbar, "btnListNum", 185, true, tool, "RichTextEditor-list-num.ico");
-    btnListAbc = makeButton<QToolButton>(toolbar, "btnListAbc", 203, true, tool, "RichTextEditor-list-abc.ico");
-    btnDecreaseIndent =
-        makeButton<QPushButton>(toolbar, "btnDecreaseIndent", 221, false, push, "RichTextEditor-einschub-li.ico");
+    btnListNum =
+        makeButton<QToolButton>(toolbar, "btnListNum", 185, true, tool, "RichTextEditor-list-num.ico");
+    btnListAbc =
+        makeButton<QToolButton>(toolbar, "btnListAbc", 203, true, tool, "RichTextEditor-list-abc.ico");
+    btnDecreaseIndent = makeButton<QPushButton>(toolbar, "btnDecreaseIndent", 221, false, push,
+                                                "RichTextEditor-einschub-li.ico");
     btnIncreaseIndent = makeButton<QPushButton>(toolbar, "btnIncreaseIndent", 239, false, push,
                                                 "RichTextEditor-einschub-rechts.ico");
     verticalLayout_2->addWidget(toolbar);
@@ -98,7 +102,9 @@ void Ui_KVZRichTextEditClass::setupUi(QWidget* form)
 
 void Ui_KVZRichTextEditClass::retranslateUi(QWidget* form)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("KVZRichTextEditClass", text); };
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("KVZRichTextEditClass", text);
+    };
     form->setWindowTitle(QString());
     btnBold->setToolTip(tr("Fett"));
     btnItalic->setToolTip(tr("Kursiv"));

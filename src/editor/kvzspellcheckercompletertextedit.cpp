@@ -28,7 +28,8 @@ KVZSpellCheckerCompleterTextEdit::KVZSpellCheckerCompleterTextEdit(QWidget* pare
     largeButton->setCursor(Qt::ArrowCursor);
     largeButton->setToolTip(tr("Editor vergrößern"));
     largeButton->hide();
-    connect(largeButton, &QPushButton::clicked, this, &KVZSpellCheckerCompleterTextEdit::on_largeEditorButton_clicked);
+    connect(largeButton, &QPushButton::clicked, this,
+            &KVZSpellCheckerCompleterTextEdit::on_largeEditorButton_clicked);
     connect(this, &QTextEdit::cursorPositionChanged, this,
             &KVZSpellCheckerCompleterTextEdit::checkCursorPosition4LargeEditorButton);
 }
@@ -82,10 +83,12 @@ void KVZSpellCheckerCompleterTextEdit::resizeEvent(QResizeEvent* event)
 void KVZSpellCheckerCompleterTextEdit::on_largeEditorButton_clicked()
 {
     largeButton->setFocus();
-    KVZRichTextEditDialog dialog(model, columnName, modelIndex, fieldNumber, KVZDocumentHooks::parentWidget());
+    KVZRichTextEditDialog dialog(model, columnName, modelIndex, fieldNumber,
+                                 KVZDocumentHooks::parentWidget());
     if (KVZCompleter* own = completer()) {
-        dialog.editor()->setCompleter(new KVZCompleter(own->registerIndex(), own->tableTitle(), own->tableId(),
-                                                       own->fieldTitle(), own->columnId(), this));
+        dialog.editor()->setCompleter(new KVZCompleter(own->registerIndex(), own->tableTitle(),
+                                                       own->tableId(), own->fieldTitle(), own->columnId(),
+                                                       this));
     }
     KVZDialogs::exec(&dialog);
     setFocus();

@@ -7,7 +7,8 @@
 
 #include <memory>
 
-void KVZSpellingMenu::showStandardMenu(QTextEdit* edit, bool offerCheck, const std::function<void()>& checkSpelling)
+void KVZSpellingMenu::showStandardMenu(QTextEdit* edit, bool offerCheck,
+                                       const std::function<void()>& checkSpelling)
 {
     std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
     if (offerCheck) {

@@ -7,7 +7,8 @@ namespace {
 constexpr int MinimumEditorHeight = 24;
 }
 
-QWidget* CompleterDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+QWidget* CompleterDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                         const QModelIndex&) const
 {
     return new QTextEdit(parent);
 }
@@ -23,7 +24,8 @@ void CompleterDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
     text->selectAll();
 }
 
-void CompleterDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+void CompleterDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                     const QModelIndex& index) const
 {
     auto* text = qobject_cast<QTextEdit*>(editor);
     if (!text) {

@@ -96,14 +96,17 @@ void CompleterEditor::setupUi()
 {
     setObjectName(QStringLiteral("CompleterEditorClass"));
     resize(758, 397);
-    setWindowIcon(QIcon(QStringLiteral(":/KVZMainWindow/Resources/6 Einstellungen/08-einstellungen-texte-input.ico")));
+    setWindowIcon(
+        QIcon(QStringLiteral(":/KVZMainWindow/Resources/6 Einstellungen/08-einstellungen-texte-input.ico")));
     setWindowTitle(tr("Autovervollständigen bearbeiten"));
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
     label = new QLabel(tr("Textvorschläge aktivieren:"), this);
     label->setObjectName(QStringLiteral("label"));
-    tb_allCompletersOn = toolButton(this, "tb_allCompletersOn", tr("Alle"), tr("Schaltet alle Completer ein"));
-    tb_allCompletersOff = toolButton(this, "tb_allCompletersOff", tr("Keine"), tr("Schaltet alle Completer aus"));
+    tb_allCompletersOn =
+        toolButton(this, "tb_allCompletersOn", tr("Alle"), tr("Schaltet alle Completer ein"));
+    tb_allCompletersOff =
+        toolButton(this, "tb_allCompletersOff", tr("Keine"), tr("Schaltet alle Completer aus"));
     tb_addItem = toolButton(this, "tb_addItem", tr("Eintrag hinzufügen"),
                             tr("Fügt dem aktuellen Completer einen Eintrag hinzu"));
     tb_deleteItem = toolButton(this, "tb_deleteItem", tr("Eintrag löschen"),
@@ -256,7 +259,8 @@ void CompleterEditor::sl_resetToDefaults()
     if (KVZMessageBox::question(this, tr("Alle Completer zurücksetzen"),
                                 tr("Alle Completer werden auf den Auslieferungszustand zurückgesetzt.\nAlle "
                                    "eingegebenen Textvorschläge werden dabei gelöscht!"),
-                                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
+                                QMessageBox::Ok | QMessageBox::Cancel,
+                                QMessageBox::Cancel) != QMessageBox::Ok)
         return;
     resetToDefaults(false);
     initCompleters();
@@ -283,7 +287,8 @@ bool CompleterEditor::allowClose()
 {
     if (!hasPendingChanges())
         return true;
-    return KVZMessageBox::question(this, tr("Änderungen verwerfen"), tr("Sollen die Änderungen verworfen werden?"),
+    return KVZMessageBox::question(this, tr("Änderungen verwerfen"),
+                                   tr("Sollen die Änderungen verworfen werden?"),
                                    QMessageBox::Ok | QMessageBox::Abort) == QMessageBox::Ok;
 }
 

@@ -129,22 +129,26 @@ private slots:
         QTest::addColumn<QStringList>("values");
         QTest::newRow("weather") << "Witterung Wind/simple" << 0
                                  << QStringList{"windstill", "windig", "böig", "stürmisch"};
-        QTest::newRow("example heading") << "Baustoffe/Baustoff" << 5
-                                         << QStringList{"Beispiel \"Beton\":",
-                                                        "Zement, Zuschläge, Zusatzmittel, Zusatzstoffe",
-                                                        "Baustellenbeton..., mit Zuschlag..., Zusätze..., Zementgehalt...",
-                                                        "Transportbeton..., Betonsortenverzeichnis..., Fahrzeugvz...",
-                                                        "Betonfertigteile..., Bauteil..., Bauabschnitt...",
-                                                        "Betonstahl..., Sorte..."};
-        QTest::newRow("trailing blank") << "Baumaßnahmen/Beschreibung" << 3
-                                        << QStringList{"Beispiel \"Beton\":",
-                                                       "Beton einbringen, Betontemp., LuftTemp., Witterung...",
-                                                       "Ausschal-Arbeiten...", "Nachbehandlung, Methode, Dauer...",
-                                                       "Betonprobekörper..., Bezeichnung..., Bauteil..., Prüfergebnis...",
-                                                       "Frischbetonuntersuchung..., ", "Tragwerk-Eingriffe"};
-        QTest::newRow("time recording") << "Zeiterfassung/Personen" << 1
-                                        << QStringList{"Personen", "Bauleiter", "Polier/e", "Vorarbeiter",
-                                                       "Facharbeiter", "Helfer"};
+        QTest::newRow("example heading")
+            << "Baustoffe/Baustoff" << 5
+            << QStringList{"Beispiel \"Beton\":",
+                           "Zement, Zuschläge, Zusatzmittel, Zusatzstoffe",
+                           "Baustellenbeton..., mit Zuschlag..., Zusätze..., Zementgehalt...",
+                           "Transportbeton..., Betonsortenverzeichnis..., Fahrzeugvz...",
+                           "Betonfertigteile..., Bauteil..., Bauabschnitt...",
+                           "Betonstahl..., Sorte..."};
+        QTest::newRow("trailing blank")
+            << "Baumaßnahmen/Beschreibung" << 3
+            << QStringList{"Beispiel \"Beton\":",
+                           "Beton einbringen, Betontemp., LuftTemp., Witterung...",
+                           "Ausschal-Arbeiten...",
+                           "Nachbehandlung, Methode, Dauer...",
+                           "Betonprobekörper..., Bezeichnung..., Bauteil..., Prüfergebnis...",
+                           "Frischbetonuntersuchung..., ",
+                           "Tragwerk-Eingriffe"};
+        QTest::newRow("time recording")
+            << "Zeiterfassung/Personen" << 1
+            << QStringList{"Personen", "Bauleiter", "Polier/e", "Vorarbeiter", "Facharbeiter", "Helfer"};
         QTest::newRow("room book") << "Mängel/Raumbuch-Nr." << 2
                                    << QStringList{"UG-001", "EG-001", "OG-001", "DG-001"};
     }
@@ -191,7 +195,8 @@ private slots:
         learn("completer_42/Ohne Seite/simple", {"x"});
         QSettings().setValue("completer_42/Ohne Seite/simple/regIdx", 9);
         CompleterEditor editor;
-        QAbstractItemModelTester tester(editor.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(editor.model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(rowOf(editor, "Baustoffe - Baustoffe - Einheit").isValid());
         QVERIFY(rowOf(editor, "Bautenstand - Witterung Wind").isValid());
         QVERIFY(rowOf(editor, " - Ohne Seite").isValid());

@@ -110,7 +110,8 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("display");
-        QTest::newRow("two lines") << "Lieferung\n  Stahl" << "Lieferung | Stahl";
+        QTest::newRow("two lines") << "Lieferung\n  Stahl"
+                                   << "Lieferung | Stahl";
         QTest::newRow("75 characters") << QString(75, 'x') << QString(60, 'x');
         QTest::newRow("60 characters") << QString(59, 'y') + "z" << QString(59, 'y') + "z";
     }
@@ -274,25 +275,29 @@ private slots:
 
     void acceptedEditorReloadsTheFields()
     {
+        storeValues("completer_42/Baustoffe/Vorgang", {"geliefert", "gelagert"});
         QWidget window;
         auto* line = new KVZCompleterLineEdit(&window);
         line->setCompleterData(5, "Baustoffe", 9, "Memo", 4);
         line->createCompleter();
         auto* edit = new KVZCompleterTextEdit(&window);
         edit->setCompleter(new KVZCompleter(5, "Baustoffe", 9, "Vorgang", 4, edit));
-        edit->completer()->appendEntry("geliefert");
-        line->ownCompleter()->appendEntry("Chargen-Nr.:");
-        line->ownCompleter()->removeEntry(0);
-        QTest::keyClick(line->ownCompleter()->popup(), Qt::Key_Delete); // nothing highlighted: no change
+        KVZCompleter* completer = edit->completer();
+        completer->setCompletionPrefix(QString());
+        completer->popup()->setCurrentIndex(completer->completionModel()->index(0, 0));
+        QTest::keyClick(completer->popup(), Qt::Key_Delete);
 
-        KVZShellHooks::instance().editAutoTexts = [] {
+        QStringList seenByTheEditor;
+        KVZShellHooks::instance().editAutoTexts = [&] {
+            seenByTheEditor = storedValues("completer_42/Baustoffe/Vorgang");
             QSettings().setValue("completer_42/Baustoffe/Memo/enabled", false);
-            QSettings().setValue("completer_42/Baustoffe/Vorgang/values/1/centry", "gelagert");
+            QSettings().setValue("completer_42/Baustoffe/Vorgang/values/1/centry", "eingebaut");
             return int(QDialog::Accepted);
         };
         KVZCompleterField::editAutoTexts(edit);
+        QCOMPARE(seenByTheEditor, QStringList{"gelagert"}); // the deletion was stored first
         QVERIFY(!line->ownCompleter());
-        QCOMPARE(edit->completer()->entryList(), QStringList{"gelagert"});
+        QCOMPARE(completer->entryList(), QStringList{"eingebaut"});
     }
 };
 

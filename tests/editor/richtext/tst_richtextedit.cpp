@@ -69,7 +69,8 @@ private slots:
         QTest::addColumn<QVariant>("on");
         QTest::addColumn<QVariant>("off");
         QTest::newRow("bold") << "btnBold" << int(QTextFormat::FontWeight) << QVariant(75) << QVariant(50);
-        QTest::newRow("italic") << "btnItalic" << int(QTextFormat::FontItalic) << QVariant(true) << QVariant(false);
+        QTest::newRow("italic") << "btnItalic" << int(QTextFormat::FontItalic) << QVariant(true)
+                                << QVariant(false);
         QTest::newRow("underline") << "btnUnderline" << int(QTextFormat::TextUnderlineStyle)
                                    << QVariant(int(QTextCharFormat::SingleUnderline))
                                    << QVariant(int(QTextCharFormat::NoUnderline));
