@@ -173,24 +173,35 @@ private slots:
 
     void typingFiltersThePopup_data()
     {
+        QTest::addColumn<bool>("lineEdit");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("shown");
         QTest::addColumn<int>("matches");
-        QTest::newRow("prefix") << "Bet" << true << 2;
-        QTest::newRow("other letter case") << "bet" << true << 2;
-        QTest::newRow("single exact match") << "Betonstahl" << false << 1;
-        QTest::newRow("comma") << "Bet," << false << 2;
-        QTest::newRow("full stop") << "Bet." << false << 2;
+        for (bool lineEdit : {false, true}) {
+            const char* kind = lineEdit ? "line edit: " : "text edit: ";
+            QTest::addRow("%sprefix", kind) << lineEdit << "Bet" << true << 2;
+            QTest::addRow("%sother letter case", kind) << lineEdit << "bet" << true << 2;
+            QTest::addRow("%ssingle exact match", kind) << lineEdit << "Betonstahl" << false << 1;
+            QTest::addRow("%scomma", kind) << lineEdit << "Bet," << false << 2;
+            QTest::addRow("%sfull stop", kind) << lineEdit << "Bet." << false << 2;
+        }
     }
     void typingFiltersThePopup()
     {
+        QFETCH(bool, lineEdit);
         QFETCH(QString, typed);
         QFETCH(bool, shown);
         QFETCH(int, matches);
         auto edit = betonEdit();
-        QTest::keyClicks(edit.get(), typed);
-        QCOMPARE(edit->completer()->popup()->isVisible(), shown);
-        QCOMPARE(edit->completer()->completionCount(), matches);
+        KVZCompleterLineEdit line;
+        line.setCompleterData(5, "Baustoffe", 9, "Memo", 4);
+        line.createCompleter();
+        line.show();
+        QWidget* field = lineEdit ? static_cast<QWidget*>(&line) : edit.get();
+        KVZCompleter* completer = lineEdit ? line.ownCompleter() : edit->completer();
+        QTest::keyClicks(field, typed);
+        QCOMPARE(completer->popup()->isVisible(), shown);
+        QCOMPARE(completer->completionCount(), matches);
     }
 
     void shortcutAndModifiers()
@@ -202,6 +213,17 @@ private slots:
         QCOMPARE(edit->toPlainText(), QString());
         QTest::keyClick(edit.get(), Qt::Key_B, Qt::AltModifier);
         QVERIFY(!edit->completer()->popup()->isVisible());
+
+        KVZCompleterLineEdit line;
+        line.setCompleterData(5, "Baustoffe", 9, "Memo", 4);
+        line.createCompleter();
+        line.show();
+        QTest::keyClicks(&line, "Bet");
+        QVERIFY(line.ownCompleter()->popup()->isVisible());
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&line, &escape);
+        QVERIFY(!escape.isAccepted()); // left to the pop-up
+        QCOMPARE(line.text(), QString("Bet"));
     }
 
     void aLongPrefixStaysFrozen()
