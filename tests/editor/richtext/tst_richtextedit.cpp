@@ -242,6 +242,36 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
+    void largeEditorButtonGivesWayToTheCursor()
+    {
+        KVZSpellCheckerCompleterTextEdit edit;
+        edit.resize(200, 60);
+        edit.show();
+        QApplication::setActiveWindow(&edit);
+        QVERIFY(QTest::qWaitForWindowActive(&edit));
+        edit.setFocus();
+        edit.setPlainText("kurz");
+        QVERIFY(edit.largeEditorButton()->isHidden()); // not enabled: never shown
+
+        edit.enableLargeEditorButton(true);
+        edit.positionLargeEditorButton();
+        edit.moveCursor(QTextCursor::End);
+        QVERIFY(edit.largeEditorButton()->isVisible());
+        // The end of a long last line lies under the button at the lower right.
+        edit.setLineWrapMode(QTextEdit::NoWrap);
+        edit.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit.setPlainText(QString(10, '\n') + QString(200, 'x'));
+        QTextCursor cursor = edit.textCursor();
+        cursor.movePosition(QTextCursor::End);
+        edit.setTextCursor(cursor);
+        QVERIFY(edit.cursorRect().intersects(edit.largeEditorButton()->geometry()));
+        QVERIFY(edit.largeEditorButton()->isHidden());
+        cursor.setPosition(0);
+        edit.setTextCursor(cursor);
+        QVERIFY(edit.largeEditorButton()->isVisible());
+    }
+
     void largeEditorButtonOpensTheDialogWithTheFieldsList()
     {
         QSettings().setValue("completer_42/init", 1);
