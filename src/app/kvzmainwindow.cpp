@@ -84,6 +84,7 @@ KVZMainWindow::~KVZMainWindow()
     documentHooks.removeRecentFile = nullptr;
     documentHooks.isInSyncFilelist = nullptr;
     documentHooks.compactDB = nullptr;
+    KVZShellHooks::instance().editAutoTexts = nullptr;
 }
 
 void KVZMainWindow::readCloudSettings()
@@ -131,6 +132,7 @@ QStringList KVZMainWindow::workingActions()
             // Settings and the database clean-up.
             QStringLiteral("actionSettingsLanguage"), QStringLiteral("actionFotos_verkleinern"),
             QStringLiteral("actionFileSizeWarning"), QStringLiteral("actionCompactDB"),
+            QStringLiteral("actionVorschlagtexte"),
             // View.
             QStringLiteral("actionViewToolbar"), QStringLiteral("actionViewStatusbar"),
             QStringLiteral("actionViewEntryList"), QStringLiteral("actionEntrySearchByDate")};

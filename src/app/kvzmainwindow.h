@@ -135,6 +135,7 @@ public slots:
     void on_actionFotos_verkleinern_triggered();
     void on_actionFileSizeWarning_triggered();
     void on_actionCompactDB_triggered();
+    void on_actionVorschlagtexte_triggered();
 
     // View.
     void on_actionViewToolbar_triggered();

@@ -2,7 +2,9 @@
 // language, update check, the size settings, the database clean-up and the view.
 #include "kvzmainwindow.h"
 
+#include "completereditor.h"
 #include "kvzcompactdb.h"
+#include "kvzcompleterfield.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
@@ -25,6 +27,10 @@ void KVZMainWindow::buildShellDialogs()
     updateDialog = new KVZUpdateDialog(this);
     connect(welcomeDialog, &KVZTipsWidget::openDemoProjectRequested, this, &KVZMainWindow::openDemoProject);
     connect(welcomeDialog, &KVZTipsWidget::showTipRequested, this, &KVZMainWindow::displayTip);
+    KVZShellHooks::instance().editAutoTexts = [this] {
+        CompleterEditor editor(this);
+        return KVZDialogs::exec(&editor);
+    };
 }
 
 void KVZMainWindow::buildCompaction()
@@ -114,6 +120,11 @@ void KVZMainWindow::on_actionFileSizeWarning_triggered()
 void KVZMainWindow::on_actionCompactDB_triggered()
 {
     compaction->on_actionCompactDB_triggered();
+}
+
+void KVZMainWindow::on_actionVorschlagtexte_triggered()
+{
+    KVZCompleterField::editAutoTexts(this);
 }
 
 void KVZMainWindow::on_actionViewToolbar_triggered()

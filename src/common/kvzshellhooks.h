@@ -39,6 +39,8 @@ struct KVZShellHooks
     // Auto-text lists shared through the cloud folder.
     std::function<void()> initCompleters4Sync;
     std::function<void()> syncCompleterTexts;
+    // Runs the auto-text list editor; answers its dialog result.
+    std::function<int()> editAutoTexts;
 
     // Report exchange files waiting in the cloud folder.
     std::function<QStringList(const QString& path, const QString& cloudFolder)> cloudReportExchangeFiles;

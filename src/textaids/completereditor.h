@@ -2,10 +2,69 @@
 
 #include "kvzautotexts.h"
 
-// The auto-text list editor. The lists themselves are stored by KVZAutoTexts.
-class CompleterEditor : public KVZAutoTexts
+#include <QDialog>
+
+class CompleterModel;
+class CompleterStringListModel;
+class QLabel;
+class QListView;
+class QModelIndex;
+class QPushButton;
+class QTableView;
+class QToolButton;
+
+// The dialog "Autovervollständigen bearbeiten": all auto-text lists of the current
+// language, switched on or off, edited, and reset to the factory lists.
+class CompleterEditor : public QDialog
 {
+    Q_OBJECT
+
 public:
+    static const QString GeometryGroup; // "Geometries/CompleterEditor"
+    static constexpr int FormatVersion = 3;
+
+    explicit CompleterEditor(QWidget* parent = nullptr);
+    ~CompleterEditor() override;
+
+    void initCompleters();
+    CompleterModel* model() const { return completerModel; }
+    QTableView* fieldsView() const { return tvFields; }
+    QListView* valuesView() const { return lvValues; }
+
     static void writeEntry(int registerIndex, const QString& table, const QString& column,
                            const QStringList& values);
+    static void resetToDefaults(bool onlyIfMissing);
+
+public slots:
+    void on_pushButtonOk_clicked();
+    void on_pushButtonCancel_clicked();
+    void sl_activateFieldsForTable(const QModelIndex& index);
+    void sl_addItem();
+    void sl_deleteItem();
+    void sl_deleteAllItems();
+    void sl_resetToDefaults();
+    void sl_toggleAll();
+    void sl_updateButtons();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setupUi();
+    bool hasPendingChanges() const;
+    CompleterStringListModel* shownEntries() const;
+    bool allowClose();
+
+    CompleterModel* completerModel = nullptr;
+    QLabel* label;
+    QToolButton* tb_allCompletersOn;
+    QToolButton* tb_allCompletersOff;
+    QToolButton* tb_addItem;
+    QToolButton* tb_deleteItem;
+    QToolButton* tb_deleteAllItems;
+    QToolButton* tb_resetDefaults;
+    QTableView* tvFields;
+    QListView* lvValues;
+    QPushButton* pushButtonOk;
+    QPushButton* pushButtonCancel;
 };

@@ -1,8 +1,41 @@
 #include "completereditor.h"
+#include "completerinfo.h"
+#include "completermodel.h"
+#include "kvzclock.h"
+#include "kvzmessagebox.h"
+#include "kvzshellhooks.h"
 #include "kvztestsupport.h"
 
+#include <QAbstractItemModelTester>
+#include <QListView>
 #include <QLocale>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+// The row of the list with that row text, as the list table shows it.
+QModelIndex rowOf(CompleterEditor& editor, const QString& text)
+{
+    QAbstractItemModel* shown = editor.fieldsView()->model();
+    const QModelIndexList hits = shown->match(shown->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly);
+    return hits.value(0);
+}
+
+void learn(const QString& group, const QStringList& values)
+{
+    QSettings settings;
+    settings.beginGroup(group);
+    settings.setValue("regIdx", 2);
+    settings.beginWriteArray("values", values.size());
+    for (int i = 0; i < values.size(); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue("centry", values.at(i));
+    }
+    settings.endArray();
+}
+} // namespace
 
 class TestCompleterEditor : public QObject
 {
@@ -28,7 +61,13 @@ class TestCompleterEditor : public QObject
     }
 
 private slots:
-    void init() { QSettings().clear(); }
+    void init()
+    {
+        QSettings().clear();
+        KVZMessageBox::setTestMode(true);
+        KVZShellHooks::reset();
+        KVZClock::reset();
+    }
 
     void writesUnderTheStoredLanguage_data()
     {
@@ -82,6 +121,203 @@ private slots:
         CompleterEditor::writeEntry(2, "Raumbuch", "Raumbuch-Nr.", {"1.01", "1.02"});
         QCOMPARE(readList("completer_42/Raumbuch/Raumname"), QStringList{"Küche"});
         QCOMPARE(readList("completer_42/Raumbuch/Raumbuch-Nr."), (QStringList{"1.01", "1.02"}));
+    }
+    void factoryLists_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("registerIndex");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("weather") << "Witterung Wind/simple" << 0
+                                 << QStringList{"windstill", "windig", "böig", "stürmisch"};
+        QTest::newRow("example heading")
+            << "Baustoffe/Baustoff" << 5
+            << QStringList{"Beispiel \"Beton\":",
+                           "Zement, Zuschläge, Zusatzmittel, Zusatzstoffe",
+                           "Baustellenbeton..., mit Zuschlag..., Zusätze..., Zementgehalt...",
+                           "Transportbeton..., Betonsortenverzeichnis..., Fahrzeugvz...",
+                           "Betonfertigteile..., Bauteil..., Bauabschnitt...",
+                           "Betonstahl..., Sorte..."};
+        QTest::newRow("trailing blank")
+            << "Baumaßnahmen/Beschreibung" << 3
+            << QStringList{"Beispiel \"Beton\":",
+                           "Beton einbringen, Betontemp., LuftTemp., Witterung...",
+                           "Ausschal-Arbeiten...",
+                           "Nachbehandlung, Methode, Dauer...",
+                           "Betonprobekörper..., Bezeichnung..., Bauteil..., Prüfergebnis...",
+                           "Frischbetonuntersuchung..., ",
+                           "Tragwerk-Eingriffe"};
+        QTest::newRow("time recording")
+            << "Zeiterfassung/Personen" << 1
+            << QStringList{"Personen", "Bauleiter", "Polier/e", "Vorarbeiter", "Facharbeiter", "Helfer"};
+        QTest::newRow("room book") << "Mängel/Raumbuch-Nr." << 2
+                                   << QStringList{"UG-001", "EG-001", "OG-001", "DG-001"};
+    }
+    void factoryLists()
+    {
+        QFETCH(QString, group);
+        QFETCH(int, registerIndex);
+        QFETCH(QStringList, values);
+        QSettings().setValue("language", 42);
+        CompleterEditor::resetToDefaults(true);
+        int stored = -1;
+        QCOMPARE(readList("completer_42/" + group, &stored), values);
+        QCOMPARE(stored, registerIndex);
+        QSettings settings;
+        settings.beginGroup("completer_42/" + group);
+        QCOMPARE(settings.childKeys(), QStringList{"regIdx"});
+        QCOMPARE(QSettings().value("init").toInt(), 1);
+        QCOMPARE(QSettings().childGroups().filter("completer_").size(), 1);
+    }
+
+    void resetReplacesOnlyTheCurrentLanguage()
+    {
+        QSettings().setValue("language", 42);
+        learn("completer_31/Eigene/simple", {"bleibt"});
+        learn("completer_42/Mängel/Raumname", {});
+        CompleterEditor::resetToDefaults(true); // the group exists, even with an emptied list
+        QCOMPARE(readList("completer_42/Mängel/Raumname"), QStringList());
+        QVERIFY(!QSettings().contains("init"));
+
+        learn("completer_42/Eigene/simple", {"gelernt"});
+        CompleterEditor::resetToDefaults(false);
+        QCOMPARE(readList("completer_42/Mängel/Raumname").size(), 6);
+        QVERIFY(!QSettings().childGroups().isEmpty());
+        QSettings settings;
+        settings.beginGroup("completer_42");
+        QVERIFY(!settings.childGroups().contains("Eigene"));
+        QCOMPARE(readList("completer_31/Eigene/simple"), QStringList{"bleibt"});
+    }
+
+    void rowTextsByRegister()
+    {
+        QSettings().setValue("language", 42);
+        CompleterEditor::resetToDefaults(false);
+        learn("completer_42/Ohne Seite/simple", {"x"});
+        QSettings().setValue("completer_42/Ohne Seite/simple/regIdx", 9);
+        CompleterEditor editor;
+        QAbstractItemModelTester tester(editor.model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(rowOf(editor, "Baustoffe - Baustoffe - Einheit").isValid());
+        QVERIFY(rowOf(editor, "Bautenstand - Witterung Wind").isValid());
+        QVERIFY(rowOf(editor, " - Ohne Seite").isValid());
+        // Sorted by register: the weather lists first.
+        QCOMPARE(editor.fieldsView()->model()->index(0, 0).data(CompleterModel::RegisterRole).toInt(), 0);
+        QCOMPARE(editor.model()->headerData(0, Qt::Horizontal).toString(), QString("Feld"));
+        QCOMPARE(editor.model()->headerData(1, Qt::Horizontal).toString(), QString("Aktiv"));
+    }
+
+    void okWritesOnlyChangedLists()
+    {
+        QSettings().setValue("language", 42);
+        learn("completer_42/Mängel/Raumname", {"Küche", "Bad"});
+        learn("completer_42/Mängel/Gewerk", {"Maler"});
+        learn("completer_42/Mängel/Ort", {"Dach"});
+        KVZClock::setNow(QDateTime(QDate(2026, 3, 4), QTime(7, 30)));
+        int registrations = 0;
+        KVZShellHooks::instance().initCompleters4Sync = [&] { ++registrations; };
+        {
+            CompleterEditor editor;
+            QCOMPARE(registrations, 1);
+            const QModelIndex flag = rowOf(editor, "Störungen - Mängel - Gewerk").siblingAtColumn(1);
+            QVERIFY(editor.fieldsView()->model()->setData(flag, Qt::Unchecked, Qt::CheckStateRole));
+
+            editor.fieldsView()->setCurrentIndex(rowOf(editor, "Störungen - Mängel - Raumname"));
+            auto* deleteItem = editor.findChild<QToolButton*>("tb_deleteItem");
+            QVERIFY(!deleteItem->isEnabled());
+            editor.valuesView()->setCurrentIndex(editor.valuesView()->model()->index(0, 0));
+            QVERIFY(deleteItem->isEnabled());
+            deleteItem->click();
+            editor.findChild<QToolButton*>("tb_addItem")->click();
+            QCOMPARE(editor.valuesView()->model()->index(1, 0).data().toString(), QString("<Neuer Eintrag>"));
+
+            completer_modified = false;
+            editor.on_pushButtonOk_clicked();
+            QCOMPARE(editor.result(), int(QDialog::Accepted));
+            QCOMPARE(registrations, 2);
+            QVERIFY(completer_modified);
+        }
+        QSettings settings;
+        const QString time = QDateTime(QDate(2026, 3, 4), QTime(7, 30)).toString(Qt::TextDate);
+        QCOMPARE(settings.value("completer_42/Mängel/Gewerk/updateTime").toString(), time);
+        QCOMPARE(settings.value("completer_42/Mängel/Gewerk/enabled").toBool(), false);
+        QCOMPARE(readList("completer_42/Mängel/Gewerk"), QStringList{"Maler"});
+        QCOMPARE(settings.value("completer_42/Mängel/Raumname/updateTime").toString(), time);
+        QVERIFY(!settings.contains("completer_42/Mängel/Raumname/enabled"));
+        QCOMPARE(readList("completer_42/Mängel/Raumname"), (QStringList{"Bad", "<Neuer Eintrag>"}));
+        QVERIFY(!settings.contains("completer_42/Mängel/Ort/updateTime"));
+        QCOMPARE(settings.value("Geometries/CompleterEditor/Version").toInt(), 3);
+    }
+
+    void allOnWhenAllAreOnChangesNothing()
+    {
+        QSettings().setValue("language", 42);
+        learn("completer_42/Mängel/Ort", {"Dach"});
+        CompleterEditor editor;
+        editor.findChild<QToolButton*>("tb_allCompletersOn")->click();
+        KVZMessageBox::clearShown();
+        QSignalSpy rejected(&editor, &QDialog::rejected);
+        editor.on_pushButtonCancel_clicked();
+        QCOMPARE(rejected.count(), 1);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
+    void cancelAsksOnlyWithPendingChanges()
+    {
+        QSettings().setValue("language", 42);
+        learn("completer_42/Mängel/Ort", {"Dach"});
+        CompleterEditor editor;
+        editor.findChild<QToolButton*>("tb_allCompletersOff")->click();
+        QSignalSpy rejected(&editor, &QDialog::rejected);
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextAnswer(QMessageBox::Abort);
+        editor.on_pushButtonCancel_clicked();
+        QCOMPARE(rejected.count(), 0);
+        QCOMPARE(KVZMessageBox::lastShown().title, QString("Änderungen verwerfen"));
+        QVERIFY(!editor.model()->info(0)->isEnabled); // still pending
+
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        editor.on_pushButtonCancel_clicked();
+        QCOMPARE(rejected.count(), 1);
+        QVERIFY(QSettings().value("completer_42/Mängel/Ort/enabled", true).toBool());
+    }
+
+    void resetThenCancelKeepsTheFactoryLists()
+    {
+        QSettings().setValue("language", 42);
+        learn("completer_42/Mängel/Ort", {"Dach"});
+        CompleterEditor editor;
+        editor.findChild<QToolButton*>("tb_allCompletersOff")->click();
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        editor.findChild<QToolButton*>("tb_resetDefaults")->click();
+        QVERIFY(!editor.findChild<QToolButton*>("tb_addItem")->isEnabled());
+        KVZMessageBox::clearShown();
+        QSignalSpy rejected(&editor, &QDialog::rejected);
+        editor.on_pushButtonCancel_clicked();
+        QCOMPARE(rejected.count(), 1);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QCOMPARE(readList("completer_42/Mängel/Ort"), QStringList());
+        QCOMPARE(readList("completer_42/Mängel/Raumname").size(), 6);
+    }
+
+    void anOlderEditorFormatKeepsTheLists_data()
+    {
+        QTest::addColumn<QVariant>("version");
+        QTest::newRow("first opening") << QVariant();
+        QTest::newRow("older format") << QVariant(2);
+    }
+    void anOlderEditorFormatKeepsTheLists()
+    {
+        QFETCH(QVariant, version);
+        QSettings().setValue("language", 42);
+        learn("completer_42/Mängel/Ort", {"Dach", "Keller"});
+        if (version.isValid())
+            QSettings().setValue("Geometries/CompleterEditor/Version", version);
+        {
+            CompleterEditor editor;
+            QVERIFY(rowOf(editor, "Störungen - Mängel - Ort").isValid());
+        }
+        QCOMPARE(readList("completer_42/Mängel/Ort"), (QStringList{"Dach", "Keller"}));
+        QCOMPARE(QSettings().value("Geometries/CompleterEditor/Version").toInt(), 3);
     }
 };
 

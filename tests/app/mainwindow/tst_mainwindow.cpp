@@ -1,5 +1,9 @@
+#include "completereditor.h"
 #include "kvzappfolders.h"
 #include "kvzclock.h"
+#include "kvzcompleter.h"
+#include "kvzcompleterlineedit.h"
+#include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmainwindow.h"
@@ -16,6 +20,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolBar>
 
@@ -85,6 +90,30 @@ private slots:
             QVERIFY2(!a->isCheckable(), qPrintable(a->objectName()));
         }
         QVERIFY(actions >= 84);
+    }
+
+    void autoTextEditorRunsFromTheMenu()
+    {
+        auto w = makeWindow();
+        auto* field = new KVZCompleterLineEdit(w.get());
+        field->setCompleterData(5, "Baustoffe", 9, "Memo", 4);
+        field->createCompleter();
+        field->ownCompleter()->appendEntry("Lieferschein");
+        QWidget* parent = nullptr;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            parent = dialog->parentWidget();
+            auto* editor = qobject_cast<CompleterEditor*>(dialog);
+            QAbstractItemModel* lists = editor->fieldsView()->model();
+            const QModelIndex memo =
+                lists->match(lists->index(0, 0), Qt::DisplayRole, "Baustoffe - Baustoffe - Memo").value(0);
+            lists->setData(memo.siblingAtColumn(1), Qt::Unchecked, Qt::CheckStateRole);
+            editor->on_pushButtonOk_clicked();
+            return editor->result();
+        });
+        QVERIFY(w->ui.actionVorschlagtexte->isEnabled());
+        w->ui.actionVorschlagtexte->trigger();
+        QCOMPARE(parent, w.get());
+        QVERIFY(!field->ownCompleter()); // the list was switched off
     }
 
     void onlyWorkingCommandsAreEnabled()

@@ -1,0 +1,183 @@
+#include "kvzcompleter.h"
+
+#include "kvzautotexts.h"
+#include "kvzcompleterlineedit.h"
+#include "kvzcompletertextedit.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStringListModel>
+
+namespace {
+constexpr int DisplayLength = 60;
+}
+
+KVZCompleter::KVZCompleter(int registerIndex, const QString& tableTitle, const int& tableId,
+                           const QString& fieldTitle, const int& columnId, QObject* parent)
+    : QCompleter(parent), m_registerIndex(registerIndex), m_tableTitle(tableTitle),
+      m_fieldTitle(fieldTitle.isEmpty() ? KVZAutoTexts::SimpleColumnGroup : fieldTitle), m_tableId(tableId),
+      m_columnId(columnId)
+{
+    KVZAutoTexts::resetToDefaults(true);
+    readSettings();
+    listModel = new QStringListModel(displayEntries, this);
+    setModel(listModel);
+    setCaseSensitivity(Qt::CaseInsensitive);
+    setCompletionMode(QCompleter::PopupCompletion);
+
+    if (auto* lineEdit = qobject_cast<KVZCompleterLineEdit*>(parent)) {
+        connect(lineEdit, &QLineEdit::editingFinished, this, &KVZCompleter::updateFromWidget);
+        lineEdit->enableCompleter(enabled);
+    } else if (auto* textEdit = qobject_cast<KVZCompleterTextEdit*>(parent)) {
+        textEdit->enableCompleter(enabled);
+    }
+    popup()->installEventFilter(this);
+}
+
+KVZCompleter::~KVZCompleter()
+{
+    writeSettings(true);
+}
+
+QString KVZCompleter::displayText(const QString& entry)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\n"));
+    QString text = QString(entry).replace(lineBreak, QStringLiteral(" | ")).simplified();
+    if (text.size() >= DisplayLength)
+        text.truncate(DisplayLength);
+    return text;
+}
+
+QString KVZCompleter::settingsGroup() const
+{
+    return KVZAutoTexts::currentGroup() + QLatin1Char('/') + m_tableTitle;
+}
+
+void KVZCompleter::readSettings()
+{
+    entries.clear();
+    displayEntries.clear();
+    QSettings settings;
+    settings.beginGroup(settingsGroup());
+    m_tableIdStored = settings.value(KVZAutoTexts::TableIdKey, -1).toInt() != -1;
+    settings.beginGroup(m_fieldTitle);
+    enabled = settings.value(KVZAutoTexts::EnabledKey, true).toBool();
+    m_registerIndex = settings.value(KVZAutoTexts::RegisterIndexSettingsKey, m_registerIndex).toInt();
+    m_columnIdStored = settings.value(KVZAutoTexts::ColumnIdKey, -1).toInt() != -1;
+    entries = KVZAutoTexts::readValues(settings);
+    for (const QString& entry : qAsConst(entries))
+        displayEntries << displayText(entry);
+}
+
+void KVZCompleter::writeSettings(bool onlyIfModified)
+{
+    if (onlyIfModified && !modified)
+        return;
+    QSettings settings;
+    settings.beginGroup(settingsGroup());
+    settings.setValue(KVZAutoTexts::TableIdKey, m_tableId);
+    settings.beginGroup(m_fieldTitle);
+    settings.setValue(KVZAutoTexts::EnabledKey, enabled);
+    settings.setValue(KVZAutoTexts::RegisterIndexSettingsKey, m_registerIndex);
+    settings.setValue(KVZAutoTexts::ColumnIdKey, m_columnId);
+    KVZAutoTexts::writeValues(settings, entries);
+    completer_modified = true;
+}
+
+void KVZCompleter::setActive(bool on)
+{
+    enabled = on;
+    popup()->setEnabled(on);
+}
+
+void KVZCompleter::updateStatus()
+{
+    readSettings();
+    listModel->setStringList(displayEntries);
+    if (auto* lineEdit = qobject_cast<KVZCompleterLineEdit*>(parent()))
+        lineEdit->enableCompleter(enabled);
+    else if (auto* textEdit = qobject_cast<KVZCompleterTextEdit*>(parent()))
+        textEdit->enableCompleter(enabled);
+}
+
+QString KVZCompleter::getMultiLineEntry(const QString& displayText) const
+{
+    const int index = displayEntries.indexOf(displayText);
+    return index >= 0 && index < entries.size() ? entries.at(index) : displayText;
+}
+
+void KVZCompleter::resetCompleterRegIdx(int registerIndex)
+{
+    QSettings settings;
+    settings.beginGroup(settingsGroup());
+    settings.beginGroup(m_fieldTitle);
+    settings.setValue(KVZAutoTexts::RegisterIndexSettingsKey, registerIndex);
+}
+
+void KVZCompleter::removeEntry(int index)
+{
+    if (index < 0 || index >= entries.size())
+        return;
+    entries.removeAt(index);
+    displayEntries.removeAt(index);
+    listModel->removeRow(index);
+}
+
+void KVZCompleter::highlightFirst()
+{
+    popup()->setCurrentIndex(completionModel()->index(0, 0));
+}
+
+void KVZCompleter::rebuildModel()
+{
+    // The completer deletes the model it owned before.
+    listModel = new QStringListModel(displayEntries, this);
+    setModel(listModel);
+}
+
+void KVZCompleter::appendEntry(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (entries.contains(trimmed) || trimmed.simplified().isEmpty())
+        return;
+    modified = true;
+    entries.prepend(trimmed);
+    displayEntries.prepend(displayText(trimmed));
+    rebuildModel();
+    writeSettings(false);
+}
+
+void KVZCompleter::updateFromWidget()
+{
+    if (auto* lineEdit = qobject_cast<QLineEdit*>(parent()))
+        appendEntry(lineEdit->text());
+}
+
+bool KVZCompleter::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* view = qobject_cast<QAbstractItemView*>(watched);
+    if (event->type() != QEvent::KeyPress || watched == this || !view ||
+        static_cast<QKeyEvent*>(event)->key() != Qt::Key_Delete)
+        return QCompleter::eventFilter(watched, event);
+
+    const QModelIndex current = view->currentIndex();
+    if (!current.isValid())
+        return true;
+    const int row = current.row();
+    const int index = displayEntries.indexOf(current.data().toString());
+    if (index >= 0) {
+        displayEntries.removeAt(index);
+        if (index < entries.size())
+            entries.removeAt(index);
+        // Equal display texts are interchangeable, so the model stays equal to the list.
+        listModel->removeRow(index);
+    }
+    QAbstractItemModel* shown = view->model();
+    const int rows = shown->rowCount();
+    if (rows > 0)
+        view->setCurrentIndex(shown->index(qMin(row, rows - 1), 0));
+    modified = true;
+    return true;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QCompleter>
+#include <QStringList>
+
+class QStringListModel;
+
+// The learned auto-text list of one input field, per language, table and field,
+// kept in the application settings and offered in a filtered pop-up.
+class KVZCompleter : public QCompleter
+{
+    Q_OBJECT
+
+public:
+    KVZCompleter(int registerIndex, const QString& tableTitle, const int& tableId, const QString& fieldTitle,
+                 const int& columnId, QObject* parent = nullptr);
+    ~KVZCompleter() override;
+
+    void readSettings();
+    void writeSettings(bool onlyIfModified);
+    void setActive(bool on);
+    void updateStatus();
+    QString getMultiLineEntry(const QString& displayText) const;
+    int registerIndex() const { return m_registerIndex; }
+    void resetCompleterRegIdx(int registerIndex);
+    int size() const { return entries.size(); }
+    void removeEntry(int index);
+    // Highlights the first row of the pop-up.
+    void highlightFirst();
+
+    bool isEnabled() const { return enabled; }
+    bool isModified() const { return modified; }
+    QStringList entryList() const { return entries; }
+    QStringList displayList() const { return displayEntries; }
+    QString tableTitle() const { return m_tableTitle; }
+    QString fieldTitle() const { return m_fieldTitle; }
+    int tableId() const { return m_tableId; }
+    int columnId() const { return m_columnId; }
+    bool tableIdStored() const { return m_tableIdStored; }
+    bool columnIdStored() const { return m_columnIdStored; }
+
+    // One line of at most 60 characters: line breaks as " | ", white space simplified.
+    static QString displayText(const QString& entry);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public slots:
+    void appendEntry(const QString& text);
+    void updateFromWidget();
+
+private:
+    void rebuildModel();
+    QString settingsGroup() const;
+
+    bool enabled = true;
+    bool modified = false;
+    QStringList entries;
+    QStringList displayEntries;
+    int m_registerIndex;
+    QString m_tableTitle;
+    QString m_fieldTitle;
+    int m_tableId;
+    bool m_tableIdStored = false;
+    int m_columnId;
+    bool m_columnIdStored = false;
+    QStringListModel* listModel = nullptr;
+};

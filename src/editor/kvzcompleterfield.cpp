@@ -1,0 +1,100 @@
+#include "kvzcompleterfield.h"
+
+#include "kvzcompleter.h"
+#include "kvzcompleterlineedit.h"
+#include "kvzdocumenthooks.h"
+#include "kvzmessagebox.h"
+#include "kvzshellhooks.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSettings>
+
+namespace KVZCompleterField {
+
+const QString WordEndCharacters = QStringLiteral("~!@#$%^&*()_+{}|:\"<>?,./;'[]\\-=");
+const QString DontShowMessageKey = QStringLiteral("Messages/dontShowCompleterMsg");
+
+bool isShortcut(const QKeyEvent* event)
+{
+    return (event->modifiers() & Qt::ControlModifier) && event->key() == Qt::Key_E;
+}
+
+bool popupTakesKey(const QKeyEvent* event, bool escapeToo)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        return escapeToo;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool closesPopup(const QKeyEvent* event, const QString& prefix)
+{
+    if (isShortcut(event))
+        return false;
+    const Qt::KeyboardModifiers others = event->modifiers() & ~(Qt::ShiftModifier | Qt::ControlModifier);
+    const QString text = event->text();
+    return others != Qt::NoModifier || text.isEmpty() || prefix.isEmpty() ||
+           WordEndCharacters.contains(text.right(1));
+}
+
+namespace {
+QWidget* mainWidget(QWidget* field)
+{
+    QWidget* main = KVZDocumentHooks::parentWidget();
+    return main ? main : field->window();
+}
+} // namespace
+
+void explainEmptyList(QWidget* field, const char* context)
+{
+    if (QSettings().value(DontShowMessageKey, false).toBool())
+        return;
+    QMessageBox box(
+        QMessageBox::Information, QCoreApplication::translate(context, "Autotexte"),
+        QCoreApplication::translate(
+            context, "Diese Funktion erlaubt das automatische Einfügen der Texte, die bisher in dieses Feld "
+                     "eingetragen wurden.\nFür dieses Feld stehen noch keine gespeicherten Eingaben zur "
+                     "Verfügung. Sobald einmal Text eingegeben wurde, wird dieser für künftige Berichte in "
+                     "diesem Feld zur Auswahl angeboten.\n\nSie können Ihre Textblöcke auch löschen, ändern, "
+                     "oder manuell neue Texte hinzufügen.\n"),
+        QMessageBox::Ok | QMessageBox::Close, KVZDocumentHooks::parentWidget());
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate(context, "Autotexte bearbeiten"));
+    box.button(QMessageBox::Close)->setText(QCoreApplication::translate(context, "Schließen"));
+    box.setDefaultButton(QMessageBox::Close);
+    auto* check =
+        new QCheckBox(QCoreApplication::translate(context, "Diese Meldung nicht mehr anzeigen"), &box);
+    box.setCheckBox(check);
+    const int answer = KVZMessageBox::exec(box);
+    if (check->isChecked())
+        QSettings().setValue(DontShowMessageKey, true);
+    if (answer == QMessageBox::Ok)
+        editAutoTexts(field);
+}
+
+void editAutoTexts(QWidget* field)
+{
+    QWidget* root = mainWidget(field);
+    // The editor reads the settings, so learned and deleted entries are stored first.
+    for (KVZCompleter* completer : root->findChildren<KVZCompleter*>())
+        completer->writeSettings(true);
+    const auto& run = KVZShellHooks::instance().editAutoTexts;
+    if (!run || run() != QDialog::Accepted)
+        return;
+    for (KVZCompleterLineEdit* lineEdit : root->findChildren<KVZCompleterLineEdit*>())
+        lineEdit->createCompleter();
+    for (KVZCompleter* completer : root->findChildren<KVZCompleter*>())
+        completer->updateStatus();
+}
+
+} // namespace KVZCompleterField

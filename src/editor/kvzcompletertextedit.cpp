@@ -1,0 +1,178 @@
+#include "kvzcompletertextedit.h"
+
+#include "kvzcompleter.h"
+#include "kvzcompleterfield.h"
+#include "kvzdocument.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextBlock>
+#include <QToolButton>
+
+namespace {
+constexpr int ButtonSize = 14;
+}
+
+KVZCompleterTextEdit::KVZCompleterTextEdit(QWidget* parent) : QTextEdit(parent), button(new QToolButton(this))
+{
+    button->setArrowType(Qt::DownArrow);
+    button->setCursor(Qt::ArrowCursor);
+    button->resize(ButtonSize, ButtonSize);
+    button->setToolTip(
+        tr("Diese Funktion erlaubt das automatische Einfügen der \nTexte, die bisher in dieses "
+           "Feld eingetragen wurden."));
+    button->hide();
+    connect(button, &QToolButton::clicked, this, &KVZCompleterTextEdit::on_toolButtonCompleter_clicked);
+    connect(this, &QTextEdit::cursorPositionChanged, this, &KVZCompleterTextEdit::checkCursorPosition);
+}
+
+KVZCompleterTextEdit::~KVZCompleterTextEdit()
+{
+    delete m_completer;
+}
+
+void KVZCompleterTextEdit::setCompleter(KVZCompleter* completer)
+{
+    if (m_completer) {
+        disconnect(m_completer, nullptr, this, nullptr);
+        disconnect(this, nullptr, m_completer, nullptr);
+    }
+    m_completer = completer;
+    if (!completer)
+        return;
+    completer->setWidget(this);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    connect(completer, QOverload<const QString&>::of(&QCompleter::activated), this,
+            &KVZCompleterTextEdit::insertCompletion);
+    connect(this, &KVZCompleterTextEdit::updateCompleter, completer, &KVZCompleter::appendEntry);
+}
+
+void KVZCompleterTextEdit::enableCompleter(bool on)
+{
+    if (hasFocus())
+        button->setVisible(on);
+    if (m_completer)
+        m_completer->setActive(on);
+}
+
+QString KVZCompleterTextEdit::textUnderCursor() const
+{
+    QTextCursor cursor = textCursor();
+    const int position = cursor.position();
+    cursor.select(QTextCursor::WordUnderCursor);
+    return cursor.selectionStart() == position ? QString() : cursor.selectedText();
+}
+
+int KVZCompleterTextEdit::frameWidth() const
+{
+    return button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+}
+
+int KVZCompleterTextEdit::scrollBarWidth() const
+{
+    return verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0;
+}
+
+void KVZCompleterTextEdit::checkCursorPosition()
+{
+    if (!hasFocus())
+        return;
+    button->move(width() - button->width() - frameWidth() - scrollBarWidth(), frameWidth() + 1);
+    if (cursorRect().intersects(button->geometry()))
+        button->hide();
+    else if (m_completer && m_completer->isEnabled())
+        button->show();
+}
+
+void KVZCompleterTextEdit::insertCompletion(const QString& displayText)
+{
+    if (!m_completer)
+        return;
+    QTextCursor cursor = textCursor();
+    const int position = cursor.position();
+    cursor.setPosition(cursor.block().position());
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    cursor.insertText(m_completer->getMultiLineEntry(displayText));
+    setTextCursor(cursor);
+    doc_modified = true;
+}
+
+void KVZCompleterTextEdit::showPopup()
+{
+    QRect rect = cursorRect();
+    QAbstractItemView* popup = m_completer->popup();
+    rect.setWidth(popup->sizeHintForColumn(0) + popup->verticalScrollBar()->sizeHint().width());
+    m_completer->complete(rect);
+}
+
+void KVZCompleterTextEdit::on_toolButtonCompleter_clicked(bool)
+{
+    if (!m_completer || !m_completer->isEnabled())
+        return;
+    if (m_completer->size() == 0) {
+        KVZCompleterField::explainEmptyList(this, "KVZCompleterTextEdit");
+        return;
+    }
+    const QString word = textUnderCursor();
+    if (word != m_completer->completionPrefix()) {
+        m_completer->setCompletionPrefix(word);
+        m_completer->highlightFirst();
+    }
+    showPopup();
+}
+
+void KVZCompleterTextEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_completer || !m_completer->isEnabled()) {
+        QTextEdit::keyPressEvent(event);
+        return;
+    }
+    if (m_completer->popup()->isVisible() && KVZCompleterField::popupTakesKey(event, false)) {
+        event->ignore();
+        return;
+    }
+    const bool shortcut = KVZCompleterField::isShortcut(event);
+    if (!shortcut)
+        QTextEdit::keyPressEvent(event);
+    const QString prefix = toPlainText().trimmed();
+    if (KVZCompleterField::closesPopup(event, prefix)) {
+        m_completer->popup()->hide();
+        return;
+    }
+    if (prefix != m_completer->completionPrefix() || prefix.isEmpty()) {
+        // A very long field text stops narrowing the list.
+        if (m_completer->completionPrefix().size() < MaxPrefixLength)
+            m_completer->setCompletionPrefix(prefix);
+        m_completer->highlightFirst();
+    }
+    if (m_completer->completionCount() == 1 && m_completer->currentCompletion() == prefix) {
+        m_completer->popup()->hide();
+        return;
+    }
+    showPopup();
+}
+
+void KVZCompleterTextEdit::focusInEvent(QFocusEvent* event)
+{
+    if (m_completer && m_completer->isEnabled() && button->isHidden()) {
+        button->move(width() - button->width() - frameWidth(), frameWidth() + 1);
+        button->show();
+    }
+    QTextEdit::focusInEvent(event);
+}
+
+void KVZCompleterTextEdit::focusOutEvent(QFocusEvent* event)
+{
+    button->hide();
+    emit updateCompleter(toPlainText());
+    QTextEdit::focusOutEvent(event);
+}
+
+void KVZCompleterTextEdit::resizeEvent(QResizeEvent* event)
+{
+    QTextEdit::resizeEvent(event);
+    const int scroll = verticalScrollBar()->isVisible() ? verticalScrollBar()->width() + 2 : 0;
+    button->move(width() - button->width() - frameWidth() - scroll, frameWidth() + 1);
+}

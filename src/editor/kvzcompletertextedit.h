@@ -1,0 +1,50 @@
+#pragma once
+
+#include "kvzcompleter.h"
+
+#include <QPointer>
+#include <QTextEdit>
+
+class QToolButton;
+
+// A multi-line field that offers the learned auto-texts of the list handed to it.
+class KVZCompleterTextEdit : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit KVZCompleterTextEdit(QWidget* parent = nullptr);
+    ~KVZCompleterTextEdit() override;
+
+    void setCompleter(KVZCompleter* completer);
+    KVZCompleter* completer() const { return m_completer; }
+    void enableCompleter(bool on);
+    QString textUnderCursor() const;
+    QToolButton* completerButton() const { return button; }
+
+    // The completer keeps no prefix of this length or longer.
+    static constexpr int MaxPrefixLength = 1000;
+
+signals:
+    void updateCompleter(const QString& text);
+
+public slots:
+    void checkCursorPosition();
+    void insertCompletion(const QString& displayText);
+    void on_toolButtonCompleter_clicked(bool checked = false);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    int frameWidth() const;
+    int scrollBarWidth() const;
+
+private:
+    void showPopup();
+
+    QPointer<KVZCompleter> m_completer;
+    QToolButton* button;
+};

@@ -1,0 +1,127 @@
+#include "kvzspellcheckercompletertextedit.h"
+
+#include "kvzautotexts.h"
+#include "kvzcompleter.h"
+#include "kvzdialogs.h"
+#include "kvzdocumenthooks.h"
+#include "kvzrichtextedit.h"
+#include "kvzrichtexteditdialog.h"
+#include "kvzspellingmenu.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QSyntaxHighlighter>
+#include <QToolButton>
+
+KVZSpellCheckerCompleterTextEdit::KVZSpellCheckerCompleterTextEdit(QWidget* parent)
+    : KVZCompleterTextEdit(parent), largeButton(new QPushButton(this))
+{
+    Q_INIT_RESOURCE(editoricons);
+    largeButton->setObjectName(QStringLiteral("largeEditorButton"));
+    largeButton->setMinimumSize(16, 16);
+    largeButton->setMaximumSize(16, 16);
+    largeButton->setIconSize(QSize(10, 10));
+    largeButton->setIcon(QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-tableview-zoom1.png")));
+    largeButton->setCursor(Qt::ArrowCursor);
+    largeButton->setToolTip(tr("Editor vergrößern"));
+    largeButton->hide();
+    connect(largeButton, &QPushButton::clicked, this,
+            &KVZSpellCheckerCompleterTextEdit::on_largeEditorButton_clicked);
+    connect(this, &QTextEdit::cursorPositionChanged, this,
+            &KVZSpellCheckerCompleterTextEdit::checkCursorPosition4LargeEditorButton);
+}
+
+void KVZSpellCheckerCompleterTextEdit::setCompleterButtonText()
+{
+    QToolButton* button = completerButton();
+    QFont font = QApplication::font();
+    font.setPointSize(10);
+    button->setFont(font);
+    button->setText(QStringLiteral("AutoText"));
+    button->setArrowType(Qt::NoArrow);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setFixedSize(51, 17);
+}
+
+void KVZSpellCheckerCompleterTextEdit::enableLargeEditorButton(bool on)
+{
+    largeEditorEnabled = on;
+    largeButton->setVisible(on);
+}
+
+void KVZSpellCheckerCompleterTextEdit::placeLargeEditorButton(int scrollBar, int frames)
+{
+    const int frame = largeButton->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    largeButton->move(width() - largeButton->width() - scrollBar - frames * frame,
+                      height() - largeButton->height() + 1 - frames * frame);
+}
+
+void KVZSpellCheckerCompleterTextEdit::positionLargeEditorButton()
+{
+    placeLargeEditorButton(verticalScrollBar()->isVisible() ? verticalScrollBar()->width() + 2 : 0, 1);
+}
+
+void KVZSpellCheckerCompleterTextEdit::checkCursorPosition4LargeEditorButton()
+{
+    if (!hasFocus() || !largeEditorEnabled)
+        return;
+    placeLargeEditorButton(verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0, 3);
+    // The button never covers the place where the user types.
+    largeButton->setVisible(!cursorRect().intersects(largeButton->geometry()));
+}
+
+void KVZSpellCheckerCompleterTextEdit::resizeEvent(QResizeEvent* event)
+{
+    KVZCompleterTextEdit::resizeEvent(event);
+    if (largeEditorEnabled)
+        placeLargeEditorButton(verticalScrollBar()->isVisible() ? verticalScrollBar()->width() + 2 : 0, 3);
+}
+
+void KVZSpellCheckerCompleterTextEdit::on_largeEditorButton_clicked()
+{
+    largeButton->setFocus();
+    KVZRichTextEditDialog dialog(model, columnName, modelIndex, fieldNumber,
+                                 KVZDocumentHooks::parentWidget());
+    if (KVZCompleter* own = completer()) {
+        dialog.editor()->setCompleter(new KVZCompleter(own->registerIndex(), own->tableTitle(),
+                                                       own->tableId(), own->fieldTitle(), own->columnId(),
+                                                       this));
+    }
+    KVZDialogs::exec(&dialog);
+    setFocus();
+}
+
+void KVZSpellCheckerCompleterTextEdit::slot_replaceWordBySuggestion() {}
+
+void KVZSpellCheckerCompleterTextEdit::slot_add2Dictionary() {}
+
+void KVZSpellCheckerCompleterTextEdit::slot_checkSpelling() {}
+
+void KVZSpellCheckerCompleterTextEdit::slot_rehighlight()
+{
+    if (highlighter)
+        highlighter->rehighlight();
+}
+
+void KVZSpellCheckerCompleterTextEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit mouseReleased();
+    KVZCompleterTextEdit::mouseReleaseEvent(event);
+}
+
+void KVZSpellCheckerCompleterTextEdit::enterEvent(QEvent* event)
+{
+    slot_rehighlight();
+    KVZCompleterTextEdit::enterEvent(event);
+}
+
+void KVZSpellCheckerCompleterTextEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    menuPosition = event->pos();
+    const bool offerCheck = KVZAutoTexts::currentLanguage() != KVZSpellingMenu::NoSpellCheckLanguage;
+    KVZSpellingMenu::showStandardMenu(this, offerCheck, [this] { slot_checkSpelling(); });
+    event->accept();
+}

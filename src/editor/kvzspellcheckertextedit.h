@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPoint>
+#include <QTextEdit>
+
+class QSyntaxHighlighter;
+
+// A text edit with the spelling context menu; marks nothing until a spell checker
+// is loaded.
+class KVZSpellCheckerTextEdit : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit KVZSpellCheckerTextEdit(QWidget* parent = nullptr);
+
+    // True while a spelling action of the field changes its text.
+    bool spellCheckBusy = false;
+
+public slots:
+    void slot_replaceWordBySuggestion();
+    void slot_add2Dictionary();
+    void slot_checkSpelling();
+    void slot_rehighlight();
+
+protected:
+    void enterEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QSyntaxHighlighter* highlighter = nullptr;
+    QPoint menuPosition;
+};

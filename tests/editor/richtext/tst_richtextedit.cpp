@@ -1,0 +1,307 @@
+#include "kvzallentrytablemodel.h"
+#include "kvzcompleter.h"
+#include "kvzdialogs.h"
+#include "kvzdiaryfixture.h"
+#include "kvzrichtextedit.h"
+#include "kvzrichtexteditdialog.h"
+#include "kvzspellcheckercompletertextedit.h"
+#include "kvztestsupport.h"
+
+#include <QPushButton>
+#include <QSettings>
+#include <QTextBlock>
+#include <QTextList>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+QTextCharFormat formatAt(QTextEdit* edit, int position)
+{
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(position + 1);
+    return cursor.charFormat();
+}
+
+void select(QTextEdit* edit, int anchor, int position)
+{
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    edit->setTextCursor(cursor);
+}
+} // namespace
+
+class TestRichTextEdit : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<KVZRichTextEdit> field;
+    KVZSpellCheckerCompleterTextEdit* edit = nullptr;
+    const Ui_KVZRichTextEditClass* ui = nullptr;
+
+private slots:
+    void init()
+    {
+        QSettings settings;
+        settings.clear();
+        settings.setValue("language", 42);
+        settings.setValue("completer_42/init", 1);
+        KVZDialogs::setTestMode(true);
+        field = std::make_unique<KVZRichTextEdit>();
+        edit = field->editor();
+        ui = &field->form();
+        field->show();
+    }
+    void cleanup() { field.reset(); }
+
+    void everyButtonHasItsIcon()
+    {
+        for (QAbstractButton* button : ui->toolbar->findChildren<QAbstractButton*>())
+            QVERIFY2(!button->icon().pixmap(10, 10).isNull(), qPrintable(button->objectName()));
+        QVERIFY(!edit->largeEditorButton()->icon().pixmap(10, 10).isNull());
+    }
+
+    void characterToggles_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("property");
+        QTest::addColumn<QVariant>("on");
+        QTest::addColumn<QVariant>("off");
+        QTest::newRow("bold") << "btnBold" << int(QTextFormat::FontWeight) << QVariant(75) << QVariant(50);
+        QTest::newRow("italic") << "btnItalic" << int(QTextFormat::FontItalic) << QVariant(true)
+                                << QVariant(false);
+        QTest::newRow("underline") << "btnUnderline" << int(QTextFormat::TextUnderlineStyle)
+                                   << QVariant(int(QTextCharFormat::SingleUnderline))
+                                   << QVariant(int(QTextCharFormat::NoUnderline));
+        QTest::newRow("strike-out") << "btnStrikeOut" << int(QTextFormat::FontStrikeOut) << QVariant(true)
+                                    << QVariant(false);
+    }
+    void characterToggles()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, property);
+        QFETCH(QVariant, on);
+        QFETCH(QVariant, off);
+        auto* toggle = field->findChild<QToolButton*>(button);
+        edit->setPlainText("Beton");
+        select(edit, 0, 5);
+        toggle->click();
+        QCOMPARE(formatAt(edit, 2).property(property).toInt(), on.toInt());
+        QVERIFY(toggle->isChecked());
+        toggle->click();
+        QCOMPARE(formatAt(edit, 2).property(property).toInt(), off.toInt());
+    }
+
+    void colourSkipsSeparatorsAndNonLatinCharacters()
+    {
+        edit->setPlainText(QString::fromUtf8("a€b\ncd"));
+        select(edit, 6, 0); // right to left
+        KVZDialogs::setNextColor(Qt::red);
+        ui->btnForegroundColor->click();
+        for (int position : {0, 2, 4, 5})
+            QCOMPARE(formatAt(edit, position).foreground().color(), QColor(Qt::red));
+        QVERIFY(!formatAt(edit, 1).hasProperty(QTextFormat::ForegroundBrush)); // the euro sign
+        QCOMPARE(edit->textCursor().anchor(), 6);
+        QCOMPARE(edit->textCursor().position(), 0);
+    }
+
+    void cancelledColourChangesNothing()
+    {
+        edit->setPlainText("Beton");
+        select(edit, 0, 5);
+        KVZDialogs::setNextColor(Qt::blue);
+        ui->btnForegroundColor->click();
+        edit->moveCursor(QTextCursor::End);
+        const QTextCharFormat typing = edit->currentCharFormat();
+
+        select(edit, 0, 5);
+        KVZDialogs::setNextColor(QColor());
+        ui->btnForegroundColor->click();
+        QCOMPARE(formatAt(edit, 2).foreground().color(), QColor(Qt::blue));
+        edit->moveCursor(QTextCursor::End);
+        KVZDialogs::setNextColor(QColor());
+        ui->btnForegroundColor->click();
+        QCOMPARE(edit->currentCharFormat(), typing);
+    }
+
+    void markerPaintsYellowOrWhiteByState()
+    {
+        edit->setPlainText("Beton");
+        select(edit, 0, 5);
+        ui->btnMarker->click();
+        QCOMPARE(formatAt(edit, 1).background().color(), QColor(Qt::yellow));
+        select(edit, 0, 5); // the tool bar reads the marked text
+        QCOMPARE(field->markerColor(), QColor(Qt::white));
+        ui->btnMarker->click();
+        QCOMPARE(formatAt(edit, 1).background().color(), QColor(Qt::white));
+        select(edit, 0, 5);
+        QCOMPARE(field->markerColor(), QColor(Qt::yellow));
+    }
+
+    void listButtonsAreExclusive()
+    {
+        edit->setPlainText("Beton");
+        field->setIndent(1);
+        ui->btnListBullet->click();
+        QCOMPARE(edit->textCursor().currentList()->format().style(), QTextListFormat::ListDisc);
+        ui->btnListNum->click();
+        QVERIFY(!ui->btnListBullet->isChecked());
+        QCOMPARE(edit->textCursor().currentList()->format().style(), QTextListFormat::ListDecimal);
+        ui->btnListNum->click();
+        QVERIFY(!edit->textCursor().currentList());
+        QCOMPARE(edit->textCursor().blockFormat().indent(), 1);
+    }
+
+    void indentStopsAtZero()
+    {
+        edit->setPlainText("Beton");
+        ui->btnIncreaseIndent->click();
+        ui->btnIncreaseIndent->click();
+        QCOMPARE(edit->textCursor().blockFormat().indent(), 2);
+        for (int i = 0; i < 3; ++i)
+            ui->btnDecreaseIndent->click();
+        QCOMPARE(edit->textCursor().blockFormat().indent(), 0);
+    }
+
+    void formatPainterIsOneShot()
+    {
+        edit->setPlainText("fett normal andere");
+        select(edit, 0, 4);
+        ui->btnBold->click();
+        select(edit, 1, 1);
+        ui->btnCopyFormat->click();
+        QVERIFY(field->formatCopied());
+        select(edit, 5, 11);
+        emit edit->mouseReleased();
+        QCOMPARE(formatAt(edit, 6).fontWeight(), 75);
+        QVERIFY(!field->formatCopied());
+        select(edit, 12, 18);
+        emit edit->mouseReleased();
+        QCOMPARE(formatAt(edit, 13).fontWeight(), 50);
+    }
+
+    void toolbarClickTakesBackTheLearnedText()
+    {
+        auto* completer = new KVZCompleter(0, "Leistungsstand", 14, "", 5, edit);
+        completer->appendEntry("älter");
+        field->setCompleter(completer);
+        edit->setFocus();
+        edit->setPlainText("Bewehrung verlegt");
+        QFocusEvent out(QEvent::FocusOut);
+        QCoreApplication::sendEvent(edit, &out); // learns the text
+        QCOMPARE(completer->entryList(), (QStringList{"Bewehrung verlegt", "älter"}));
+        ui->btnBold->click();
+        QCOMPARE(completer->entryList(), QStringList{"älter"});
+        ui->btnItalic->click(); // nothing new learned: nothing removed
+        QCOMPARE(completer->entryList(), QStringList{"älter"});
+    }
+};
+
+class TestRichTextEditDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { KVZDialogs::setTestMode(true); }
+
+    void fontSizesRoundTripAndCancelKeepsTheModel()
+    {
+        KvzTest::DiaryFixture diary;
+        QVERIFY(diary.created());
+        KVZSqlTableModel* model = diary.doc()->modelEntryAll();
+        const QModelIndex index = model->index(0, model->fieldIndex("progress"));
+        const QString stored = "<p><span style=\" font-size:13pt;\">groß</span> "
+                               "<span style=\" font-size:9pt;\">klein</span></p>";
+        QVERIFY(model->setData(index, stored));
+
+        QWidget window;
+        window.resize(1001, 701);
+        doc_modified = false;
+        {
+            KVZRichTextEditDialog dialog(model, "progress", index, 3, &window);
+            QCOMPARE(dialog.size(), QSize(750, 525));
+            QCOMPARE(dialog.windowTitle(), QString("Prüfungen / Messungen"));
+            const QString shown = dialog.editor()->editor()->toHtml();
+            QVERIFY(shown.contains("font-size:16pt;"));
+            QVERIFY(shown.contains("font-size:9pt;"));
+            QVERIFY(!shown.contains("font-size:13pt;"));
+            dialog.slotRejected();
+        }
+        QCOMPARE(model->data(index).toString(), stored);
+        QVERIFY(!doc_modified);
+
+        KVZRichTextEditDialog dialog(model, "progress", index, 5, &window);
+        QCOMPARE(dialog.windowTitle(), QString());
+        dialog.slotAccepted();
+        const QString written = model->data(index).toString();
+        QVERIFY(written.contains("font-size:13pt;"));
+        QVERIFY(written.contains("font-size:9pt;"));
+        QVERIFY(!written.contains("font-size:16pt;"));
+        QVERIFY(doc_modified);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    void largeEditorButtonGivesWayToTheCursor()
+    {
+        KVZSpellCheckerCompleterTextEdit edit;
+        edit.resize(200, 60);
+        edit.show();
+        QApplication::setActiveWindow(&edit);
+        QVERIFY(QTest::qWaitForWindowActive(&edit));
+        edit.setFocus();
+        edit.setPlainText("kurz");
+        QVERIFY(edit.largeEditorButton()->isHidden()); // not enabled: never shown
+
+        edit.enableLargeEditorButton(true);
+        edit.positionLargeEditorButton();
+        edit.moveCursor(QTextCursor::End);
+        QVERIFY(edit.largeEditorButton()->isVisible());
+        // The end of a long last line lies under the button at the lower right.
+        edit.setLineWrapMode(QTextEdit::NoWrap);
+        edit.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit.setPlainText(QString(10, '\n') + QString(200, 'x'));
+        QTextCursor cursor = edit.textCursor();
+        cursor.movePosition(QTextCursor::End);
+        edit.setTextCursor(cursor);
+        QVERIFY(edit.cursorRect().intersects(edit.largeEditorButton()->geometry()));
+        QVERIFY(edit.largeEditorButton()->isHidden());
+        cursor.setPosition(0);
+        edit.setTextCursor(cursor);
+        QVERIFY(edit.largeEditorButton()->isVisible());
+    }
+
+    void largeEditorButtonOpensTheDialogWithTheFieldsList()
+    {
+        QSettings().setValue("completer_42/init", 1);
+        QSettings().setValue("language", 42);
+        KVZSpellCheckerCompleterTextEdit edit;
+        edit.setCompleter(new KVZCompleter(4, "Notizen", 14, "", 9, &edit));
+        edit.fieldNumber = 4;
+        QString title;
+        bool sameList = false;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            title = dialog->windowTitle();
+            auto* large = static_cast<KVZRichTextEditDialog*>(dialog);
+            const KVZCompleter* completer = large->editor()->editor()->completer();
+            sameList = completer && completer->tableTitle() == "Notizen" && completer->registerIndex() == 4 &&
+                       completer->columnId() == 9;
+            return int(QDialog::Rejected);
+        });
+        edit.largeEditorButton()->click();
+        QCOMPARE(title, QString("Sonstige Notizen"));
+        QVERIFY(sameList);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    KvzTest::init();
+    TestRichTextEdit field;
+    TestRichTextEditDialog dialog;
+    return QTest::qExec(&field, argc, argv) | QTest::qExec(&dialog, argc, argv);
+}
+#include "tst_richtextedit.moc"
