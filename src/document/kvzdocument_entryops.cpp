@@ -2,6 +2,7 @@
 // of the companies it names, and remove it with everything that hangs on it.
 #include "kvzallentrytablemodel.h"
 #include "kvzdocument.h"
+#include "kvzsections.h"
 #include "kvzsqltablemodel.h"
 
 #include <QSet>
@@ -12,40 +13,16 @@ const QString EntryIdColumn = QStringLiteral("entry_id");
 const QString CompanyIdColumn = QStringLiteral("company_id");
 
 // The sections a copy takes over one by one (workforce and time records go together).
-const KVZDocument::EntrySection CopiedSections[] = {KVZDocument::SectionAttendee,
-                                                    KVZDocument::SectionDelay,
-                                                    KVZDocument::SectionObstruction,
-                                                    KVZDocument::SectionDfcy,
-                                                    KVZDocument::SectionAcceptance,
-                                                    KVZDocument::SectionDirective,
-                                                    KVZDocument::SectionAuxiliaryservice,
-                                                    KVZDocument::SectionConstructionmeasure,
-                                                    KVZDocument::SectionConstructionmaterial,
-                                                    KVZDocument::SectionScheduleddelivery,
-                                                    KVZDocument::SectionTelephoneNotice,
-                                                    KVZDocument::SectionConcern,
-                                                    KVZDocument::SectionEquipment};
+QList<KVZDocument::EntrySection> copiedSections()
+{
+    return KVZSections::walk([](const KVZSections::Section& s) { return s.copy == KVZSections::Copy::Rows; });
+}
 
 // The sections whose rows name companies, in the order of the snapshot.
-const KVZDocument::EntrySection CompanySections[] = {KVZDocument::SectionAttendee,
-                                                     KVZDocument::SectionWorkforce,
-                                                     KVZDocument::SectionDelay,
-                                                     KVZDocument::SectionObstruction,
-                                                     KVZDocument::SectionDfcy,
-                                                     KVZDocument::SectionAcceptance,
-                                                     KVZDocument::SectionPhoto1,
-                                                     KVZDocument::SectionPhoto2,
-                                                     KVZDocument::SectionPhoto3,
-                                                     KVZDocument::SectionPhoto4,
-                                                     KVZDocument::SectionPhoto5,
-                                                     KVZDocument::SectionDirective,
-                                                     KVZDocument::SectionAuxiliaryservice,
-                                                     KVZDocument::SectionConstructionmeasure,
-                                                     KVZDocument::SectionConstructionmaterial,
-                                                     KVZDocument::SectionScheduleddelivery,
-                                                     KVZDocument::SectionTelephoneNotice,
-                                                     KVZDocument::SectionConcern,
-                                                     KVZDocument::SectionEquipment};
+QList<KVZDocument::EntrySection> companySections()
+{
+    return KVZSections::walk([](const KVZSections::Section& s) { return s.namesCompanies; });
+}
 
 // Writes every column of row `from` in `source` into row `to` of `target`, except the skipped ones.
 void copyRowValues(KVZSqlTableModel* source, int from, KVZSqlTableModel* target, int to,
@@ -119,7 +96,7 @@ int KVZDocument::copyEntryAll(int row)
         endTransaction();
         return -1;
     }
-    for (EntrySection section : CopiedSections)
+    for (EntrySection section : copiedSections())
         copySectionRows(section, sourceId, newId);
     copyWorkforceRows(sourceId, newId);
 
@@ -200,7 +177,7 @@ void KVZDocument::lockCompanyRecords4lockedEntry(int row)
 void KVZDocument::getCompanyRecords4lockedEntry(int row, QMap<int, int>* map)
 {
     const int entryId = m_modelEntryAll->data(row, IdColumn, Qt::EditRole).toInt();
-    for (EntrySection section : CompanySections)
+    for (EntrySection section : companySections())
         modelEntrySection(section, entryId)->getCompanyIds(map);
 }
 
@@ -243,6 +220,6 @@ int KVZDocument::copyCompany(int row, int list)
 void KVZDocument::updateCompanyRecords4lockedEntry(int row, QMap<int, int>* map)
 {
     const int entryId = m_modelEntryAll->data(row, IdColumn, Qt::EditRole).toInt();
-    for (EntrySection section : CompanySections)
+    for (EntrySection section : companySections())
         modelEntrySection(section, entryId)->updateCompanyIds(map);
 }

@@ -1,31 +1,17 @@
 // Removing a daily report with everything that hangs on it.
 #include "kvzallentrytablemodel.h"
 #include "kvzdocument.h"
+#include "kvzsections.h"
 #include "kvzsqltablemodel.h"
 
 namespace {
 const QString IdColumn = QStringLiteral("id");
 
-// The sections a removal empties before the photos.
-const KVZDocument::EntrySection RemovedSections[] = {KVZDocument::SectionAttendee,
-                                                     KVZDocument::SectionWorkforce,
-                                                     KVZDocument::SectionTimeRecording,
-                                                     KVZDocument::SectionDelay,
-                                                     KVZDocument::SectionObstruction,
-                                                     KVZDocument::SectionDfcy,
-                                                     KVZDocument::SectionAcceptance,
-                                                     KVZDocument::SectionDirective,
-                                                     KVZDocument::SectionAuxiliaryservice,
-                                                     KVZDocument::SectionConstructionmeasure,
-                                                     KVZDocument::SectionConstructionmaterial,
-                                                     KVZDocument::SectionScheduleddelivery,
-                                                     KVZDocument::SectionTelephoneNotice,
-                                                     KVZDocument::SectionConcern,
-                                                     KVZDocument::SectionEquipment};
-
-const KVZDocument::EntrySection PhotoSections[] = {KVZDocument::SectionPhoto1, KVZDocument::SectionPhoto2,
-                                                   KVZDocument::SectionPhoto3, KVZDocument::SectionPhoto4,
-                                                   KVZDocument::SectionPhoto5};
+// The sections a removal empties before the photos, then the photo sections.
+QList<KVZDocument::EntrySection> removedSections(bool photos)
+{
+    return KVZSections::walk([photos](const KVZSections::Section& s) { return s.holdsPhotos == photos; });
+}
 } // namespace
 
 bool KVZDocument::removeEntryAll(int row)
@@ -48,7 +34,7 @@ bool KVZDocument::removeEntryAll(int row)
 
 bool KVZDocument::removeEntrySections(int entryId)
 {
-    for (EntrySection section : RemovedSections) {
+    for (EntrySection section : removedSections(false)) {
         KVZSqlTableModel* model = modelEntrySection(section, entryId);
         model->fetch_all();
         if (model->rowCount() > 0)
@@ -64,7 +50,7 @@ bool KVZDocument::removeEntrySections(int entryId)
 bool KVZDocument::removeEntryPhotos(int entryId)
 {
     const QString imageColumn = QStringLiteral("photo_image_id");
-    for (EntrySection section : PhotoSections) {
+    for (EntrySection section : removedSections(true)) {
         KVZSqlTableModel* model = modelEntrySection(section, entryId);
         model->fetch_all();
         for (int r = model->rowCount() - 1; r >= 0; --r) {
