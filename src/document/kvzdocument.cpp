@@ -4,6 +4,7 @@
 #include "kvzdataprotectionnotice.h"
 #include "kvzmetasettings.h"
 #include "kvzreportnumbers.h"
+#include "kvzreportoperations.h"
 #include "kvzsettingsbackup.h"
 
 #include <QDebug>
@@ -346,4 +347,46 @@ void KVZDocument::showDataProtectionMessage()
 bool KVZDocument::saveSettings()
 {
     return KVZSettingsBackup::save();
+}
+
+// ---- whole-report operations ----
+
+int KVZDocument::copyEntryAll(int row)
+{
+    return KVZReportOperations(*this).copyReport(row);
+}
+
+void KVZDocument::lockEntry(int row, bool lock)
+{
+    KVZReportOperations(*this).lock(row, lock);
+}
+
+void KVZDocument::lockCompanyRecords4lockedEntry(int row)
+{
+    KVZReportOperations(*this).snapshotCompanies(row);
+}
+
+void KVZDocument::getCompanyRecords4lockedEntry(int row, QMap<int, int>* map)
+{
+    KVZReportOperations(*this).companiesOf(row, map);
+}
+
+void KVZDocument::copyCompanyRecords4lockedEntry(QMap<int, int>* map)
+{
+    KVZReportOperations(*this).copyCompanies(map);
+}
+
+int KVZDocument::copyCompany(int row, int list)
+{
+    return KVZReportOperations(*this).copyCompany(row, list);
+}
+
+void KVZDocument::updateCompanyRecords4lockedEntry(int row, QMap<int, int>* map)
+{
+    KVZReportOperations(*this).pointToCopies(row, map);
+}
+
+bool KVZDocument::removeEntryAll(int row)
+{
+    return KVZReportOperations(*this).removeReport(row);
 }

@@ -216,8 +216,7 @@ public:
     int appendAddresslist();
     int appendAddresslistItem(int addresslistId, bool active, bool bcc);
 
-    // ---- report copy, locking with the company snapshot, removal (kvzdocument_entryops.cpp,
-    //      kvzdocument_entryremoval.cpp) ----
+    // ---- report copy, locking with the company snapshot, removal (KVZReportOperations) ----
     int copyEntryAll(int row);
     void lockEntry(int row, bool lock);
     void lockCompanyRecords4lockedEntry(int row);
@@ -226,13 +225,6 @@ public:
     int copyCompany(int row, int list);
     void updateCompanyRecords4lockedEntry(int row, QMap<int, int>* map);
     bool removeEntryAll(int row);
-
-private:
-    int appendEntrySectionRow(EntrySection section, int entryId);
-    void copySectionRows(EntrySection section, int sourceId, int targetId);
-    void copyWorkforceRows(int sourceId, int targetId);
-    bool removeEntrySections(int entryId);
-    bool removeEntryPhotos(int entryId);
 
 public:
     // ---- images and dictations (KVZImageStore; temporary files in kvzdocument_images.cpp) ----
