@@ -2,6 +2,7 @@
 
 #include "kvzallentrytablemodel.h"
 #include "kvzdataprotectionnotice.h"
+#include "kvzdocumentsdb.h"
 #include "kvzmetasettings.h"
 #include "kvzreportnumbers.h"
 #include "kvzreportoperations.h"
@@ -389,4 +390,71 @@ void KVZDocument::updateCompanyRecords4lockedEntry(int row, QMap<int, int>* map)
 bool KVZDocument::removeEntryAll(int row)
 {
     return KVZReportOperations(*this).removeReport(row);
+}
+
+// ---- attached-documents side database ----
+
+QString KVZDocument::documentsDbPath(const QString& diaryPath)
+{
+    return KVZDocumentsDb::pathFor(diaryPath);
+}
+
+int KVZDocument::createDocumentsDb(const QString& path)
+{
+    return KVZDocumentsDb::create(path);
+}
+
+bool KVZDocument::setFileVersionOnDocumentsDb(QSqlDatabase sideDb)
+{
+    return KVZDocumentsDb::setFileVersion(sideDb);
+}
+
+int KVZDocument::importDocumentFile(const QString& path, QByteArray& content)
+{
+    return KVZDocumentsDb::importFile(path, content);
+}
+
+int KVZDocument::getNewRecordId4TableOnDocumentsDb(QSqlDatabase sideDb, const QString& table)
+{
+    return KVZDocumentsDb::newRecordId(sideDb, table);
+}
+
+void KVZDocument::setNewRecordId4TableOnDocumentsDb(QSqlDatabase sideDb, const QString& table, int id)
+{
+    KVZDocumentsDb::setNewRecordId(sideDb, table, id);
+}
+
+int KVZDocument::setStatus4DocumentRecord(QSqlDatabase sideDb, const QString& table, int recordId, int status)
+{
+    return KVZDocumentsDb::setStatus(sideDb, table, recordId, status);
+}
+
+bool KVZDocument::deleteRecordsOnDocumentsDb4RecordId(QSqlDatabase sideDb, const QString& table, int recordId)
+{
+    return KVZDocumentsDb::deleteRecords(sideDb, table, recordId);
+}
+
+int KVZDocument::removeRecordsOnDocumentsDb4Entry(KVZDocument* doc, int entryId)
+{
+    return KVZDocumentsDb::removeForReport(doc, entryId);
+}
+
+int KVZDocument::storeChangesOnDocumentsDb(KVZDocument* doc)
+{
+    return KVZDocumentsDb::store(doc);
+}
+
+int KVZDocument::resetChangesOnDocumentsDb(const QString& path)
+{
+    return KVZDocumentsDb::reset(path);
+}
+
+int KVZDocument::closeChangesOnDocumentsDb()
+{
+    return KVZDocumentsDb::closeChanges(*this);
+}
+
+int KVZDocument::checkDatabase4Documents()
+{
+    return KVZDocumentsDb::referencesIn(db);
 }

@@ -276,10 +276,7 @@ private:
     QString recordUpload(int id, bool thumbnail);
 
 public:
-    // ---- attached-documents side database (kvzdocument_documentsdb.cpp) ----
-    // Attached documents live in a side database beside the diary file (".kzd").
-    // Changes are made in place and marked pending (status 1 added, 2 removed,
-    // 3 added and removed); the save settles them, the close rolls them back.
+    // ---- attached-documents side database (KVZDocumentsDb) ----
     static constexpr const char* DocumentsSchemaResource = ":/KVZDatabase/Resources/documentDB_create.sql";
     static QString documentsDbPath(const QString& diaryPath);
     int createDocumentsDb(const QString& path);
@@ -290,12 +287,8 @@ public:
     int setStatus4DocumentRecord(QSqlDatabase sideDb, const QString& table, int recordId, int status);
     bool deleteRecordsOnDocumentsDb4RecordId(QSqlDatabase sideDb, const QString& table, int recordId);
     int removeRecordsOnDocumentsDb4Entry(KVZDocument* doc, int entryId);
-    // Settles in one transaction; on failure nothing is settled, the result is -1 and
-    // doc->documentsDbSettlePendingPath names the side database until a settle succeeds.
     int storeChangesOnDocumentsDb(KVZDocument* doc);
     int resetChangesOnDocumentsDb(const QString& path);
-    // What the close does with the side database: retries a failed settle of this
-    // document's side database, else rolls the pending changes back.
     int closeChangesOnDocumentsDb();
     int checkDatabase4Documents();
     // Compaction (kvzdocument_documentsdbcompact.cpp); documentsDbModified is the
