@@ -1,11 +1,10 @@
 #include "kvzreportnumbers.h"
 
 #include "ckzshared.h"
+#include "kvzbusynotice.h"
 #include "kvzsqltablemodel.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QMessageBox>
 
 #include <climits>
 
@@ -168,16 +167,12 @@ void KVZReportNumbers::addDigit(int width)
         return;
     CKzShared::set_busy_cursor();
 
-    // A notice without buttons that stays up while the numbers are rewritten.
-    QMessageBox notice(QMessageBox::Information, tr("Umstellung der Datenbank"),
-                       tr("Der Baubericht Nr. %1 wird angelegt. Die Datenbank wird jetzt auf %2-stellige "
-                          "Berichtsnummern umgestellt.\nDieser Vorgang kann einige Minuten dauern.")
-                           .arg(width == 4 ? QStringLiteral("1000") : QStringLiteral("10000"))
-                           .arg(width),
-                       QMessageBox::NoButton);
-    notice.setWindowModality(Qt::NonModal);
-    notice.show();
-    QApplication::processEvents();
+    // A notice that stays up while the numbers are rewritten.
+    KVZBusyNotice notice(nullptr, tr("Umstellung der Datenbank"),
+                         tr("Der Baubericht Nr. %1 wird angelegt. Die Datenbank wird jetzt auf %2-stellige "
+                            "Berichtsnummern umgestellt.\nDieser Vorgang kann einige Minuten dauern.")
+                             .arg(width == 4 ? QStringLiteral("1000") : QStringLiteral("10000"))
+                             .arg(width));
 
     reports->fetch_all();
     const int rows = reports->rowCount();
