@@ -3,6 +3,7 @@
 #include "keypresseater.h"
 #include "kvzappfolders.h"
 #include "kvzapplication.h"
+#include "kvzexchangesettingsdialog.h"
 #include "kvzlanguages.h"
 #include "kvzlanguagewidget.h"
 #include "kvzmainwindow.h"
@@ -41,6 +42,7 @@ int main(int argc, char* argv[])
     CKzSettings settings;
     // Every output (printouts, lists, exports) reads the company formats.
     CKzShared::restoreCompanyOutputFormatSettings();
+    KVZExchangeSettingsDialog::registerSections();
 
     const int language = KVZStartup::readLanguage(settings);
     QLocale::setDefault(KVZLanguages::locale(language));

@@ -50,6 +50,19 @@ int nextAnswer(int fallback)
     return s.answers.isEmpty() ? fallback : s.answers.dequeue();
 }
 
+QList<QAbstractButton*> addChoiceButtons(QMessageBox& box, const QStringList& texts, int defaultIndex,
+                                         int escapeIndex)
+{
+    QList<QAbstractButton*> buttons;
+    for (const QString& t : texts)
+        buttons << box.addButton(t, QMessageBox::AcceptRole);
+    if (defaultIndex >= 0 && defaultIndex < buttons.size())
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.at(defaultIndex)));
+    if (escapeIndex >= 0 && escapeIndex < buttons.size())
+        box.setEscapeButton(buttons.at(escapeIndex));
+    return buttons;
+}
+
 QMessageBox::StandardButton firstButton(QMessageBox::StandardButtons buttons)
 {
     for (uint bit = QMessageBox::FirstButton; bit <= QMessageBox::LastButton; bit <<= 1) {
@@ -113,32 +126,54 @@ int KVZMessageBox::choose(QWidget* parent, QMessageBox::Icon icon, const QString
         return nextAnswer(defaultIndex);
     }
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
-    QList<QAbstractButton*> buttons;
-    for (const QString& t : buttonTexts)
-        buttons << box.addButton(t, QMessageBox::AcceptRole);
-    if (defaultIndex >= 0 && defaultIndex < buttons.size())
-        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.at(defaultIndex)));
-    if (escapeIndex >= 0 && escapeIndex < buttons.size())
-        box.setEscapeButton(buttons.at(escapeIndex));
+    const QList<QAbstractButton*> buttons = addChoiceButtons(box, buttonTexts, defaultIndex, escapeIndex);
     box.exec();
     return buttons.indexOf(box.clickedButton());
+}
+
+int KVZMessageBox::chooseWithCheckBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                      const QString& text, const QStringList& buttonTexts,
+                                      const QString& checkBoxText, bool* checked, int defaultIndex,
+                                      int escapeIndex)
+{
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    const QList<QAbstractButton*> buttons = addChoiceButtons(box, buttonTexts, defaultIndex, escapeIndex);
+    auto* check = new QCheckBox(checkBoxText, &box);
+    check->setChecked(checked && *checked);
+    box.setCheckBox(check);
+    int answer = -1;
+    if (testMode()) {
+        recordBox(box);
+        answer = nextAnswer(defaultIndex);
+    } else {
+        box.exec();
+        answer = buttons.indexOf(box.clickedButton());
+    }
+    if (checked)
+        *checked = check->isChecked();
+    return answer;
+}
+
+void KVZMessageBox::recordBox(QMessageBox& box)
+{
+    QStringList names = buttonNames(box.standardButtons());
+    for (QAbstractButton* b : box.buttons()) {
+        if (box.standardButton(b) == QMessageBox::NoButton)
+            names << b->text();
+    }
+    record(box.parentWidget(), box.icon(), box.windowTitle(), box.text(), names);
+    if (QCheckBox* check = box.checkBox()) {
+        if (!testState().checkStates.isEmpty())
+            check->setChecked(testState().checkStates.dequeue());
+        testState().shown.last().checkBoxText = check->text();
+        testState().shown.last().checked = check->isChecked();
+    }
 }
 
 int KVZMessageBox::exec(QMessageBox& box)
 {
     if (testMode()) {
-        QStringList names = buttonNames(box.standardButtons());
-        for (QAbstractButton* b : box.buttons()) {
-            if (box.standardButton(b) == QMessageBox::NoButton)
-                names << b->text();
-        }
-        record(box.parentWidget(), box.icon(), box.windowTitle(), box.text(), names);
-        if (QCheckBox* check = box.checkBox()) {
-            if (!testState().checkStates.isEmpty())
-                check->setChecked(testState().checkStates.dequeue());
-            testState().shown.last().checkBoxText = check->text();
-            testState().shown.last().checked = check->isChecked();
-        }
+        recordBox(box);
         const QAbstractButton* def = box.defaultButton();
         const int fallback = def ? int(box.standardButton(const_cast<QAbstractButton*>(def)))
                                  : int(firstButton(box.standardButtons()));
@@ -151,11 +186,15 @@ QMessageBox::StandardButton KVZMessageBox::withCheckBox(QWidget* parent, QMessag
                                                         const QString& title, const QString& text,
                                                         const QString& checkBoxText, bool* checked,
                                                         QMessageBox::StandardButtons buttons,
-                                                        QMessageBox::StandardButton defaultButton)
+                                                        QMessageBox::StandardButton defaultButton,
+                                                        Qt::TextFormat format)
 {
     QMessageBox box(icon, title, text, buttons, parent);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
+    box.setTextFormat(format);
+    if (format == Qt::RichText)
+        box.setTextInteractionFlags(Qt::TextBrowserInteraction);
     auto* check = new QCheckBox(checkBoxText, &box);
     check->setChecked(checked && *checked);
     box.setCheckBox(check);

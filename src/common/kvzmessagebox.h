@@ -44,12 +44,20 @@ public:
                       const QStringList& buttonTexts, int defaultIndex = 0, int escapeIndex = -1);
 
     // A box with a check box ("nicht mehr anzeigen" and the like); *checked gives the
-    // check box's start state and receives its state when the box closed.
+    // check box's start state and receives its state when the box closed. Rich text
+    // shows its links clickable.
     static QMessageBox::StandardButton
     withCheckBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                  const QString& checkBoxText, bool* checked,
                  QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+                 Qt::TextFormat format = Qt::AutoText);
+
+    // choose() with a check box, *checked as for withCheckBox.
+    static int chooseWithCheckBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                  const QString& text, const QStringList& buttonTexts,
+                                  const QString& checkBoxText, bool* checked, int defaultIndex = 0,
+                                  int escapeIndex = -1);
 
     // Shows a prepared box (for boxes with check boxes or details). In test mode the
     // box is never executed: the next queued answer is returned, else its default;
@@ -68,6 +76,7 @@ public:
     static void clearShown();
 
 private:
+    static void recordBox(QMessageBox& box);
     static QMessageBox::StandardButton show(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                             const QString& text, QMessageBox::StandardButtons buttons,
                                             QMessageBox::StandardButton defaultButton);

@@ -1,5 +1,13 @@
 #include "kvzdocument.h"
 
+#include "kvzallentrytablemodel.h"
+#include "kvzdataprotectionnotice.h"
+#include "kvzdocumentsdb.h"
+#include "kvzmetasettings.h"
+#include "kvzreportnumbers.h"
+#include "kvzreportoperations.h"
+#include "kvzsettingsbackup.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -16,6 +24,11 @@ bool doc_modified = false;
 
 KVZDocument* KVZDocument::theDocument = nullptr;
 QSqlDatabase KVZDocument::db;
+
+void KVZDocument::setModified(bool modified)
+{
+    doc_modified = modified;
+}
 
 namespace {
 std::function<quint32()>& tempRandomSource()
@@ -75,7 +88,9 @@ QString KVZDocument::tempRoot()
     const QByteArray native = QFile::encodeName(root);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
         qWarning() << "cannot create temporary folder" << root;
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) {
         qWarning() << "temporary folder is not ours:" << root;
         return QString();
@@ -169,4 +184,277 @@ QStringList KVZDocument::schemaStatements()
             statements << part.trimmed();
     }
     return statements;
+}
+
+// ---- report numbers ----
+
+KVZReportNumbers KVZDocument::reportNumbers() const
+{
+    return KVZReportNumbers(m_modelEntryAll, m_modelExternalEntryNumber);
+}
+
+int KVZDocument::entryNumberDigits(const QString& text)
+{
+    return KVZReportNumbers::digits(text);
+}
+
+int KVZDocument::entryNumberDigits(int row)
+{
+    return reportNumbers().digits(row);
+}
+
+QString KVZDocument::entryNumberString(int row)
+{
+    return reportNumbers().numberString(row);
+}
+
+QChar KVZDocument::entryNumberLetter(int row)
+{
+    return reportNumbers().letter(row);
+}
+
+int KVZDocument::entryNumberInt(int row)
+{
+    return reportNumbers().number(row);
+}
+
+QString KVZDocument::entryNumberWithUserId(int row)
+{
+    return reportNumbers().withUserId(row);
+}
+
+QString KVZDocument::externalEntryNumberString(int row)
+{
+    return reportNumbers().externalNumberString(row);
+}
+
+int KVZDocument::maxEntryNumber()
+{
+    return reportNumbers().maxNumber();
+}
+
+int KVZDocument::maxEntryNumber(int& number, QChar& letter)
+{
+    return reportNumbers().maxNumber(number, letter);
+}
+
+int KVZDocument::maxEntryID()
+{
+    return m_modelEntryAll->last_id();
+}
+
+void KVZDocument::entrySetNumberText(int row)
+{
+    reportNumbers().setNumberText(row);
+}
+
+QString KVZDocument::currentNumberText(const QString& text, bool locked)
+{
+    return KVZReportNumbers::currentNumberText(text, locked);
+}
+
+void KVZDocument::entryNumbersAddDigit(int digits)
+{
+    reportNumbers().addDigit(digits);
+}
+
+bool KVZDocument::checkDocument4UserId()
+{
+    return reportNumbers().anyUserId();
+}
+
+// ---- settings of this diary ----
+
+KVZMetaSettings KVZDocument::metaSettings() const
+{
+    return KVZMetaSettings(m_modelMeta);
+}
+
+void KVZDocument::setNoFileSizeWarning()
+{
+    metaSettings().setValue(KVZMetaSettings::NoFileSizeWarning, 1);
+}
+
+int KVZDocument::noFileSizeWarning()
+{
+    return metaSettings().value(KVZMetaSettings::NoFileSizeWarning).toInt();
+}
+
+bool KVZDocument::exportedTo()
+{
+    return metaSettings().contains(KVZMetaSettings::ExportedTo);
+}
+
+bool KVZDocument::exportedFrom()
+{
+    return metaSettings().contains(KVZMetaSettings::ExportedFrom);
+}
+
+void KVZDocument::setMasterDataImportVersion(const QDateTime& version)
+{
+    if (version.isValid())
+        metaSettings().setValue(KVZMetaSettings::MasterDataImportVersion,
+                                version.toString(KVZMetaSettings::TimeStampFormat));
+}
+
+QDateTime KVZDocument::masterDataImportVersion()
+{
+    return QDateTime::fromString(metaSettings().value(KVZMetaSettings::MasterDataImportVersion).toString(),
+                                 KVZMetaSettings::TimeStampFormat);
+}
+
+void KVZDocument::setImageUploadAdvertisingMessage1Shown()
+{
+    metaSettings().setValue(KVZMetaSettings::ImageUploadMessage1, 1);
+}
+
+void KVZDocument::setImageUploadAdvertisingMessage2Shown()
+{
+    metaSettings().setValue(KVZMetaSettings::ImageUploadMessage2, 1);
+}
+
+int KVZDocument::imageUploadAdvertisingMessage1Shown()
+{
+    return metaSettings().value(KVZMetaSettings::ImageUploadMessage1).toInt();
+}
+
+int KVZDocument::imageUploadAdvertisingMessage2Shown()
+{
+    return metaSettings().value(KVZMetaSettings::ImageUploadMessage2).toInt();
+}
+
+void KVZDocument::setVondrasuiteDatabasePath(const QString& path)
+{
+    metaSettings().setValue(KVZMetaSettings::DefectManagerPath, path);
+    setModified(true);
+}
+
+void KVZDocument::removeVondrasuiteDatabasePath()
+{
+    if (metaSettings().remove(KVZMetaSettings::DefectManagerPath))
+        setModified(true);
+}
+
+QString KVZDocument::getVondrasuiteDatabasePath()
+{
+    return metaSettings().value(KVZMetaSettings::DefectManagerPath).toString();
+}
+
+void KVZDocument::showDataProtectionMessage()
+{
+    KVZDataProtectionNotice::show();
+}
+
+bool KVZDocument::saveSettings()
+{
+    return KVZSettingsBackup::save();
+}
+
+// ---- whole-report operations ----
+
+int KVZDocument::copyEntryAll(int row)
+{
+    return KVZReportOperations(*this).copyReport(row);
+}
+
+void KVZDocument::lockEntry(int row, bool lock)
+{
+    KVZReportOperations(*this).lock(row, lock);
+}
+
+void KVZDocument::lockCompanyRecords4lockedEntry(int row)
+{
+    KVZReportOperations(*this).snapshotCompanies(row);
+}
+
+void KVZDocument::getCompanyRecords4lockedEntry(int row, QMap<int, int>* map)
+{
+    KVZReportOperations(*this).companiesOf(row, map);
+}
+
+void KVZDocument::copyCompanyRecords4lockedEntry(QMap<int, int>* map)
+{
+    KVZReportOperations(*this).copyCompanies(map);
+}
+
+int KVZDocument::copyCompany(int row, int list)
+{
+    return KVZReportOperations(*this).copyCompany(row, list);
+}
+
+void KVZDocument::updateCompanyRecords4lockedEntry(int row, QMap<int, int>* map)
+{
+    KVZReportOperations(*this).pointToCopies(row, map);
+}
+
+bool KVZDocument::removeEntryAll(int row)
+{
+    return KVZReportOperations(*this).removeReport(row);
+}
+
+// ---- attached-documents side database ----
+
+QString KVZDocument::documentsDbPath(const QString& diaryPath)
+{
+    return KVZDocumentsDb::pathFor(diaryPath);
+}
+
+int KVZDocument::createDocumentsDb(const QString& path)
+{
+    return KVZDocumentsDb::create(path);
+}
+
+bool KVZDocument::setFileVersionOnDocumentsDb(QSqlDatabase sideDb)
+{
+    return KVZDocumentsDb::setFileVersion(sideDb);
+}
+
+int KVZDocument::importDocumentFile(const QString& path, QByteArray& content)
+{
+    return KVZDocumentsDb::importFile(path, content);
+}
+
+int KVZDocument::getNewRecordId4TableOnDocumentsDb(QSqlDatabase sideDb, const QString& table)
+{
+    return KVZDocumentsDb::newRecordId(sideDb, table);
+}
+
+void KVZDocument::setNewRecordId4TableOnDocumentsDb(QSqlDatabase sideDb, const QString& table, int id)
+{
+    KVZDocumentsDb::setNewRecordId(sideDb, table, id);
+}
+
+int KVZDocument::setStatus4DocumentRecord(QSqlDatabase sideDb, const QString& table, int recordId, int status)
+{
+    return KVZDocumentsDb::setStatus(sideDb, table, recordId, status);
+}
+
+bool KVZDocument::deleteRecordsOnDocumentsDb4RecordId(QSqlDatabase sideDb, const QString& table, int recordId)
+{
+    return KVZDocumentsDb::deleteRecords(sideDb, table, recordId);
+}
+
+int KVZDocument::removeRecordsOnDocumentsDb4Entry(KVZDocument* doc, int entryId)
+{
+    return KVZDocumentsDb::removeForReport(doc, entryId);
+}
+
+int KVZDocument::storeChangesOnDocumentsDb(KVZDocument* doc)
+{
+    return KVZDocumentsDb::store(doc);
+}
+
+int KVZDocument::resetChangesOnDocumentsDb(const QString& path)
+{
+    return KVZDocumentsDb::reset(path);
+}
+
+int KVZDocument::closeChangesOnDocumentsDb()
+{
+    return KVZDocumentsDb::closeChanges(*this);
+}
+
+int KVZDocument::checkDatabase4Documents()
+{
+    return KVZDocumentsDb::referencesIn(db);
 }

@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
-#include <QMessageBox>
 #include <QObject>
 #include <QPixmap>
 #include <QSqlDatabase>
@@ -17,8 +16,10 @@
 
 class KVZSqlTableModel;
 class KVZAllEntryTableModel;
+class KVZMetaSettings;
+class KVZReportNumbers;
 
-// The unsaved-changes flag the program acts on; set by editors and the key filter.
+// The unsaved-changes flag the program acts on; set through KVZDocument::setModified.
 extern bool doc_modified;
 
 // The one open diary document. The same object holds one document after another:
@@ -38,13 +39,20 @@ public:
     static constexpr const char* CurrentFileVersion = "0.4";
     static constexpr const char* SchemaResource = ":/KVZDatabase/Resources/database_create.sql";
 
-    enum class TempKind { File, Folder };
+    enum class TempKind
+    {
+        File,
+        Folder
+    };
 
     explicit KVZDocument(QObject* parent = nullptr);
     ~KVZDocument() override;
 
     static KVZDocument* theDocument;
     static QSqlDatabase* database();
+
+    // Marks the open diary as changed (or saved): the one writer of doc_modified.
+    static void setModified(bool modified);
 
     // Free temporary names "<tmp>/kdx_temp.<up>.<r>[.<suffix>]", created exclusively
     // (as an empty file or a folder) inside a private per-user folder.
@@ -82,10 +90,10 @@ public slots:
     void sqlTableIdGenerator(int row, QSqlRecord& record);
 
 public:
-
     // ---- document-wide and per-report models (kvzdocument_models.cpp) ----
     // The twenty per-report section kinds, in the order in which they are built.
-    enum EntrySection {
+    enum EntrySection
+    {
         SectionAttendee,
         SectionWorkforce,
         SectionTimeRecording,
@@ -159,7 +167,8 @@ protected:
     void bringEntriesIntoCurrentForm();
 
 public:
-    // ---- reports, numbers, companies and address lists (kvzdocument_entries.cpp) ----
+    // ---- report numbers (KVZReportNumbers) ----
+    KVZReportNumbers reportNumbers() const;
     static int entryNumberDigits(const QString& text);
     int entryNumberDigits(int row);
     QString entryNumberString(int row);
@@ -175,6 +184,8 @@ public:
     static QString currentNumberText(const QString& text, bool locked);
     void entryNumbersAddDigit(int digits);
     bool checkDocument4UserId();
+
+    // ---- reports, section rows, companies and address lists (kvzdocument_entries.cpp) ----
     static QString plainText2RichText(const QString& text);
 
     int appendEntry();
@@ -205,8 +216,7 @@ public:
     int appendAddresslist();
     int appendAddresslistItem(int addresslistId, bool active, bool bcc);
 
-    // ---- report copy, locking with the company snapshot, removal (kvzdocument_entryops.cpp,
-    //      kvzdocument_entryremoval.cpp) ----
+    // ---- report copy, locking with the company snapshot, removal (KVZReportOperations) ----
     int copyEntryAll(int row);
     void lockEntry(int row, bool lock);
     void lockCompanyRecords4lockedEntry(int row);
@@ -216,15 +226,8 @@ public:
     void updateCompanyRecords4lockedEntry(int row, QMap<int, int>* map);
     bool removeEntryAll(int row);
 
-private:
-    int appendEntrySectionRow(EntrySection section, int entryId);
-    void copySectionRows(EntrySection section, int sourceId, int targetId);
-    void copyWorkforceRows(int sourceId, int targetId);
-    bool removeEntrySections(int entryId);
-    bool removeEntryPhotos(int entryId);
-
 public:
-    // ---- images, dictations, meta settings (kvzdocument_images.cpp, kvzdocument_meta.cpp) ----
+    // ---- images and dictations (KVZImageStore; temporary files in kvzdocument_images.cpp) ----
     // Pictures are stored upright, fitted to the photo size, as JPEG with a thumbnail.
     int createImage(const QString& path);
     int createImage(const QPixmap& pixmap);
@@ -250,7 +253,8 @@ public:
     void decrementCompactDbImageCnt();
     void decrementCompactDbAudioCnt();
     void resetCompactDbAudioCnt();
-    // Settings of this diary in its meta table, written at once through the meta model.
+    // ---- settings of this diary in its meta table (KVZMetaSettings) ----
+    KVZMetaSettings metaSettings() const;
     void setNoFileSizeWarning();
     int noFileSizeWarning();
     bool exportedTo();
@@ -268,17 +272,11 @@ public:
     void showDataProtectionMessage();
 
 private:
-    int insertImage(const QImage& picture);
-    QByteArray readImageColumn(int id, bool thumbnail);
     QString writeImageTempFile(int id, bool thumbnail);
     QString recordUpload(int id, bool thumbnail);
 
 public:
-
-    // ---- attached-documents side database (kvzdocument_documentsdb.cpp) ----
-    // Attached documents live in a side database beside the diary file (".kzd").
-    // Changes are made in place and marked pending (status 1 added, 2 removed,
-    // 3 added and removed); the save settles them, the close rolls them back.
+    // ---- attached-documents side database (KVZDocumentsDb) ----
     static constexpr const char* DocumentsSchemaResource = ":/KVZDatabase/Resources/documentDB_create.sql";
     static QString documentsDbPath(const QString& diaryPath);
     int createDocumentsDb(const QString& path);
@@ -289,12 +287,8 @@ public:
     int setStatus4DocumentRecord(QSqlDatabase sideDb, const QString& table, int recordId, int status);
     bool deleteRecordsOnDocumentsDb4RecordId(QSqlDatabase sideDb, const QString& table, int recordId);
     int removeRecordsOnDocumentsDb4Entry(KVZDocument* doc, int entryId);
-    // Settles in one transaction; on failure nothing is settled, the result is -1 and
-    // doc->documentsDbSettlePendingPath names the side database until a settle succeeds.
     int storeChangesOnDocumentsDb(KVZDocument* doc);
     int resetChangesOnDocumentsDb(const QString& path);
-    // What the close does with the side database: retries a failed settle of this
-    // document's side database, else rolls the pending changes back.
     int closeChangesOnDocumentsDb();
     int checkDatabase4Documents();
     // Compaction (kvzdocument_documentsdbcompact.cpp); documentsDbModified is the
@@ -317,13 +311,12 @@ private:
     void offerCompaction();
     void closeConnection();
     bool openWorkingCopyConnection();
-    int failSave(QMessageBox::Icon icon, const QString& title, const QString& text);
+    int failSave(bool critical, const QString& title, const QString& text);
     bool enoughSpace(const QString& folder, qint64 freed, qint64 needed);
     int writeInPlace();
     int writeSaveAs(const QString& newPath);
 
 public:
-
     // ---- open and upgrade (kvzdocument_open.cpp, kvzdocument_upgrade.cpp) ----
     bool openDocument(const QString& path, bool& ok);
 
@@ -331,7 +324,7 @@ public:
     QString checkDbIntegrity(QSqlDatabase db);
     QString getBackupFile4Restore(const QString& path, int& found);
     int restoreBackupFile(const QString& path, const QString& backup, QString& newName, QString& error);
-    QHash<QString, QHash<QString, QString> > read_tables_info() const;
+    QHash<QString, QHash<QString, QString>> read_tables_info() const;
     QHash<QString, QString> read_fields_info(const QString& createStatement) const;
     // Whether a "fileversion" text names a newer format than this program writes.
     static bool isNewerFileVersion(const QString& version);
@@ -344,8 +337,19 @@ public:
 
 private:
     struct OpenState;
-    enum class DamagedOutcome { Restored, RestoreFailed, Cancelled, OpenDamaged };
-    enum class StageResult { Continue, Failed, Finished };
+    enum class DamagedOutcome
+    {
+        Restored,
+        RestoreFailed,
+        Cancelled,
+        OpenDamaged
+    };
+    enum class StageResult
+    {
+        Continue,
+        Failed,
+        Finished
+    };
     StageResult openCheckedFile(const QString& path, bool& ok, OpenState& state);
     bool probeDemoProject(const QString& path);
     bool probeVersionAndIntegrity(const QString& path, bool& newer, bool& damaged);
@@ -353,7 +357,7 @@ private:
     bool checkFreeSpace(const QString& path);
     bool createWorkingCopy(const QString& path, OpenState& state);
     bool openDocumentConnection(OpenState& state);
-    bool checkRequiredTables(const QHash<QString, QHash<QString, QString> >& tables);
+    bool checkRequiredTables(const QHash<QString, QHash<QString, QString>>& tables);
     bool upgradeSchema(const QString& path, OpenState& state);
     bool failOpen(const QString& path, const OpenState& state);
     bool completeOpen(const QString& path, OpenState& state);
@@ -370,7 +374,6 @@ private:
     void showMissingDocumentsDbNotice();
 
 public:
-
 signals:
     void documentOpened(KVZDocument*);
     void documentClosed(KVZDocument*);
@@ -390,17 +393,8 @@ public:
     KVZSqlTableModel* m_modelExternalEntryNumber = nullptr;
     KVZAllEntryTableModel* m_modelEntryAll = nullptr;
 
-    QString scriptTempFile;
-    QString photoAlbumDir;
-    QString photoAlbumFileName;
-    QString photoAlbumFileSuffix;
-    int photoAlbumPhotosPerPage = 0;
-    QList<int> photoAlbumEntryIds;
-    int photoAlbumPageCnt = 0;
     QMap<int, QString> uploadImageFiles;
     QMap<int, QString> uploadThumbnailFiles;
-    bool upload2TramveldServer = false;
-    int maxTramveldServerImageCount = 0;
 
     int compactDbImageCnt = 0;
     int compactDbAudioCnt = 0;

@@ -4,6 +4,7 @@
 #include "kvzsqltablemodel.h"
 
 #include "kvzautotexts.h"
+#include "kvzclock.h"
 #include "kvzmessagebox.h"
 
 #include <QSettings>
@@ -80,7 +81,7 @@ void writeNewDocumentRows(KVZDocument* doc)
         {QStringLiteral("footer_left"), KVZDocument::tr("Tramveld")},
         {QStringLiteral("footer_center"), KVZDocument::tr("Kelvodex")},
         {QStringLiteral("footer_right"), KVZDocument::tr("www.tramveld.de")},
-        {QStringLiteral("createdate"), QDate::currentDate()},
+        {QStringLiteral("createdate"), KVZClock::today()},
         {QStringLiteral("entrycounter"), 0},
         {QStringLiteral("email_subject"), empty},
         {QStringLiteral("email_body"), empty},
@@ -105,21 +106,21 @@ void writeDefaultCompleterLists()
     const QString unit = KVZDocument::tr("Einheit");
     if (!hasCompleterList(materials, unit))
         KVZAutoTexts::writeEntry(RegisterConstructionMaterials, materials, unit,
-                                    {KVZDocument::tr("m"), KVZDocument::tr("m²"), KVZDocument::tr("m³"),
-                                     KVZDocument::tr("kg"), KVZDocument::tr("t")});
+                                 {KVZDocument::tr("m"), KVZDocument::tr("m²"), KVZDocument::tr("m³"),
+                                  KVZDocument::tr("kg"), KVZDocument::tr("t")});
 
     const QString deficiencies = KVZDocument::tr("Mängel");
     const QString roomName = KVZDocument::tr("Raumname");
     if (!hasCompleterList(deficiencies, roomName))
         KVZAutoTexts::writeEntry(RegisterDeficiencies, deficiencies, roomName,
-                                    {KVZDocument::tr("Büro"), KVZDocument::tr("Küche"), KVZDocument::tr("WC"),
-                                     KVZDocument::tr("Flur"), KVZDocument::tr("Treppenhaus"),
-                                     KVZDocument::tr("Zimmer")});
+                                 {KVZDocument::tr("Büro"), KVZDocument::tr("Küche"), KVZDocument::tr("WC"),
+                                  KVZDocument::tr("Flur"), KVZDocument::tr("Treppenhaus"),
+                                  KVZDocument::tr("Zimmer")});
     const QString roomBook = KVZDocument::tr("Raumbuch-Nr.");
     if (!hasCompleterList(deficiencies, roomBook))
         KVZAutoTexts::writeEntry(RegisterDeficiencies, deficiencies, roomBook,
-                                    {KVZDocument::tr("UG-001"), KVZDocument::tr("EG-001"),
-                                     KVZDocument::tr("OG-001"), KVZDocument::tr("DG-001")});
+                                 {KVZDocument::tr("UG-001"), KVZDocument::tr("EG-001"),
+                                  KVZDocument::tr("OG-001"), KVZDocument::tr("DG-001")});
 }
 } // namespace
 
@@ -160,7 +161,7 @@ bool KVZDocument::createDocument(bool hideSyncButton)
 
     writeDefaultCompleterLists();
 
-    doc_modified = false;
+    setModified(false);
     documentsDbModified = false;
     resetMasterDataModifiedFlags();
     if (hideSyncButton)

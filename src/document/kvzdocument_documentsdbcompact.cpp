@@ -1,17 +1,16 @@
 #include "kvzdocument.h"
 
 #include "ckzshared.h"
+#include "kvzbusynotice.h"
 #include "kvzdocumenthooks.h"
 #include "kvzdocumentsdbconnection.h"
 #include "kvzmessagebox.h"
 #include "kvzsleep.h"
 
-#include <QApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -99,24 +98,16 @@ void KVZDocument::checkDocumentDBsFreeSpace(bool afterSave)
 void KVZDocument::compactDocumentDB(bool interactive, bool removeDeadRecords)
 {
     // The notice stays up, without a button to click, until the work is done.
-    std::unique_ptr<QMessageBox> notice;
-    auto endNotice = [&notice] {
-        notice->hide();
-        QApplication::processEvents();
-    };
+    std::unique_ptr<KVZBusyNotice> notice;
+    auto endNotice = [&notice] { notice->close(); };
     if (interactive) {
         CKzShared::set_busy_cursor();
-        notice = std::make_unique<QMessageBox>(
-            QMessageBox::NoIcon, tr("Dokumente-Datenbank komprimieren"),
+        notice = std::make_unique<KVZBusyNotice>(
+            KVZDocumentHooks::parentWidget(), tr("Dokumente-Datenbank komprimieren"),
             tr("Die Dokumente-Datenbank wird jetzt komprimiert.\nDieser Vorgang kann für größere Datenbanken "
                "mehrere Minuten dauern.\n\nUnterbrechen Sie diesen Vorgang nicht und schalten Sie den "
                "Computer "
-               "nicht aus.\n"),
-            QMessageBox::NoButton, KVZDocumentHooks::parentWidget());
-        notice->setWindowModality(Qt::NonModal);
-        notice->addButton(QString(), QMessageBox::AcceptRole)->setMaximumHeight(0);
-        notice->show();
-        QApplication::processEvents();
+               "nicht aus.\n"));
         KVZSleep::sleep(5000);
     }
 

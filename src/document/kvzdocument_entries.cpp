@@ -1,8 +1,10 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzdocument.h"
+#include "kvzsections.h"
 #include "kvzsqltablemodel.h"
 
 #include "ckzshared.h"
+#include "kvzclock.h"
 #include "kvzmessagebox.h"
 
 #include <QApplication>
@@ -17,188 +19,7 @@ namespace {
 constexpr const char* EntryUidSettingsKey = "entry/UID";
 constexpr int MinNumberWidth = 3;
 constexpr int MaxEntryNumber = 99999;
-
-// The number text cut after its digits, keeping one following character
-// unless it is white space: "012b (Entwurf)" -> "012b".
-QString cutAfterDigits(const QString& text, int digits)
-{
-    if (digits < 0)
-        return QString();
-    if (text.length() <= digits + 1)
-        return text;
-    const QChar next = text.at(digits);
-    return next.isSpace() ? text.left(digits) : text.left(digits + 1);
-}
-
-// The leading ASCII digits read as a decimal number, 0 without any.
-int leadingAsciiNumber(const QString& text)
-{
-    qint64 value = 0;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            break;
-        value = qMin<qint64>(value * 10 + (c.unicode() - '0'), INT_MAX);
-    }
-    return int(value);
-}
-
-// At equal numbers a letter beats none, and a higher letter code a lower one.
-bool letterBeats(QChar candidate, QChar best)
-{
-    if (candidate.isNull())
-        return false;
-    return best.isNull() || candidate.unicode() > best.unicode();
-}
 } // namespace
-
-// ---- report numbers ----
-
-int KVZDocument::entryNumberDigits(const QString& text)
-{
-    int count = 0;
-    while (count < text.length() && text.at(count).isDigit())
-        ++count;
-    return count == 0 ? -1 : count;
-}
-
-int KVZDocument::entryNumberDigits(int row)
-{
-    return entryNumberDigits(m_modelEntryAll->data(row, QStringLiteral("number"), Qt::EditRole).toString());
-}
-
-QString KVZDocument::entryNumberString(int row)
-{
-    const QString text = m_modelEntryAll->data(row, QStringLiteral("number"), Qt::EditRole).toString();
-    return cutAfterDigits(text, entryNumberDigits(text));
-}
-
-QString KVZDocument::externalEntryNumberString(int row)
-{
-    const QString text =
-        m_modelExternalEntryNumber->data(row, QStringLiteral("number"), Qt::EditRole).toString();
-    return cutAfterDigits(text, entryNumberDigits(text));
-}
-
-QChar KVZDocument::entryNumberLetter(int row)
-{
-    const QString number = entryNumberString(row);
-    const int digits = entryNumberDigits(number);
-    if (digits > 0 && digits < number.length())
-        return number.at(digits);
-    return QChar();
-}
-
-int KVZDocument::entryNumberInt(int row)
-{
-    return leadingAsciiNumber(entryNumberString(row));
-}
-
-QString KVZDocument::entryNumberWithUserId(int row)
-{
-    const QString text = m_modelEntryAll->data(row, QStringLiteral("number"), Qt::EditRole).toString();
-    const QString userId = m_modelEntryAll->data(row, QStringLiteral("user_id"), Qt::EditRole).toString();
-    if (userId.isEmpty())
-        return text;
-    const int paren = text.indexOf(QLatin1Char('('));
-    if (paren > 0)
-        return text.left(paren - 1) + QLatin1Char('-') + userId + text.mid(paren - 1);
-    return text + QLatin1Char('-') + userId;
-}
-
-int KVZDocument::maxEntryNumber()
-{
-    m_modelEntryAll->fetch_all();
-    int best = 0;
-    const int rows = m_modelEntryAll->rowCount();
-    for (int row = 0; row < rows; ++row)
-        best = qMax(best, entryNumberInt(row));
-    return best;
-}
-
-int KVZDocument::maxEntryNumber(int& number, QChar& letter)
-{
-    number = -1;
-    letter = QChar();
-    int bestRow = -1;
-    m_modelEntryAll->fetch_all();
-    const int rows = m_modelEntryAll->rowCount();
-    for (int row = 0; row < rows; ++row) {
-        const int value = entryNumberInt(row);
-        const QChar rowLetter = entryNumberLetter(row);
-        if (value > number || (value == number && letterBeats(rowLetter, letter))) {
-            number = value;
-            letter = rowLetter;
-            bestRow = row;
-        }
-    }
-    return bestRow;
-}
-
-int KVZDocument::maxEntryID()
-{
-    return m_modelEntryAll->last_id();
-}
-
-QString KVZDocument::currentNumberText(const QString& text, bool locked)
-{
-    const int digits = entryNumberDigits(text);
-    if (locked) {
-        // a locked number without leading digits is not ours to cut
-        if (digits > 0 && text.length() > digits + 1)
-            return cutAfterDigits(text, digits);
-    } else if (text.length() <= digits + 1) {
-        return text + tr(" (Entwurf)");
-    }
-    return text;
-}
-
-void KVZDocument::entrySetNumberText(int row)
-{
-    const QString text = m_modelEntryAll->data(row, QStringLiteral("number"), Qt::EditRole).toString();
-    const bool locked = m_modelEntryAll->data(row, QStringLiteral("locked"), Qt::EditRole).toBool();
-    const QString result = currentNumberText(text, locked);
-    if (result != text)
-        m_modelEntryAll->setData(row, QStringLiteral("number"), result, Qt::EditRole);
-}
-
-void KVZDocument::entryNumbersAddDigit(int digits)
-{
-    if (digits < 4 || digits > 5 || entryNumberDigits(0) == digits)
-        return;
-    CKzShared::set_busy_cursor();
-
-    // A notice without buttons that stays up while the numbers are rewritten.
-    QMessageBox notice(QMessageBox::Information, tr("Umstellung der Datenbank"),
-                       tr("Der Baubericht Nr. %1 wird angelegt. Die Datenbank wird jetzt auf %2-stellige "
-                          "Berichtsnummern umgestellt.\nDieser Vorgang kann einige Minuten dauern.")
-                           .arg(digits == 4 ? QStringLiteral("1000") : QStringLiteral("10000"))
-                           .arg(digits),
-                       QMessageBox::NoButton);
-    notice.setWindowModality(Qt::NonModal);
-    notice.show();
-    QApplication::processEvents();
-
-    m_modelEntryAll->fetch_all();
-    const int rows = m_modelEntryAll->rowCount();
-    for (int row = 0; row < rows; ++row) {
-        const QString text = m_modelEntryAll->data(row, QStringLiteral("number"), Qt::EditRole).toString();
-        m_modelEntryAll->setData(row, QStringLiteral("number"), QStringLiteral("0") + text, Qt::EditRole);
-    }
-    m_modelEntryAll->submitAll();
-    notice.close();
-    CKzShared::restore_cursor();
-}
-
-bool KVZDocument::checkDocument4UserId()
-{
-    m_modelEntryAll->fetch_all();
-    const int rows = m_modelEntryAll->rowCount();
-    for (int row = 0; row < rows; ++row) {
-        if (!m_modelEntryAll->data(row, QStringLiteral("user_id"), Qt::EditRole).toString().isEmpty())
-            return true;
-    }
-    return false;
-}
 
 QString KVZDocument::plainText2RichText(const QString& text)
 {
@@ -268,15 +89,16 @@ int KVZDocument::appendEntry()
     const QString userId = QSettings().value(QLatin1String(EntryUidSettingsKey)).toString();
     // an empty text, not NULL: the text columns are NOT NULL
     const QString empty = QStringLiteral("");
+    const QDateTime now = KVZClock::now();
     const QHash<QString, QVariant> values{
         {QStringLiteral("locked"), 0},
         {QStringLiteral("persistent_document"), QVariant()},
         {QStringLiteral("persistent_document_ct"), QVariant()},
         {QStringLiteral("number"), tr("%0 (Entwurf)").arg(number)},
-        {QStringLiteral("inspection_date"), QDate::currentDate()},
-        {QStringLiteral("inspection_time_from"), QTime::currentTime()},
-        {QStringLiteral("inspection_time_to"), QTime::currentTime()},
-        {QStringLiteral("env_time"), QTime::currentTime()},
+        {QStringLiteral("inspection_date"), now.date()},
+        {QStringLiteral("inspection_time_from"), now.time()},
+        {QStringLiteral("inspection_time_to"), now.time()},
+        {QStringLiteral("env_time"), now.time()},
         {QStringLiteral("env_weather1"), empty},
         {QStringLiteral("env_weather2"), empty},
         {QStringLiteral("env_weather3"), empty},
@@ -303,10 +125,15 @@ int KVZDocument::appendEntry()
 // ---- section rows of a report ----
 
 namespace {
-QHash<QString, QVariant> progressRow(int entryId, int type)
+int typeCode(KVZDocument::EntrySection section)
+{
+    return KVZSections::of(section).typeCode;
+}
+
+QHash<QString, QVariant> progressRow(int entryId, KVZDocument::EntrySection section)
 {
     return {{QStringLiteral("entry_id"), entryId},
-            {QStringLiteral("type"), type},
+            {QStringLiteral("type"), typeCode(section)},
             {QStringLiteral("roomname"), QStringLiteral("")},
             {QStringLiteral("roombook_number"), QStringLiteral("")},
             {QStringLiteral("description"), QStringLiteral("")},
@@ -315,10 +142,10 @@ QHash<QString, QVariant> progressRow(int entryId, int type)
             {QStringLiteral("image_cnt"), 0}};
 }
 
-QHash<QString, QVariant> taskRow(int entryId, int type)
+QHash<QString, QVariant> taskRow(int entryId, KVZDocument::EntrySection section)
 {
     return {{QStringLiteral("entry_id"), entryId},
-            {QStringLiteral("type"), type},
+            {QStringLiteral("type"), typeCode(section)},
             {QStringLiteral("description"), QStringLiteral("")},
             {QStringLiteral("company_id"), QVariant()}};
 }
@@ -364,36 +191,36 @@ int KVZDocument::appendEntryTimeRecording(int entryId, int workforceId)
 
 int KVZDocument::appendEntryDelay(int entryId)
 {
-    return appendWithNextPos(modelEntryDelay(entryId), progressRow(entryId, 1));
+    return appendWithNextPos(modelEntryDelay(entryId), progressRow(entryId, SectionDelay));
 }
 
 int KVZDocument::appendEntryObstruction(int entryId)
 {
-    return appendWithNextPos(modelEntryObstruction(entryId), progressRow(entryId, 2));
+    return appendWithNextPos(modelEntryObstruction(entryId), progressRow(entryId, SectionObstruction));
 }
 
 int KVZDocument::appendEntryDfcy(int entryId)
 {
-    return appendWithNextPos(modelEntryDfcy(entryId), progressRow(entryId, 4));
+    return appendWithNextPos(modelEntryDfcy(entryId), progressRow(entryId, SectionDfcy));
 }
 
 int KVZDocument::appendEntryAcceptance(int entryId)
 {
-    QHash<QString, QVariant> values = progressRow(entryId, 3);
+    QHash<QString, QVariant> values = progressRow(entryId, SectionAcceptance);
     values.remove(QStringLiteral("date"));
     return appendWithNextPos(modelEntryAcceptance(entryId), values);
 }
 
 namespace {
 // Photos are numbered by their count, not by the largest pos.
-int appendPhoto(KVZSqlTableModel* model, int entryId, int type, const QDate& date, const QString& caption,
-                int imageId)
+int appendPhoto(KVZSqlTableModel* model, int entryId, KVZDocument::EntrySection section, const QDate& date,
+                const QString& caption, int imageId)
 {
     model->fetch_all();
     return model->appendRow(
         {{QStringLiteral("entry_id"), entryId},
          {QStringLiteral("pos"), model->rowCount() + 1},
-         {QStringLiteral("type"), type},
+         {QStringLiteral("type"), typeCode(section)},
          {QStringLiteral("photo_image_id"), imageId == 0 ? QVariant() : QVariant(imageId)},
          {QStringLiteral("caption"), caption.isNull() ? QStringLiteral("") : caption},
          {QStringLiteral("comment"), QStringLiteral("")},
@@ -404,42 +231,42 @@ int appendPhoto(KVZSqlTableModel* model, int entryId, int type, const QDate& dat
 
 int KVZDocument::appendEntryPhoto1(int entryId, const QDate& date, const QString& caption, int imageId)
 {
-    return appendPhoto(modelEntryPhoto1(entryId), entryId, 1, date, caption, imageId);
+    return appendPhoto(modelEntryPhoto1(entryId), entryId, SectionPhoto1, date, caption, imageId);
 }
 
 int KVZDocument::appendEntryPhoto2(int entryId, const QDate& date, const QString& caption, int imageId)
 {
-    return appendPhoto(modelEntryPhoto2(entryId), entryId, 2, date, caption, imageId);
+    return appendPhoto(modelEntryPhoto2(entryId), entryId, SectionPhoto2, date, caption, imageId);
 }
 
 int KVZDocument::appendEntryPhoto3(int entryId, const QDate& date, const QString& caption, int imageId)
 {
-    return appendPhoto(modelEntryPhoto3(entryId), entryId, 3, date, caption, imageId);
+    return appendPhoto(modelEntryPhoto3(entryId), entryId, SectionPhoto3, date, caption, imageId);
 }
 
 int KVZDocument::appendEntryPhoto4(int entryId, const QDate& date, const QString& caption, int imageId)
 {
-    return appendPhoto(modelEntryPhoto4(entryId), entryId, 4, date, caption, imageId);
+    return appendPhoto(modelEntryPhoto4(entryId), entryId, SectionPhoto4, date, caption, imageId);
 }
 
 int KVZDocument::appendEntryPhoto5(int entryId, const QDate& date, const QString& caption, int imageId)
 {
-    return appendPhoto(modelEntryPhoto5(entryId), entryId, 5, date, caption, imageId);
+    return appendPhoto(modelEntryPhoto5(entryId), entryId, SectionPhoto5, date, caption, imageId);
 }
 
 int KVZDocument::appendEntryDirective(int entryId)
 {
-    return appendWithNextPos(modelEntryDirective(entryId), taskRow(entryId, 1));
+    return appendWithNextPos(modelEntryDirective(entryId), taskRow(entryId, SectionDirective));
 }
 
 int KVZDocument::appendEntryAuxiliaryservice(int entryId)
 {
-    return appendWithNextPos(modelEntryAuxiliaryservice(entryId), taskRow(entryId, 2));
+    return appendWithNextPos(modelEntryAuxiliaryservice(entryId), taskRow(entryId, SectionAuxiliaryservice));
 }
 
 int KVZDocument::appendEntryConstructionmeasure(int entryId)
 {
-    const QTime now = QTime::currentTime();
+    const QTime now = KVZClock::now().time();
     return appendWithNextPos(modelEntryConstructionmeasure(entryId),
                              {{QStringLiteral("entry_id"), entryId},
                               {QStringLiteral("description"), QStringLiteral("")},
@@ -472,7 +299,7 @@ int KVZDocument::appendEntryScheduleddelivery(int entryId)
                              {{QStringLiteral("entry_id"), entryId},
                               {QStringLiteral("deliverynumber"), QStringLiteral("")},
                               {QStringLiteral("deliveryindex"), QStringLiteral("")},
-                              {QStringLiteral("deliverydate"), QDate::currentDate()},
+                              {QStringLiteral("deliverydate"), KVZClock::today()},
                               {QStringLiteral("company_id"), QVariant()},
                               {QStringLiteral("comment"), QStringLiteral("")},
                               {QStringLiteral("document"), QStringLiteral("")}});
@@ -484,7 +311,7 @@ int KVZDocument::appendEntryTelephoneNotice(int entryId)
                              {{QStringLiteral("entry_id"), entryId},
                               {QStringLiteral("description"), QStringLiteral("")},
                               {QStringLiteral("company_id"), QVariant()},
-                              {QStringLiteral("time"), QTime::currentTime()}});
+                              {QStringLiteral("time"), KVZClock::now().time()}});
 }
 
 int KVZDocument::appendEntryConcern(int entryId)

@@ -1,9 +1,10 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzdocument.h"
 
+#include "kvzsections.h"
+#include "kvzsqltablemodel.h"
 #include <QSqlError>
 #include <QSqlQuery>
-#include "kvzsqltablemodel.h"
 
 #include <QCoreApplication>
 #include <QTextDocument>
@@ -11,22 +12,11 @@
 namespace {
 using Kind = KVZSqlTableModel::TABLE_NAMES;
 
-// One column's header (translated in the context KVZDocument unless marked
-// untranslated), declared type and display kind; null / Invalid / 0 set nothing.
-struct ColumnSpec
-{
-    const char* column;
-    const char* header;
-    QVariant::Type type;
-    int display;
-    bool translated;
-};
-
-constexpr QVariant::Type None = QVariant::Invalid;
+using ColumnSpec = KVZSections::Column;
 
 ColumnSpec col(const char* column, const char* header, QVariant::Type type, int display = 0)
 {
-    return {column, header, type, display, true};
+    return KVZSections::column(column, header, type, display);
 }
 
 void applyColumns(KVZSqlTableModel* model, const QList<ColumnSpec>& columns)
@@ -36,15 +26,15 @@ void applyColumns(KVZSqlTableModel* model, const QList<ColumnSpec>& columns)
             continue;
         const QString header = spec.translated ? QCoreApplication::translate("KVZDocument", spec.header)
                                                : QString::fromUtf8(spec.header);
-        model->setHeaderData(QLatin1String(spec.column), Qt::Horizontal, header, Qt::EditRole);
+        model->setHeaderData(QLatin1String(spec.name), Qt::Horizontal, header, Qt::EditRole);
     }
     for (const ColumnSpec& spec : columns) {
-        if (spec.type != None)
-            model->setType(QLatin1String(spec.column), spec.type);
+        if (spec.type != QVariant::Invalid)
+            model->setType(QLatin1String(spec.name), spec.type);
     }
     for (const ColumnSpec& spec : columns) {
         if (spec.display != 0)
-            model->setDisplayroleType(QLatin1String(spec.column),
+            model->setDisplayroleType(QLatin1String(spec.name),
                                       KVZSqlTableModel::DISPLAYROLE_TYPE(spec.display));
     }
 }
@@ -161,197 +151,6 @@ const QList<ColumnSpec>& addresslistItemColumns()
         col("email", QT_TRANSLATE_NOOP("KVZDocument", "E-Mail"), QVariant::String),
     };
     return columns;
-}
-
-// ---- per-report section kinds ----
-
-struct SectionSpec
-{
-    const char* table;
-    const char* filterTail; // follows "entry_id = '<id>"
-    Kind kind;
-    int sectionKind; // 0: the constructor's default is kept
-    QList<ColumnSpec> columns;
-};
-
-QList<ColumnSpec> progressColumns(const char* dateHeader, bool deficiency, bool acceptance)
-{
-    return {
-        col("id", nullptr, QVariant::Int),
-        col("entry_id", nullptr, QVariant::Int),
-        col("type", nullptr, QVariant::Int),
-        col("description", QT_TRANSLATE_NOOP("KVZDocument", "Beschreibung"), QVariant::String),
-        col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::Int,
-            deficiency ? KVZSqlTableModel::DisplayDeficiencyCompany
-                       : KVZSqlTableModel::DisplayCompany2Format1),
-        col("date", dateHeader, acceptance ? None : QVariant::Date),
-        col("roomname", deficiency ? QT_TRANSLATE_NOOP("KVZDocument", "Raumname") : nullptr,
-            QVariant::String),
-        col("roombook_number", deficiency ? QT_TRANSLATE_NOOP("KVZDocument", "Raumbuch-Nr.") : nullptr,
-            QVariant::String),
-        col("image_cnt", deficiency ? QT_TRANSLATE_NOOP("KVZDocument", "Bilder") : nullptr, QVariant::Int),
-    };
-}
-
-// The photo columns but company_id and relation_id, which depend on the table.
-QList<ColumnSpec> photoColumns()
-{
-    return {
-        col("id", nullptr, QVariant::Int),
-        col("entry_id", nullptr, QVariant::Int),
-        col("pos", QT_TRANSLATE_NOOP("KVZDocument", "Position"), QVariant::Int),
-        col("type", nullptr, QVariant::Int),
-        col("photo_image_id", nullptr, QVariant::Int),
-        col("caption", QT_TRANSLATE_NOOP("KVZDocument", "Titel"), QVariant::String),
-        col("comment", QT_TRANSLATE_NOOP("KVZDocument", "Kommentar"), QVariant::String),
-        col("date", QT_TRANSLATE_NOOP("KVZDocument", "Datum"), QVariant::Date),
-    };
-}
-
-QList<ColumnSpec> taskColumns()
-{
-    return {
-        col("id", nullptr, QVariant::Int),
-        col("entry_id", nullptr, QVariant::Int),
-        col("type", nullptr, QVariant::Int),
-        col("description", QT_TRANSLATE_NOOP("KVZDocument", "Beschreibung"), QVariant::String),
-        col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::Int,
-            KVZSqlTableModel::DisplayCompany2Format2),
-    };
-}
-
-const char* const PersonCountHeader = "\xce\xa3"; // "Σ" in every language
-
-const QList<SectionSpec>& sectionSpecs()
-{
-    static const QList<SectionSpec> specs{
-        {"entry_attendee",
-         "'",
-         KVZSqlTableModel::TableAttendees,
-         7,
-         {col("id", nullptr, QVariant::Int), col("entry_id", nullptr, QVariant::Int),
-          col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Anwesende Person"), QVariant::Int,
-              KVZSqlTableModel::DisplayCompany1Format2),
-          col("comment", QT_TRANSLATE_NOOP("KVZDocument", "Kommentar"), QVariant::String)}},
-        {"entry_workforce",
-         "'",
-         KVZSqlTableModel::TableWorkforce,
-         8,
-         {col("id", nullptr, QVariant::Int),
-          col("entry_id", nullptr, QVariant::Int),
-          col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::Int,
-              KVZSqlTableModel::DisplayCompany2Format1),
-          col("comment", QT_TRANSLATE_NOOP("KVZDocument", "Tagewerk"), QVariant::String),
-          {"person_count", PersonCountHeader, QVariant::Int, 0, false},
-          col("person_type", QT_TRANSLATE_NOOP("KVZDocument", "Personen"), QVariant::String),
-          col("man_hours", QT_TRANSLATE_NOOP("KVZDocument", "Mannstunden"), QVariant::Double)}},
-        {"entry_time_recording",
-         "'",
-         KVZSqlTableModel::TableTimeRecording,
-         0,
-         {col("id", nullptr, QVariant::Int),
-          col("entry_id", nullptr, QVariant::Int),
-          col("workforce_id", nullptr, QVariant::Int),
-          {"person_count", PersonCountHeader, QVariant::Int, 0, false},
-          col("person_type", QT_TRANSLATE_NOOP("KVZDocument", "Personen"), QVariant::String),
-          col("time_from", QT_TRANSLATE_NOOP("KVZDocument", "von"), QVariant::Time),
-          col("time_to", QT_TRANSLATE_NOOP("KVZDocument", "bis"), QVariant::Time),
-          col("breaks", QT_TRANSLATE_NOOP("KVZDocument", "Pausen"), QVariant::Int,
-              KVZSqlTableModel::DisplayMinutes),
-          col("hours", QT_TRANSLATE_NOOP("KVZDocument", "Mannstunden"), QVariant::Double)}},
-        {"entry_progress", "' AND type = '1'", KVZSqlTableModel::TableDelays, 3,
-         progressColumns(QT_TRANSLATE_NOOP("KVZDocument", "Aufarbeitung"), false, false)},
-        {"entry_progress", "' AND type = '2'", KVZSqlTableModel::TableObstructions, 1,
-         progressColumns(QT_TRANSLATE_NOOP("KVZDocument", "Beseitigung"), false, false)},
-        {"entry_progress", "' AND type = '4'", KVZSqlTableModel::TableDeficiencies, 2,
-         progressColumns(QT_TRANSLATE_NOOP("KVZDocument", "Beseitigung"), true, false)},
-        {"entry_progress", "' AND type = '3'", KVZSqlTableModel::TableAcceptances, 4,
-         progressColumns(nullptr, false, true)},
-        {"entry_photo", "' AND type = '1'", KVZSqlTableModel::TablePhotosProgress, 0, photoColumns()},
-        {"entry_photo", "' AND type = '2'", KVZSqlTableModel::TablePhotosDeficiencies, 0, photoColumns()},
-        {"entry_photo", "' AND type = '3'", KVZSqlTableModel::TablePhotosObstructions, 0, photoColumns()},
-        {"entry_photo", "' AND type = '4'", KVZSqlTableModel::TablePhotosConstructionMeasures, 0,
-         photoColumns()},
-        {"entry_photo", "' AND type = '5'", KVZSqlTableModel::TablePhotosConstructionMaterials, 0,
-         photoColumns()},
-        {"entry_task", "' AND type = '1'", KVZSqlTableModel::TableDirectives, 6, taskColumns()},
-        {"entry_task", "' AND type = '2'", KVZSqlTableModel::TableAuxiliaryServices, 5, taskColumns()},
-        {"entry_telephone_notice",
-         "'",
-         KVZSqlTableModel::TableTelephoneNotices,
-         9,
-         {col("id", nullptr, QVariant::Int), col("entry_id", nullptr, QVariant::Int),
-          col("description", QT_TRANSLATE_NOOP("KVZDocument", "Beschreibung"), QVariant::String),
-          col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::Int,
-              KVZSqlTableModel::DisplayCompany1Or2Format2),
-          col("time", QT_TRANSLATE_NOOP("KVZDocument", "Uhrzeit"), QVariant::Time)}},
-        {"entry_concern",
-         "'",
-         KVZSqlTableModel::TableConcerns,
-         10,
-         {col("id", nullptr, QVariant::Int), col("entry_id", nullptr, QVariant::Int),
-          col("description", QT_TRANSLATE_NOOP("KVZDocument", "Beschreibung"), QVariant::String),
-          col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::Int,
-              KVZSqlTableModel::DisplayCompany2Format1)}},
-        {"entry_constructionmeasure",
-         "'",
-         KVZSqlTableModel::TableConstructionMeasures,
-         0,
-         {col("id", nullptr, QVariant::Int), col("entry_id", nullptr, QVariant::Int),
-          col("description", QT_TRANSLATE_NOOP("KVZDocument", "Beschreibung"), QVariant::String),
-          col("timefrom", QT_TRANSLATE_NOOP("KVZDocument", "Von (Uhrzeit)"), QVariant::Time),
-          col("timeto", QT_TRANSLATE_NOOP("KVZDocument", "Bis (Uhrzeit)"), QVariant::Time),
-          col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::Int,
-              KVZSqlTableModel::DisplayCompany2Format1),
-          col("location", QT_TRANSLATE_NOOP("KVZDocument", "Ort"), QVariant::String,
-              KVZSqlTableModel::DisplayMeasureLocation),
-          col("kks", QT_TRANSLATE_NOOP("KVZDocument", "Notiz"), QVariant::String,
-              KVZSqlTableModel::DisplayMeasureKks)}},
-        {"entry_constructionmaterial",
-         "'",
-         KVZSqlTableModel::TableConstructionMaterials,
-         0,
-         {col("id", nullptr, QVariant::Int), col("entry_id", nullptr, QVariant::Int),
-          col("material", QT_TRANSLATE_NOOP("KVZDocument", "Baustoff"), QVariant::String),
-          col("quantity", QT_TRANSLATE_NOOP("KVZDocument", "Menge"), QVariant::Double),
-          col("unit", QT_TRANSLATE_NOOP("KVZDocument", "Einheit"), QVariant::String),
-          col("process", QT_TRANSLATE_NOOP("KVZDocument", "Vorgang"), QVariant::String),
-          col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::Int,
-              KVZSqlTableModel::DisplayCompany2Format1),
-          col("material_temperature", QT_TRANSLATE_NOOP("KVZDocument", "°C"), QVariant::Int),
-          col("conditions", QT_TRANSLATE_NOOP("KVZDocument", "Verarbeitung"), QVariant::String),
-          col("workflow", QT_TRANSLATE_NOOP("KVZDocument", "Arbeitsablauf"), QVariant::String),
-          col("note", QT_TRANSLATE_NOOP("KVZDocument", "Memo"), QVariant::String),
-          col("document", QT_TRANSLATE_NOOP("KVZDocument", "Dokument"), QVariant::String)}},
-        {"entry_scheduleddelivery",
-         "'",
-         KVZSqlTableModel::TableScheduledDeliveries,
-         0,
-         {col("id", nullptr, QVariant::Int), col("entry_id", nullptr, QVariant::Int),
-          col("deliverynumber", QT_TRANSLATE_NOOP("KVZDocument", "Nummer"), QVariant::String),
-          col("deliveryindex", QT_TRANSLATE_NOOP("KVZDocument", "Index"), QVariant::String),
-          col("deliverydate", QT_TRANSLATE_NOOP("KVZDocument", "Datum"), QVariant::Date),
-          col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Eingegangen bei"), QVariant::Int,
-              KVZSqlTableModel::DisplayCompany1Or2Format2),
-          col("comment", QT_TRANSLATE_NOOP("KVZDocument", "Kommentar"), QVariant::String),
-          col("document", QT_TRANSLATE_NOOP("KVZDocument", "Dokument"), QVariant::String)}},
-        {"entry_equipment",
-         "'",
-         KVZSqlTableModel::TableEquipment,
-         0,
-         {col("id", nullptr, QVariant::Int), col("entry_id", nullptr, QVariant::Int),
-          col("equipment", QT_TRANSLATE_NOOP("KVZDocument", "Gerät"), QVariant::String),
-          col("operating_zone", QT_TRANSLATE_NOOP("KVZDocument", "Einsatzbereich"), QVariant::String),
-          col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::Int,
-              KVZSqlTableModel::DisplayCompany2Format1),
-          col("entry_time", QT_TRANSLATE_NOOP("KVZDocument", "Zugang"), QVariant::Time),
-          col("exit_time", QT_TRANSLATE_NOOP("KVZDocument", "Abgang"), QVariant::Time),
-          col("operating_time", QT_TRANSLATE_NOOP("KVZDocument", "Einsatzzeit"), QVariant::Int),
-          col("downtime", QT_TRANSLATE_NOOP("KVZDocument", "Stillstand"), QVariant::Int),
-          col("downtime_reasons", QT_TRANSLATE_NOOP("KVZDocument", "Stillstandsgründe"), QVariant::String),
-          col("comment", QT_TRANSLATE_NOOP("KVZDocument", "Notiz"), QVariant::String)}},
-    };
-    return specs;
 }
 
 // The photo models name their company only when the table has the column
@@ -493,7 +292,9 @@ void KVZDocument::bringEntriesIntoCurrentForm()
     // are read and tested (the start of a text is enough to tell).
     QStringList candidates;
     for (const char* column : richTextColumns)
-        candidates << QStringLiteral("ltrim(substr(COALESCE(%1, ''), 1, 64), ' \t\r\n') NOT LIKE '<!doctype%'").arg(column);
+        candidates << QStringLiteral(
+                          "ltrim(substr(COALESCE(%1, ''), 1, 64), ' \t\r\n') NOT LIKE '<!doctype%'")
+                          .arg(column);
     QSqlQuery texts(db);
     texts.setForwardOnly(true);
     if (texts.exec(QStringLiteral("SELECT id, progress, tests, interventions, special_incidents, notice "
@@ -563,23 +364,20 @@ void KVZDocument::destroyModels()
 
 void KVZDocument::initEntryModels(int entryId)
 {
-    const QList<SectionSpec>& specs = sectionSpecs();
-    for (int section = 0; section < EntrySectionCount; ++section) {
-        QMap<int, KVZSqlTableModel*>& registry = m_modelEntrySections[section];
+    for (const KVZSections::Section& spec : KVZSections::all()) {
+        QMap<int, KVZSqlTableModel*>& registry = m_modelEntrySections[spec.entrySection];
         if (registry.contains(entryId))
             continue;
-        const SectionSpec& spec = specs.at(section);
-        auto* model = new KVZSqlTableModel(spec.kind, this, *database());
-        if (spec.sectionKind != 0)
-            model->sectionKind = spec.sectionKind;
+        auto* model = new KVZSqlTableModel(spec.modelTable, this, *database());
+        if (spec.modelKind != KVZSections::ModelNone)
+            model->sectionKind = spec.modelKind;
         model->setEditStrategy(QSqlTableModel::OnManualSubmit);
         model->setTable(QLatin1String(spec.table));
-        // built from an integer only
-        model->setFilter(QStringLiteral("entry_id = '%1").arg(entryId) + QLatin1String(spec.filterTail));
+        model->setFilter(spec.filter(entryId));
         model->setSort(model->fieldIndex(QStringLiteral("pos")), Qt::AscendingOrder);
         applyColumns(model, spec.columns);
-        if (section >= SectionPhoto1 && section <= SectionPhoto5)
-            applyPhotoCompanyColumns(model, section == SectionPhoto2);
+        if (spec.holdsPhotos)
+            applyPhotoCompanyColumns(model, spec.typeCode == KVZSections::PhotoDeficiency);
         model->select();
         registry.insert(entryId, model);
         connectIdGenerator(model, this);

@@ -32,11 +32,6 @@ struct KVZDocument::OpenState
 };
 
 namespace {
-QWidget* mainWindow()
-{
-    return KVZDocumentHooks::parentWidget();
-}
-
 // A short-lived connection on the diary itself, held in the document handle while used.
 class ScopedFileConnection
 {
@@ -96,7 +91,7 @@ KVZDocument::StageResult KVZDocument::openCheckedFile(const QString& path, bool&
     structureUpgraded = false;
 
     if (!QFileInfo::exists(path)) {
-        KVZMessageBox::critical(mainWindow(), tr("Dateifehler"),
+        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Dateifehler"),
                                 tr("Die Datei\n%1\nexistiert nicht.").arg(QDir::toNativeSeparators(path)));
         KVZDocumentHooks::callRemoveRecentFile(path);
         ok = false;
@@ -124,7 +119,7 @@ KVZDocument::StageResult KVZDocument::openCheckedFile(const QString& path, bool&
 
     if (state.keptRemnant) {
         CKzShared::restore_cursor();
-        KVZMessageBox::information(mainWindow(), tr("Datei öffnen"),
+        KVZMessageBox::information(KVZDocumentHooks::parentWidget(), tr("Datei öffnen"),
                                    tr("Die letzte Bearbeitung der Kelvodex-Datei wurde nicht ordnungsgemäß "
                                       "abgeschlossen.\nDer letzte "
                                       "Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie "
@@ -155,7 +150,7 @@ KVZDocument::StageResult KVZDocument::openCheckedFile(const QString& path, bool&
         }
         if (newer) {
             CKzShared::restore_cursor();
-            KVZMessageBox::critical(mainWindow(), tr("Datei öffnen"),
+            KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Datei öffnen"),
                                     tr("Die Datei kann nicht geöffnet werden, da sie mit einer neueren "
                                        "Programmversion erstellt wurde."));
             ok = false;
@@ -171,7 +166,7 @@ KVZDocument::StageResult KVZDocument::openCheckedFile(const QString& path, bool&
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     if (!QFileInfo(path).isWritable() && !isDemoProject()) {
         CKzShared::restore_cursor();
-        KVZMessageBox::warning(mainWindow(), tr("Datei-Warnung"),
+        KVZMessageBox::warning(KVZDocumentHooks::parentWidget(), tr("Datei-Warnung"),
                                tr("Sie haben keine Schreibrechte für die Datei %1.\nWenn Sie die Datei "
                                   "speichern wollen, können Sie dies "
                                   "nur unter einem anderen Namen oder in einen anderen Ordner.\nWählen Sie "
@@ -255,8 +250,9 @@ KVZDocument::DamagedOutcome KVZDocument::handleDamagedFile(const QString& path, 
                      "Datei, "
                      "kopieren die Stammdaten in eine neue Datei und arbeiten mit dieser Datei weiter.");
         // Closing the box belongs to the open button, as its reject role says.
-        const int choice = KVZMessageBox::choose(mainWindow(), QMessageBox::Critical, title, text,
-                                                 {tr("Abbrechen"), tr("Beschädigte Datei öffnen")}, -1, 1);
+        const int choice =
+            KVZMessageBox::choose(KVZDocumentHooks::parentWidget(), QMessageBox::Critical, title, text,
+                                  {tr("Abbrechen"), tr("Beschädigte Datei öffnen")}, -1, 1);
         if (choice == 0) {
             ok = false;
             return DamagedOutcome::Cancelled;
@@ -271,7 +267,7 @@ KVZDocument::DamagedOutcome KVZDocument::handleDamagedFile(const QString& path, 
            "%1.\nSoll dieses Backup wiederhergestellt werden (empfohlen)?")
             .arg(date);
     const int choice =
-        KVZMessageBox::choose(mainWindow(), QMessageBox::Critical, title, text,
+        KVZMessageBox::choose(KVZDocumentHooks::parentWidget(), QMessageBox::Critical, title, text,
                               {tr("Backup wiederherstellen"), tr("Beschädigte Datei öffnen")}, -1, 1);
     if (choice != 0)
         return DamagedOutcome::OpenDamaged;
@@ -280,12 +276,12 @@ KVZDocument::DamagedOutcome KVZDocument::handleDamagedFile(const QString& path, 
     QString newName;
     QString error;
     if (restoreBackupFile(path, backup, newName, error) != 0) {
-        KVZMessageBox::information(mainWindow(), tr("Backup wiederherstellen"),
+        KVZMessageBox::information(KVZDocumentHooks::parentWidget(), tr("Backup wiederherstellen"),
                                    tr("Die Datei konnte nicht wiederhegestellt werden.\n") + error);
         return DamagedOutcome::RestoreFailed;
     }
     KVZMessageBox::information(
-        mainWindow(), tr("Backup wiederherstellen"),
+        KVZDocumentHooks::parentWidget(), tr("Backup wiederherstellen"),
         tr("Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.\nDie "
            "beschädigte Datei wurde umbenannt in %2.")
             .arg(newName));
@@ -303,7 +299,7 @@ bool KVZDocument::checkFreeSpace(const QString& path)
     if (available < size) {
         CKzShared::restore_cursor();
         KVZMessageBox::critical(
-            mainWindow(), tr("Speicherplatz nicht ausreichend"),
+            KVZDocumentHooks::parentWidget(), tr("Speicherplatz nicht ausreichend"),
             tr("Auf dem Laufwerk %1 steht nicht genügend Speicherplatz zur Verfügung, um das "
                "Kelvodex zu öffnen.\nGeben Sie mindestens %2 MB Speicherplatz frei und versuchen "
                "Sie es erneut.")
@@ -314,7 +310,7 @@ bool KVZDocument::checkFreeSpace(const QString& path)
     if (available < 3 * size) {
         CKzShared::restore_cursor();
         KVZMessageBox::warning(
-            mainWindow(), tr("Speicherplatz"),
+            KVZDocumentHooks::parentWidget(), tr("Speicherplatz"),
             tr("Sie sollten auf dem Laufwerk %1 Speicherplatz freigeben, da es sonst zu Problemen "
                "beim Speichern des Kelvodexs kommen kann.")
                 .arg(space.name));
@@ -339,7 +335,7 @@ bool KVZDocument::createWorkingCopy(const QString& path, OpenState& state)
         }
     }
     CKzShared::restore_cursor();
-    KVZMessageBox::critical(mainWindow(), tr("Dateifehler"),
+    KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Dateifehler"),
                             tr("Die Working Copy Datei konnte nicht erstellt werden."));
     return false;
 }
@@ -414,7 +410,7 @@ bool KVZDocument::upgradeSchema(const QString& path, OpenState& state)
                  "bearbeiten.\n\nWenn Sie das Dokument mit einem mobilen Endgerät synchronisieren wollen, "
                  "müssen Sie "
                  "auf dem mobilen Endgerät die neueste Version der Kelvodex-App installieren!\n");
-    KVZMessageBox::warning(mainWindow(), tr("Datei-Warnung"), text);
+    KVZMessageBox::warning(KVZDocumentHooks::parentWidget(), tr("Datei-Warnung"), text);
     CKzShared::set_busy_cursor();
     return true;
 }

@@ -6,19 +6,11 @@
 #include "kvzmessagebox.h"
 #include "kvzsqltablemodel.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QSpacerItem>
 #include <QSqlQuery>
 
 namespace {
-QWidget* mainWindow()
-{
-    return KVZDocumentHooks::parentWidget();
-}
-
 int intValue(KVZSqlTableModel* model, int row, const char* column)
 {
     return model->data(row, QLatin1String(column), Qt::EditRole).toInt();
@@ -63,7 +55,7 @@ void KVZDocument::migrateAfterModels(const QString& path, const QString& working
     imageTempFolder = findFreeTempFile(QString(), TempKind::Folder);
 
     getFileVersion();
-    doc_modified = documentsImported;
+    setModified(documentsImported);
     documentsDbModified = false;
 
     // The oldest files kept no company snapshot for their locked reports.
@@ -83,7 +75,7 @@ void KVZDocument::snapshotLockedReports(int reportCount)
             continue;
         initEntryModels(intValue(reports, row, "id"));
         lockCompanyRecords4lockedEntry(row);
-        doc_modified = true;
+        setModified(true);
     }
 }
 
@@ -222,7 +214,7 @@ void KVZDocument::completeOpenNotices(const QString& path)
     KVZDocumentHooks::syncButtonVisible(KVZDocumentHooks::callIsInSyncFilelist(path));
     showMissingDocumentsDbNotice();
     if (upgradedFromOlderVersion && !structureUpgraded)
-        KVZMessageBox::warning(mainWindow(), tr("Datei-Warnung"),
+        KVZMessageBox::warning(KVZDocumentHooks::parentWidget(), tr("Datei-Warnung"),
                                tr("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt "
                                   "wurde.\nWenn Sie das Dokument speichern, wird es im aktuellen Dateiformat "
                                   "gespeichert.\nSie können das Dokument dann nicht mehr mit früheren "
@@ -241,21 +233,16 @@ void KVZDocument::showMissingDocumentsDbNotice()
         return;
 
     const QFileInfo side(sidePath);
-    QMessageBox box(mainWindow());
-    box.setWindowTitle(tr("Dokumente Datei"));
-    box.setIcon(QMessageBox::Warning);
-    box.setTextFormat(Qt::RichText);
-    box.setText(missingDocumentsDbText().arg(side.fileName(), QDir::toNativeSeparators(side.absolutePath())));
-    QCheckBox* skip = new QCheckBox(tr("Diese Meldung für dieses Kelvodex nicht mehr anzeigen"), &box);
-    box.setCheckBox(skip);
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(650, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(),
-                      0, 1, grid->columnCount());
-    KVZMessageBox::exec(box);
-    if (skip->isChecked()) {
+    bool skip = false;
+    KVZMessageBox::withCheckBox(
+        KVZDocumentHooks::parentWidget(), QMessageBox::Warning, tr("Dokumente Datei"),
+        missingDocumentsDbText().arg(side.fileName(), QDir::toNativeSeparators(side.absolutePath())),
+        tr("Diese Meldung für dieses Kelvodex nicht mehr anzeigen"), &skip, QMessageBox::Ok,
+        QMessageBox::NoButton, Qt::RichText);
+    if (skip) {
         modelMeta()->appendRow({{QStringLiteral("key"), QStringLiteral("skipMissingDocumentDbMsg")},
                                 {QStringLiteral("value"), QStringLiteral("on")}});
-        doc_modified = true;
+        setModified(true);
     }
 }
 

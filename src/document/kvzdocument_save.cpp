@@ -7,10 +7,8 @@
 #include "kvzlockinfo.h"
 #include "kvzmessagebox.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -64,24 +62,21 @@ void KVZDocument::offerCompaction()
     if (settings.value(DontShowCompactDbMsgKey, false).toBool())
         return;
 
-    const QString body =
-        tr("\n\nDas Löschen von Daten führt zur Fragmentierung der Datenbank-Datei.\nDurch das Bereinigen der "
-           "Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu "
-           "organisiert.\nDieser Vorgang kann zu einer z.T. erheblichen Reduzierung der Dateigröße führen.\n");
-    QMessageBox box(QMessageBox::Information, tr("Speichern"),
-                    (images ? tr("Es wurden mehrere Bilder gelöscht.") : tr("Es wurden mehrere Diktate gelöscht.")) +
-                        body,
-                    QMessageBox::NoButton, KVZDocumentHooks::parentWidget());
-    auto* dontShow = new QCheckBox(tr("Diese Meldung nicht mehr anzeigen"), &box);
-    box.setCheckBox(dontShow);
-    QPushButton* compact = box.addButton(tr("Datenbank bereinigen"), QMessageBox::AcceptRole);
-    box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
-    box.setDefaultButton(compact);
-    const int answer = KVZMessageBox::exec(box);
-    if (dontShow->isChecked())
+    const QString body = tr(
+        "\n\nDas Löschen von Daten führt zur Fragmentierung der Datenbank-Datei.\nDurch das Bereinigen der "
+        "Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird "
+        "neu "
+        "organisiert.\nDieser Vorgang kann zu einer z.T. erheblichen Reduzierung der Dateigröße führen.\n");
+    bool dontShow = false;
+    const int answer = KVZMessageBox::chooseWithCheckBox(
+        KVZDocumentHooks::parentWidget(), QMessageBox::Information, tr("Speichern"),
+        (images ? tr("Es wurden mehrere Bilder gelöscht.") : tr("Es wurden mehrere Diktate gelöscht.")) +
+            body,
+        {tr("Datenbank bereinigen"), tr("Abbrechen")}, tr("Diese Meldung nicht mehr anzeigen"), &dontShow, 0,
+        1);
+    if (dontShow)
         settings.setValue(DontShowCompactDbMsgKey, true);
-    // Own buttons answer with their index in the test seam, with the button in a real box.
-    const bool compactChosen = KVZMessageBox::testMode() ? answer == 0 : box.clickedButton() == compact;
+    const bool compactChosen = answer == 0;
     if (compactChosen && KVZDocumentHooks::instance().compactDB)
         KVZDocumentHooks::instance().compactDB(false);
 }
@@ -102,7 +97,8 @@ bool KVZDocument::openWorkingCopyConnection()
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromLatin1(ConnectionName));
     db.setDatabaseName(filepath_working_copy);
     if (!db.open()) {
-        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Datenbankfehler"), db.lastError().driverText());
+        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Datenbankfehler"),
+                                db.lastError().driverText());
         return false;
     }
     prepareConnection(db);
@@ -119,9 +115,9 @@ void KVZDocument::reopenWorkingCopyAfterError()
     emit documentOpened(this);
 }
 
-int KVZDocument::failSave(QMessageBox::Icon icon, const QString& title, const QString& text)
+int KVZDocument::failSave(bool critical, const QString& title, const QString& text)
 {
-    if (icon == QMessageBox::Critical)
+    if (critical)
         KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), title, text);
     else
         KVZMessageBox::warning(KVZDocumentHooks::parentWidget(), title, text);
@@ -139,12 +135,13 @@ bool KVZDocument::enoughSpace(const QString& folder, qint64 freed, qint64 needed
     if (balance >= 0)
         return true;
     CKzShared::restore_cursor();
-    KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Speicherplatz nicht ausreichend"),
-                            tr("Auf dem Ziellaufwerk %1 steht nicht genügend Speicherplatz zur Verfügung, um das "
-                               "Kelvodex zu speichern.\nGeben Sie mindestens %2 MB Speicherplatz frei und versuchen "
-                               "Sie es erneut.")
-                                .arg(volume.name)
-                                .arg(-balance / BytesPerMB));
+    KVZMessageBox::critical(
+        KVZDocumentHooks::parentWidget(), tr("Speicherplatz nicht ausreichend"),
+        tr("Auf dem Ziellaufwerk %1 steht nicht genügend Speicherplatz zur Verfügung, um das "
+           "Kelvodex zu speichern.\nGeben Sie mindestens %2 MB Speicherplatz frei und versuchen "
+           "Sie es erneut.")
+            .arg(volume.name)
+            .arg(-balance / BytesPerMB));
     reopenWorkingCopyAfterError();
     return false;
 }
@@ -159,14 +156,15 @@ int KVZDocument::saveDocument(const QString& newPath)
         return 1;
     }
     // Saving as the own file is a save in place.
-    const bool saveAs = !newPath.isEmpty() && QFileInfo(newPath).absoluteFilePath() !=
-                                                  QFileInfo(filepath).absoluteFilePath();
+    const bool saveAs =
+        !newPath.isEmpty() && QFileInfo(newPath).absoluteFilePath() != QFileInfo(filepath).absoluteFilePath();
     if (saveAs && !filepath.isEmpty() &&
         QFileInfo(newPath).absoluteFilePath() == QFileInfo(documentsDbPath(filepath)).absoluteFilePath()) {
-        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Dateifehler"),
-                                tr("Die Datei\n%1\ngehört zum geöffneten Dokument und kann nicht überschrieben "
-                                   "werden.")
-                                    .arg(native(newPath)));
+        KVZMessageBox::critical(
+            KVZDocumentHooks::parentWidget(), tr("Dateifehler"),
+            tr("Die Datei\n%1\ngehört zum geöffneten Dokument und kann nicht überschrieben "
+               "werden.")
+                .arg(native(newPath)));
         return 1;
     }
 
@@ -176,12 +174,13 @@ int KVZDocument::saveDocument(const QString& newPath)
     if (!saveAs) {
         const QFileInfo target(filepath);
         if (!filepath.isEmpty() && target.exists() && !target.isWritable()) {
-            KVZMessageBox::warning(
-                KVZDocumentHooks::parentWidget(), tr("Speicher-Fehler"),
-                tr("Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.\nWählen Sie im Menü "
-                   "'Datei' den Menüpunkt 'Speichern unter',\num die Datei unter einem anderen Namen oder in einen "
-                   "anderen Ordner zu speichern.\n")
-                    .arg(native(filepath)));
+            KVZMessageBox::warning(KVZDocumentHooks::parentWidget(), tr("Speicher-Fehler"),
+                                   tr("Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte "
+                                      "besitzen.\nWählen Sie im Menü "
+                                      "'Datei' den Menüpunkt 'Speichern unter',\num die Datei unter einem "
+                                      "anderen Namen oder in einen "
+                                      "anderen Ordner zu speichern.\n")
+                                       .arg(native(filepath)));
             return 1;
         }
     }
@@ -189,7 +188,8 @@ int KVZDocument::saveDocument(const QString& newPath)
         const auto answer = KVZMessageBox::warning(
             KVZDocumentHooks::parentWidget(), tr("Datei-Warnung"),
             tr("Das Dokument wurde mit einer früheren Programmversion erstellt.\nWenn Sie das Dokument jetzt "
-               "speichern, wird es im aktuellen Dateiformat gespeichert.\nSie können das Dokument dann nicht mehr mit "
+               "speichern, wird es im aktuellen Dateiformat gespeichert.\nSie können das Dokument dann nicht "
+               "mehr mit "
                "früheren Programmversionen bearbeiten.\n\nVorgang fortsetzen?"),
             QMessageBox::Ok | QMessageBox::Cancel);
         if (answer == QMessageBox::Cancel)
@@ -225,7 +225,7 @@ int KVZDocument::saveDocument(const QString& newPath)
     initModels();
     emit documentOpened(this);
     upgradedFromOlderVersion = false;
-    doc_modified = false;
+    setModified(false);
     if (documentsDbModified)
         checkDocumentDBsFreeSpace(true);
     return 0;
@@ -239,7 +239,7 @@ int KVZDocument::writeInPlace()
     KVZFileOps* ops = KVZFileOps::instance();
     const QString& path = filepath;
     if (path.isEmpty())
-        return failSave(QMessageBox::Critical, tr("interner Fehler"), tr("Dateiname fehlt."));
+        return failSave(true, tr("interner Fehler"), tr("Dateiname fehlt."));
 
     const int n = numberOfBackups();
     qint64 freed = 0;
@@ -267,7 +267,7 @@ int KVZDocument::writeInPlace()
     const QString fresh = siblingTempName(path);
     if (fresh.isEmpty() || !ops->copy(filepath_working_copy, fresh)) {
         ops->remove(fresh);
-        return failSave(QMessageBox::Warning, tr("Dateifehler"),
+        return failSave(false, tr("Dateifehler"),
                         tr("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(native(filepath_working_copy)));
     }
 
@@ -289,15 +289,16 @@ int KVZDocument::writeInPlace()
             // Without its backup the present file is not given up.
             if (QFile::exists(path)) {
                 ops->remove(fresh);
-                return failSave(QMessageBox::Warning, tr("Dateifehler"),
-                                tr("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(native(filepath_working_copy)));
+                return failSave(
+                    false, tr("Dateifehler"),
+                    tr("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(native(filepath_working_copy)));
             }
         }
     }
 
     if (!ops->replace(fresh, path)) {
         ops->remove(fresh);
-        return failSave(QMessageBox::Warning, tr("Dateifehler"),
+        return failSave(false, tr("Dateifehler"),
                         tr("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(native(filepath_working_copy)));
     }
     return 0;
@@ -323,7 +324,7 @@ int KVZDocument::writeSaveAs(const QString& newPath)
         for (const QString& f : leftovers)
             ops->remove(f);
         filepath = oldPath;
-        return failSave(QMessageBox::Critical, tr("Dateifehler"), text);
+        return failSave(true, tr("Dateifehler"), text);
     };
     for (const QString& target : {newPath, newDocumentsDb}) {
         const QFileInfo info(target);
@@ -364,7 +365,7 @@ int KVZDocument::writeSaveAs(const QString& newPath)
     if (!lockInfoFilePath.isEmpty()) {
         const QString movedLockInfo = KVZLockInfo::pathFor(newPath);
         if (!ops->rename(lockInfoFilePath, movedLockInfo))
-            return failSave(QMessageBox::Critical, tr("Dateifehler"), tr("Fehler beim Kopieren der User Data Datei."));
+            return failSave(true, tr("Dateifehler"), tr("Fehler beim Kopieren der User Data Datei."));
         lockInfoFilePath = movedLockInfo;
     }
     return 0;
@@ -394,8 +395,9 @@ bool KVZDocument::closeDocument()
 
     bool closed = true;
     if (QFile::exists(filepath_working_copy) && !QFile::remove(filepath_working_copy)) {
-        KVZMessageBox::warning(KVZDocumentHooks::parentWidget(), tr("Dateifehler"),
-                               tr("Löschen der Datei\n%1\n fehlgeschlagen.").arg(native(filepath_working_copy)));
+        KVZMessageBox::warning(
+            KVZDocumentHooks::parentWidget(), tr("Dateifehler"),
+            tr("Löschen der Datei\n%1\n fehlgeschlagen.").arg(native(filepath_working_copy)));
         closed = false;
     }
     // What belongs to the session goes also when the working copy could not be removed.

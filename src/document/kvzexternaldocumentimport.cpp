@@ -14,18 +14,13 @@
 #include <QSqlQuery>
 
 namespace {
-QWidget* mainWindow()
-{
-    return KVZDocumentHooks::parentWidget();
-}
-
 void showBetweenCursors(QMessageBox::Icon icon, const QString& title, const QString& text)
 {
     CKzShared::restore_cursor();
     if (icon == QMessageBox::Warning)
-        KVZMessageBox::warning(mainWindow(), title, text);
+        KVZMessageBox::warning(KVZDocumentHooks::parentWidget(), title, text);
     else
-        KVZMessageBox::critical(mainWindow(), title, text);
+        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), title, text);
     CKzShared::set_busy_cursor();
 }
 
@@ -63,7 +58,7 @@ bool KVZExternalDocumentImport::run()
         writeMarker();
     }
     if (imported)
-        doc_modified = true;
+        KVZDocument::setModified(true);
     return true;
 }
 
@@ -105,14 +100,16 @@ bool KVZExternalDocumentImport::store(const QList<KVZDocument2Import>& list, con
     const QString sidePath = KVZDocument::documentsDbPath(diary);
     if (!QFileInfo::exists(sidePath) && doc.createDocumentsDb(sidePath) != 0) {
         CKzShared::restore_cursor();
-        KVZMessageBox::critical(mainWindow(), QObject::tr("Datenbankfehler Dokumente-Datenbank"),
+        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(),
+                                QObject::tr("Datenbankfehler Dokumente-Datenbank"),
                                 QObject::tr("Dokumente-Datenbank konnte nicht angelegt werden."));
         return false;
     }
     KVZDocumentsDbConnection connection(sidePath);
     if (!connection.isOpen()) {
         CKzShared::restore_cursor();
-        KVZMessageBox::critical(mainWindow(), QObject::tr("Datenbankfehler Dokumente-Datenbank"),
+        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(),
+                                QObject::tr("Datenbankfehler Dokumente-Datenbank"),
                                 QObject::tr("Dokumente-Datenbank konnte nicht geöffnet werden."));
         return false;
     }
@@ -148,7 +145,7 @@ bool KVZExternalDocumentImport::storeFile(QSqlDatabase& side, const KVZDocument2
                 .arg(item.path)
                 .arg(info.size() / 1024000)
                 .arg(50),
-            QMessageBox::Ok, mainWindow());
+            QMessageBox::Ok, KVZDocumentHooks::parentWidget());
         box.setWindowIcon(QIcon(
             QStringLiteral(":/KVZMainWindow/Resources/6 Einstellungen/07-einstellungen-texte-druck.ico")));
         KVZMessageBox::exec(box);

@@ -1,5 +1,7 @@
 #include "kvzlockinfo.h"
 
+#include "kvzclock.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -41,8 +43,8 @@ bool KVZLockInfo::write(const QString& lockInfoPath)
     QTextStream out(&file);
     out << currentUser() << '\n'
         << currentComputer() << '\n'
-        << QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) << '\n'
-        << QTime::currentTime().toString(QStringLiteral("hh:mm")) << '\n';
+        << QLocale().toString(KVZClock::today(), QLocale::ShortFormat) << '\n'
+        << KVZClock::now().time().toString(QStringLiteral("hh:mm")) << '\n';
     return true;
 }
 

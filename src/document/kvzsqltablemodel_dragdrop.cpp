@@ -3,6 +3,7 @@
 // from this very model (an in-process marker travels beside the payload).
 #include "kvzdocument.h"
 #include "kvzmessagebox.h"
+#include "kvzsections.h"
 #include "kvzsqltablemodel.h"
 
 #include <QCoreApplication>
@@ -89,7 +90,7 @@ Qt::DropActions KVZSqlTableModel::supportedDropActions() const
 {
     const QString table = tableName();
     if (table == QLatin1String("entry_photo") ||
-        (table == QLatin1String("entry_progress") && sectionKind == 2))
+        (table == QLatin1String("entry_progress") && sectionKind == KVZSections::ModelDeficiency))
         return Qt::MoveAction;
     return Qt::CopyAction | Qt::MoveAction;
 }
@@ -124,19 +125,7 @@ bool KVZSqlTableModel::dropMimeData(const QMimeData* data, Qt::DropAction action
 
 bool KVZSqlTableModel::isRowTable(const QString& table)
 {
-    static const QSet<QString> tables = {"entry_attendee",
-                                         "entry_workforce",
-                                         "entry_progress",
-                                         "entry_task",
-                                         "entry_constructionmeasure",
-                                         "entry_constructionmaterial",
-                                         "entry_scheduleddelivery",
-                                         "entry_telephone_notice",
-                                         "entry_concern",
-                                         "entry_time_recording",
-                                         "entry_equipment",
-                                         "company"};
-    return tables.contains(table);
+    return KVZSections::isRowTable(table);
 }
 
 int KVZSqlTableModel::payloadSourceRow(const QByteArray& payload, bool* ok) const

@@ -1,6 +1,7 @@
 // How the cells of every document model present themselves: declared value
 // types, display kinds, pending-row colours, check boxes and item flags.
 #include "kvzdocument.h"
+#include "kvzsections.h"
 #include "kvzsqltablemodel.h"
 
 #include <QBuffer>
@@ -11,7 +12,6 @@
 
 namespace {
 const char* const CameraIcon = ":/KVZMainWindow/Resources/icon-camera.png";
-const int DeficiencyType = 4;
 
 QVariant nullOf(QVariant::Type type)
 {
@@ -38,7 +38,8 @@ QVariant KVZSqlTableModel::data(const QModelIndex& index, int role) const
     case Qt::DecorationRole:
         if (tableName() == QLatin1String("entry_progress") &&
             column == fieldIndex(QStringLiteral("image_cnt")) &&
-            data(index.row(), QStringLiteral("type"), Qt::EditRole).toInt() == DeficiencyType) {
+            data(index.row(), QStringLiteral("type"), Qt::EditRole).toInt() ==
+                KVZSections::ProgressDeficiency) {
             Q_INIT_RESOURCE(modelicons);
             return QIcon(QString::fromLatin1(CameraIcon));
         }

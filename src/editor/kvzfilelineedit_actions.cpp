@@ -161,7 +161,7 @@ bool KVZFileLineEdit::storeDocument(const QString& file, const QByteArray& conte
     doc->setNewRecordId4TableOnDocumentsDb(db, QLatin1String(DocumentsTable), id);
     connection.close();
     pendingChange = DocumentAttached;
-    doc_modified = true;
+    KVZDocument::setModified(true);
     doc->documentsDbModified = true;
     showButtonsForText();
     return true;

@@ -1,5 +1,6 @@
 // Which cell editor each column of a table model gets.
 #include "kvzitemdelegate.h"
+#include "kvzsections.h"
 #include "kvzsqltablemodel.h"
 
 #include <QHash>
@@ -38,30 +39,26 @@ KVZItemDelegate::EDITOR kindForDisplay(int displayKind)
     return kinds.value(displayKind, KVZItemDelegate::EditorDefault);
 }
 
-// The kind of a progress model's text columns, by its section.
-Kind progressTextKind(int sectionKind)
+// The kind of the text columns of a progress or task model, by its section.
+Kind sectionTextKind(const KVZSqlTableModel* model)
 {
-    switch (sectionKind) {
-    case 1:
+    const KVZSections::Section* section = KVZSections::find(model->tableName(), model->sectionKind);
+    switch (section ? section->entrySection : KVZDocument::EntrySectionCount) {
+    case KVZDocument::SectionObstruction:
         return KVZItemDelegate::EditorObstruction;
-    case 2:
+    case KVZDocument::SectionDfcy:
         return KVZItemDelegate::EditorDeficiency;
-    case 3:
+    case KVZDocument::SectionDelay:
         return KVZItemDelegate::EditorDelay;
-    case 4:
+    case KVZDocument::SectionAcceptance:
         return KVZItemDelegate::EditorAcceptance;
+    case KVZDocument::SectionDirective:
+        return KVZItemDelegate::EditorDirective;
+    case KVZDocument::SectionAuxiliaryservice:
+        return KVZItemDelegate::EditorAuxiliaryService;
     default:
         return KVZItemDelegate::EditorDescription;
     }
-}
-
-Kind taskTextKind(int sectionKind)
-{
-    if (sectionKind == 6)
-        return KVZItemDelegate::EditorDirective;
-    if (sectionKind == 5)
-        return KVZItemDelegate::EditorAuxiliaryService;
-    return KVZItemDelegate::EditorDescription;
 }
 
 // The fixed per-table column kinds (tables whose kinds depend on the section are
@@ -161,15 +158,17 @@ void KVZItemDelegate::setTableEditorKinds(KVZSqlTableModel* model)
 {
     const QString table = model->tableName();
     if (table == QLatin1String("entry_task")) {
-        setEditorType(model, QStringLiteral("description"), taskTextKind(model->sectionKind));
+        setEditorType(model, QStringLiteral("description"), sectionTextKind(model));
         return;
     }
     if (table == QLatin1String("entry_progress")) {
-        const Kind text = progressTextKind(model->sectionKind);
+        const Kind text = sectionTextKind(model);
         setEditorType(model, QStringLiteral("roomname"), text);
         setEditorType(model, QStringLiteral("roombook_number"), text);
         setEditorType(model, QStringLiteral("description"),
-                      model->sectionKind == 2 ? KVZItemDelegate::EditorDeficiencyDescription : text);
+                      model->sectionKind == KVZSections::ModelDeficiency
+                          ? KVZItemDelegate::EditorDeficiencyDescription
+                          : text);
         setEditorType(model, QStringLiteral("date"), KVZItemDelegate::EditorProgressDate);
         setEditorType(model, QStringLiteral("image_cnt"), KVZItemDelegate::EditorImageCount);
         return;

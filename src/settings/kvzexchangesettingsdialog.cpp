@@ -2,10 +2,10 @@
 
 #include "ckzshared.h"
 #include "kvzmessagebox.h"
+#include "kvzsettingsfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTextStream>
 
@@ -25,31 +25,15 @@ QString valueLine(const QVariant& value)
 }
 } // namespace
 
+void KVZExchangeSettingsDialog::registerSections()
+{
+    KVZSettingsFile::registerSection(TOK_CompanyFormatSettings, &writeCompanyFormatSection);
+}
+
 bool KVZExchangeSettingsDialog::exportSettings(const QString& fileName)
 {
-    if (fileName.isEmpty())
-        return false;
-    const auto write = [](QIODevice& device) {
-        QTextStream out(&device);
-        out.setCodec("UTF-8");
-        writeCompanyFormatSection(out);
-        out.flush();
-        return out.status() == QTextStream::Ok;
-    };
-    // An existing file is replaced only by a complete one. A new name (the
-    // backups at every save) has nothing to protect, and skips the disk sync.
-    QFile fresh(fileName);
-    if (fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        const bool ok = write(fresh) && fresh.flush();
-        fresh.close();
-        if (!ok)
-            fresh.remove();
-        return ok;
-    }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || !write(file))
-        return false;
-    return file.commit();
+    registerSections();
+    return KVZSettingsFile::write(fileName);
 }
 
 void KVZExchangeSettingsDialog::writeCompanyFormatSection(QTextStream& out)
@@ -57,7 +41,6 @@ void KVZExchangeSettingsDialog::writeCompanyFormatSection(QTextStream& out)
     // The stored settings, not the format state in use: a dialog's unconfirmed
     // changes are not part of the configuration.
     const QSettings settings;
-    out << TOK_CompanyFormatSettings << '\n';
     for (const QString& key : CKzShared::companyOutputFormatSettingKeys()) {
         const QString path = CKzShared::CompanyOutputFormatSettingsGroup + QLatin1Char('/') + key;
         const QVariant value = settings.contains(path) ? settings.value(path)

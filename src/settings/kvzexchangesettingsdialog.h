@@ -13,6 +13,9 @@ class KVZExchangeSettingsDialog
 public:
     static const QString TOK_CompanyFormatSettings;
 
+    // Registers this area's sections with the settings-file writer (start-up).
+    static void registerSections();
+
     // Writes the settings file, replacing any file of that name only once it is
     // complete. False for an empty name and when the file could not be written.
     static bool exportSettings(const QString& fileName);

@@ -58,6 +58,20 @@ private slots:
                  QMessageBox::No);
         QVERIFY(!checked);
         QVERIFY(!KVZMessageBox::lastShown().checked);
+
+        // own buttons with a check box: the default index answers an empty queue
+        checked = false;
+        KVZMessageBox::setNextCheckState(true);
+        QCOMPARE(KVZMessageBox::chooseWithCheckBox(nullptr, QMessageBox::Information, "Speichern", "Text",
+                                                   {"Bereinigen", "Abbrechen"}, "Nie wieder", &checked, 1, 1),
+                 1);
+        QVERIFY(checked);
+        QCOMPARE(KVZMessageBox::lastShown().buttons, QStringList({"Bereinigen", "Abbrechen"}));
+        KVZMessageBox::setNextChoice(0);
+        QCOMPARE(KVZMessageBox::chooseWithCheckBox(nullptr, QMessageBox::Information, "Speichern", "Text",
+                                                   {"Bereinigen", "Abbrechen"}, "Nie wieder", &checked),
+                 0);
+        QVERIFY(checked); // the start state stays without a queued one
     }
 
     void dialogRunner()

@@ -150,12 +150,14 @@ private slots:
         QTest::addColumn<QVariant>("language");
         QTest::addColumn<bool>("dontShow");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("English") << QVariant(31) << false << false;
-        QTest::newRow("German") << QVariant(42) << false << true;
-        QTest::newRow("German, own texts") << QVariant(53) << false << true;
-        QTest::newRow("German, switched off") << QVariant(42) << true << false;
+        QTest::addColumn<bool>("tick"); // "nicht mehr anzeigen"
+        QTest::newRow("English") << QVariant(31) << false << false << false;
+        QTest::newRow("German") << QVariant(42) << false << true << false;
+        QTest::newRow("German, ticked") << QVariant(42) << false << true << true;
+        QTest::newRow("German, own texts") << QVariant(53) << false << true << false;
+        QTest::newRow("German, switched off") << QVariant(42) << true << false << false;
         QTest::newRow("system language")
-            << QVariant() << false << (QLocale::system().language() == QLocale::German);
+            << QVariant() << false << (QLocale::system().language() == QLocale::German) << false;
     }
 
     void dataProtectionNotice()
@@ -163,6 +165,9 @@ private slots:
         QFETCH(QVariant, language);
         QFETCH(bool, dontShow);
         QFETCH(bool, shown);
+        QFETCH(bool, tick);
+        if (shown)
+            KVZMessageBox::setNextCheckState(tick);
         if (language.isValid())
             QSettings().setValue("language", language);
         if (dontShow)
@@ -179,7 +184,7 @@ private slots:
         QVERIFY(box.text.contains("Muster-Einwilligungserklärung: <a href="));
         QCOMPARE(box.buttons, QStringList({"Ok"}));
         // closed without ticking the check box: shown again next time
-        QVERIFY(!QSettings().value("Messages/dontShowDataProtectionMsg").toBool());
+        QCOMPARE(QSettings().value("Messages/dontShowDataProtectionMsg").toBool(), tick);
     }
 };
 

@@ -16,9 +16,9 @@ namespace {
 class Document : public KVZDocument
 {
 public:
+    using KVZDocument::demoProject;
     using KVZDocument::lockInfoFilePath;
     using KVZDocument::state_saved;
-    using KVZDocument::demoProject;
 };
 
 // Marks the working copy with a version text, so a file can be told apart later.
@@ -228,7 +228,8 @@ private slots:
             const int result = doc.saveDocument(QString());
             KVZFileOps::setInstance(nullptr);
             const QString onDisk = stampOf(path);
-            QVERIFY2(onDisk == "older" || onDisk == "new", qPrintable(QString("step %1: %2").arg(failAt).arg(onDisk)));
+            QVERIFY2(onDisk == "older" || onDisk == "new",
+                     qPrintable(QString("step %1: %2").arg(failAt).arg(onDisk)));
             if (count > 0) {
                 QString newestBackup;
                 for (int k = 0; k < count && newestBackup.isEmpty(); ++k)
@@ -326,10 +327,14 @@ private slots:
         QTest::addColumn<int>("audio");
         QTest::addColumn<bool>("dontShow");
         QTest::addColumn<QString>("text");
-        QTest::newRow("images") << 5 << 0 << false << "Es wurden mehrere Bilder gelöscht.";
-        QTest::newRow("dictations") << 4 << 3 << false << "Es wurden mehrere Diktate gelöscht.";
-        QTest::newRow("below") << 4 << 2 << false << QString();
-        QTest::newRow("suppressed") << 7 << 0 << true << QString();
+        QTest::addColumn<int>("choice"); // 0 compact, 1 cancel
+        QTest::addColumn<bool>("tick");  // "nicht mehr anzeigen"
+        QTest::newRow("images") << 5 << 0 << false << "Es wurden mehrere Bilder gelöscht." << 0 << false;
+        QTest::newRow("dictations") << 4 << 3 << false << "Es wurden mehrere Diktate gelöscht." << 0 << false;
+        QTest::newRow("cancelled, never again")
+            << 5 << 0 << false << "Es wurden mehrere Bilder gelöscht." << 1 << true;
+        QTest::newRow("below") << 4 << 2 << false << QString() << 0 << false;
+        QTest::newRow("suppressed") << 7 << 0 << true << QString() << 0 << false;
     }
     void compactionOffer()
     {
@@ -337,6 +342,8 @@ private slots:
         QFETCH(int, audio);
         QFETCH(bool, dontShow);
         QFETCH(QString, text);
+        QFETCH(int, choice);
+        QFETCH(bool, tick);
         QSettings().setValue("Messages/dontShowCompactDbMsg", dontShow);
         int compactCalls = 0;
         KVZDocumentHooks::instance().compactDB = [&compactCalls](bool) { ++compactCalls; };
@@ -346,7 +353,10 @@ private slots:
         KVZMessageBox::clearShown();
         doc.compactDbImageCnt = images;
         doc.compactDbAudioCnt = audio;
-        KVZMessageBox::setNextChoice(0);
+        if (!text.isEmpty()) {
+            KVZMessageBox::setNextChoice(choice);
+            KVZMessageBox::setNextCheckState(tick);
+        }
         QCOMPARE(doc.saveDocument(QString()), 0);
         KVZDocumentHooks::instance().compactDB = nullptr;
         if (text.isEmpty()) {
@@ -355,8 +365,11 @@ private slots:
             const bool offered = images > 4 || audio > 2;
             QCOMPARE(doc.compactDbImageCnt, offered ? 0 : images);
         } else {
-            QVERIFY(KVZMessageBox::shown().first().text.startsWith(text));
-            QCOMPARE(compactCalls, 1);
+            const auto box = KVZMessageBox::shown().first();
+            QVERIFY(box.text.startsWith(text));
+            QCOMPARE(box.buttons, QStringList({"Datenbank bereinigen", "Abbrechen"}));
+            QCOMPARE(compactCalls, choice == 0 ? 1 : 0);
+            QCOMPARE(QSettings().value("Messages/dontShowCompactDbMsg").toBool(), tick);
             QCOMPARE(doc.compactDbImageCnt, 0);
             QCOMPARE(doc.compactDbAudioCnt, 0);
         }
@@ -370,7 +383,8 @@ private slots:
         doc.demoProject = true;
         doc.compactDbImageCnt = 10;
         QCOMPARE(doc.saveDocument(dir.filePath("Muster.kz2")), 1);
-        QCOMPARE(KVZMessageBox::lastShown().text, QString("Das Musterprojekt kann nicht gespeichert werden."));
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QString("Das Musterprojekt kann nicht gespeichert werden."));
         QCOMPARE(doc.compactDbImageCnt, 10);
         QVERIFY(!QFile::exists(dir.filePath("Muster.kz2")));
         doc.demoProject = false;

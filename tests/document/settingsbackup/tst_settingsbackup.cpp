@@ -1,5 +1,6 @@
 #include "kvzdocument.h"
 #include "kvzmessagebox.h"
+#include "kvzsettingsfile.h"
 #include "kvztestsupport.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 namespace {
 QString backupFolder()
@@ -55,6 +57,11 @@ class TestSettingsBackup : public QObject
     KVZDocument document;
 
 private slots:
+    void initTestCase()
+    {
+        KVZSettingsFile::registerSection("$KVZ$TOK_Test", [](QTextStream& out) { out << "value\n"; });
+    }
+
     void init()
     {
         QDir(backupFolder()).removeRecursively();

@@ -1,3 +1,5 @@
+#include "kvzdocumentsdb.h"
+
 #include "kvzdocument.h"
 
 #include "kvzdocumenthooks.h"
@@ -49,28 +51,28 @@ QString existingDocumentsDb(const QString& diaryPath)
 }
 } // namespace
 
-QString KVZDocument::documentsDbPath(const QString& diaryPath)
+QString KVZDocumentsDb::pathFor(const QString& diaryPath)
 {
     return KVZDocumentsDbConnection::pathFor(diaryPath);
 }
 
-int KVZDocument::createDocumentsDb(const QString& path)
+int KVZDocumentsDb::create(const QString& path)
 {
     Q_INIT_RESOURCE(schema);
     KVZDocumentsDbConnection connection(path);
     if (!connection.isOpen()) {
-        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Datenbankfehler Dokumente-DB"),
-                                connection.errorText());
+        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(),
+                                KVZDocument::tr("Datenbankfehler Dokumente-DB"), connection.errorText());
         return 1;
     }
     QSqlDatabase& sdb = connection.database();
     QSqlQuery(sdb).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
     QSqlQuery(sdb).exec(QStringLiteral("BEGIN EXCLUSIVE TRANSACTION"));
 
-    QFile schema(QString::fromLatin1(DocumentsSchemaResource));
+    QFile schema(QString::fromLatin1(KVZDocument::DocumentsSchemaResource));
     if (!schema.open(QIODevice::ReadOnly)) {
-        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("interner Fehler"),
-                                tr("Datenbank-Initialisierung fehlgeschlagen."));
+        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), KVZDocument::tr("interner Fehler"),
+                                KVZDocument::tr("Datenbank-Initialisierung fehlgeschlagen."));
         return 2;
     }
     const QStringList statements = QString::fromUtf8(schema.readAll()).split(QLatin1Char(';'));
@@ -79,8 +81,8 @@ int KVZDocument::createDocumentsDb(const QString& path)
             continue;
         // Closing without a commit abandons the half-made schema with the connection.
         if (!QSqlQuery(sdb).exec(statement.trimmed())) {
-            KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("interner Fehler"),
-                                    tr("Datenbank-Initialisierung fehlgeschlagen."));
+            KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), KVZDocument::tr("interner Fehler"),
+                                    KVZDocument::tr("Datenbank-Initialisierung fehlgeschlagen."));
             return 3;
         }
     }
@@ -89,11 +91,11 @@ int KVZDocument::createDocumentsDb(const QString& path)
         qDebug() << commit.lastError();
         return 4;
     }
-    setFileVersionOnDocumentsDb(sdb);
+    setFileVersion(sdb);
     return 0;
 }
 
-bool KVZDocument::setFileVersionOnDocumentsDb(QSqlDatabase sideDb)
+bool KVZDocumentsDb::setFileVersion(QSqlDatabase sideDb)
 {
     QSqlQuery query(sideDb);
     if (!run(query, QStringLiteral("INSERT INTO meta (KEY, VALUE) VALUES('fileversion', :actVersion);"),
@@ -104,7 +106,7 @@ bool KVZDocument::setFileVersionOnDocumentsDb(QSqlDatabase sideDb)
     return true;
 }
 
-int KVZDocument::importDocumentFile(const QString& path, QByteArray& content)
+int KVZDocumentsDb::importFile(const QString& path, QByteArray& content)
 {
     if (path.isEmpty())
         return -1;
@@ -115,7 +117,7 @@ int KVZDocument::importDocumentFile(const QString& path, QByteArray& content)
     return 0;
 }
 
-int KVZDocument::getNewRecordId4TableOnDocumentsDb(QSqlDatabase sideDb, const QString& table)
+int KVZDocumentsDb::newRecordId(QSqlDatabase sideDb, const QString& table)
 {
     QSqlQuery(sideDb).exec(QStringLiteral("BEGIN EXCLUSIVE TRANSACTION"));
     int next = 1;
@@ -133,7 +135,7 @@ int KVZDocument::getNewRecordId4TableOnDocumentsDb(QSqlDatabase sideDb, const QS
     return next;
 }
 
-void KVZDocument::setNewRecordId4TableOnDocumentsDb(QSqlDatabase sideDb, const QString& table, int id)
+void KVZDocumentsDb::setNewRecordId(QSqlDatabase sideDb, const QString& table, int id)
 {
     QSqlQuery(sideDb).exec(QStringLiteral("BEGIN EXCLUSIVE TRANSACTION"));
     {
@@ -150,7 +152,7 @@ void KVZDocument::setNewRecordId4TableOnDocumentsDb(QSqlDatabase sideDb, const Q
         qDebug() << commit.lastError();
 }
 
-int KVZDocument::setStatus4DocumentRecord(QSqlDatabase sideDb, const QString& table, int recordId, int status)
+int KVZDocumentsDb::setStatus(QSqlDatabase sideDb, const QString& table, int recordId, int status)
 {
     int newStatus = status;
     if (status == StatusRemoved) {
@@ -191,7 +193,7 @@ int KVZDocument::setStatus4DocumentRecord(QSqlDatabase sideDb, const QString& ta
     return 0;
 }
 
-bool KVZDocument::deleteRecordsOnDocumentsDb4RecordId(QSqlDatabase sideDb, const QString& table, int recordId)
+bool KVZDocumentsDb::deleteRecords(QSqlDatabase sideDb, const QString& table, int recordId)
 {
     QSqlQuery query(sideDb);
     if (!run(query,
@@ -208,7 +210,7 @@ bool KVZDocument::deleteRecordsOnDocumentsDb4RecordId(QSqlDatabase sideDb, const
     return true;
 }
 
-int KVZDocument::removeRecordsOnDocumentsDb4Entry(KVZDocument* doc, int entryId)
+int KVZDocumentsDb::removeForReport(KVZDocument* doc, int entryId)
 {
     const QString path = doc ? existingDocumentsDb(doc->getFilepath()) : QString();
     if (path.isEmpty())
@@ -231,7 +233,7 @@ int KVZDocument::removeRecordsOnDocumentsDb4Entry(KVZDocument* doc, int entryId)
     return result;
 }
 
-int KVZDocument::storeChangesOnDocumentsDb(KVZDocument* doc)
+int KVZDocumentsDb::store(KVZDocument* doc)
 {
     const QString path = doc ? existingDocumentsDb(doc->getFilepath()) : QString();
     if (path.isEmpty())
@@ -268,7 +270,7 @@ int KVZDocument::storeChangesOnDocumentsDb(KVZDocument* doc)
     return 0;
 }
 
-int KVZDocument::resetChangesOnDocumentsDb(const QString& path)
+int KVZDocumentsDb::reset(const QString& path)
 {
     const QString sidePath = existingDocumentsDb(path);
     if (sidePath.isEmpty())
@@ -297,17 +299,17 @@ int KVZDocument::resetChangesOnDocumentsDb(const QString& path)
     return result;
 }
 
-int KVZDocument::closeChangesOnDocumentsDb()
+int KVZDocumentsDb::closeChanges(KVZDocument& doc)
 {
     // After a failed settle the diary file already holds the saved rows: rolling
     // the side database back would drop their documents, so the settle is retried.
-    const QString path = documentsDbPath(getFilepath());
-    if (!path.isEmpty() && path == documentsDbSettlePendingPath)
-        return storeChangesOnDocumentsDb(this);
-    return resetChangesOnDocumentsDb(getFilepath());
+    const QString sidePath = pathFor(doc.getFilepath());
+    if (!sidePath.isEmpty() && sidePath == doc.documentsDbSettlePendingPath)
+        return store(&doc);
+    return reset(doc.getFilepath());
 }
 
-int KVZDocument::checkDatabase4Documents()
+int KVZDocumentsDb::referencesIn(QSqlDatabase db)
 {
     int result = 0;
     QSqlQuery deliveries(db);

@@ -1,8 +1,9 @@
-#include "kvzdocument.h"
+#include "kvzsettingsbackup.h"
 
-#include "kvzexchangesettingsdialog.h"
 #include "kvzmessagebox.h"
+#include "kvzsettingsfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -27,15 +28,15 @@ bool ensureFolder(const QString& folder)
 }
 } // namespace
 
-// Every diary save also keeps the user's configuration, so an earlier one can be
-// restored from the last twelve settings files in the application's data folder.
-bool KVZDocument::saveSettings()
+bool KVZSettingsBackup::save()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!ensureFolder(folder)) {
         KVZMessageBox::critical(
-            nullptr, tr("Fehler"),
-            tr("Ordner %1 \nzum Speichern der Einstellungen konnte nicht angelegt werden!").arg(folder));
+            nullptr, QCoreApplication::translate("KVZDocument", "Fehler"),
+            QCoreApplication::translate(
+                "KVZDocument", "Ordner %1 \nzum Speichern der Einstellungen konnte nicht angelegt werden!")
+                .arg(folder));
         return false;
     }
 
@@ -46,5 +47,5 @@ bool KVZDocument::saveSettings()
     for (int generation = SettingsBackupGenerations; generation >= 2; --generation)
         QFile::rename(settingsBackupName(base, generation - 1), settingsBackupName(base, generation));
 
-    return KVZExchangeSettingsDialog::exportSettings(settingsBackupName(base, 1));
+    return KVZSettingsFile::write(settingsBackupName(base, 1));
 }

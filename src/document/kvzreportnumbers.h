@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+class KVZSqlTableModel;
+
+// The report numbers of a diary: "012", "012b", "012 (Entwurf)" for an open
+// report; read from the reports model and, for the numbers of the predecessor
+// file, from the external numbers model.
+class KVZReportNumbers
+{
+public:
+    KVZReportNumbers(KVZSqlTableModel* reports, KVZSqlTableModel* externalNumbers);
+
+    // The count of leading digits, -1 without any.
+    static int digits(const QString& text);
+    // The number text with the draft mark for an open report, without it for a locked one.
+    static QString currentNumberText(const QString& text, bool locked);
+
+    int digits(int row) const;
+    QString numberString(int row) const;
+    QString externalNumberString(int row) const;
+    QChar letter(int row) const;
+    int number(int row) const;
+    QString withUserId(int row) const;
+    int maxNumber() const;
+    // The row of the highest number; a letter beats none at equal numbers.
+    int maxNumber(int& number, QChar& letter) const;
+    void setNumberText(int row);
+    // Prefixes every number with a zero when the numbers grow to `width` digits (4 or 5).
+    void addDigit(int width);
+    bool anyUserId() const;
+
+private:
+    QString text(int row) const;
+
+    KVZSqlTableModel* reports;
+    KVZSqlTableModel* externalNumbers;
+};
