@@ -1,66 +1,137 @@
-// Measures saveDocument on a large diary against a plain copy of its working
-// copy in the same run.
+// Saving a diary against a copy of its working copy made the way cp does (no sync)
+// and against the durable copy (the same copy, fdatasync, and a sync of the folder),
+// both beside the diary. Each round opens the diary and runs, in turn: plain copy,
+// durable copy, the first save after the open (it rotates the backups), plain copy,
+// durable copy, a repeat save. Ratios are taken within each round.
+// Cold: the working copy's pages are written and dropped before each run.
 //
-//   bench_save [REPORTS [ROWS_PER_SECTION [PHOTOS_PER_REPORT]]]   (default 2000 1 2)
-
+//   bench_save [--pairs N] [--sizes 500,2000,8000] [--cache warm|cold|both] [--dir FOLDER]
+#include "benchsupport.h"
 #include "diarygenerator.h"
 #include "kvzdocument.h"
 
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
-qint64 bestOf(int runs, const std::function<void()>& step)
+struct Round
 {
-    qint64 best = -1;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        step();
-        const qint64 ms = timer.nsecsElapsed() / 1000;
-        best = best < 0 ? ms : std::min(best, ms);
-    }
-    return best;
+    std::vector<double> plain, durable, first, plainAgain, durableAgain, repeat;
+};
+
+double copyOnce(const QString& from, bool durable)
+{
+    const QString to = from + QStringLiteral(".benchcopy");
+    bool ok = false;
+    const double ms = KvzBench::timeMs([&] {
+        ok = KvzBench::plainCopy(from, to) &&
+             (!durable || (KvzBench::syncFile(to) && KvzBench::syncFolder(QFileInfo(to).absolutePath())));
+    });
+    QFile::remove(to);
+    if (!ok)
+        std::fprintf(stderr, "baseline copy failed\n");
+    return ms;
+}
+
+double saveOnce(KVZDocument& doc)
+{
+    int result = -1;
+    const double ms = KvzBench::timeMs([&] { result = doc.saveDocument(QString()); });
+    if (result != 0)
+        std::fprintf(stderr, "save failed\n");
+    return ms;
+}
+
+// A folder of its own with a fresh copy of the diary and no backups yet.
+QString placeDiary(const QString& folder, const QString& diary)
+{
+    QDir dir(QDir(folder).filePath(QStringLiteral("save-") + QFileInfo(diary).completeBaseName()));
+    dir.removeRecursively();
+    dir.mkpath(QStringLiteral("."));
+    const QString path = dir.filePath(QStringLiteral("Bau.kz2"));
+    return KvzBench::plainCopy(diary, path) && KvzBench::syncFile(path) ? path : QString();
+}
+
+QString line(const char* name, const std::vector<double>& values, const char* unit)
+{
+    return QStringLiteral("  %1 %2\n")
+        .arg(QString::fromLatin1(name), -22)
+        .arg(KvzBench::formatSpread(KvzBench::spreadOf(values), unit));
 }
 } // namespace
 
 int main(int argc, char* argv[])
 {
     const auto app = KvzBench::startApplication(argc, argv);
-    QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 5);
-
-    const QStringList args = app->arguments();
-    const KvzBench::DiarySize size{args.value(1, "2000").toInt(), args.value(2, "1").toInt(),
-                                   args.value(3, "2").toInt()};
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Gross.kz2"));
-
-    KVZDocument doc;
-    if (!doc.createDocument(false) || !KvzBench::fillDiary(doc, size) || doc.saveDocument(path) != 0) {
-        std::fprintf(stderr, "cannot build the diary\n");
-        return 1;
+    KvzBench::Options options;
+    if (!KvzBench::parseOptions(app->arguments(), options)) {
+        KvzBench::printUsage("bench_save");
+        return 2;
     }
-    const qint64 bytes = QFile(doc.getFilepathWorkingCopy()).size();
+    QTemporaryDir temp;
+    const QString folder = options.folder.isEmpty() ? temp.path() : options.folder;
+    std::printf("load: %s; backups kept: %d\n", qPrintable(KvzBench::loadAverage()),
+                QSettings().value(QStringLiteral("file/NumberOfBackups"), 5).toInt());
 
-    const int runs = qEnvironmentVariableIntValue("KVZ_BENCH_RUNS") > 0 ? qEnvironmentVariableIntValue("KVZ_BENCH_RUNS") : 5;
-    const qint64 copyUs = bestOf(runs, [&] {
-        const QString target = dir.filePath(QStringLiteral("copy.kz2"));
-        QFile::remove(target);
-        QFile::copy(doc.getFilepathWorkingCopy(), target);
-    });
-    const qint64 saveUs = bestOf(runs, [&] {
-        if (doc.saveDocument(QString()) != 0)
-            std::fprintf(stderr, "save failed\n");
-    });
-    std::printf("diary: %d reports, %d rows per section, %d photos per report, %.1f MB\n", size.reports,
-                size.rowsPerSection, size.photosPerReport, bytes / 1e6);
-    std::printf("plain copy: %.1f ms, saveDocument: %.1f ms, ratio %.2f (target <= 1.2)\n", copyUs / 1000.0,
-                saveUs / 1000.0, double(saveUs) / double(copyUs));
-    doc.closeDocument();
+    for (const int reports : options.sizes) {
+        const QString diary = KvzBench::diaryOf(folder, reports);
+        const QString path = diary.isEmpty() ? QString() : placeDiary(folder, diary);
+        if (path.isEmpty()) {
+            std::fprintf(stderr, "cannot build the diary of %d reports\n", reports);
+            return 1;
+        }
+        for (const QString& cache : qAsConst(options.caches)) {
+            const bool cold = cache == QLatin1String("cold");
+            Round r;
+            for (int i = 0; i <= options.pairs; ++i) { // the first round warms up and is not counted
+                KVZDocument doc;
+                bool ok = true;
+                if (!doc.openDocument(path, ok)) {
+                    std::fprintf(stderr, "open failed\n");
+                    return 1;
+                }
+                const QString workingCopy = doc.getFilepathWorkingCopy();
+                const auto prepare = [&] {
+                    if (cold) {
+                        KvzBench::syncFile(workingCopy);
+                        KvzBench::dropCache(workingCopy);
+                    }
+                };
+                const auto take = [&](std::vector<double>& into, double ms) {
+                    if (i > 0)
+                        into.push_back(ms);
+                };
+                prepare();
+                take(r.plain, copyOnce(workingCopy, false));
+                prepare();
+                take(r.durable, copyOnce(workingCopy, true));
+                prepare();
+                take(r.first, saveOnce(doc));
+                prepare();
+                take(r.plainAgain, copyOnce(workingCopy, false));
+                prepare();
+                take(r.durableAgain, copyOnce(workingCopy, true));
+                prepare();
+                take(r.repeat, saveOnce(doc));
+                doc.closeDocument();
+            }
+            using KvzBench::ratios;
+            const QString text = line("plain copy", r.plain, " ms") + line("durable copy", r.durable, " ms") +
+                                 line("first save after open", r.first, " ms") +
+                                 line("repeat save", r.repeat, " ms") +
+                                 line("repeat / plain", ratios(r.repeat, r.plainAgain), "") +
+                                 line("repeat / durable", ratios(r.repeat, r.durableAgain), "") +
+                                 line("first / durable", ratios(r.first, r.durable), "") +
+                                 line("first / repeat", ratios(r.first, r.repeat), "");
+            std::printf("%d reports, %.1f MB, %s, %d rounds:\n%s", reports, QFileInfo(path).size() / 1e6,
+                        qPrintable(cache), options.pairs, qPrintable(text));
+        }
+    }
+    std::printf("load: %s\n", qPrintable(KvzBench::loadAverage()));
     return 0;
 }
