@@ -3,12 +3,13 @@
 // both beside the diary. Each round opens the diary and runs, in turn: plain copy,
 // durable copy, the first save after the open (it rotates the backups), plain copy,
 // durable copy, a repeat save. Ratios are taken within each round.
-// Cold: the working copy's pages are written and dropped before each run.
+// Before each run the working copy is written back; cold: its pages are also dropped.
 //
 //   bench_save [--pairs N] [--sizes 500,2000,8000] [--cache warm|cold|both] [--dir FOLDER]
 #include "benchsupport.h"
 #include "diarygenerator.h"
 #include "kvzdocument.h"
+#include "kvzintegritycheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,14 +48,22 @@ double saveOnce(KVZDocument& doc)
     return ms;
 }
 
-// A folder of its own with a fresh copy of the diary and no backups yet.
-QString placeDiary(const QString& folder, const QString& diary)
+// A folder of its own with a fresh copy of the diary and all its backup generations,
+// as an established diary has: every save then drops one generation.
+QString placeDiary(const QString& folder, const QString& diary, int backups)
 {
     QDir dir(QDir(folder).filePath(QStringLiteral("save-") + QFileInfo(diary).completeBaseName()));
     dir.removeRecursively();
     dir.mkpath(QStringLiteral("."));
     const QString path = dir.filePath(QStringLiteral("Bau.kz2"));
-    return KvzBench::plainCopy(diary, path) && KvzBench::syncFile(path) ? path : QString();
+    QStringList files{path};
+    for (int k = 0; k < backups; ++k)
+        files << KVZIntegrityCheck::backupName(path, k);
+    for (const QString& file : qAsConst(files)) {
+        if (!KvzBench::plainCopy(diary, file) || !KvzBench::syncFile(file))
+            return QString();
+    }
+    return path;
 }
 
 QString line(const char* name, const std::vector<double>& values, const char* unit)
@@ -75,12 +84,12 @@ int main(int argc, char* argv[])
     }
     QTemporaryDir temp;
     const QString folder = options.folder.isEmpty() ? temp.path() : options.folder;
-    std::printf("load: %s; backups kept: %d\n", qPrintable(KvzBench::loadAverage()),
-                QSettings().value(QStringLiteral("file/NumberOfBackups"), 5).toInt());
+    const int backups = QSettings().value(QStringLiteral("file/NumberOfBackups"), 5).toInt();
+    std::printf("load: %s; backups kept: %d\n", qPrintable(KvzBench::loadAverage()), backups);
 
     for (const int reports : options.sizes) {
         const QString diary = KvzBench::diaryOf(folder, reports);
-        const QString path = diary.isEmpty() ? QString() : placeDiary(folder, diary);
+        const QString path = diary.isEmpty() ? QString() : placeDiary(folder, diary, backups);
         if (path.isEmpty()) {
             std::fprintf(stderr, "cannot build the diary of %d reports\n", reports);
             return 1;
@@ -96,11 +105,12 @@ int main(int argc, char* argv[])
                     return 1;
                 }
                 const QString workingCopy = doc.getFilepathWorkingCopy();
+                // Every run starts with the working copy's pages written back, so that no
+                // run pays for the writeback of what the open or an earlier run left.
                 const auto prepare = [&] {
-                    if (cold) {
-                        KvzBench::syncFile(workingCopy);
+                    KvzBench::syncFile(workingCopy);
+                    if (cold)
                         KvzBench::dropCache(workingCopy);
-                    }
                 };
                 const auto take = [&](std::vector<double>& into, double ms) {
                     if (i > 0)
