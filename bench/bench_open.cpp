@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -60,12 +59,9 @@ int main(int argc, char* argv[])
 {
     const auto app = KvzBench::startApplication(argc, argv);
     KvzBench::Options options;
-    if (!KvzBench::parseOptions(app->arguments(), options)) {
-        KvzBench::printUsage("bench_open");
+    if (!KvzBench::parseOptions(app->arguments(), options))
         return 2;
-    }
-    QTemporaryDir temp;
-    const QString folder = options.folder.isEmpty() ? temp.path() : options.folder;
+    const QString& folder = options.folder;
     std::printf("load: %s\n", qPrintable(KvzBench::loadAverage()));
 
     for (const int reports : options.sizes) {

@@ -15,14 +15,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
 namespace {
-struct Round
+// Each round has two halves: plain copy, durable copy, then a save, which is the
+// first save after the open in half 0 and a repeat save in half 1.
+struct Rounds
 {
-    std::vector<double> plain, durable, first, plainAgain, durableAgain, repeat;
+    std::vector<double> plain[2], durable[2], save[2];
 };
 
 double copyOnce(const QString& from, bool durable)
@@ -78,12 +79,9 @@ int main(int argc, char* argv[])
 {
     const auto app = KvzBench::startApplication(argc, argv);
     KvzBench::Options options;
-    if (!KvzBench::parseOptions(app->arguments(), options)) {
-        KvzBench::printUsage("bench_save");
+    if (!KvzBench::parseOptions(app->arguments(), options))
         return 2;
-    }
-    QTemporaryDir temp;
-    const QString folder = options.folder.isEmpty() ? temp.path() : options.folder;
+    const QString& folder = options.folder;
     const int backups = QSettings().value(QStringLiteral("file/NumberOfBackups"), 5).toInt();
     std::printf("load: %s; backups kept: %d\n", qPrintable(KvzBench::loadAverage()), backups);
 
@@ -96,7 +94,7 @@ int main(int argc, char* argv[])
         }
         for (const QString& cache : qAsConst(options.caches)) {
             const bool cold = cache == QLatin1String("cold");
-            Round r;
+            Rounds r, warmUp;
             for (int i = 0; i <= options.pairs; ++i) { // the first round warms up and is not counted
                 KVZDocument doc;
                 bool ok = true;
@@ -112,32 +110,25 @@ int main(int argc, char* argv[])
                     if (cold)
                         KvzBench::dropCache(workingCopy);
                 };
-                const auto take = [&](std::vector<double>& into, double ms) {
-                    if (i > 0)
-                        into.push_back(ms);
-                };
-                prepare();
-                take(r.plain, copyOnce(workingCopy, false));
-                prepare();
-                take(r.durable, copyOnce(workingCopy, true));
-                prepare();
-                take(r.first, saveOnce(doc));
-                prepare();
-                take(r.plainAgain, copyOnce(workingCopy, false));
-                prepare();
-                take(r.durableAgain, copyOnce(workingCopy, true));
-                prepare();
-                take(r.repeat, saveOnce(doc));
+                Rounds& into = i > 0 ? r : warmUp;
+                for (int half = 0; half < 2; ++half) {
+                    prepare();
+                    into.plain[half].push_back(copyOnce(workingCopy, false));
+                    prepare();
+                    into.durable[half].push_back(copyOnce(workingCopy, true));
+                    prepare();
+                    into.save[half].push_back(saveOnce(doc));
+                }
                 doc.closeDocument();
             }
             using KvzBench::ratios;
-            const QString text = line("plain copy", r.plain, " ms") + line("durable copy", r.durable, " ms") +
-                                 line("first save after open", r.first, " ms") +
-                                 line("repeat save", r.repeat, " ms") +
-                                 line("repeat / plain", ratios(r.repeat, r.plainAgain), "") +
-                                 line("repeat / durable", ratios(r.repeat, r.durableAgain), "") +
-                                 line("first / durable", ratios(r.first, r.durable), "") +
-                                 line("first / repeat", ratios(r.first, r.repeat), "");
+            const QString text =
+                line("plain copy", r.plain[1], " ms") + line("durable copy", r.durable[1], " ms") +
+                line("first save after open", r.save[0], " ms") + line("repeat save", r.save[1], " ms") +
+                line("repeat / plain", ratios(r.save[1], r.plain[1]), "") +
+                line("repeat / durable", ratios(r.save[1], r.durable[1]), "") +
+                line("first / durable", ratios(r.save[0], r.durable[0]), "") +
+                line("first / repeat", ratios(r.save[0], r.save[1]), "");
             std::printf("%d reports, %.1f MB, %s, %d rounds:\n%s", reports, QFileInfo(path).size() / 1e6,
                         qPrintable(cache), options.pairs, qPrintable(text));
         }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -16,7 +17,8 @@
 #include <unistd.h>
 
 namespace KvzBench {
-bool parseOptions(const QStringList& args, Options& options)
+namespace {
+bool readOptions(const QStringList& args, Options& options)
 {
     for (int i = 1; i < args.size(); ++i) {
         const QString& name = args.at(i);
@@ -52,11 +54,21 @@ bool parseOptions(const QStringList& args, Options& options)
     return true;
 }
 
-void printUsage(const char* program)
+} // namespace
+
+bool parseOptions(const QStringList& args, Options& options)
 {
+    if (readOptions(args, options)) {
+        if (options.folder.isEmpty()) {
+            options.temporary = std::make_shared<QTemporaryDir>();
+            options.folder = options.temporary->path();
+        }
+        return true;
+    }
     std::fprintf(stderr,
                  "usage: %s [--pairs N] [--sizes 500,2000,8000] [--cache warm|cold|both] [--dir FOLDER]\n",
-                 program);
+                 qPrintable(QFileInfo(args.value(0)).fileName()));
+    return false;
 }
 
 QString diaryOf(const QString& folder, int reports)

@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // What the open and save benchmarks share: their options, the diaries they run on,
@@ -14,12 +16,13 @@ struct Options
     int pairs = 5;
     std::vector<int> sizes{500, 2000, 8000};
     QStringList caches{QStringLiteral("warm"), QStringLiteral("cold")};
-    QString folder; // where the generated diaries are kept; empty: a temporary folder
+    QString folder; // where the generated diaries are kept: --dir, else a temporary folder
+    std::shared_ptr<QTemporaryDir> temporary;
 };
 
-// --pairs N, --sizes A,B,C, --cache warm|cold|both, --dir FOLDER; false on anything else.
+// --pairs N, --sizes A,B,C, --cache warm|cold|both, --dir FOLDER; on anything else
+// the usage is printed and false returned.
 bool parseOptions(const QStringList& args, Options& options);
-void printUsage(const char* program);
 
 // The diary of `reports` reports (1 row per section, 2 photos per report) in folder,
 // generated when missing. Its pages are on disk, so that they can be dropped.
