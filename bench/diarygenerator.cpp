@@ -220,7 +220,8 @@ public:
     {
         QSqlQuery query(*KVZDocument::database());
         for (const QString& table : tables) {
-            if (!run(query, QStringLiteral("UPDATE id_generator SET id_counter = (SELECT max(id) FROM %1) "
+            if (!run(query, QStringLiteral("UPDATE id_generator SET id_counter = max(id_counter, "
+                                           "ifnull((SELECT max(id) FROM %1), 0)) "
                                            "WHERE id_table = '%1'")
                                 .arg(table)))
                 return false;
