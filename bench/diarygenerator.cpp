@@ -135,18 +135,6 @@ QStringList columnsOf(const QString& table)
     return columns;
 }
 
-// The file has no index on entry_id, so each report's models would scan whole
-// tables while the template is filled; these indexes go again before the save.
-void setFillIndexes(const QStringList& tables, bool present)
-{
-    QSqlQuery query(*KVZDocument::database());
-    for (const QString& table : tables) {
-        const QString index = QStringLiteral("generator_%1_entry").arg(table);
-        run(query, present ? QStringLiteral("CREATE INDEX %1 ON %2 (entry_id)").arg(index, table)
-                           : QStringLiteral("DROP INDEX %1").arg(index));
-    }
-}
-
 // Reports are added through appendEntry. The all-reports model is stored once
 // per batch (each store reads all reports again), and the per-report models are
 // let go with it, so that memory and signal look-ups stay flat.
@@ -274,10 +262,7 @@ bool fillDiary(KVZDocument& doc, const DiarySize& size)
 {
     constexpr int TemplateReports = 100;
     const int made = qMin(size.reports, TemplateReports);
-    const QStringList tables = reportTables();
-    setFillIndexes(tables, true);
     bool ok = fillTemplate(doc, made, size);
-    setFillIndexes(tables, false);
     if (!ok || made == size.reports)
         return ok;
 
