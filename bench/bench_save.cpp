@@ -1,66 +1,138 @@
-// Measures saveDocument on a large diary against a plain copy of its working
-// copy in the same run.
+// Saving a diary against a copy of its working copy made the way cp does (no sync)
+// and against the durable copy (the same copy, fdatasync, and a sync of the folder),
+// both beside the diary. Each round opens the diary and runs, in turn: plain copy,
+// durable copy, the first save after the open (it rotates the backups), plain copy,
+// durable copy, a repeat save. Ratios are taken within each round.
+// Before each run the working copy is written back; cold: its pages are also dropped.
 //
-//   bench_save [REPORTS [ROWS_PER_SECTION [PHOTOS_PER_REPORT]]]   (default 2000 1 2)
-
+//   bench_save [--pairs N] [--sizes 500,2000,8000] [--cache warm|cold|both] [--dir FOLDER]
+#include "benchsupport.h"
 #include "diarygenerator.h"
 #include "kvzdocument.h"
+#include "kvzintegritycheck.h"
 
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
-qint64 bestOf(int runs, const std::function<void()>& step)
+// Each round has two halves: plain copy, durable copy, then a save, which is the
+// first save after the open in half 0 and a repeat save in half 1.
+struct Rounds
 {
-    qint64 best = -1;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        step();
-        const qint64 ms = timer.nsecsElapsed() / 1000;
-        best = best < 0 ? ms : std::min(best, ms);
+    std::vector<double> plain[2], durable[2], save[2];
+};
+
+double copyOnce(const QString& from, bool durable)
+{
+    const QString to = from + QStringLiteral(".benchcopy");
+    bool ok = false;
+    const double ms = KvzBench::timeMs([&] {
+        ok = KvzBench::plainCopy(from, to) &&
+             (!durable || (KvzBench::syncFile(to) && KvzBench::syncFolder(QFileInfo(to).absolutePath())));
+    });
+    QFile::remove(to);
+    if (!ok)
+        std::fprintf(stderr, "baseline copy failed\n");
+    return ms;
+}
+
+double saveOnce(KVZDocument& doc)
+{
+    int result = -1;
+    const double ms = KvzBench::timeMs([&] { result = doc.saveDocument(QString()); });
+    if (result != 0)
+        std::fprintf(stderr, "save failed\n");
+    return ms;
+}
+
+// A folder of its own with a fresh copy of the diary and all its backup generations,
+// as an established diary has: every save then drops one generation.
+QString placeDiary(const QString& folder, const QString& diary, int backups)
+{
+    QDir dir(QDir(folder).filePath(QStringLiteral("save-") + QFileInfo(diary).completeBaseName()));
+    dir.removeRecursively();
+    dir.mkpath(QStringLiteral("."));
+    const QString path = dir.filePath(QStringLiteral("Bau.kz2"));
+    QStringList files{path};
+    for (int k = 0; k < backups; ++k)
+        files << KVZIntegrityCheck::backupName(path, k);
+    for (const QString& file : qAsConst(files)) {
+        if (!KvzBench::plainCopy(diary, file) || !KvzBench::syncFile(file))
+            return QString();
     }
-    return best;
+    return path;
+}
+
+QString line(const char* name, const std::vector<double>& values, const char* unit)
+{
+    return QStringLiteral("  %1 %2\n")
+        .arg(QString::fromLatin1(name), -22)
+        .arg(KvzBench::formatSpread(KvzBench::spreadOf(values), unit));
 }
 } // namespace
 
 int main(int argc, char* argv[])
 {
     const auto app = KvzBench::startApplication(argc, argv);
-    QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 5);
+    KvzBench::Options options;
+    if (!KvzBench::parseOptions(app->arguments(), options))
+        return 2;
+    const QString& folder = options.folder;
+    const int backups = QSettings().value(QStringLiteral("file/NumberOfBackups"), 5).toInt();
+    std::printf("load: %s; backups kept: %d\n", qPrintable(KvzBench::loadAverage()), backups);
 
-    const QStringList args = app->arguments();
-    const KvzBench::DiarySize size{args.value(1, "2000").toInt(), args.value(2, "1").toInt(),
-                                   args.value(3, "2").toInt()};
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Gross.kz2"));
-
-    KVZDocument doc;
-    if (!doc.createDocument(false) || !KvzBench::fillDiary(doc, size) || doc.saveDocument(path) != 0) {
-        std::fprintf(stderr, "cannot build the diary\n");
-        return 1;
+    for (const int reports : options.sizes) {
+        const QString diary = KvzBench::diaryOf(folder, reports);
+        const QString path = diary.isEmpty() ? QString() : placeDiary(folder, diary, backups);
+        if (path.isEmpty()) {
+            std::fprintf(stderr, "cannot build the diary of %d reports\n", reports);
+            return 1;
+        }
+        for (const QString& cache : qAsConst(options.caches)) {
+            const bool cold = cache == QLatin1String("cold");
+            Rounds r, warmUp;
+            for (int i = 0; i <= options.pairs; ++i) { // the first round warms up and is not counted
+                KVZDocument doc;
+                bool ok = true;
+                if (!doc.openDocument(path, ok)) {
+                    std::fprintf(stderr, "open failed\n");
+                    return 1;
+                }
+                const QString workingCopy = doc.getFilepathWorkingCopy();
+                // Every run starts with the working copy's pages written back, so that no
+                // run pays for the writeback of what the open or an earlier run left.
+                const auto prepare = [&] {
+                    KvzBench::syncFile(workingCopy);
+                    if (cold)
+                        KvzBench::dropCache(workingCopy);
+                };
+                Rounds& into = i > 0 ? r : warmUp;
+                for (int half = 0; half < 2; ++half) {
+                    prepare();
+                    into.plain[half].push_back(copyOnce(workingCopy, false));
+                    prepare();
+                    into.durable[half].push_back(copyOnce(workingCopy, true));
+                    prepare();
+                    into.save[half].push_back(saveOnce(doc));
+                }
+                doc.closeDocument();
+            }
+            using KvzBench::ratios;
+            const QString text =
+                line("plain copy", r.plain[1], " ms") + line("durable copy", r.durable[1], " ms") +
+                line("first save after open", r.save[0], " ms") + line("repeat save", r.save[1], " ms") +
+                line("repeat / plain", ratios(r.save[1], r.plain[1]), "") +
+                line("repeat / durable", ratios(r.save[1], r.durable[1]), "") +
+                line("first / durable", ratios(r.save[0], r.durable[0]), "") +
+                line("first / repeat", ratios(r.save[0], r.save[1]), "");
+            std::printf("%d reports, %.1f MB, %s, %d rounds:\n%s", reports, QFileInfo(path).size() / 1e6,
+                        qPrintable(cache), options.pairs, qPrintable(text));
+        }
     }
-    const qint64 bytes = QFile(doc.getFilepathWorkingCopy()).size();
-
-    const int runs = qEnvironmentVariableIntValue("KVZ_BENCH_RUNS") > 0 ? qEnvironmentVariableIntValue("KVZ_BENCH_RUNS") : 5;
-    const qint64 copyUs = bestOf(runs, [&] {
-        const QString target = dir.filePath(QStringLiteral("copy.kz2"));
-        QFile::remove(target);
-        QFile::copy(doc.getFilepathWorkingCopy(), target);
-    });
-    const qint64 saveUs = bestOf(runs, [&] {
-        if (doc.saveDocument(QString()) != 0)
-            std::fprintf(stderr, "save failed\n");
-    });
-    std::printf("diary: %d reports, %d rows per section, %d photos per report, %.1f MB\n", size.reports,
-                size.rowsPerSection, size.photosPerReport, bytes / 1e6);
-    std::printf("plain copy: %.1f ms, saveDocument: %.1f ms, ratio %.2f (target <= 1.2)\n", copyUs / 1000.0,
-                saveUs / 1000.0, double(saveUs) / double(copyUs));
-    doc.closeDocument();
+    std::printf("load: %s\n", qPrintable(KvzBench::loadAverage()));
     return 0;
 }

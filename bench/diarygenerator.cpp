@@ -99,15 +99,51 @@ void fillReport(KVZDocument& doc, int entryId, const DiarySize& options, const P
         doc.modelEntrySection(KVZDocument::EntrySection(section), entryId)->submitAll();
 }
 
+bool run(QSqlQuery& query, const QString& sql)
+{
+    if (query.exec(sql))
+        return true;
+    std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(query.lastError().text()));
+    return false;
+}
+
+QVariant scalar(const QString& sql)
+{
+    QSqlQuery query(*KVZDocument::database());
+    return run(query, sql) && query.next() ? query.value(0) : QVariant();
+}
+
+// Tables with per-report rows.
+QStringList reportTables()
+{
+    QStringList tables;
+    QSqlQuery query(*KVZDocument::database());
+    run(query, QStringLiteral("SELECT m.name FROM sqlite_master AS m, pragma_table_info(m.name) AS c "
+                              "WHERE m.type = 'table' AND c.name = 'entry_id'"));
+    while (query.next())
+        tables << query.value(0).toString();
+    return tables;
+}
+
+QStringList columnsOf(const QString& table)
+{
+    QStringList columns;
+    QSqlQuery query(*KVZDocument::database());
+    run(query, QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table));
+    while (query.next())
+        columns << query.value(0).toString();
+    return columns;
+}
+
 // Reports are added through appendEntry. The all-reports model is stored once
 // per batch (each store reads all reports again), and the per-report models are
-// let go with it, so that memory and signal look-ups stay flat on large diaries.
-bool generate(KVZDocument& doc, const DiarySize& options)
+// let go with it, so that memory and signal look-ups stay flat.
+bool fillTemplate(KVZDocument& doc, int reports, const DiarySize& options)
 {
     const Picture picture = makePicture();
     constexpr int ModelBatch = 100;
     doc.beginTransaction();
-    for (int n = 0; n < options.reports; ++n) {
+    for (int n = 0; n < reports; ++n) {
         int entryId = 1; // the first report comes with the new diary
         if (n > 0) {
             const int row = doc.appendEntry();
@@ -130,11 +166,117 @@ bool generate(KVZDocument& doc, const DiarySize& options)
     return true;
 }
 
+// Copies of the template reports 1..T with their rows and pictures, made with SQL:
+// copy k shifts every id of a table by k times the table's highest template id,
+// and the references along with it. Report numbers go on from the template's.
+class TemplateCopier
+{
+public:
+    TemplateCopier(int templateReports, int totalReports, int templateDigits)
+        : templateReports(templateReports), templateDigits(templateDigits),
+          digits(qMax(templateDigits, int(QString::number(totalReports).size())))
+    {
+        tables << QStringLiteral("entry") << QStringLiteral("image") << reportTables();
+        for (const QString& table : qAsConst(tables))
+            span.insert(table, scalar(QStringLiteral("SELECT max(id) FROM %1").arg(table)).toInt());
+    }
+
+    // Copy k of the template's first `reports` reports.
+    bool copy(int k, int reports) const
+    {
+        QSqlQuery query(*KVZDocument::database());
+        for (const QString& table : tables) {
+            const QStringList columns = columnsOf(table);
+            QStringList values;
+            for (const QString& column : columns)
+                values << valueOf(table, column, k);
+            const QString filter = table == QLatin1String("entry") ? QStringLiteral("id <= %1").arg(reports)
+                                   : table == QLatin1String("image")
+                                       ? QStringLiteral("id IN (SELECT photo_image_id FROM entry_photo "
+                                                        "WHERE entry_id <= %1)")
+                                             .arg(reports)
+                                       : QStringLiteral("entry_id <= %1").arg(reports);
+            if (!run(query, QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE %4")
+                                .arg(table, columns.join(','), values.join(','), filter)))
+                return false;
+        }
+        return true;
+    }
+
+    // Counters and numbers as appendEntry would have left them.
+    bool finish(int copiedReports) const
+    {
+        QSqlQuery query(*KVZDocument::database());
+        for (const QString& table : tables) {
+            if (!run(query, QStringLiteral("UPDATE id_generator SET id_counter = max(id_counter, "
+                                           "ifnull((SELECT max(id) FROM %1), 0)) "
+                                           "WHERE id_table = '%1'")
+                                .arg(table)))
+                return false;
+        }
+        return run(query,
+                   QStringLiteral("UPDATE kvz SET entrycounter = entrycounter + %1").arg(copiedReports)) &&
+               (digits == templateDigits ||
+                run(query, QStringLiteral("UPDATE entry SET number = %1 WHERE id <= %2")
+                               .arg(numberOf(0), QString::number(templateReports))));
+    }
+
+private:
+    QString numberOf(int k) const
+    {
+        const QString format = QStringLiteral("'%0") + QString::number(digits) + QStringLiteral("d'");
+        return QStringLiteral("printf(%1, CAST(number AS INTEGER) + %2) || substr(number, %3)")
+            .arg(format, QString::number(k * templateReports), QString::number(templateDigits + 1));
+    }
+
+    QString valueOf(const QString& table, const QString& column, int k) const
+    {
+        static const QHash<QString, QString> references{
+            {QStringLiteral("entry_id"), QStringLiteral("entry")},
+            {QStringLiteral("photo_image_id"), QStringLiteral("image")},
+            {QStringLiteral("workforce_id"), QStringLiteral("entry_workforce")},
+            {QStringLiteral("relation_id"), QStringLiteral("entry_progress")}};
+        if (column == QLatin1String("id"))
+            return QStringLiteral("id + %1").arg(k * span.value(table));
+        if (table == QLatin1String("entry") && column == QLatin1String("number"))
+            return numberOf(k);
+        const QString target = references.value(column);
+        if (span.contains(target)) // 0 and -1 mean none
+            return QStringLiteral("CASE WHEN %1 > 0 THEN %1 + %2 ELSE %1 END")
+                .arg(column)
+                .arg(k * span.value(target));
+        return column;
+    }
+
+    QStringList tables;
+    QHash<QString, int> span;
+    int templateReports;
+    int templateDigits;
+    int digits;
+};
 } // namespace
 
+// The first reports are made through the document's own operations; the rest are
+// copies of them, so that large diaries take time in proportion to their size.
 bool fillDiary(KVZDocument& doc, const DiarySize& size)
 {
-    return generate(doc, size);
+    constexpr int TemplateReports = 100;
+    const int made = qMin(size.reports, TemplateReports);
+    bool ok = fillTemplate(doc, made, size);
+    if (!ok || made == size.reports)
+        return ok;
+
+    const int digits = KVZDocument::entryNumberDigits(
+        scalar(QStringLiteral("SELECT number FROM entry WHERE id = 1")).toString());
+    doc.destroyModels();
+    doc.beginTransaction();
+    const TemplateCopier copier(made, size.reports, digits);
+    for (int k = 1; ok && k * made < size.reports; ++k)
+        ok = copier.copy(k, qMin(made, size.reports - k * made));
+    ok = ok && copier.finish(size.reports - made);
+    doc.endTransaction();
+    doc.initModels();
+    return ok;
 }
 
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv)

@@ -6,8 +6,8 @@
 
 class KVZDocument;
 
-// Fills an open diary through the document's own operations: reports, rows in
-// every section and photos, in one document transaction.
+// Fills an open diary with reports, rows in every section and photos: the first
+// 100 reports through the document's own operations, the rest as copies of them.
 namespace KvzBench {
 struct DiarySize
 {

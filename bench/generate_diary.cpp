@@ -1,5 +1,5 @@
-// Builds a large diary through the document's own operations, for measuring
-// open, save, print and search on realistic sizes.
+// Builds a large diary (its first reports through the document's own operations,
+// the rest copied from them) for measuring open, save, print and search.
 //
 //   generate_diary OUTPUT REPORTS ROWS_PER_SECTION PHOTOS_PER_REPORT
 

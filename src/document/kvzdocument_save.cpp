@@ -265,7 +265,7 @@ int KVZDocument::writeInPlace()
         removeIfExists(KVZIntegrityCheck::backupName(path, n - 1));
 
     const QString fresh = siblingTempName(path);
-    if (fresh.isEmpty() || !ops->copy(filepath_working_copy, fresh)) {
+    if (fresh.isEmpty() || !ops->copy(filepath_working_copy, fresh) || !ops->syncFile(fresh)) {
         ops->remove(fresh);
         return failSave(false, tr("Dateifehler"),
                         tr("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(native(filepath_working_copy)));
@@ -301,6 +301,8 @@ int KVZDocument::writeInPlace()
         return failSave(false, tr("Dateifehler"),
                         tr("Kopieren der Datei\n%1\n fehlgeschlagen.").arg(native(filepath_working_copy)));
     }
+    // The complete file is in place; a folder sync that fails does not undo that.
+    ops->syncFolder(QFileInfo(path).absolutePath());
     return 0;
 }
 
@@ -333,12 +335,13 @@ int KVZDocument::writeSaveAs(const QString& newPath)
     }
 
     const QString freshDiary = siblingTempName(newPath);
-    if (freshDiary.isEmpty() || !ops->copy(filepath_working_copy, freshDiary))
+    if (freshDiary.isEmpty() || !ops->copy(filepath_working_copy, freshDiary) || !ops->syncFile(freshDiary))
         return fail(tr("Fehler beim Kopieren der Working Copy Datei."), {freshDiary});
     QString freshDocumentsDb;
     if (hasDocumentsDb) {
         freshDocumentsDb = siblingTempName(newDocumentsDb);
-        if (freshDocumentsDb.isEmpty() || !ops->copy(oldDocumentsDb, freshDocumentsDb))
+        if (freshDocumentsDb.isEmpty() || !ops->copy(oldDocumentsDb, freshDocumentsDb) ||
+            !ops->syncFile(freshDocumentsDb))
             return fail(tr("Fehler beim Kopieren der Dokumente Datenbank."), {freshDiary, freshDocumentsDb});
     }
     const QString movedWorkingCopy = newPath + QStringLiteral(".workingcopy");
@@ -353,6 +356,7 @@ int KVZDocument::writeSaveAs(const QString& newPath)
     } else if (QFile::exists(newDocumentsDb) && !ops->remove(newDocumentsDb)) {
         return fail(tr("Die Datei\n%1\nkonnte nicht gelöscht werden.").arg(native(newDocumentsDb)), {});
     }
+    ops->syncFolder(QFileInfo(newPath).absolutePath());
 
     if (!ops->rename(filepath_working_copy, movedWorkingCopy))
         return fail(tr("Fehler beim Kopieren der Working Copy Datei."), {});

@@ -61,7 +61,9 @@ bool KVZFileOps::copy(const QString& from, const QString& to)
     const int in = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return false;
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(in);
         return false;
@@ -99,6 +101,35 @@ bool KVZFileOps::link(const QString& existing, const QString& newName)
 bool KVZFileOps::remove(const QString& path)
 {
     return QFile::remove(path);
+}
+
+namespace {
+// 0, or the errno of the failed open or sync.
+int syncPath(const QString& path, int flags, int (*sync)(int))
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | flags);
+    if (fd < 0)
+        return errno;
+    int result;
+    do
+        result = sync(fd);
+    while (result != 0 && errno == EINTR);
+    const int error = result == 0 ? 0 : errno;
+    ::close(fd);
+    return error;
+}
+} // namespace
+
+bool KVZFileOps::syncFile(const QString& path)
+{
+    return syncPath(path, 0, ::fdatasync) == 0;
+}
+
+bool KVZFileOps::syncFolder(const QString& folder)
+{
+    // Some file systems cannot sync a folder; their renames need no sync.
+    const int error = syncPath(folder, O_DIRECTORY, ::fsync);
+    return error == 0 || error == EINVAL || error == ENOTSUP;
 }
 
 KVZFileOps::Volume KVZFileOps::volumeOf(const QString& folder)

@@ -4,6 +4,7 @@
 
 // The file operations a save goes through. Copies and plain renames never
 // replace an existing file; replace() moves a file over another in one step.
+// A durable replace syncs the new file before it and its folder after it.
 // Tests install their own instance to make single steps fail or to report a
 // full volume.
 class KVZFileOps
@@ -24,6 +25,10 @@ public:
     // A second name for an existing file (a hard link, else a copy).
     virtual bool link(const QString& existing, const QString& newName);
     virtual bool remove(const QString& path);
+    // Forces the file's contents to disk (fdatasync).
+    virtual bool syncFile(const QString& path);
+    // Forces the folder's entries (renames, new names) to disk.
+    virtual bool syncFolder(const QString& folder);
     virtual Volume volumeOf(const QString& folder);
 
     static KVZFileOps* instance();

@@ -5,6 +5,7 @@
 #include "kvzmessagebox.h"
 #include "kvztestsupport.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
@@ -65,7 +66,44 @@ public:
     bool replace(const QString& a, const QString& b) override { return step() && KVZFileOps::replace(a, b); }
     bool link(const QString& a, const QString& b) override { return step() && KVZFileOps::link(a, b); }
     bool remove(const QString& p) override { return step() && KVZFileOps::remove(p); }
+    bool syncFile(const QString& p) override { return step() && KVZFileOps::syncFile(p); }
+    bool syncFolder(const QString& p) override { return step() && KVZFileOps::syncFolder(p); }
     Volume volumeOf(const QString&) override { return {true, "Testvolume", available}; }
+};
+
+// File operations that do their work and write down each call as "op arguments".
+class RecordingOps : public KVZFileOps
+{
+public:
+    QStringList calls;
+    bool copy(const QString& a, const QString& b) override
+    {
+        return log("copy", a, b) && KVZFileOps::copy(a, b);
+    }
+    bool rename(const QString& a, const QString& b) override
+    {
+        return log("rename", a, b) && KVZFileOps::rename(a, b);
+    }
+    bool replace(const QString& a, const QString& b) override
+    {
+        return log("replace", a, b) && KVZFileOps::replace(a, b);
+    }
+    bool link(const QString& a, const QString& b) override
+    {
+        return log("link", a, b) && KVZFileOps::link(a, b);
+    }
+    bool remove(const QString& p) override { return log("remove", p) && KVZFileOps::remove(p); }
+    bool syncFile(const QString& p) override { return log("syncFile", p) && KVZFileOps::syncFile(p); }
+    bool syncFolder(const QString& p) override { return log("syncFolder", p) && KVZFileOps::syncFolder(p); }
+
+private:
+    bool log(const char* op, const QString& a, const QString& b = QString())
+    {
+        calls << (QLatin1String(op) + ' ' + QFileInfo(a).fileName() +
+                  (b.isEmpty() ? "" : ' ' + QFileInfo(b).fileName()))
+                     .trimmed();
+        return true;
+    }
 };
 } // namespace
 
@@ -211,7 +249,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(bool, firstSave);
         QSettings().setValue("file/NumberOfBackups", count);
-        for (int failAt = 1; failAt <= 12; ++failAt) {
+        for (int failAt = 1;; ++failAt) {
             QTemporaryDir folder;
             const QString path = folder.filePath("Bau.kz2");
             Document doc;
@@ -240,11 +278,53 @@ private slots:
                     QCOMPARE(newestBackup, QString("older"));
             }
             QCOMPARE(onDisk, QString(result == 0 ? "new" : "older"));
+            QCOMPARE(QDir(folder.path()).entryList({"*.saving*"}), QStringList());
             QVERIFY(doc.isStateValid());
             QVERIFY(doc.closeDocument());
             if (ops.calls < failAt)
                 break; // every operation of this save has been failed once
         }
+    }
+
+    void durableReplace_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("save as") << "save as";
+        QTest::newRow("first save after open") << "first";
+        QTest::newRow("repeat save") << "repeat";
+    }
+    // The new file is complete on disk before it takes the diary's name, and the
+    // rename is made durable by a sync of the folder; the working copy is never synced.
+    void durableReplace()
+    {
+        QFETCH(QString, kind);
+        QSettings().setValue("file/NumberOfBackups", 2);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("Bau.kz2");
+        Document doc;
+        QVERIFY(doc.createDocument(false));
+        if (kind != "save as") {
+            QCOMPARE(doc.saveDocument(path), 0);
+            doc.state_saved = kind == "repeat";
+        }
+        stamp("durable");
+        RecordingOps ops;
+        KVZFileOps::setInstance(&ops);
+        QCOMPARE(doc.saveDocument(kind == "save as" ? path : QString()), 0);
+        KVZFileOps::setInstance(nullptr);
+
+        const QStringList copies = ops.calls.filter(QRegularExpression("^copy \\S+ Bau\\.kz2\\.saving"));
+        QCOMPARE(copies.size(), 1);
+        const QString fresh = copies.first().section(' ', 2);
+        const int copied = ops.calls.indexOf(copies.first());
+        const int synced = ops.calls.indexOf("syncFile " + fresh);
+        const int replaced = ops.calls.indexOf("replace " + fresh + " Bau.kz2");
+        const int folderSynced = ops.calls.lastIndexOf("syncFolder " + QFileInfo(folder.path()).fileName());
+        QVERIFY2(copied < synced && synced < replaced && replaced < folderSynced,
+                 qPrintable(ops.calls.join(" | ")));
+        QCOMPARE(ops.calls.filter("syncFile").size(), 1);
+        QCOMPARE(stampOf(path), QString("durable"));
+        doc.closeDocument();
     }
 
     void diaryFileDeletedMeanwhile_data()

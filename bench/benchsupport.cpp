@@ -1,0 +1,174 @@
+#include "benchsupport.h"
+
+#include "diarygenerator.h"
+#include "kvzdocument.h"
+#include "kvzfileops.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace KvzBench {
+namespace {
+bool readOptions(const QStringList& args, Options& options)
+{
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& name = args.at(i);
+        if (i + 1 >= args.size())
+            return false;
+        const QString value = args.at(++i);
+        bool ok = true;
+        if (name == QLatin1String("--pairs")) {
+            options.pairs = value.toInt(&ok);
+            ok = ok && options.pairs > 0;
+        } else if (name == QLatin1String("--sizes")) {
+            options.sizes.clear();
+            for (const QString& size : value.split(QLatin1Char(','))) {
+                options.sizes.push_back(size.toInt(&ok));
+                if (!ok || options.sizes.back() < 1 || options.sizes.back() > 99999)
+                    return false;
+            }
+        } else if (name == QLatin1String("--cache")) {
+            if (value == QLatin1String("both"))
+                options.caches = QStringList{QStringLiteral("warm"), QStringLiteral("cold")};
+            else if (value == QLatin1String("warm") || value == QLatin1String("cold"))
+                options.caches = QStringList{value};
+            else
+                return false;
+        } else if (name == QLatin1String("--dir")) {
+            options.folder = value;
+        } else {
+            return false;
+        }
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool parseOptions(const QStringList& args, Options& options)
+{
+    if (readOptions(args, options)) {
+        if (options.folder.isEmpty()) {
+            options.temporary = std::make_shared<QTemporaryDir>();
+            options.folder = options.temporary->path();
+        }
+        return true;
+    }
+    std::fprintf(stderr,
+                 "usage: %s [--pairs N] [--sizes 500,2000,8000] [--cache warm|cold|both] [--dir FOLDER]\n",
+                 qPrintable(QFileInfo(args.value(0)).fileName()));
+    return false;
+}
+
+QString diaryOf(const QString& folder, int reports)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("diary-%1.kz2").arg(reports));
+    if (!QFile::exists(path)) {
+        KVZDocument doc;
+        if (!doc.createDocument(false) || !fillDiary(doc, {reports, 1, 2}) || doc.saveDocument(path) != 0) {
+            QFile::remove(path);
+            return QString();
+        }
+        doc.closeDocument();
+    }
+    syncFile(path);
+    return path;
+}
+
+bool plainCopy(const QString& from, const QString& to)
+{
+    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    struct stat st
+    {
+    };
+    const int out = ::fstat(in, &st) == 0 ? ::open(QFile::encodeName(to).constData(),
+                                                   O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)
+                                          : -1;
+    off_t left = st.st_size;
+    while (out >= 0 && left > 0) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size_t(left), 0);
+        if (n <= 0 && errno != EINTR)
+            break;
+        left -= std::max<ssize_t>(n, 0);
+    }
+    const bool ok = out >= 0 && ::close(out) == 0 && left == 0;
+    ::close(in);
+    return ok;
+}
+
+bool syncFile(const QString& path)
+{
+    return KVZFileOps().syncFile(path);
+}
+
+bool syncFolder(const QString& folder)
+{
+    return KVZFileOps().syncFolder(folder);
+}
+
+void dropCache(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+double timeMs(const std::function<void()>& step)
+{
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+Spread spreadOf(std::vector<double> values)
+{
+    if (values.empty())
+        return {};
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return {median, values.front(), values.back()};
+}
+
+QString formatSpread(const Spread& spread, const char* unit)
+{
+    const int decimals = *unit ? 1 : 2;
+    return QStringLiteral("%1%2 (%3–%4)")
+        .arg(spread.median, 0, 'f', decimals)
+        .arg(QString::fromLatin1(unit))
+        .arg(spread.low, 0, 'f', decimals)
+        .arg(spread.high, 0, 'f', decimals);
+}
+
+std::vector<double> ratios(const std::vector<double>& a, const std::vector<double>& b)
+{
+    std::vector<double> result;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        result.push_back(a[i] / b[i]);
+    return result;
+}
+} // namespace KvzBench

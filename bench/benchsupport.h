@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// What the open and save benchmarks share: their options, the diaries they run on,
+// the baselines' file steps, and pairs of timings taken in turn.
+namespace KvzBench {
+struct Options
+{
+    int pairs = 5;
+    std::vector<int> sizes{500, 2000, 8000};
+    QStringList caches{QStringLiteral("warm"), QStringLiteral("cold")};
+    QString folder; // where the generated diaries are kept: --dir, else a temporary folder
+    std::shared_ptr<QTemporaryDir> temporary;
+};
+
+// --pairs N, --sizes A,B,C, --cache warm|cold|both, --dir FOLDER; on anything else
+// the usage is printed and false returned.
+bool parseOptions(const QStringList& args, Options& options);
+
+// The diary of `reports` reports (1 row per section, 2 photos per report) in folder,
+// generated when missing. Its pages are on disk, so that they can be dropped.
+QString diaryOf(const QString& folder, int reports);
+
+// Copies the way cp does: copy_file_range into a new file, nothing synced.
+bool plainCopy(const QString& from, const QString& to);
+// fdatasync of a file, fsync of a folder.
+bool syncFile(const QString& path);
+bool syncFolder(const QString& folder);
+// Drops the file's clean pages from the page cache (posix_fadvise DONTNEED).
+void dropCache(const QString& path);
+
+// The first three fields of /proc/loadavg.
+QString loadAverage();
+
+// Milliseconds a step takes.
+double timeMs(const std::function<void()>& step);
+
+struct Spread
+{
+    double median = 0;
+    double low = 0;
+    double high = 0;
+};
+Spread spreadOf(std::vector<double> values);
+// "12.3 ms (11.9–13.0)" or, with unit empty, "1.23 (1.19–1.30)".
+QString formatSpread(const Spread& spread, const char* unit);
+// The ratios a[i] / b[i], pair by pair.
+std::vector<double> ratios(const std::vector<double>& a, const std::vector<double>& b);
+} // namespace KvzBench
