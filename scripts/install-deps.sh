@@ -9,6 +9,7 @@ PACKAGES=(
   qtscript5-dev qtmultimedia5-dev qttools5-dev qttools5-dev-tools
   libhunspell-dev libexif-dev
   sqlite3
+  fonts-liberation2 poppler-utils
 )
 
 missing=()

@@ -122,6 +122,9 @@ QStringList KVZMainWindow::workingActions()
             // Settings and the database clean-up.
             QStringLiteral("actionSettingsLanguage"), QStringLiteral("actionFotos_verkleinern"),
             QStringLiteral("actionFileSizeWarning"), QStringLiteral("actionCompactDB"),
+            // Printout settings.
+            QStringLiteral("actionSchriftarten"), QStringLiteral("actionDrucktexte"),
+            QStringLiteral("actionNumberOfBackups"),
             // View.
             QStringLiteral("actionViewToolbar"), QStringLiteral("actionViewStatusbar"),
             QStringLiteral("actionViewEntryList"), QStringLiteral("actionEntrySearchByDate")};

@@ -138,6 +138,9 @@ public slots:
     void on_actionFotos_verkleinern_triggered();
     void on_actionFileSizeWarning_triggered();
     void on_actionCompactDB_triggered();
+    void on_actionSchriftarten_triggered();
+    void on_actionDrucktexte_triggered();
+    void on_actionNumberOfBackups_triggered();
 
     // View.
     void on_actionViewToolbar_triggered();
