@@ -11,8 +11,8 @@ int marginPixels(int millimetres, double halfUnprintable, double pixelsPerMm)
 }
 } // namespace
 
-PixelMargins marginsInPixels(int unprintableWidth, int unprintableHeight, double dpiX, double dpiY, int leftMm,
-                             int rightMm, int topMm, int bottomMm)
+PixelMargins marginsInPixels(int unprintableWidth, int unprintableHeight, double dpiX, double dpiY,
+                             int leftMm, int rightMm, int topMm, int bottomMm)
 {
     const double hx = unprintableWidth < 0 ? 0.0 : unprintableWidth * 0.5;
     const double hy = unprintableHeight < 0 ? 0.0 : unprintableHeight * 0.5;
@@ -38,8 +38,9 @@ PrintArea printArea(const AreaInput& in)
     if (area.headerHeight > 0 && area.logoHeight > 0 && !in.logosUnderHeader)
         area.logoHeight = int(area.logoHeight + 0.75 * in.headerLineHeight);
     area.titleHeight = area.titleSpacing = in.titleLineHeight;
-    const int topBand = int(double(area.logoHeight + area.headerHeight + area.titleSpacing + area.titleHeight) +
-                            in.resolution * 0.25);
+    const int topBand =
+        int(double(area.logoHeight + area.headerHeight + area.titleSpacing + area.titleHeight) +
+            in.resolution * 0.25);
     const int bottomBand = int(double(in.footerLineHeight + in.smallLineHeight) + in.resolution * 0.025);
     area.printHeight = in.page.height() - (bottomBand + topBand + in.margins.top) - in.margins.bottom;
     area.contentTop = in.margins.top + topBand - 1;

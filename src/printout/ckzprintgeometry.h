@@ -22,8 +22,8 @@ struct PixelMargins
 
 // Margins in device pixels: half the unprintable width (height) is taken off each
 // side's millimetres; a margin smaller than that half becomes 0.
-PixelMargins marginsInPixels(int unprintableWidth, int unprintableHeight, double dpiX, double dpiY, int leftMm,
-                             int rightMm, int topMm, int bottomMm);
+PixelMargins marginsInPixels(int unprintableWidth, int unprintableHeight, double dpiX, double dpiY,
+                             int leftMm, int rightMm, int topMm, int bottomMm);
 int millimetresToPixels(int millimetres, double dpi);
 
 struct AreaInput

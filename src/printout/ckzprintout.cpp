@@ -13,10 +13,7 @@
 const QString CKzPrintout::TestText = QStringLiteral("Xy");
 
 CKzPrintout::CKzPrintout(QObject* parent, const QString& title)
-    : QObject(parent)
-    , title(title)
-    , headerInfos(3)
-    , footerTexts(3)
+    : QObject(parent), title(title), headerInfos(3), footerTexts(3)
 {
     const CKzConfig* config = CKzConfig::self();
     contentsFont = config->contentsFont;
@@ -71,8 +68,8 @@ void CKzPrintout::read_page_info()
                 logo2Align = logo2Align < 3 ? logo2Align + 1 : 1;
         }
     }
-    CKzShared::check_sql_error(query.lastError(), QStringLiteral("CKzPrintout"), QStringLiteral("read_page_info"),
-                               __LINE__);
+    CKzShared::check_sql_error(query.lastError(), QStringLiteral("CKzPrintout"),
+                               QStringLiteral("read_page_info"), __LINE__);
 }
 
 void CKzPrintout::read_image(int imageId, QImage& image) const

@@ -24,7 +24,12 @@ class CKzPrintout : public QObject
 {
     Q_OBJECT
 public:
-    enum Output { Printer = 0, Pdf = 1, Picture = 2 };
+    enum Output
+    {
+        Printer = 0,
+        Pdf = 1,
+        Picture = 2
+    };
 
     static const QString TestText;
     static constexpr double LogoSpacingFactor = 0.75;
@@ -32,7 +37,8 @@ public:
     static constexpr double AreaVerticalMarginFactor4Footer = 0.025;
     static constexpr int ColSpacing = 30;
     static constexpr int SingleLineFlags = Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine;
-    static constexpr int MultiLineFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextWordWrap;
+    static constexpr int MultiLineFlags =
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextWordWrap;
 
     static constexpr const char* PdfExportGroup = "PDFExport";
     static constexpr const char* CompanyListPdfDirKey = "stdCompanyListPDFDir";

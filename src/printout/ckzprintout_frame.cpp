@@ -40,7 +40,8 @@ void CKzPrintout::compute_print_area(QPainter& painter)
     in.hasLogos = !logo1.isNull() || !logo2.isNull();
     for (QImage* logo : {&logo1, &logo2}) {
         if (!logo->isNull())
-            *logo = logo->scaled(printWidth, logoPrintHeightPx, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            *logo =
+                logo->scaled(printWidth, logoPrintHeightPx, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     in.logoHeight = std::max(logo1.isNull() ? 0 : logo1.height(), logo2.isNull() ? 0 : logo2.height());
     in.logosUnderHeader = printLogosUnderHeader;
@@ -100,8 +101,10 @@ void CKzPrintout::print_title(QPainter& painter) const
     painter.setFont(titleFont);
     const int width = text_area_sl(painter, title).width();
     if (titleHeight > 0)
-        draw_text_sl(painter, QRect(marginLeft, marginTop + headerHeight + logoHeight + titleSpacing, width, titleHeight),
-                     title);
+        draw_text_sl(
+            painter,
+            QRect(marginLeft, marginTop + headerHeight + logoHeight + titleSpacing, width, titleHeight),
+            title);
 }
 
 void CKzPrintout::after_print_page(QPainter& painter)
@@ -113,7 +116,9 @@ void CKzPrintout::after_print_page(QPainter& painter)
 void CKzPrintout::print_footer(QPainter& painter) const
 {
     painter.setFont(footerFont);
-    const auto widthOf = [&](const QString& text) { return text.isEmpty() ? -1 : text_area_sl(painter, text).width(); };
+    const auto widthOf = [&](const QString& text) {
+        return text.isEmpty() ? -1 : text_area_sl(painter, text).width();
+    };
     const int wL = widthOf(footerTexts.at(0));
     const int wC = widthOf(footerTexts.at(1));
     const int wR = widthOf(footerTexts.at(2));
@@ -126,9 +131,10 @@ void CKzPrintout::print_footer(QPainter& painter) const
     if (wC >= 0)
         draw_text_sl(painter, QRect(marginLeft + half, y, wC, footerLineHeight), footerTexts.at(1));
     if (wR >= 0)
-        draw_text_sl(painter,
-                     QRect(marginLeft + printWidth - std::min(wR, room), y, std::min(wR, room), footerLineHeight),
-                     footerTexts.at(2));
+        draw_text_sl(
+            painter,
+            QRect(marginLeft + printWidth - std::min(wR, room), y, std::min(wR, room), footerLineHeight),
+            footerTexts.at(2));
 }
 
 void CKzPrintout::print_copyright(QPainter& painter) const

@@ -36,14 +36,14 @@ int CKzPrintout::compute_text_info(QPainter& painter, const QFont& font, QVector
 {
     painter.setFont(font);
     const int gap = text_area_sl(painter, TestText).width();
-    return CKzPrintGeometry::layoutHeaderTexts(infos, marginLeft, printWidth, gap,
-                                               [&](const QString& text, int maxWidth) {
-                                                   return text_area_ml(painter, QRect(0, 0, maxWidth, 0), text,
-                                                                       MultiLineFlags);
-                                               });
+    return CKzPrintGeometry::layoutHeaderTexts(
+        infos, marginLeft, printWidth, gap, [&](const QString& text, int maxWidth) {
+            return text_area_ml(painter, QRect(0, 0, maxWidth, 0), text, MultiLineFlags);
+        });
 }
 
-void CKzPrintout::print_text_info(QPainter& painter, const QFont& font, const QVector<CKzTextInfo>& infos, int y)
+void CKzPrintout::print_text_info(QPainter& painter, const QFont& font, const QVector<CKzTextInfo>& infos,
+                                  int y)
 {
     painter.setFont(font);
     for (int i = 0; i < 3 && i < infos.size(); ++i) {
@@ -55,8 +55,8 @@ void CKzPrintout::print_text_info(QPainter& painter, const QFont& font, const QV
 
 QStringList CKzPrintout::break_line(QPainter& painter, int width, const QString& text) const
 {
-    return CKzPrintGeometry::breakLine(width, text,
-                                       [&](const QString& part) { return text_area_sl(painter, part).width(); });
+    return CKzPrintGeometry::breakLine(
+        width, text, [&](const QString& part) { return text_area_sl(painter, part).width(); });
 }
 
 QString CKzPrintout::cell2str(const QList<CText>& cell)
@@ -122,7 +122,8 @@ QString CKzPrintout::reformat_date(const QString& isoDate)
     const QDate date = QDate::fromString(isoDate, Qt::ISODate);
     if (!date.isValid())
         return QString();
-    return QLocale().dayName(date.dayOfWeek(), QLocale::LongFormat) + QStringLiteral(", ") + getDate4Language(date);
+    return QLocale().dayName(date.dayOfWeek(), QLocale::LongFormat) + QStringLiteral(", ") +
+           getDate4Language(date);
 }
 
 QImage CKzPrintout::scale_image(int width, int height, QImage& image)

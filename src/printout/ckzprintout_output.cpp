@@ -94,8 +94,8 @@ void CKzPrintout::update_margins()
     const CKzConfig* config = CKzConfig::self();
     const CKzPrintGeometry::PixelMargins margins = CKzPrintGeometry::marginsInPixels(
         int(paper.width() - pageRect.width()), int(paper.height() - pageRect.height()),
-        printer->logicalDpiX(), printer->logicalDpiY(), config->leftMargin, config->rightMargin, config->topMargin,
-        config->bottomMargin);
+        printer->logicalDpiX(), printer->logicalDpiY(), config->leftMargin, config->rightMargin,
+        config->topMargin, config->bottomMargin);
     marginLeft = margins.left;
     marginRight = margins.right;
     marginTop = margins.top;
@@ -159,10 +159,11 @@ bool CKzPrintout::removeOrReport(const QString& file)
         return true;
     if (QFile::remove(file))
         return true;
-    KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Dateifehler"),
-                            tr("Die Datei\n%1\nexistiert bereits und kann nicht überschrieben werden.\nÜberprüfen "
-                               "Sie\n- ob die Datei bereits geöffnet ist\n- Ihre Schreibrechte für die Datei.")
-                                .arg(QDir::toNativeSeparators(file)));
+    KVZMessageBox::critical(
+        KVZDocumentHooks::parentWidget(), tr("Dateifehler"),
+        tr("Die Datei\n%1\nexistiert bereits und kann nicht überschrieben werden.\nÜberprüfen "
+           "Sie\n- ob die Datei bereits geöffnet ist\n- Ihre Schreibrechte für die Datei.")
+            .arg(QDir::toNativeSeparators(file)));
     return false;
 }
 
@@ -188,8 +189,8 @@ bool CKzPrintout::setOutput4PDF(const QString& path, bool ask, int pdfKind, QStr
     const char* key = pdfDirKey(pdfKind);
     CKzSettings settings;
     settings.beginGroup(QLatin1String(PdfExportGroup));
-    QString folder = key ? settings.value(QLatin1String(key), defaultFolder).toString()
-                         : QFileInfo(path).absolutePath();
+    QString folder =
+        key ? settings.value(QLatin1String(key), defaultFolder).toString() : QFileInfo(path).absolutePath();
     if (folder.isEmpty())
         folder = QFileInfo(path).absolutePath();
     QString start = startPath(folder, path);
@@ -220,8 +221,8 @@ bool CKzPrintout::setOutput4PDF(const QString& path, bool ask, int pdfKind, QStr
 
 bool CKzPrintout::save_picture()
 {
-    const QString file =
-        QDir::toNativeSeparators(pageFolder + QStringLiteral("/picture_%1.jpeg").arg(page, 4, 10, QLatin1Char('0')));
+    const QString file = QDir::toNativeSeparators(
+        pageFolder + QStringLiteral("/picture_%1.jpeg").arg(page, 4, 10, QLatin1Char('0')));
     const QImage scaled = pageImage.scaledToWidth(PreviewPageWidth, Qt::SmoothTransformation);
     const double factor = double(scaled.width()) / double(pageImage.width());
     const int extraWidth =

@@ -11,13 +11,13 @@
 #include <QVBoxLayout>
 
 CKzPrintPreview::CKzPrintPreview(QWidget* parent, const QStringList& files)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , pageFiles(files)
-    , scrollArea(new QScrollArea)
-    , labelPage(new QLabel(tr("Seite %1/%2").arg(0).arg(0)))
-    , buttonPrevious(new QPushButton(QIcon(QStringLiteral(":KVZMainWindow/Resources/icon-navigation-vor.png")), QString()))
-    , buttonNext(new QPushButton(QIcon(QStringLiteral(":KVZMainWindow/Resources/icon-navigation-zurueck.png")), QString()))
-    , buttonOk(new QPushButton(tr("OK")))
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), pageFiles(files),
+      scrollArea(new QScrollArea), labelPage(new QLabel(tr("Seite %1/%2").arg(0).arg(0))),
+      buttonPrevious(new QPushButton(
+          QIcon(QStringLiteral(":KVZMainWindow/Resources/icon-navigation-vor.png")), QString())),
+      buttonNext(new QPushButton(
+          QIcon(QStringLiteral(":KVZMainWindow/Resources/icon-navigation-zurueck.png")), QString())),
+      buttonOk(new QPushButton(tr("OK")))
 {
     setWindowTitle(tr("Druck-Ansicht"));
     setWindowIcon(QIcon(QStringLiteral(":/KVZMainWindow/Resources/2 Drucken/01-drucken-seitenvorchau.ico")));

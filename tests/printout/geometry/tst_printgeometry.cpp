@@ -239,14 +239,26 @@ void TestPrintGeometry::cellJoins_data()
     QTest::addColumn<QString>("deficiency1");
     QTest::addColumn<QString>("deficiency2");
 
-    QTest::newRow("empty cell") << QList<CText>() << "" << "" << "" << "";
-    QTest::newRow("fewer than five") << cell({" a", "b "}) << "a\nb" << "a\nb" << "a\nb" << "a\nb";
+    QTest::newRow("empty cell") << QList<CText>() << ""
+                                << ""
+                                << ""
+                                << "";
+    QTest::newRow("fewer than five") << cell({" a", "b "}) << "a\nb"
+                                     << "a\nb"
+                                     << "a\nb"
+                                     << "a\nb";
     QTest::newRow("five, second empty") << cell({"A", "", "C", "D", "E"}) << "A\n\nC\nD\nE"
-                                        << "A\nC, D\nE" << "A\n$C\nD, E" << "A\n$C\nD, E";
+                                        << "A\nC, D\nE"
+                                        << "A\n$C\nD, E"
+                                        << "A\n$C\nD, E";
     QTest::newRow("five, fifth empty") << cell({"A", "B", "C", "D", ""}) << "A\nB\nC\nD"
-                                       << "A, B\nC, D" << "A: B\n$C\nD" << "A B\n$C\nD";
+                                       << "A, B\nC, D"
+                                       << "A: B\n$C\nD"
+                                       << "A B\n$C\nD";
     QTest::newRow("six: the rest ignored") << cell({"A", "B", "C", "D", "E", "F"}) << "A\nB\nC\nD\nE\nF"
-                                           << "A, B\nC, D\nE" << "A: B\n$C\nD, E" << "A B\n$C\nD, E";
+                                           << "A, B\nC, D\nE"
+                                           << "A: B\n$C\nD, E"
+                                           << "A B\n$C\nD, E";
 }
 
 void TestPrintGeometry::cellJoins()
@@ -267,13 +279,25 @@ void TestPrintGeometry::dates_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("iso");
     QTest::addColumn<QString>("text");
-    QTest::newRow("German") << "de_DE" << "2012-03-05" << "Montag, 05.03.2012";
-    QTest::newRow("Spanish") << "es_ES" << "2012-03-05" << "lunes, 05/03/2012";
-    QTest::newRow("English") << "en_US" << "2012-03-05"
-                             << "Monday, " + QLocale("en_US").toString(QDate(2012, 3, 5), QLocale::ShortFormat);
-    QTest::newRow("impossible date") << "de_DE" << "2012-02-30" << "";
-    QTest::newRow("empty") << "de_DE" << "" << "";
-    QTest::newRow("not ISO") << "de_DE" << "05.03.2012" << "";
+    QTest::newRow("German") << "de_DE"
+                            << "2012-03-05"
+                            << "Montag, 05.03.2012";
+    QTest::newRow("Spanish") << "es_ES"
+                             << "2012-03-05"
+                             << "lunes, 05/03/2012";
+    QTest::newRow("English") << "en_US"
+                             << "2012-03-05"
+                             << "Monday, " +
+                                    QLocale("en_US").toString(QDate(2012, 3, 5), QLocale::ShortFormat);
+    QTest::newRow("impossible date") << "de_DE"
+                                     << "2012-02-30"
+                                     << "";
+    QTest::newRow("empty") << "de_DE"
+                           << ""
+                           << "";
+    QTest::newRow("not ISO") << "de_DE"
+                             << "05.03.2012"
+                             << "";
 }
 
 void TestPrintGeometry::dates()
