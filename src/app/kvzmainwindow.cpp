@@ -124,7 +124,7 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionFileSizeWarning"), QStringLiteral("actionCompactDB"),
             // Printout settings.
             QStringLiteral("actionSchriftarten"), QStringLiteral("actionDrucktexte"),
-            QStringLiteral("actionNumberOfBackups"),
+            QStringLiteral("actionNumberOfBackups"), QStringLiteral("actionSettingsProjectLogo"),
             // View.
             QStringLiteral("actionViewToolbar"), QStringLiteral("actionViewStatusbar"),
             QStringLiteral("actionViewEntryList"), QStringLiteral("actionEntrySearchByDate")};

@@ -141,6 +141,7 @@ public slots:
     void on_actionSchriftarten_triggered();
     void on_actionDrucktexte_triggered();
     void on_actionNumberOfBackups_triggered();
+    void on_actionSettingsProjectLogo_triggered();
 
     // View.
     void on_actionViewToolbar_triggered();

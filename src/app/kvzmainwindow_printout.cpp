@@ -2,6 +2,7 @@
 #include "kvzmainwindow.h"
 
 #include "ckzconfigdialog.h"
+#include "ckzprojectlogodialog.h"
 #include "kvzbackupconfigdialog.h"
 #include "kvzdialogs.h"
 #include "kvzprinttextseditor.h"
@@ -21,5 +22,11 @@ void KVZMainWindow::on_actionDrucktexte_triggered()
 void KVZMainWindow::on_actionNumberOfBackups_triggered()
 {
     KVZBackupConfigDialog dialog(this);
+    KVZDialogs::exec(&dialog);
+}
+
+void KVZMainWindow::on_actionSettingsProjectLogo_triggered()
+{
+    CKzProjectLogoDialog dialog(this);
     KVZDialogs::exec(&dialog);
 }

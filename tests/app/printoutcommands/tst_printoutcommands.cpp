@@ -8,7 +8,7 @@
 #include <QSettings>
 #include <QSpinBox>
 
-// The printout settings commands of the main window run their dialogs through the
+// The printout settings and logo commands of the main window run their dialogs through the
 // shared dialog runner.
 class TstPrintoutCommands : public QObject
 {
@@ -25,6 +25,8 @@ private slots:
                                         << "KVZPrintTextsEditor";
         QTest::newRow("backups") << "actionNumberOfBackups"
                                  << "KVZBackupConfigDialog";
+        QTest::newRow("project logos") << "actionSettingsProjectLogo"
+                                       << "CKzProjectLogoDialog";
     }
 
     void commandsRunTheirDialogs()
