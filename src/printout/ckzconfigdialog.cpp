@@ -1,5 +1,6 @@
 #include "ckzconfigdialog.h"
 
+#include "ckzbuttonrow.h"
 #include "ckzconfig.h"
 #include "ckzshared.h"
 #include "ckztextdemo.h"
@@ -10,12 +11,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-const char* const DefaultsIcon = ":/KVZMainWindow/Resources/icon-allgemein-standardeinstellungen.png";
-const char* const OkIcon = ":/KVZMainWindow/Resources/icon-allgemein-ok.png";
-const char* const CancelIcon = ":/KVZMainWindow/Resources/icon-allgemein-cancel.png";
-} // namespace
 
 CKzConfigDialog::CKzConfigDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -45,14 +40,7 @@ CKzConfigDialog::CKzConfigDialog(QWidget* parent)
         grid->addWidget(rows.at(row).second, row, 1);
     }
 
-    auto* buttons = new QHBoxLayout;
-    buttonDefaults->setIcon(QIcon(QString::fromUtf8(DefaultsIcon)));
-    buttonOk->setIcon(QIcon(QString::fromUtf8(OkIcon)));
-    buttonCancel->setIcon(QIcon(QString::fromUtf8(CancelIcon)));
-    buttons->addWidget(buttonDefaults);
-    buttons->addStretch();
-    buttons->addWidget(buttonOk);
-    buttons->addWidget(buttonCancel);
+    QHBoxLayout* buttons = CKzButtonRow::make(buttonDefaults, buttonOk, buttonCancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);

@@ -1,5 +1,6 @@
 #include "ckzprintoutsettings.h"
 
+#include "ckzbuttonrow.h"
 #include "ckzconfig.h"
 
 #include <QGridLayout>
@@ -38,15 +39,7 @@ CKzPrintoutSettings::CKzPrintoutSettings(QWidget* parent)
         grid->addWidget(box, row, 1);
     }
 
-    auto* buttons = new QHBoxLayout;
-    buttonDefaults->setIcon(
-        QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-standardeinstellungen.png")));
-    buttonOk->setIcon(QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-ok.png")));
-    buttonCancel->setIcon(QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-cancel.png")));
-    buttons->addWidget(buttonDefaults);
-    buttons->addStretch();
-    buttons->addWidget(buttonOk);
-    buttons->addWidget(buttonCancel);
+    QHBoxLayout* buttons = CKzButtonRow::make(buttonDefaults, buttonOk, buttonCancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);

@@ -1,5 +1,6 @@
 #include "kvzbackupconfigdialog.h"
 
+#include "ckzbuttonrow.h"
 #include "ckzsettings.h"
 
 #include <QFontMetrics>
@@ -47,15 +48,7 @@ KVZBackupConfigDialog::KVZBackupConfigDialog(QWidget* parent)
     auto* top = new QHBoxLayout;
     top->addLayout(inner);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(buttonDefaults);
-    buttons->addStretch();
-    buttons->addWidget(buttonOk);
-    buttons->addWidget(buttonCancel);
-    buttonOk->setIcon(QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-ok.png")));
-    buttonCancel->setIcon(QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-cancel.png")));
-    buttonDefaults->setIcon(
-        QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-standardeinstellungen.png")));
+    QHBoxLayout* buttons = CKzButtonRow::make(buttonDefaults, buttonOk, buttonCancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
