@@ -124,6 +124,9 @@ private slots:
     void openerGetsThePathUnchanged();
     void pageImagesPreviewedAndDeleted();
     void noRoomForContentEndsTheRun();
+    void cancelledSetUps();
+    void previewCycles_data();
+    void previewCycles();
     void logoAtZeroMarginIsDrawn();
     void projectRecord();
 };
@@ -170,6 +173,7 @@ void TestPrintOutput::pdfPagesCarryTheFrame()
         QVERIFY(printout.run(3));
     }
     QCOMPARE(pdfPages(file), 3);
+    QVERIFY(run(QStringLiteral("pdfinfo"), {file}).contains(QStringLiteral("(A4)")));
     const QString second = pdfPageText(file, 2);
     for (const char* text : {"Neubau Kita", "Bauleitung Ost", "Fußzeile links", "Fußzeile rechts",
                              "Mängelliste", "Inhalt 2", "Seite 2/3"})
@@ -392,6 +396,62 @@ void TestPrintOutput::noRoomForContentEndsTheRun()
     QVERIFY(images.set_output(QString(), false));
     QVERIFY(!images.run(5));
     QVERIFY(KVZDialogs::shown().isEmpty());
+}
+
+void TestPrintOutput::cancelledSetUps()
+{
+    // The print dialog cancelled (the dialog runner rejects it): no run.
+    {
+        PagesPrintout printout(nullptr, QString());
+        QVERIFY(!printout.init(CKzPrintout::Printer, QString(), true));
+        QCOMPARE(KVZDialogs::shown(), QStringList{"QPrintDialog"});
+    }
+    // Without a path the save dialog starts in the printout's PDF folder.
+    PagesPrintout printout(nullptr, QString());
+    printout.setDir(dir.path());
+    KVZFileDialogHelper::setNextFileName(QString());
+    QVERIFY(!printout.init(CKzPrintout::Pdf, QString(), true));
+    QCOMPARE(KVZFileDialogHelper::requests().last().startPath, QDir::toNativeSeparators(dir.path()));
+    QVERIFY(!printout.init(CKzPrintout::Pdf, QString(), false));
+    QVERIFY(KVZDesktop::calls().isEmpty());
+}
+
+void TestPrintOutput::previewCycles_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("labels"); // shown, after next, after previous twice
+    QTest::newRow("no pages") << 0 << QStringList{"Seite 0/0", "Seite 0/0", "Seite 0/0"};
+    QTest::newRow("one page") << 1 << QStringList{"Seite 1/1", "Seite 1/1", "Seite 1/1"};
+    QTest::newRow("two pages") << 2 << QStringList{"Seite 1/2", "Seite 2/2", "Seite 2/2"};
+}
+
+void TestPrintOutput::previewCycles()
+{
+    QFETCH(int, count);
+    QFETCH(QStringList, labels);
+    QStringList files;
+    for (int i = 0; i < count; ++i) {
+        QImage page(200, 280, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        files << dir.filePath(QStringLiteral("page%1.jpeg").arg(i));
+        QVERIFY(page.save(files.last()));
+    }
+    {
+        CKzPrintPreview preview(nullptr, files);
+        preview.show();
+        QStringList shown{preview.labelPage->text()};
+        preview.buttonNext->click();
+        shown << preview.labelPage->text();
+        preview.buttonPrevious->click();
+        preview.buttonPrevious->click();
+        shown << preview.labelPage->text();
+        QCOMPARE(shown, labels);
+        preview.buttonOk->click();
+        for (const QString& f : files)
+            QVERIFY(QFile::exists(f));
+    }
+    for (const QString& f : files)
+        QVERIFY(!QFile::exists(f));
 }
 
 void TestPrintOutput::logoAtZeroMarginIsDrawn()
