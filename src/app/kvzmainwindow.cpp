@@ -133,6 +133,9 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionSettingsLanguage"), QStringLiteral("actionFotos_verkleinern"),
             QStringLiteral("actionFileSizeWarning"), QStringLiteral("actionCompactDB"),
             QStringLiteral("actionVorschlagtexte"),
+            // Printout settings.
+            QStringLiteral("actionSchriftarten"), QStringLiteral("actionDrucktexte"),
+            QStringLiteral("actionNumberOfBackups"), QStringLiteral("actionSettingsProjectLogo"),
             // View.
             QStringLiteral("actionViewToolbar"), QStringLiteral("actionViewStatusbar"),
             QStringLiteral("actionViewEntryList"), QStringLiteral("actionEntrySearchByDate")};

@@ -136,6 +136,10 @@ public slots:
     void on_actionFileSizeWarning_triggered();
     void on_actionCompactDB_triggered();
     void on_actionVorschlagtexte_triggered();
+    void on_actionSchriftarten_triggered();
+    void on_actionDrucktexte_triggered();
+    void on_actionNumberOfBackups_triggered();
+    void on_actionSettingsProjectLogo_triggered();
 
     // View.
     void on_actionViewToolbar_triggered();

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QMap>
+#include <QPair>
+#include <QStringList>
+#include <QVector>
+
+// The user's replacements of the default printout texts: one row per distinct
+// default text ("Vorlage") with the text printed in its place ("Druckausgabe"),
+// kept per interface language under "printTexts_<language>".
+class KVZPrintTextModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    using Entry = QPair<QString, QString>;
+
+    static constexpr const char* GroupPattern = "printTexts_%1";
+    static constexpr const char* VersionKey = "version";
+    static constexpr const char* ValuesKey = "values";
+    static constexpr const char* StandardTextKey = "centry";
+    static constexpr const char* PrintTextKey = "transEntry";
+    static constexpr const char* LanguageKey = "language";
+    static constexpr int StoredVersion = 3;
+
+    KVZPrintTextModel(const QStringList& defaultTexts, QObject* parent);
+
+    void initSettings(const QStringList& texts);
+    bool readSettings();
+    bool writeSettings() const;
+    QString text(int id) const;
+    QMap<QString, QString> entries() const;
+    static QMap<QString, QString> getValues();
+    // "printTexts_<language>" for the language setting (the system locale's without one).
+    static QString settingsGroup();
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Set by every accepted edit and never cleared.
+    bool changed = false;
+
+private:
+    QVector<Entry> rows;
+    QStringList defaultTexts;
+};
+
+// Row order: standard texts trimmed and upper-cased, compared by UTF-16 code units.
+bool entryListItemLessThan(const KVZPrintTextModel::Entry& a, const KVZPrintTextModel::Entry& b);

@@ -1,0 +1,209 @@
+#include "ckzconfig.h"
+#include "ckzprojectlogodialog.h"
+#include "ckzprojectlogopanel.h"
+#include "kvzdiaryfixture.h"
+#include "kvzfiledialoghelper.h"
+#include "kvzmessagebox.h"
+#include "kvztestsupport.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace {
+QVariant scalar(const QString& sql)
+{
+    QSqlQuery query(*KVZDocument::database());
+    if (!query.exec(sql) || !query.next())
+        return QVariant();
+    return query.value(0);
+}
+
+QString pictureFile(const QTemporaryDir& dir, const QString& name, const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    const QString path = dir.filePath(name);
+    image.save(path);
+    return path;
+}
+} // namespace
+
+class TestProjectLogos : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<KvzTest::DiaryFixture> diary;
+    QTemporaryDir dir;
+
+    // Runs the dialog once: the action on it, then OK.
+    void withDialog(const std::function<void(CKzProjectLogoDialog&)>& act)
+    {
+        CKzProjectLogoDialog dialog(nullptr);
+        act(dialog);
+        dialog.buttonOk->click();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        diary = std::make_unique<KvzTest::DiaryFixture>();
+        QVERIFY(diary->created());
+    }
+
+    void init()
+    {
+        QSqlQuery(*KVZDocument::database())
+            .exec("UPDATE kvz SET logo_image_id=0, logo_align=0, logo2_image_id=0, logo2_align=0");
+        QSqlQuery(*KVZDocument::database()).exec("DELETE FROM image");
+        QSettings().remove("Logo");
+        QSettings().remove("foto");
+        doc_modified = false;
+    }
+
+    void emptyDiaryWritesNoLogo()
+    {
+        withDialog([](CKzProjectLogoDialog& dialog) {
+            QVERIFY(dialog.panelFirst->radioLeft->isChecked());
+            QVERIFY(dialog.panelSecond->radioLeft->isChecked());
+            QVERIFY(dialog.buttonCancel->isDefault());
+            QCOMPARE(dialog.spinBoxPrintHeight->value(), 25);
+        });
+        QCOMPARE(scalar("SELECT count(*) FROM image").toInt(), 0);
+        QCOMPARE(
+            scalar("SELECT logo_image_id || '/' || logo_align || '/' || logo2_image_id || '/' || logo2_align "
+                   "FROM kvz")
+                .toString(),
+            QString("0/0/0/0"));
+        QCOMPARE(QSettings().value("Logo/LogoPrintHeight").toInt(), 25);
+        QCOMPARE(QSettings().value("Logo/printLogosUnderHeader").toBool(), true);
+    }
+
+    void newPictureStoredScaledWithThumbnail_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<QSize>("thumbnail");
+        QTest::newRow("above the limit") << QSize(3000, 1500) << QSize(1000, 500) << QSize(240, 120);
+        QTest::newRow("small, thumbnail enlarged") << QSize(100, 50) << QSize(100, 50) << QSize(240, 120);
+    }
+
+    void newPictureStoredScaledWithThumbnail()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, stored);
+        QFETCH(QSize, thumbnail);
+        const QString file = pictureFile(dir, "logo.png", picture);
+        withDialog([&](CKzProjectLogoDialog& dialog) {
+            KVZFileDialogHelper::setNextFileName(file);
+            dialog.panelSecond->buttonAppend->click();
+            QVERIFY(dialog.panelSecond->radioRight->isChecked());
+            QCOMPARE(dialog.panelSecond->logoImage.size(), picture);
+        });
+        QCOMPARE(CKzConfig::self()->logoDir, dir.path());
+        const int id = scalar("SELECT logo2_image_id FROM kvz").toInt();
+        QVERIFY(id > 0);
+        QCOMPARE(scalar("SELECT logo2_align FROM kvz").toInt(), 3);
+        QSqlQuery query(*KVZDocument::database());
+        QVERIFY(query.exec(
+            QString("SELECT image_width, image_height, thumbnail_width, thumbnail_height, image_ct "
+                    "FROM image WHERE id=%1")
+                .arg(id)));
+        QVERIFY(query.next());
+        QCOMPARE(QSize(query.value(0).toInt(), query.value(1).toInt()), stored);
+        QCOMPARE(QSize(query.value(2).toInt(), query.value(3).toInt()), thumbnail);
+        QCOMPARE(query.value(4).toString(), QString("image/jpeg"));
+        QVERIFY(doc_modified);
+    }
+
+    void unchangedOkKeepsTheRowAndWritesTheAlignment()
+    {
+        const QString file = pictureFile(dir, "keep.png", QSize(300, 100));
+        withDialog([&](CKzProjectLogoDialog& dialog) {
+            KVZFileDialogHelper::setNextFileName(file);
+            dialog.panelFirst->buttonAppend->click();
+        });
+        const int id = scalar("SELECT logo_image_id FROM kvz").toInt();
+        const QByteArray stored =
+            scalar(QString("SELECT image FROM image WHERE id=%1").arg(id)).toByteArray();
+        withDialog([](CKzProjectLogoDialog& dialog) {
+            QVERIFY(dialog.panelFirst->radioLeft->isChecked());
+            dialog.panelFirst->radioCenter->setChecked(true);
+        });
+        QCOMPARE(scalar("SELECT logo_image_id FROM kvz").toInt(), id);
+        QCOMPARE(scalar("SELECT logo_align FROM kvz").toInt(), 2);
+        QCOMPARE(scalar("SELECT count(*) FROM image").toInt(), 1);
+        QCOMPARE(scalar(QString("SELECT image FROM image WHERE id=%1").arg(id)).toByteArray(), stored);
+    }
+
+    void replaceAndRemoveLeaveNoOrphans()
+    {
+        withDialog([&](CKzProjectLogoDialog& dialog) {
+            KVZFileDialogHelper::setNextFileName(pictureFile(dir, "a.png", QSize(200, 100)));
+            dialog.panelFirst->buttonAppend->click();
+        });
+        const int first = scalar("SELECT logo_image_id FROM kvz").toInt();
+
+        // Cancel after a replacement changes nothing.
+        {
+            CKzProjectLogoDialog dialog(nullptr);
+            KVZFileDialogHelper::setNextFileName(pictureFile(dir, "b.png", QSize(100, 200)));
+            dialog.panelFirst->buttonAppend->click();
+            dialog.buttonCancel->click();
+        }
+        QCOMPARE(scalar("SELECT logo_image_id FROM kvz").toInt(), first);
+        QCOMPARE(scalar("SELECT count(*) FROM image").toInt(), 1);
+
+        withDialog([&](CKzProjectLogoDialog& dialog) {
+            KVZFileDialogHelper::setNextFileName(pictureFile(dir, "c.png", QSize(100, 200)));
+            dialog.panelFirst->buttonAppend->click();
+            QCOMPARE(dialog.panelFirst->oldImageId, first);
+        });
+        const int second = scalar("SELECT logo_image_id FROM kvz").toInt();
+        QVERIFY(second != first);
+        QCOMPARE(scalar("SELECT count(*) FROM image").toInt(), 1);
+
+        withDialog([](CKzProjectLogoDialog& dialog) { dialog.panelFirst->buttonDelete->click(); });
+        QCOMPARE(scalar("SELECT logo_image_id || '/' || logo_align FROM kvz").toString(), QString("0/0"));
+        QCOMPARE(scalar("SELECT count(*) FROM image").toInt(), 0);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
+    void settingsOnlyOnOk()
+    {
+        QSettings().setValue("Logo/LogoPrintHeight", 150);
+        {
+            CKzProjectLogoDialog dialog(nullptr);
+            QCOMPARE(dialog.spinBoxPrintHeight->value(), 99);
+            dialog.checkBoxUnderHeader->setChecked(false);
+            dialog.buttonCancel->click();
+        }
+        QCOMPARE(QSettings().value("Logo/LogoPrintHeight").toInt(), 150);
+        QVERIFY(!QSettings().contains("Logo/printLogosUnderHeader"));
+        withDialog([](CKzProjectLogoDialog& dialog) { dialog.checkBoxUnderHeader->setChecked(false); });
+        QCOMPARE(QSettings().value("Logo/LogoPrintHeight").toInt(), 99);
+        QCOMPARE(QSettings().value("Logo/printLogosUnderHeader").toBool(), false);
+    }
+
+    void unreadableFileLeavesThePanel()
+    {
+        QFile broken(dir.filePath("broken.png"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("no picture");
+        broken.close();
+        CKzProjectLogoPanel panel(0, nullptr);
+        KVZFileDialogHelper::setNextFileName(broken.fileName());
+        panel.append_clicked();
+        QVERIFY(panel.logoImage.isNull());
+        QCOMPARE(panel.logoAlign, 0);
+        KVZFileDialogHelper::setNextFileName(QString());
+        panel.append_clicked();
+        QVERIFY(panel.logoImage.isNull());
+    }
+};
+
+KVZ_TEST_MAIN(TestProjectLogos)
+#include "tst_projectlogos.moc"
