@@ -162,6 +162,7 @@ void KVZMessageBox::recordBox(QMessageBox& box)
             names << b->text();
     }
     record(box.parentWidget(), box.icon(), box.windowTitle(), box.text(), names);
+    testState().shown.last().format = box.textFormat();
     if (QCheckBox* check = box.checkBox()) {
         if (!testState().checkStates.isEmpty())
             check->setChecked(testState().checkStates.dequeue());
@@ -180,6 +181,16 @@ int KVZMessageBox::exec(QMessageBox& box)
         return nextAnswer(fallback);
     }
     return box.exec();
+}
+
+QMessageBox::StandardButton KVZMessageBox::plain(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                                 const QString& text, const QIcon& windowIcon)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    if (!windowIcon.isNull())
+        box.setWindowIcon(windowIcon);
+    return QMessageBox::StandardButton(exec(box));
 }
 
 QMessageBox::StandardButton KVZMessageBox::withCheckBox(QWidget* parent, QMessageBox::Icon icon,

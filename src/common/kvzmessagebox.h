@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -19,6 +20,7 @@ public:
         bool hadParent;
         QString checkBoxText; // empty when the box had no check box
         bool checked = false; // the check box's state when the box closed
+        Qt::TextFormat format = Qt::AutoText;
     };
 
     static QMessageBox::StandardButton
@@ -42,6 +44,11 @@ public:
     // buttonTexts, or -1 when the box was closed without one.
     static int choose(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                       const QStringList& buttonTexts, int defaultIndex = 0, int escapeIndex = -1);
+
+    // A box whose text is shown as it stands, never as rich text (file names, lines
+    // read from files); an optional window icon.
+    static QMessageBox::StandardButton plain(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                             const QString& text, const QIcon& windowIcon = QIcon());
 
     // A box with a check box ("nicht mehr anzeigen" and the like); *checked gives the
     // check box's start state and receives its state when the box closed. Rich text

@@ -11,10 +11,10 @@ class KVZDocument;
 
 // The points where the document commands of the main window hand over to the
 // cloud synchronisation, the exchange import, the master-data export, the
-// report editor and the document's meta values. Each subsystem fills its
-// members before the main window is built; an empty member does nothing and
-// answers as if the subsystem had nothing to do (no cloud, no sync list, no
-// exchange files, no editor).
+// report editor and the document's meta values. Each area fills its members
+// before the main window is built; an empty member does nothing and answers as
+// if that area had nothing to do (no cloud, no sync list, no exchange files, no
+// editor).
 struct KVZShellHooks
 {
     // Cloud synchronisation.

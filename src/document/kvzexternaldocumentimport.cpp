@@ -138,17 +138,15 @@ bool KVZExternalDocumentImport::storeFile(QSqlDatabase& side, const KVZDocument2
     }
     if (info.size() >= MaxFileSize) {
         CKzShared::restore_cursor();
-        QMessageBox box(
-            QMessageBox::Warning, QObject::tr("Dokument importieren"),
+        // The path is shown as it stands, never as rich text.
+        KVZMessageBox::plain(
+            KVZDocumentHooks::parentWidget(), QMessageBox::Warning, QObject::tr("Dokument importieren"),
             QObject::tr("Die Dokument-Datei %1 kann aufgrund der Dateigröße (%2 MB) nicht importiert "
                         "werden.\nDie maximale Dateigröße für den Import von Dokumenten beträgt %3 MB.\n")
                 .arg(item.path)
                 .arg(info.size() / 1024000)
                 .arg(50),
-            QMessageBox::Ok, KVZDocumentHooks::parentWidget());
-        box.setWindowIcon(QIcon(
-            QStringLiteral(":/KVZMainWindow/Resources/6 Einstellungen/07-einstellungen-texte-druck.ico")));
-        KVZMessageBox::exec(box);
+            QIcon(QStringLiteral(":/KVZMainWindow/Resources/6 Einstellungen/07-einstellungen-texte-druck.ico")));
         CKzShared::set_busy_cursor();
         return true;
     }

@@ -159,8 +159,6 @@ void KVZLeftoverWorkingCopy::showInUse()
     const QString text = inUseText(lockInfo);
     CKzShared::restore_cursor();
     // The lines come from a file any other computer may have written: never rich text.
-    QMessageBox box(QMessageBox::Critical, QObject::tr("Datenbank in Bearbeitung"), text, QMessageBox::Ok,
-                    KVZDocumentHooks::parentWidget());
-    box.setTextFormat(Qt::PlainText);
-    KVZMessageBox::exec(box);
+    KVZMessageBox::plain(KVZDocumentHooks::parentWidget(), QMessageBox::Critical,
+                         QObject::tr("Datenbank in Bearbeitung"), text);
 }

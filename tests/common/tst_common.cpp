@@ -74,6 +74,13 @@ private slots:
         QVERIFY(checked); // the start state stays without a queued one
     }
 
+    void plainBoxShowsTextAsItStands()
+    {
+        KVZMessageBox::plain(nullptr, QMessageBox::Warning, "Dokument", "<b>a&amp;b</b>.pdf");
+        QCOMPARE(KVZMessageBox::lastShown().text, QString("<b>a&amp;b</b>.pdf"));
+        QCOMPARE(KVZMessageBox::lastShown().format, Qt::PlainText);
+    }
+
     void dialogRunner()
     {
         // accept() runs for a queued Accepted, reject() for an empty queue; a handler sees the dialog

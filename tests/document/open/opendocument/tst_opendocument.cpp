@@ -179,6 +179,7 @@ private slots:
         QCOMPARE(probe.handle(), KVZLeftoverWorkingCopy::Stop);
         QVERIFY(probe.refusedInUse());
         QCOMPARE(KVZMessageBox::lastShown().title, QString("Datenbank in Bearbeitung"));
+        QCOMPARE(KVZMessageBox::lastShown().format, Qt::PlainText); // the lines come from another computer
         QVERIFY(KVZMessageBox::lastShown().text.contains("User: bauleiter\nComputer: BUERO-1\nseit dem "));
         QVERIFY(QFile::exists(working()));
     }
