@@ -99,7 +99,7 @@ private slots:
         QVERIFY(w->ui.actionFileNew->isEnabled());
         QVERIFY(!w->ui.actionEntryNew->isEnabled());
         QVERIFY(w->ui.actionCompactDB->isEnabled());
-        QVERIFY(!w->ui.actionSettingsSearch->isEnabled());
+        QVERIFY(w->ui.actionSettingsSearch->isEnabled());
     }
 
     void cloudActionsFollowTheActiveCloud_data()

@@ -1,0 +1,298 @@
+#include "kvzreportsearch.h"
+
+#include "kvzallentrytablemodel.h"
+#include "kvzsqltablemodel.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+using Section = KVZDocument::EntrySection;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("KVZSearchWidget", text);
+}
+
+struct TableFields
+{
+    Section section;
+    QStringList fields;
+};
+
+struct SectionSpec
+{
+    QStringList ownFields;
+    QList<TableFields> tables;
+};
+
+// What each of the nine sections reads: fields of the report and section tables.
+const QList<SectionSpec>& sectionSpecs()
+{
+    static const QList<SectionSpec> specs{
+        {{"user_id", "inspection_date", "inspection_time_from", "inspection_time_to", "env_time",
+          "env_weather1", "env_weather2", "env_weather3", "env_temperature", "env_humidity", "progress",
+          "special_incidents"},
+         {{KVZDocument::SectionAcceptance, {"description"}}}},
+        {{},
+         {{KVZDocument::SectionAttendee, {"comment"}},
+          {KVZDocument::SectionWorkforce, {"comment", "person_count", "person_type", "man_hours"}}}},
+        {{"deficiencies"},
+         {{KVZDocument::SectionObstruction, {"description"}},
+          {KVZDocument::SectionDfcy, {"roomname", "roombook_number", "description"}},
+          {KVZDocument::SectionDelay, {"description"}},
+          {KVZDocument::SectionConcern, {"description"}}}},
+        {{"tests", "notice"},
+         {{KVZDocument::SectionAuxiliaryservice, {"description"}},
+          {KVZDocument::SectionTelephoneNotice, {"description", "time"}}}},
+        {{"interventions"},
+         {{KVZDocument::SectionConstructionmeasure, {"description", "timefrom", "timeto"}},
+          {KVZDocument::SectionDirective, {"description"}}}},
+        {{},
+         {{KVZDocument::SectionConstructionmaterial,
+           {"material", "quantity", "unit", "process", "material_temperature", "conditions", "workflow",
+            "note"}}}},
+        {{},
+         {{KVZDocument::SectionScheduleddelivery,
+           {"deliverynumber", "deliveryindex", "deliverydate", "comment"}}}},
+        {{},
+         {{KVZDocument::SectionEquipment,
+           {"equipment", "operating_zone", "entry_time", "exit_time", "operating_time", "downtime",
+            "downtime_reasons", "comment"}}}},
+        {{}, {}},
+    };
+    return specs;
+}
+
+const int MaterialsSection = 6;
+const int PhotosSection = 9;
+const QString CompanyId = QStringLiteral("company_id");
+
+// A stored value in the type its model declares, as the model's edit role gives it.
+QVariant declaredValue(QVariant::Type type, const QVariant& value)
+{
+    if (type == QVariant::Invalid || !value.isValid())
+        return value;
+    if (value.isNull())
+        return type == QVariant::Double ? QVariant() : QVariant(type);
+    if (type == QVariant::DateTime && !value.toDateTime().isValid())
+        return QVariant(QVariant::DateTime);
+    QVariant converted = value;
+    converted.convert(int(type));
+    return converted;
+}
+} // namespace
+
+QStringList KVZReportSearch::sectionNames()
+{
+    return {tr("Bautenstand"), tr("Anwesende"), tr("Störungen"),     tr("Vermerke"),
+            tr("Bauablauf"),   tr("Baustoffe"), tr("Planlieferung"), tr("Geräte und Maschinen"),
+            tr("Bilder")};
+}
+
+KVZReportSearch::KVZReportSearch(KVZDocument* document, const KVZSearchMatcher& matcher,
+                                 bool everyReportModels)
+    : document(document), all(document ? document->modelEntryAll() : nullptr), matcher(matcher),
+      everyReportModels(everyReportModels)
+{
+}
+
+QList<KVZReportSearch::ReportHits> KVZReportSearch::run()
+{
+    QList<ReportHits> result;
+    if (!all)
+        return result;
+    all->fetch_all();
+    const QStringList names = sectionNames();
+    for (int row = 0; row < all->rowCount(); ++row) {
+        ReportHits report;
+        report.id = all->data(row, QStringLiteral("id"), Qt::EditRole).toInt();
+        for (int section = 1; section <= names.size(); ++section) {
+            const int count = searchSection(section, row);
+            if (count > 0) {
+                report.sections << SectionHits{names.at(section - 1), count};
+                report.total += count;
+            }
+        }
+        if (report.sections.isEmpty())
+            continue;
+        report.title = tr("Bericht %1").arg(document->entryNumberWithUserId(row));
+        result << report;
+    }
+    return result;
+}
+
+int KVZReportSearch::searchSection(int section, int row)
+{
+    const SectionSpec& spec = sectionSpecs().at(section - 1);
+    const int entryId = all->data(row, QStringLiteral("id"), Qt::EditRole).toInt();
+    int count = 0;
+    for (const QString& field : spec.ownFields)
+        count += matcher.matches(all->data(row, field, Qt::EditRole)) ? 1 : 0;
+    if (section == MaterialsSection) {
+        const bool sample =
+            all->data(row, QStringLiteral("construction_material_sample"), Qt::EditRole).toInt() != 0;
+        count += matcher.matches(sample ? tr("Probekörper") : QString()) ? 1 : 0;
+    }
+    for (const TableFields& table : spec.tables)
+        count += countTable(table.section, entryId, table.fields);
+    if (section == PhotosSection)
+        count += countPhotos(entryId);
+    return count;
+}
+
+int KVZReportSearch::countTable(Section section, int entryId, const QStringList& fields)
+{
+    const Rows rows = sectionRows(section, entryId, QStringList(fields) << CompanyId);
+    int count = 0;
+    for (const QVector<QVariant>& values : rows) {
+        for (int i = 0; i < fields.size(); ++i)
+            count += matcher.matches(values.at(i)) ? 1 : 0;
+        count += matchCompany(values.last()) ? 1 : 0;
+    }
+    return count;
+}
+
+// Caption and comment of the five photo kinds; a deficiency photo also by the
+// description of the report's deficiency it is linked to.
+int KVZReportSearch::countPhotos(int entryId)
+{
+    const Section kinds[] = {KVZDocument::SectionPhoto1, KVZDocument::SectionPhoto2,
+                             KVZDocument::SectionPhoto3, KVZDocument::SectionPhoto4,
+                             KVZDocument::SectionPhoto5};
+    int count = 0;
+    for (Section kind : kinds) {
+        const Rows rows = sectionRows(
+            kind, entryId,
+            {QStringLiteral("caption"), QStringLiteral("comment"), QStringLiteral("relation_id"), CompanyId});
+        if (rows.isEmpty())
+            continue;
+        Rows deficiencies;
+        if (kind == KVZDocument::SectionPhoto2)
+            deficiencies = sectionRows(KVZDocument::SectionDfcy, entryId,
+                                       {QStringLiteral("id"), QStringLiteral("description")});
+        for (const QVector<QVariant>& values : rows) {
+            count += matcher.matches(values.at(0)) ? 1 : 0;
+            count += matcher.matches(values.at(1)) ? 1 : 0;
+            const int relation = values.at(2).toInt();
+            if (kind == KVZDocument::SectionPhoto2 && relation > 0) {
+                for (const QVector<QVariant>& deficiency : deficiencies) {
+                    if (deficiency.at(0).toInt() == relation) {
+                        count += matcher.matches(deficiency.at(1)) ? 1 : 0;
+                        break;
+                    }
+                }
+            }
+            count += matchCompany(values.at(3)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+bool KVZReportSearch::hasModels(int entryId) const
+{
+    return document->m_modelEntrySections[KVZDocument::SectionAttendee].contains(entryId);
+}
+
+KVZReportSearch::Rows KVZReportSearch::sectionRows(Section section, int entryId, const QStringList& columns)
+{
+    if (!everyReportModels && !hasModels(entryId))
+        return bulkRows(section, entryId, columns);
+    Rows rows;
+    KVZSqlTableModel* model = document->modelEntrySection(section, entryId);
+    if (!model)
+        return rows;
+    model->fetch_all();
+    rows.reserve(model->rowCount());
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QVector<QVariant> values;
+        values.reserve(columns.size());
+        for (const QString& column : columns)
+            values << model->data(row, column, Qt::EditRole);
+        rows << values;
+    }
+    return rows;
+}
+
+const KVZReportSearch::Rows& KVZReportSearch::bulkRows(Section section, int entryId,
+                                                       const QStringList& columns)
+{
+    const QString key = QString::number(section) + QLatin1Char(':') + columns.join(QLatin1Char(','));
+    if (!bulk.contains(key))
+        loadBulk(section, columns, bulk[key]);
+    static const Rows none;
+    const auto byReport = bulk.constFind(key);
+    const auto rows = byReport->constFind(entryId);
+    return rows == byReport->constEnd() ? none : *rows;
+}
+
+// One query for the whole table of a section kind; its table, filter and
+// column types come from a model of that kind.
+void KVZReportSearch::loadBulk(Section section, const QStringList& columns, QHash<int, Rows>& byReport)
+{
+    const int templateId = all->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
+    KVZSqlTableModel* model = document->modelEntrySection(section, templateId);
+    if (!model)
+        return;
+    // The model's filter is "entry_id = '<id>'" followed by the kind's own condition.
+    const QString filter = model->filter();
+    const int tail = filter.indexOf(QLatin1String(" AND "));
+    const QString condition = tail < 0 ? QString() : filter.mid(tail);
+
+    QStringList selected;
+    QList<QVariant::Type> types;
+    for (const QString& column : columns) {
+        const int index = model->fieldIndex(column);
+        selected << (index < 0 ? QStringLiteral("NULL") : column);
+        types << (index < 0 ? QVariant::Invalid : model->type(index));
+    }
+    QSqlQuery query(*KVZDocument::database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT entry_id, %1 FROM %2 WHERE 1 = 1%3 ORDER BY entry_id, pos")
+                        .arg(selected.join(QStringLiteral(", ")), model->tableName(), condition)))
+        return;
+    while (query.next()) {
+        QVector<QVariant> values;
+        values.reserve(columns.size());
+        for (int i = 0; i < columns.size(); ++i)
+            values << (selected.at(i) == QLatin1String("NULL")
+                           ? QVariant()
+                           : declaredValue(types.at(i), query.value(i + 1)));
+        byReport[query.value(0).toInt()] << values;
+    }
+}
+
+void KVZReportSearch::indexCompanies()
+{
+    companiesIndexed = true;
+    for (KVZSqlTableModel* model : {document->modelCompany1(), document->modelCompany2()}) {
+        if (!model)
+            continue;
+        model->fetch_all();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const int id = model->data(row, QStringLiteral("id"), Qt::EditRole).toInt();
+            if (!companies.contains(id))
+                companies.insert(id, qMakePair(model, row));
+        }
+    }
+}
+
+// A referenced company matches by its last name, company name or type.
+bool KVZReportSearch::matchCompany(const QVariant& companyId)
+{
+    if (!companyId.isValid() || companyId.isNull())
+        return false;
+    if (!companiesIndexed)
+        indexCompanies();
+    const auto found = companies.constFind(companyId.toInt());
+    if (found == companies.constEnd())
+        return false;
+    KVZSqlTableModel* model = found->first;
+    const int row = found->second;
+    for (const char* column : {"lastname", "company", "type"}) {
+        if (matcher.matches(model->data(row, QLatin1String(column), Qt::EditRole)))
+            return true;
+    }
+    return false;
+}
