@@ -8,7 +8,6 @@
 
 #include <QCursor>
 #include <QHeaderView>
-#include <QSqlRecord>
 
 namespace {
 const char* const PieIcons[] = {":/KVZMainWindow/Resources/5 Baubericht/07-baubericht-nummer.ico",
@@ -183,8 +182,8 @@ void KVZEntryListWidget::customEvent(QEvent* event)
     rowChangePending = true;
     if (!modelAll)
         return;
-    const QSqlRecord record = modelAll->record(currentRow);
-    if (record.value(QStringLiteral("locked")).toBool())
+    // The stored flag, not its display form; a row outside the model counts as unlocked.
+    if (modelAll->data(currentRow, QStringLiteral("locked"), Qt::EditRole).toBool())
         emit rowChangedToLockedEntry();
     else
         emit rowChangedToUnlockedEntry();
