@@ -25,14 +25,17 @@ private slots:
         const QColor gray(Qt::gray);
         QTest::newRow("selected with report") << true << true << true << false << red << true << true;
         QTest::newRow("selected without report") << true << false << false << true << red << false << true;
-        QTest::newRow("report, weekday") << false << true << true << false << QColor(Qt::black) << true << false;
+        QTest::newRow("report, weekday")
+            << false << true << true << false << QColor(Qt::black) << true << false;
         QTest::newRow("report, weekend") << false << true << true << true << red << true << false;
         QTest::newRow("report, other month weekday")
             << false << true << false << false << gray.lighter(105) << true << false;
         QTest::newRow("report, other month weekend")
             << false << true << false << true << red.lighter(140) << true << false;
-        QTest::newRow("empty weekday") << false << false << true << false << gray.lighter(120) << false << false;
-        QTest::newRow("empty weekend") << false << false << true << true << red.lighter(150) << false << false;
+        QTest::newRow("empty weekday")
+            << false << false << true << false << gray.lighter(120) << false << false;
+        QTest::newRow("empty weekend")
+            << false << false << true << true << red.lighter(150) << false << false;
         QTest::newRow("empty, other month weekday")
             << false << false << false << false << QColor(Qt::lightGray) << false << false;
         QTest::newRow("empty, other month weekend")
@@ -48,7 +51,8 @@ private slots:
         QFETCH(QColor, color);
         QFETCH(bool, bold);
         QFETCH(bool, filled);
-        const AdvancedCalendar::CellStyle style = AdvancedCalendar::cellStyle(selected, available, thisMonth, weekend);
+        const AdvancedCalendar::CellStyle style =
+            AdvancedCalendar::cellStyle(selected, available, thisMonth, weekend);
         QCOMPARE(style.color, color);
         QCOMPARE(style.bold, bold);
         QCOMPARE(style.filled, filled);
@@ -65,10 +69,10 @@ private slots:
         QTest::addColumn<QDate>("lastGoodAfter");
         QTest::newRow("found") << QDate(2026, 5, 4) << QDate(2026, 5, 11) << true << QDate(2026, 5, 11)
                                << QDate(2026, 5, 11);
-        QTest::newRow("not found, same month") << QDate(2026, 5, 4) << QDate(2026, 5, 12) << false
-                                               << QDate(2026, 5, 4) << QDate(2026, 5, 4);
-        QTest::newRow("not found, other month shown") << QDate(2026, 5, 4) << QDate(2026, 6, 12) << false
-                                                      << QDate(2026, 6, 12) << QDate(2026, 5, 4);
+        QTest::newRow("not found, same month")
+            << QDate(2026, 5, 4) << QDate(2026, 5, 12) << false << QDate(2026, 5, 4) << QDate(2026, 5, 4);
+        QTest::newRow("not found, other month shown")
+            << QDate(2026, 5, 4) << QDate(2026, 6, 12) << false << QDate(2026, 6, 12) << QDate(2026, 5, 4);
     }
 
     void clickSnapsBackInsideTheShownMonth()
