@@ -198,60 +198,48 @@ void KVZEntryListWidget::display_piemenu(const QModelIndex& index)
     pieMenu->popup(QCursor::pos());
 }
 
-int KVZEntryListWidget::takePieRow()
+// The chosen item's signal carries the row the menu was opened for, once.
+void KVZEntryListWidget::emitForPieRow(void (KVZEntryListWidget::*signal)(int))
 {
     const int row = pieRow;
     pieRow = -1;
-    return row;
+    if (row != -1)
+        emit(this->*signal)(row);
 }
 
 void KVZEntryListWidget::slotEntryAlterNumber()
 {
-    const int row = takePieRow();
-    if (row != -1)
-        emit doEntryAllAlterNumber(row);
+    emitForPieRow(&KVZEntryListWidget::doEntryAllAlterNumber);
 }
 
 void KVZEntryListWidget::slotEntryPrint()
 {
-    const int row = takePieRow();
-    if (row != -1)
-        emit doEntryAllPrint(row);
+    emitForPieRow(&KVZEntryListWidget::doEntryAllPrint);
 }
 
 void KVZEntryListWidget::slotEntryPdf()
 {
-    const int row = takePieRow();
-    if (row != -1)
-        emit doEntryAllPdf(row);
+    emitForPieRow(&KVZEntryListWidget::doEntryAllPdf);
 }
 
 void KVZEntryListWidget::slotEntryCopy()
 {
-    const int row = takePieRow();
-    if (row != -1)
-        emit doEntryAllCopy(row);
+    emitForPieRow(&KVZEntryListWidget::doEntryAllCopy);
 }
 
 void KVZEntryListWidget::slotEntryDelete()
 {
-    const int row = takePieRow();
-    if (row != -1)
-        emit doEntryAllDelete(row);
+    emitForPieRow(&KVZEntryListWidget::doEntryAllDelete);
 }
 
 void KVZEntryListWidget::slotEntryMail()
 {
-    const int row = takePieRow();
-    if (row != -1)
-        emit doEntryAllMail(row);
+    emitForPieRow(&KVZEntryListWidget::doEntryAllMail);
 }
 
 void KVZEntryListWidget::slotEntryChangeUID()
 {
-    const int row = takePieRow();
-    if (row != -1)
-        emit doEntryAllChangeUID(row);
+    emitForPieRow(&KVZEntryListWidget::doEntryAllChangeUID);
 }
 
 void KVZEntryListWidget::slot_entryWidget_currentRowChanged(int) {}

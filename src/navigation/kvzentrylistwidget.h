@@ -75,7 +75,7 @@ private:
     void applyColumnLayout(KVZDocument* doc);
     void resizeColumns();
     void announceDateAndMetrics(int row);
-    int takePieRow();
+    void emitForPieRow(void (KVZEntryListWidget::*signal)(int));
     QVariant idOfRow(int row) const;
 
     KVZSqlTableModel* modelAll = nullptr;
