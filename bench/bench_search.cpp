@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -87,25 +89,48 @@ QString equivalentQuery(const QString& term)
         .arg(parts.join(QStringLiteral(" UNION ALL ")));
 }
 
-double runSqlite(const QString& path, const QString& sql, int* lines)
+// Wall and CPU milliseconds of one run; CPU time holds steadier on a busy machine.
+struct Timing
+{
+    double wall, cpu;
+};
+
+double childrenCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+double ownCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+Timing runSqlite(const QString& path, const QString& sql, int* lines)
 {
     QElapsedTimer timer;
     timer.start();
+    const double cpu = childrenCpuMs();
     QProcess process;
     process.start(QStringLiteral("sqlite3"), {path, sql});
     process.waitForFinished(-1);
-    const double ms = timer.nsecsElapsed() / 1e6;
+    const Timing timing{timer.nsecsElapsed() / 1e6, childrenCpuMs() - cpu};
     *lines = process.readAllStandardOutput().count('\n');
-    return ms;
+    return timing;
 }
 
-double runSearch(KVZDocument& document, const QString& term, int* reports)
+Timing runSearch(KVZDocument& document, const QString& term, int* reports)
 {
     QElapsedTimer timer;
     timer.start();
+    const double cpu = ownCpuMs();
     KVZReportSearch search(&document, KVZSearchMatcher(term, false, false), false);
     *reports = search.run().size();
-    return timer.nsecsElapsed() / 1e6;
+    return {timer.nsecsElapsed() / 1e6, ownCpuMs() - cpu};
 }
 
 struct Figures
@@ -146,18 +171,26 @@ int main(int argc, char* argv[])
     }
     document.modelEntryAll()->fetch_all();
     const QString sql = equivalentQuery(term);
-    std::vector<double> search, sqlite;
+    std::vector<double> searchWall, searchCpu, sqliteWall, sqliteCpu;
     int reports = 0, lines = 0;
     for (int i = 0; i < runs; ++i) {
-        search.push_back(runSearch(document, term, &reports));
-        sqlite.push_back(runSqlite(plain, sql, &lines));
+        const Timing s = runSearch(document, term, &reports);
+        const Timing q = runSqlite(plain, sql, &lines);
+        searchWall.push_back(s.wall);
+        searchCpu.push_back(s.cpu);
+        sqliteWall.push_back(q.wall);
+        sqliteCpu.push_back(q.cpu);
     }
-    const Figures s = figures(search), q = figures(sqlite);
-    std::printf("reports: %d, term \"%s\": %d reports with hits (sqlite3: %d)\n",
-                document.modelEntryAll()->rowCount(), qPrintable(term), reports, lines);
-    std::printf("search:  median %.1f ms (%.1f-%.1f)\nsqlite3: median %.1f ms (%.1f-%.1f)\nratio:   %.2f "
-                "(target <= 4)\n",
-                s.median, s.low, s.high, q.median, q.low, q.high, s.median / q.median);
+    std::printf("reports: %d, term \"%s\": %d reports with hits (sqlite3: %d), %d runs\n",
+                document.modelEntryAll()->rowCount(), qPrintable(term), reports, lines, runs);
+    const char* kinds[] = {"wall", "cpu"};
+    const std::vector<double>* sides[][2] = {{&searchWall, &sqliteWall}, {&searchCpu, &sqliteCpu}};
+    for (int k = 0; k < 2; ++k) {
+        const Figures s = figures(*sides[k][0]), q = figures(*sides[k][1]);
+        std::printf(
+            "%-4s search %.1f ms (%.1f-%.1f), sqlite3 %.1f ms (%.1f-%.1f), ratio %.2f (target <= 4)\n",
+            kinds[k], s.median, s.low, s.high, q.median, q.low, q.high, s.median / q.median);
+    }
     document.closeDocument();
     return 0;
 }

@@ -27,10 +27,20 @@ struct SectionSpec
     QList<TableFields> tables;
 };
 
-// What each of the nine sections reads: fields of the report and section tables.
+QList<SectionSpec> withCompanyColumns(QList<SectionSpec> specs)
+{
+    for (SectionSpec& spec : specs) {
+        for (TableFields& table : spec.tables)
+            table.fields << QStringLiteral("company_id");
+    }
+    return specs;
+}
+
+// What each of the nine sections reads: fields of the report and section tables,
+// each table's fields followed by its company reference.
 const QList<SectionSpec>& sectionSpecs()
 {
-    static const QList<SectionSpec> specs{
+    static const QList<SectionSpec> specs = withCompanyColumns({
         {{"user_id", "inspection_date", "inspection_time_from", "inspection_time_to", "env_time",
           "env_weather1", "env_weather2", "env_weather3", "env_temperature", "env_humidity", "progress",
           "special_incidents"},
@@ -61,7 +71,7 @@ const QList<SectionSpec>& sectionSpecs()
            {"equipment", "operating_zone", "entry_time", "exit_time", "operating_time", "downtime",
             "downtime_reasons", "comment"}}}},
         {{}, {}},
-    };
+    });
     return specs;
 }
 
@@ -129,7 +139,7 @@ int KVZReportSearch::searchSection(int section, int row)
     const int entryId = all->data(row, QStringLiteral("id"), Qt::EditRole).toInt();
     int count = 0;
     for (const QString& field : spec.ownFields)
-        count += matcher.matches(all->data(row, field, Qt::EditRole)) ? 1 : 0;
+        count += matcher.matches(all->index(row, allColumn(field)).data(Qt::EditRole)) ? 1 : 0;
     if (section == MaterialsSection) {
         const bool sample =
             all->data(row, QStringLiteral("construction_material_sample"), Qt::EditRole).toInt() != 0;
@@ -142,94 +152,109 @@ int KVZReportSearch::searchSection(int section, int row)
     return count;
 }
 
+// The fields end with the company reference.
+int KVZReportSearch::rowHits(const QVector<QVariant>& values)
+{
+    const int last = values.size() - 1;
+    int count = 0;
+    for (int i = 0; i < last; ++i)
+        count += matcher.matches(values.at(i)) ? 1 : 0;
+    return count + (matchCompany(values.at(last)) ? 1 : 0);
+}
+
 int KVZReportSearch::countTable(Section section, int entryId, const QStringList& fields)
 {
-    const Rows rows = sectionRows(section, entryId, QStringList(fields) << CompanyId);
-    int count = 0;
-    for (const QVector<QVariant>& values : rows) {
-        for (int i = 0; i < fields.size(); ++i)
-            count += matcher.matches(values.at(i)) ? 1 : 0;
-        count += matchCompany(values.last()) ? 1 : 0;
-    }
-    return count;
+    return count(section, entryId, fields, section,
+                 [this](int, const QVector<QVariant>& values) { return rowHits(values); });
 }
 
 // Caption and comment of the five photo kinds; a deficiency photo also by the
 // description of the report's deficiency it is linked to.
 int KVZReportSearch::countPhotos(int entryId)
 {
+    static const QStringList photoColumns{QStringLiteral("caption"), QStringLiteral("comment"),
+                                          QStringLiteral("relation_id"), CompanyId};
     const Section kinds[] = {KVZDocument::SectionPhoto1, KVZDocument::SectionPhoto2,
                              KVZDocument::SectionPhoto3, KVZDocument::SectionPhoto4,
                              KVZDocument::SectionPhoto5};
-    int count = 0;
+    int hits = 0;
     for (Section kind : kinds) {
-        const Rows rows = sectionRows(
-            kind, entryId,
-            {QStringLiteral("caption"), QStringLiteral("comment"), QStringLiteral("relation_id"), CompanyId});
-        if (rows.isEmpty())
-            continue;
-        Rows deficiencies;
-        if (kind == KVZDocument::SectionPhoto2)
-            deficiencies = sectionRows(KVZDocument::SectionDfcy, entryId,
-                                       {QStringLiteral("id"), QStringLiteral("description")});
-        for (const QVector<QVariant>& values : rows) {
-            count += matcher.matches(values.at(0)) ? 1 : 0;
-            count += matcher.matches(values.at(1)) ? 1 : 0;
-            const int relation = values.at(2).toInt();
-            if (kind == KVZDocument::SectionPhoto2 && relation > 0) {
-                for (const QVector<QVariant>& deficiency : deficiencies) {
-                    if (deficiency.at(0).toInt() == relation) {
-                        count += matcher.matches(deficiency.at(1)) ? 1 : 0;
-                        break;
-                    }
-                }
-            }
-            count += matchCompany(values.at(3)) ? 1 : 0;
+        hits += count(kind, entryId, photoColumns, kind,
+                      [this, kind](int reportId, const QVector<QVariant>& values) {
+                          const int relation = values.at(2).toInt();
+                          const bool linked = kind == KVZDocument::SectionPhoto2 && relation > 0 &&
+                                              deficiencyMatches(reportId, relation);
+                          return rowHits({values.at(0), values.at(1), values.at(3)}) + (linked ? 1 : 0);
+                      });
+    }
+    return hits;
+}
+
+bool KVZReportSearch::deficiencyMatches(int entryId, int deficiencyId)
+{
+    if (readsModels(entryId)) {
+        KVZSqlTableModel* model = document->modelEntryDfcy(entryId);
+        const int row = model ? model->rowById(deficiencyId) : -1;
+        return row >= 0 && matcher.matches(model->data(row, QStringLiteral("description"), Qt::EditRole));
+    }
+    if (!deficienciesRead) {
+        deficienciesRead = true;
+        streamBulk(KVZDocument::SectionDfcy, {QStringLiteral("id"), QStringLiteral("description")},
+                   [this](int reportId, const QVector<QVariant>& values) {
+                       if (matcher.matches(values.at(1)))
+                           matchedDeficiencies.insert(qMakePair(reportId, values.at(0).toInt()));
+                   });
+    }
+    return matchedDeficiencies.contains(qMakePair(entryId, deficiencyId));
+}
+
+int KVZReportSearch::allColumn(const QString& field)
+{
+    auto found = allColumns.constFind(field);
+    if (found == allColumns.constEnd())
+        found = allColumns.insert(field, all->fieldIndex(field));
+    return *found;
+}
+
+bool KVZReportSearch::readsModels(int entryId) const
+{
+    return everyReportModels ||
+           document->m_modelEntrySections[KVZDocument::SectionAttendee].contains(entryId);
+}
+
+// The hits of one report in a section table: from its models, or from the
+// counts of one pass over the whole table, kept under the slot.
+int KVZReportSearch::count(Section section, int entryId, const QStringList& columns, int slot,
+                           const RowHits& hits)
+{
+    if (readsModels(entryId)) {
+        KVZSqlTableModel* model = document->modelEntrySection(section, entryId);
+        if (!model)
+            return 0;
+        model->fetch_all();
+        int total = 0;
+        QVector<QVariant> values(columns.size());
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int i = 0; i < columns.size(); ++i)
+                values[i] = model->data(row, columns.at(i), Qt::EditRole);
+            total += hits(entryId, values);
         }
+        return total;
     }
-    return count;
-}
-
-bool KVZReportSearch::hasModels(int entryId) const
-{
-    return document->m_modelEntrySections[KVZDocument::SectionAttendee].contains(entryId);
-}
-
-KVZReportSearch::Rows KVZReportSearch::sectionRows(Section section, int entryId, const QStringList& columns)
-{
-    if (!everyReportModels && !hasModels(entryId))
-        return bulkRows(section, entryId, columns);
-    Rows rows;
-    KVZSqlTableModel* model = document->modelEntrySection(section, entryId);
-    if (!model)
-        return rows;
-    model->fetch_all();
-    rows.reserve(model->rowCount());
-    for (int row = 0; row < model->rowCount(); ++row) {
-        QVector<QVariant> values;
-        values.reserve(columns.size());
-        for (const QString& column : columns)
-            values << model->data(row, column, Qt::EditRole);
-        rows << values;
+    auto counts = bulkCounts.constFind(slot);
+    if (counts == bulkCounts.constEnd()) {
+        QHash<int, int>& byReport = bulkCounts[slot];
+        streamBulk(section, columns, [&](int reportId, const QVector<QVariant>& values) {
+            byReport[reportId] += hits(reportId, values);
+        });
+        counts = bulkCounts.constFind(slot);
     }
-    return rows;
+    return counts->value(entryId, 0);
 }
 
-const KVZReportSearch::Rows& KVZReportSearch::bulkRows(Section section, int entryId,
-                                                       const QStringList& columns)
-{
-    const QString key = QString::number(section) + QLatin1Char(':') + columns.join(QLatin1Char(','));
-    if (!bulk.contains(key))
-        loadBulk(section, columns, bulk[key]);
-    static const Rows none;
-    const auto byReport = bulk.constFind(key);
-    const auto rows = byReport->constFind(entryId);
-    return rows == byReport->constEnd() ? none : *rows;
-}
-
-// One query for the whole table of a section kind; its table, filter and
+// One query over the whole table of a section kind; its table, filter and
 // column types come from a model of that kind.
-void KVZReportSearch::loadBulk(Section section, const QStringList& columns, QHash<int, Rows>& byReport)
+void KVZReportSearch::streamBulk(Section section, const QStringList& columns, const RowVisit& visit)
 {
     const int templateId = all->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
     KVZSqlTableModel* model = document->modelEntrySection(section, templateId);
@@ -252,14 +277,13 @@ void KVZReportSearch::loadBulk(Section section, const QStringList& columns, QHas
     if (!query.exec(QStringLiteral("SELECT entry_id, %1 FROM %2 WHERE 1 = 1%3 ORDER BY entry_id, pos")
                         .arg(selected.join(QStringLiteral(", ")), model->tableName(), condition)))
         return;
+    QVector<QVariant> values(columns.size());
     while (query.next()) {
-        QVector<QVariant> values;
-        values.reserve(columns.size());
         for (int i = 0; i < columns.size(); ++i)
-            values << (selected.at(i) == QLatin1String("NULL")
-                           ? QVariant()
-                           : declaredValue(types.at(i), query.value(i + 1)));
-        byReport[query.value(0).toInt()] << values;
+            values[i] = types.at(i) == QVariant::Invalid && selected.at(i) == QLatin1String("NULL")
+                            ? QVariant()
+                            : declaredValue(types.at(i), query.value(i + 1));
+        visit(query.value(0).toInt(), values);
     }
 }
 

@@ -5,8 +5,11 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
+
+#include <functional>
 
 class KVZSqlTableModel;
 
@@ -41,21 +44,28 @@ public:
     bool matchCompany(const QVariant& companyId);
 
 private:
-    using Rows = QVector<QVector<QVariant>>;
-    Rows sectionRows(KVZDocument::EntrySection section, int entryId, const QStringList& columns);
-    const Rows& bulkRows(KVZDocument::EntrySection section, int entryId, const QStringList& columns);
-    void loadBulk(KVZDocument::EntrySection section, const QStringList& columns, QHash<int, Rows>& byReport);
-    bool hasModels(int entryId) const;
+    using RowHits = std::function<int(int entryId, const QVector<QVariant>& values)>;
+    using RowVisit = std::function<void(int entryId, const QVector<QVariant>& values)>;
+    int count(KVZDocument::EntrySection section, int entryId, const QStringList& columns, int slot,
+              const RowHits& hits);
+    void streamBulk(KVZDocument::EntrySection section, const QStringList& columns, const RowVisit& visit);
+    bool readsModels(int entryId) const;
+    int allColumn(const QString& field);
+    int rowHits(const QVector<QVariant>& values);
     int countTable(KVZDocument::EntrySection section, int entryId, const QStringList& fields);
     int countPhotos(int entryId);
+    bool deficiencyMatches(int entryId, int deficiencyId);
     void indexCompanies();
 
     KVZDocument* document;
     KVZSqlTableModel* all;
     KVZSearchMatcher matcher;
     bool everyReportModels;
-    // Bulk rows per section kind and column list: report id -> rows.
-    QHash<QString, QHash<int, Rows>> bulk;
+    // Hits per slot from one pass over a table: report id -> hits.
+    QHash<int, QHash<int, int>> bulkCounts;
+    QSet<QPair<int, int>> matchedDeficiencies;
+    bool deficienciesRead = false;
     QHash<int, QPair<KVZSqlTableModel*, int>> companies;
     bool companiesIndexed = false;
+    QHash<QString, int> allColumns;
 };

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QLocale>
 
 KVZSearchMatcher::KVZSearchMatcher(const QString& term, bool caseSensitive, bool wholeWord)
     : term(term), sensitivity(caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive), wholeWord(wholeWord),
@@ -10,18 +9,18 @@ KVZSearchMatcher::KVZSearchMatcher(const QString& term, bool caseSensitive, bool
 {
 }
 
-QString KVZSearchMatcher::text(const QVariant& value)
+QString KVZSearchMatcher::text(const QVariant& value, const QLocale& locale)
 {
     switch (value.type()) {
     case QVariant::Bool:
         return value.toBool() ? QCoreApplication::translate("KVZSearchWidget", "Ja")
                               : QCoreApplication::translate("KVZSearchWidget", "Nein");
     case QVariant::Date:
-        return QLocale().toString(value.toDate(), QLocale::ShortFormat);
+        return locale.toString(value.toDate(), QLocale::ShortFormat);
     case QVariant::Time:
-        return QLocale().toString(value.toTime(), QLocale::ShortFormat);
+        return locale.toString(value.toTime(), QLocale::ShortFormat);
     case QVariant::DateTime:
-        return QLocale().toString(value.toDateTime(), QLocale::ShortFormat);
+        return locale.toString(value.toDateTime(), QLocale::ShortFormat);
     default:
         return value.toString();
     }
@@ -29,7 +28,7 @@ QString KVZSearchMatcher::text(const QVariant& value)
 
 bool KVZSearchMatcher::matches(const QVariant& value) const
 {
-    const QString shown = text(value);
+    const QString shown = text(value, locale);
     if (wholeWord)
         return expression.isValid() && expression.indexIn(shown) != -1;
     return shown.contains(term, sensitivity);

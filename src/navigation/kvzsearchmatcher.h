@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QRegExp>
 #include <QString>
 #include <QVariant>
@@ -13,11 +14,12 @@ public:
     KVZSearchMatcher(const QString& term, bool caseSensitive, bool wholeWord);
 
     bool matches(const QVariant& value) const;
-    static QString text(const QVariant& value);
+    static QString text(const QVariant& value, const QLocale& locale = QLocale());
 
 private:
     QString term;
     Qt::CaseSensitivity sensitivity;
     bool wholeWord;
     QRegExp expression;
+    QLocale locale;
 };
