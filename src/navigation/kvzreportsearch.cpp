@@ -266,23 +266,23 @@ void KVZReportSearch::streamBulk(Section section, const QStringList& columns, co
     const QString condition = tail < 0 ? QString() : filter.mid(tail);
 
     QStringList selected;
-    QList<QVariant::Type> types;
+    QVector<QVariant::Type> types;
+    QVector<bool> missing;
     for (const QString& column : columns) {
         const int index = model->fieldIndex(column);
+        missing << (index < 0);
         selected << (index < 0 ? QStringLiteral("NULL") : column);
         types << (index < 0 ? QVariant::Invalid : model->type(index));
     }
     QSqlQuery query(*KVZDocument::database());
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT entry_id, %1 FROM %2 WHERE 1 = 1%3 ORDER BY entry_id, pos")
+    if (!query.exec(QStringLiteral("SELECT entry_id, %1 FROM %2 WHERE 1 = 1%3")
                         .arg(selected.join(QStringLiteral(", ")), model->tableName(), condition)))
         return;
     QVector<QVariant> values(columns.size());
     while (query.next()) {
         for (int i = 0; i < columns.size(); ++i)
-            values[i] = types.at(i) == QVariant::Invalid && selected.at(i) == QLatin1String("NULL")
-                            ? QVariant()
-                            : declaredValue(types.at(i), query.value(i + 1));
+            values[i] = missing.at(i) ? QVariant() : declaredValue(types.at(i), query.value(i + 1));
         visit(query.value(0).toInt(), values);
     }
 }
