@@ -5,8 +5,11 @@
 #include "kvzcompactdb.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
+#include "kvzentrydatewidget.h"
+#include "kvzentrylistwidget.h"
 #include "kvzmenucommands.h"
 #include "kvzmessagebox.h"
+#include "kvzsearchwidget.h"
 #include "kvzshellhooks.h"
 #include "kzevent.h"
 #include "kzeventscontroller.h"
@@ -51,6 +54,7 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
     document = new KVZDocument(this);
     connect(document, &KVZDocument::documentOpened, this, &KVZMainWindow::slotDocumentOpened);
     connect(document, &KVZDocument::documentClosed, this, &KVZMainWindow::slotDocumentClosed);
+    connectNavigation();
     buildCompaction();
     createDocument(false);
 
@@ -138,7 +142,8 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionNumberOfBackups"), QStringLiteral("actionSettingsProjectLogo"),
             // View.
             QStringLiteral("actionViewToolbar"), QStringLiteral("actionViewStatusbar"),
-            QStringLiteral("actionViewEntryList"), QStringLiteral("actionEntrySearchByDate")};
+            QStringLiteral("actionViewEntryList"), QStringLiteral("actionEntrySearchByDate"),
+            QStringLiteral("actionSettingsSearch")};
 }
 
 void KVZMainWindow::disableActionsWithoutCommand()
@@ -152,24 +157,24 @@ void KVZMainWindow::disableActionsWithoutCommand()
     }
 }
 
-QDockWidget* KVZMainWindow::addPanelDock(const QString& objectName, const QString& title, QWidget** content)
+QDockWidget* KVZMainWindow::addPanelDock(const QString& objectName, const QString& title, QWidget* content)
 {
     auto* dock = new QDockWidget(title, this);
     dock->setObjectName(objectName);
-    *content = new QWidget(dock);
-    dock->setWidget(*content);
+    dock->setWidget(content);
     return dock;
 }
 
 void KVZMainWindow::buildDocks()
 {
+    buildNavigationWidgets();
     dockEntryList =
-        addPanelDock(QStringLiteral("dockEntryList"), tr("Bautagesberichte"), &dockWidgetEntryList);
+        addPanelDock(QStringLiteral("dockEntryList"), tr("Bautagesberichte"), dockWidgetEntryList);
     dockEntryList->setFeatures(QDockWidget::DockWidgetClosable);
     addDockWidget(Qt::RightDockWidgetArea, dockEntryList);
 
     dockEntryDate =
-        addPanelDock(QStringLiteral("dockEntryDate"), tr("Bauberichts-Kalender"), &dockWidgetEntryDate);
+        addPanelDock(QStringLiteral("dockEntryDate"), tr("Bauberichts-Kalender"), dockWidgetEntryDate);
     dockEntryDate->setFeatures(QDockWidget::DockWidgetClosable);
     addDockWidget(Qt::RightDockWidgetArea, dockEntryDate);
 
@@ -185,12 +190,13 @@ void KVZMainWindow::buildDocks()
 
     const auto floatingDock =
         QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
+    dockWidgetPrintPreview = new QWidget;
     dockPrintPreview =
-        addPanelDock(QStringLiteral("dockPrintPreview"), tr("Druck-Ansicht"), &dockWidgetPrintPreview);
+        addPanelDock(QStringLiteral("dockPrintPreview"), tr("Druck-Ansicht"), dockWidgetPrintPreview);
     dockPrintPreview->setFeatures(floatingDock);
     addDockWidget(Qt::LeftDockWidgetArea, dockPrintPreview);
 
-    dockSearch = addPanelDock(QStringLiteral("dockSearch"), tr("Volltextsuche"), &dockWidgetSearch);
+    dockSearch = addPanelDock(QStringLiteral("dockSearch"), tr("Volltextsuche"), dockWidgetSearch);
     dockSearch->setFeatures(floatingDock);
     addDockWidget(Qt::LeftDockWidgetArea, dockSearch);
 

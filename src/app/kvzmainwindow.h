@@ -10,6 +10,9 @@
 
 class KVZCompactDB;
 class KVZDocument;
+class KVZEntryDateWidget;
+class KVZEntryListWidget;
+class KVZSearchWidget;
 class KVZLanguageWidget;
 class KVZTipsWidget;
 class KVZUpdateDialog;
@@ -41,13 +44,13 @@ public:
 
     KVZDocument* document = nullptr;
     QDockWidget* dockEntryList = nullptr;
-    QWidget* dockWidgetEntryList = nullptr;
+    KVZEntryListWidget* dockWidgetEntryList = nullptr;
     QDockWidget* dockEntryDate = nullptr;
-    QWidget* dockWidgetEntryDate = nullptr;
+    KVZEntryDateWidget* dockWidgetEntryDate = nullptr;
     QDockWidget* dockPrintPreview = nullptr;
     QWidget* dockWidgetPrintPreview = nullptr;
     QDockWidget* dockSearch = nullptr;
-    QWidget* dockWidgetSearch = nullptr;
+    KVZSearchWidget* dockWidgetSearch = nullptr;
     QWidget* imageManagerWidget1 = nullptr;
     QWidget* imageManagerWidget2 = nullptr;
     QWidget* imageManagerWidget3 = nullptr;
@@ -64,6 +67,11 @@ public:
 
     void updateGui();
     int getCurrentWidgetEntryRow() const;
+
+    // Runs "Bautagesberichte auswählen": 0 cancelled, -1 nothing matched, 1 ids chosen
+    // (in report-number order); the output kind and, for PDF, a file name are set.
+    int displayEntrySelector(QList<int>& entryIds, int preselectedMode, const QString& labelText, int kind,
+                             int& outputKind, QString& fileName);
 
     bool createDocument(bool hideSyncButton);
     int openDocument(const QString& path, bool noRecentEntry, bool skipSave);
@@ -112,6 +120,9 @@ public slots:
     void slot_dockWidgetEntryDate_dateSelected(const QDate& date, bool& found);
     void slot_dockWidgetEntryList_doEntryDisableDelete();
     void slot_dockWidgetEntryList_doEntryEnableDelete();
+    void slot_dockWidgetSearch_entryClicked(int reportId, const QString& term, bool caseSensitive,
+                                            bool wholeWord);
+    void slot_document_checkForSubmit();
     void slot_actionRecentFile_triggered();
 
     void on_actionFileNew_triggered();
@@ -146,6 +157,7 @@ public slots:
     void on_actionViewStatusbar_triggered();
     void on_actionViewEntryList_triggered();
     void on_actionEntrySearchByDate_triggered();
+    void on_actionSettingsSearch_triggered();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -155,8 +167,10 @@ private:
     void runStartHooks();
     void adjustForm();
     void disableActionsWithoutCommand();
-    QDockWidget* addPanelDock(const QString& objectName, const QString& title, QWidget** content);
+    QDockWidget* addPanelDock(const QString& objectName, const QString& title, QWidget* content);
     void buildDocks();
+    void buildNavigationWidgets();
+    void connectNavigation();
     void buildPhotoWindows();
     void buildShellDialogs();
     void buildCompaction();

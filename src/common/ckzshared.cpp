@@ -147,6 +147,18 @@ QString CKzShared::clip_docnumber(const QString& filePath)
     return base + QLatin1Char('.') + info.suffix();
 }
 
+QString CKzShared::safeFileName(const QString& name)
+{
+    QString safe = name;
+    for (QChar& c : safe) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    }
+    if (safe.startsWith(QLatin1Char('.')))
+        safe[0] = QLatin1Char('_');
+    return safe;
+}
+
 QStringList CKzShared::intlist2strlist(const QList<int>& list)
 {
     QStringList result;

@@ -40,6 +40,9 @@ public:
     static QString firma_description(const QString& detail, const QString& name, const QString& secondName,
                                      bool lineBreak);
     static QString clip_docnumber(const QString& filePath);
+    // A file name built from document data (project name, report number, author id):
+    // path separators, ":", control characters and a leading "." become "_".
+    static QString safeFileName(const QString& name);
 
     static QStringList intlist2strlist(const QList<int>& list);
     static QList<int> strlist2intlist(const QStringList& list);

@@ -68,6 +68,9 @@ struct KVZShellHooks
     std::function<void()> changeReportAuthor;
     std::function<bool(const QDate& date)> gotoDate;
 
+    // The page preview of a search hit in the print-view dock, the term highlighted.
+    std::function<void(int reportId, const QString& term, bool caseSensitive, bool wholeWord)> previewSearchHit;
+
     static KVZShellHooks& instance();
     // Back to the empty hooks (tests).
     static void reset();

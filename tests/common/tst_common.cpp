@@ -204,6 +204,30 @@ private slots:
         QCOMPARE(CKzShared::intlist2strlist({5, -1}), QStringList({"5", "-1"}));
     }
 
+    void safeFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("safe");
+        QTest::newRow("ordinary") << "Halle 3 - Bericht 007-CD (Entwurf).pdf"
+                                  << "Halle 3 - Bericht 007-CD (Entwurf).pdf";
+        QTest::newRow("umlauts and dots inside") << "Straße 1.2.pdf" << "Straße 1.2.pdf";
+        QTest::newRow("slash") << "Bau A/B.pdf" << "Bau A_B.pdf";
+        QTest::newRow("backslash") << "Bau A\\B.pdf" << "Bau A_B.pdf";
+        QTest::newRow("colon") << "C:Projekt.pdf" << "C_Projekt.pdf";
+        QTest::newRow("parent folder") << "../../etc/x.pdf" << "_._.._etc_x.pdf";
+        QTest::newRow("leading dot") << ".versteckt.pdf" << "_versteckt.pdf";
+        QTest::newRow("control characters") << QString("A\nB\tC") + QChar(0x7f) + QChar(0x1b)
+                                            << "A_B_C__";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void safeFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, safe);
+        QCOMPARE(CKzShared::safeFileName(name), safe);
+    }
+
     void settingsWrapper()
     {
         CKzSettings settings;

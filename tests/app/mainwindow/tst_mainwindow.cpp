@@ -1,15 +1,22 @@
+#include "advancedcalendar.h"
 #include "completereditor.h"
+#include "kvzallentrytablemodel.h"
 #include "kvzappfolders.h"
 #include "kvzclock.h"
 #include "kvzcompleter.h"
 #include "kvzcompleterlineedit.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
+#include "kvzentrydatewidget.h"
+#include "kvzentrylistwidget.h"
+#include "kvzentryselectorwidget.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmainwindow.h"
 #include "kvzmenucommands.h"
 #include "kvzmessagebox.h"
+#include "kvzsearchwidget.h"
 #include "kvzshellhooks.h"
+#include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
 #include "kzevent.h"
 #include "kzeventscontroller.h"
@@ -128,7 +135,7 @@ private slots:
         QVERIFY(w->ui.actionFileNew->isEnabled());
         QVERIFY(!w->ui.actionEntryNew->isEnabled());
         QVERIFY(w->ui.actionCompactDB->isEnabled());
-        QVERIFY(!w->ui.actionSettingsSearch->isEnabled());
+        QVERIFY(w->ui.actionSettingsSearch->isEnabled());
     }
 
     void cloudActionsFollowTheActiveCloud_data()
@@ -381,6 +388,87 @@ private slots:
         w->slot_dockWidgetEntryDate_dateSelected(QDate(2026, 5, 4), found);
         QVERIFY(!asked.isValid());
         QVERIFY(!found);
+    }
+
+    void navigationDocksFollowTheDocument()
+    {
+        auto w = makeWindow();
+        QCOMPARE(w->dockEntryList->widget(), w->dockWidgetEntryList);
+        QCOMPARE(w->dockEntryDate->widget(), w->dockWidgetEntryDate);
+        QCOMPARE(w->dockSearch->widget(), w->dockWidgetSearch);
+        KVZAllEntryTableModel* all = w->document->modelEntryAll();
+        QCOMPARE(w->dockWidgetEntryList->getModelAll(), all);
+        QVERIFY(w->dockWidgetSearch->isEnabled());
+        const QDate date = all->data(0, QStringLiteral("inspection_date"), Qt::EditRole).toDate();
+        QVERIFY(w->dockWidgetEntryDate->ui.calendarWidget->dateIsValid(date));
+
+        w->ui.actionSettingsSearch->trigger();
+        QVERIFY(!w->dockSearch->isHidden());
+        QVERIFY(w->closeDocument(false));
+        QVERIFY(!w->dockWidgetEntryList->getModelAll());
+        QVERIFY(!w->dockWidgetSearch->isEnabled());
+    }
+
+    void searchHitPreviewSubmitsFirst()
+    {
+        QStringList calls;
+        auto& hooks = KVZShellHooks::instance();
+        hooks.submitEdits = [&] { calls << "submit"; };
+        hooks.previewSearchHit = [&](int id, const QString& term, bool caseSensitive, bool wholeWord) {
+            calls
+                << QStringLiteral("preview %1 %2 %3 %4").arg(id).arg(term).arg(caseSensitive).arg(wholeWord);
+        };
+        auto w = makeWindow();
+        w->show();
+        emit w->dockWidgetSearch->entryClicked(7, QStringLiteral("Riss"), true, false);
+        QCOMPARE(calls, (QStringList{"submit", "preview 7 Riss 1 0"}));
+        QVERIFY(!w->dockPrintPreview->isHidden());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // The selection for output: cancelled, PDF of the shown report, the photo album's OK.
+    void reportSelectionForOutput_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("outputKind");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("cancelled") << 0 << "pushButtonCancel" << 0 << -5 << false;
+        QTest::newRow("pdf") << 0 << "pushButtonPDF" << 1 << 1 << true;
+        QTest::newRow("printer") << 0 << "pushButtonPrint" << 1 << 0 << false;
+        QTest::newRow("album") << 1 << "pushButtonOk" << 1 << 0 << false;
+    }
+
+    void reportSelectionForOutput()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, button);
+        QFETCH(int, result);
+        QFETCH(int, outputKind);
+        QFETCH(bool, named);
+        KVZShellHooks::instance().currentRow = [] { return 0; };
+        auto w = makeWindow();
+        w->document->modelKvz()->setDataById(1, QStringLiteral("name"), QStringLiteral("Halle/3"));
+        QStringList presets;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            auto* selector = qobject_cast<KVZEntrySelectorWidget*>(dialog);
+            presets << QString::number(selector->getSelectedMode()) << selector->getSelectionMode5From()
+                    << selector->getSelectionMode5To() << selector->ui.label->text();
+            selector->findChild<QPushButton*>(button)->click();
+            return selector->result();
+        });
+        QList<int> ids{99};
+        int output = -5;
+        QString fileName = QStringLiteral("vorher");
+        QCOMPARE(w->displayEntrySelector(ids, 9, QStringLiteral("Bitte wählen"), kind, output, fileName),
+                 result);
+        QCOMPARE(presets, (QStringList{"4", "1", "1", "Bitte wählen"}));
+        QCOMPARE(output, outputKind);
+        QCOMPARE(ids, result == 0 ? QList<int>{99} : QList<int>{1});
+        const QString number = w->document->entryNumberWithUserId(0);
+        QCOMPARE(fileName,
+                 named ? QStringLiteral("Halle_3 - Bericht %1.pdf").arg(number) : QStringLiteral("vorher"));
     }
 
     void recentFilesAreAbsoluteNewestFirstWithoutDuplicates()

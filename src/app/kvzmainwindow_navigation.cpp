@@ -1,0 +1,138 @@
+// The window's report list, calendar and search docks, and the report selection
+// of the output commands.
+#include "kvzmainwindow.h"
+
+#include "ckzshared.h"
+#include "kvzallentrytablemodel.h"
+#include "kvzdialogs.h"
+#include "kvzdocument.h"
+#include "kvzentrydatewidget.h"
+#include "kvzentrylistwidget.h"
+#include "kvzentryselection.h"
+#include "kvzentryselectorwidget.h"
+#include "kvzsearchwidget.h"
+#include "kvzshellhooks.h"
+
+#include <QDockWidget>
+
+void KVZMainWindow::buildNavigationWidgets()
+{
+    dockWidgetEntryList = new KVZEntryListWidget;
+    dockWidgetEntryDate = new KVZEntryDateWidget;
+    dockWidgetSearch = new KVZSearchWidget;
+
+    KVZEntryListWidget* list = dockWidgetEntryList;
+    connect(list, &KVZEntryListWidget::doEntryAllAlterNumber, this,
+            &KVZMainWindow::slot_dockWidgetEntryList_doEntryAllAlterNumber);
+    connect(list, &KVZEntryListWidget::doEntryAllCopy, this,
+            &KVZMainWindow::slot_dockWidgetEntryList_doEntryAllCopy);
+    connect(list, &KVZEntryListWidget::doEntryAllDelete, this,
+            &KVZMainWindow::slot_dockWidgetEntryList_doEntryAllDelete);
+    connect(list, &KVZEntryListWidget::doEntryAllChangeUID, this,
+            &KVZMainWindow::slot_dockWidgetEntryList_doEntryAllChangeUID);
+    connect(list, &KVZEntryListWidget::rowChangedToLockedEntry, this,
+            &KVZMainWindow::slot_dockWidgetEntryList_doEntryDisableDelete);
+    connect(list, &KVZEntryListWidget::rowChangedToUnlockedEntry, this,
+            &KVZMainWindow::slot_dockWidgetEntryList_doEntryEnableDelete);
+    connect(list, &KVZEntryListWidget::dateSelected, dockWidgetEntryDate,
+            &KVZEntryDateWidget::slot_dateSelected);
+    connect(dockWidgetEntryDate, &KVZEntryDateWidget::dateSelected, this,
+            &KVZMainWindow::slot_dockWidgetEntryDate_dateSelected);
+    connect(dockWidgetSearch, &KVZSearchWidget::entryClicked, this,
+            &KVZMainWindow::slot_dockWidgetSearch_entryClicked);
+}
+
+// The docks bind to every document the window's document object opens.
+void KVZMainWindow::connectNavigation()
+{
+    connect(document, &KVZDocument::documentOpened, dockWidgetEntryList,
+            &KVZEntryListWidget::slotDocumentOpened);
+    connect(document, &KVZDocument::documentClosed, dockWidgetEntryList,
+            &KVZEntryListWidget::slotDocumentClosed);
+    connect(document, &KVZDocument::showUserIds, dockWidgetEntryList, &KVZEntryListWidget::slotShowUserIds);
+    connect(document, &KVZDocument::documentOpened, dockWidgetSearch, &KVZSearchWidget::slotDocumentOpened);
+    connect(document, &KVZDocument::documentClosed, dockWidgetSearch, &KVZSearchWidget::slotDocumentClosed);
+    connect(document, &KVZDocument::checkForSubmit, this, &KVZMainWindow::slot_document_checkForSubmit);
+    connect(document, &KVZDocument::documentOpened, this, [this](KVZDocument* doc) {
+        KVZAllEntryTableModel* all = doc->modelEntryAll();
+        if (!all)
+            return;
+        connect(all, &KVZAllEntryTableModel::reportDatesChanged, dockWidgetEntryDate,
+                &KVZEntryDateWidget::setAvailableDates, Qt::UniqueConnection);
+        all->updateDates();
+    });
+}
+
+void KVZMainWindow::slot_document_checkForSubmit()
+{
+    if (KVZShellHooks::instance().submitEdits)
+        KVZShellHooks::instance().submitEdits();
+}
+
+void KVZMainWindow::on_actionSettingsSearch_triggered()
+{
+    dockSearch->show();
+    dockSearch->raise();
+}
+
+void KVZMainWindow::slot_dockWidgetSearch_entryClicked(int reportId, const QString& term, bool caseSensitive,
+                                                       bool wholeWord)
+{
+    const KVZShellHooks& hooks = KVZShellHooks::instance();
+    if (hooks.submitEdits)
+        hooks.submitEdits();
+    CKzShared::set_busy_cursor();
+    if (hooks.previewSearchHit)
+        hooks.previewSearchHit(reportId, term, caseSensitive, wholeWord);
+    dockPrintPreview->show();
+    CKzShared::restore_cursor();
+}
+
+int KVZMainWindow::displayEntrySelector(QList<int>& entryIds, int preselectedMode, const QString& labelText,
+                                        int kind, int& outputKind, QString& fileName)
+{
+    KVZEntrySelectorWidget dialog(kind, this);
+    dialog.setLabelText(labelText);
+
+    KVZAllEntryTableModel* all = document ? document->modelEntryAll() : nullptr;
+    const int currentRow = getCurrentWidgetEntryRow();
+    QList<KVZSelectionReport> reports;
+    if (all) {
+        all->fetch_all();
+        for (int row = 0; row < all->rowCount(); ++row) {
+            KVZSelectionReport report;
+            report.id = all->data(row, QStringLiteral("id"), Qt::EditRole).toInt();
+            report.numberText = all->data(row, QStringLiteral("number"), Qt::EditRole).toString();
+            report.bareNumber = document->entryNumberString(row);
+            report.userId = all->data(row, QStringLiteral("user_id"), Qt::EditRole).toString();
+            report.locked = all->data(row, QStringLiteral("locked"), Qt::EditRole).toInt();
+            if (row == currentRow)
+                report.numberWithUserId = document->entryNumberWithUserId(row);
+            reports << report;
+        }
+    }
+    QString from;
+    QString to;
+    KVZEntrySelection::rangePresets(reports, from, to);
+    dialog.setSelectionMode5From(from);
+    dialog.setSelectionMode5To(to);
+    dialog.setSelectedMode(preselectedMode >= 1 && preselectedMode <= 5 ? preselectedMode : 4);
+    if (KVZDialogs::exec(&dialog) != QDialog::Accepted)
+        return 0;
+
+    outputKind = kind == 0 ? dialog.outputKind : 0;
+    KVZEntrySelection::Choice choice;
+    choice.mode = dialog.getSelectedMode();
+    choice.from = dialog.getSelectionMode5From();
+    choice.to = dialog.getSelectionMode5To();
+    choice.currentRow = currentRow;
+    choice.outputKind = outputKind;
+    if (document && document->modelKvz())
+        choice.projectName =
+            document->modelKvz()->dataById(1, QStringLiteral("name"), Qt::EditRole).toString();
+    const KVZEntrySelection::Outcome outcome = KVZEntrySelection::choose(reports, choice);
+    entryIds = outcome.ids;
+    if (outcome.fileNameSet)
+        fileName = outcome.fileName;
+    return outcome.result;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "ui_kvzentrylistwidget.h"
+
+#include <QDate>
+#include <QWidget>
+
+class KVZDocument;
+class KVZPieMenu;
+class KVZSqlTableModel;
+
+// The dock "Bautagesberichte": all reports of the document, highest number
+// first. Moving the current row sends the editor and the section tables to the
+// new report and the calendar to its date; a right click opens the report
+// commands on a pie menu.
+class KVZEntryListWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    // Pie menu items, in ring order.
+    enum PieItem
+    {
+        PieAlterNumber = 0,
+        PiePrint,
+        PiePdf,
+        PieCopy,
+        PieDelete,
+        PieMail,
+        PieChangeUID
+    };
+    static const int UserIdWidth = 40;
+
+    explicit KVZEntryListWidget(QWidget* parent = nullptr);
+    ~KVZEntryListWidget() override;
+
+    KVZSqlTableModel* getModelAll() const { return modelAll; }
+    KVZPieMenu* getPieMenu() const { return pieMenu; }
+    int getPieRow() const { return pieRow; }
+
+    Ui_KVZEntryListWidgetClass ui;
+
+public slots:
+    void slotDocumentOpened(KVZDocument* doc);
+    void slotDocumentClosed(KVZDocument* doc);
+    void slotShowUserIds(KVZDocument* doc);
+    void rowChanged(const QModelIndex& current, const QModelIndex& previous);
+    void on_tableViewEntriesAll_clicked(const QModelIndex& index);
+    void display_piemenu(const QModelIndex& index);
+    void slotEntryAlterNumber();
+    void slotEntryPrint();
+    void slotEntryPdf();
+    void slotEntryCopy();
+    void slotEntryDelete();
+    void slotEntryMail();
+    void slotEntryChangeUID();
+    void slot_entryWidget_currentRowChanged(int row);
+
+signals:
+    void doEntryAllAlterNumber(int row);
+    void doEntryAllPrint(int row);
+    void doEntryAllPdf(int row);
+    void doEntryAllCopy(int row);
+    void doEntryAllDelete(int row);
+    void doEntryAllMail(int row);
+    void doEntryAllChangeUID(int row);
+    void rowChangedToLockedEntry();
+    void rowChangedToUnlockedEntry();
+    void dateSelected(QDate date);
+
+protected:
+    void customEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void applyColumnLayout(KVZDocument* doc);
+    void resizeColumns();
+    void announceDateAndMetrics(int row);
+    void emitForPieRow(void (KVZEntryListWidget::*signal)(int));
+    QVariant idOfRow(int row) const;
+
+    KVZSqlTableModel* modelAll = nullptr;
+    KVZPieMenu* pieMenu = nullptr;
+    int pieRow = -1;
+    bool rowChangePending = false;
+    int currentRow = -1;
+    int previousRow = -1;
+    bool usesIds = false;
+};

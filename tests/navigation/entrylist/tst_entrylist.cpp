@@ -1,0 +1,273 @@
+#include "kvzallentrytablemodel.h"
+#include "kvzdiaryfixture.h"
+#include "kvzentrylistwidget.h"
+#include "kvzpiemenu.h"
+#include "kvztestsupport.h"
+#include "kzevent.h"
+#include "kzeventscontroller.h"
+
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+// Records the navigation messages of the bus as "number:argument".
+struct BusRecorder : QObject
+{
+    QStringList seen;
+    BusRecorder()
+    {
+        for (int number : {EVENT_GOTO_REPORT, EVENT_SAVE_TABLE_METRICS, EVENT_RESTORE_TABLE_METRICS})
+            KzEventsController::instance()->append(this, number);
+    }
+    ~BusRecorder() override { KzEventsController::instance()->remove(this); }
+    void customEvent(QEvent* e) override
+    {
+        if (auto* k = dynamic_cast<KzEvent*>(e))
+            seen << QStringLiteral("%1:%2").arg(k->number()).arg(k->argument(0).toString());
+    }
+};
+
+QPoint onRing(double degrees, double radius)
+{
+    const double a = degrees * M_PI / 180.0;
+    return QPoint(int(std::lround(radius * std::sin(a))), int(std::lround(-radius * std::cos(a))));
+}
+} // namespace
+
+class TstEntryList : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<KvzTest::DiaryFixture> diary;
+    std::unique_ptr<KVZEntryListWidget> list;
+    KVZAllEntryTableModel* all = nullptr;
+
+    // Three reports: ids 1, 2, 3 on 3, 4 and 5 May; bound and shown highest number first.
+    void bindThreeReports()
+    {
+        diary = std::make_unique<KvzTest::DiaryFixture>();
+        QVERIFY(diary->created());
+        diary->addReport();
+        diary->addReport();
+        all = diary->doc()->modelEntryAll();
+        for (int row = 0; row < 3; ++row)
+            all->setData(row, QStringLiteral("inspection_date"), QDate(2026, 5, 3 + row));
+        QVERIFY(all->submitAll());
+        list = std::make_unique<KVZEntryListWidget>();
+        list->resize(300, 400);
+        list->show();
+        list->slotDocumentOpened(diary->doc());
+        QCOMPARE(all->rowCount(), 3);
+    }
+
+    int idAt(int row) { return all->data(row, QStringLiteral("id"), Qt::EditRole).toInt(); }
+    KVZEntryListView* table() { return list->ui.tableViewEntriesAll; }
+    QPoint cellCentre(int row)
+    {
+        return table()->visualRect(all->index(row, all->fieldIndex(QStringLiteral("number")))).center();
+    }
+
+    // The first click: the press makes the row current, the view's bus message
+    // arrives before the release.
+    void firstClick(int row)
+    {
+        QTest::mousePress(table()->viewport(), Qt::LeftButton, {}, cellCentre(row));
+        QCoreApplication::sendPostedEvents();
+        QTest::mouseRelease(table()->viewport(), Qt::LeftButton, {}, cellCentre(row));
+        QCoreApplication::sendPostedEvents();
+    }
+
+private slots:
+    void cleanup()
+    {
+        list.reset();
+        diary.reset();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    void bindsSortedHighestFirstWithNumberAndDate()
+    {
+        bindThreeReports();
+        QCOMPARE(idAt(0), 3);
+        QCOMPARE(idAt(2), 1);
+        QVERIFY(table()->isColumnHidden(all->fieldIndex(QStringLiteral("user_id"))));
+        QVERIFY(table()->isColumnHidden(all->fieldIndex(QStringLiteral("locked"))));
+        QVERIFY(!table()->isColumnHidden(all->fieldIndex(QStringLiteral("number"))));
+        QVERIFY(!table()->isColumnHidden(all->fieldIndex(QStringLiteral("inspection_date"))));
+        // Number and date share the width; the date, last, stretches.
+        const int number = table()->columnWidth(all->fieldIndex(QStringLiteral("number")));
+        QVERIFY(std::abs(number - (table()->viewport()->width() - 5) / 2) <= 1);
+    }
+
+    void firstClickThenArrowKeysNavigate()
+    {
+        bindThreeReports();
+        BusRecorder bus;
+        QSignalSpy dates(list.get(), &KVZEntryListWidget::dateSelected);
+        firstClick(1);
+        QCOMPARE(bus.seen, (QStringList{"1001:1", QStringLiteral("1008:%1").arg(idAt(1))}));
+        QCOMPARE(dates.size(), 1);
+        QCOMPARE(dates.takeFirst().at(0).toDate(), QDate(2026, 5, 4));
+
+        bus.seen.clear();
+        QTest::keyClick(table(), Qt::Key_Down);
+        QCOMPARE(dates.size(), 1); // at once, before the posted messages
+        QCOMPARE(dates.takeFirst().at(0).toDate(), QDate(2026, 5, 3));
+        QVERIFY(bus.seen.isEmpty());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(bus.seen, (QStringList{QStringLiteral("1007:%1").arg(idAt(1)), "1001:2",
+                                        QStringLiteral("1008:%1").arg(idAt(2))}));
+
+        // Another column of the same row: nothing.
+        bus.seen.clear();
+        table()->setCurrentIndex(all->index(2, all->fieldIndex(QStringLiteral("inspection_date"))));
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(bus.seen.isEmpty());
+        QVERIFY(dates.isEmpty());
+    }
+
+    void lockedStateFollowsTheBus()
+    {
+        bindThreeReports();
+        QVERIFY(all->setData(0, QStringLiteral("locked"), 1));
+        QCoreApplication::sendPostedEvents(); // the binding's own row message
+        QSignalSpy locked(list.get(), &KVZEntryListWidget::rowChangedToLockedEntry);
+        QSignalSpy unlocked(list.get(), &KVZEntryListWidget::rowChangedToUnlockedEntry);
+        for (int row : {0, 1, 99}) // a row outside the model counts as unlocked
+            KzEventsController::instance()->send_event(EVENT_TABLE_ROW_CHANGED, row, -1);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(locked.size(), 1);
+        QCOMPARE(unlocked.size(), 2);
+    }
+
+    void pieMenuFollowsTheLockAndReachesTheSlots_data()
+    {
+        QTest::addColumn<int>("locked");
+        QTest::addColumn<QList<int>>("disabled");
+        QTest::newRow("draft") << 0 << QList<int>();
+        QTest::newRow("locked") << 1
+                                << QList<int>{KVZEntryListWidget::PieAlterNumber,
+                                              KVZEntryListWidget::PieDelete};
+    }
+
+    void pieMenuFollowsTheLockAndReachesTheSlots()
+    {
+        QFETCH(int, locked);
+        QFETCH(QList<int>, disabled);
+        bindThreeReports();
+        all->setData(1, QStringLiteral("locked"), locked);
+        KVZPieMenu* pie = list->getPieMenu();
+        QCOMPARE(pie->count(), 7);
+        QCOMPARE(pie->innerRadius(), 10);
+        QCOMPARE(pie->outerRadius(), 90);
+        const QList<const char*> signalNames{SIGNAL(doEntryAllAlterNumber(int)), SIGNAL(doEntryAllPrint(int)),
+                                             SIGNAL(doEntryAllPdf(int)),         SIGNAL(doEntryAllCopy(int)),
+                                             SIGNAL(doEntryAllDelete(int)),      SIGNAL(doEntryAllMail(int)),
+                                             SIGNAL(doEntryAllChangeUID(int))};
+        for (int item = 0; item < 7; ++item) {
+            list->display_piemenu(all->index(1, 4));
+            QCOMPARE(pie->isItemEnabled(item), !disabled.contains(item));
+            QSignalSpy spy(list.get(), signalNames.at(item));
+            // A release over the item on the ring, as the user chooses it.
+            const QPoint centre(pie->outerRadius(), pie->outerRadius());
+            QTest::mouseRelease(pie, Qt::LeftButton, {}, centre + onRing(item * 360.0 / 7, 50));
+            QCOMPARE(spy.size(), disabled.contains(item) ? 0 : 1);
+            if (!spy.isEmpty())
+                QCOMPARE(spy.first().at(0).toInt(), 1);
+            QVERIFY(!pie->isVisible());
+        }
+        // A menu closed without a choice keeps the row until the next opening.
+        list->display_piemenu(all->index(2, 4));
+        QTest::mouseRelease(pie, Qt::LeftButton, {}, QPoint(pie->outerRadius(), pie->outerRadius()));
+        QCOMPARE(list->getPieRow(), 2);
+    }
+
+    void rightPressOpensTheMenuForTheCurrentRow()
+    {
+        bindThreeReports();
+        QTest::mousePress(table()->viewport(), Qt::RightButton, {}, cellCentre(0));
+        QVERIFY(!list->getPieMenu()->isVisible()); // no current row yet
+        table()->setCurrentIndex(all->index(2, 4));
+        QTest::mousePress(table()->viewport(), Qt::RightButton, {}, cellCentre(0));
+        QVERIFY(list->getPieMenu()->isVisible());
+        QCOMPARE(list->getPieRow(), 2);
+        QCOMPARE(table()->currentIndex().row(), 2);
+        list->getPieMenu()->hide();
+    }
+
+    void authorColumnStandsBetweenNumberAndDate()
+    {
+        bindThreeReports();
+        all->setData(0, QStringLiteral("user_id"), QStringLiteral("AB"));
+        QVERIFY(all->submitAll());
+        list->slotShowUserIds(diary->doc());
+        const int userId = all->fieldIndex(QStringLiteral("user_id"));
+        QVERIFY(!table()->isColumnHidden(userId));
+        QHeaderView* header = table()->horizontalHeader();
+        const int number = header->visualIndex(all->fieldIndex(QStringLiteral("number")));
+        const int date = header->visualIndex(all->fieldIndex(QStringLiteral("inspection_date")));
+        QVERIFY(number < header->visualIndex(userId) && header->visualIndex(userId) < date);
+        QCOMPARE(table()->columnWidth(userId), int(KVZEntryListWidget::UserIdWidth));
+    }
+
+    void sortingSubmitsFirst()
+    {
+        bindThreeReports();
+        QStringList calls;
+        connect(diary->doc(), &KVZDocument::checkForSubmit, this,
+                [&] { calls << QStringLiteral("submit %1").arg(idAt(0)); });
+        table()->setCurrentIndex(all->index(0, 4));
+        const int number = all->fieldIndex(QStringLiteral("number"));
+        table()->horizontalHeader()->setSortIndicator(number, Qt::AscendingOrder);
+        table()->sortByColumn(number);
+        QCOMPARE(calls, QStringList{"submit 3"}); // before the rows moved
+        QCOMPARE(idAt(0), 1);
+        QCOMPARE(table()->currentIndex().row(), all->rowById(3)); // still on the same report
+    }
+
+    void closingUnbinds()
+    {
+        bindThreeReports();
+        list->slotDocumentClosed(diary->doc());
+        QVERIFY(!list->getModelAll());
+        QVERIFY(!table()->model());
+        BusRecorder bus;
+        QSignalSpy locked(list.get(), &KVZEntryListWidget::rowChangedToUnlockedEntry);
+        KzEventsController::instance()->send_event(EVENT_TABLE_ROW_CHANGED, 0, 1);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(locked.isEmpty());
+    }
+
+    void pieHitTest_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<int>("item");
+        QTest::newRow("centre") << QPoint(0, 0) << -1;
+        QTest::newRow("inside the hole") << QPoint(0, -9) << -1;
+        QTest::newRow("twelve o'clock") << QPoint(0, -50) << 0;
+        QTest::newRow("inner edge") << QPoint(0, -10) << 0;
+        QTest::newRow("outer edge") << QPoint(0, -90) << 0;
+        QTest::newRow("outside") << QPoint(0, -91) << -1;
+        QTest::newRow("second slice") << onRing(360.0 / 7, 60) << 1;
+        QTest::newRow("just before the last border") << onRing(360.0 - 360.0 / 14 - 1, 60) << 6;
+        QTest::newRow("just past the last border") << onRing(360.0 - 360.0 / 14 + 1, 60) << 0;
+        QTest::newRow("six o'clock") << QPoint(0, 60) << 4; // 180 degrees lies in slice 4 of 7 (154..206)
+    }
+
+    void pieHitTest()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(int, item);
+        KVZPieMenu pie(QString(), nullptr, 10, 90);
+        for (int i = 0; i < 7; ++i)
+            pie.insertItem(QIcon(), nullptr, nullptr);
+        QCOMPARE(pie.itemAt(point), item);
+    }
+};
+
+KVZ_TEST_MAIN(TstEntryList)
+#include "tst_entrylist.moc"
