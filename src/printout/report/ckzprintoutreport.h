@@ -6,7 +6,13 @@
 #include <QFont>
 #include <QList>
 #include <QMap>
+#include <QPair>
+#include <QPoint>
+#include <QRect>
 #include <QSet>
+#include <QSize>
+
+class QPainter;
 
 // The printout of one or more daily reports: every report is laid out twice, once
 // to count its pages and once to draw them.
@@ -27,8 +33,70 @@ public:
     // Appends the cells of a position map to a column in ascending position order.
     void map2data(const QMap<int, QList<CText>>& map, QList<QList<CText>>& column) const;
 
+    // Line metrics of a run, measured from the box of TestText in the contents font.
+    struct RunMetrics
+    {
+        int gapWidth = 0;
+        int halfGapWidth = 0;
+        int lineHeight = 0;
+        int halfLineHeight = 0;
+        int headingWidth = 0;
+    };
+    static RunMetrics runMetrics(const QSize& testTextBox, int printWidth);
+
+    // The print run: every report counted, then drawn. An empty id list does nothing.
+    void print(CKzPrintout::Output output, const QString& path, bool ask, const QString& dir);
+    bool init(CKzPrintout::Output output, QString dir, const QString& path, bool ask, int pdfKind);
+    void first_page(QPainter& painter);
+    void next_page(QPainter& painter);
+    void print_document(QPainter& painter);
+    void draw_separator(QPainter& painter);
+    // The first content line of every page, below the info line.
+    int firstContentY() const { return contentTop + infoHeight + lineHeight; }
+    // Delay before a PDF written for the printer is opened (100 ms; tests set 0).
+    static int pdfOpenDelay;
+
+    // Cells.
+    QRect cell_rect(QPainter& painter, const QFont& font, int width, const QList<CText>& cell);
+    QRect cell_rect(QPainter& painter, const QFont& font, QRect rect, const QList<CText>& cell);
+    QRect cellRect4Workforce(QPainter& painter, const QFont& font, int width, const QList<CText>& cell,
+                             int flags);
+    int draw_cell(QPainter& painter, const QFont& font, const QPoint& topLeft, int width,
+                  const QList<CText>& cell, int breakAfterLine, int flags, bool useGivenFont);
+    bool is_empty(const QList<QList<CText>>& rows) const;
+
+    // Info line.
+    struct InfoPlacement
+    {
+        QRect number;
+        QRect date;
+        QRect page;
+    };
+    static InfoPlacement placeInfo(const QSize& number, const QSize& date, const QSize& page, int left,
+                                   int width, int gap, int top);
+    // The report number split at its first "(": the head (with "-" and the user id) and the rest.
+    static QPair<QString, QString> splitReportNumber(const QString& number, const QString& userId);
+    static QString reportNumberLine(const QString& pattern, const QString& head, const QString& rest);
+    void draw_info(QPainter& painter, int top);
+    QString get_report_number() const;
+    QString get_inspection_datime() const;
+    QString get_page_number() const;
+    QString reformat_time(const QString& isoTime) const;
+
+    // Rich-text sections.
+    bool drawRichText(QPainter& painter, const QList<CText>& heading, const QList<QList<CText>>& rows);
+    bool checkRichTextBlock4DrawOnPage(QPainter& painter, const QList<QList<CText>>& cells);
+
     // Section readers (one file each under report/): const, they read the report
     // with the given id and append to the columns they are given.
+    void get_weather(int entryId, QList<QList<CText>>& rows) const;
+    void get_progress(int entryId, QList<QList<CText>>& rows) const;
+    void get_incidents(int entryId, QList<QList<CText>>& rows) const;
+    void get_interventions(int entryId, QList<QList<CText>>& rows) const;
+    void get_tests(int entryId, QList<QList<CText>>& rows) const;
+    void get_notice(int entryId, QList<QList<CText>>& rows) const;
+    void get_sample(int entryId, QList<QList<CText>>& rows) const;
+    bool get_printStatus4Notice(int entryId) const;
 
     QList<int> entryIds;
     int currentEntryId = -1;
@@ -52,4 +120,9 @@ public:
     QSet<int> photoIds3;
     QSet<int> photoIds4;
     QSet<int> photoIds5;
+
+private:
+    int paragraphSlices(QPainter& painter, const QRect& box, const QString& text, int y);
+    bool printToPdfForViewer(const QString& path, const QString& dir);
+    bool runPasses();
 };

@@ -1,0 +1,219 @@
+#include "ckzprintoutreport.h"
+
+#include "ckztexts.h"
+#include "kvzdocument.h"
+#include "kvzdocumenthooks.h"
+#include "kvzmessagebox.h"
+#include "pdfreadertimer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+constexpr int EntryPdfKind = 3;
+
+enum HeadingText
+{
+    ProgressHeading = 9,
+    TestsHeading = 22,
+    InterventionsHeading = 23,
+    IncidentsHeading = 24,
+    NoticeHeading = 47,
+};
+} // namespace
+
+int CKzPrintoutReport::pdfOpenDelay = 100;
+
+CKzPrintoutReport::RunMetrics CKzPrintoutReport::runMetrics(const QSize& testTextBox, int printWidth)
+{
+    RunMetrics metrics;
+    metrics.gapWidth = testTextBox.width();
+    metrics.halfGapWidth = metrics.gapWidth / 2;
+    metrics.lineHeight = testTextBox.height();
+    metrics.halfLineHeight = metrics.lineHeight / 2;
+    metrics.headingWidth = int(0.2 * printWidth);
+    return metrics;
+}
+
+void CKzPrintoutReport::print(CKzPrintout::Output kind, const QString& path, bool ask, const QString& dir)
+{
+    if (entryIds.isEmpty())
+        return;
+    if (kind == Printer) {
+        const QString root = KVZDocument::tempRoot();
+        const QString file = root + tr("/Kelvodex.pdf");
+        if (root.isEmpty()) {
+            KVZMessageBox::critical(
+                KVZDocumentHooks::parentWidget(), tr("Dateifehler"),
+                tr("Die Datei\n%1\nkann nicht geschrieben werden.").arg(QDir::toNativeSeparators(file)));
+            return;
+        }
+        if (printToPdfForViewer(file, dir))
+            PDFReaderTimer::openLater(file, pdfOpenDelay);
+        return;
+    }
+    if (init(kind, dir, path, ask, EntryPdfKind))
+        runPasses();
+}
+
+// The printer route: the run goes into a private PDF that the viewer opens; the
+// stored PDF folder is left as it was.
+bool CKzPrintoutReport::printToPdfForViewer(const QString& path, const QString& dir)
+{
+    const QString storedDir = pdfDir;
+    const bool written = init(Pdf, dir, path, false, EntryPdfKind) && runPasses();
+    pdfDir = storedDir;
+    return written && QFileInfo::exists(path);
+}
+
+bool CKzPrintoutReport::init(CKzPrintout::Output kind, QString dir, const QString& path, bool ask,
+                             int pdfKind)
+{
+    setOutput(kind);
+    if (!init_printer())
+        return false;
+    if (kind == Pdf)
+        return setOutput4PDF(path, ask, pdfKind, dir);
+    return set_output(path, ask);
+}
+
+bool CKzPrintoutReport::runPasses()
+{
+    QPainter painter;
+    const bool begun = output == Picture ? painter.begin(&pageImage) : painter.begin(printer);
+    if (!begun) {
+        delete printer;
+        printer = nullptr;
+        KVZMessageBox::critical(
+            KVZDocumentHooks::parentWidget(), tr("Dateifehler"),
+            tr("Die Datei\n%1\nkann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pdfPath)));
+        return false;
+    }
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    QPen pen = painter.pen();
+    pen.setColor(Qt::black);
+    pen.setWidth(2);
+    painter.setPen(pen);
+    if (!before_print(painter)) {
+        painter.end();
+        after_print();
+        return false;
+    }
+    painter.save();
+    painter.setFont(contentsFont);
+    const RunMetrics metrics = runMetrics(text_area_sl(painter, TestText).size(), printWidth);
+    painter.restore();
+    gapWidth = metrics.gapWidth;
+    halfGapWidth = metrics.halfGapWidth;
+    lineHeight = metrics.lineHeight;
+    halfLineHeight = metrics.halfLineHeight;
+    headingWidth = metrics.headingWidth;
+
+    for (int i = 0; i < entryIds.size(); ++i) {
+        currentEntryId = entryIds.at(i);
+        drawingPass = false;
+        print_document(painter);
+        pages = page;
+        drawingPass = true;
+        print_document(painter);
+        if (i + 1 < entryIds.size())
+            new_page(painter);
+    }
+    painter.end();
+    after_print();
+    return true;
+}
+
+void CKzPrintoutReport::first_page(QPainter& painter)
+{
+    page = 1;
+    if (drawingPass)
+        before_print_page(painter);
+    draw_info(painter, contentTop);
+    curY = firstContentY();
+}
+
+void CKzPrintoutReport::next_page(QPainter& painter)
+{
+    if (drawingPass) {
+        after_print_page(painter);
+        new_page(painter);
+        ++page;
+        before_print_page(painter);
+    } else {
+        ++page;
+    }
+    pageBreak = true;
+    draw_info(painter, contentTop);
+    curY = firstContentY();
+}
+
+void CKzPrintoutReport::draw_separator(QPainter& painter)
+{
+    const int y = curY - halfLineHeight;
+    if (!drawingPass || y < contentTop || y > contentBottom)
+        return;
+    reset_clipping(painter);
+    painter.drawLine(marginLeft, y, marginLeft + printWidth - 1, y);
+}
+
+void CKzPrintoutReport::print_document(QPainter& painter)
+{
+    first_page(painter);
+    printed = false;
+    CKzTexts* texts = CKzTexts::self();
+    const int id = currentEntryId;
+    const auto heading = [texts](int text) { return QList<CText>{CText(texts->text(text))}; };
+    const auto richText = [&](int text, void (CKzPrintoutReport::*reader)(int, QList<QList<CText>>&) const) {
+        QList<QList<CText>> rows;
+        (this->*reader)(id, rows);
+        if (drawRichText(painter, heading(text), rows))
+            printed = true;
+    };
+    const auto separatorPoint = [&] {
+        if (printed)
+            draw_separator(painter);
+        printed = false;
+    };
+
+    // Sections marked "not wired yet" print nothing so far.
+    // 1 weather: get_weather, one-column draw_table, not wired yet
+    separatorPoint();
+    // 2 attendees: get_attendee, two-column draw_table (EqualColumns), not wired yet
+    // 3 workforce: get_workforce, draw_table4Workforce, not wired yet
+    separatorPoint();
+    // 4 progress (its photo note comes with the photo reading)
+    richText(ProgressHeading, &CKzPrintoutReport::get_progress);
+    richText(IncidentsHeading, &CKzPrintoutReport::get_incidents); // 5
+    // 6 acceptances: get_acceptance, two-column draw_table (EqualColumns), not wired yet
+    separatorPoint();
+    // 7 deficiencies: get_defects, drawTable4ThreeColumns (0.2, 0.6, 0.2), not wired yet
+    // 8 delays: get_advantage, drawTable4ThreeColumns (0.2, 0.6, 0.2), not wired yet
+    // 9 obstructions: get_invalidities, drawTable4ThreeColumns (0.2, 0.6, 0.2), not wired yet
+    separatorPoint();
+    // 10 construction measures: get_measures, two-column draw_table (FitRightColumn), not wired yet
+    // 11 directives: get_tasks type 1, two-column draw_table (EqualColumns), not wired yet
+    richText(InterventionsHeading, &CKzPrintoutReport::get_interventions); // 12
+    separatorPoint();
+    // 13 auxiliary services: get_tasks type 2, two-column draw_table (EqualColumns), not wired yet
+    // 14 concerns: get_concerns, two-column draw_table (FitLeftColumn), not wired yet
+    richText(TestsHeading, &CKzPrintoutReport::get_tests); // 15
+    // 16 telephone notices: get_printStatus4TelephoneNotice, get_telephone_notice,
+    //    drawTable4ThreeColumns (0.42, 0.42, 0.16), not wired yet
+    if (get_printStatus4Notice(id)) // 17
+        richText(NoticeHeading, &CKzPrintoutReport::get_notice);
+    separatorPoint();
+    // 18 construction materials: get_materials, one-column draw_table, not wired yet
+    // 19 test specimens: get_sample, one-column draw_table, not wired yet
+    separatorPoint();
+    // 20 plans and documents: get_documents, drawTable4ThreeColumns (0.15, 0.15, 0.7), not wired yet
+    separatorPoint();
+    // 21 equipment: get_equipment, draw_table4Equipment, not wired yet
+    // The five photo albums, not wired yet.
+
+    if (drawingPass)
+        after_print_page(painter);
+}
