@@ -48,10 +48,12 @@ void CKzCompanySplitReader::read(const Statement& withCompany, const Statement& 
         const CKzSqlRow row(query);
         while (query.next()) {
             const QMap<QString, QString> fields = row.companyFields();
-            const QString company = format == Format1 ? CKzShared::getCompany4ReportFormat1(fields, multiLine)
-                                                      : CKzShared::getCompany4ReportFormat2(fields, multiLine);
-            const int pos = companyPosFromText ? row.value(QStringLiteral("pos")).toString().toInt(nullptr, 10)
-                                               : row.integer(QStringLiteral("pos"));
+            const QString company = format == Format1
+                                        ? CKzShared::getCompany4ReportFormat1(fields, multiLine)
+                                        : CKzShared::getCompany4ReportFormat2(fields, multiLine);
+            const int pos = companyPosFromText
+                                ? row.value(QStringLiteral("pos")).toString().toInt(nullptr, 10)
+                                : row.integer(QStringLiteral("pos"));
             rows.insert({pos, 0, row.integer(QStringLiteral("id"))}, make(row, &company));
         }
     }
@@ -73,8 +75,9 @@ void CKzCompanySplitReader::read(const Statement& withCompany, const Statement& 
             columns[c]->append(cells.value(c));
 }
 
-CKzCompanySplitReader::Statement CKzCompanySplitReader::forEntry(const QString& sql, const QString& functionName,
-                                                                 int entryId, const QString& placeholder)
+CKzCompanySplitReader::Statement CKzCompanySplitReader::forEntry(const QString& sql,
+                                                                 const QString& functionName, int entryId,
+                                                                 const QString& placeholder)
 {
     Statement statement;
     statement.sql = sql;

@@ -39,7 +39,8 @@ public:
     // of the statement without company.
     using MakeCells = std::function<Cells(const CKzSqlRow& row, const QString* company)>;
 
-    CKzCompanySplitReader(CompanyFormat format, bool multiLine, const QString& className = QStringLiteral("CKzPrintoutReport"));
+    CKzCompanySplitReader(CompanyFormat format, bool multiLine,
+                          const QString& className = QStringLiteral("CKzPrintoutReport"));
 
     // The statement with company reads pos through its text (a non-integer gives 0).
     bool companyPosFromText = false;

@@ -15,15 +15,18 @@ void CKzPrintoutReport::get_concerns(int entryId, Column& companies, Column& des
         "company.telephone, company.telefax, company.mobile, company.email FROM entry_concern,company ON "
         "company.id=entry_concern.company_id WHERE entry_concern.entry_id=:entry_id ORDER BY "
         "entry_concern.pos ASC");
-    static const QString withoutCompany = QStringLiteral(
-        "SELECT id, pos, description FROM entry_concern WHERE entry_id=:entry_id AND (company_id IS NULL OR NOT "
-        "EXISTS (SELECT * FROM company where company.id=entry_concern.company_id)) ORDER BY entry_concern.pos ASC");
+    static const QString withoutCompany =
+        QStringLiteral("SELECT id, pos, description FROM entry_concern WHERE entry_id=:entry_id AND "
+                       "(company_id IS NULL OR NOT "
+                       "EXISTS (SELECT * FROM company where company.id=entry_concern.company_id)) ORDER BY "
+                       "entry_concern.pos ASC");
 
     const QString function = QStringLiteral("get_concerns");
     CKzCompanySplitReader(CKzCompanySplitReader::Format1, true)
         .read(CKzCompanySplitReader::forEntry(withCompany, function, entryId),
               CKzCompanySplitReader::forEntry(withoutCompany, function, entryId),
-              CKzCompanySplitReader::companyAndText(QStringLiteral("description")), {&companies, &descriptions});
+              CKzCompanySplitReader::companyAndText(QStringLiteral("description")),
+              {&companies, &descriptions});
 }
 
 void CKzPrintoutReport::get_telephone_notice(int entryId, Column& companies, Column& descriptions,
@@ -34,12 +37,15 @@ void CKzPrintoutReport::get_telephone_notice(int entryId, Column& companies, Col
         "company.type, company.firstname, company.lastname, company.company, company.street, company.plz, "
         "company.city, company.telephone, company.telefax, company.mobile, company.email, "
         "entry_telephone_notice.time FROM entry_telephone_notice,company ON "
-        "company.id=entry_telephone_notice.company_id WHERE entry_telephone_notice.entry_id=:entry_id ORDER BY "
+        "company.id=entry_telephone_notice.company_id WHERE entry_telephone_notice.entry_id=:entry_id ORDER "
+        "BY "
         "entry_telephone_notice.pos ASC");
-    static const QString withoutCompany = QStringLiteral(
-        "SELECT id, description, pos, time FROM entry_telephone_notice WHERE entry_id=:entry_id AND (company_id "
-        "IS NULL OR NOT EXISTS (SELECT * FROM company where company.id=entry_telephone_notice.company_id)) ORDER "
-        "BY entry_telephone_notice.pos ASC");
+    static const QString withoutCompany =
+        QStringLiteral("SELECT id, description, pos, time FROM entry_telephone_notice WHERE "
+                       "entry_id=:entry_id AND (company_id "
+                       "IS NULL OR NOT EXISTS (SELECT * FROM company where "
+                       "company.id=entry_telephone_notice.company_id)) ORDER "
+                       "BY entry_telephone_notice.pos ASC");
 
     const QString function = QStringLiteral("get_telephone_notice");
     CKzCompanySplitReader(CKzCompanySplitReader::Format2, false)

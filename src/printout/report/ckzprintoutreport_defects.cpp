@@ -25,22 +25,25 @@ QString defectDescription(const CKzSqlRow& row)
 }
 } // namespace
 
-void CKzPrintoutReport::get_defects(int entryId, Column& companies, Column& descriptions, Column& remedies) const
+void CKzPrintoutReport::get_defects(int entryId, Column& companies, Column& descriptions,
+                                    Column& remedies) const
 {
     static const QString withCompany =
-        QStringLiteral("SELECT entry_progress.id, entry_progress.roomname, entry_progress.roombook_number, "
-                       "entry_progress.description, entry_progress.pos, entry_progress.image_cnt, company.type, "
-                       "company.firstname, company.lastname, company.company, company.street, company.plz, "
-                       "company.city, company.telephone, company.telefax, company.mobile, company.email, "
-                       "entry_progress.date FROM entry_progress,company ON company.id=entry_progress.company_id "
-                       "WHERE entry_progress.entry_id=:entry_id AND entry_progress.type=%1 "
-                       "ORDER BY entry_progress.pos ASC")
+        QStringLiteral(
+            "SELECT entry_progress.id, entry_progress.roomname, entry_progress.roombook_number, "
+            "entry_progress.description, entry_progress.pos, entry_progress.image_cnt, company.type, "
+            "company.firstname, company.lastname, company.company, company.street, company.plz, "
+            "company.city, company.telephone, company.telefax, company.mobile, company.email, "
+            "entry_progress.date FROM entry_progress,company ON company.id=entry_progress.company_id "
+            "WHERE entry_progress.entry_id=:entry_id AND entry_progress.type=%1 "
+            "ORDER BY entry_progress.pos ASC")
             .arg(KVZSections::ProgressDeficiency);
     static const QString withoutCompany =
-        QStringLiteral("SELECT id, roomname, roombook_number, description, pos, image_cnt, date FROM "
-                       "entry_progress WHERE entry_id=:entry_id AND (company_id IS NULL OR NOT EXISTS (SELECT * "
-                       "FROM company where company.id=entry_progress.company_id)) AND type=%1 "
-                       "ORDER BY entry_progress.pos ASC")
+        QStringLiteral(
+            "SELECT id, roomname, roombook_number, description, pos, image_cnt, date FROM "
+            "entry_progress WHERE entry_id=:entry_id AND (company_id IS NULL OR NOT EXISTS (SELECT * "
+            "FROM company where company.id=entry_progress.company_id)) AND type=%1 "
+            "ORDER BY entry_progress.pos ASC")
             .arg(KVZSections::ProgressDeficiency);
 
     CKzCompanySplitReader(CKzCompanySplitReader::Format1, true)

@@ -15,7 +15,8 @@ void CKzPrintoutReport::get_documents(int entryId, Column& numbers, Column& date
         "entry_scheduleddelivery.entry_id=:entry_id ORDER BY entry_scheduleddelivery.pos ASC");
     static const QString withoutCompany = QStringLiteral(
         "SELECT id, pos, deliverynumber, deliveryindex, document, deliverydate, comment FROM "
-        "entry_scheduleddelivery WHERE entry_id=:id AND (company_id IS NULL OR NOT EXISTS (SELECT * FROM company "
+        "entry_scheduleddelivery WHERE entry_id=:id AND (company_id IS NULL OR NOT EXISTS (SELECT * FROM "
+        "company "
         "where company.id=entry_scheduleddelivery.company_id)) ORDER BY entry_scheduleddelivery.pos ASC");
 
     const QString function = QStringLiteral("get_documents");

@@ -8,16 +8,21 @@ void CKzPrintoutReport::get_materials(int entryId, Column& rows) const
 {
     static const QString withCompany = QStringLiteral(
         "SELECT entry_constructionmaterial.id, entry_constructionmaterial.material, "
-        "entry_constructionmaterial.quantity, entry_constructionmaterial.unit, entry_constructionmaterial.process, "
+        "entry_constructionmaterial.quantity, entry_constructionmaterial.unit, "
+        "entry_constructionmaterial.process, "
         "entry_constructionmaterial.material_temperature, entry_constructionmaterial.conditions, "
-        "entry_constructionmaterial.workflow, entry_constructionmaterial.note, entry_constructionmaterial.document, "
+        "entry_constructionmaterial.workflow, entry_constructionmaterial.note, "
+        "entry_constructionmaterial.document, "
         "entry_constructionmaterial.pos, company.type, company.firstname, company.lastname, company.company, "
         "company.street, company.plz, company.city, company.telephone, company.telefax, company.mobile, "
-        "company.email FROM entry_constructionmaterial,company ON company.id=entry_constructionmaterial.company_id "
+        "company.email FROM entry_constructionmaterial,company ON "
+        "company.id=entry_constructionmaterial.company_id "
         "WHERE entry_constructionmaterial.entry_id=:entry_id ORDER BY entry_constructionmaterial.pos ASC");
     static const QString withoutCompany = QStringLiteral(
-        "SELECT id, pos, material, quantity, unit, process, material_temperature, conditions, workflow, note, "
-        "document FROM entry_constructionmaterial WHERE entry_id=:entry_id AND (company_id IS NULL OR NOT EXISTS "
+        "SELECT id, pos, material, quantity, unit, process, material_temperature, conditions, workflow, "
+        "note, "
+        "document FROM entry_constructionmaterial WHERE entry_id=:entry_id AND (company_id IS NULL OR NOT "
+        "EXISTS "
         "(SELECT * FROM company where company.id=entry_constructionmaterial.company_id)) ORDER BY "
         "entry_constructionmaterial.pos ASC");
 

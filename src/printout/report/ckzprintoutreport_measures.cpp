@@ -24,7 +24,8 @@ void CKzPrintoutReport::get_measures(int entryId, Column& left, Column& right) c
 {
     static const QString withCompany = QStringLiteral(
         "SELECT entry_constructionmeasure.id, entry_constructionmeasure.description, "
-        "entry_constructionmeasure.timefrom, entry_constructionmeasure.timeto, entry_constructionmeasure.location, "
+        "entry_constructionmeasure.timefrom, entry_constructionmeasure.timeto, "
+        "entry_constructionmeasure.location, "
         "entry_constructionmeasure.kks, entry_constructionmeasure.pos, company.type, company.firstname, "
         "company.lastname, company.company, company.street, company.plz, company.city, company.telephone, "
         "company.telefax, company.mobile, company.email FROM entry_constructionmeasure,company ON "
@@ -48,8 +49,9 @@ void CKzPrintoutReport::get_measures(int entryId, Column& left, Column& right) c
                   }
                   cell << CText(row.text(QStringLiteral("description")), smallFont);
                   return CKzCompanySplitReader::Cells{
-                      cell, {CText(workingTime(row.text(QStringLiteral("timefrom")),
-                                               row.text(QStringLiteral("timeto"))))}};
+                      cell,
+                      {CText(workingTime(row.text(QStringLiteral("timefrom")),
+                                         row.text(QStringLiteral("timeto"))))}};
               },
               {&left, &right});
 }

@@ -66,22 +66,25 @@ void CKzPrintoutReport::setAlbumPhotos(int type, const QList<int>& photoIdsByPos
 bool CKzPrintoutReport::get_photo(int photoId, QImage& image, QList<CText>& caption) const
 {
     static const QString withCompany = QStringLiteral(
-        "SELECT entry_photo.pos, entry_photo.type, entry_photo.caption, entry_photo.date, entry_photo.comment, "
+        "SELECT entry_photo.pos, entry_photo.type, entry_photo.caption, entry_photo.date, "
+        "entry_photo.comment, "
         "company.type as ftype, company.firstname, company.lastname, company.company, company.street, "
         "company.plz, company.city, company.telephone, company.telefax, company.mobile, company.email, "
         "image.image FROM entry_photo, company, image ON company.id=entry_photo.company_id AND "
         "image.id=entry_photo.photo_image_id WHERE entry_photo.id=:id");
-    static const QString withoutCompany = QStringLiteral(
-        "SELECT entry_photo.pos, entry_photo.type, entry_photo.caption, entry_photo.date, entry_photo.comment, "
-        "image.image FROM entry_photo, image ON image.id=entry_photo.photo_image_id WHERE entry_photo.id=:id AND "
-        "(entry_photo.company_id IS NULL OR NOT EXISTS (SELECT * FROM company where "
-        "company.id=entry_photo.company_id))");
+    static const QString withoutCompany =
+        QStringLiteral("SELECT entry_photo.pos, entry_photo.type, entry_photo.caption, entry_photo.date, "
+                       "entry_photo.comment, "
+                       "image.image FROM entry_photo, image ON image.id=entry_photo.photo_image_id WHERE "
+                       "entry_photo.id=:id AND "
+                       "(entry_photo.company_id IS NULL OR NOT EXISTS (SELECT * FROM company where "
+                       "company.id=entry_photo.company_id))");
     static const int positionTexts[] = {34, 35, 36, 73, 74};
 
     QSqlQuery query(*KVZDocument::database());
     PhotoRow photo = readPhoto(query, withCompany, photoId, true, image);
-    CKzShared::check_sql_error(query.lastError(), QStringLiteral("CKzPrintoutReport"), QStringLiteral("get_photo"),
-                               __LINE__);
+    CKzShared::check_sql_error(query.lastError(), QStringLiteral("CKzPrintoutReport"),
+                               QStringLiteral("get_photo"), __LINE__);
     if (!photo.decoded) {
         photo = readPhoto(query, withoutCompany, photoId, false, image);
         CKzShared::check_sql_error(query.lastError(), QStringLiteral("CKzPrintoutReport"),
@@ -99,7 +102,8 @@ bool CKzPrintoutReport::get_photo(int photoId, QImage& image, QList<CText>& capt
             break;
         }
     }
-    caption << CText(CKzTexts::self()->text(positionTexts[photo.type - 1])
+    caption << CText(CKzTexts::self()
+                         ->text(positionTexts[photo.type - 1])
                          .arg(photoPlaces.value(photoId, photo.pos))
                          .arg(count))
             << CText(labelled(90, photo.caption)) << CText(CKzTexts::self()->text(37).arg(photo.date))
@@ -110,10 +114,12 @@ bool CKzPrintoutReport::get_photo(int photoId, QImage& image, QList<CText>& capt
 bool CKzPrintoutReport::getDfcyImage(int photoId, QImage& image, QList<CText>& caption) const
 {
     static const QString withCompany = QStringLiteral(
-        "SELECT entry_photo.pos, entry_photo.type, entry_photo.caption, entry_photo.date, company.type as ftype, "
+        "SELECT entry_photo.pos, entry_photo.type, entry_photo.caption, entry_photo.date, company.type as "
+        "ftype, "
         "company.firstname, company.lastname, company.company, company.street, company.plz, company.city, "
         "company.telephone, company.telefax, company.mobile, company.email, image.image, "
-        "entry_progress.description FROM entry_photo, company, image ON company.id=entry_photo.company_id AND "
+        "entry_progress.description FROM entry_photo, company, image ON company.id=entry_photo.company_id "
+        "AND "
         "image.id=entry_photo.photo_image_id LEFT JOIN entry_progress ON "
         "entry_photo.relation_id=entry_progress.id WHERE entry_photo.id=:id");
     static const QString withoutCompany = QStringLiteral(

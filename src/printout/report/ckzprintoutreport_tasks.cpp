@@ -21,7 +21,6 @@ void CKzPrintoutReport::get_tasks(int entryId, int type, Column& companies, Colu
     CKzCompanySplitReader::Statement second = first;
     second.sql = withoutCompany;
     CKzCompanySplitReader(CKzCompanySplitReader::Format2, true)
-        .read(first, second,
-              CKzCompanySplitReader::companyAndText(QStringLiteral("description")),
+        .read(first, second, CKzCompanySplitReader::companyAndText(QStringLiteral("description")),
               {&companies, &descriptions});
 }

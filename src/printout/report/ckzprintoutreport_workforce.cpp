@@ -27,7 +27,8 @@ int CKzPrintoutReport::get_workforce(int entryId, Column& companiesAndComments, 
         "SELECT entry_workforce.id, entry_workforce.comment, entry_workforce.person_count, "
         "entry_workforce.man_hours, company.type, company.firstname, company.lastname, company.company, "
         "company.street, company.plz, company.city, company.telephone, company.telefax, company.mobile, "
-        "company.email, entry_time_recording.person_count AS tr_person_count, entry_time_recording.person_type, "
+        "company.email, entry_time_recording.person_count AS tr_person_count, "
+        "entry_time_recording.person_type, "
         "entry_time_recording.time_from, entry_time_recording.time_to, entry_time_recording.breaks, "
         "entry_time_recording.hours FROM entry_workforce LEFT JOIN entry_time_recording ON "
         "entry_time_recording.workforce_id=entry_workforce.id LEFT JOIN company ON "
@@ -46,7 +47,9 @@ int CKzPrintoutReport::get_workforce(int entryId, Column& companiesAndComments, 
         const bool people = group.personSum > 0;
         group.persons << CText(QString()) << CText(people ? QString::number(group.personSum) : QString());
         group.types << CText(QString())
-                    << CText(!people ? QString() : group.personSum == 1 ? tr("Person") : tr("Personen"));
+                    << CText(!people                ? QString()
+                             : group.personSum == 1 ? tr("Person")
+                                                    : tr("Personen"));
         group.hours << CText(QString()) << CText(group.hourSum > 0 ? hoursText(group.hourSum) : QString());
     };
     const auto flush = [&](const Group& group) {

@@ -3,9 +3,10 @@
 #include <QSqlQuery>
 
 const QStringList CKzSqlRow::CompanyFieldNames = {
-    QStringLiteral("type"),   QStringLiteral("firstname"), QStringLiteral("lastname"), QStringLiteral("company"),
-    QStringLiteral("street"), QStringLiteral("plz"),       QStringLiteral("city"),     QStringLiteral("telephone"),
-    QStringLiteral("telefax"), QStringLiteral("mobile"),   QStringLiteral("email")};
+    QStringLiteral("type"),    QStringLiteral("firstname"), QStringLiteral("lastname"),
+    QStringLiteral("company"), QStringLiteral("street"),    QStringLiteral("plz"),
+    QStringLiteral("city"),    QStringLiteral("telephone"), QStringLiteral("telefax"),
+    QStringLiteral("mobile"),  QStringLiteral("email")};
 
 CKzSqlRow::CKzSqlRow(const QSqlQuery& q) : query(q), record(q.record()) {}
 
