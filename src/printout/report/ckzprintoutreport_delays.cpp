@@ -1,20 +1,13 @@
 #include "ckzcompanysplitreader.h"
 #include "ckzprintoutreport.h"
+#include "ckzprogressstatement.h"
 #include "ckzsqlrow.h"
 #include "kvzsections.h"
 
 void CKzPrintoutReport::get_advantage(int entryId, Column& companies, Column& descriptions,
                                       Column& dueDates) const
 {
-    static const QString withCompany =
-        QStringLiteral(
-            "SELECT entry_progress.id, entry_progress.description, entry_progress.pos, company.type, "
-            "company.firstname, company.lastname, company.company, company.street, company.plz, "
-            "company.city, company.telephone, company.telefax, company.mobile, company.email, "
-            "entry_progress.date FROM entry_progress,company ON company.id=entry_progress.company_id "
-            "WHERE entry_progress.entry_id=:entry_id AND entry_progress.type=%1 "
-            "ORDER BY entry_progress.pos ASC")
-            .arg(KVZSections::ProgressDelay);
+    static const QString withCompany = progressWithCompanyStatement(KVZSections::ProgressDelay);
     static const QString withoutCompany =
         QStringLiteral("SELECT id, pos, description, date FROM entry_progress WHERE entry_id=:entry_id AND "
                        "(company_id IS NULL OR NOT EXISTS (SELECT * FROM company where "

@@ -43,6 +43,21 @@ PhotoRow readPhoto(QSqlQuery& query, const QString& sql, int photoId, bool withC
     return photo;
 }
 
+// The photo with its company, else without; each statement's error is reported
+// with the line of its check.
+PhotoRow readEither(const QString& withCompany, const QString& withoutCompany, const QString& function,
+                    int photoId, QImage& image)
+{
+    QSqlQuery query(*KVZDocument::database());
+    PhotoRow photo = readPhoto(query, withCompany, photoId, true, image);
+    CKzShared::check_sql_error(query.lastError(), QStringLiteral("CKzPrintoutReport"), function, __LINE__);
+    if (photo.decoded)
+        return photo;
+    photo = readPhoto(query, withoutCompany, photoId, false, image);
+    CKzShared::check_sql_error(query.lastError(), QStringLiteral("CKzPrintoutReport"), function, __LINE__);
+    return photo;
+}
+
 QString labelled(int textId, const QString& value)
 {
     return value.isEmpty() ? QString() : CKzTexts::self()->text(textId) + value;
@@ -81,17 +96,10 @@ bool CKzPrintoutReport::get_photo(int photoId, QImage& image, QList<CText>& capt
                        "company.id=entry_photo.company_id))");
     static const int positionTexts[] = {34, 35, 36, 73, 74};
 
-    QSqlQuery query(*KVZDocument::database());
-    PhotoRow photo = readPhoto(query, withCompany, photoId, true, image);
-    CKzShared::check_sql_error(query.lastError(), QStringLiteral("CKzPrintoutReport"),
-                               QStringLiteral("get_photo"), __LINE__);
-    if (!photo.decoded) {
-        photo = readPhoto(query, withoutCompany, photoId, false, image);
-        CKzShared::check_sql_error(query.lastError(), QStringLiteral("CKzPrintoutReport"),
-                                   QStringLiteral("get_photo"), __LINE__);
-        if (!photo.decoded)
-            return false;
-    }
+    const PhotoRow photo =
+        readEither(withCompany, withoutCompany, QStringLiteral("get_photo"), photoId, image);
+    if (!photo.decoded)
+        return false;
     if (photo.type < KVZSections::PhotoProgress || photo.type > KVZSections::PhotoConstructionMaterial)
         return true;
 
@@ -129,17 +137,10 @@ bool CKzPrintoutReport::getDfcyImage(int photoId, QImage& image, QList<CText>& c
         "(entry_photo.company_id IS NULL OR NOT EXISTS (SELECT * FROM company where "
         "company.id=entry_photo.company_id))");
 
-    QSqlQuery query(*KVZDocument::database());
-    PhotoRow photo = readPhoto(query, withCompany, photoId, true, image);
-    CKzShared::check_sql_error(query.lastError(), QStringLiteral("CKzPrintoutReport"),
-                               QStringLiteral("getDfcyImage"), __LINE__);
-    if (!photo.decoded) {
-        photo = readPhoto(query, withoutCompany, photoId, false, image);
-        CKzShared::check_sql_error(query.lastError(), QStringLiteral("CKzPrintoutReport"),
-                                   QStringLiteral("getDfcyImage"), __LINE__);
-        if (!photo.decoded)
-            return false;
-    }
+    const PhotoRow photo =
+        readEither(withCompany, withoutCompany, QStringLiteral("getDfcyImage"), photoId, image);
+    if (!photo.decoded)
+        return false;
     const int count = photoIds2.contains(photoId) ? photoIds2.size() : 0;
     caption << CText(CKzTexts::self()->text(35).arg(photoPlaces.value(photoId, photo.pos)).arg(count))
             << CText(photo.description) << CText(labelled(90, photo.caption))
