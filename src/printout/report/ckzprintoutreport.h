@@ -121,6 +121,38 @@ public:
     QSet<int> photoIds4;
     QSet<int> photoIds5;
 
+    // ---- section and photo readers (report/ckzprintoutreport_<section>.cpp) ----
+    using Column = QList<QList<CText>>;
+    void get_attendee(int entryId, Column& companies, Column& comments) const;
+    // Returns the persons of the report; manHours receives its man-hours.
+    int get_workforce(int entryId, Column& companiesAndComments, Column& persons, Column& personTypes,
+                      Column& workingTimes, Column& breaks, Column& hours, double& manHours) const;
+    void get_acceptance(int entryId, Column& companies, Column& descriptions) const;
+    void get_defects(int entryId, Column& companies, Column& descriptions, Column& remedies) const;
+    void get_advantage(int entryId, Column& companies, Column& descriptions, Column& dueDates) const;
+    void get_invalidities(int entryId, Column& companies, Column& descriptions, Column& removalDates) const;
+    void get_measures(int entryId, Column& left, Column& right) const;
+    void get_tasks(int entryId, int type, Column& companies, Column& descriptions) const;
+    void get_concerns(int entryId, Column& companies, Column& descriptions) const;
+    void get_telephone_notice(int entryId, Column& companies, Column& descriptions, Column& times) const;
+    bool get_printStatus4TelephoneNotice(int entryId) const;
+    void get_materials(int entryId, Column& rows) const;
+    void get_documents(int entryId, Column& numbers, Column& dates, Column& recipients) const;
+    // Adds the operating and down times of the rows read to the two sums.
+    void get_equipment(int entryId, Column& equipment, Column& times, Column& remarks, int& operatingMinutes,
+                       int& downtimeMinutes) const;
+    void get_anonymous_defects(int entryId, Column& rows) const;
+    // Decode a photo and append its five caption parts; false when no image was decoded.
+    bool get_photo(int photoId, QImage& image, QList<CText>& caption) const;
+    bool getDfcyImage(int photoId, QImage& image, QList<CText>& caption) const;
+    // The photos of one category (1 to 5) in ascending pos: fills its photo-id set
+    // and the places that the captions count from.
+    void setAlbumPhotos(int type, const QList<int>& photoIdsByPos);
+    // "%1:%2" of a duration in minutes (hours not wrapped, minutes two digits).
+    static QString durationText(int minutes);
+
+    QHash<int, int> photoPlaces; // photo id -> place from 1 in its category
+
 private:
     int paragraphSlices(QPainter& painter, const QRect& box, const QString& text, int y);
     bool printToPdfForViewer(const QString& path, const QString& dir);
