@@ -99,7 +99,8 @@ private:
     QSize thumbnailBox() const;
     void drawRowCells(QPainter& painter, const QVector<QString>& row, int columnCount, int y) const;
     void drawRule(QPainter& painter, int y);
-    // Places the row's thumbnails after its text; false when some stay pending.
-    bool placeRowThumbnails(QPainter& painter, const QVector<QString>& row, int& usedHeight, int& y,
-                            bool countOnly, QVector<QImage>& pendingThumbnails) const;
+    // The end of a row: a gap, its thumbnails, the rule and a gap; false while
+    // thumbnails stay pending (the row then gets no rule).
+    bool closeRow(QPainter& painter, const QVector<QString>& row, bool thumbnails, int& usedHeight, int& y,
+                  bool countOnly, QVector<QImage>& pendingThumbnails);
 };

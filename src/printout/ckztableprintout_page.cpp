@@ -84,14 +84,24 @@ void CKzTablePrintout::drawRule(QPainter& painter, int y)
     painter.drawLine(marginLeft, y, marginLeft + printWidth - 1, y);
 }
 
-bool CKzTablePrintout::placeRowThumbnails(QPainter& painter, const QVector<QString>& row, int& usedHeight,
-                                          int& y, bool countOnly, QVector<QImage>& pendingThumbnails) const
+bool CKzTablePrintout::closeRow(QPainter& painter, const QVector<QString>& row, bool thumbnails,
+                                int& usedHeight, int& y, bool countOnly, QVector<QImage>& pendingThumbnails)
 {
-    const int before = usedHeight;
-    printThumbnails(painter, row, row.value(idIdx_).toInt(), row.value(imageCntIdx_).toInt(), usedHeight,
-                    countOnly, pendingThumbnails);
-    y += usedHeight - before;
-    return pendingThumbnails.isEmpty();
+    usedHeight += lineHeight_;
+    y += lineHeight_;
+    if (thumbnails) {
+        const int before = usedHeight;
+        printThumbnails(painter, row, row.value(idIdx_).toInt(), row.value(imageCntIdx_).toInt(), usedHeight,
+                        countOnly, pendingThumbnails);
+        y += usedHeight - before;
+        if (!pendingThumbnails.isEmpty())
+            return false;
+    }
+    if (!countOnly)
+        drawRule(painter, y);
+    usedHeight += lineHeight_;
+    y += lineHeight_;
+    return true;
 }
 
 // A row that no page can take is placed on an empty page anyway: the thumbnail
@@ -134,14 +144,10 @@ bool CKzTablePrintout::print_page(QPainter& painter, int columnCount, int& row, 
                 return true;
             if (!countOnly)
                 drawRowCells(painter, record, columnCount, y);
-            used += h + gap;
-            y += h + gap;
-            if (thumbnails && !placeRowThumbnails(painter, record, used, y, countOnly, pendingThumbnails))
+            used += h;
+            y += h;
+            if (!closeRow(painter, record, thumbnails, used, y, countOnly, pendingThumbnails))
                 return true;
-            if (!countOnly)
-                drawRule(painter, y);
-            y += gap;
-            used += gap;
             ++row;
             continue;
         }
@@ -188,14 +194,8 @@ bool CKzTablePrintout::print_page(QPainter& painter, int columnCount, int& row, 
             return true;
         for (int* p : paragraphs)
             *p = 0;
-        y += gap;
-        used += gap;
-        if (thumbnails && !placeRowThumbnails(painter, record, used, y, countOnly, pendingThumbnails))
+        if (!closeRow(painter, record, thumbnails, used, y, countOnly, pendingThumbnails))
             return true;
-        if (!countOnly)
-            drawRule(painter, y);
-        y += gap;
-        used += gap;
         ++row;
     }
     return row < rows.size();

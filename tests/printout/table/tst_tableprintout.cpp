@@ -5,6 +5,7 @@
 #include "kvzdiaryfixture.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmessagebox.h"
+#include "kvzpdftools.h"
 #include "kvztestsupport.h"
 
 #include <QBuffer>
@@ -46,33 +47,17 @@ public:
     }
 };
 
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdfPages(const QString& file)
-{
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {file}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
+using KvzTest::pdfPages;
 
 QString pdfText(const QString& file, int page = 0)
 {
-    QStringList args{QStringLiteral("-layout")};
-    if (page > 0)
-        args << "-f" << QString::number(page) << "-l" << QString::number(page);
-    return run(QStringLiteral("pdftotext"), args << file << QStringLiteral("-"));
+    return KvzTest::pdfPageText(file, page);
 }
 
 int pdfImageCount(const QString& file)
 {
-    const QStringList lines =
-        run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file}).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = KvzTest::runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file})
+                                  .split('\n', Qt::SkipEmptyParts);
     return std::max(0, lines.size() - 2); // two header lines
 }
 
