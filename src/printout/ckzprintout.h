@@ -71,6 +71,9 @@ public:
     void update_margins();
     void new_page(QPainter& painter);
     void after_print();
+    // Ends the run as failed: the printer job is aborted where the printer
+    // allows it, and after_print removes the output and opens no viewer.
+    void abandon_output();
 
     // Page frame. before_print answers false (after an error box) when the
     // margins and bands leave no room for one contents line; the run then ends

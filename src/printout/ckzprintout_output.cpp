@@ -264,6 +264,13 @@ void CKzPrintout::discardOutput()
     pageFiles.clear();
 }
 
+void CKzPrintout::abandon_output()
+{
+    runFailed = true;
+    if (printer)
+        printer->abort();
+}
+
 void CKzPrintout::after_print()
 {
     if (!printer)

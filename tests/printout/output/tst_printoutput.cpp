@@ -7,6 +7,7 @@
 #include "kvzdiaryfixture.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmessagebox.h"
+#include "kvzpdftools.h"
 #include "kvzprinttextmodel.h"
 #include "kvztestsupport.h"
 
@@ -58,25 +59,12 @@ public:
     }
 };
 
+using KvzTest::pdfPageText;
+using KvzTest::pdfPages;
+
 QString run(const QString& program, const QStringList& arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdfPages(const QString& file)
-{
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {file}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-QString pdfPageText(const QString& file, int page)
-{
-    return run(QStringLiteral("pdftotext"),
-               {"-layout", "-f", QString::number(page), "-l", QString::number(page), file, "-"});
+    return KvzTest::runTool(program, arguments);
 }
 
 void setProject(const QString& assignments)
