@@ -16,8 +16,9 @@ QString consentSampleLink(const QString& url)
 {
     if (url.isEmpty())
         return QString();
-    return QStringLiteral("<br><br>Muster-Einwilligungserklärung: "
-                          "<a href=\"%1\"><span style=\"text-decoration: underline; color:#0000ff;\">%1</span></a>")
+    return QStringLiteral(
+               "<br><br>Muster-Einwilligungserklärung: "
+               "<a href=\"%1\"><span style=\"text-decoration: underline; color:#0000ff;\">%1</span></a>")
         .arg(url.toHtmlEscaped());
 }
 
@@ -46,11 +47,12 @@ void KVZDataProtectionNotice::show()
     if (settings.value(DontShowDataProtectionKey, false).toBool())
         return;
     bool dontShow = false;
-    KVZMessageBox::withCheckBox(KVZDocumentHooks::parentWidget(), QMessageBox::Information,
-                                QStringLiteral("Erfassung personenbezogener Daten"),
-                                dataProtectionText(settings.value(QLatin1String(ConsentSampleUrlKey)).toString()),
-                                QStringLiteral("Diese Meldung nicht mehr anzeigen"), &dontShow,
-                                QMessageBox::Ok, QMessageBox::NoButton, Qt::RichText);
+    KVZMessageBox::withCheckBox(
+        KVZDocumentHooks::parentWidget(), QMessageBox::Information,
+        QStringLiteral("Erfassung personenbezogener Daten"),
+        dataProtectionText(settings.value(QLatin1String(ConsentSampleUrlKey)).toString()),
+        QStringLiteral("Diese Meldung nicht mehr anzeigen"), &dontShow, QMessageBox::Ok,
+        QMessageBox::NoButton, Qt::RichText);
     if (dontShow)
         settings.setValue(DontShowDataProtectionKey, true);
 }

@@ -95,8 +95,9 @@ bool CKzCompanyComboBox::addCompany(int layout, int mode, const QString& company
         model->revertRow(row);
         return false;
     }
-    const QString text = usesFormat2(editorKind) ? CKzShared::getCompanyFormat2(company, name, type, Separator)
-                                                 : CKzShared::getCompanyFormat1(company, name, type, Separator);
+    const QString text = usesFormat2(editorKind)
+                             ? CKzShared::getCompanyFormat2(company, name, type, Separator)
+                             : CKzShared::getCompanyFormat1(company, name, type, Separator);
     const int at = layout == KVZCompanyDialog::bothLayout && person ? 1 : count();
     insertItem(at, text, id.toInt());
     setCurrentIndex(at);

@@ -36,8 +36,7 @@ protected:
 private:
     void createCompany(int layout);
     // Appends the dialog's company to its list; false when it could not be stored.
-    bool addCompany(int layout, int mode, const QString& company, const QString& name,
-                    const QString& type);
+    bool addCompany(int layout, int mode, const QString& company, const QString& name, const QString& type);
 
     bool dialogOpen = false;
 };

@@ -87,7 +87,8 @@ void KVZCompanyDialog::buildForm()
     QMetaObject::connectSlotsByName(this);
 }
 
-QLineEdit* KVZCompanyDialog::addField(QFormLayout* form, QLabel** label, const QString& text, const char* name)
+QLineEdit* KVZCompanyDialog::addField(QFormLayout* form, QLabel** label, const QString& text,
+                                      const char* name)
 {
     *label = new QLabel(text, this);
     (*label)->setObjectName(QStringLiteral("lbl_") + QLatin1String(name));

@@ -44,8 +44,7 @@ QWidget* framelessSpinBox(QWidget* parent)
     return spin;
 }
 
-template <typename Edit>
-Edit* framelessEdit(QWidget* parent)
+template <typename Edit> Edit* framelessEdit(QWidget* parent)
 {
     auto* edit = new Edit(parent);
     edit->setFrame(false);
@@ -127,8 +126,8 @@ void KVZItemDelegate::set_company_data(KVZDocument* document, QComboBox* combo, 
     } else if (kind == EditorCompany1And2) {
         lists << list1 << List{document->modelCompany2(), -2, true};
     } else {
-        const bool format1 = kind == EditorCompany2 || kind == EditorDeficiencyPhotoCompany ||
-                             kind == EditorDeficiencyCompany;
+        const bool format1 =
+            kind == EditorCompany2 || kind == EditorDeficiencyPhotoCompany || kind == EditorDeficiencyCompany;
         lists << List{document->modelCompany2(), -2, !format1};
     }
     const QString separator = QStringLiteral(" ");
@@ -137,7 +136,8 @@ void KVZItemDelegate::set_company_data(KVZDocument* document, QComboBox* combo, 
             continue;
         list.model->fetch_all();
         for (int row = 0; row < list.model->rowCount(); ++row) {
-            if (list.model->data(row, QStringLiteral("category"), Qt::EditRole).toInt() == list.frozenCategory)
+            if (list.model->data(row, QStringLiteral("category"), Qt::EditRole).toInt() ==
+                list.frozenCategory)
                 continue;
             const QString text = list.format2 ? CKzShared::getCompanyFormat2(list.model, row, separator)
                                               : CKzShared::getCompanyFormat1(list.model, row, separator);
@@ -158,7 +158,8 @@ void KVZItemDelegate::setDeficiencyData(KVZDocument* document, KVZTextEditComboB
         return;
     deficiencies->fetch_all();
     for (int row = 0; row < deficiencies->rowCount(); ++row) {
-        const QString description = deficiencies->data(row, QStringLiteral("description"), Qt::EditRole).toString();
+        const QString description =
+            deficiencies->data(row, QStringLiteral("description"), Qt::EditRole).toString();
         if (!description.isEmpty())
             picker->addItem(description, deficiencies->data(row, QStringLiteral("id"), Qt::EditRole).toInt());
     }
@@ -181,7 +182,8 @@ QWidget* KVZItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         if (model) {
             line->setCompleter(new KVZCompleter(registerIdx, model->tableName(), int(model->tableId),
-                                                declaredFieldName(model, index.column()), index.column(), line));
+                                                declaredFieldName(model, index.column()), index.column(),
+                                                line));
         }
     }
     return editor;
@@ -246,7 +248,8 @@ QWidget* KVZItemDelegate::createKindEditor(EDITOR kind, QWidget* parent, const Q
     case EditorDocument: {
         auto* edit = new KVZFileLineEdit(parent, !editable);
         edit->setCompleterData(document, model->data(row, QStringLiteral("entry_id"), Qt::EditRole).toInt(),
-                               model->tableName(), model->data(row, QStringLiteral("id"), Qt::EditRole).toInt());
+                               model->tableName(),
+                               model->data(row, QStringLiteral("id"), Qt::EditRole).toInt());
         return edit;
     }
     case EditorDocumentOpenOnly:
@@ -323,8 +326,8 @@ QWidget* KVZItemDelegate::createEditorLine(const QString& title, const int& tabl
 }
 
 QWidget* KVZItemDelegate::createSpellCheckEditorText(const QString& title, const int& tableKind,
-                                                     const QString& field, const int& column, QModelIndex index,
-                                                     QWidget* parent) const
+                                                     const QString& field, const int& column,
+                                                     QModelIndex index, QWidget* parent) const
 {
     auto* edit = new KVZSpellCheckerCompleterTextEdit(parent);
     edit->modelIndex = index;
@@ -335,8 +338,7 @@ QWidget* KVZItemDelegate::createSpellCheckEditorText(const QString& title, const
         edit->fieldName = declaredFieldName(model, column);
         if (view)
             connect(edit, &KVZSpellCheckerCompleterTextEdit::openEditor, view,
-                    QOverload<const QModelIndex&>::of(&QAbstractItemView::edit),
-                    Qt::QueuedConnection);
+                    QOverload<const QModelIndex&>::of(&QAbstractItemView::edit), Qt::QueuedConnection);
     }
     return edit;
 }

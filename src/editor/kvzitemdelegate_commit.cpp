@@ -40,8 +40,9 @@ bool isOneOf(int kind, std::initializer_list<int> kinds)
 
 bool isCompanyKind(int kind)
 {
-    return isOneOf(kind, {K::EditorCompany1, K::EditorCompany2, K::EditorCompany2Format2, K::EditorCompany1And2,
-                          K::EditorDeficiencyPhotoCompany, K::EditorDeficiencyCompany});
+    return isOneOf(kind,
+                   {K::EditorCompany1, K::EditorCompany2, K::EditorCompany2Format2, K::EditorCompany1And2,
+                    K::EditorDeficiencyPhotoCompany, K::EditorDeficiencyCompany});
 }
 
 bool isLineKind(int kind)
@@ -142,7 +143,8 @@ void KVZItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
     const QVariant value = index.data(Qt::EditRole);
     if (isCompanyKind(kind)) {
         if (auto* picker = qobject_cast<QComboBox*>(editor))
-            picker->setCurrentIndex(picker->findData(value, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
+            picker->setCurrentIndex(
+                picker->findData(value, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
     } else if (kind == EditorBool && qobject_cast<QCheckBox*>(editor)) {
         static_cast<QCheckBox*>(editor)->setCheckState(value.toBool() ? Qt::Checked : Qt::Unchecked);
     } else if (isLineKind(kind) && qobject_cast<QLineEdit*>(editor)) {
@@ -154,8 +156,8 @@ void KVZItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
     } else if (auto* time = qobject_cast<KVZTimeEdit*>(editor)) {
         time->setTime(value.toTime());
     } else if ((kind == EditorQuantity || kind == EditorHours) && qobject_cast<QLineEdit*>(editor)) {
-        static_cast<QLineEdit*>(editor)->setText(value.isNull() ? QString()
-                                                                : QLocale().toString(value.toDouble(), 'f', 2));
+        static_cast<QLineEdit*>(editor)->setText(
+            value.isNull() ? QString() : QLocale().toString(value.toDouble(), 'f', 2));
     } else if (kind == EditorBreaks && qobject_cast<QSpinBox*>(editor)) {
         auto* spin = static_cast<QSpinBox*>(editor);
         if (value.isNull())
@@ -242,7 +244,8 @@ void KVZItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, c
     }
 }
 
-void KVZItemDelegate::commitCompany(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+void KVZItemDelegate::commitCompany(QWidget* editor, QAbstractItemModel* model,
+                                    const QModelIndex& index) const
 {
     auto* picker = qobject_cast<QComboBox*>(editor);
     if (!picker || picker->currentIndex() <= 0)
@@ -256,7 +259,8 @@ void KVZItemDelegate::commitCompany(QWidget* editor, QAbstractItemModel* model, 
     if (company != index.data(Qt::EditRole).toInt()) {
         if (kind == EditorDeficiencyPhotoCompany && proxy) {
             const int relation = table->data(row, QStringLiteral("relation_id"), Qt::EditRole).toInt();
-            KVZSqlTableModel* deficiencies = relation > 0 ? currentDeficiencies(table->getDocument()) : nullptr;
+            KVZSqlTableModel* deficiencies =
+                relation > 0 ? currentDeficiencies(table->getDocument()) : nullptr;
             const int deficiencyRow = deficiencies ? deficiencies->rowById(relation) : -1;
             if (deficiencyRow >= 0) {
                 deficiencies->setData(deficiencyRow, CompanyId, company, Qt::EditRole);
@@ -285,7 +289,8 @@ void KVZItemDelegate::commitNumber(QWidget* editor, QAbstractItemModel* model, c
         emit const_cast<KVZItemDelegate*>(this)->hoursChangedByUser(index);
 }
 
-void KVZItemDelegate::commitDuration(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+void KVZItemDelegate::commitDuration(QWidget* editor, QAbstractItemModel* model,
+                                     const QModelIndex& index) const
 {
     const int before = index.data(Qt::EditRole).toInt();
     const QString text = static_cast<QLineEdit*>(editor)->text();
@@ -334,8 +339,8 @@ void KVZItemDelegate::commitEquipmentTime(QWidget* editor, QAbstractItemModel* m
         table->setData(row, OperatingTime, QVariant(), Qt::EditRole);
         return;
     }
-    table->setData(row, OperatingTime, entry ? minutesBetween(time, otherTime) : minutesBetween(otherTime, time),
-                   Qt::EditRole);
+    table->setData(row, OperatingTime,
+                   entry ? minutesBetween(time, otherTime) : minutesBetween(otherTime, time), Qt::EditRole);
 }
 
 void KVZItemDelegate::commitDeficiencyLink(QWidget* editor, QAbstractItemModel* model,
@@ -421,9 +426,10 @@ void KVZItemDelegate::commitDeficiencyDescription(QWidget* editor, QAbstractItem
         auto* direct = qobject_cast<KVZSqlTableModel*>(model);
         const bool changed = typed != before || !lastEditedText.isEmpty();
         if (changed && checkDfcyDescription(typed, direct)) {
-            KVZMessageBox::warning(editor, tr("Mängeltabelle"),
-                                   tr("Es existiert bereits ein Mangel mit dieser Beschreibung.\nBitte ändern "
-                                      "Sie die Beschreibung."));
+            KVZMessageBox::warning(
+                editor, tr("Mängeltabelle"),
+                tr("Es existiert bereits ein Mangel mit dieser Beschreibung.\nBitte ändern "
+                   "Sie die Beschreibung."));
             if (lastEditedText.isEmpty()) {
                 lastEditedText = before;
                 lastEditedModel = direct;

@@ -87,7 +87,8 @@ bool lockedReport(KVZSqlTableModel* model, int row)
 }
 } // namespace
 
-void KVZItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void KVZItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const
 {
     const int kind = editorTypes.value(index.column(), EditorDefault);
     QStyleOptionViewItem opt = option;

@@ -37,7 +37,8 @@ KVZTableViewDialog::KVZTableViewDialog(QWidget* parent) : QDialog(parent)
     QMetaObject::connectSlotsByName(this);
 
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    connect(tableView, &KVZTableView::mouseClick4TimeRecording, this, &KVZTableViewDialog::slot_startTimeRecording);
+    connect(tableView, &KVZTableView::mouseClick4TimeRecording, this,
+            &KVZTableViewDialog::slot_startTimeRecording);
     connect(tableView, &KVZTableView::mouseClick4DeficienyImageDialog, this,
             &KVZTableViewDialog::slot_entrydataDfcy_startImageAssignDialog);
     if (QWidget* window = KVZDocumentHooks::parentWidget())

@@ -35,7 +35,8 @@ KVZTextEditComboBox::KVZTextEditComboBox(KVZTableView* view, QWidget* parent, bo
     m_listView->setToolTip(tr("Wählen Sie den Mangel aus, dem das Foto zugeordnet werden soll."));
     m_listView->hide();
 
-    connect(m_textEdit->openButton(), &QToolButton::clicked, this, &KVZTextEditComboBox::slot_tbOpenBoxClicked);
+    connect(m_textEdit->openButton(), &QToolButton::clicked, this,
+            &KVZTextEditComboBox::slot_tbOpenBoxClicked);
     connect(m_listView, &QAbstractItemView::clicked, this, &KVZTextEditComboBox::slot_itemClicked);
     connect(m_textEdit, &KVZTextEditComboBoxTextEdit::textModifiedByUser, this,
             &KVZTextEditComboBox::slot_checkModifiedText);
@@ -43,13 +44,14 @@ KVZTextEditComboBox::KVZTextEditComboBox(KVZTableView* view, QWidget* parent, bo
 
 QString KVZTextEditComboBox::longToolTip()
 {
-    return tr("<p style='white-space:pre'><b>Ein Foto einem vorhandenen Mangel zuordnen:</b><br>Wählen Sie "
-              "einen Mangel durch Klick auf den Pfeil rechts oben in diesem Feld.<br><br><b>Die Zuordnung "
-              "wieder aufheben:</b><br>Löschen Sie den Text im Feld Mängelbeschreibung.<br><br><b>Einen neuen "
-              "Mangel erfassen:</b><br>Geben Sie eine neue Mängelbeschreibung ein. Das Foto wird dem neuen "
-              "Mangel zugeordnet.<br><br><b>Die Mängelbeschreibung ändern:</b><br>Ändern Sie den "
-              "Mängelbeschreibungstext.<br>Der Mängelbeschreibungstext wird im Mangel<br>und bei allen dem "
-              "Mangel zugeordneten Fotos geändert.");
+    return tr(
+        "<p style='white-space:pre'><b>Ein Foto einem vorhandenen Mangel zuordnen:</b><br>Wählen Sie "
+        "einen Mangel durch Klick auf den Pfeil rechts oben in diesem Feld.<br><br><b>Die Zuordnung "
+        "wieder aufheben:</b><br>Löschen Sie den Text im Feld Mängelbeschreibung.<br><br><b>Einen neuen "
+        "Mangel erfassen:</b><br>Geben Sie eine neue Mängelbeschreibung ein. Das Foto wird dem neuen "
+        "Mangel zugeordnet.<br><br><b>Die Mängelbeschreibung ändern:</b><br>Ändern Sie den "
+        "Mängelbeschreibungstext.<br>Der Mängelbeschreibungstext wird im Mangel<br>und bei allen dem "
+        "Mangel zugeordneten Fotos geändert.");
 }
 
 void KVZTextEditComboBox::addItem(const QString& text, int id)

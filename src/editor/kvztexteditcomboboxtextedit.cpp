@@ -16,7 +16,8 @@ constexpr int MaxPrefixLength = 1000;
 const char* ButtonStyle =
     "QToolButton {margin: 1px;border-color: #0c457e;border-style: outset;border-radius: 3px;border-width: "
     "1px;color: black;background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #ffff6a, stop: 1 "
-    "#b4b4b4);}QToolButton:hover!pressed {background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: "
+    "#b4b4b4);}QToolButton:hover!pressed {background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
+    "stop: "
     "0 #fbfd67, stop: 1 #fff7be);}";
 } // namespace
 

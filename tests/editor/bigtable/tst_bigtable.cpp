@@ -1,5 +1,5 @@
-#include "kvzdiaryfixture.h"
 #include "kvzdialogs.h"
+#include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
 #include "kvzmessagebox.h"

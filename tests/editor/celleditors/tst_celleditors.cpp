@@ -102,14 +102,15 @@ class TestCellEditors : public QObject
     }
     // Opens the cell's editor, lets `fill` change it and commits it.
     template <typename Editor>
-    void commit(KVZSqlTableModel* model, int row, const char* column, const std::function<void(Editor*)>& fill,
-                QAbstractItemModel* through = nullptr)
+    void commit(KVZSqlTableModel* model, int row, const char* column,
+                const std::function<void(Editor*)>& fill, QAbstractItemModel* through = nullptr)
     {
         const QModelIndex index = model->index(row, QString::fromLatin1(column));
         QWidget* editor = delegate->createEditor(view->viewport(), QStyleOptionViewItem(), index);
         QVERIFY(qobject_cast<Editor*>(editor));
         QAbstractItemModel* target = through ? through : model;
-        const QModelIndex cell = through ? static_cast<QSortFilterProxyModel*>(through)->mapFromSource(index) : index;
+        const QModelIndex cell =
+            through ? static_cast<QSortFilterProxyModel*>(through)->mapFromSource(index) : index;
         delegate->setEditorData(editor, cell);
         fill(static_cast<Editor*>(editor));
         delegate->setModelData(editor, target, cell);
@@ -195,7 +196,8 @@ private slots:
         QTest::addColumn<bool>("warned");
         QTest::newRow("German quantity") << "quantity" << QVariant() << "7,5" << QVariant(7.5) << false;
         QTest::newRow("quantity cleared") << "quantity" << QVariant(3.0) << "" << QVariant() << false;
-        QTest::newRow("quantity unreadable") << "quantity" << QVariant(3.0) << "drei" << QVariant(3.0) << true;
+        QTest::newRow("quantity unreadable")
+            << "quantity" << QVariant(3.0) << "drei" << QVariant(3.0) << true;
         QTest::newRow("1:30") << "operating_time" << QVariant() << "1:30" << QVariant(90) << false;
         QTest::newRow("hours only") << "operating_time" << QVariant(15) << "12" << QVariant(15) << true;
         QTest::newRow("no minutes") << "operating_time" << QVariant(15) << "1:" << QVariant(15) << true;
@@ -231,10 +233,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QVariant>("operating");
         QTest::addColumn<bool>("pairCleared");
-        QTest::newRow("night shift") << QTime(22, 0) << QTime() << "exit_time" << "06:00" << QVariant(480) << false;
-        QTest::newRow("same times") << QTime() << QTime(7, 0) << "entry_time" << "07:00" << QVariant(0) << false;
-        QTest::newRow("exit cleared") << QTime(7, 0) << QTime(9, 0) << "exit_time" << "" << QVariant() << true;
-        QTest::newRow("entry cleared") << QTime(7, 0) << QTime(9, 0) << "entry_time" << "" << QVariant() << true;
+        QTest::newRow("night shift") << QTime(22, 0) << QTime() << "exit_time"
+                                     << "06:00" << QVariant(480) << false;
+        QTest::newRow("same times") << QTime() << QTime(7, 0) << "entry_time"
+                                    << "07:00" << QVariant(0) << false;
+        QTest::newRow("exit cleared") << QTime(7, 0) << QTime(9, 0) << "exit_time"
+                                      << "" << QVariant() << true;
+        QTest::newRow("entry cleared") << QTime(7, 0) << QTime(9, 0) << "entry_time"
+                                       << "" << QVariant() << true;
     }
     void equipmentTimes()
     {
@@ -324,10 +330,10 @@ private slots:
     // Photo rows of report 1 linked to the deficiency picker's four cases.
     void deficiencyLink_data()
     {
-        QTest::addColumn<int>("linked");   // 0: none, 1: first deficiency
-        QTest::addColumn<QString>("typed"); // the picker's text
-        QTest::addColumn<int>("pick");     // deficiency picked from the list (0: none)
-        QTest::addColumn<QString>("expect"); // "none", "new", "first", "second"
+        QTest::addColumn<int>("linked");        // 0: none, 1: first deficiency
+        QTest::addColumn<QString>("typed");     // the picker's text
+        QTest::addColumn<int>("pick");          // deficiency picked from the list (0: none)
+        QTest::addColumn<QString>("expect");    // "none", "new", "first", "second"
         QTest::addColumn<QList<int>>("counts"); // image counts of the two deficiencies after
         QTest::newRow("stays empty") << 0 << "" << 0 << "none" << QList<int>{0, 0};
         QTest::newRow("new deficiency") << 0 << "Riss im Putz" << 0 << "new" << QList<int>{1, 0};
@@ -395,12 +401,12 @@ private slots:
         model->setData(1, "description", "Kratzer");
         int reopened = 0;
         auto type = [&](const QString& text) {
-            commit<KVZSpellCheckerCompleterTextEdit>(model, 1, "description",
-                                                     [&](KVZSpellCheckerCompleterTextEdit* e) {
-                                                         e->setPlainText(text);
-                                                         QObject::connect(e, &KVZSpellCheckerCompleterTextEdit::openEditor,
-                                                                          view, [&] { ++reopened; });
-                                                     });
+            commit<KVZSpellCheckerCompleterTextEdit>(
+                model, 1, "description", [&](KVZSpellCheckerCompleterTextEdit* e) {
+                    e->setPlainText(text);
+                    QObject::connect(e, &KVZSpellCheckerCompleterTextEdit::openEditor, view,
+                                     [&] { ++reopened; });
+                });
         };
         type("Fleck");
         QCOMPARE(KVZMessageBox::shown().size(), 1);
@@ -412,7 +418,8 @@ private slots:
 
         // Escape in the re-opened editor restores it; Tab is swallowed meanwhile.
         const QModelIndex cell = model->index(1, "description");
-        std::unique_ptr<QWidget> editor(delegate->createEditor(view->viewport(), QStyleOptionViewItem(), cell));
+        std::unique_ptr<QWidget> editor(
+            delegate->createEditor(view->viewport(), QStyleOptionViewItem(), cell));
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QVERIFY(delegate->eventFilter(editor.get(), &tab));
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -439,11 +446,13 @@ private slots:
         commit<QComboBox>(dfcy, 0, "company_id",
                           [&](QComboBox* c) { c->setCurrentIndex(c->findData(companyId)); });
         QCOMPARE(dfcy->data(0, "company_id", Qt::EditRole).toInt(), companyId);
-        QCOMPARE(diary->scalar(QString("SELECT COUNT(*) FROM entry_photo WHERE relation_id=%1 AND company_id=%2")
-                                   .arg(id)
-                                   .arg(companyId))
-                     .toInt(),
-                 2);
+        QCOMPARE(
+            diary
+                ->scalar(QString("SELECT COUNT(*) FROM entry_photo WHERE relation_id=%1 AND company_id=%2")
+                             .arg(id)
+                             .arg(companyId))
+                .toInt(),
+            2);
     }
 
     void newIsNeverWritten()
@@ -462,20 +471,23 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<bool>("editable");
         QTest::addColumn<QString>("text"); // drawn text; "-" for nothing drawn
-        const int photo = KVZDocument::SectionPhoto1, notice = KVZDocument::SectionTelephoneNotice, equipment = KVZDocument::SectionEquipment;
+        const int photo = KVZDocument::SectionPhoto1, notice = KVZDocument::SectionTelephoneNotice,
+                  equipment = KVZDocument::SectionEquipment;
         const QVariant date(QDate(2024, 3, 7));
-        QTest::newRow("German date") << photo << "date" << date << int(QLocale::German) << true << "07.03.2024";
-        QTest::newRow("Spanish date") << photo << "date" << date << int(QLocale::Spanish) << true << "07/03/2024";
-        QTest::newRow("midnight") << notice << "time" << QVariant(QTime(0, 0, 10)) << int(QLocale::German) << true
-                                  << "-";
+        QTest::newRow("German date") << photo << "date" << date << int(QLocale::German) << true
+                                     << "07.03.2024";
+        QTest::newRow("Spanish date")
+            << photo << "date" << date << int(QLocale::Spanish) << true << "07/03/2024";
+        QTest::newRow("midnight") << notice << "time" << QVariant(QTime(0, 0, 10)) << int(QLocale::German)
+                                  << true << "-";
         QTest::newRow("negative") << equipment << "operating_time" << QVariant(-90) << int(QLocale::German)
                                   << true << "-1:30";
         QTest::newRow("ten hours") << equipment << "downtime" << QVariant(600) << int(QLocale::German) << true
                                    << "10:00";
-        QTest::newRow("zero editable") << equipment << "downtime" << QVariant(0) << int(QLocale::German) << true
-                                       << "hh:mm";
-        QTest::newRow("zero locked") << equipment << "downtime" << QVariant(0) << int(QLocale::German) << false
-                                     << "-";
+        QTest::newRow("zero editable")
+            << equipment << "downtime" << QVariant(0) << int(QLocale::German) << true << "hh:mm";
+        QTest::newRow("zero locked") << equipment << "downtime" << QVariant(0) << int(QLocale::German)
+                                     << false << "-";
     }
     void painting()
     {
@@ -498,7 +510,8 @@ private slots:
         delegate->paint(&painter, option, model->index(0, column));
         painter.end();
         if (text == "-")
-            QVERIFY2(device.engine.texts.join("").trimmed().isEmpty(), qPrintable(device.engine.texts.join("|")));
+            QVERIFY2(device.engine.texts.join("").trimmed().isEmpty(),
+                     qPrintable(device.engine.texts.join("|")));
         else
             QCOMPARE(device.engine.texts.join(""), text);
     }

@@ -1,7 +1,7 @@
 #include "ckzcompanycombobox.h"
 #include "kvzcompanydialog.h"
-#include "kvzdiaryfixture.h"
 #include "kvzdialogs.h"
+#include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
 #include "kvzintmodel.h"
@@ -132,7 +132,8 @@ private slots:
         QTest::addColumn<bool>("atEnd");
         QTest::newRow("person") << int(KVZItemDelegate::EditorCompany1) << true << 1 << true;
         QTest::newRow("firm") << int(KVZItemDelegate::EditorCompany2) << false << 2 << true;
-        QTest::newRow("deficiency firm") << int(KVZItemDelegate::EditorDeficiencyCompany) << false << 2 << true;
+        QTest::newRow("deficiency firm")
+            << int(KVZItemDelegate::EditorDeficiencyCompany) << false << 2 << true;
         QTest::newRow("both: person") << int(KVZItemDelegate::EditorCompany1And2) << true << 1 << false;
         QTest::newRow("both: firm") << int(KVZItemDelegate::EditorCompany1And2) << false << 2 << true;
     }
@@ -152,9 +153,10 @@ private slots:
         QCOMPARE(combo->currentIndex(), at);
         QVERIFY(combo->currentText().contains("Neubau GmbH"));
         const int id = combo->currentData().toInt();
-        QCOMPARE(diary->scalar(QString("SELECT category FROM company WHERE id=%1 AND lastname='Huber'").arg(id))
-                     .toInt(),
-                 list);
+        QCOMPARE(
+            diary->scalar(QString("SELECT category FROM company WHERE id=%1 AND lastname='Huber'").arg(id))
+                .toInt(),
+            list);
         QCOMPARE(diary->scalar(QString("SELECT type FROM company WHERE id=%1").arg(id)).toString(),
                  QString("Elektro"));
         QVERIFY(diary->doc()->masterDataModified); // every picker kind, the combined one too
@@ -191,10 +193,10 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("choice");
-        QTest::newRow("firm") << KVZCompanyDialog::companyLayout << "Gewerk / Baufirma anlegen" << "Gewerk:" << 2
-                              << false;
-        QTest::newRow("person") << KVZCompanyDialog::personLayout << "Am Bau beteiligte Person anlegen" << "Typ:"
-                                << 1 << false;
+        QTest::newRow("firm") << KVZCompanyDialog::companyLayout << "Gewerk / Baufirma anlegen"
+                              << "Gewerk:" << 2 << false;
+        QTest::newRow("person") << KVZCompanyDialog::personLayout << "Am Bau beteiligte Person anlegen"
+                                << "Typ:" << 1 << false;
         QTest::newRow("both") << KVZCompanyDialog::bothLayout << "Am Bau beteiligte Person / Baufirma anlegen"
                               << "Gewerk:" << 2 << true;
     }
@@ -226,10 +228,14 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<bool>("notice");
-        QTest::newRow("all empty") << "" << "" << 42 << false << false;
-        QTest::newRow("firm only, German") << "Firma" << "" << 42 << true << true;
-        QTest::newRow("blanks, own texts") << " " << "" << 53 << true << true;
-        QTest::newRow("Spanish") << "Firma" << "Huber" << 51 << true << false;
+        QTest::newRow("all empty") << ""
+                                   << "" << 42 << false << false;
+        QTest::newRow("firm only, German") << "Firma"
+                                           << "" << 42 << true << true;
+        QTest::newRow("blanks, own texts") << " "
+                                           << "" << 53 << true << true;
+        QTest::newRow("Spanish") << "Firma"
+                                 << "Huber" << 51 << true << false;
     }
     void dialogAnswers()
     {
