@@ -10,3 +10,9 @@ void KVZShellHooks::reset()
 {
     instance() = KVZShellHooks();
 }
+
+int KVZShellHooks::callCurrentReport()
+{
+    const KVZShellHooks& hooks = instance();
+    return hooks.currentReport ? hooks.currentReport() : -1;
+}

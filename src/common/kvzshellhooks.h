@@ -8,6 +8,7 @@
 #include <functional>
 
 class KVZDocument;
+class QWidget;
 
 // The points where the document commands of the main window hand over to the
 // cloud synchronisation, the exchange import, the master-data export, the
@@ -67,6 +68,18 @@ struct KVZShellHooks
     std::function<void()> deleteReport;
     std::function<void()> changeReportAuthor;
     std::function<bool(const QDate& date)> gotoDate;
+    // The report whose deficiencies the table cells look up (deficiency picker, company
+    // of a deficiency photo); -1 for none.
+    std::function<int()> currentReport;
+    // Gestures of the table views: the time recording of a workforce row and the photo
+    // window of a deficiency, with the dialog that asks as parent.
+    std::function<void(QWidget* parent, KVZDocument* document, int workforceId, int reportId)>
+        startTimeRecording;
+    std::function<void(QWidget* parent, KVZDocument* document, int deficiencyId, int reportId)>
+        showDeficiencyPhotos;
+
+    // The answer of currentReport, -1 while it is empty.
+    static int callCurrentReport();
 
     // The page preview of a search hit in the print-view dock, the term highlighted.
     std::function<void(int reportId, const QString& term, bool caseSensitive, bool wholeWord)> previewSearchHit;

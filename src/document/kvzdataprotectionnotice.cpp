@@ -11,22 +11,29 @@ const QString LanguageSettingsKey = QStringLiteral("language");
 const QString DontShowDataProtectionKey = QStringLiteral("Messages/dontShowDataProtectionMsg");
 constexpr int LanguageGerman = 42;
 constexpr int LanguageGermanUserTexts = 53;
-const QString ConsentSampleUrl =
-    QStringLiteral("https://www.tramveld.de/download/Muster-Einwilligungserklaerung.txt");
 
-QString dataProtectionText()
+QString consentSampleLink(const QString& url)
+{
+    if (url.isEmpty())
+        return QString();
+    return QStringLiteral(
+               "<br><br>Muster-Einwilligungserklärung: "
+               "<a href=\"%1\"><span style=\"text-decoration: underline; color:#0000ff;\">%1</span></a>")
+        .arg(url.toHtmlEscaped());
+}
+
+QString dataProtectionText(const QString& url)
 {
     return QStringLiteral(
                "<p>Wenn Sie hier personenbezogene Daten (gem. Art. 4 DSGVO) erfassen und Berichte mit diesen "
                "Daten "
                "veröffentlichen, oder per Cloud synchronisieren, müssen die betroffenen Personen sich zuvor "
                "damit "
-               "einverstanden erklärt haben.<br><br>Muster-Einwilligungserklärung: "
-               "<a href=\"%1\"><span style=\"text-decoration: underline; color:#0000ff;\">%1</span></a>"
+               "einverstanden erklärt haben.%1"
                "<br><br>Ein Personenbezug der Daten kann auch vermieden werden: durch Eingabe der Daten in "
                "generalisierter Form, z.B.: \"Architekt\", \"Bauherr\" oder über Initialen, z.B. "
                "\"Mitarbeiter M.M. der Firma Mustermann\".</p>")
-        .arg(ConsentSampleUrl.toHtmlEscaped());
+        .arg(consentSampleLink(url));
 }
 } // namespace
 
@@ -40,10 +47,12 @@ void KVZDataProtectionNotice::show()
     if (settings.value(DontShowDataProtectionKey, false).toBool())
         return;
     bool dontShow = false;
-    KVZMessageBox::withCheckBox(KVZDocumentHooks::parentWidget(), QMessageBox::Information,
-                                QStringLiteral("Erfassung personenbezogener Daten"), dataProtectionText(),
-                                QStringLiteral("Diese Meldung nicht mehr anzeigen"), &dontShow,
-                                QMessageBox::Ok, QMessageBox::NoButton, Qt::RichText);
+    KVZMessageBox::withCheckBox(
+        KVZDocumentHooks::parentWidget(), QMessageBox::Information,
+        QStringLiteral("Erfassung personenbezogener Daten"),
+        dataProtectionText(settings.value(QLatin1String(ConsentSampleUrlKey)).toString()),
+        QStringLiteral("Diese Meldung nicht mehr anzeigen"), &dontShow, QMessageBox::Ok,
+        QMessageBox::NoButton, Qt::RichText);
     if (dontShow)
         settings.setValue(DontShowDataProtectionKey, true);
 }

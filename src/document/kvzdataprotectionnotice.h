@@ -5,6 +5,9 @@
 class KVZDataProtectionNotice
 {
 public:
+    // Address of the sample declaration of consent linked from the notice; empty: no link.
+    static constexpr const char* ConsentSampleUrlKey = "links/consentSample";
+
     KVZDataProtectionNotice() = delete;
     static void show();
 };

@@ -1,13 +1,63 @@
 #include "kvzitemdelegate.h"
 
-#include <QSqlTableModel>
+#include "ckzcompanycombobox.h"
+#include "ckzshared.h"
+#include "kvzcompleter.h"
+#include "kvzcompleterlineedit.h"
+#include "kvzdateedit.h"
+#include "kvzdocument.h"
+#include "kvzfilelineedit.h"
+#include "kvzshellhooks.h"
+#include "kvzspellcheckercompletertextedit.h"
+#include "kvzsqltablemodel.h"
+#include "kvztableview.h"
+#include "kvztexteditcombobox.h"
+#include "kvztimeedit.h"
+
+#include <QAbstractProxyModel>
+#include <QDoubleValidator>
+#include <QLineEdit>
+#include <QRegExpValidator>
+#include <QSpinBox>
+#include <limits>
 
 QString KVZItemDelegate::lastEditedText;
+QPointer<KVZSqlTableModel> KVZItemDelegate::lastEditedModel;
+
+namespace {
+constexpr int HelpTooltipPhotos = 6;
+
+// The field title of a learned list: the declared field name, else the column number.
+QString declaredFieldName(KVZSqlTableModel* model, int column)
+{
+    if (model->type(column) != QVariant::Invalid)
+        return model->record().fieldName(column);
+    return QString::number(column);
+}
+
+QWidget* framelessSpinBox(QWidget* parent)
+{
+    auto* spin = new QSpinBox(parent);
+    spin->setFrame(false);
+    spin->setFocusPolicy(Qt::StrongFocus);
+    spin->setRange(0, std::numeric_limits<int>::max());
+    return spin;
+}
+
+template <typename Edit> Edit* framelessEdit(QWidget* parent)
+{
+    auto* edit = new Edit(parent);
+    edit->setFrame(false);
+    edit->setFocusPolicy(Qt::StrongFocus);
+    return edit;
+}
+} // namespace
 
 KVZItemDelegate::KVZItemDelegate(int registerIndex, QObject* parent)
     : QStyledItemDelegate(parent), registerIdx(registerIndex)
 {
     lastEditedText.clear();
+    lastEditedModel = nullptr;
 }
 
 void KVZItemDelegate::setEditorType(int column, EDITOR kind)
@@ -18,4 +68,277 @@ void KVZItemDelegate::setEditorType(int column, EDITOR kind)
 void KVZItemDelegate::setEditorType(QSqlTableModel* model, const QString& column, EDITOR kind)
 {
     editorTypes.insert(model ? model->fieldIndex(column) : -1, kind);
+}
+
+KVZSqlTableModel* KVZItemDelegate::kvzModel(const QAbstractItemModel* model)
+{
+    if (auto* direct = qobject_cast<KVZSqlTableModel*>(const_cast<QAbstractItemModel*>(model)))
+        return direct;
+    if (auto* proxy = qobject_cast<const QAbstractProxyModel*>(model))
+        return qobject_cast<KVZSqlTableModel*>(proxy->sourceModel());
+    return nullptr;
+}
+
+bool KVZItemDelegate::hasKind(const QModelIndex& index) const
+{
+    return kvzModel(index.model()) && editorTypes.contains(index.column());
+}
+
+QString KVZItemDelegate::check_text(const QString& text)
+{
+    if (text.isEmpty())
+        return QStringLiteral(" ");
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char(' ') && result.endsWith(QLatin1Char(' ')))
+            continue;
+        result.append(c);
+    }
+    return result;
+}
+
+bool KVZItemDelegate::checkDfcyDescription(const QString& text, KVZSqlTableModel* model)
+{
+    if (!model || text.isEmpty())
+        return false;
+    model->fetch_all();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->data(row, QStringLiteral("description"), Qt::EditRole).toString() == text)
+            return true;
+    }
+    return false;
+}
+
+void KVZItemDelegate::set_company_data(KVZDocument* document, QComboBox* combo, int kind)
+{
+    combo->addItem(tr("Neu..."), -1);
+    struct List
+    {
+        KVZSqlTableModel* model;
+        int frozenCategory;
+        bool format2;
+    };
+    QList<List> lists;
+    const List list1{document->modelCompany1(), -1, true};
+    if (kind == EditorCompany1) {
+        lists << list1;
+    } else if (kind == EditorCompany1And2) {
+        lists << list1 << List{document->modelCompany2(), -2, true};
+    } else {
+        const bool format1 =
+            kind == EditorCompany2 || kind == EditorDeficiencyPhotoCompany || kind == EditorDeficiencyCompany;
+        lists << List{document->modelCompany2(), -2, !format1};
+    }
+    const QString separator = QStringLiteral(" ");
+    for (const List& list : lists) {
+        if (!list.model)
+            continue;
+        list.model->fetch_all();
+        for (int row = 0; row < list.model->rowCount(); ++row) {
+            if (list.model->data(row, QStringLiteral("category"), Qt::EditRole).toInt() ==
+                list.frozenCategory)
+                continue;
+            const QString text = list.format2 ? CKzShared::getCompanyFormat2(list.model, row, separator)
+                                              : CKzShared::getCompanyFormat1(list.model, row, separator);
+            if (text.isEmpty())
+                continue;
+            combo->addItem(text, list.model->data(row, QStringLiteral("id"), Qt::EditRole).toInt());
+        }
+    }
+}
+
+void KVZItemDelegate::setDeficiencyData(KVZDocument* document, KVZTextEditComboBox* picker)
+{
+    const int report = KVZShellHooks::callCurrentReport();
+    if (!document || report < 0)
+        return;
+    KVZSqlTableModel* deficiencies = document->modelEntryDfcy(report);
+    if (!deficiencies)
+        return;
+    deficiencies->fetch_all();
+    for (int row = 0; row < deficiencies->rowCount(); ++row) {
+        const QString description =
+            deficiencies->data(row, QStringLiteral("description"), Qt::EditRole).toString();
+        if (!description.isEmpty())
+            picker->addItem(description, deficiencies->data(row, QStringLiteral("id"), Qt::EditRole).toInt());
+    }
+}
+
+QWidget* KVZItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                       const QModelIndex& index) const
+{
+    KVZSqlTableModel* model = kvzModel(index.model());
+    if (model && editorTypes.contains(index.column())) {
+        const EDITOR kind = editorTypes.value(index.column());
+        if (!editable && kind != EditorDocument && kind != EditorDocumentOpenOnly)
+            return nullptr;
+        if (kind == EditorNone || kind == EditorImageCount)
+            return nullptr;
+        if (QWidget* editor = createKindEditor(kind, parent, index, model))
+            return editor;
+    }
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        if (model) {
+            line->setCompleter(new KVZCompleter(registerIdx, model->tableName(), int(model->tableId),
+                                                declaredFieldName(model, index.column()), index.column(),
+                                                line));
+        }
+    }
+    return editor;
+}
+
+QWidget* KVZItemDelegate::createKindEditor(EDITOR kind, QWidget* parent, const QModelIndex& index,
+                                           KVZSqlTableModel* model) const
+{
+    KVZDocument* document = model->getDocument();
+    const QString title = model->objectName();
+    const int tableKind = model->tableId;
+    const int column = index.column();
+    const QString header = model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    const int row = index.row();
+    switch (kind) {
+    case EditorCompany1:
+    case EditorCompany2:
+    case EditorCompany2Format2:
+    case EditorCompany1And2:
+    case EditorDeficiencyPhotoCompany:
+    case EditorDeficiencyCompany:
+        return document ? createCompanyPicker(kind, document, parent) : nullptr;
+    case EditorPersonType:
+    case EditorProcess:
+    case EditorMaterialNote:
+    case EditorConditions:
+    case EditorWorkflow:
+    case EditorDeliveryNumber:
+    case EditorDeliveryIndex:
+    case EditorDeliveryComment:
+    case EditorPhotoComment:
+    case EditorMeasureLocation:
+    case EditorMeasureKks:
+    case EditorUnit:
+    case EditorEquipmentText:
+        return createEditorLine(title, tableKind, header, column, parent);
+    case EditorMeasureDescription:
+    case EditorMaterial:
+    case EditorDescription:
+    case EditorObstruction:
+    case EditorDeficiency:
+    case EditorDelay:
+    case EditorAcceptance:
+    case EditorAuxiliaryService:
+    case EditorDirective:
+    case EditorAttendeeComment:
+    case EditorWorkforceComment:
+    case EditorTelephoneNotice:
+    case EditorConcern:
+    case EditorDeficiencyDescription:
+        return createSpellCheckEditorText(title, tableKind, header, column, index, parent);
+    case EditorDate:
+    case EditorProgressDate:
+        return framelessEdit<KVZDateEdit>(parent);
+    case EditorTime:
+    case EditorRecordingTime:
+    case EditorEntryTime:
+    case EditorExitTime:
+        return framelessEdit<KVZTimeEdit>(parent);
+    case EditorPersonCount:
+        return framelessSpinBox(parent);
+    case EditorDocument: {
+        auto* edit = new KVZFileLineEdit(parent, !editable);
+        edit->setCompleterData(document, model->data(row, QStringLiteral("entry_id"), Qt::EditRole).toInt(),
+                               model->tableName(),
+                               model->data(row, QStringLiteral("id"), Qt::EditRole).toInt());
+        return edit;
+    }
+    case EditorDocumentOpenOnly:
+        return new KVZFileLineEdit(parent, true);
+    case EditorReadOnlyLine: {
+        auto* edit = new QLineEdit(parent);
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::StrongFocus);
+        return edit;
+    }
+    case EditorQuantity:
+    case EditorHours: {
+        auto* edit = new QLineEdit(parent);
+        auto* validator = new QDoubleValidator(0, std::numeric_limits<double>::max(), 2, edit);
+        edit->setValidator(validator);
+        edit->setAlignment(Qt::AlignRight);
+        return edit;
+    }
+    case EditorBreaks: {
+        auto* spin = static_cast<QSpinBox*>(framelessSpinBox(parent));
+        spin->setSingleStep(5);
+        spin->setSuffix(tr(" min"));
+        spin->setAlignment(Qt::AlignRight);
+        spin->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+        return spin;
+    }
+    case EditorOperatingTime:
+    case EditorDowntime: {
+        auto* edit = new QLineEdit(parent);
+        edit->setAlignment(Qt::AlignCenter);
+        edit->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("(?:[0-9]+:[0-5][0-9])?")), edit));
+        return edit;
+    }
+    case EditorDeficiencyPicker: {
+        const bool help = model->data(row, QStringLiteral("pos"), Qt::EditRole).toInt() < HelpTooltipPhotos;
+        auto* picker = new KVZTextEditComboBox(qobject_cast<KVZTableView*>(view), parent, help);
+        picker->setFocusPolicy(Qt::StrongFocus);
+        picker->setDocument(document);
+        setDeficiencyData(document, picker);
+        return picker;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+QWidget* KVZItemDelegate::createCompanyPicker(EDITOR kind, KVZDocument* document, QWidget* parent) const
+{
+    auto* picker = new CKzCompanyComboBox(parent);
+    picker->editorKind = kind;
+    if (kind == EditorCompany1)
+        connect(picker, QOverload<int>::of(&QComboBox::activated), picker,
+                &CKzCompanyComboBox::slot_selectedPersonChanged);
+    else if (kind == EditorCompany1And2)
+        connect(picker, QOverload<int>::of(&QComboBox::activated), picker,
+                &CKzCompanyComboBox::slot_selectedEntryChanged);
+    else
+        connect(picker, QOverload<int>::of(&QComboBox::activated), picker,
+                &CKzCompanyComboBox::slot_selectedCompanyChanged);
+    connect(picker, &CKzCompanyComboBox::clear, picker, &QComboBox::clearEditText);
+    picker->document = document;
+    picker->setFrame(false);
+    picker->setFocusPolicy(Qt::StrongFocus);
+    set_company_data(document, picker, kind);
+    return picker;
+}
+
+QWidget* KVZItemDelegate::createEditorLine(const QString& title, const int& tableKind, const QString& field,
+                                           const int& column, QWidget* parent) const
+{
+    auto* edit = new KVZCompleterLineEdit(parent);
+    edit->setOwnCompleter(new KVZCompleter(registerIdx, title, tableKind, field, column, edit));
+    return edit;
+}
+
+QWidget* KVZItemDelegate::createSpellCheckEditorText(const QString& title, const int& tableKind,
+                                                     const QString& field, const int& column,
+                                                     QModelIndex index, QWidget* parent) const
+{
+    auto* edit = new KVZSpellCheckerCompleterTextEdit(parent);
+    edit->modelIndex = index;
+    edit->setCompleter(new KVZCompleter(registerIdx, title, tableKind, field, column, edit));
+    if (editorTypes.value(column) == EditorDeficiencyDescription) {
+        KVZSqlTableModel* model = kvzModel(index.model());
+        edit->tableName = model->tableName();
+        edit->fieldName = declaredFieldName(model, column);
+        if (view)
+            connect(edit, &KVZSpellCheckerCompleterTextEdit::openEditor, view,
+                    QOverload<const QModelIndex&>::of(&QAbstractItemView::edit), Qt::QueuedConnection);
+    }
+    return edit;
 }

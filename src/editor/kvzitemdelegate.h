@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QMap>
+#include <QPointer>
 #include <QStyledItemDelegate>
 
+class KVZDocument;
 class KVZSqlTableModel;
+class KVZTextEditComboBox;
 class QAbstractItemView;
+class QComboBox;
 class QSqlTableModel;
 
 // The item delegate of the report editor's tables: one editor kind per column,
@@ -95,8 +99,34 @@ public:
     bool isEditable() const { return editable; }
     void setEditable(bool on) { editable = on; }
 
-    // The text of the cell edited last, shared by all delegates of the program.
+    // A deficiency description rejected as a duplicate: the text it had before and the
+    // model to restore it in; shared by all delegates of the program.
     static QString lastEditedText;
+    static QPointer<KVZSqlTableModel> lastEditedModel;
+
+    // The table model behind a view's model (itself or a proxy's source); null for none.
+    static KVZSqlTableModel* kvzModel(const QAbstractItemModel* model);
+    // Runs of blanks become one blank; an empty text becomes one blank.
+    static QString check_text(const QString& text);
+    // Whether any row of the model has exactly this description.
+    static bool checkDfcyDescription(const QString& text, KVZSqlTableModel* model);
+    // Fills a company picker: "Neu..." and the companies of the kind's lists.
+    static void set_company_data(KVZDocument* document, QComboBox* combo, int kind);
+    // Minutes as hours, a colon and two-digit minutes: -90 gives "-1:30".
+    static QString durationText(int minutes);
+    // Fills the deficiency picker with the described deficiencies of the current report.
+    static void setDeficiencyData(KVZDocument* document, KVZTextEditComboBox* picker);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QString displayText(const QVariant& value, const QLocale& locale) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+    bool eventFilter(QObject* object, QEvent* event) override;
 
     // The view this delegate serves; set by the model that creates the delegate.
     QAbstractItemView* view = nullptr;
@@ -107,6 +137,25 @@ signals:
 
 private:
     void setTableEditorKinds(KVZSqlTableModel* model);
+    bool hasKind(const QModelIndex& index) const;
+
+    // Editor creation (kvzitemdelegate.cpp).
+    QWidget* createKindEditor(EDITOR kind, QWidget* parent, const QModelIndex& index,
+                              KVZSqlTableModel* model) const;
+    QWidget* createEditorLine(const QString& title, const int& tableKind, const QString& field,
+                              const int& column, QWidget* parent) const;
+    QWidget* createSpellCheckEditorText(const QString& title, const int& tableKind, const QString& field,
+                                        const int& column, QModelIndex index, QWidget* parent) const;
+    QWidget* createCompanyPicker(EDITOR kind, KVZDocument* document, QWidget* parent) const;
+
+    // Commits by kind (kvzitemdelegate_commit.cpp).
+    void commitCompany(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const;
+    void commitNumber(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const;
+    void commitDuration(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const;
+    void commitEquipmentTime(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const;
+    void commitDeficiencyLink(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const;
+    void commitDeficiencyDescription(QWidget* editor, QAbstractItemModel* model,
+                                     const QModelIndex& index) const;
 
     QMap<int, EDITOR> editorTypes;
     int registerIdx;

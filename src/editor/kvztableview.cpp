@@ -1,8 +1,11 @@
 #include "kvztableview.h"
 
 #include "kvzdocument.h"
+#include "kvzdialogs.h"
 #include "kvzitemdelegate.h"
+#include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
+#include "kvztableviewdialog.h"
 #include "kzevent.h"
 #include "kzeventscontroller.h"
 
@@ -41,9 +44,6 @@ KVZTableView::KVZTableView(QWidget* parent) : QTableView(parent)
     connect(buttonAdd, &QToolButton::clicked, this, &KVZTableView::slotButtonAddClicked);
     connect(buttonDelete, &QToolButton::clicked, this, &KVZTableView::slotButtonDeleteClicked);
     connect(buttonBigview, &QToolButton::clicked, this, &KVZTableView::slotButtonBigviewClicked);
-    // No enlarged table yet.
-    setButtonBigviewVisible(false);
-
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     horizontalHeader()->setHighlightSections(false);
@@ -223,7 +223,41 @@ void KVZTableView::slotButtonAddClicked()
 
 void KVZTableView::slotButtonBigviewClicked()
 {
-    // The enlarged copy of the table comes with the cell editors.
+    KVZTableViewDialog dialog(this);
+    KVZTableView* big = dialog.getTableView();
+    big->setFlagAutodelete(false);
+    big->setButtonBigviewVisible(false);
+    connect(big, &KVZTableView::signalButtonAddClicked, this, &KVZTableView::slotButtonAddClicked);
+    connect(big, &KVZTableView::signalButtonDeleteClicked, this, &KVZTableView::slotButtonDeleteClicked);
+    if (model()) {
+        big->setModel(model());
+        for (int column = 0; column < model()->columnCount(); ++column)
+            big->setColumnHidden(column, isColumnHidden(column));
+    }
+    big->columnWidths = columnWidths;
+    big->setDragEnabled(dragEnabled());
+    big->setAcceptDrops(acceptDrops());
+    big->setDropIndicatorShown(showDropIndicator());
+    big->setEditTriggers(editTriggers());
+    big->setSelectionMode(selectionMode());
+    big->setSelectionBehavior(selectionBehavior());
+    if (selectionModel())
+        big->setSelectionModel(selectionModel());
+    dialog.setWindowTitle(toolTip());
+    if (isCurrentDeficiencyModel()) {
+        big->horizontalHeader()->moveSection(6, 4);
+        big->horizontalHeader()->moveSection(7, 5);
+    }
+    KVZDialogs::exec(&dialog);
+}
+
+// Whether the view shows the deficiencies of the report the cells look up.
+bool KVZTableView::isCurrentDeficiencyModel() const
+{
+    KVZSqlTableModel* m = kvzModel();
+    KVZDocument* document = m ? m->getDocument() : nullptr;
+    const int report = KVZShellHooks::callCurrentReport();
+    return document && report >= 0 && m == document->modelEntryDfcy(report);
 }
 
 void KVZTableView::slotHideMsgLabel()

@@ -119,6 +119,7 @@ protected:
 private:
     QToolButton* makeButton(const QString& icon, const QString& toolTip);
     int findRegisterIndex() const;
+    bool isCurrentDeficiencyModel() const;
     void firstTimeLayout();
     void updateHint();
     // Dependent records of the row; false when the row must stay.

@@ -1,3 +1,4 @@
+#include "kvzdataprotectionnotice.h"
 #include "kvzdocument.h"
 #include "kvzmessagebox.h"
 #include "kvzschemadb.h"
@@ -151,13 +152,16 @@ private slots:
         QTest::addColumn<bool>("dontShow");
         QTest::addColumn<bool>("shown");
         QTest::addColumn<bool>("tick"); // "nicht mehr anzeigen"
-        QTest::newRow("English") << QVariant(31) << false << false << false;
-        QTest::newRow("German") << QVariant(42) << false << true << false;
-        QTest::newRow("German, ticked") << QVariant(42) << false << true << true;
-        QTest::newRow("German, own texts") << QVariant(53) << false << true << false;
-        QTest::newRow("German, switched off") << QVariant(42) << true << false << false;
+        QTest::addColumn<QString>("link"); // the sample declaration's address
+        const QString url = "https://example.org/muster?a=1&b=2";
+        QTest::newRow("English") << QVariant(31) << false << false << false << url;
+        QTest::newRow("German") << QVariant(42) << false << true << false << url;
+        QTest::newRow("German, no link") << QVariant(42) << false << true << false << QString();
+        QTest::newRow("German, ticked") << QVariant(42) << false << true << true << url;
+        QTest::newRow("German, own texts") << QVariant(53) << false << true << false << url;
+        QTest::newRow("German, switched off") << QVariant(42) << true << false << false << url;
         QTest::newRow("system language")
-            << QVariant() << false << (QLocale::system().language() == QLocale::German) << false;
+            << QVariant() << false << (QLocale::system().language() == QLocale::German) << false << url;
     }
 
     void dataProtectionNotice()
@@ -166,6 +170,8 @@ private slots:
         QFETCH(bool, dontShow);
         QFETCH(bool, shown);
         QFETCH(bool, tick);
+        QFETCH(QString, link);
+        QSettings().setValue(KVZDataProtectionNotice::ConsentSampleUrlKey, link);
         if (shown)
             KVZMessageBox::setNextCheckState(tick);
         if (language.isValid())
@@ -181,7 +187,9 @@ private slots:
         QCOMPARE(box.icon, QMessageBox::Information);
         QCOMPARE(box.title, QString("Erfassung personenbezogener Daten"));
         QVERIFY(box.text.contains("personenbezogene Daten (gem. Art. 4 DSGVO)"));
-        QVERIFY(box.text.contains("Muster-Einwilligungserklärung: <a href="));
+        QCOMPARE(box.text.contains("Muster-Einwilligungserklärung: <a href=\"" + link.toHtmlEscaped() + "\">"),
+                 !link.isEmpty());
+        QCOMPARE(box.text.contains("<a "), !link.isEmpty());
         QCOMPARE(box.buttons, QStringList({"Ok"}));
         // closed without ticking the check box: shown again next time
         QCOMPARE(QSettings().value("Messages/dontShowDataProtectionMsg").toBool(), tick);

@@ -269,7 +269,7 @@ private slots:
         prepare(view, diary.doc()->modelEntryConcern(1));
         auto* delegate = qobject_cast<KVZItemDelegate*>(view.itemDelegate());
         QVERIFY(delegate);
-        QVERIFY(view.bigviewButton()->isHidden());
+        QVERIFY(!view.bigviewButton()->isHidden());
         for (bool enabled : {false, true}) {
             KzEventsController::instance()->send_event(EVENT_EDITORS_ENABLED, enabled);
             deliverBus();

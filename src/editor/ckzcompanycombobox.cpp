@@ -1,0 +1,127 @@
+#include "ckzcompanycombobox.h"
+
+#include "ckzshared.h"
+#include "kvzcompanydialog.h"
+#include "kvzdialogs.h"
+#include "kvzdocument.h"
+#include "kvzitemdelegate.h"
+#include "kvzsqltablemodel.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDebug>
+#include <QMouseEvent>
+#include <QSqlError>
+
+namespace {
+const QString Separator = QStringLiteral(" ");
+
+bool usesFormat2(int kind)
+{
+    return kind == KVZItemDelegate::EditorCompany1 || kind == KVZItemDelegate::EditorCompany2Format2 ||
+           kind == KVZItemDelegate::EditorCompany1And2;
+}
+} // namespace
+
+CKzCompanyComboBox::CKzCompanyComboBox(QWidget* parent) : QComboBox(parent) {}
+
+void CKzCompanyComboBox::slot_selectedCompanyChanged(int index)
+{
+    if (index != 0)
+        KVZDocument::setModified(true);
+    else
+        createCompany(KVZCompanyDialog::companyLayout);
+}
+
+void CKzCompanyComboBox::slot_selectedPersonChanged(int index)
+{
+    if (index != 0)
+        KVZDocument::setModified(true);
+    else
+        createCompany(KVZCompanyDialog::personLayout);
+}
+
+void CKzCompanyComboBox::slot_selectedEntryChanged(int index)
+{
+    if (index != 0)
+        KVZDocument::setModified(true);
+    else
+        createCompany(KVZCompanyDialog::bothLayout);
+}
+
+void CKzCompanyComboBox::createCompany(int layout)
+{
+    if (!document)
+        return;
+    dialogOpen = true;
+    auto* dialog = new KVZCompanyDialog(layout, this, document);
+    const int result = KVZDialogs::exec(dialog);
+    dialogOpen = false;
+    if (result != QDialog::Accepted ||
+        !addCompany(layout, dialog->mode(), dialog->company(), dialog->name(), dialog->type())) {
+        setEditable(true);
+        clearEditText();
+        emit clear();
+        setEditable(false);
+        setCurrentIndex(0);
+    }
+    delete dialog;
+    KVZDocument::setModified(true);
+}
+
+bool CKzCompanyComboBox::addCompany(int layout, int mode, const QString& company, const QString& name,
+                                    const QString& type)
+{
+    const bool person = layout == KVZCompanyDialog::personLayout ||
+                        (layout == KVZCompanyDialog::bothLayout && mode == KVZCompanyDialog::addPerson);
+    KVZSqlTableModel* model = person ? document->modelCompany1() : document->modelCompany2();
+    if (!model)
+        return false;
+    const int row = person ? document->appendCompany1(type) : document->appendCompany2();
+    if (row < 0) {
+        CKzShared::check_sql_error(model->lastError(), QStringLiteral("CKzCompanyComboBox"),
+                                   QStringLiteral("addCompany"), __LINE__);
+        return false;
+    }
+    model->setData(row, QStringLiteral("lastname"), name, Qt::EditRole);
+    model->setData(row, QStringLiteral("company"), company, Qt::EditRole);
+    if (!person)
+        model->setData(row, QStringLiteral("type"), type, Qt::EditRole);
+    const QVariant id = model->data(row, QStringLiteral("id"), Qt::EditRole);
+    if (!model->submitAll()) {
+        // Nothing unsaved may reach a cell: drop the row and keep the cell's company.
+        CKzShared::check_sql_error(model->lastError(), QStringLiteral("CKzCompanyComboBox"),
+                                   QStringLiteral("addCompany"), __LINE__);
+        model->revertRow(row);
+        return false;
+    }
+    const QString text = usesFormat2(editorKind)
+                             ? CKzShared::getCompanyFormat2(company, name, type, Separator)
+                             : CKzShared::getCompanyFormat1(company, name, type, Separator);
+    const int at = layout == KVZCompanyDialog::bothLayout && person ? 1 : count();
+    insertItem(at, text, id.toInt());
+    setCurrentIndex(at);
+    document->masterDataModified = true;
+    return true;
+}
+
+void CKzCompanyComboBox::showEvent(QShowEvent* event)
+{
+    QComboBox::showEvent(event);
+    qDebug() << "Combo offen";
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1.0, 1.0), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(this, &press);
+}
+
+void CKzCompanyComboBox::showPopup()
+{
+    view()->setMinimumWidth(view()->sizeHintForColumn(0));
+    qDebug() << "ShowPopup";
+    QComboBox::showPopup();
+}
+
+void CKzCompanyComboBox4ProjectData::showEvent(QShowEvent* event)
+{
+    QComboBox::showEvent(event);
+}

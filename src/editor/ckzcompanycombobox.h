@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QComboBox>
+
+class KVZDocument;
+
+// The cell editor of a company column: "Neu..." and the companies of one or both
+// company lists, each carrying its record id. Opens its list when shown; "Neu..."
+// creates a company through the quick-create dialog.
+class CKzCompanyComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit CKzCompanyComboBox(QWidget* parent = nullptr);
+
+    KVZDocument* document = nullptr;
+    int editorKind = 0;
+
+    // True while the quick-create dialog runs; the delegate keeps the editor open then.
+    bool isDialogOpen() const { return dialogOpen; }
+
+    void showPopup() override;
+
+signals:
+    // Hides QComboBox::clear: the entries stay, the owner clears the edit text.
+    void clear();
+
+public slots:
+    void slot_selectedCompanyChanged(int index);
+    void slot_selectedPersonChanged(int index);
+    void slot_selectedEntryChanged(int index);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createCompany(int layout);
+    // Appends the dialog's company to its list; false when it could not be stored.
+    bool addCompany(int layout, int mode, const QString& company, const QString& name, const QString& type);
+
+    bool dialogOpen = false;
+};
+
+// The picker of the project data form: does not open its list by itself.
+class CKzCompanyComboBox4ProjectData : public CKzCompanyComboBox
+{
+    Q_OBJECT
+public:
+    using CKzCompanyComboBox::CKzCompanyComboBox;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDialog>
+
+class KVZDocument;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// Creates a person involved or a trade/firm from a company picker: collects firm,
+// last name and type and the list the entry goes to.
+class KVZCompanyDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // Layouts.
+    static constexpr int companyLayout = 1;
+    static constexpr int personLayout = 2;
+    static constexpr int bothLayout = 3;
+    // Modes: the company list the entry goes to.
+    static constexpr int addPerson = 1;
+    static constexpr int addCompany = 2;
+
+    KVZCompanyDialog(int layout, QWidget* parent, KVZDocument* document = nullptr);
+
+    QString company() const { return m_company; }
+    QString name() const { return m_name; }
+    QString type() const { return m_type; }
+    int mode() const { return m_mode; }
+
+    void showDataProtectionMessage();
+
+    QGroupBox* gBx_changeType;
+    QRadioButton* rdBt_addPerson;
+    QRadioButton* rdBt_addCompany;
+    QLabel* lbl_company;
+    QLineEdit* le_company;
+    QLabel* lbl_name;
+    QLineEdit* le_name;
+    QLabel* lbl_type;
+    QLineEdit* le_type;
+    QPushButton* pBt_ok;
+    QPushButton* pBt_cancel;
+
+public slots:
+    void on_pBt_ok_clicked();
+    void on_pBt_cancel_clicked();
+    void on_rdBt_addPerson_toggled(bool on);
+    void on_rdBt_addCompany_toggled(bool on);
+
+private:
+    void buildForm();
+    QLineEdit* addField(class QFormLayout* form, QLabel** label, const QString& text, const char* name);
+
+    KVZDocument* document;
+    QString m_company;
+    QString m_name;
+    QString m_type;
+    int m_mode = addCompany;
+};

@@ -1,0 +1,251 @@
+// How cells are painted and how cell editors are placed and kept open.
+#include "kvzitemdelegate.h"
+
+#include "ckzcompanycombobox.h"
+#include "kvzallentrytablemodel.h"
+#include "kvzdateedit.h"
+#include "kvzdocument.h"
+#include "kvzfilelineedit.h"
+#include "kvzspellcheckercompletertextedit.h"
+#include "kvzsqltablemodel.h"
+#include "kvztexteditcombobox.h"
+#include "kvztimeedit.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDebug>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTextEdit>
+
+namespace {
+using K = KVZItemDelegate;
+constexpr int MaxEditorHeight = 100;
+
+bool isMultiLineKind(int kind)
+{
+    switch (kind) {
+    case K::EditorMeasureDescription:
+    case K::EditorMaterial:
+    case K::EditorObstruction:
+    case K::EditorDeficiency:
+    case K::EditorDelay:
+    case K::EditorAcceptance:
+    case K::EditorAuxiliaryService:
+    case K::EditorDirective:
+    case K::EditorAttendeeComment:
+    case K::EditorWorkforceComment:
+    case K::EditorTelephoneNotice:
+    case K::EditorConcern:
+    case K::EditorDeficiencyDescription:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void shade(QPainter* painter, const QStyleOptionViewItem& option)
+{
+    painter->fillRect(option.rect, option.palette.brush(QPalette::Midlight));
+}
+
+// Background, selection and focus frame of a completed option, without text.
+void drawBackground(QPainter* painter, const QStyleOptionViewItem& option)
+{
+    QStyleOptionViewItem background = option;
+    background.text.clear();
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+}
+
+QPalette::ColorGroup colorGroup(const QStyleOptionViewItem& option)
+{
+    if (!(option.state & QStyle::State_Enabled))
+        return QPalette::Disabled;
+    return (option.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+}
+
+QColor textColor(const QStyleOptionViewItem& option)
+{
+    return option.palette.color(colorGroup(option), (option.state & QStyle::State_Selected)
+                                                        ? QPalette::HighlightedText
+                                                        : QPalette::Text);
+}
+
+bool lockedReport(KVZSqlTableModel* model, int row)
+{
+    KVZDocument* document = model->getDocument();
+    KVZSqlTableModel* reports = document ? document->modelEntryAll() : nullptr;
+    if (!reports)
+        return false;
+    if (reports == model)
+        return model->data(row, QStringLiteral("locked"), Qt::EditRole).toBool();
+    const int id = model->data(row, QStringLiteral("id"), Qt::EditRole).toInt();
+    return reports->dataById(id, QStringLiteral("locked"), Qt::EditRole).toBool();
+}
+} // namespace
+
+void KVZItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const
+{
+    const int kind = editorTypes.value(index.column(), EditorDefault);
+    QStyleOptionViewItem opt = option;
+    opt.displayAlignment = Qt::AlignLeft | Qt::AlignTop;
+    KVZSqlTableModel* table = kvzModel(index.model());
+    const QVariant value = index.data(Qt::EditRole);
+    QStyleOptionViewItem full = option;
+    initStyleOption(&full, index);
+
+    if (kind == EditorImageCount) {
+        if (!editable)
+            shade(painter, option);
+        if (table && value.toInt() == 0) {
+            drawBackground(painter, full);
+            return;
+        }
+        QStyleOptionViewItem count = option;
+        count.displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
+        count.decorationAlignment = Qt::AlignHCenter | Qt::AlignTop;
+        count.decorationPosition = QStyleOptionViewItem::Right;
+        count.decorationSize = QSize(12, 12);
+        QStyledItemDelegate::paint(painter, count, index);
+        return;
+    }
+    const QLocale::Language language = QLocale().language();
+    if ((kind == EditorDate || kind == EditorProgressDate) &&
+        (language == QLocale::Spanish || language == QLocale::German)) {
+        painter->save();
+        if (!editable)
+            shade(painter, option);
+        drawBackground(painter, full);
+        painter->setPen(textColor(option));
+        const QString format =
+            language == QLocale::Spanish ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("dd.MM.yyyy");
+        painter->drawText(option.rect, int(option.displayAlignment), value.toDate().toString(format));
+        painter->restore();
+        return;
+    }
+    if (kind == EditorTime) {
+        const QTime time = value.toTime();
+        if (time.hour() == 0 && time.minute() == 0) {
+            painter->fillRect(option.rect, option.palette.brush(QPalette::Base));
+            return;
+        }
+    }
+    if (kind == EditorOperatingTime || kind == EditorDowntime) {
+        const int minutes = value.toInt();
+        const QString text =
+            minutes != 0 ? durationText(minutes) : (editable ? QStringLiteral("hh:mm") : QString());
+        painter->save();
+        if (!editable)
+            shade(painter, option);
+        drawBackground(painter, full);
+        painter->setPen(minutes == 0 ? option.palette.color(colorGroup(option), QPalette::Light)
+                                     : textColor(option));
+        painter->drawText(option.rect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::AlignTop, text);
+        painter->restore();
+        return;
+    }
+    if (table && table->tableName() == QLatin1String("entry")) {
+        const int row = index.row();
+        if (lockedReport(table, row))
+            shade(painter, option);
+        QStyledItemDelegate::paint(painter, opt, index);
+        return;
+    }
+    if (!editable || kind == EditorNone || kind == EditorDocumentOpenOnly)
+        shade(painter, option);
+    if (isMultiLineKind(kind) || kind == EditorDeficiencyPicker) {
+        drawBackground(painter, full);
+        painter->save();
+        painter->setPen(textColor(option));
+        painter->drawText(option.rect, Qt::AlignTop | Qt::AlignLeft, index.data(Qt::DisplayRole).toString());
+        painter->restore();
+        return;
+    }
+    if (kind == EditorBreaks)
+        opt.displayAlignment = Qt::AlignRight | Qt::AlignTop;
+    QStyledItemDelegate::paint(painter, opt, index);
+}
+
+QString KVZItemDelegate::displayText(const QVariant& value, const QLocale& locale) const
+{
+    if (value.type() == QVariant::Double)
+        return QLocale().toString(value.toDouble(), 'f', 2);
+    return QStyledItemDelegate::displayText(value, locale);
+}
+
+void KVZItemDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                           const QModelIndex& index) const
+{
+    const int kind = hasKind(index) ? int(editorTypes.value(index.column())) : -1;
+    const QRect cell = option.rect;
+    if (isMultiLineKind(kind) || kind == EditorDescription) {
+        QWidget* parent = editor->parentWidget();
+        const int parentHeight = parent ? parent->height() : cell.height() * 4;
+        const int parentWidth = parent ? parent->width() : cell.width();
+        editor->move(cell.topLeft());
+        int w = cell.width();
+        const int h = qMin(qMin(cell.height() * 4, MaxEditorHeight), parentHeight - 2);
+        if (editor->x() + w > parentWidth)
+            w = parentWidth - editor->x();
+        if (editor->y() + h > parentHeight)
+            editor->move(editor->x(), parentHeight - h);
+        editor->resize(w, h);
+        return;
+    }
+    if (kind == EditorDeficiencyPicker) {
+        auto* picker = qobject_cast<KVZTextEditComboBox*>(editor);
+        const int w = cell.width();
+        const int h = qMin(cell.height() * 4, MaxEditorHeight);
+        editor->move(cell.topLeft());
+        editor->resize(w, h);
+        if (picker) {
+            picker->resizeEditor(w, h);
+            picker->resizeListView(2 * w, 2 * h);
+        }
+        return;
+    }
+    QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+}
+
+bool KVZItemDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (auto* file = qobject_cast<KVZFileLineEdit*>(object); file && file->busy && type != QEvent::Paint)
+        return false;
+    if (auto* time = qobject_cast<KVZTimeEdit*>(object); time && time->isPickerOpen())
+        return false;
+    if (auto* date = qobject_cast<KVZDateEdit*>(object);
+        date && type == QEvent::FocusOut && date->calendar() && date->calendar()->isVisible())
+        return false;
+    if (auto* picker = qobject_cast<CKzCompanyComboBox*>(object);
+        picker && picker->isDialogOpen() && type == QEvent::FocusOut) {
+        qDebug() << "Focus out " << type << " geblockt";
+        return false;
+    }
+    const bool keyPress = type == QEvent::KeyPress;
+    const int key = keyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+    if (object->inherits("QTextEdit") && keyPress && key == Qt::Key_Return)
+        return false;
+    if (auto* spell = qobject_cast<KVZSpellCheckerCompleterTextEdit*>(object)) {
+        if (type == QEvent::FocusOut && spell->spellCheckBusy)
+            return false;
+        const bool description = spell->tableName == QLatin1String("entry_progress") &&
+                                 spell->fieldName == QLatin1String("description");
+        if (keyPress && description && !lastEditedText.isEmpty()) {
+            if (key == Qt::Key_Tab)
+                return true;
+            if (key == Qt::Key_Escape) {
+                const QModelIndex cell = spell->modelIndex;
+                if (cell.isValid() && lastEditedModel)
+                    lastEditedModel->setData(cell, lastEditedText, Qt::EditRole);
+                lastEditedText.clear();
+                lastEditedModel = nullptr;
+            }
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}

@@ -1,0 +1,218 @@
+#include "kvztexteditcombobox.h"
+
+#include "kvzintmodel.h"
+#include "kvztexteditcomboboxlistview.h"
+#include "kvztexteditcomboboxtextedit.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTextCursor>
+#include <QToolButton>
+
+KVZTextEditComboBox::KVZTextEditComboBox(KVZTableView* view, QWidget* parent, bool showHint)
+    : QWidget(parent), m_view(view), m_parent(parent)
+{
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setFocusPolicy(Qt::StrongFocus);
+    installEventFilter(this);
+
+    m_model = new KVZIntModel(this);
+
+    m_textEdit = new KVZTextEditComboBoxTextEdit(this);
+    m_textEdit->setFocusPolicy(Qt::StrongFocus);
+    m_textEdit->installEventFilter(this);
+    if (showHint)
+        m_textEdit->setToolTip(longToolTip());
+    m_textEdit->setShowToolTip(true);
+
+    m_listView = new KVZTextEditComboBoxListView(this);
+    m_listView->setModel(m_model);
+    m_listView->installEventFilter(this);
+    m_listView->setToolTip(tr("Wählen Sie den Mangel aus, dem das Foto zugeordnet werden soll."));
+    m_listView->hide();
+
+    connect(m_textEdit->openButton(), &QToolButton::clicked, this,
+            &KVZTextEditComboBox::slot_tbOpenBoxClicked);
+    connect(m_listView, &QAbstractItemView::clicked, this, &KVZTextEditComboBox::slot_itemClicked);
+    connect(m_textEdit, &KVZTextEditComboBoxTextEdit::textModifiedByUser, this,
+            &KVZTextEditComboBox::slot_checkModifiedText);
+}
+
+QString KVZTextEditComboBox::longToolTip()
+{
+    return tr(
+        "<p style='white-space:pre'><b>Ein Foto einem vorhandenen Mangel zuordnen:</b><br>Wählen Sie "
+        "einen Mangel durch Klick auf den Pfeil rechts oben in diesem Feld.<br><br><b>Die Zuordnung "
+        "wieder aufheben:</b><br>Löschen Sie den Text im Feld Mängelbeschreibung.<br><br><b>Einen neuen "
+        "Mangel erfassen:</b><br>Geben Sie eine neue Mängelbeschreibung ein. Das Foto wird dem neuen "
+        "Mangel zugeordnet.<br><br><b>Die Mängelbeschreibung ändern:</b><br>Ändern Sie den "
+        "Mängelbeschreibungstext.<br>Der Mängelbeschreibungstext wird im Mangel<br>und bei allen dem "
+        "Mangel zugeordneten Fotos geändert.");
+}
+
+void KVZTextEditComboBox::addItem(const QString& text, int id)
+{
+    if (!text.trimmed().isEmpty())
+        m_model->addItem(text, id);
+}
+
+void KVZTextEditComboBox::setText(const QString& text)
+{
+    m_textEdit->setPlainText(text);
+}
+
+QString KVZTextEditComboBox::currentText() const
+{
+    return m_textEdit->toPlainText();
+}
+
+QStringList KVZTextEditComboBox::getLvModelStringList() const
+{
+    return m_model->getStringList();
+}
+
+void KVZTextEditComboBox::selectRow(const QModelIndex& index)
+{
+    m_listView->setCurrentIndex(index);
+}
+
+bool KVZTextEditComboBox::setCurrentId(const QString& text)
+{
+    const int id = m_model->idByText(text);
+    if (id == -1)
+        return false;
+    selectRow(m_model->indexById(id));
+    m_currentId = id;
+    setText(text);
+    return true;
+}
+
+bool KVZTextEditComboBox::setCurrentId(int id)
+{
+    const QModelIndex index = m_model->indexById(id);
+    if (!index.isValid()) {
+        m_currentId = -1;
+        return false;
+    }
+    selectRow(index);
+    m_currentId = id;
+    setText(index.data(Qt::DisplayRole).toString());
+    return true;
+}
+
+void KVZTextEditComboBox::resizeEditor(int w, int h)
+{
+    m_textEdit->resize(w, h);
+}
+
+void KVZTextEditComboBox::resizeListView(int w, int h)
+{
+    m_listView->resize(w, h);
+}
+
+void KVZTextEditComboBox::positionInParentWidget()
+{
+    if (positioned)
+        return;
+    const QPoint global = m_parent ? m_parent->mapToGlobal(pos()) : pos();
+    setGeometry(QRect(global, size()));
+    positioned = true;
+}
+
+bool KVZTextEditComboBox::keepOnScreen(const QSize& shown)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return false;
+    const QRect area = screen->geometry();
+    QPoint at = pos();
+    if (at.y() + shown.height() > area.height())
+        at.ry() -= shown.height();
+    if (at.x() < 0)
+        at.setX(0);
+    if (at.x() + shown.width() > area.width())
+        at.setX(area.width() - shown.width());
+    if (at == pos())
+        return false;
+    move(at);
+    return true;
+}
+
+void KVZTextEditComboBox::setWidgetMovedByEditor(const QPoint& position)
+{
+    movedByEditor = true;
+    savedPosition = position;
+}
+
+void KVZTextEditComboBox::resetWidgetMovedByEditor()
+{
+    if (movedByEditor)
+        move(savedPosition);
+}
+
+void KVZTextEditComboBox::slot_tbOpenBoxClicked()
+{
+    if (m_model->rowCount() == 0)
+        return;
+    m_listView->show();
+    m_listView->setGeometry(0, 0, width(), height());
+    m_listView->setFocus();
+}
+
+void KVZTextEditComboBox::slot_itemClicked(const QModelIndex& index)
+{
+    m_currentId = index.data(Qt::UserRole).toInt();
+    setText(index.data(Qt::DisplayRole).toString());
+    m_textEdit->setFocus();
+    m_textEdit->moveCursor(QTextCursor::End);
+    m_listView->hide();
+}
+
+void KVZTextEditComboBox::slot_checkModifiedText(const QString& text)
+{
+    setCurrentId(text);
+}
+
+bool KVZTextEditComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        if (watched == this)
+            return true;
+        if (watched == m_textEdit) {
+            qDebug() << "Tooltip";
+            if (!m_textEdit->showToolTip())
+                return true;
+            m_textEdit->setShowToolTip(false);
+            return false;
+        }
+    }
+    if (watched == m_listView && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        m_textEdit->setFocus();
+        m_listView->hide();
+        return true;
+    }
+    if (watched == m_textEdit && event->type() == QEvent::FocusOut && !m_textEdit->spellCheckBusy) {
+        // Whoever watches the picker (the item delegate) learns that the editing ended.
+        QFocusEvent focusOut(QEvent::FocusOut, static_cast<QFocusEvent*>(event)->reason());
+        QApplication::sendEvent(this, &focusOut);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void KVZTextEditComboBox::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    m_textEdit->setFocus();
+    m_textEdit->moveCursor(QTextCursor::End);
+}
+
+void KVZTextEditComboBox::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    positionInParentWidget();
+}

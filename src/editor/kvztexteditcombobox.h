@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QPoint>
+#include <QStringList>
+#include <QWidget>
+
+class KVZDocument;
+class KVZIntModel;
+class KVZTableView;
+class KVZTextEditComboBoxListView;
+class KVZTextEditComboBoxTextEdit;
+
+// The cell editor of a photo's deficiency: a frameless window with the description
+// and a list of the report's deficiencies. A listed text selects its deficiency;
+// any other text is kept for the delegate to create or rename one.
+class KVZTextEditComboBox : public QWidget
+{
+    Q_OBJECT
+public:
+    KVZTextEditComboBox(KVZTableView* view, QWidget* parent, bool showHint);
+
+    void setDocument(KVZDocument* document) { m_document = document; }
+    KVZDocument* document() const { return m_document; }
+
+    // Blank texts are not added.
+    void addItem(const QString& text, int id);
+    void setText(const QString& text);
+    bool setCurrentId(int id);
+    bool setCurrentId(const QString& text);
+    int currentId() const { return m_currentId; }
+    QString currentText() const;
+    QStringList getLvModelStringList() const;
+
+    void resizeEditor(int w, int h);
+    void resizeListView(int w, int h);
+    void positionInParentWidget();
+    // Moves this window so that a part of the given size at its top left lies on the
+    // screen; true when it moved.
+    bool keepOnScreen(const QSize& shown);
+
+    void setWidgetMovedByEditor(const QPoint& position);
+    void unsetWidgetMovedByEditor() { movedByEditor = false; }
+    void resetWidgetMovedByEditor();
+    bool isMovedByEditor() const { return movedByEditor; }
+    QPoint positionBeforeMove() const { return savedPosition; }
+
+    KVZIntModel* model() const { return m_model; }
+    KVZTextEditComboBoxTextEdit* textEdit() const { return m_textEdit; }
+    KVZTextEditComboBoxListView* listView() const { return m_listView; }
+    QWidget* parentWidgetAtStart() const { return m_parent; }
+
+    static QString longToolTip();
+
+public slots:
+    void slot_tbOpenBoxClicked();
+    void slot_itemClicked(const QModelIndex& index);
+    void slot_checkModifiedText(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void selectRow(const QModelIndex& index);
+
+    KVZTableView* m_view;
+    KVZDocument* m_document = nullptr;
+    KVZTextEditComboBoxListView* m_listView;
+    KVZIntModel* m_model;
+    KVZTextEditComboBoxTextEdit* m_textEdit;
+    QWidget* m_parent;
+    bool positioned = false;
+    int m_currentId = -1;
+    bool movedByEditor = false;
+    QPoint savedPosition;
+};

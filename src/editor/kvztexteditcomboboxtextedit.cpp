@@ -1,0 +1,153 @@
+#include "kvztexteditcomboboxtextedit.h"
+
+#include "kvztexteditcombobox.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextBlock>
+#include <QToolButton>
+
+namespace {
+constexpr int ButtonSize = 14;
+constexpr int MaxPrefixLength = 1000;
+const char* ButtonStyle =
+    "QToolButton {margin: 1px;border-color: #0c457e;border-style: outset;border-radius: 3px;border-width: "
+    "1px;color: black;background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #ffff6a, stop: 1 "
+    "#b4b4b4);}QToolButton:hover!pressed {background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
+    "stop: "
+    "0 #fbfd67, stop: 1 #fff7be);}";
+} // namespace
+
+KVZTextEditComboBoxTextEdit::KVZTextEditComboBoxTextEdit(QWidget* parent) : KVZSpellCheckerTextEdit(parent)
+{
+    button = new QToolButton(this);
+    button->resize(ButtonSize, ButtonSize);
+    button->setArrowType(Qt::DownArrow);
+    button->setCursor(Qt::ArrowCursor);
+    button->setToolTip(tr("Mängel-Auswahlliste öffnen"));
+    button->setStyleSheet(QLatin1String(ButtonStyle));
+    button->hide();
+    connect(this, &QTextEdit::cursorPositionChanged, this,
+            &KVZTextEditComboBoxTextEdit::slot_checkCursorPosition);
+}
+
+void KVZTextEditComboBoxTextEdit::setCompleter(QCompleter* completer)
+{
+    if (m_completer)
+        m_completer->disconnect(this);
+    m_completer = completer;
+    if (!m_completer)
+        return;
+    m_completer->setWidget(this);
+    m_completer->setCompletionMode(QCompleter::PopupCompletion);
+    connect(m_completer, QOverload<const QString&>::of(&QCompleter::activated), this,
+            &KVZTextEditComboBoxTextEdit::slot_insertCompletion);
+}
+
+void KVZTextEditComboBoxTextEdit::slot_insertCompletion(const QString& text)
+{
+    QTextCursor cursor = textCursor();
+    const int end = cursor.position();
+    cursor.setPosition(cursor.block().position());
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+    setTextCursor(cursor);
+}
+
+void KVZTextEditComboBoxTextEdit::keyPressEvent(QKeyEvent* event)
+{
+    const bool popupShown = m_completer && m_completer->popup()->isVisible();
+    if (popupShown) {
+        switch (event->key()) {
+        case Qt::Key_Enter:
+        case Qt::Key_Return:
+        case Qt::Key_Escape:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            event->ignore();
+            return;
+        default:
+            break;
+        }
+    }
+    KVZSpellCheckerTextEdit::keyPressEvent(event);
+    if (!m_completer || event->text().isEmpty())
+        return;
+    const QString prefix = toPlainText().trimmed();
+    if (prefix.isEmpty() || prefix.size() > MaxPrefixLength) {
+        m_completer->popup()->hide();
+        return;
+    }
+    m_completer->setCompletionPrefix(prefix);
+    if (m_completer->completionCount() == 0 ||
+        (m_completer->completionCount() == 1 && m_completer->currentCompletion() == prefix)) {
+        m_completer->popup()->hide();
+        return;
+    }
+    m_completer->popup()->setCurrentIndex(m_completer->completionModel()->index(0, 0));
+    QRect rect = cursorRect();
+    rect.setWidth(m_completer->popup()->sizeHintForColumn(0) +
+                  m_completer->popup()->verticalScrollBar()->sizeHint().width());
+    m_completer->complete(rect);
+}
+
+void KVZTextEditComboBoxTextEdit::placeButton(int scrollBarExtra)
+{
+    const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int bar = verticalScrollBar()->isVisible() ? verticalScrollBar()->width() + scrollBarExtra : 0;
+    button->move(width() - ButtonSize - frame - bar, frame + 1);
+}
+
+void KVZTextEditComboBoxTextEdit::slot_checkCursorPosition()
+{
+    placeButton(0);
+    button->setVisible(!cursorRect().intersects(button->geometry()));
+}
+
+void KVZTextEditComboBoxTextEdit::focusInEvent(QFocusEvent* event)
+{
+    placeButton(2);
+    button->show();
+    textAtFocusIn = toPlainText();
+    KVZSpellCheckerTextEdit::focusInEvent(event);
+}
+
+void KVZTextEditComboBoxTextEdit::focusOutEvent(QFocusEvent* event)
+{
+    button->hide();
+    if (toPlainText() != textAtFocusIn)
+        emit textModifiedByUser(toPlainText());
+    KVZSpellCheckerTextEdit::focusOutEvent(event);
+}
+
+void KVZTextEditComboBoxTextEdit::resizeEvent(QResizeEvent* event)
+{
+    KVZSpellCheckerTextEdit::resizeEvent(event);
+    placeButton(2);
+}
+
+void KVZTextEditComboBoxTextEdit::showEvent(QShowEvent* event)
+{
+    KVZSpellCheckerTextEdit::showEvent(event);
+    auto* editor = qobject_cast<KVZTextEditComboBox*>(parentWidget());
+    if (!editor)
+        return;
+    editor->positionInParentWidget();
+    editor->unsetWidgetMovedByEditor();
+    const QPoint before = editor->pos();
+    if (editor->keepOnScreen(size()))
+        editor->setWidgetMovedByEditor(before);
+    auto* completer = new QCompleter(editor->getLvModelStringList(), this);
+    completer->setFilterMode(Qt::MatchContains);
+    setCompleter(completer);
+}
+
+void KVZTextEditComboBoxTextEdit::hideEvent(QHideEvent* event)
+{
+    if (auto* editor = qobject_cast<KVZTextEditComboBox*>(parentWidget()))
+        editor->unsetWidgetMovedByEditor();
+    KVZSpellCheckerTextEdit::hideEvent(event);
+}

@@ -1,0 +1,321 @@
+#include "ckzcompanycombobox.h"
+#include "kvzcompanydialog.h"
+#include "kvzdialogs.h"
+#include "kvzdiaryfixture.h"
+#include "kvzdocument.h"
+#include "kvzdocumenthooks.h"
+#include "kvzintmodel.h"
+#include "kvzitemdelegate.h"
+#include "kvzmessagebox.h"
+#include "kvzsqltablemodel.h"
+#include "kvztableview.h"
+#include "kvztestsupport.h"
+#include "kvztexteditcombobox.h"
+#include "kvztexteditcomboboxtextedit.h"
+
+#include <QAbstractItemModelTester>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSettings>
+#include <QSqlQuery>
+
+using Kind = KVZItemDelegate::EDITOR;
+
+// The company picker with its quick-create dialog, and the deficiency picker.
+class TestPickers : public QObject
+{
+    Q_OBJECT
+
+    KvzTest::DiaryFixture* diary = nullptr;
+
+    int addCompany(int list, const QString& company, int category = 0)
+    {
+        KVZDocument* doc = diary->doc();
+        KVZSqlTableModel* model = list == 1 ? doc->modelCompany1() : doc->modelCompany2();
+        const int row = list == 1 ? doc->appendCompany1(QString()) : doc->appendCompany2();
+        model->setData(row, "company", company);
+        if (category)
+            model->setData(row, "category", category);
+        model->submitAll();
+        return model->data(model->rowCount() - 1, "id", Qt::EditRole).toInt();
+    }
+    static QStringList texts(QComboBox* combo)
+    {
+        QStringList result;
+        for (int i = 0; i < combo->count(); ++i)
+            result << combo->itemText(i);
+        return result;
+    }
+    // Answers the next quick-create dialog with these texts (and list for the both-list layout).
+    static void answerDialog(const QString& company, const QString& name, const QString& type, bool person)
+    {
+        KVZDialogs::setNextHandler([=](QDialog* dialog) {
+            auto* form = static_cast<KVZCompanyDialog*>(dialog);
+            if (person && form->rdBt_addPerson->isVisibleTo(form))
+                form->rdBt_addPerson->setChecked(true);
+            form->le_company->setText(company);
+            form->le_name->setText(name);
+            form->le_type->setText(type);
+            form->pBt_ok->click();
+            return form->result();
+        });
+    }
+    std::unique_ptr<CKzCompanyComboBox> picker(Kind kind)
+    {
+        auto combo = std::make_unique<CKzCompanyComboBox>();
+        combo->document = diary->doc();
+        combo->editorKind = kind;
+        KVZItemDelegate::set_company_data(diary->doc(), combo.get(), kind);
+        return combo;
+    }
+    void choose(CKzCompanyComboBox* combo, Kind kind, int index)
+    {
+        if (kind == KVZItemDelegate::EditorCompany1)
+            combo->slot_selectedPersonChanged(index);
+        else if (kind == KVZItemDelegate::EditorCompany1And2)
+            combo->slot_selectedEntryChanged(index);
+        else
+            combo->slot_selectedCompanyChanged(index);
+    }
+
+private slots:
+    void init()
+    {
+        diary = new KvzTest::DiaryFixture;
+        QVERIFY(diary->created());
+        QSettings().setValue("language", 31);
+        KVZMessageBox::clearShown();
+        KVZDialogs::clearShown();
+    }
+    void cleanup() { delete diary; }
+
+    void filling_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("entries");
+        // A new diary lists three persons by their type.
+        const QStringList persons{"Bauherr", "Bauleitung", "Architekt", "Bauherr"};
+        QTest::newRow("persons") << int(KVZItemDelegate::EditorCompany1) << QStringList{"Neu..."} + persons;
+        QTest::newRow("firms") << int(KVZItemDelegate::EditorCompany2)
+                               << QStringList{"Neu...", "Maler", "Maler"};
+        QTest::newRow("both") << int(KVZItemDelegate::EditorCompany1And2)
+                              << QStringList{"Neu..."} + persons + QStringList{"Maler", "Maler"};
+    }
+    void filling()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, entries);
+        addCompany(1, "Bauherr");
+        addCompany(1, "Eingefroren", -1);
+        addCompany(1, "");
+        addCompany(2, "Maler");
+        addCompany(2, "Maler");
+        addCompany(2, "Eingefroren", -2);
+        auto combo = picker(Kind(kind));
+        QStringList shown = texts(combo.get());
+        for (QString& text : shown)
+            text = text.trimmed();
+        QCOMPARE(shown.join("|"), entries.join("|"));
+        QCOMPARE(combo->itemData(0).toInt(), -1);
+        QVERIFY(combo->itemData(combo->count() - 1).toInt() != combo->itemData(combo->count() - 2).toInt());
+    }
+
+    void quickCreate_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("person");
+        QTest::addColumn<int>("list");
+        QTest::addColumn<bool>("atEnd");
+        QTest::newRow("person") << int(KVZItemDelegate::EditorCompany1) << true << 1 << true;
+        QTest::newRow("firm") << int(KVZItemDelegate::EditorCompany2) << false << 2 << true;
+        QTest::newRow("deficiency firm")
+            << int(KVZItemDelegate::EditorDeficiencyCompany) << false << 2 << true;
+        QTest::newRow("both: person") << int(KVZItemDelegate::EditorCompany1And2) << true << 1 << false;
+        QTest::newRow("both: firm") << int(KVZItemDelegate::EditorCompany1And2) << false << 2 << true;
+    }
+    void quickCreate()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, person);
+        QFETCH(int, list);
+        QFETCH(bool, atEnd);
+        addCompany(1, "Bauherr");
+        addCompany(2, "Maler");
+        auto combo = picker(Kind(kind));
+        diary->doc()->masterDataModified = false;
+        answerDialog("Neubau GmbH", "Huber", "Elektro", person);
+        choose(combo.get(), Kind(kind), 0);
+        const int at = atEnd ? combo->count() - 1 : 1;
+        QCOMPARE(combo->currentIndex(), at);
+        QVERIFY(combo->currentText().contains("Neubau GmbH"));
+        const int id = combo->currentData().toInt();
+        QCOMPARE(
+            diary->scalar(QString("SELECT category FROM company WHERE id=%1 AND lastname='Huber'").arg(id))
+                .toInt(),
+            list);
+        QCOMPARE(diary->scalar(QString("SELECT type FROM company WHERE id=%1").arg(id)).toString(),
+                 QString("Elektro"));
+        QVERIFY(diary->doc()->masterDataModified); // every picker kind, the combined one too
+        QVERIFY(doc_modified);
+    }
+
+    void cancelledOrFailedKeepsCell()
+    {
+        auto combo = picker(KVZItemDelegate::EditorCompany2);
+        const int entries = combo->count();
+        KVZDialogs::setNextResult(QDialog::Rejected);
+        combo->slot_selectedCompanyChanged(0);
+        QCOMPARE(combo->count(), entries);
+        QCOMPARE(combo->currentIndex(), 0);
+
+        // A company the database refuses: reported, nothing to write.
+        QSqlQuery(*KVZDocument::database())
+            .exec("CREATE TRIGGER refuse BEFORE INSERT ON company WHEN NEW.lastname='Fehler' "
+                  "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        const int rows = diary->doc()->modelCompany2()->rowCount();
+        answerDialog("Firma", "Fehler", "", false);
+        combo->slot_selectedCompanyChanged(0);
+        QCOMPARE(combo->count(), entries);
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(diary->doc()->modelCompany2()->rowCount(), rows);
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().icon, QMessageBox::Critical);
+    }
+
+    void dialogLayouts_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("choice");
+        QTest::newRow("firm") << KVZCompanyDialog::companyLayout << "Gewerk / Baufirma anlegen"
+                              << "Gewerk:" << 2 << false;
+        QTest::newRow("person") << KVZCompanyDialog::personLayout << "Am Bau beteiligte Person anlegen"
+                                << "Typ:" << 1 << false;
+        QTest::newRow("both") << KVZCompanyDialog::bothLayout << "Am Bau beteiligte Person / Baufirma anlegen"
+                              << "Gewerk:" << 2 << true;
+    }
+    void dialogLayouts()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, title);
+        QFETCH(QString, label);
+        QFETCH(int, mode);
+        QFETCH(bool, choice);
+        KVZCompanyDialog dialog(layout, nullptr);
+        QCOMPARE(dialog.windowTitle(), title);
+        QCOMPARE(dialog.lbl_type->text(), label);
+        QCOMPARE(dialog.mode(), mode);
+        QCOMPARE(dialog.gBx_changeType->isVisibleTo(&dialog), choice);
+        if (!choice) {
+            QCOMPARE(dialog.height(), 125);
+            return;
+        }
+        dialog.rdBt_addPerson->setChecked(true);
+        QCOMPARE(dialog.lbl_type->text(), QString("Typ:"));
+        QCOMPARE(dialog.mode(), int(KVZCompanyDialog::addPerson));
+    }
+
+    void dialogAnswers_data()
+    {
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("all empty") << ""
+                                   << "" << 42 << false << false;
+        QTest::newRow("firm only, German") << "Firma"
+                                           << "" << 42 << true << true;
+        QTest::newRow("blanks, own texts") << " "
+                                           << "" << 53 << true << true;
+        QTest::newRow("Spanish") << "Firma"
+                                 << "Huber" << 51 << true << false;
+    }
+    void dialogAnswers()
+    {
+        QFETCH(QString, company);
+        QFETCH(QString, name);
+        QFETCH(int, language);
+        QFETCH(bool, accepted);
+        QFETCH(bool, notice);
+        QSettings().setValue("language", language);
+        QSettings().remove("Messages/dontShowDataProtectionMsg");
+        for (int round = 0; round < 2; ++round) {
+            KVZMessageBox::clearShown();
+            KVZMessageBox::setNextCheckState(true);
+            KVZCompanyDialog dialog(KVZCompanyDialog::companyLayout, nullptr, diary->doc());
+            dialog.le_company->setText(company);
+            dialog.le_name->setText(name);
+            dialog.pBt_ok->click();
+            QCOMPARE(dialog.result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
+            QCOMPARE(dialog.company(), company);
+            // Ticked once, the notice stays silent.
+            QCOMPARE(KVZMessageBox::shown().size(), notice && round == 0 ? 1 : 0);
+        }
+    }
+
+    void intModel()
+    {
+        KVZIntModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.addItem("Fleck", 4);
+        model.addItem("Riss", 9);
+        model.addItem("Fleck", 11);
+        QCOMPARE(model.idByText("Fleck"), 4);
+        QCOMPARE(model.idByText("fleck"), -1);
+        QCOMPARE(model.indexById(9).row(), 1);
+        QVERIFY(!model.indexById(5).isValid());
+        QCOMPARE(model.index(1, 0).data(Qt::UserRole).toInt(), 9);
+        QVERIFY(!model.index(3, 0).data(Qt::UserRole).isValid());
+    }
+
+    void deficiencyPickerSelection()
+    {
+        KVZTextEditComboBox picker(nullptr, nullptr, false);
+        picker.addItem("   ", 1);
+        picker.addItem(" Fleck ", 2);
+        picker.addItem("Riss", 3);
+        QCOMPARE(picker.getLvModelStringList(), QStringList({" Fleck ", "Riss"}));
+        QVERIFY(picker.setCurrentId(3));
+        QCOMPARE(picker.currentText(), QString("Riss"));
+        QVERIFY(!picker.setCurrentId(QString("Kratzer")));
+        QCOMPARE(picker.currentId(), 3);
+        QVERIFY(picker.setCurrentId(QString(" Fleck ")));
+        QCOMPARE(picker.currentId(), 2);
+        QVERIFY(!picker.setCurrentId(7));
+        QCOMPARE(picker.currentId(), -1);
+        QCOMPARE(picker.currentText(), QString(" Fleck "));
+        QVERIFY(picker.textEdit()->toolTip().isEmpty());
+    }
+
+    void deficiencyPickerStaysOnScreen()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QWidget parent;
+        parent.setGeometry(screen);
+        KVZTextEditComboBox picker(nullptr, &parent, true);
+        picker.addItem("Fleck", 2);
+        picker.resize(100, 40);
+        picker.resizeEditor(100, 40);
+        picker.resizeListView(200, 80);
+        picker.move(10, screen.height() - 20);
+        picker.show();
+        QCOMPARE(picker.y(), screen.height() - 20 - 40); // up by the text field's height
+        QVERIFY(picker.isMovedByEditor());
+        picker.slot_tbOpenBoxClicked();
+        QCOMPARE(picker.y(), screen.height() - 20 - 80); // up by the list's height instead
+        picker.slot_itemClicked(picker.model()->index(0, 0));
+        QCOMPARE(picker.currentId(), 2);
+        QCOMPARE(picker.size(), QSize(100, 40));
+        QCOMPARE(picker.y(), screen.height() - 20 - 40);
+    }
+};
+
+KVZ_TEST_MAIN(TestPickers)
+#include "tst_pickers.moc"
