@@ -67,6 +67,8 @@ struct KVZShellHooks
     std::function<void()> deleteReport;
     std::function<void()> changeReportAuthor;
     std::function<bool(const QDate& date)> gotoDate;
+    // Id of the report the editor shows (-1 for none).
+    std::function<int()> currentReportId;
 
     static KVZShellHooks& instance();
     // Back to the empty hooks (tests).
