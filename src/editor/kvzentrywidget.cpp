@@ -42,16 +42,25 @@ const QList<KVZEntryWidget::Section>& KVZEntryWidget::sections()
         {&U::entrydataAttendees, &D::modelEntryAttendee, {{"company_id", P, 50}, {"comment", P, 50}}},
         {&U::entrydataWorkforce,
          &D::modelEntryWorkforce,
-         {{"company_id", P, 30}, {"comment", P, 30}, {"person_count", F, 34}, {"person_type", P, 40},
+         {{"company_id", P, 30},
+          {"comment", P, 30},
+          {"person_count", F, 34},
+          {"person_type", P, 40},
           {"man_hours", F, 70}}},
-        {&U::entrydataDelay, &D::modelEntryDelay, {{"description", P, 37}, {"company_id", P, 37}, {"date", P, 16}}},
+        {&U::entrydataDelay,
+         &D::modelEntryDelay,
+         {{"description", P, 37}, {"company_id", P, 37}, {"date", P, 16}}},
         {&U::entrydataObstruction,
          &D::modelEntryObstruction,
          {{"description", P, 37}, {"company_id", P, 37}, {"date", P, 16}}},
         {&U::entrydataDfcy,
          &D::modelEntryDfcy,
-         {{"roomname", P, 15}, {"roombook_number", P, 15}, {"description", P, 40}, {"company_id", P, 30},
-          {"date", F, 70}, {"image_cnt", F, 40}}},
+         {{"roomname", P, 15},
+          {"roombook_number", P, 15},
+          {"description", P, 40},
+          {"company_id", P, 30},
+          {"date", F, 70},
+          {"image_cnt", F, 40}}},
         {&U::entrydataAcceptance, &D::modelEntryAcceptance, {{"description", P, 50}, {"company_id", P, 50}}},
         {&U::entrydataDirective, &D::modelEntryDirective, {{"description", P, 50}, {"company_id", P, 50}}},
         {&U::entrydataAuxiliaryService,
@@ -59,25 +68,46 @@ const QList<KVZEntryWidget::Section>& KVZEntryWidget::sections()
          {{"description", P, 50}, {"company_id", P, 50}}},
         {&U::entrydataConstructionMeasures,
          &D::modelEntryConstructionmeasure,
-         {{"description", P, 18}, {"timefrom", P, 14}, {"timeto", P, 14}, {"location", P, 18}, {"kks", P, 18},
+         {{"description", P, 18},
+          {"timefrom", P, 14},
+          {"timeto", P, 14},
+          {"location", P, 18},
+          {"kks", P, 18},
           {"company_id", P, 18}}},
         {&U::entrydataConstructionMaterial,
          &D::modelEntryConstructionmaterial,
-         {{"company_id", P, 17}, {"material", P, 21}, {"quantity", F, 60}, {"unit", F, 60}, {"process", P, 12},
-          {"note", P, 14}, {"material_temperature", F, 35}, {"conditions", P, 12}, {"workflow", P, 12},
+         {{"company_id", P, 17},
+          {"material", P, 21},
+          {"quantity", F, 60},
+          {"unit", F, 60},
+          {"process", P, 12},
+          {"note", P, 14},
+          {"material_temperature", F, 35},
+          {"conditions", P, 12},
+          {"workflow", P, 12},
           {"document", P, 12}}},
         {&U::entrydataScheduledDelivery,
          &D::modelEntryScheduleddelivery,
-         {{"deliverynumber", P, 10}, {"deliveryindex", P, 10}, {"deliverydate", P, 20}, {"company_id", P, 20},
-          {"comment", P, 20}, {"document", P, 20}}},
+         {{"deliverynumber", P, 10},
+          {"deliveryindex", P, 10},
+          {"deliverydate", P, 20},
+          {"company_id", P, 20},
+          {"comment", P, 20},
+          {"document", P, 20}}},
         {&U::entrydataTelephoneNotice,
          &D::modelEntryTelephoneNotice,
          {{"description", P, 42}, {"company_id", P, 42}, {"time", P, 16}}},
         {&U::entrydataConcern, &D::modelEntryConcern, {{"description", P, 50}, {"company_id", P, 50}}},
         {&U::entrydataEquipment,
          &D::modelEntryEquipment,
-         {{"equipment", P, 20}, {"operating_zone", P, 21}, {"company_id", P, 20}, {"entry_time", F, 55},
-          {"exit_time", F, 55}, {"operating_time", F, 65}, {"downtime", F, 65}, {"downtime_reasons", P, 22},
+         {{"equipment", P, 20},
+          {"operating_zone", P, 21},
+          {"company_id", P, 20},
+          {"entry_time", F, 55},
+          {"exit_time", F, 55},
+          {"operating_time", F, 65},
+          {"downtime", F, 65},
+          {"downtime_reasons", P, 22},
           {"comment", P, 17}}},
     };
     return list;
@@ -160,13 +190,13 @@ KVZEntryWidget::~KVZEntryWidget()
 
 QList<QPushButton*> KVZEntryWidget::unavailableButtons() const
 {
-    return {ui.pushButtonPhotos1,      ui.pushButtonPhotos2,         ui.pushButtonPhotos3,
-            ui.pushButtonPhotos4,      ui.pushButtonPhotos5,         ui.pushButtonSketch1,
-            ui.pushButtonSketch2,      ui.pushButtonSketch3,         ui.pbAudio,
-            ui.pbStartVondrasuite,     ui.pbPrintTimeRecording,      ui.pbPrintEquipmentList,
-            ui.pbPrintDfcyList,        ui.pbPrintObstructionList,    ui.pbPrintDelayList,
-            ui.pbPrintDirectiveList,   ui.pbPrintAuxiliaryServiceList, ui.pbPrintMaterialList,
-            ui.pbPrintMeasureList,     ui.pbPrintDeliveryList};
+    return {ui.pushButtonPhotos1,    ui.pushButtonPhotos2,           ui.pushButtonPhotos3,
+            ui.pushButtonPhotos4,    ui.pushButtonPhotos5,           ui.pushButtonSketch1,
+            ui.pushButtonSketch2,    ui.pushButtonSketch3,           ui.pbAudio,
+            ui.pbStartVondrasuite,   ui.pbPrintTimeRecording,        ui.pbPrintEquipmentList,
+            ui.pbPrintDfcyList,      ui.pbPrintObstructionList,      ui.pbPrintDelayList,
+            ui.pbPrintDirectiveList, ui.pbPrintAuxiliaryServiceList, ui.pbPrintMaterialList,
+            ui.pbPrintMeasureList,   ui.pbPrintDeliveryList};
 }
 
 QString KVZEntryWidget::registerName(RegisterNames n)
@@ -336,18 +366,18 @@ void KVZEntryWidget::bindSections(int reportId)
 
 void KVZEntryWidget::connectModels(int reportId)
 {
-    connect(doc->modelEntryAll(), &QAbstractItemModel::dataChanged, this, &KVZEntryWidget::dataChangedHandler);
+    connect(doc->modelEntryAll(), &QAbstractItemModel::dataChanged, this,
+            &KVZEntryWidget::dataChangedHandler);
     const QList<KVZSqlTableModel*> models = sectionModels(reportId);
     for (KVZSqlTableModel* model : models) {
         connect(model, &QAbstractItemModel::dataChanged, this, &KVZEntryWidget::dataChangedHandler);
         // A removed row is pending like a changed one; without this a later move would
         // revert the removal after its dependent records were already deleted.
         connect(model, &QAbstractItemModel::rowsRemoved, this, &KVZEntryWidget::markDirty);
-        connect(model, &QAbstractItemModel::headerDataChanged, this,
-                [this](Qt::Orientation orientation) {
-                    if (orientation == Qt::Vertical)
-                        markDirty();
-                });
+        connect(model, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation orientation) {
+            if (orientation == Qt::Vertical)
+                markDirty();
+        });
     }
     const QList<KVZTableView*> views = sectionViews();
     for (int i = 0; i < views.size(); ++i)

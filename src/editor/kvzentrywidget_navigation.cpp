@@ -194,9 +194,8 @@ QString KVZEntryWidget::dictationIcon(int status)
 
 void KVZEntryWidget::updateDictationIcon()
 {
-    const int audioId = doc->modelEntryAll()
-                            ->data(entryRow, QStringLiteral("progress_audio_id"), Qt::EditRole)
-                            .toInt();
+    const int audioId =
+        doc->modelEntryAll()->data(entryRow, QStringLiteral("progress_audio_id"), Qt::EditRole).toInt();
     int status = 0;
     if (audioId >= 1) {
         QSqlQuery query(*KVZDocument::database());
@@ -220,8 +219,8 @@ void KVZEntryWidget::enableGui(bool on)
              ui.entrydataEnvWeather1, ui.entrydataEnvTemperature, ui.entrydataEnvWeather2,
              ui.entrydataEnvHumidity, ui.entrydataEnvWeather3, ui.entrydataEnvTime, ui.entrydataProgress,
              ui.entrydataTests, ui.entrydataIntervention, ui.entrydataSpecialIncident, ui.entrydataNotice,
-             ui.entrydataConstructionMaterialSample, ui.entrydataPrintTelephoneNotice, ui.entrydataPrintNotice,
-             ui.pushButtonFinish})
+             ui.entrydataConstructionMaterialSample, ui.entrydataPrintTelephoneNotice,
+             ui.entrydataPrintNotice, ui.pushButtonFinish})
         widget->setEnabled(on);
     for (KVZTableView* view : sectionViews()) {
         view->setDragEnabled(on);
