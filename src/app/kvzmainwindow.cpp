@@ -55,6 +55,7 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
     connect(document, &KVZDocument::documentOpened, this, &KVZMainWindow::slotDocumentOpened);
     connect(document, &KVZDocument::documentClosed, this, &KVZMainWindow::slotDocumentClosed);
     connectNavigation();
+    connectEntryWidget();
     buildCompaction();
     createDocument(false);
 
@@ -89,6 +90,7 @@ KVZMainWindow::~KVZMainWindow()
     documentHooks.isInSyncFilelist = nullptr;
     documentHooks.compactDB = nullptr;
     KVZShellHooks::instance().editAutoTexts = nullptr;
+    disconnectEntryWidget();
 }
 
 void KVZMainWindow::readCloudSettings()
@@ -332,34 +334,34 @@ void KVZMainWindow::slot_dockWidgetEntryList_doEntryAllAlterNumber(int)
     updateGui();
 }
 
-void KVZMainWindow::showReportOfRow(int row)
+// False when the editor kept its report because its edits could not be written.
+bool KVZMainWindow::showReportOfRow(int row)
 {
     const KVZShellHooks& hooks = KVZShellHooks::instance();
     if (hooks.submitEdits)
         hooks.submitEdits();
     if (hooks.gotoRow)
         hooks.gotoRow(row);
-    KzEventsController::instance()->send_event(EVENT_CURRENT_REPORT_ROW, row);
+    const int shown = getCurrentWidgetEntryRow();
+    KzEventsController::instance()->send_event(EVENT_CURRENT_REPORT_ROW, shown);
+    return shown == row;
 }
 
 void KVZMainWindow::slot_dockWidgetEntryList_doEntryAllCopy(int row)
 {
-    showReportOfRow(row);
-    if (KVZShellHooks::instance().copyReport)
+    if (showReportOfRow(row) && KVZShellHooks::instance().copyReport)
         KVZShellHooks::instance().copyReport();
 }
 
 void KVZMainWindow::slot_dockWidgetEntryList_doEntryAllDelete(int row)
 {
-    showReportOfRow(row);
-    if (KVZShellHooks::instance().deleteReport)
+    if (showReportOfRow(row) && KVZShellHooks::instance().deleteReport)
         KVZShellHooks::instance().deleteReport();
 }
 
 void KVZMainWindow::slot_dockWidgetEntryList_doEntryAllChangeUID(int row)
 {
-    showReportOfRow(row);
-    if (KVZShellHooks::instance().changeReportAuthor)
+    if (showReportOfRow(row) && KVZShellHooks::instance().changeReportAuthor)
         KVZShellHooks::instance().changeReportAuthor();
 }
 

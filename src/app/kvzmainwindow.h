@@ -178,7 +178,9 @@ private:
     void showEntryListHint();
     void showEntryDateHint();
     void setCloudSyncActions(bool synchronised);
-    void showReportOfRow(int row);
+    bool showReportOfRow(int row);
+    void connectEntryWidget();
+    void disconnectEntryWidget();
 
     QString activeCloudFolder(bool silent) const;
     bool isInsideCloudFolder(const QString& path) const;

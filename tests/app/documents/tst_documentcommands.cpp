@@ -176,7 +176,10 @@ private slots:
         QVERIFY(KVZMessageBox::shown().isEmpty());
         QCOMPARE(w->recentFileList, QStringList{a});
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(receiver.rows, QList<int>{-1}); // no editor: no report shown
+        // The new diary's one report stays shown and selected.
+        QVERIFY(!receiver.rows.isEmpty());
+        QCOMPARE(receiver.rows.last(), 0);
+        QCOMPARE(w->getCurrentWidgetEntryRow(), 0);
         // Going on to another command without changes writes nothing and asks nothing.
         QCOMPARE(w->saveDocument(false, false), 0);
         QVERIFY(KVZMessageBox::shown().isEmpty());

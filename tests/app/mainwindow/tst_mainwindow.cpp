@@ -6,10 +6,12 @@
 #include "kvzcompleter.h"
 #include "kvzcompleterlineedit.h"
 #include "kvzdialogs.h"
+#include "kvzallentrytablemodel.h"
 #include "kvzdocument.h"
 #include "kvzentrydatewidget.h"
 #include "kvzentrylistwidget.h"
 #include "kvzentryselectorwidget.h"
+#include "kvzentrywidget.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmainwindow.h"
 #include "kvzmenucommands.h"
@@ -26,6 +28,7 @@
 #include <QDockWidget>
 #include <QMenuBar>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -340,16 +343,34 @@ private slots:
         QVERIFY(w->ui.actionEntryAlterNumber->isEnabled());
     }
 
+    // Three stored reports in the window's new document; the editor shows the first.
+    static void addReports(KVZMainWindow* w)
+    {
+        KVZDocument* doc = w->document;
+        for (int i = 0; i < 3; ++i)
+            doc->appendEntry();
+        doc->modelEntryAll()->submitAll();
+        w->ui.widgetEntry->actionToFirst();
+    }
+
+    static QString storedWeather(int row)
+    {
+        const int id = KVZDocument::theDocument->modelEntryAll()->data(row, QStringLiteral("id"), Qt::EditRole).toInt();
+        QSqlQuery query(*KVZDocument::database());
+        query.exec(QStringLiteral("SELECT env_weather1 FROM entry WHERE id = %1").arg(id));
+        return query.next() ? query.value(0).toString() : QString();
+    }
+
     void reportListCommandsGoThroughTheEditor()
     {
         QStringList calls;
         auto& hooks = KVZShellHooks::instance();
-        hooks.submitEdits = [&] { calls << "submit"; };
-        hooks.gotoRow = [&](int row) { calls << QStringLiteral("goto %1").arg(row); };
         hooks.copyReport = [&] { calls << "copy"; };
         hooks.deleteReport = [&] { calls << "delete"; };
         hooks.changeReportAuthor = [&] { calls << "author"; };
         auto w = makeWindow();
+        addReports(w.get());
+        KVZEntryWidget* editor = w->ui.widgetEntry;
         struct Rows : QObject
         {
             QList<int> rows;
@@ -359,35 +380,62 @@ private slots:
                     rows << k->argument(0).toInt();
             }
         } receiver;
-        KzEventsController::instance()->append(&receiver, EVENT_CURRENT_REPORT_ROW);
-        w->slot_dockWidgetEntryList_doEntryAllCopy(4);
-        w->slot_dockWidgetEntryList_doEntryAllDelete(2);
-        w->slot_dockWidgetEntryList_doEntryAllChangeUID(0);
-        QCOMPARE(calls, (QStringList{"submit", "goto 4", "copy", "submit", "goto 2", "delete", "submit",
-                                     "goto 0", "author"}));
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(receiver.rows, (QList<int>{4, 2, 0}));
+        KzEventsController::instance()->append(&receiver, EVENT_CURRENT_REPORT_ROW);
+        // Every command first writes the edit of the shown report, then moves.
+        const struct
+        {
+            std::function<void(int)> command;
+            int row;
+        } steps[] = {{[&](int r) { w->slot_dockWidgetEntryList_doEntryAllCopy(r); }, 2},
+                     {[&](int r) { w->slot_dockWidgetEntryList_doEntryAllDelete(r); }, 1},
+                     {[&](int r) { w->slot_dockWidgetEntryList_doEntryAllChangeUID(r); }, 0}};
+        for (const auto& step : steps) {
+            const int before = editor->currentRow();
+            w->document->modelEntryAll()->setData(before, QStringLiteral("env_weather1"),
+                                                  QStringLiteral("Regen %1").arg(before));
+            QVERIFY(editor->isDirty());
+            step.command(step.row);
+            QCOMPARE(storedWeather(before), QStringLiteral("Regen %1").arg(before));
+            QCOMPARE(editor->currentRow(), step.row);
+        }
+        QCOMPARE(calls, (QStringList{"copy", "delete", "author"}));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(receiver.rows, (QList<int>{2, 1, 0}));
         KzEventsController::instance()->remove(&receiver);
     }
 
-    void calendarClickNeedsADocument()
+    void databaseCleanUpWritesTheShownReportFirst()
     {
-        QDate asked;
-        KVZShellHooks::instance().gotoDate = [&](const QDate& d) {
-            asked = d;
-            return false;
-        };
         auto w = makeWindow();
-        bool found = true;
+        addReports(w.get());
+        w->document->modelEntryAll()->setData(0, QStringLiteral("env_weather1"), QStringLiteral("Nebel"));
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        KVZFileDialogHelper::setNextFileName(dir.filePath(QStringLiteral("bereinigt.kz2")));
+        w->ui.actionCompactDB->trigger();
+        QCOMPARE(w->document->getFilepath(), dir.filePath(QStringLiteral("bereinigt.kz2")));
+        QCOMPARE(storedWeather(0), QStringLiteral("Nebel"));
+        QVERIFY(!w->ui.widgetEntry->isDirty());
+    }
+
+    void calendarClickShowsTheReportOfTheDate()
+    {
+        auto w = makeWindow();
+        addReports(w.get());
+        w->document->modelEntryAll()->setData(1, QStringLiteral("inspection_date"), QDate(2026, 5, 4));
+        w->document->modelEntryAll()->submitAll();
+        bool found = false;
         w->slot_dockWidgetEntryDate_dateSelected(QDate(2026, 5, 4), found);
+        QVERIFY(found);
+        QCOMPARE(w->getCurrentWidgetEntryRow(), 1);
+        w->slot_dockWidgetEntryDate_dateSelected(QDate(2026, 5, 5), found);
         QVERIFY(!found); // a date without a report
-        QCOMPARE(asked, QDate(2026, 5, 4));
+        QCOMPARE(w->getCurrentWidgetEntryRow(), 1);
         QVERIFY(w->closeDocument(false));
-        asked = QDate();
-        found = false;
+        found = true;
         w->slot_dockWidgetEntryDate_dateSelected(QDate(2026, 5, 4), found);
-        QVERIFY(!asked.isValid());
-        QVERIFY(!found);
+        QVERIFY(found); // untouched without a document
+        QCOMPARE(w->getCurrentWidgetEntryRow(), -1);
     }
 
     void navigationDocksFollowTheDocument()
@@ -412,13 +460,14 @@ private slots:
     void searchHitPreviewSubmitsFirst()
     {
         QStringList calls;
+        auto w = makeWindow();
+        // in place of the editor's submit, which the window filled
         auto& hooks = KVZShellHooks::instance();
         hooks.submitEdits = [&] { calls << "submit"; };
         hooks.previewSearchHit = [&](int id, const QString& term, bool caseSensitive, bool wholeWord) {
             calls
                 << QStringLiteral("preview %1 %2 %3 %4").arg(id).arg(term).arg(caseSensitive).arg(wholeWord);
         };
-        auto w = makeWindow();
         w->show();
         emit w->dockWidgetSearch->entryClicked(7, QStringLiteral("Riss"), true, false);
         QCOMPARE(calls, (QStringList{"submit", "preview 7 Riss 1 0"}));

@@ -1,0 +1,459 @@
+#include "kvzentrywidget.h"
+
+#include "kvzallentrytablemodel.h"
+#include "kvzcompleter.h"
+#include "kvzdatawidgetmapper.h"
+#include "kvzdocument.h"
+#include "kvzspellcheckercompletertextedit.h"
+#include "kvztableview.h"
+#include "kzevent.h"
+#include "kzeventscontroller.h"
+
+#include <QHeaderView>
+#include <QSqlRecord>
+
+namespace {
+// The translated tab titles, refilled by every construction of an editor.
+QStringList registerNames;
+
+struct Column
+{
+    const char* name;
+    KVZTableView::COLUMNWIDTH_TYPE type;
+    int width;
+};
+constexpr auto P = KVZTableView::COLUMNWIDTH_PERCENT;
+constexpr auto F = KVZTableView::COLUMNWIDTH_FIXED;
+} // namespace
+
+// One section table: its view, the document's model of a report and the columns shown.
+struct KVZEntryWidget::Section
+{
+    KVZTableView* Ui_KVZEntryWidgetClass::*view;
+    KVZSqlTableModel* (KVZDocument::*model)(int);
+    QList<Column> columns;
+};
+
+const QList<KVZEntryWidget::Section>& KVZEntryWidget::sections()
+{
+    using U = Ui_KVZEntryWidgetClass;
+    using D = KVZDocument;
+    static const QList<Section> list{
+        {&U::entrydataAttendees, &D::modelEntryAttendee, {{"company_id", P, 50}, {"comment", P, 50}}},
+        {&U::entrydataWorkforce,
+         &D::modelEntryWorkforce,
+         {{"company_id", P, 30},
+          {"comment", P, 30},
+          {"person_count", F, 34},
+          {"person_type", P, 40},
+          {"man_hours", F, 70}}},
+        {&U::entrydataDelay,
+         &D::modelEntryDelay,
+         {{"description", P, 37}, {"company_id", P, 37}, {"date", P, 16}}},
+        {&U::entrydataObstruction,
+         &D::modelEntryObstruction,
+         {{"description", P, 37}, {"company_id", P, 37}, {"date", P, 16}}},
+        {&U::entrydataDfcy,
+         &D::modelEntryDfcy,
+         {{"roomname", P, 15},
+          {"roombook_number", P, 15},
+          {"description", P, 40},
+          {"company_id", P, 30},
+          {"date", F, 70},
+          {"image_cnt", F, 40}}},
+        {&U::entrydataAcceptance, &D::modelEntryAcceptance, {{"description", P, 50}, {"company_id", P, 50}}},
+        {&U::entrydataDirective, &D::modelEntryDirective, {{"description", P, 50}, {"company_id", P, 50}}},
+        {&U::entrydataAuxiliaryService,
+         &D::modelEntryAuxiliaryservice,
+         {{"description", P, 50}, {"company_id", P, 50}}},
+        {&U::entrydataConstructionMeasures,
+         &D::modelEntryConstructionmeasure,
+         {{"description", P, 18},
+          {"timefrom", P, 14},
+          {"timeto", P, 14},
+          {"location", P, 18},
+          {"kks", P, 18},
+          {"company_id", P, 18}}},
+        {&U::entrydataConstructionMaterial,
+         &D::modelEntryConstructionmaterial,
+         {{"company_id", P, 17},
+          {"material", P, 21},
+          {"quantity", F, 60},
+          {"unit", F, 60},
+          {"process", P, 12},
+          {"note", P, 14},
+          {"material_temperature", F, 35},
+          {"conditions", P, 12},
+          {"workflow", P, 12},
+          {"document", P, 12}}},
+        {&U::entrydataScheduledDelivery,
+         &D::modelEntryScheduleddelivery,
+         {{"deliverynumber", P, 10},
+          {"deliveryindex", P, 10},
+          {"deliverydate", P, 20},
+          {"company_id", P, 20},
+          {"comment", P, 20},
+          {"document", P, 20}}},
+        {&U::entrydataTelephoneNotice,
+         &D::modelEntryTelephoneNotice,
+         {{"description", P, 42}, {"company_id", P, 42}, {"time", P, 16}}},
+        {&U::entrydataConcern, &D::modelEntryConcern, {{"description", P, 50}, {"company_id", P, 50}}},
+        {&U::entrydataEquipment,
+         &D::modelEntryEquipment,
+         {{"equipment", P, 20},
+          {"operating_zone", P, 21},
+          {"company_id", P, 20},
+          {"entry_time", F, 55},
+          {"exit_time", F, 55},
+          {"operating_time", F, 65},
+          {"downtime", F, 65},
+          {"downtime_reasons", P, 22},
+          {"comment", P, 17}}},
+    };
+    return list;
+}
+
+KVZEntryWidget::KVZEntryWidget(QWidget* parent) : QWidget(parent)
+{
+    ui.setupUi(this);
+
+    registerNames.clear();
+    for (int i = 0; i < ui.tabWidget->count(); ++i)
+        registerNames.append(ui.tabWidget->tabText(i));
+
+    updateGui();
+
+    connect(ui.pushButtonSave, &QPushButton::clicked, this, [this] { actionSubmit(); });
+
+    const QList<KVZTableView*> views = sectionViews();
+    for (KVZTableView* view : views) {
+        view->setDragEnabled(true);
+        view->setAcceptDrops(true);
+        view->setDropIndicatorShown(true);
+    }
+    configureViews(true);
+
+    struct CompleterField
+    {
+        int registerIndex;
+        const char* title;
+        int column;
+    };
+    const CompleterField weather[] = {{REGISTER_PROGRESS, QT_TR_NOOP("Witterung Bewölkung"), 1},
+                                      {REGISTER_PROGRESS, QT_TR_NOOP("Witterung Niederschlag"), 2},
+                                      {REGISTER_PROGRESS, QT_TR_NOOP("Witterung Wind"), 3}};
+    KVZCompleterLineEdit* weatherEdits[] = {ui.entrydataEnvWeather1, ui.entrydataEnvWeather2,
+                                            ui.entrydataEnvWeather3};
+    for (int i = 0; i < 3; ++i) {
+        weatherEdits[i]->setCompleterData(weather[i].registerIndex, tr(weather[i].title), 14, QString(),
+                                          weather[i].column);
+        weatherEdits[i]->createCompleter();
+    }
+    const CompleterField texts[] = {{REGISTER_PROGRESS, QT_TR_NOOP("Leistungsstand"), 5},
+                                    {REGISTER_NOTES, QT_TR_NOOP("Prüfungen"), 6},
+                                    {REGISTER_SITE_PROCESS, QT_TR_NOOP("Eingriffe"), 7},
+                                    {REGISTER_PROGRESS, QT_TR_NOOP("Vorkommnisse"), 8},
+                                    {REGISTER_NOTES, QT_TR_NOOP("Notizen"), 9}};
+    KVZRichTextEdit* textEdits[] = {ui.entrydataProgress, ui.entrydataTests, ui.entrydataIntervention,
+                                    ui.entrydataSpecialIncident, ui.entrydataNotice};
+    for (int i = 0; i < 5; ++i) {
+        textEdits[i]->setCompleter(new KVZCompleter(texts[i].registerIndex, tr(texts[i].title), 14, QString(),
+                                                    texts[i].column, textEdits[i]->editor()));
+    }
+
+    KzEventsController::instance()->append(this, EVENT_GOTO_REPORT);
+
+    ui.pushButtonSave->setEnabled(false);
+    ui.pushButtonSave->hide();
+    ui.pushButtonRevert->setEnabled(false);
+    ui.pushButtonRevert->hide();
+    ui.pbSynch->setStyleSheet(QStringLiteral("text-align:left;"));
+    ui.pbSynch->hide();
+    ui.pushButtonFinish->setStyleSheet(QStringLiteral("text-align:left;"));
+
+    for (KVZRichTextEdit* edit : {ui.entrydataProgress, ui.entrydataSpecialIncident, ui.entrydataIntervention,
+                                  ui.entrydataTests, ui.entrydataNotice}) {
+        edit->editor()->enableLargeEditorButton(true);
+        edit->editor()->positionLargeEditorButton();
+    }
+
+    // The photo windows, sketches, dictations, list printouts and the defect manager
+    // are not part of this program yet.
+    for (QPushButton* button : unavailableButtons())
+        button->setEnabled(false);
+}
+
+KVZEntryWidget::~KVZEntryWidget()
+{
+    KzEventsController::instance()->remove(this);
+}
+
+QList<QPushButton*> KVZEntryWidget::unavailableButtons() const
+{
+    return {ui.pushButtonPhotos1,    ui.pushButtonPhotos2,           ui.pushButtonPhotos3,
+            ui.pushButtonPhotos4,    ui.pushButtonPhotos5,           ui.pushButtonSketch1,
+            ui.pushButtonSketch2,    ui.pushButtonSketch3,           ui.pbAudio,
+            ui.pbStartVondrasuite,   ui.pbPrintTimeRecording,        ui.pbPrintEquipmentList,
+            ui.pbPrintDfcyList,      ui.pbPrintObstructionList,      ui.pbPrintDelayList,
+            ui.pbPrintDirectiveList, ui.pbPrintAuxiliaryServiceList, ui.pbPrintMaterialList,
+            ui.pbPrintMeasureList,   ui.pbPrintDeliveryList};
+}
+
+QString KVZEntryWidget::registerName(RegisterNames n)
+{
+    if (n < 0 || n >= registerNames.size())
+        return QString();
+    return registerNames.at(n);
+}
+
+QList<KVZTableView*> KVZEntryWidget::sectionViews() const
+{
+    QList<KVZTableView*> views;
+    for (const Section& section : sections())
+        views.append(ui.*section.view);
+    return views;
+}
+
+QList<KVZSqlTableModel*> KVZEntryWidget::sectionModels(int reportId) const
+{
+    QList<KVZSqlTableModel*> models;
+    for (const Section& section : sections())
+        models.append((doc->*section.model)(reportId));
+    return models;
+}
+
+void KVZEntryWidget::configureViews(bool editable)
+{
+    const auto triggers = QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                          QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
+    for (KVZTableView* view : sectionViews()) {
+        if (editable) {
+            view->setEditTriggers(triggers);
+            view->setSelectionMode(QAbstractItemView::SingleSelection);
+            view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        } else {
+            view->setEditTriggers(QAbstractItemView::AllEditTriggers);
+            view->setSelectionMode(QAbstractItemView::NoSelection);
+        }
+    }
+}
+
+void KVZEntryWidget::AddMappings()
+{
+    KVZAllEntryTableModel* model = doc->modelEntryAll();
+    mapper->setModel(model);
+    mapper->setSubmitPolicy(KVZDataWidgetMapper::SUBMIT_AUTO);
+    const struct
+    {
+        const char* column;
+        QWidget* widget;
+        const char* property;
+    } mappings[] = {
+        {"inspection_date", ui.entrydataInspectionDate, "date"},
+        {"inspection_time_from", ui.entrydataInspectionTimeFrom, "time"},
+        {"inspection_time_to", ui.entrydataInspectionTimeTo, "time"},
+        {"env_time", ui.entrydataEnvTime, "time"},
+        {"env_weather1", ui.entrydataEnvWeather1, "text"},
+        {"env_weather2", ui.entrydataEnvWeather2, "text"},
+        {"env_weather3", ui.entrydataEnvWeather3, "text"},
+        {"env_temperature", ui.entrydataEnvTemperature, "text"},
+        {"env_humidity", ui.entrydataEnvHumidity, "text"},
+        {"progress", ui.entrydataProgress->editor(), "html"},
+        {"tests", ui.entrydataTests->editor(), "html"},
+        {"interventions", ui.entrydataIntervention->editor(), "html"},
+        {"special_incidents", ui.entrydataSpecialIncident->editor(), "html"},
+        {"notice", ui.entrydataNotice->editor(), "html"},
+        {"construction_material_sample", ui.entrydataConstructionMaterialSample, "checked"},
+        {"print_telephone_notice", ui.entrydataPrintTelephoneNotice, "checked"},
+        {"print_notice", ui.entrydataPrintNotice, "checked"},
+    };
+    for (const auto& m : mappings)
+        mapper->addMapping(m.widget, model->fieldIndex(QLatin1String(m.column)), m.property);
+}
+
+void KVZEntryWidget::RemoveMappings()
+{
+    delete mapper;
+    mapper = nullptr;
+}
+
+void KVZEntryWidget::slotDocumentOpened(KVZDocument* document)
+{
+    doc = document;
+    mapper = new KVZDataWidgetMapper(this);
+    entryRow = -1;
+    AddMappings();
+    actionToFirst();
+    QHeaderView* header = ui.entrydataDfcy->horizontalHeader();
+    header->moveSection(6, 4);
+    header->moveSection(7, 5);
+    ui.entrydataDfcy->resizeColumns();
+}
+
+void KVZEntryWidget::slotDocumentClosed(KVZDocument*)
+{
+    actionGoto(-1);
+    RemoveMappings();
+    entryRow = -1;
+    doc = nullptr;
+    updateGui();
+}
+
+int KVZEntryWidget::reportIdOfRow(int row) const
+{
+    return doc->modelEntryAll()->record(row).value(QStringLiteral("id")).toInt();
+}
+
+int KVZEntryWidget::currentReportId() const
+{
+    return doc && entryRow != -1 ? reportIdOfRow(entryRow) : -1;
+}
+
+void KVZEntryWidget::actionGoto(int row, int tab)
+{
+    const bool modifiedBefore = doc_modified;
+    if (entryRow != -1 && doc) {
+        disconnectModels(reportIdOfRow(entryRow));
+        actionRevert();
+    }
+
+    int count = 0;
+    if (doc) {
+        doc->modelEntryAll()->fetch_all();
+        count = doc->modelEntryAll()->rowCount();
+    }
+    entryRow = (row < -1 || row >= count) ? -1 : row;
+
+    if (entryRow == -1) {
+        for (KVZTableView* view : sectionViews())
+            view->setModel(nullptr);
+    } else {
+        mapper->setCurrentRow(entryRow);
+        const int id = reportIdOfRow(entryRow);
+        bindSections(id);
+        connectModels(id);
+        if (tab >= 1 && tab <= 7)
+            ui.tabWidget->setCurrentIndex(tab - 1);
+        setLargeEditorData(entryRow);
+    }
+
+    dirty = false;
+    updateGui();
+    emit currentRowChanged(entryRow);
+    doc_modified = modifiedBefore;
+}
+
+void KVZEntryWidget::bindSections(int reportId)
+{
+    const QList<KVZSqlTableModel*> models = sectionModels(reportId);
+    const QList<KVZTableView*> views = sectionViews();
+    for (int i = 0; i < views.size(); ++i)
+        views.at(i)->setModel(models.at(i));
+    for (KVZTableView* view : views)
+        view->setSaveMetricsFlag(false);
+    for (int i = 0; i < views.size(); ++i) {
+        KVZTableView* view = views.at(i);
+        const QList<Column>& columns = sections().at(i).columns;
+        view->setAllColumnsHidden();
+        for (const Column& column : columns)
+            view->setColumnHidden(QLatin1String(column.name), false);
+        for (const Column& column : columns)
+            view->setColumnWidth(QLatin1String(column.name), column.type, column.width);
+        view->resizeColumns();
+        view->setSortingEnabled(false);
+    }
+}
+
+void KVZEntryWidget::connectModels(int reportId)
+{
+    connect(doc->modelEntryAll(), &QAbstractItemModel::dataChanged, this,
+            &KVZEntryWidget::dataChangedHandler);
+    const QList<KVZSqlTableModel*> models = sectionModels(reportId);
+    for (KVZSqlTableModel* model : models) {
+        connect(model, &QAbstractItemModel::dataChanged, this, &KVZEntryWidget::dataChangedHandler);
+        // A removed row is pending like a changed one; without this a later move would
+        // revert the removal after its dependent records were already deleted.
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &KVZEntryWidget::markDirty);
+        connect(model, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation orientation) {
+            if (orientation == Qt::Vertical)
+                markDirty();
+        });
+    }
+    const QList<KVZTableView*> views = sectionViews();
+    for (int i = 0; i < views.size(); ++i)
+        connect(models.at(i), qOverload<const QModelIndex&>(&KVZSqlTableModel::setItemFocus), views.at(i),
+                &QAbstractItemView::setCurrentIndex);
+}
+
+void KVZEntryWidget::disconnectModels(int reportId)
+{
+    disconnect(doc->modelEntryAll(), nullptr, this, nullptr);
+    const QList<KVZSqlTableModel*> models = sectionModels(reportId);
+    const QList<KVZTableView*> views = sectionViews();
+    for (int i = 0; i < models.size(); ++i) {
+        disconnect(models.at(i), nullptr, this, nullptr);
+        disconnect(models.at(i), qOverload<const QModelIndex&>(&KVZSqlTableModel::setItemFocus), views.at(i),
+                   &QAbstractItemView::setCurrentIndex);
+    }
+}
+
+void KVZEntryWidget::setLargeEditorData(int row)
+{
+    const struct
+    {
+        KVZRichTextEdit* field;
+        const char* column;
+    } fields[] = {{ui.entrydataProgress, "progress"},
+                  {ui.entrydataSpecialIncident, "special_incidents"},
+                  {ui.entrydataIntervention, "interventions"},
+                  {ui.entrydataTests, "tests"},
+                  {ui.entrydataNotice, "notice"}};
+    KVZAllEntryTableModel* model = doc->modelEntryAll();
+    for (int i = 0; i < 5; ++i) {
+        KVZSpellCheckerCompleterTextEdit* editor = fields[i].field->editor();
+        editor->model = model;
+        editor->columnName = QLatin1String(fields[i].column);
+        editor->modelIndex = model->index(row, editor->columnName);
+        editor->fieldNumber = i;
+    }
+}
+
+void KVZEntryWidget::customEvent(QEvent* event)
+{
+    auto* bus = dynamic_cast<KzEvent*>(event);
+    if (!bus || bus->number() != EVENT_GOTO_REPORT)
+        return;
+    goto_record(bus->argument(0).toInt());
+}
+
+void KVZEntryWidget::goto_record(int row)
+{
+    if (dirty && mapper && doc && entryRow != -1) {
+        setFocus(Qt::OtherFocusReason);
+        if (dirty && !actionSubmit()) {
+            stayOnReport();
+            return;
+        }
+    }
+    actionGoto(row);
+}
+
+bool KVZEntryWidget::submitBeforeLeaving()
+{
+    actionAskForSubmit();
+    if (!dirty || entryRow == -1)
+        return true;
+    stayOnReport();
+    return false;
+}
+
+void KVZEntryWidget::stayOnReport()
+{
+    KzEventsController::instance()->send_event(EVENT_CURRENT_REPORT_ROW, entryRow);
+}
+
+void KVZEntryWidget::markDirty()
+{
+    dirty = true;
+    updateGui();
+}

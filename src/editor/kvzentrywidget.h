@@ -1,0 +1,120 @@
+#pragma once
+
+#include "kvzautotexts.h"
+#include "ui_kvzentrywidget.h"
+
+#include <QDate>
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+class KVZDataWidgetMapper;
+class KVZDocument;
+class KVZSqlTableModel;
+class KVZTableView;
+
+// The editor of one daily report: header fields, formatted texts and the fourteen
+// section tables on eight tabs, bound to the shown row of the all-reports model.
+class KVZEntryWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    enum RegisterNames
+    {
+        REGISTER_PROGRESS = KVZAutoTexts::REGISTER_PROGRESS,
+        REGISTER_ATTENDANCE = KVZAutoTexts::REGISTER_ATTENDEES,
+        REGISTER_DISRUPTIONS = KVZAutoTexts::REGISTER_DISTURBANCES,
+        REGISTER_SITE_PROCESS = KVZAutoTexts::REGISTER_SCHEDULE,
+        REGISTER_NOTES = KVZAutoTexts::REGISTER_NOTES,
+        REGISTER_MATERIALS = KVZAutoTexts::REGISTER_MATERIALS,
+        REGISTER_PLANS_DOCUMENTS = KVZAutoTexts::REGISTER_PLANS,
+        REGISTER_EQUIPMENT = KVZAutoTexts::REGISTER_EQUIPMENT
+    };
+
+    explicit KVZEntryWidget(QWidget* parent = nullptr);
+    ~KVZEntryWidget() override;
+
+    static QString registerName(RegisterNames n);
+
+    void AddMappings();
+    void RemoveMappings();
+    void goto_record(int row);
+
+    bool is_not_first() const;
+    bool is_not_last() const;
+    void enableGui(bool on);
+    void updateGuiWorkforceCount();
+
+    // Writes pending edits before the editor leaves the shown report; false, with the
+    // report selected again in the views, when they could not be written.
+    bool submitBeforeLeaving();
+
+    // State read by the window and by tests.
+    KVZDocument* document() const { return doc; }
+    KVZDataWidgetMapper* formMapper() const { return mapper; }
+    int currentRow() const { return entryRow; }
+    int currentReportId() const;
+    bool isDirty() const { return dirty; }
+    // The resource of the dictation button's icon for a recording status (0 for none).
+    static QString dictationIcon(int status);
+    QString dictationIconName() const { return dictationIconPath; }
+    // The fourteen section views in binding order.
+    QList<KVZTableView*> sectionViews() const;
+
+    Ui_KVZEntryWidgetClass ui;
+
+signals:
+    void currentRowChanged(int row);
+    void displayPhotos1(int row);
+    void displayPhotos2(int row);
+    void displayPhotos3(int row);
+    void displayPhotos4(int row);
+    void displayPhotos5(int row);
+    void doOpenHelp(int page);
+
+public slots:
+    void slotDocumentOpened(KVZDocument* document);
+    void slotDocumentClosed(KVZDocument* document);
+    void actionGoto(int row, int tab = -1);
+
+    void actionToFirst();
+    void actionToLast();
+    void actionToNext();
+    void actionToPrevious();
+    void actionToInvalid();
+    bool actionGotoNumber(const QString& number);
+    bool actionGotoDate(const QDate& date);
+    void actionAskForSubmit();
+    bool actionSubmit();
+    void actionRevert();
+    void dataChangedHandler(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    void updateGui();
+
+protected:
+    void customEvent(QEvent* event) override;
+
+private:
+    struct Section;
+    static const QList<Section>& sections();
+    QList<KVZSqlTableModel*> sectionModels(int reportId) const;
+    int reportIdOfRow(int row) const;
+    void moveTo(int target);
+    void bindSections(int reportId);
+    void connectModels(int reportId);
+    void disconnectModels(int reportId);
+    void setLargeEditorData(int row);
+    QString headerLine() const;
+    void updateDictationIcon();
+    void configureViews(bool editable);
+    QList<QPushButton*> unavailableButtons() const;
+    void stayOnReport();
+    bool gotoFirstMatch(const std::function<bool(int)>& matches);
+    void markDirty();
+
+    KVZDocument* doc = nullptr;
+    KVZDataWidgetMapper* mapper = nullptr;
+    int entryRow = -1;
+    bool dirty = false;
+    QString dictationIconPath = dictationIcon(0);
+};

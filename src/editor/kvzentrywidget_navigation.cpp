@@ -1,0 +1,245 @@
+// Moving between reports, the header line, writing and discarding the shown report.
+#include "kvzentrywidget.h"
+
+#include "ckzshared.h"
+#include "kvzallentrytablemodel.h"
+#include "kvzdatawidgetmapper.h"
+#include "kvzdocument.h"
+#include "kvzmessagebox.h"
+#include "kvzsqltablemodel.h"
+#include "kvztableview.h"
+#include "kzevent.h"
+#include "kzeventscontroller.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+void KVZEntryWidget::moveTo(int target)
+{
+    KVZAllEntryTableModel* model = doc ? doc->modelEntryAll() : nullptr;
+    if (model)
+        model->fetch_all();
+    const int count = model ? model->rowCount() : 0;
+    if (count == 0) {
+        actionGoto(-1);
+        return;
+    }
+    target = qBound(0, target, count - 1);
+    actionGoto(target);
+    KzEventsController::instance()->send_event(EVENT_CURRENT_REPORT_ROW, target);
+}
+
+void KVZEntryWidget::actionToFirst()
+{
+    moveTo(0);
+}
+
+void KVZEntryWidget::actionToLast()
+{
+    moveTo(INT_MAX);
+}
+
+void KVZEntryWidget::actionToNext()
+{
+    moveTo(entryRow == -1 ? 0 : entryRow + 1);
+}
+
+void KVZEntryWidget::actionToPrevious()
+{
+    moveTo(entryRow == -1 ? 0 : entryRow - 1);
+}
+
+void KVZEntryWidget::actionToInvalid()
+{
+    actionGoto(-1);
+}
+
+bool KVZEntryWidget::actionGotoNumber(const QString& number)
+{
+    return gotoFirstMatch([this, &number](int row) { return doc->entryNumberString(row) == number; });
+}
+
+bool KVZEntryWidget::actionGotoDate(const QDate& date)
+{
+    return gotoFirstMatch([this, &date](int row) {
+        return doc->modelEntryAll()->record(row).value(QStringLiteral("inspection_date")).toDate() == date;
+    });
+}
+
+bool KVZEntryWidget::gotoFirstMatch(const std::function<bool(int)>& matches)
+{
+    if (!doc)
+        return false;
+    KVZAllEntryTableModel* model = doc->modelEntryAll();
+    model->fetch_all();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (matches(row)) {
+            actionGoto(row);
+            KzEventsController::instance()->send_event(EVENT_CURRENT_REPORT_ROW, row);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool KVZEntryWidget::is_not_first() const
+{
+    return entryRow > 0;
+}
+
+bool KVZEntryWidget::is_not_last() const
+{
+    return doc && entryRow != -1 && entryRow < doc->modelEntryAll()->rowCount() - 1;
+}
+
+void KVZEntryWidget::actionAskForSubmit()
+{
+    if (!mapper || !doc || entryRow == -1)
+        return;
+    setFocus(Qt::OtherFocusReason);
+    if (dirty)
+        actionSubmit();
+}
+
+bool KVZEntryWidget::actionSubmit()
+{
+    mapper->submit();
+    KVZAllEntryTableModel* all = doc->modelEntryAll();
+    QList<KVZSqlTableModel*> models{all};
+    models += sectionModels(reportIdOfRow(entryRow));
+    // Every model is written; the first failure is reported and the report stays pending.
+    KVZSqlTableModel* failed = nullptr;
+    for (KVZSqlTableModel* model : models) {
+        if (!model->submitAll() && !failed)
+            failed = model;
+    }
+    mapper->setCurrentRow(entryRow);
+    if (failed) {
+        dirty = true;
+        CKzShared::check_sql_error(failed->lastError(), QStringLiteral("KVZEntryWidget"),
+                                   QStringLiteral("actionSubmit"), __LINE__);
+    } else {
+        dirty = false;
+    }
+    updateGui();
+    return !failed;
+}
+
+void KVZEntryWidget::actionRevert()
+{
+    for (KVZSqlTableModel* model : sectionModels(reportIdOfRow(entryRow)))
+        model->revertAll();
+    doc->modelEntryAll()->revertAll();
+    mapper->setCurrentRow(entryRow);
+    dirty = false;
+    updateGui();
+}
+
+void KVZEntryWidget::dataChangedHandler(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+{
+    auto* model = qobject_cast<QSqlTableModel*>(sender());
+    const bool otherReport = model && model->tableName() == QLatin1String("entry") &&
+                             (entryRow < topLeft.row() || entryRow > bottomRight.row());
+    if (!otherReport)
+        dirty = true;
+    updateGui();
+}
+
+void KVZEntryWidget::updateGui()
+{
+    const bool shown = mapper && doc && entryRow != -1;
+    ui.labelEntryInfo->setText(headerLine());
+    bool locked = true;
+    if (shown) {
+        updateDictationIcon();
+        locked = doc->modelEntryAll()->record(entryRow).value(QStringLiteral("locked")).toBool();
+    }
+    enableGui(!locked);
+    updateGuiWorkforceCount();
+}
+
+QString KVZEntryWidget::headerLine() const
+{
+    if (!mapper || !doc)
+        return QString();
+    if (entryRow == -1)
+        return tr("<b>Kein Bericht ausgewählt.</b>");
+    const QSqlRecord record = doc->modelEntryAll()->record(entryRow);
+    const bool locked = record.value(QStringLiteral("locked")).toBool();
+    const QString userId = record.value(QStringLiteral("user_id")).toString();
+    const QDate date = record.value(QStringLiteral("inspection_date")).toDate();
+    const QString project = doc->modelKvz()->dataById(1, QStringLiteral("name"), Qt::EditRole).toString();
+    QString number = doc->entryNumberString(entryRow);
+    if (!userId.isEmpty())
+        number += QLatin1Char('-') + userId;
+    if (!locked)
+        number += tr(" (Entwurf)");
+    const QString dateText = QLocale().toString(date, QLocale::ShortFormat);
+    if (userId.isEmpty())
+        return tr("<b>Projekt: %0, Baubericht %1 vom %2</b>").arg(project, number, dateText);
+    return tr("<b>Projekt: %0, Baubericht %1 vom %2<br>Bericht erstellt von: %3</b>")
+        .arg(project, number, dateText, userId);
+}
+
+QString KVZEntryWidget::dictationIcon(int status)
+{
+    static const QString folder = QStringLiteral(":/KVZMainWindow/Resources/");
+    if (status == 2)
+        return folder + QStringLiteral("icon-dictation-completed.png");
+    if (status == 1)
+        return folder + QStringLiteral("icon-dictation-pending.png");
+    return folder + QStringLiteral("icon-dictation-none.png");
+}
+
+void KVZEntryWidget::updateDictationIcon()
+{
+    const int audioId =
+        doc->modelEntryAll()->data(entryRow, QStringLiteral("progress_audio_id"), Qt::EditRole).toInt();
+    int status = 0;
+    if (audioId >= 1) {
+        QSqlQuery query(*KVZDocument::database());
+        query.prepare(QStringLiteral("SELECT recording_status FROM audio WHERE id = ?;"));
+        query.addBindValue(audioId);
+        if (query.exec() && query.next()) {
+            status = query.value(0).toInt();
+            if (query.lastError().isValid())
+                KVZMessageBox::warning(nullptr, tr("SQL Error"), query.lastError().text(), QMessageBox::Ok);
+        }
+    }
+    dictationIconPath = dictationIcon(status);
+    ui.pbAudio->setIcon(QIcon(dictationIconPath));
+}
+
+void KVZEntryWidget::enableGui(bool on)
+{
+    KzEventsController::instance()->send_event(EVENT_EDITORS_ENABLED, on);
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             ui.entrydataInspectionDate, ui.entrydataInspectionTimeFrom, ui.entrydataInspectionTimeTo,
+             ui.entrydataEnvWeather1, ui.entrydataEnvTemperature, ui.entrydataEnvWeather2,
+             ui.entrydataEnvHumidity, ui.entrydataEnvWeather3, ui.entrydataEnvTime, ui.entrydataProgress,
+             ui.entrydataTests, ui.entrydataIntervention, ui.entrydataSpecialIncident, ui.entrydataNotice,
+             ui.entrydataConstructionMaterialSample, ui.entrydataPrintTelephoneNotice,
+             ui.entrydataPrintNotice, ui.pushButtonFinish})
+        widget->setEnabled(on);
+    for (KVZTableView* view : sectionViews()) {
+        view->setDragEnabled(on);
+        view->setAcceptDrops(on);
+        view->setDropIndicatorShown(on);
+    }
+    configureViews(on);
+}
+
+void KVZEntryWidget::updateGuiWorkforceCount()
+{
+    if (!mapper || !doc || entryRow == -1) {
+        ui.labelWorkforceCount->clear();
+        return;
+    }
+    KVZSqlTableModel* workforce = doc->modelEntryWorkforce(reportIdOfRow(entryRow));
+    workforce->fetch_all();
+    int persons = 0;
+    for (int row = 0; row < workforce->rowCount(); ++row)
+        persons += workforce->data(row, QStringLiteral("person_count"), Qt::EditRole).toInt();
+    ui.labelWorkforceCount->setText(tr("%1 Personen").arg(persons));
+}

@@ -1,0 +1,433 @@
+#include "kvzallentrytablemodel.h"
+#include "kvzdatawidgetmapper.h"
+#include "kvzdiaryfixture.h"
+#include "kvzdocument.h"
+#include "kvzentrywidget.h"
+#include "kvzmessagebox.h"
+#include "kvzsqltablemodel.h"
+#include "kvztableview.h"
+#include "kvztestsupport.h"
+#include "kzevent.h"
+#include "kzeventscontroller.h"
+
+#include <QHeaderView>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+// Records the arguments of the bus events of one number.
+class BusRecorder : public QObject
+{
+public:
+    explicit BusRecorder(int number) { KzEventsController::instance()->append(this, number); }
+    ~BusRecorder() override { KzEventsController::instance()->remove(this); }
+    QVariantList values;
+
+protected:
+    void customEvent(QEvent* event) override
+    {
+        if (auto* e = dynamic_cast<KzEvent*>(event))
+            values << e->argument(0);
+    }
+};
+
+int idOfRow(KVZDocument* doc, int row)
+{
+    return doc->modelEntryAll()->data(row, QStringLiteral("id"), Qt::EditRole).toInt();
+}
+
+QVariant stored(const QString& sql)
+{
+    QSqlQuery query(*KVZDocument::database());
+    return query.exec(sql) && query.next() ? query.value(0) : QVariant();
+}
+} // namespace
+
+class TstEntryWidget : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<KvzTest::DiaryFixture> diary;
+    std::unique_ptr<KVZEntryWidget> editor;
+    QList<int> ids;
+
+    KVZDocument* doc() { return diary->doc(); }
+    KVZAllEntryTableModel* all() { return doc()->modelEntryAll(); }
+
+private slots:
+    void init()
+    {
+        KVZMessageBox::clearShown();
+        diary = std::make_unique<KvzTest::DiaryFixture>();
+        QVERIFY(diary->created());
+        ids = diary->buildDiary(2);
+        editor = std::make_unique<KVZEntryWidget>();
+        editor->slotDocumentOpened(doc());
+        QCoreApplication::sendPostedEvents();
+    }
+
+    void cleanup()
+    {
+        editor.reset();
+        diary.reset();
+        doc_modified = false;
+    }
+
+    void formCarriesItsNamesAndStartState()
+    {
+        KVZEntryWidget fresh;
+        QCOMPARE(fresh.objectName(), QStringLiteral("KVZEntryWidgetClass"));
+        QCOMPARE(fresh.ui.tabWidget->currentIndex(), 0);
+        QCOMPARE(KVZEntryWidget::registerName(KVZEntryWidget::REGISTER_SITE_PROCESS),
+                 QStringLiteral("Bauablauf"));
+        QCOMPARE(KVZEntryWidget::registerName(KVZEntryWidget::RegisterNames(8)), QString());
+        QCOMPARE(fresh.ui.tabWidget->widget(3)->objectName(), QStringLiteral("tabData5"));
+        QVERIFY(fresh.ui.labelEntryInfo->text().isEmpty());
+        QVERIFY(fresh.ui.labelWorkforceCount->text().isEmpty());
+        QVERIFY(fresh.ui.pushButtonPhotos3->toolTip().isEmpty());
+        QVERIFY(!fresh.ui.pushButtonPhotos1->toolTip().isEmpty());
+        QVERIFY(fresh.ui.pbSynch->isHidden() && fresh.ui.pushButtonSave->isHidden() &&
+                fresh.ui.pushButtonRevert->isHidden());
+        QCOMPARE(fresh.dictationIconName(), KVZEntryWidget::dictationIcon(0));
+        QVERIFY(!fresh.ui.entrydataInspectionDate->isEnabled()); // no document
+        QWidget named;
+        named.setObjectName(QStringLiteral("widgetEntry"));
+        Ui_KVZEntryWidgetClass form;
+        form.setupUi(&named);
+        QCOMPARE(named.objectName(), QStringLiteral("widgetEntry"));
+    }
+
+    void rowsOutsideTheReportsShowNone_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("none") << -1;
+        QTest::newRow("below") << -5;
+        QTest::newRow("row count") << 3;
+    }
+
+    void rowsOutsideTheReportsShowNone()
+    {
+        QFETCH(int, row);
+        QSignalSpy moved(editor.get(), &KVZEntryWidget::currentRowChanged);
+        editor->actionGoto(row);
+        QCOMPARE(editor->currentRow(), -1);
+        QCOMPARE(moved.takeLast().at(0).toInt(), -1);
+        QCOMPARE(editor->ui.labelEntryInfo->text(), QStringLiteral("<b>Kein Bericht ausgewählt.</b>"));
+        QVERIFY(!editor->ui.entrydataProgress->isEnabled());
+        QVERIFY(editor->ui.labelWorkforceCount->text().isEmpty());
+        for (KVZTableView* view : editor->sectionViews())
+            QVERIFY(!view->model());
+    }
+
+    void headerLineNamesNumberAuthorAndDraft_data()
+    {
+        QTest::addColumn<QString>("userId");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("draft") << QString() << false
+                               << "<b>Projekt: Rohbau, Baubericht 002 (Entwurf) vom %1</b>";
+        QTest::newRow("draft with author")
+            << "AB" << false
+            << "<b>Projekt: Rohbau, Baubericht 002-AB (Entwurf) vom %1<br>Bericht erstellt von: AB</b>";
+        QTest::newRow("finished with author")
+            << "AB" << true << "<b>Projekt: Rohbau, Baubericht 002-AB vom %1<br>Bericht erstellt von: AB</b>";
+    }
+
+    void headerLineNamesNumberAuthorAndDraft()
+    {
+        QFETCH(QString, userId);
+        QFETCH(bool, locked);
+        QFETCH(QString, expected);
+        doc()->modelKvz()->setDataById(1, QStringLiteral("name"), QStringLiteral("Rohbau"));
+        doc()->modelKvz()->submitAll();
+        all()->setData(1, QStringLiteral("number"), QStringLiteral("002"));
+        all()->setData(1, QStringLiteral("user_id"), userId);
+        all()->setData(1, QStringLiteral("locked"), locked ? 1 : 0);
+        all()->setData(1, QStringLiteral("inspection_date"), QDate(2024, 6, 3));
+        all()->submitAll();
+        editor->actionGoto(1);
+        QCOMPARE(editor->ui.labelEntryInfo->text(),
+                 expected.arg(QLocale().toString(QDate(2024, 6, 3), QLocale::ShortFormat)));
+    }
+
+    void dirtyComesOnlyFromTheShownReport()
+    {
+        editor->actionGoto(1);
+        all()->setData(2, QStringLiteral("env_weather1"), QStringLiteral("Sonne"));
+        QVERIFY(!editor->isDirty());
+        all()->setData(1, QStringLiteral("env_weather1"), QStringLiteral("Sonne"));
+        QVERIFY(editor->isDirty());
+        editor->actionRevert();
+        QVERIFY(!editor->isDirty());
+        // Another report's section models no longer reach the editor after a move back.
+        editor->actionGoto(2);
+        editor->actionGoto(1);
+        doc()->appendEntryAttendee(ids.at(2));
+        QVERIFY(!editor->isDirty());
+        doc()->appendEntryAttendee(ids.at(1));
+        QVERIFY(editor->isDirty());
+    }
+
+    void moveWritesTheShownReport()
+    {
+        editor->actionGoto(0);
+        all()->setData(0, QStringLiteral("env_weather2"), QStringLiteral("Schauer"));
+        doc()->appendEntryConcern(ids.at(0));
+        const int concerns =
+            stored(QStringLiteral("SELECT count(*) FROM entry_concern WHERE entry_id = %1").arg(ids.at(0)))
+                .toInt();
+        KzEventsController::instance()->send_event(EVENT_GOTO_REPORT, 2);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(editor->currentRow(), 2);
+        QCOMPARE(
+            stored(QStringLiteral("SELECT env_weather2 FROM entry WHERE id = %1").arg(ids.at(0))).toString(),
+            QStringLiteral("Schauer"));
+        QCOMPARE(
+            stored(QStringLiteral("SELECT count(*) FROM entry_concern WHERE entry_id = %1").arg(ids.at(0)))
+                .toInt(),
+            concerns + 1);
+    }
+
+    void removedRowIsWrittenByTheNextMove()
+    {
+        editor->actionGoto(0);
+        KVZTableView* view = editor->ui.entrydataWorkforce;
+        const QString count =
+            QStringLiteral("SELECT count(*) FROM entry_workforce WHERE entry_id = %1").arg(ids.at(0));
+        const int before = stored(count).toInt();
+        QVERIFY(before > 0);
+        view->selectRow(0);
+        KVZMessageBox::setNextAnswer(QMessageBox::Yes);
+        view->slotButtonDeleteClicked();
+        QVERIFY(editor->isDirty());
+        editor->goto_record(1);
+        QCOMPARE(stored(count).toInt(), before - 1);
+    }
+
+    void submitWritesTheModelsInOrder()
+    {
+        QSqlQuery q(*KVZDocument::database());
+        QVERIFY(q.exec(QStringLiteral("CREATE TEMP TABLE written (name TEXT)")));
+        const QStringList tables{"entry_attendee",
+                                 "entry_workforce",
+                                 "entry_progress",
+                                 "entry_task",
+                                 "entry_constructionmeasure",
+                                 "entry_constructionmaterial",
+                                 "entry_scheduleddelivery",
+                                 "entry_telephone_notice",
+                                 "entry_concern",
+                                 "entry_equipment"};
+        for (const QString& t : tables) {
+            const QString type = t == QLatin1String("entry_progress") || t == QLatin1String("entry_task")
+                                     ? QStringLiteral("'%1:' || NEW.type").arg(t)
+                                     : QStringLiteral("'%1'").arg(t);
+            QVERIFY(q.exec(QStringLiteral("CREATE TEMP TRIGGER log_%1 AFTER INSERT ON main.%1 BEGIN "
+                                          "INSERT INTO written VALUES (%2); END")
+                               .arg(t, type)));
+        }
+        QVERIFY(q.exec(QStringLiteral("CREATE TEMP TRIGGER log_entry AFTER UPDATE ON main.entry BEGIN "
+                                      "INSERT INTO written VALUES ('entry'); END")));
+        editor->actionGoto(0);
+        for (int s = 0; s < KVZDocument::EntrySectionCount; ++s) {
+            const auto section = KVZDocument::EntrySection(s);
+            if (section != KVZDocument::SectionTimeRecording &&
+                (s < KVZDocument::SectionPhoto1 || s > KVZDocument::SectionPhoto5))
+                KvzTest::appendSectionRow(doc(), section, ids.at(0));
+        }
+        all()->setData(0, QStringLiteral("env_weather3"), QStringLiteral("Böen"));
+        QVERIFY(editor->actionSubmit());
+        QVERIFY(!editor->isDirty());
+        QStringList order;
+        QVERIFY(q.exec(QStringLiteral("SELECT name FROM written ORDER BY rowid")));
+        while (q.next())
+            order << q.value(0).toString();
+        QCOMPARE(order, (QStringList{"entry", "entry_attendee", "entry_workforce", "entry_progress:1",
+                                     "entry_progress:2", "entry_progress:4", "entry_progress:3",
+                                     "entry_task:1", "entry_task:2", "entry_constructionmeasure",
+                                     "entry_constructionmaterial", "entry_scheduleddelivery",
+                                     "entry_telephone_notice", "entry_concern", "entry_equipment"}));
+    }
+
+    void failingSubmitKeepsTheEditsAndTheReport()
+    {
+        QSqlQuery q(*KVZDocument::database());
+        QVERIFY(q.exec(QStringLiteral("CREATE TEMP TRIGGER refuse AFTER INSERT ON main.entry_concern BEGIN "
+                                      "SELECT RAISE(ABORT, 'Bedenken gesperrt'); END")));
+        editor->actionGoto(0);
+        QCoreApplication::sendPostedEvents();
+        BusRecorder rows(EVENT_CURRENT_REPORT_ROW);
+        doc()->appendEntryConcern(ids.at(0));
+        all()->setData(0, QStringLiteral("env_weather1"), QStringLiteral("Hagel"));
+        KzEventsController::instance()->send_event(EVENT_GOTO_REPORT, 1);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(editor->currentRow(), 0);
+        QVERIFY(editor->isDirty());
+        QVERIFY(KVZMessageBox::lastShown().text.contains(QStringLiteral("Bedenken gesperrt")));
+        QCOMPARE(rows.values, QVariantList{0});
+        QVERIFY(editor->submitBeforeLeaving() == false);
+        QCOMPARE(doc()->modelEntryConcern(ids.at(0))->isDirty(), true); // the row is still pending
+        // What could be written was written.
+        QCOMPARE(
+            stored(QStringLiteral("SELECT env_weather1 FROM entry WHERE id = %1").arg(ids.at(0))).toString(),
+            QStringLiteral("Hagel"));
+        QVERIFY(q.exec(QStringLiteral("DROP TRIGGER refuse")));
+        QVERIFY(editor->submitBeforeLeaving());
+        QVERIFY(!editor->isDirty());
+    }
+
+    void finishedReportIsReadOnly_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("draft") << false;
+        QTest::newRow("finished") << true;
+    }
+
+    void finishedReportIsReadOnly()
+    {
+        QFETCH(bool, locked);
+        all()->setData(1, QStringLiteral("locked"), locked ? 1 : 0);
+        all()->submitAll();
+        QCoreApplication::sendPostedEvents();
+        BusRecorder enabled(EVENT_EDITORS_ENABLED);
+        editor->actionGoto(1);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(enabled.values.last().toBool(), !locked);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{editor->ui.entrydataInspectionDate, editor->ui.entrydataProgress,
+                                             editor->ui.entrydataPrintNotice, editor->ui.pushButtonFinish})
+            QCOMPARE(w->isEnabled(), !locked);
+        QCOMPARE(editor->ui.entrydataAttendees->selectionMode(),
+                 locked ? QAbstractItemView::NoSelection : QAbstractItemView::SingleSelection);
+        // Photos, sketches and dictations cannot be opened here, draft or not.
+        for (QPushButton* b :
+             {editor->ui.pushButtonPhotos1, editor->ui.pushButtonSketch2, editor->ui.pbAudio})
+            QVERIFY(!b->isEnabled());
+    }
+
+    void workforceCountSumsThePersons()
+    {
+        KVZSqlTableModel* workforce = doc()->modelEntryWorkforce(ids.at(1));
+        workforce->fetch_all();
+        while (workforce->rowCount() < 2)
+            doc()->appendEntryWorkforce(ids.at(1));
+        workforce->setData(0, QStringLiteral("person_count"), 2);
+        workforce->setData(1, QStringLiteral("person_count"), 3);
+        for (int r = 2; r < workforce->rowCount(); ++r)
+            workforce->setData(r, QStringLiteral("person_count"), 0);
+        workforce->submitAll();
+        editor->actionGoto(1);
+        QCOMPARE(editor->ui.labelWorkforceCount->text(), QStringLiteral("5 Personen"));
+    }
+
+    void deficiencyColumnsMovedOncePerOpen()
+    {
+        const QHeaderView* header = editor->ui.entrydataDfcy->horizontalHeader();
+        const auto order = [header] {
+            QList<int> logical;
+            for (int v = 0; v < header->count(); ++v)
+                if (!header->isSectionHidden(header->logicalIndex(v)))
+                    logical << header->logicalIndex(v);
+            return logical;
+        };
+        // description, roomname, roombook_number, company, date, image count
+        const QList<int> expected{3, 6, 7, 4, 5, 9};
+        QCOMPARE(order(), expected);
+        editor->actionGoto(1);
+        editor->actionGoto(0);
+        QCOMPARE(order(), expected);
+    }
+
+    void showingAReportLeavesTheModifiedFlag_data()
+    {
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("unchanged") << false;
+        QTest::newRow("changed") << true;
+    }
+
+    void showingAReportLeavesTheModifiedFlag()
+    {
+        QFETCH(bool, modified);
+        all()->setData(2, QStringLiteral("inspection_date"), QDate(2023, 1, 2));
+        all()->submitAll();
+        doc_modified = modified;
+        editor->actionGoto(2);
+        QCOMPARE(doc_modified, modified);
+        editor->actionGoto(-1);
+        QCOMPARE(doc_modified, modified);
+    }
+
+    void navigationStaysInsideTheReports()
+    {
+        BusRecorder rows(EVENT_CURRENT_REPORT_ROW);
+        editor->actionGoto(-1);
+        editor->actionToNext();
+        QCOMPARE(editor->currentRow(), 0);
+        QVERIFY(!editor->is_not_first());
+        editor->actionToLast();
+        QCOMPARE(editor->currentRow(), 2);
+        QVERIFY(!editor->is_not_last());
+        editor->actionToNext();
+        QCOMPARE(editor->currentRow(), 2);
+        editor->actionToPrevious();
+        QCOMPARE(editor->currentRow(), 1);
+        QVERIFY(!editor->actionGotoDate(QDate(1999, 1, 1)));
+        QCOMPARE(editor->currentRow(), 1);
+        QVERIFY(editor->actionGotoNumber(doc()->entryNumberString(0)));
+        QCOMPARE(editor->currentRow(), 0);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(rows.values, (QVariantList{0, 2, 2, 1, 0}));
+    }
+
+    void editsReachTheSavedFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tagebuch.kz2"));
+        QObject::connect(doc(), &KVZDocument::documentOpened, editor.get(),
+                         &KVZEntryWidget::slotDocumentOpened);
+        QObject::connect(doc(), &KVZDocument::documentClosed, editor.get(),
+                         &KVZEntryWidget::slotDocumentClosed);
+        editor->actionGoto(1);
+        all()->setData(1, QStringLiteral("progress"), QStringLiteral("<p>Decke betoniert</p>"));
+        all()->setData(1, QStringLiteral("env_temperature"), QStringLiteral("18"));
+        doc()->appendEntryEquipment(ids.at(1));
+        doc()->appendEntryDelay(ids.at(1));
+        editor->goto_record(2);
+        QCOMPARE(doc()->saveDocument(path), 0);
+        QVERIFY(doc()->closeDocument());
+        QCOMPARE(editor->currentRow(), -1);
+        bool ok = true;
+        QVERIFY(doc()->openDocument(path, ok));
+        QCOMPARE(editor->currentRow(), 0);
+        const int id = ids.at(1);
+        QVERIFY(stored(QStringLiteral("SELECT progress FROM entry WHERE id = %1").arg(id))
+                    .toString()
+                    .contains(QStringLiteral("Decke betoniert")));
+        QCOMPARE(stored(QStringLiteral("SELECT env_temperature FROM entry WHERE id = %1").arg(id)).toString(),
+                 QStringLiteral("18"));
+        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM entry_equipment WHERE entry_id = %1").arg(id))
+                     .toInt(),
+                 2);
+        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM entry_progress WHERE type = 1 AND entry_id = %1")
+                            .arg(id))
+                     .toInt(),
+                 2);
+    }
+
+    void closedDocumentLeavesNothingBound()
+    {
+        editor->slotDocumentClosed(doc());
+        QVERIFY(!editor->formMapper());
+        QVERIFY(!editor->document());
+        QCOMPARE(editor->currentRow(), -1);
+        QVERIFY(editor->ui.labelEntryInfo->text().isEmpty());
+        editor->actionAskForSubmit(); // nothing to write, no crash
+    }
+};
+
+KVZ_TEST_MAIN(TstEntryWidget)
+#include "tst_entrywidget.moc"
