@@ -291,6 +291,43 @@ private slots:
         QCOMPARE(doc->modelEntryAll()->data(rowOf(doc, next), "number").toString(), QString("004 (Entwurf)"));
     }
 
+    void refusedRemovalKeepsTheReport_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("last section") << "entry_equipment";
+        QTest::newRow("photos") << "entry_photo";
+        QTest::newRow("the report row") << "entry";
+    }
+
+    // A section that refuses the delete takes back what was removed before it.
+    void refusedRemovalKeepsTheReport()
+    {
+        QFETCH(QString, table);
+        KvzTest::DiaryFixture diary;
+        KVZDocument* doc = diary.doc();
+        const int report = diary.addReport();
+        diary.fillSections(report, 2);
+        addRow(doc, KVZDocument::SectionPhoto1, report, {}, imageId(doc));
+        const QString count =
+            QString("SELECT (SELECT COUNT(*) FROM entry_attendee WHERE entry_id = %1) || ',' || "
+                    "(SELECT COUNT(*) FROM entry_photo WHERE entry_id = %1) || ',' || "
+                    "(SELECT COUNT(*) FROM entry WHERE id = %1) || ',' || "
+                    "(SELECT COUNT(*) FROM image)")
+                .arg(report);
+        const QString before = diary.scalar(count).toString();
+        QVERIFY(
+            QSqlQuery(*KVZDocument::database())
+                .exec(QString(
+                          "CREATE TRIGGER refuse BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'nein'); END")
+                          .arg(table)));
+
+        QVERIFY(!doc->removeEntryAll(rowOf(doc, report)));
+        QCOMPARE(doc->transactionLevel(), 0);
+        QCOMPARE(diary.scalar(count).toString(), before);
+        QCOMPARE(doc->modelEntrySection(KVZDocument::SectionAttendee, report)->rowCount(), 2);
+        QVERIFY(rowOf(doc, report) >= 0);
+    }
+
     void removalMarksAttachedDocuments()
     {
         KvzTest::SideDbFixture fx;

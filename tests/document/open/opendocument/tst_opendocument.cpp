@@ -434,7 +434,8 @@ private slots:
         if (okAfter) {
             // The damaged file goes on, and fails at the document connection's write probe;
             // what the failed open made is gone again.
-            QCOMPARE(KVZMessageBox::lastShown().title, QString("SQL Error"));
+            QCOMPARE(KVZMessageBox::lastShown().title, QString("Datenbankfehler"));
+            QVERIFY(KVZMessageBox::lastShown().text.contains("ist so stark beschädigt"));
         }
         QVERIFY(!QFile::exists(working()));
         QVERIFY(!QFile::exists(lockInfo()));
