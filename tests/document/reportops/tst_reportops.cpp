@@ -1,3 +1,4 @@
+#include "kvzclock.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
@@ -83,6 +84,9 @@ class TestReportOps : public QObject
     }
 
 private slots:
+    // Every "today" and "now" of the run is this moment, so no comparison can cross midnight.
+    void initTestCase() { KVZClock::setNow(QDateTime(QDate(2026, 3, 14), QTime(9, 30, 15))); }
+
     void copyTakesRowsButNoPhotos()
     {
         QSettings().setValue("entry/UID", "BL");
@@ -92,7 +96,7 @@ private slots:
         QObject testers;
         watch(doc, &testers);
         watchSections(doc, 1, &testers);
-        const QDate threeDaysAgo = QDate::currentDate().addDays(-3);
+        const QDate threeDaysAgo = KVZClock::today().addDays(-3);
         doc->modelEntryAll()->setData(0, "inspection_date", threeDaysAgo);
         doc->modelEntryAll()->setData(0, "progress", "<p>Rohbau</p>");
         doc->modelEntryAll()->setData(0, "user_id", "XY");

@@ -443,6 +443,22 @@ private slots:
         QVERIFY(doc.closeDocument());
     }
 
+    // A never-saved diary without a name stays new and nameless; a later save with a name works.
+    void saveWithoutNameKeepsTheNewDiary()
+    {
+        Document doc;
+        QVERIFY(doc.createDocument(false));
+        QCOMPARE(doc.saveDocument(QString()), 2);
+        QCOMPARE(KVZMessageBox::lastShown().text, QString("Dateiname fehlt."));
+        QVERIFY(doc.isStateValid() && doc.isStateNew() && !doc.isStateSaved());
+        QVERIFY(doc.getFilepath().isEmpty());
+        const QString path = dir.filePath("Benannt.kz2");
+        QCOMPARE(doc.saveDocument(path), 0);
+        QCOMPARE(doc.getFilepath(), path);
+        QVERIFY(!doc.isStateNew() && doc.isStateSaved());
+        QVERIFY(doc.closeDocument());
+    }
+
     void refusals()
     {
         Document doc;

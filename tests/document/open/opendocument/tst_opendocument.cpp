@@ -1,3 +1,4 @@
+#include "kvzclock.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
 #include "kvzleftoverworkingcopy.h"
@@ -89,6 +90,9 @@ class TestOpenDocument : public QObject
     bool open(bool& ok) { return doc->openDocument(diary(), ok); }
 
 private slots:
+    // Every "today" and "now" of the run is this moment, so no comparison can cross midnight.
+    void initTestCase() { KVZClock::setNow(QDateTime(QDate(2026, 3, 14), QTime(9, 30, 15))); }
+
     void init()
     {
         dir.reset(new QTemporaryDir);
@@ -141,8 +145,8 @@ private slots:
         QCOMPARE(KVZDocument::database()->databaseName(), working());
         const QStringList info = lines(lockInfo());
         QCOMPARE(info.mid(0, 2), (QStringList{"bauleiter", "BUERO-1"}));
-        QCOMPARE(info.value(2), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-        QVERIFY(QRegularExpression("^\\d\\d:\\d\\d$").match(info.value(3)).hasMatch());
+        QCOMPARE(info.value(2), QLocale().toString(KVZClock::today(), QLocale::ShortFormat));
+        QCOMPARE(info.value(3), KVZClock::now().time().toString("hh:mm"));
         QCOMPARE(info.size(), 5); // four lines, each ended by a line feed
         for (const char* name : {"DEMOTEST", "VERSIONTEST", "KDXLOCK"})
             QVERIFY(!QSqlDatabase::contains(name));
