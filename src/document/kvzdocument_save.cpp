@@ -14,7 +14,6 @@
 #include <QSqlQuery>
 
 namespace {
-const char* const NumberOfBackupsKey = "file/NumberOfBackups";
 const char* const DontShowCompactDbMsgKey = "Messages/dontShowCompactDbMsg";
 constexpr int DefaultNumberOfBackups = 5;
 constexpr qint64 BytesPerMB = 1000000;
@@ -42,7 +41,7 @@ bool sameFile(const QString& a, const QString& b)
 
 int numberOfBackups()
 {
-    return QSettings().value(NumberOfBackupsKey, DefaultNumberOfBackups).toInt();
+    return QSettings().value(QLatin1String(KVZIntegrityCheck::NumberOfBackupsKey), DefaultNumberOfBackups).toInt();
 }
 
 // A fresh name beside target for the copy that replaces it in one step.
@@ -119,8 +118,8 @@ void KVZDocument::reopenWorkingCopyAfterError()
 {
     if (!openWorkingCopyConnection())
         return;
+    // A failed save leaves a never-saved diary new.
     state_valid = true;
-    state_new = false;
     initModels();
     emit documentOpened(this);
 }
