@@ -2,6 +2,7 @@
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
 #include "kvzleftoverworkingcopy.h"
+#include "kvzlockholder.h"
 #include "kvzlockinfo.h"
 #include "kvzmessagebox.h"
 #include "kvzoldlayouts.h"
@@ -29,27 +30,6 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
-
-// A connection of another program that holds the write lock on a file.
-class LockHolder
-{
-public:
-    explicit LockHolder(const QString& path)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "HOLDER");
-        db.setDatabaseName(path);
-        db.open();
-        QSqlQuery query(db);
-        query.exec("PRAGMA locking_mode = EXCLUSIVE");
-        held = query.exec("INSERT INTO meta (key, value) VALUES ('holder', '1')");
-    }
-    ~LockHolder()
-    {
-        QSqlDatabase::database("HOLDER", false).close();
-        QSqlDatabase::removeDatabase("HOLDER");
-    }
-    bool held = false;
-};
 
 QStringList titles()
 {
@@ -230,9 +210,9 @@ private slots:
             QVERIFY(KvzTest::writeCurrentDiary(diary() + ".01.bak"));
         if (backups != "none")
             QVERIFY(writeBytes(diary() + ".bak", "kaputt"));
-        std::unique_ptr<LockHolder> holder;
+        std::unique_ptr<KvzTest::LockHolder> holder;
         if (kind == "locked") {
-            holder.reset(new LockHolder(diary()));
+            holder.reset(new KvzTest::LockHolder(diary()));
             QVERIFY(holder->held);
         }
         const QList<QByteArray> before = userBytes();
@@ -311,7 +291,7 @@ private slots:
     void lockedDiaryIsInUse()
     {
         QVERIFY(KvzTest::writeCurrentDiary(diary()));
-        LockHolder holder(diary());
+        KvzTest::LockHolder holder(diary());
         QVERIFY(holder.held);
         bool ok = true;
         QVERIFY(!doc->openDocument(diary(), ok));

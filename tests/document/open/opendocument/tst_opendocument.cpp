@@ -2,6 +2,7 @@
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
 #include "kvzleftoverworkingcopy.h"
+#include "kvzlockholder.h"
 #include "kvzlockinfo.h"
 #include "kvzmessagebox.h"
 #include "kvzoldlayouts.h"
@@ -40,26 +41,6 @@ QStringList titles()
     return result;
 }
 
-// Another program instance that has the working copy open: exclusive locking and a write.
-class LockHolder
-{
-public:
-    explicit LockHolder(const QString& path)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "HOLDER");
-        db.setDatabaseName(path);
-        db.open();
-        QSqlQuery query(db);
-        query.exec("PRAGMA locking_mode = EXCLUSIVE");
-        held = query.exec("INSERT INTO meta (key, value) VALUES ('holder', '1')");
-    }
-    ~LockHolder()
-    {
-        QSqlDatabase::database("HOLDER", false).close();
-        QSqlDatabase::removeDatabase("HOLDER");
-    }
-    bool held = false;
-};
 } // namespace
 
 // Opening a diary file: working copy, lock-info file, checks and their messages.
@@ -211,7 +192,7 @@ private slots:
         QVERIFY(QFile::copy(diary(), working()));
         if (!lockLines.isEmpty())
             writeLockInfo(lockLines);
-        LockHolder holder(working());
+        KvzTest::LockHolder holder(working());
         QVERIFY(holder.held);
         bool ok = true;
         QVERIFY(!open(ok));
