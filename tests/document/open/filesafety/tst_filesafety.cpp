@@ -1,8 +1,8 @@
 #include "kvzdiarysnapshot.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
+#include "kvzfilefixtures.h"
 #include "kvzleftoverworkingcopy.h"
-#include "kvzlockholder.h"
 #include "kvzlockinfo.h"
 #include "kvzmessagebox.h"
 #include "kvzoldlayouts.h"
@@ -25,19 +25,6 @@ QByteArray bytesOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QStringList titles()
-{
-    QStringList result;
-    for (const KVZMessageBox::Shown& shown : KVZMessageBox::shown())
-        result << shown.title;
-    return result;
-}
 } // namespace
 
 // Opening never changes the diary or its backups, whatever the file holds.
@@ -100,9 +87,9 @@ class TestFileSafety : public QObject
         if (kind == "hot journal")
             return writeHotJournal();
         if (kind == "empty")
-            return writeBytes(diary(), QByteArray());
+            return KvzTest::writeBytes(diary(), QByteArray());
         if (kind == "text")
-            return writeBytes(diary(), "Das ist keine Datenbank");
+            return KvzTest::writeBytes(diary(), "Das ist keine Datenbank");
         if (kind == "directory")
             return QDir(dir->path()).mkdir("Bau.kz2");
         if (kind == "symlink loop")
@@ -139,7 +126,7 @@ class TestFileSafety : public QObject
             for (int i = 4096 + 8; i < bytes.size(); i += 997)
                 bytes[i] = char(bytes.at(i) ^ 0x10);
         }
-        return writeBytes(diary(), bytes);
+        return KvzTest::writeBytes(diary(), bytes);
     }
 
 private slots:
@@ -209,7 +196,7 @@ private slots:
         if (backups == "intact")
             QVERIFY(KvzTest::writeCurrentDiary(diary() + ".01.bak"));
         if (backups != "none")
-            QVERIFY(writeBytes(diary() + ".bak", "kaputt"));
+            QVERIFY(KvzTest::writeBytes(diary() + ".bak", "kaputt"));
         std::unique_ptr<KvzTest::LockHolder> holder;
         if (kind == "locked") {
             holder.reset(new KvzTest::LockHolder(diary()));
@@ -269,7 +256,7 @@ private slots:
         QVERIFY(makeFile("without " + table));
         bool ok = false;
         QVERIFY(!doc->openDocument(diary(), ok));
-        QCOMPARE(titles(), QStringList{"Datenbankfehler"});
+        QCOMPARE(KvzTest::shownTitles(), QStringList{"Datenbankfehler"});
         QCOMPARE(KVZMessageBox::lastShown().text, QString("Tabelle %1 fehlt").arg(table));
         QVERIFY(!QFile::exists(working()));
         QVERIFY(!QFile::exists(lockInfo()));
@@ -278,11 +265,11 @@ private slots:
     // A damaged file the user still opens ends in a message in the program's language.
     void damagedBeyondRepairIsSaid()
     {
-        QVERIFY(writeBytes(diary(), "Das ist keine Datenbank"));
+        QVERIFY(KvzTest::writeBytes(diary(), "Das ist keine Datenbank"));
         KVZMessageBox::setNextChoice(1);
         bool ok = true;
         QVERIFY(!doc->openDocument(diary(), ok));
-        QCOMPARE(titles(), (QStringList{"Beschädigte Datenbank-Datei", "Datenbankfehler"}));
+        QCOMPARE(KvzTest::shownTitles(), (QStringList{"Beschädigte Datenbank-Datei", "Datenbankfehler"}));
         QVERIFY(KVZMessageBox::lastShown().text.contains("ist so stark beschädigt"));
         QVERIFY(KVZMessageBox::lastShown().text.contains("Backup"));
     }
@@ -296,7 +283,7 @@ private slots:
         bool ok = true;
         QVERIFY(!doc->openDocument(diary(), ok));
         QVERIFY(!ok);
-        QCOMPARE(titles(), QStringList{"Datenbank in Bearbeitung"});
+        QCOMPARE(KvzTest::shownTitles(), QStringList{"Datenbank in Bearbeitung"});
         QVERIFY(KVZMessageBox::lastShown().text.contains("von einem anderen Programm bearbeitet"));
         QVERIFY(!QFile::exists(working()));
         QVERIFY(!QFile::exists(lockInfo()));
@@ -326,7 +313,7 @@ private slots:
         QFETCH(QString, outcome);
         QVERIFY(KvzTest::writeCurrentDiary(diary()));
         QVERIFY(QFile::copy(diary(), working()));
-        QVERIFY(writeBytes(lockInfo(), "bauleiter\nBUERO-1\n"));
+        QVERIFY(KvzTest::writeBytes(lockInfo(), "bauleiter\nBUERO-1\n"));
         const QByteArray copyBefore = bytesOf(working());
         KVZLeftoverWorkingCopy leftover(diary(), working(), lockInfo());
         leftover.writeProbe = [code](QSqlDatabase) {

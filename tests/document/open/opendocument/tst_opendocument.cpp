@@ -1,8 +1,8 @@
 #include "kvzclock.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
+#include "kvzfilefixtures.h"
 #include "kvzleftoverworkingcopy.h"
-#include "kvzlockholder.h"
 #include "kvzlockinfo.h"
 #include "kvzmessagebox.h"
 #include "kvzoldlayouts.h"
@@ -19,11 +19,6 @@
 #include <memory>
 
 namespace {
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QStringList lines(const QString& path)
 {
@@ -31,14 +26,6 @@ QStringList lines(const QString& path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     return QString::fromLocal8Bit(file.readAll()).split('\n');
-}
-
-QStringList titles()
-{
-    QStringList result;
-    for (const KVZMessageBox::Shown& shown : KVZMessageBox::shown())
-        result << shown.title;
-    return result;
 }
 
 } // namespace
@@ -58,15 +45,12 @@ class TestOpenDocument : public QObject
 
     void writeLockInfo(const QStringList& content)
     {
-        QVERIFY(writeBytes(lockInfo(),
-                           content.isEmpty() ? QByteArray() : (content.join('\n') + '\n').toLocal8Bit()));
+        QVERIFY(KvzTest::writeBytes(
+            lockInfo(), content.isEmpty() ? QByteArray() : (content.join('\n') + '\n').toLocal8Bit()));
     }
 
     // What the close will do: the connection goes, the two files beside the diary go.
-    void closeOpened()
-    {
-        KvzTest::releaseDocumentConnection(*doc);
-    }
+    void closeOpened() { KvzTest::releaseDocumentConnection(*doc); }
 
     bool open(bool& ok) { return doc->openDocument(diary(), ok); }
 
@@ -113,7 +97,7 @@ private slots:
         bool ok = false;
         QVERIFY(open(ok));
         QVERIFY(ok);
-        QCOMPARE(titles(), QStringList());
+        QCOMPARE(KvzTest::shownTitles(), QStringList());
         QCOMPARE(opened.count(), 1);
         QVERIFY(doc->isStateValid());
         QVERIFY(!doc->isStateNew());
@@ -276,7 +260,7 @@ private slots:
             QVERIFY(
                 KvzTest::execOnFile(working(), {"INSERT INTO meta (key, value) VALUES ('crash', 'state')"}));
         } else {
-            QVERIFY(writeBytes(working(), "kein SQLite"));
+            QVERIFY(KvzTest::writeBytes(working(), "kein SQLite"));
         }
         if (!lockLines.isEmpty())
             writeLockInfo(lockLines);
@@ -287,7 +271,7 @@ private slots:
         QVERIFY(query.exec("SELECT count(*) FROM meta WHERE key = 'crash'"));
         QVERIFY(query.next());
         QCOMPARE(query.value(0).toInt(), kept ? 1 : 0);
-        QCOMPARE(titles(), kept ? QStringList{"Datei öffnen"} : QStringList());
+        QCOMPARE(KvzTest::shownTitles(), kept ? QStringList{"Datei öffnen"} : QStringList());
         QCOMPARE(lines(lockInfo()).value(0), QString("bauleiter"));
     }
 
@@ -350,7 +334,7 @@ private slots:
         bool ok = false;
         QCOMPARE(open(ok), opens);
         QVERIFY(ok);
-        QCOMPARE(titles(), boxes);
+        QCOMPARE(KvzTest::shownTitles(), boxes);
         if (!opens)
             QVERIFY(KVZMessageBox::lastShown().text.contains("Geben Sie mindestens 0 MB Speicherplatz frei"));
     }
@@ -366,7 +350,7 @@ private slots:
         };
         bool ok = false;
         QVERIFY(open(ok));
-        QCOMPARE(titles(), QStringList{"Datei öffnen"});
+        QCOMPARE(KvzTest::shownTitles(), QStringList{"Datei öffnen"});
     }
 
     void demoProjectIsRecognised()
@@ -404,9 +388,9 @@ private slots:
         QFETCH(bool, withBackup);
         QFETCH(int, choice);
         QFETCH(bool, okAfter);
-        QVERIFY(writeBytes(diary(), "Das ist keine Datenbank"));
+        QVERIFY(KvzTest::writeBytes(diary(), "Das ist keine Datenbank"));
         if (withBackup)
-            QVERIFY(writeBytes(diary() + ".bak", "auch nicht"));
+            QVERIFY(KvzTest::writeBytes(diary() + ".bak", "auch nicht"));
         KVZMessageBox::setNextChoice(choice);
         bool ok = true;
         QVERIFY(!open(ok));
@@ -429,14 +413,15 @@ private slots:
 
     void damagedFileRestoredFromBackup()
     {
-        QVERIFY(writeBytes(diary(), "Das ist keine Datenbank"));
-        QVERIFY(writeBytes(diary() + ".bak", "kaputt"));
+        QVERIFY(KvzTest::writeBytes(diary(), "Das ist keine Datenbank"));
+        QVERIFY(KvzTest::writeBytes(diary() + ".bak", "kaputt"));
         QVERIFY(KvzTest::writeCurrentDiary(diary() + ".01.bak"));
         KVZMessageBox::setNextChoice(0);
         bool ok = false;
         QVERIFY(open(ok));
         QVERIFY(ok);
-        QCOMPARE(titles(), (QStringList{"Beschädigte Datenbank-Datei", "Backup wiederherstellen"}));
+        QCOMPARE(KvzTest::shownTitles(),
+                 (QStringList{"Beschädigte Datenbank-Datei", "Backup wiederherstellen"}));
         QCOMPARE(KVZMessageBox::shown().first().buttons,
                  (QStringList{"Backup wiederherstellen", "Beschädigte Datei öffnen"}));
         QCOMPARE(
@@ -491,7 +476,7 @@ private slots:
         bool ok = false;
         QVERIFY(!open(ok));
         QVERIFY(ok);
-        QCOMPARE(titles(), (QStringList{"Datei öffnen", "SQL Error"}));
+        QCOMPARE(KvzTest::shownTitles(), (QStringList{"Datei öffnen", "SQL Error"}));
         QVERIFY(QFile::exists(working()));
         QVERIFY(QFile::exists(lockInfo()));
         QVERIFY(!QSqlDatabase::contains(KVZDocument::ConnectionName));
@@ -508,7 +493,7 @@ private slots:
         bool ok = false;
         QVERIFY(!open(ok));
         QVERIFY(ok);
-        QCOMPARE(titles(), QStringList{"SQL Error"});
+        QCOMPARE(KvzTest::shownTitles(), QStringList{"SQL Error"});
         QVERIFY(!QFile::exists(working()));
         QVERIFY(!QFile::exists(lockInfo()));
         QCOMPARE(doc->transactionLevel(), 0);

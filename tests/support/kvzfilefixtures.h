@@ -1,10 +1,29 @@
 #pragma once
 
+#include "kvzmessagebox.h"
+
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 
 namespace KvzTest {
+inline bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The titles of the boxes shown so far, in order.
+inline QStringList shownTitles()
+{
+    QStringList result;
+    for (const KVZMessageBox::Shown& shown : KVZMessageBox::shown())
+        result << shown.title;
+    return result;
+}
+
 // Another program that has a diary file open: exclusive locking and a write, held
 // until it goes.
 class LockHolder
