@@ -351,12 +351,12 @@ private:
         Finished
     };
     StageResult openCheckedFile(const QString& path, bool& ok, OpenState& state);
-    bool probeDemoProject(const QString& path);
-    bool probeVersionAndIntegrity(const QString& path, bool& newer, bool& damaged);
+    bool probeWorkingCopy(const QString& workingCopy, bool& newer, bool& damaged);
     DamagedOutcome handleDamagedFile(const QString& path, bool& ok);
     bool checkFreeSpace(const QString& path);
-    bool createWorkingCopy(const QString& path, OpenState& state);
-    bool openDocumentConnection(OpenState& state);
+    bool createWorkingCopy(const QString& path, OpenState& state, bool& ok);
+    StageResult checkWorkingCopy(const QString& path, OpenState& state, bool& ok);
+    bool openDocumentConnection(const QString& path, OpenState& state);
     bool checkRequiredTables(const QHash<QString, QHash<QString, QString>>& tables);
     bool upgradeSchema(const QString& path, OpenState& state);
     bool failOpen(const QString& path, const OpenState& state);

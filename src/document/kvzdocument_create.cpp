@@ -102,6 +102,9 @@ void writeNewDocumentRows(KVZDocument* doc)
 // The default auto-text lists, each only when the user has none of that name.
 void writeDefaultCompleterLists()
 {
+    // The factory lists first: once this writes its own lists the language's group
+    // exists and the reset would write nothing.
+    KVZAutoTexts::resetToDefaults(true);
     const QString materials = KVZDocument::tr("Baustoffe");
     const QString unit = KVZDocument::tr("Einheit");
     if (!hasCompleterList(materials, unit))

@@ -1,6 +1,7 @@
 #include "kvzdocument.h"
 
 #include "ckzshared.h"
+#include "kvzdiarysnapshot.h"
 #include "kvzdocumenthooks.h"
 #include "kvzexternaldocumentimport.h"
 #include "kvzleftoverworkingcopy.h"
@@ -11,6 +12,7 @@
 #include "kvzsqltablemodel.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,8 +25,9 @@ struct KVZDocument::OpenState
 {
     QString workingCopy;
     QString lockInfo;
-    bool keptRemnant = false; // a crash remnant that stays on disk
-    bool createdCopy = false; // the working copy was made by this open
+    bool keptRemnant = false;     // a crash remnant that stays on disk
+    bool createdCopy = false;     // the working copy was made by this open
+    bool inTemporaryCopy = false; // a sample in a folder nobody may write to
     bool wroteLockInfo = false;
     bool restoredOpened = false; // result of the open of a file restored from its backup
     KVZTablesInfo tables;
@@ -60,6 +63,13 @@ private:
     QString errorText;
     bool opened = false;
 };
+
+QString damagedBeyondRepairText(const QString& path)
+{
+    return QObject::tr("Die Datei\n%1\nist so stark beschädigt, dass sie nicht geöffnet werden kann.\n"
+                       "Stellen Sie ein Backup oder eine Sicherungskopie dieser Datei wieder her.")
+        .arg(QDir::toNativeSeparators(path));
+}
 
 void showDatabaseError(const QString& text)
 {
@@ -97,6 +107,14 @@ KVZDocument::StageResult KVZDocument::openCheckedFile(const QString& path, bool&
         ok = false;
         return StageResult::Failed;
     }
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable()) {
+        KVZMessageBox::critical(
+            KVZDocumentHooks::parentWidget(), tr("Dateifehler"),
+            tr("Die Datei\n%1\nkann nicht gelesen werden.").arg(QDir::toNativeSeparators(path)));
+        ok = false;
+        return StageResult::Failed;
+    }
 
     lockInfoFilePath = KVZLockInfo::pathFor(path);
     state.lockInfo = lockInfoFilePath;
@@ -127,41 +145,21 @@ KVZDocument::StageResult KVZDocument::openCheckedFile(const QString& path, bool&
         CKzShared::set_busy_cursor();
     }
 
-    if (!probeDemoProject(path))
-        return StageResult::Failed;
-
     if (!state.keptRemnant) {
+        if (!checkFreeSpace(path) || !createWorkingCopy(path, state, ok))
+            return StageResult::Failed;
+        const StageResult checked = checkWorkingCopy(path, state, ok);
+        if (checked != StageResult::Continue)
+            return checked;
+    } else {
         bool newer = false;
         bool damaged = false;
-        if (!probeVersionAndIntegrity(path, newer, damaged))
-            return StageResult::Failed;
-        if (damaged) {
-            switch (handleDamagedFile(path, ok)) {
-            case DamagedOutcome::Restored:
-                // The restored file goes through the whole open once more.
-                state.restoredOpened = openDocument(path, ok);
-                return StageResult::Finished;
-            case DamagedOutcome::RestoreFailed:
-            case DamagedOutcome::Cancelled:
-                return StageResult::Failed;
-            case DamagedOutcome::OpenDamaged:
-                break;
-            }
-        }
-        if (newer) {
-            CKzShared::restore_cursor();
-            KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Datei öffnen"),
-                                    tr("Die Datei kann nicht geöffnet werden, da sie mit einer neueren "
-                                       "Programmversion erstellt wurde."));
-            ok = false;
-            return StageResult::Failed;
-        }
-        if (!checkFreeSpace(path) || !createWorkingCopy(path, state))
+        if (!probeWorkingCopy(state.workingCopy, newer, damaged))
             return StageResult::Failed;
     }
 
-    QFileInfo working(state.workingCopy);
-    if (!working.isWritable() || !working.isReadable())
+    const QFile::Permissions ownerRights = QFile::ReadOwner | QFile::WriteOwner;
+    if ((QFile::permissions(state.workingCopy) & ownerRights) != ownerRights)
         QFile::setPermissions(state.workingCopy,
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     if (!QFileInfo(path).isWritable() && !isDemoProject()) {
@@ -176,7 +174,7 @@ KVZDocument::StageResult KVZDocument::openCheckedFile(const QString& path, bool&
         CKzShared::set_busy_cursor();
     }
 
-    if (!openDocumentConnection(state)) {
+    if (!openDocumentConnection(path, state)) {
         failOpen(path, state);
         return StageResult::Failed;
     }
@@ -190,25 +188,12 @@ KVZDocument::StageResult KVZDocument::openCheckedFile(const QString& path, bool&
     return StageResult::Continue;
 }
 
-bool KVZDocument::probeDemoProject(const QString& path)
+// Reads the sample mark, the file version and the integrity of the working copy;
+// the diary itself is never probed.
+bool KVZDocument::probeWorkingCopy(const QString& workingCopy, bool& newer, bool& damaged)
 {
     demoProject = false;
-    ScopedFileConnection connection(QStringLiteral("DEMOTEST"), path);
-    if (!connection.isOpen()) {
-        showDatabaseError(connection.error());
-        return false;
-    }
-    QSqlQuery query(connection.db());
-    query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
-    query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = '%1'").arg(QStringLiteral("isdp")));
-    if (query.exec() && query.next())
-        demoProject = query.value(QStringLiteral("value")).toInt() == 42;
-    return true;
-}
-
-bool KVZDocument::probeVersionAndIntegrity(const QString& path, bool& newer, bool& damaged)
-{
-    ScopedFileConnection connection(QStringLiteral("VERSIONTEST"), path);
+    ScopedFileConnection connection(QStringLiteral("VERSIONTEST"), workingCopy);
     if (!connection.isOpen()) {
         showDatabaseError(connection.error());
         return false;
@@ -216,13 +201,65 @@ bool KVZDocument::probeVersionAndIntegrity(const QString& path, bool& newer, boo
     {
         QSqlQuery query(connection.db());
         query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
-        query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = 'fileversion'"));
-        if (query.exec() && query.next())
-            newer = isNewerFileVersion(query.value(QStringLiteral("value")).toString());
+        if (query.exec(QStringLiteral("SELECT key, value FROM meta WHERE key IN ('isdp', 'fileversion')"))) {
+            while (query.next()) {
+                if (query.value(0).toString() == QLatin1String("isdp"))
+                    demoProject = query.value(1).toInt() == 42;
+                else
+                    newer = isNewerFileVersion(query.value(1).toString());
+            }
+        }
     }
     if (!newer)
         damaged = checkDbIntegrity(connection.db()) != QLatin1String("ok");
     return true;
+}
+
+// The checks of a fresh working copy: version, integrity and the damaged-file question.
+KVZDocument::StageResult KVZDocument::checkWorkingCopy(const QString& path, OpenState& state, bool& ok)
+{
+    const auto dropCopy = [&] {
+        KVZDiarySnapshot::remove(state.workingCopy);
+        state.createdCopy = false;
+    };
+    bool newer = false;
+    bool damaged = false;
+    if (!probeWorkingCopy(state.workingCopy, newer, damaged)) {
+        dropCopy();
+        return StageResult::Failed;
+    }
+    if (state.inTemporaryCopy && !isDemoProject()) {
+        dropCopy();
+        CKzShared::restore_cursor();
+        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Dateifehler"),
+                                tr("Die Working Copy Datei konnte nicht erstellt werden."));
+        return StageResult::Failed;
+    }
+    if (damaged) {
+        switch (handleDamagedFile(path, ok)) {
+        case DamagedOutcome::Restored:
+            dropCopy();
+            // The restored file goes through the whole open once more.
+            state.restoredOpened = openDocument(path, ok);
+            return StageResult::Finished;
+        case DamagedOutcome::RestoreFailed:
+        case DamagedOutcome::Cancelled:
+            dropCopy();
+            return StageResult::Failed;
+        case DamagedOutcome::OpenDamaged:
+            break;
+        }
+    }
+    if (newer) {
+        dropCopy();
+        CKzShared::restore_cursor();
+        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Datei öffnen"),
+                                tr("Die Datei kann nicht geöffnet werden, da sie mit einer neueren "
+                                   "Programmversion erstellt wurde."));
+        ok = false;
+        return StageResult::Failed;
+    }
+    return StageResult::Continue;
 }
 
 KVZDocument::DamagedOutcome KVZDocument::handleDamagedFile(const QString& path, bool& ok)
@@ -319,28 +356,41 @@ bool KVZDocument::checkFreeSpace(const QString& path)
     return true;
 }
 
-bool KVZDocument::createWorkingCopy(const QString& path, OpenState& state)
+// Copies the diary to its working copy, the only read of the diary's contents.
+bool KVZDocument::createWorkingCopy(const QString& path, OpenState& state, bool& ok)
 {
-    if (QFile::copy(path, state.workingCopy)) {
+    KVZDiarySnapshot::Result result = KVZDiarySnapshot::copy(path, state.workingCopy);
+    if (result == KVZDiarySnapshot::Failed) {
+        // The sample may lie in a folder nobody can write to: it is worked on in a temporary
+        // copy, once the copy shows that it is the sample.
+        const QString temp = getFreeTempFile(QStringLiteral(".kz2"));
+        if (!temp.isEmpty() && QFile::remove(temp)) {
+            result = KVZDiarySnapshot::copy(path, temp);
+            if (result == KVZDiarySnapshot::Copied) {
+                state.workingCopy = temp;
+                state.inTemporaryCopy = true;
+            }
+        }
+    }
+    if (result == KVZDiarySnapshot::Copied) {
         state.createdCopy = true;
         return true;
     }
-    if (isDemoProject()) {
-        // The sample may lie in a folder nobody can write to: it is worked on in a temporary copy.
-        const QString temp = getFreeTempFile(QStringLiteral(".kz2"));
-        if (!temp.isEmpty() && QFile::remove(temp) && QFile::copy(path, temp)) {
-            state.workingCopy = temp;
-            state.createdCopy = true;
-            return true;
-        }
-    }
     CKzShared::restore_cursor();
+    if (result == KVZDiarySnapshot::InUse) {
+        ok = false;
+        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Datenbank in Bearbeitung"),
+                                tr("Die Datei\n%1\nwird gerade von einem anderen Programm bearbeitet und "
+                                   "kann jetzt nicht geöffnet werden.\nVersuchen Sie es später erneut.")
+                                    .arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
     KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Dateifehler"),
                             tr("Die Working Copy Datei konnte nicht erstellt werden."));
     return false;
 }
 
-bool KVZDocument::openDocumentConnection(OpenState& state)
+bool KVZDocument::openDocumentConnection(const QString& path, OpenState& state)
 {
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(ConnectionName));
     db.setDatabaseName(state.workingCopy);
@@ -356,8 +406,8 @@ bool KVZDocument::openDocumentConnection(OpenState& state)
     if (query.lastError().type() == QSqlError::NoError)
         query.exec(QStringLiteral("DELETE FROM meta WHERE KEY='dummy';"));
     if (query.lastError().type() != QSqlError::NoError) {
-        CKzShared::restore_cursor();
-        KVZMessageBox::warning(nullptr, QStringLiteral("SQL Error"), query.lastError().text());
+        qWarning() << "working copy not writable:" << query.lastError().text();
+        showDatabaseError(damagedBeyondRepairText(path));
         return false;
     }
     return true;
@@ -427,7 +477,7 @@ bool KVZDocument::failOpen(const QString& path, const OpenState& state)
     if (state.keptRemnant || !state.createdCopy)
         return false;
     rollbackDocumentsDb(path);
-    QFile::remove(state.workingCopy);
+    KVZDiarySnapshot::remove(state.workingCopy);
     if (state.wroteLockInfo && QFile::remove(state.lockInfo))
         lockInfoFilePath.clear();
     return false;

@@ -14,7 +14,6 @@
 #include <QSqlQuery>
 
 namespace {
-const char* const NumberOfBackupsKey = "file/NumberOfBackups";
 const char* const DontShowCompactDbMsgKey = "Messages/dontShowCompactDbMsg";
 constexpr int DefaultNumberOfBackups = 5;
 constexpr qint64 BytesPerMB = 1000000;
@@ -30,9 +29,19 @@ qint64 sizeOf(const QString& path)
     return info.exists() ? info.size() : 0;
 }
 
+bool sameFile(const QString& a, const QString& b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.absoluteFilePath() == second.absoluteFilePath())
+        return true;
+    // A folder that ignores letter case names one file by both.
+    return first.exists() && second.exists() && first.canonicalFilePath() == second.canonicalFilePath();
+}
+
 int numberOfBackups()
 {
-    return QSettings().value(NumberOfBackupsKey, DefaultNumberOfBackups).toInt();
+    return QSettings().value(QLatin1String(KVZIntegrityCheck::NumberOfBackupsKey), DefaultNumberOfBackups).toInt();
 }
 
 // A fresh name beside target for the copy that replaces it in one step.
@@ -109,8 +118,8 @@ void KVZDocument::reopenWorkingCopyAfterError()
 {
     if (!openWorkingCopyConnection())
         return;
+    // A failed save leaves a never-saved diary new.
     state_valid = true;
-    state_new = false;
     initModels();
     emit documentOpened(this);
 }
@@ -316,9 +325,12 @@ int KVZDocument::writeSaveAs(const QString& newPath)
     const QString oldDocumentsDb = oldPath.isEmpty() ? QString() : documentsDbPath(oldPath);
     const QString newDocumentsDb = documentsDbPath(newPath);
     const bool hasDocumentsDb = !oldDocumentsDb.isEmpty() && QFile::exists(oldDocumentsDb);
+    // A sibling name (Bau.old, Bau.KZ2) shares the side database and the lock-info file.
+    const bool sharedDocumentsDb = hasDocumentsDb && sameFile(oldDocumentsDb, newDocumentsDb);
+    const bool copyDocumentsDb = hasDocumentsDb && !sharedDocumentsDb;
 
     const qint64 freed = sizeOf(newPath) + sizeOf(newDocumentsDb);
-    const qint64 needed = 2 * sizeOf(filepath_working_copy) + (hasDocumentsDb ? sizeOf(oldDocumentsDb) : 0);
+    const qint64 needed = 2 * sizeOf(filepath_working_copy) + (copyDocumentsDb ? sizeOf(oldDocumentsDb) : 0);
     if (!enoughSpace(QFileInfo(newPath).absolutePath(), freed, needed))
         return 2;
 
@@ -328,7 +340,8 @@ int KVZDocument::writeSaveAs(const QString& newPath)
         filepath = oldPath;
         return failSave(true, tr("Dateifehler"), text);
     };
-    for (const QString& target : {newPath, newDocumentsDb}) {
+    for (const QString& target :
+         copyDocumentsDb ? QStringList{newPath, newDocumentsDb} : QStringList{newPath}) {
         const QFileInfo info(target);
         if (info.exists() && !info.isWritable() && !QFileInfo(info.absolutePath()).isWritable())
             return fail(tr("Die Datei\n%1\nkonnte nicht gelöscht werden.").arg(native(target)), {});
@@ -338,7 +351,7 @@ int KVZDocument::writeSaveAs(const QString& newPath)
     if (freshDiary.isEmpty() || !ops->copy(filepath_working_copy, freshDiary) || !ops->syncFile(freshDiary))
         return fail(tr("Fehler beim Kopieren der Working Copy Datei."), {freshDiary});
     QString freshDocumentsDb;
-    if (hasDocumentsDb) {
+    if (copyDocumentsDb) {
         freshDocumentsDb = siblingTempName(newDocumentsDb);
         if (freshDocumentsDb.isEmpty() || !ops->copy(oldDocumentsDb, freshDocumentsDb) ||
             !ops->syncFile(freshDocumentsDb))
@@ -350,10 +363,10 @@ int KVZDocument::writeSaveAs(const QString& newPath)
 
     if (!ops->replace(freshDiary, newPath))
         return fail(tr("Fehler beim Kopieren der Working Copy Datei."), {freshDiary, freshDocumentsDb});
-    if (hasDocumentsDb) {
+    if (copyDocumentsDb) {
         if (!ops->replace(freshDocumentsDb, newDocumentsDb))
             return fail(tr("Fehler beim Kopieren der Dokumente Datenbank."), {freshDocumentsDb});
-    } else if (QFile::exists(newDocumentsDb) && !ops->remove(newDocumentsDb)) {
+    } else if (!sharedDocumentsDb && QFile::exists(newDocumentsDb) && !ops->remove(newDocumentsDb)) {
         return fail(tr("Die Datei\n%1\nkonnte nicht gelöscht werden.").arg(native(newDocumentsDb)), {});
     }
     ops->syncFolder(QFileInfo(newPath).absolutePath());
@@ -362,13 +375,14 @@ int KVZDocument::writeSaveAs(const QString& newPath)
         return fail(tr("Fehler beim Kopieren der Working Copy Datei."), {});
     filepath = newPath;
     filepath_working_copy = movedWorkingCopy;
-    // The old diary's side database drops what now lives only in the new copy.
-    if (hasDocumentsDb)
+    // The old diary's side database drops what now lives only in the new copy; a shared
+    // one is settled by the save like the new diary's own.
+    if (copyDocumentsDb)
         resetChangesOnDocumentsDb(oldPath);
 
     if (!lockInfoFilePath.isEmpty()) {
         const QString movedLockInfo = KVZLockInfo::pathFor(newPath);
-        if (!ops->rename(lockInfoFilePath, movedLockInfo))
+        if (!sameFile(lockInfoFilePath, movedLockInfo) && !ops->rename(lockInfoFilePath, movedLockInfo))
             return failSave(true, tr("Dateifehler"), tr("Fehler beim Kopieren der User Data Datei."));
         lockInfoFilePath = movedLockInfo;
     }

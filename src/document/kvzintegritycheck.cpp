@@ -10,17 +10,6 @@
 #include <QSqlQuery>
 
 namespace {
-// A database that answers no check result may still be unreadable: a write shows it.
-QString writeProbe(QSqlDatabase db)
-{
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("INSERT INTO meta (KEY, VALUE) VALUES('dummy', 'dummy');")))
-        return query.lastError().text();
-    if (!query.exec(QStringLiteral("DELETE FROM meta WHERE KEY='dummy';")))
-        return query.lastError().text();
-    return QString();
-}
-
 bool looksLikeSqlite(const QString& path)
 {
     QFile file(path);
@@ -40,6 +29,7 @@ QString KVZIntegrityCheck::check(QSqlDatabase db)
         return QStringLiteral("file is not a database");
 
     QString answer;
+    QString error;
     {
         QSqlQuery query(db);
         if (query.prepare(QStringLiteral("PRAGMA quick_check;")) && query.exec()) {
@@ -51,11 +41,13 @@ QString KVZIntegrityCheck::check(QSqlDatabase db)
                     qDebug() << "integrity check : [UnknownDataType]";
             }
         }
+        error = query.lastError().text();
         query.finish();
     }
+    // The check only reads: a database that gives no answer is not intact.
     if (answer.isEmpty()) {
-        qDebug() << "integrity check : [NoResult]";
-        answer = writeProbe(db);
+        qDebug() << "integrity check : [NoResult]" << error;
+        answer = error.trimmed().isEmpty() ? QStringLiteral("no result") : error;
     }
     return answer;
 }
@@ -66,6 +58,8 @@ QString KVZIntegrityCheck::checkFile(const QString& path, const QString& connect
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
         db.setDatabaseName(path);
+        // Backups are the user's records: probed read-only, never waited for.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=0"));
         if (db.open())
             answer = check(db);
         else

@@ -1,12 +1,14 @@
 #include "kvzleftoverworkingcopy.h"
 
 #include "ckzshared.h"
+#include "kvzdiarysnapshot.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
 #include "kvzintegritycheck.h"
 #include "kvzlockinfo.h"
 #include "kvzmessagebox.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
@@ -23,11 +25,11 @@ void releaseConnection(const QString& name)
     QSqlDatabase::removeDatabase(name);
 }
 
-// SQLITE_BUSY and SQLITE_LOCKED (with their extended codes).
-bool isLockError(const QSqlError& error)
+// SQLITE_CORRUPT and SQLITE_NOTADB: the copy itself is unusable.
+bool isDamageError(const QSqlError& error)
 {
     const int code = error.nativeErrorCode().toInt() & 0xff;
-    return code == 5 || code == 6;
+    return code == 11 || code == 26;
 }
 } // namespace
 
@@ -46,7 +48,7 @@ KVZLeftoverWorkingCopy::Outcome KVZLeftoverWorkingCopy::handle()
         showInUse();
         return Stop;
     case ProbeDamaged:
-        return discard(true);
+        return putAside();
     case ProbeIntact:
         break;
     }
@@ -77,29 +79,27 @@ KVZLeftoverWorkingCopy::ProbeResult KVZLeftoverWorkingCopy::probe()
             QSqlDatabase::removeDatabase(name);
             return ProbeFailed;
         }
-        QSqlQuery query(db);
-        query.exec(QStringLiteral("INSERT INTO meta (KEY, VALUE) VALUES('dummy', 'dummy');"));
-        if (query.lastError().type() != QSqlError::NoError) {
-            // Only a lock says that someone else has the file open; a working copy that
-            // cannot be written for any other reason is of no use and is discarded.
-            result = isLockError(query.lastError()) ? ProbeInUse : ProbeDamaged;
+        const QSqlError error = writeProbe(db);
+        if (error.type() != QSqlError::NoError) {
+            // Only a copy SQLite calls damaged is of no use; a full disk, a read-only copy or
+            // an I/O error may hide someone's live copy, which counts as in use.
+            qWarning() << "working copy probe:" << error.text();
+            result = isDamageError(error) ? ProbeDamaged : ProbeInUse;
         } else {
-            query.exec(QStringLiteral("DELETE FROM meta WHERE KEY='dummy';"));
-            if (query.lastError().type() != QSqlError::NoError) {
-                CKzShared::restore_cursor();
-                KVZMessageBox::warning(nullptr, QStringLiteral("Datenbankfehler"), query.lastError().text());
-                result = ProbeFailed;
-            } else {
-                query.finish();
-                result = KVZIntegrityCheck::check(db) == QLatin1String("ok") ? ProbeIntact : ProbeDamaged;
-            }
+            result = KVZIntegrityCheck::check(db) == QLatin1String("ok") ? ProbeIntact : ProbeDamaged;
         }
-        query.finish();
-        query = QSqlQuery();
         db.close();
     }
     releaseConnection(name);
     return result;
+}
+
+QSqlError KVZLeftoverWorkingCopy::defaultWriteProbe(QSqlDatabase db)
+{
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("INSERT INTO meta (KEY, VALUE) VALUES('dummy', 'dummy');")))
+        query.exec(QStringLiteral("DELETE FROM meta WHERE KEY='dummy';"));
+    return query.lastError();
 }
 
 KVZLeftoverWorkingCopy::Decision KVZLeftoverWorkingCopy::decide(bool lockInfoExists, bool lockInfoReadable,
@@ -125,6 +125,30 @@ KVZLeftoverWorkingCopy::Outcome KVZLeftoverWorkingCopy::discard(bool withLockInf
     if (!removeFile(working))
         return Stop;
     if (withLockInfo && QFile::exists(lockInfo) && !removeFile(lockInfo))
+        return Stop;
+    return Discard;
+}
+
+// A damaged copy may still hold the last edits: it goes beside the diary, not away.
+KVZLeftoverWorkingCopy::Outcome KVZLeftoverWorkingCopy::putAside()
+{
+    if (resetDocumentsDb)
+        resetDocumentsDb(diary);
+    const QString target = KVZIntegrityCheck::damagedFileName(working);
+    if (!QFile::rename(working, target)) {
+        CKzShared::restore_cursor();
+        KVZMessageBox::warning(KVZDocumentHooks::parentWidget(), QObject::tr("Dateifehler"),
+                               QObject::tr("Die Datei %1 konnte nicht in %2 umbenannt werden.")
+                                   .arg(QDir::toNativeSeparators(working), QDir::toNativeSeparators(target)));
+        pathLost = true;
+        return Stop;
+    }
+    setAside = target;
+    for (const QString& companion : KVZDiarySnapshot::companions(working)) {
+        if (QFile::exists(companion))
+            QFile::rename(companion, target + companion.mid(working.size()));
+    }
+    if (QFile::exists(lockInfo) && !removeFile(lockInfo))
         return Stop;
     return Discard;
 }

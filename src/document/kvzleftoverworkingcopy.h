@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 
@@ -23,12 +25,16 @@ public:
 
     // Rolls back the side database of the diary before a working copy is discarded.
     std::function<void(const QString& diaryPath)> resetDocumentsDb;
+    // The write that shows whether the copy is free; tests make it fail.
+    std::function<QSqlError(QSqlDatabase db)> writeProbe = defaultWriteProbe;
+    static QSqlError defaultWriteProbe(QSqlDatabase db);
 
     // Runs with the busy cursor set; restores it before every box.
     Outcome handle();
 
     bool refusedInUse() const { return inUse; }        // `ok` becomes false
     bool lockInfoPathLost() const { return pathLost; } // the document forgets the lock-info path
+    QString setAsideAs() const { return setAside; }    // where a damaged copy went
 
     // The keep rules for an intact, unlocked working copy.
     enum Decision
@@ -53,6 +59,7 @@ private:
 
     ProbeResult probe();
     Outcome discard(bool withLockInfo);
+    Outcome putAside();
     bool removeFile(const QString& path);
     void showInUse();
 
@@ -61,4 +68,5 @@ private:
     QString lockInfo;
     bool inUse = false;
     bool pathLost = false;
+    QString setAside;
 };

@@ -6,6 +6,7 @@
 #include "kvzsqltablemodel.h"
 
 #include <QSet>
+#include <QSqlQuery>
 
 namespace {
 const QString IdColumn = QStringLiteral("id");
@@ -237,13 +238,28 @@ bool KVZReportOperations::removeReport(int row)
     const int entryId = reports->data(row, IdColumn, Qt::EditRole).toInt();
     const int audioId = reports->data(row, QStringLiteral("progress_audio_id"), Qt::EditRole).toInt();
     doc.beginTransaction();
+    // A savepoint, so that a failure takes back the whole removal also inside an outer transaction.
+    QSqlQuery savepoint(*KVZDocument::database());
+    savepoint.exec(QStringLiteral("SAVEPOINT remove_report"));
     bool ok = removeSections(entryId) && removePhotos(entryId);
     if (ok) {
         if (audioId > 0)
             doc.deleteAudioRecord(audioId);
-        doc.removeRecordsOnDocumentsDb4Entry(&doc, entryId);
         reports->removeRows(row, 1);
         ok = reports->submitAll();
+    }
+    if (ok) {
+        savepoint.exec(QStringLiteral("RELEASE remove_report"));
+        doc.removeRecordsOnDocumentsDb4Entry(&doc, entryId);
+    } else {
+        savepoint.exec(QStringLiteral("ROLLBACK TO remove_report"));
+        savepoint.exec(QStringLiteral("RELEASE remove_report"));
+        reports->revertAll();
+        for (Section section : removedSections(false) + removedSections(true)) {
+            KVZSqlTableModel* model = doc.modelEntrySection(section, entryId);
+            model->revertAll();
+            model->select();
+        }
     }
     doc.endTransaction();
     return ok;

@@ -176,6 +176,8 @@ bool KVZSchemaUpgrade::guard(const QString& table)
     if (KVZSchemaInfo::hasTable(info, table))
         return true;
     CKzShared::restore_cursor();
+    KVZMessageBox::warning(nullptr, QObject::tr("Datenbankfehler"),
+                           QObject::tr("Tabelle %1 fehlt").arg(table));
     return false;
 }
 

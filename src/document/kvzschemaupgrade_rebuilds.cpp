@@ -97,6 +97,9 @@ bool KVZSchemaUpgrade::rebuildProgress()
 
 bool KVZSchemaUpgrade::convertWorkforce()
 {
+    // Only the old workforce layout can be converted; a current one has lost its table.
+    if (!KVZSchemaInfo::hasColumn(info, "entry_workforce", "count1"))
+        return guard("entry_time_recording");
     doc.beginTransaction();
     if (!exec(query, QStringLiteral(
                          "CREATE TABLE entry_time_recording(id INTEGER NOT NULL PRIMARY KEY,entry_id "

@@ -1,3 +1,4 @@
+#include "kvzclock.h"
 #include "kvzdiaryfixture.h"
 
 #include "kvzschemadb.h"
@@ -12,7 +13,7 @@
 namespace KvzTest {
 int appendSectionRow(KVZDocument* doc, KVZDocument::EntrySection section, int entryId, int imageId)
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = KVZClock::today();
     const QString caption = QStringLiteral("Bild");
     switch (section) {
     case KVZDocument::SectionAttendee:

@@ -1,3 +1,4 @@
+#include "kvzclock.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
@@ -54,6 +55,9 @@ class TestCreate : public QObject
     }
 
 private slots:
+    // Every "today" and "now" of the run is this moment, so no comparison can cross midnight.
+    void initTestCase() { KVZClock::setNow(QDateTime(QDate(2026, 3, 14), QTime(9, 30, 15))); }
+
     void init()
     {
         QSettings().clear();
@@ -107,7 +111,7 @@ private slots:
         QCOMPARE(q.value(6).toString(), QString("Tramveld"));
         QCOMPARE(q.value(7).toString(), QString("Kelvodex"));
         QVERIFY(!q.value(8).toString().isEmpty());
-        QCOMPARE(q.value(9).toDate(), QDate::currentDate());
+        QCOMPARE(q.value(9).toDate(), KVZClock::today());
         QCOMPARE(q.value(10).toInt(), 1);
         QCOMPARE(q.value(11).toInt(), 0);
         QCOMPARE(q.value(12).toInt(), 0);
@@ -135,7 +139,7 @@ private slots:
         QCOMPARE(q.value(0).toInt(), 1);
         QCOMPARE(q.value(1).toString(), QString("001 (Entwurf)"));
         QCOMPARE(q.value(2).toInt(), 0);
-        QCOMPARE(q.value(3).toDate(), QDate::currentDate());
+        QCOMPARE(q.value(3).toDate(), KVZClock::today());
         QCOMPARE(q.value(4).toString(), QString(""));
         QVERIFY(!q.next());
 
@@ -224,6 +228,10 @@ private slots:
         QCOMPARE(completerValues("Mängel", "Raumbuch-Nr.", &regIdx),
                  (QStringList{"UG-001", "EG-001", "OG-001", "DG-001"}));
         QCOMPARE(regIdx, 2);
+        // the factory lists come along at the first start
+        QCOMPARE(completerValues("Witterung Bewölkung", "simple"),
+                 (QStringList{"wolkenlos", "heiter", "wolkig", "stark bewölkt", "bedeckt"}));
+        QCOMPARE(completerValues("Witterung Niederschlag", "simple").size(), 8);
     }
 
     void ownCompleterListsAreKept()

@@ -1,3 +1,4 @@
+#include "kvzclock.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzdocument.h"
 #include "kvzmessagebox.h"
@@ -99,6 +100,9 @@ class TestEntries : public QObject
     Q_OBJECT
 
 private slots:
+    // Every "today" and "now" of the run is this moment, so no comparison can cross midnight.
+    void initTestCase() { KVZClock::setNow(QDateTime(QDate(2026, 3, 14), QTime(9, 30, 15))); }
+
     void init()
     {
         QSettings().clear();
@@ -402,10 +406,9 @@ private slots:
         QVERIFY(r.value("persistent_document").isNull());
         QVERIFY(r.value("persistent_document_ct").isNull());
         QCOMPARE(r.value("number").toString(), QString("002 (Entwurf)"));
-        QCOMPARE(r.value("inspection_date").toDate(), QDate::currentDate());
+        QCOMPARE(r.value("inspection_date").toDate(), KVZClock::today());
         for (const char* column : {"inspection_time_from", "inspection_time_to", "env_time"})
-            QVERIFY2(qAbs(QTime::fromString(r.value(column).toString(), Qt::ISODateWithMs)
-                              .secsTo(QTime::currentTime())) < 5,
+            QVERIFY2(QTime::fromString(r.value(column).toString(), Qt::ISODateWithMs) == KVZClock::now().time(),
                      column);
         for (const char* column :
              {"env_weather1", "env_weather2", "env_weather3", "env_temperature", "env_humidity", "progress",

@@ -1,3 +1,4 @@
+#include "kvzclock.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
@@ -83,6 +84,9 @@ class TestReportOps : public QObject
     }
 
 private slots:
+    // Every "today" and "now" of the run is this moment, so no comparison can cross midnight.
+    void initTestCase() { KVZClock::setNow(QDateTime(QDate(2026, 3, 14), QTime(9, 30, 15))); }
+
     void copyTakesRowsButNoPhotos()
     {
         QSettings().setValue("entry/UID", "BL");
@@ -92,7 +96,7 @@ private slots:
         QObject testers;
         watch(doc, &testers);
         watchSections(doc, 1, &testers);
-        const QDate threeDaysAgo = QDate::currentDate().addDays(-3);
+        const QDate threeDaysAgo = KVZClock::today().addDays(-3);
         doc->modelEntryAll()->setData(0, "inspection_date", threeDaysAgo);
         doc->modelEntryAll()->setData(0, "progress", "<p>Rohbau</p>");
         doc->modelEntryAll()->setData(0, "user_id", "XY");
@@ -289,6 +293,43 @@ private slots:
                  QStringList({"001 (Entwurf)", "003 (Entwurf)"}));
         const int next = diary.addReport();
         QCOMPARE(doc->modelEntryAll()->data(rowOf(doc, next), "number").toString(), QString("004 (Entwurf)"));
+    }
+
+    void refusedRemovalKeepsTheReport_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("last section") << "entry_equipment";
+        QTest::newRow("photos") << "entry_photo";
+        QTest::newRow("the report row") << "entry";
+    }
+
+    // A section that refuses the delete takes back what was removed before it.
+    void refusedRemovalKeepsTheReport()
+    {
+        QFETCH(QString, table);
+        KvzTest::DiaryFixture diary;
+        KVZDocument* doc = diary.doc();
+        const int report = diary.addReport();
+        diary.fillSections(report, 2);
+        addRow(doc, KVZDocument::SectionPhoto1, report, {}, imageId(doc));
+        const QString count =
+            QString("SELECT (SELECT COUNT(*) FROM entry_attendee WHERE entry_id = %1) || ',' || "
+                    "(SELECT COUNT(*) FROM entry_photo WHERE entry_id = %1) || ',' || "
+                    "(SELECT COUNT(*) FROM entry WHERE id = %1) || ',' || "
+                    "(SELECT COUNT(*) FROM image)")
+                .arg(report);
+        const QString before = diary.scalar(count).toString();
+        QVERIFY(
+            QSqlQuery(*KVZDocument::database())
+                .exec(QString(
+                          "CREATE TRIGGER refuse BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'nein'); END")
+                          .arg(table)));
+
+        QVERIFY(!doc->removeEntryAll(rowOf(doc, report)));
+        QCOMPARE(doc->transactionLevel(), 0);
+        QCOMPARE(diary.scalar(count).toString(), before);
+        QCOMPARE(doc->modelEntrySection(KVZDocument::SectionAttendee, report)->rowCount(), 2);
+        QVERIFY(rowOf(doc, report) >= 0);
     }
 
     void removalMarksAttachedDocuments()

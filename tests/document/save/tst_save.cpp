@@ -2,6 +2,7 @@
 #include "kvzdocumenthooks.h"
 #include "kvzfileops.h"
 #include "kvzintegritycheck.h"
+#include "kvzlockinfo.h"
 #include "kvzmessagebox.h"
 #include "kvztestsupport.h"
 
@@ -380,6 +381,82 @@ private slots:
         QCOMPARE(doc.saveDocument(KVZDocument::documentsDbPath(path)), 1);
         QCOMPARE(doc.getFilepath(), path);
         doc.closeDocument();
+    }
+
+    void saveAsKeepsAttachedDocuments_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("old") << "Bau.old";
+        QTest::newRow("bak") << "Bau.bak";
+        QTest::newRow("letter case") << "Bau.KZ2";
+        QTest::newRow("other name") << "Halle.kz2";
+        QTest::newRow("other folder") << "Ablage/Bau.kz2";
+    }
+
+    // Documents attached before and since the last save stay readable from the new diary.
+    void saveAsKeepsAttachedDocuments()
+    {
+        QFETCH(QString, target);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir("Ablage"));
+        Document doc;
+        QVERIFY(doc.createDocument(false));
+        const QString path = folder.filePath("Bau.kz2");
+        QCOMPARE(doc.saveDocument(path), 0);
+        QCOMPARE(doc.createDocumentsDb(KVZDocument::documentsDbPath(path)), 0);
+        const auto attach = [&](int id, int status) {
+            QSqlDatabase side = QSqlDatabase::addDatabase("QSQLITE", "SIDE");
+            side.setDatabaseName(KVZDocument::documentsDbPath(path));
+            bool ok =
+                side.open() && QSqlQuery(side).exec(
+                                   QString("INSERT INTO documents (id, entry_id, tablename, documentname, "
+                                           "document_content, record_id, status) VALUES (%1, 1, "
+                                           "'entry_constructionmaterial', 'plan%1.pdf', x'25504446', %1, %2)")
+                                       .arg(id)
+                                       .arg(status));
+            side.close();
+            side = QSqlDatabase();
+            QSqlDatabase::removeDatabase("SIDE");
+            return ok;
+        };
+        QVERIFY(attach(1, 0)); // saved with the diary
+        QVERIFY(attach(2, 1)); // attached since the last save
+
+        const QString newPath = folder.filePath(target);
+        QCOMPARE(doc.saveDocument(newPath), 0);
+        QCOMPARE(doc.getFilepath(), newPath);
+        QCOMPARE(doc.getLockInfoFilePath(), KVZLockInfo::pathFor(newPath));
+        QVERIFY(QFile::exists(doc.getLockInfoFilePath()));
+        QSqlDatabase side = QSqlDatabase::addDatabase("QSQLITE", "SIDE");
+        side.setDatabaseName(KVZDocument::documentsDbPath(newPath));
+        QVERIFY(side.open());
+        QSqlQuery q(side);
+        QVERIFY(
+            q.exec("SELECT group_concat(documentname || ':' || status || ':' || length(document_content)) "
+                   "FROM (SELECT * FROM documents ORDER BY id)"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QString("plan1.pdf:0:4,plan2.pdf:0:4"));
+        q = QSqlQuery();
+        side.close();
+        side = QSqlDatabase();
+        QSqlDatabase::removeDatabase("SIDE");
+        QVERIFY(doc.closeDocument());
+    }
+
+    // A never-saved diary without a name stays new and nameless; a later save with a name works.
+    void saveWithoutNameKeepsTheNewDiary()
+    {
+        Document doc;
+        QVERIFY(doc.createDocument(false));
+        QCOMPARE(doc.saveDocument(QString()), 2);
+        QCOMPARE(KVZMessageBox::lastShown().text, QString("Dateiname fehlt."));
+        QVERIFY(doc.isStateValid() && doc.isStateNew() && !doc.isStateSaved());
+        QVERIFY(doc.getFilepath().isEmpty());
+        const QString path = dir.filePath("Benannt.kz2");
+        QCOMPARE(doc.saveDocument(path), 0);
+        QCOMPARE(doc.getFilepath(), path);
+        QVERIFY(!doc.isStateNew() && doc.isStateSaved());
+        QVERIFY(doc.closeDocument());
     }
 
     void refusals()

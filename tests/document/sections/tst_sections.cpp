@@ -1,3 +1,4 @@
+#include "kvzclock.h"
 #include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
 #include "kvzsqltablemodel.h"
@@ -32,6 +33,9 @@ class TestSections : public QObject
     }
 
 private slots:
+    // Every "today" and "now" of the run is this moment, so no comparison can cross midnight.
+    void initTestCase() { KVZClock::setNow(QDateTime(QDate(2026, 3, 14), QTime(9, 30, 15))); }
+
     void defaults_data()
     {
         QTest::addColumn<Section>("section");
@@ -138,10 +142,10 @@ private slots:
             if (want == "<null>") {
                 QVERIFY2(value.isNull(), what);
             } else if (want == "<today>") {
-                QVERIFY2(value.toDate() == QDate::currentDate(), what);
+                QVERIFY2(value.toDate() == KVZClock::today(), what);
             } else if (want == "<now>") {
                 const QTime time = QTime::fromString(value.toString(), Qt::ISODateWithMs);
-                QVERIFY2(time.isValid() && qAbs(time.secsTo(QTime::currentTime())) < 5, what);
+                QVERIFY2(time == KVZClock::now().time(), what);
             } else {
                 QVERIFY2(!value.isNull(), what);
                 QCOMPARE(value.toString(), want);

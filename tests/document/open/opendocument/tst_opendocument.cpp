@@ -1,5 +1,7 @@
+#include "kvzclock.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
+#include "kvzfilefixtures.h"
 #include "kvzleftoverworkingcopy.h"
 #include "kvzlockinfo.h"
 #include "kvzmessagebox.h"
@@ -17,11 +19,6 @@
 #include <memory>
 
 namespace {
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QStringList lines(const QString& path)
 {
@@ -31,34 +28,6 @@ QStringList lines(const QString& path)
     return QString::fromLocal8Bit(file.readAll()).split('\n');
 }
 
-QStringList titles()
-{
-    QStringList result;
-    for (const KVZMessageBox::Shown& shown : KVZMessageBox::shown())
-        result << shown.title;
-    return result;
-}
-
-// Another program instance that has the working copy open: exclusive locking and a write.
-class LockHolder
-{
-public:
-    explicit LockHolder(const QString& path)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "HOLDER");
-        db.setDatabaseName(path);
-        db.open();
-        QSqlQuery query(db);
-        query.exec("PRAGMA locking_mode = EXCLUSIVE");
-        held = query.exec("INSERT INTO meta (key, value) VALUES ('holder', '1')");
-    }
-    ~LockHolder()
-    {
-        QSqlDatabase::database("HOLDER", false).close();
-        QSqlDatabase::removeDatabase("HOLDER");
-    }
-    bool held = false;
-};
 } // namespace
 
 // Opening a diary file: working copy, lock-info file, checks and their messages.
@@ -76,19 +45,19 @@ class TestOpenDocument : public QObject
 
     void writeLockInfo(const QStringList& content)
     {
-        QVERIFY(writeBytes(lockInfo(),
-                           content.isEmpty() ? QByteArray() : (content.join('\n') + '\n').toLocal8Bit()));
+        QVERIFY(KvzTest::writeBytes(
+            lockInfo(), content.isEmpty() ? QByteArray() : (content.join('\n') + '\n').toLocal8Bit()));
     }
 
     // What the close will do: the connection goes, the two files beside the diary go.
-    void closeOpened()
-    {
-        KvzTest::releaseDocumentConnection(*doc);
-    }
+    void closeOpened() { KvzTest::releaseDocumentConnection(*doc); }
 
     bool open(bool& ok) { return doc->openDocument(diary(), ok); }
 
 private slots:
+    // Every "today" and "now" of the run is this moment, so no comparison can cross midnight.
+    void initTestCase() { KVZClock::setNow(QDateTime(QDate(2026, 3, 14), QTime(9, 30, 15))); }
+
     void init()
     {
         dir.reset(new QTemporaryDir);
@@ -128,7 +97,7 @@ private slots:
         bool ok = false;
         QVERIFY(open(ok));
         QVERIFY(ok);
-        QCOMPARE(titles(), QStringList());
+        QCOMPARE(KvzTest::shownTitles(), QStringList());
         QCOMPARE(opened.count(), 1);
         QVERIFY(doc->isStateValid());
         QVERIFY(!doc->isStateNew());
@@ -141,8 +110,8 @@ private slots:
         QCOMPARE(KVZDocument::database()->databaseName(), working());
         const QStringList info = lines(lockInfo());
         QCOMPARE(info.mid(0, 2), (QStringList{"bauleiter", "BUERO-1"}));
-        QCOMPARE(info.value(2), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-        QVERIFY(QRegularExpression("^\\d\\d:\\d\\d$").match(info.value(3)).hasMatch());
+        QCOMPARE(info.value(2), QLocale().toString(KVZClock::today(), QLocale::ShortFormat));
+        QCOMPARE(info.value(3), KVZClock::now().time().toString("hh:mm"));
         QCOMPARE(info.size(), 5); // four lines, each ended by a line feed
         for (const char* name : {"DEMOTEST", "VERSIONTEST", "KDXLOCK"})
             QVERIFY(!QSqlDatabase::contains(name));
@@ -208,7 +177,7 @@ private slots:
         QVERIFY(QFile::copy(diary(), working()));
         if (!lockLines.isEmpty())
             writeLockInfo(lockLines);
-        LockHolder holder(working());
+        KvzTest::LockHolder holder(working());
         QVERIFY(holder.held);
         bool ok = true;
         QVERIFY(!open(ok));
@@ -292,7 +261,7 @@ private slots:
             QVERIFY(
                 KvzTest::execOnFile(working(), {"INSERT INTO meta (key, value) VALUES ('crash', 'state')"}));
         } else {
-            QVERIFY(writeBytes(working(), "kein SQLite"));
+            QVERIFY(KvzTest::writeBytes(working(), "kein SQLite"));
         }
         if (!lockLines.isEmpty())
             writeLockInfo(lockLines);
@@ -303,7 +272,7 @@ private slots:
         QVERIFY(query.exec("SELECT count(*) FROM meta WHERE key = 'crash'"));
         QVERIFY(query.next());
         QCOMPARE(query.value(0).toInt(), kept ? 1 : 0);
-        QCOMPARE(titles(), kept ? QStringList{"Datei öffnen"} : QStringList());
+        QCOMPARE(KvzTest::shownTitles(), kept ? QStringList{"Datei öffnen"} : QStringList());
         QCOMPARE(lines(lockInfo()).value(0), QString("bauleiter"));
     }
 
@@ -366,7 +335,7 @@ private slots:
         bool ok = false;
         QCOMPARE(open(ok), opens);
         QVERIFY(ok);
-        QCOMPARE(titles(), boxes);
+        QCOMPARE(KvzTest::shownTitles(), boxes);
         if (!opens)
             QVERIFY(KVZMessageBox::lastShown().text.contains("Geben Sie mindestens 0 MB Speicherplatz frei"));
     }
@@ -382,7 +351,7 @@ private slots:
         };
         bool ok = false;
         QVERIFY(open(ok));
-        QCOMPARE(titles(), QStringList{"Datei öffnen"});
+        QCOMPARE(KvzTest::shownTitles(), QStringList{"Datei öffnen"});
     }
 
     void demoProjectIsRecognised()
@@ -420,9 +389,9 @@ private slots:
         QFETCH(bool, withBackup);
         QFETCH(int, choice);
         QFETCH(bool, okAfter);
-        QVERIFY(writeBytes(diary(), "Das ist keine Datenbank"));
+        QVERIFY(KvzTest::writeBytes(diary(), "Das ist keine Datenbank"));
         if (withBackup)
-            QVERIFY(writeBytes(diary() + ".bak", "auch nicht"));
+            QVERIFY(KvzTest::writeBytes(diary() + ".bak", "auch nicht"));
         KVZMessageBox::setNextChoice(choice);
         bool ok = true;
         QVERIFY(!open(ok));
@@ -435,7 +404,8 @@ private slots:
         if (okAfter) {
             // The damaged file goes on, and fails at the document connection's write probe;
             // what the failed open made is gone again.
-            QCOMPARE(KVZMessageBox::lastShown().title, QString("SQL Error"));
+            QCOMPARE(KVZMessageBox::lastShown().title, QString("Datenbankfehler"));
+            QVERIFY(KVZMessageBox::lastShown().text.contains("ist so stark beschädigt"));
         }
         QVERIFY(!QFile::exists(working()));
         QVERIFY(!QFile::exists(lockInfo()));
@@ -444,14 +414,15 @@ private slots:
 
     void damagedFileRestoredFromBackup()
     {
-        QVERIFY(writeBytes(diary(), "Das ist keine Datenbank"));
-        QVERIFY(writeBytes(diary() + ".bak", "kaputt"));
+        QVERIFY(KvzTest::writeBytes(diary(), "Das ist keine Datenbank"));
+        QVERIFY(KvzTest::writeBytes(diary() + ".bak", "kaputt"));
         QVERIFY(KvzTest::writeCurrentDiary(diary() + ".01.bak"));
         KVZMessageBox::setNextChoice(0);
         bool ok = false;
         QVERIFY(open(ok));
         QVERIFY(ok);
-        QCOMPARE(titles(), (QStringList{"Beschädigte Datenbank-Datei", "Backup wiederherstellen"}));
+        QCOMPARE(KvzTest::shownTitles(),
+                 (QStringList{"Beschädigte Datenbank-Datei", "Backup wiederherstellen"}));
         QCOMPARE(KVZMessageBox::shown().first().buttons,
                  (QStringList{"Backup wiederherstellen", "Beschädigte Datei öffnen"}));
         QCOMPARE(
@@ -506,7 +477,7 @@ private slots:
         bool ok = false;
         QVERIFY(!open(ok));
         QVERIFY(ok);
-        QCOMPARE(titles(), (QStringList{"Datei öffnen", "SQL Error"}));
+        QCOMPARE(KvzTest::shownTitles(), (QStringList{"Datei öffnen", "SQL Error"}));
         QVERIFY(QFile::exists(working()));
         QVERIFY(QFile::exists(lockInfo()));
         QVERIFY(!QSqlDatabase::contains(KVZDocument::ConnectionName));
@@ -523,7 +494,7 @@ private slots:
         bool ok = false;
         QVERIFY(!open(ok));
         QVERIFY(ok);
-        QCOMPARE(titles(), QStringList{"SQL Error"});
+        QCOMPARE(KvzTest::shownTitles(), QStringList{"SQL Error"});
         QVERIFY(!QFile::exists(working()));
         QVERIFY(!QFile::exists(lockInfo()));
         QCOMPARE(doc->transactionLevel(), 0);

@@ -429,7 +429,7 @@ private slots:
         QVERIFY(KVZSchemaInfo::hasTable(KVZSchemaInfo::readTables(fixture.db()), "external_entry_number"));
     }
 
-    void missingMaterialTableEndsWithoutMessage()
+    void missingMaterialTableIsNamed()
     {
         QStringList statements = KvzTest::oldestLayout();
         statements.erase(std::remove_if(statements.begin(), statements.end(),
@@ -442,7 +442,8 @@ private slots:
         KVZDocument doc;
         const Run run = upgrade(doc, fixture);
         QVERIFY(!run.result);
-        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().text, QString("Tabelle entry_constructionmaterial fehlt"));
         QCOMPARE(run.executed.size(), 23);
         QVERIFY(doc.upgradedFromOlderVersion);
     }
