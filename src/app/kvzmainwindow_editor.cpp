@@ -38,4 +38,5 @@ void KVZMainWindow::disconnectEntryWidget()
     hooks.showFirstReport = nullptr;
     hooks.refreshNumberTexts = nullptr;
     hooks.gotoDate = nullptr;
+    hooks.startTimeRecording = nullptr;
 }

@@ -7,11 +7,14 @@
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzentrydatewidget.h"
+#include "kvzentrywidget.h"
 #include "kvzentrylistwidget.h"
 #include "kvzentryselection.h"
 #include "kvzentryselectorwidget.h"
 #include "kvzsearchwidget.h"
 #include "kvzshellhooks.h"
+#include "kvztableview.h"
+#include "kvztimerecordingwidget.h"
 
 #include <QDockWidget>
 
@@ -61,6 +64,19 @@ void KVZMainWindow::connectNavigation()
                 &KVZEntryDateWidget::setAvailableDates, Qt::UniqueConnection);
         all->updateDates();
     });
+
+    // The workforce gesture of the editor and of its enlarged tables: totals written
+    // on OK, then the editor's person count refreshed.
+    KVZEntryWidget* editor = ui.widgetEntry;
+    KVZShellHooks::instance().startTimeRecording = [editor](QWidget* parent, KVZDocument* doc, int workforceId,
+                                                            int reportId) {
+        if (KVZTimeRecordingWidget::run(parent, doc, workforceId, reportId) == QDialog::Accepted)
+            editor->updateGuiWorkforceCount();
+    };
+    connect(editor->ui.entrydataWorkforce, &KVZTableView::mouseClick4TimeRecording, this,
+            [this, editor](int, int workforceId, int reportId) {
+                KVZShellHooks::instance().startTimeRecording(editor, document, workforceId, reportId);
+            });
 }
 
 void KVZMainWindow::slot_document_checkForSubmit()

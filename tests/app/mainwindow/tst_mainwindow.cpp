@@ -20,6 +20,7 @@
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
+#include "kvztimerecordingwidget.h"
 #include "kzevent.h"
 #include "kzeventscontroller.h"
 
@@ -456,6 +457,38 @@ private slots:
         QVERIFY(!w->dockWidgetEntryList->getModelAll());
         QVERIFY(!w->dockWidgetSearch->isEnabled());
     }
+
+    void workforceClickRunsTheTimeRecording()
+    {
+        auto w = makeWindow();
+        addReports(w.get());
+        KVZEntryWidget* editor = w->ui.widgetEntry;
+        const int reportId = editor->currentReportId();
+        KVZSqlTableModel* workforce = w->document->modelEntryWorkforce(reportId);
+        w->document->appendEntryWorkforce(reportId);
+        QVERIFY(workforce->submitAll());
+        const int workforceId = workforce->last_id();
+        KVZDialogs::setNextHandler([&](QDialog* d) {
+            auto* dialog = qobject_cast<KVZTimeRecordingWidget*>(d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            dialog->slot_addButtonClicked();
+            KVZSqlTableModel* times = w->document->modelEntryTimeRecording(reportId);
+            times->setData(0, QStringLiteral("person_count"), 4);
+            times->setData(0, QStringLiteral("person_type"), QStringLiteral("Maurer"));
+            dialog->on_pushButtonOk_clicked();
+            return dialog->result();
+        });
+        emit editor->ui.entrydataWorkforce->mouseClick4TimeRecording(0, workforceId, reportId);
+        QCOMPARE(workforce->dataById(workforceId, QStringLiteral("person_count"), Qt::EditRole).toInt(), 4);
+        QCOMPARE(workforce->dataById(workforceId, QStringLiteral("person_type"), Qt::EditRole).toString(),
+                 QStringLiteral("Maurer"));
+        QVERIFY(workforce->dataById(workforceId, QStringLiteral("man_hours"), Qt::EditRole).isNull());
+        QCOMPARE(editor->ui.labelWorkforceCount->text(), QStringLiteral("4 Personen"));
+        w.reset();
+        QVERIFY(!KVZShellHooks::instance().startTimeRecording);
+    }
+
 
     void searchHitPreviewSubmitsFirst()
     {

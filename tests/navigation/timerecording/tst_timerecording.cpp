@@ -1,0 +1,258 @@
+#include "kvzdialogs.h"
+#include "kvzdiaryfixture.h"
+#include "kvzdocument.h"
+#include "kvzmessagebox.h"
+#include "kvzsqltablemodel.h"
+#include "kvztestsupport.h"
+#include "kvztimerecordingwidget.h"
+
+#include <QLocale>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTime>
+
+#include <memory>
+
+class TstTimeRecording : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<KvzTest::DiaryFixture> diary;
+    int reportId = 0;
+    int workforceId = 0;
+
+    KVZDocument* doc() { return diary->doc(); }
+    KVZSqlTableModel* times() { return doc()->modelEntryTimeRecording(reportId); }
+
+    // One time record of the workforce row, stored; answers its id.
+    int addRecord(int workforce, int persons, const QString& type)
+    {
+        const int row = doc()->appendEntryTimeRecording(reportId, workforce);
+        times()->setData(row, QStringLiteral("person_count"), persons);
+        times()->setData(row, QStringLiteral("person_type"), type);
+        times()->submitAll();
+        return times()->last_id();
+    }
+
+    std::unique_ptr<KVZTimeRecordingWidget> openDialog()
+    {
+        auto dialog = std::make_unique<KVZTimeRecordingWidget>();
+        dialog->setDocument(doc());
+        dialog->setEntryID(reportId);
+        dialog->setWorkforceID(workforceId);
+        dialog->setModel(times());
+        return dialog;
+    }
+
+    // Commits a time the way the cell editor does.
+    static void commitTime(KVZTimeRecordingWidget& dialog, KVZSqlTableModel* m, int row,
+                           const QString& column, const QTime& time)
+    {
+        m->setData(row, column, time.isValid() ? QVariant(time) : QVariant());
+        dialog.slotUpdateHours(m->index(row, column), !time.isValid());
+    }
+
+private slots:
+    void init()
+    {
+        QLocale::setDefault(QLocale::c());
+        diary = std::make_unique<KvzTest::DiaryFixture>();
+        QVERIFY(diary->created());
+        reportId = diary->addReport();
+        KVZSqlTableModel* workforce = doc()->modelEntryWorkforce(reportId);
+        doc()->appendEntryWorkforce(reportId);
+        doc()->appendEntryWorkforce(reportId);
+        QVERIFY(workforce->submitAll());
+        workforceId = workforce->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
+        QVERIFY(workforceId > 0);
+        KVZMessageBox::clearShown();
+    }
+    void cleanup()
+    {
+        QLocale::setDefault(QLocale::c());
+        diary.reset();
+    }
+
+    void hoursFromTimes_data()
+    {
+        QTest::addColumn<int>("persons");
+        QTest::addColumn<QTime>("from");
+        QTest::addColumn<QTime>("to");
+        QTest::addColumn<QVariant>("breaks");
+        QTest::addColumn<QVariant>("hours");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("day with break")
+            << 3 << QTime(7, 0) << QTime(16, 30) << QVariant(30) << QVariant(27.0) << "27.00";
+        QTest::newRow("past midnight")
+            << 2 << QTime(22, 0) << QTime(6, 0) << QVariant() << QVariant(16.0) << "16.00";
+        QTest::newRow("equal times") << 4 << QTime(8, 0) << QTime(8, 0) << QVariant() << QVariant(0.0)
+                                     << "0.00";
+        QTest::newRow("breaks longer than span")
+            << 1 << QTime(8, 0) << QTime(12, 0) << QVariant(600) << QVariant(-6.0) << "-6.00";
+        QTest::newRow("only a start") << 2 << QTime(8, 0) << QTime() << QVariant() << QVariant() << "";
+    }
+    void hoursFromTimes()
+    {
+        QFETCH(int, persons);
+        QFETCH(QTime, from);
+        QFETCH(QTime, to);
+        QFETCH(QVariant, breaks);
+        QFETCH(QVariant, hours);
+        QFETCH(QString, total);
+        addRecord(workforceId, persons, QStringLiteral("Maurer"));
+        auto dialog = openDialog();
+        QVERIFY(dialog->prepare());
+        KVZSqlTableModel* m = times();
+        m->setData(0, QStringLiteral("breaks"), breaks);
+        commitTime(*dialog, m, 0, QStringLiteral("time_from"), from);
+        commitTime(*dialog, m, 0, QStringLiteral("time_to"), to);
+        const QVariant stored = m->data(0, QStringLiteral("hours"), Qt::EditRole);
+        QCOMPARE(stored.isNull(), hours.isNull());
+        if (!hours.isNull())
+            QCOMPARE(stored.toDouble(), hours.toDouble());
+        QCOMPARE(dialog->ui.totalHours->text(), total);
+        QCOMPARE(dialog->totalHoursIsValid(), !hours.isNull());
+    }
+
+    void totalUsesTheDefaultLocale()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        addRecord(workforceId, 3, QStringLiteral("Maurer"));
+        auto dialog = openDialog();
+        QVERIFY(dialog->prepare());
+        KVZSqlTableModel* m = times();
+        m->setData(0, QStringLiteral("breaks"), 30);
+        commitTime(*dialog, m, 0, QStringLiteral("time_from"), QTime(7, 0));
+        commitTime(*dialog, m, 0, QStringLiteral("time_to"), QTime(16, 30));
+        QCOMPARE(dialog->ui.totalHours->text(), QStringLiteral("27,00"));
+    }
+
+    // Person count edits recompute; typed hours replace the times until both are
+    // entered again; emptying one time empties the hours.
+    void editsOfARecord()
+    {
+        addRecord(workforceId, 2, QStringLiteral("Maurer"));
+        auto dialog = openDialog();
+        QVERIFY(dialog->prepare());
+        KVZSqlTableModel* m = times();
+        const auto hours = [m] { return m->data(0, QStringLiteral("hours"), Qt::EditRole); };
+        m->setData(0, QStringLiteral("breaks"), 30);
+        commitTime(*dialog, m, 0, QStringLiteral("time_from"), QTime(8, 0));
+        commitTime(*dialog, m, 0, QStringLiteral("time_to"), QTime(12, 0));
+        QCOMPARE(hours().toDouble(), 7.0);
+        m->setData(0, QStringLiteral("person_count"), 3);
+        QCOMPARE(hours().toDouble(), 10.5);
+
+        m->setData(0, QStringLiteral("hours"), 5.0);
+        dialog->slotHoursChangedByUser(m->index(0, QStringLiteral("hours")));
+        for (const char* column : {"time_from", "time_to", "breaks"})
+            QVERIFY2(m->data(0, QLatin1String(column), Qt::EditRole).isNull(), column);
+        QCOMPARE(hours().toDouble(), 5.0);
+        QCOMPARE(dialog->ui.totalHours->text(), QStringLiteral("5.00"));
+        commitTime(*dialog, m, 0, QStringLiteral("time_from"), QTime(8, 0));
+        QCOMPARE(hours().toDouble(), 5.0);
+        commitTime(*dialog, m, 0, QStringLiteral("time_to"), QTime(10, 0));
+        QCOMPARE(hours().toDouble(), 6.0);
+
+        commitTime(*dialog, m, 0, QStringLiteral("time_to"), QTime());
+        QVERIFY(hours().isNull());
+        QVERIFY(dialog->ui.totalHours->text().isEmpty());
+    }
+
+    void filterNarrowedAndRestored()
+    {
+        addRecord(workforceId, 1, QStringLiteral("Maurer"));
+        const int otherWorkforce =
+            doc()->modelEntryWorkforce(reportId)->data(1, QStringLiteral("id"), Qt::EditRole).toInt();
+        addRecord(otherWorkforce, 1, QStringLiteral("Helfer"));
+        QCOMPARE(times()->rowCount(), 2);
+        {
+            auto dialog = openDialog();
+            QVERIFY(dialog->prepare());
+            QCOMPARE(times()->rowCount(), 1);
+            QCOMPARE(times()->data(0, QStringLiteral("person_type"), Qt::EditRole).toString(),
+                     QStringLiteral("Maurer"));
+        }
+        QCOMPARE(times()->filter(), QStringLiteral("entry_id = '%1'").arg(reportId));
+        times()->fetch_all();
+        QCOMPARE(times()->rowCount(), 2);
+    }
+
+    void okWritesTheTotalsIntoTheWorkforceRow()
+    {
+        for (const char* type : {"Maurer", "Helfer", "Maurer", "", "maurer"})
+            addRecord(workforceId, 2, QLatin1String(type));
+        KVZDialogs::setNextHandler([this](QDialog* d) {
+            auto* dialog = static_cast<KVZTimeRecordingWidget*>(d);
+            KVZSqlTableModel* m = times();
+            m->setData(0, QStringLiteral("hours"), 3.5);
+            m->setData(1, QStringLiteral("hours"), 4.0);
+            dialog->on_pushButtonOk_clicked();
+            return dialog->result();
+        });
+        QCOMPARE(KVZTimeRecordingWidget::run(nullptr, doc(), workforceId, reportId), int(QDialog::Accepted));
+        KVZSqlTableModel* workforce = doc()->modelEntryWorkforce(reportId);
+        QCOMPARE(workforce->dataById(workforceId, QStringLiteral("person_count"), Qt::EditRole).toInt(), 10);
+        QCOMPARE(workforce->dataById(workforceId, QStringLiteral("man_hours"), Qt::EditRole).toDouble(), 7.5);
+        QCOMPARE(workforce->dataById(workforceId, QStringLiteral("person_type"), Qt::EditRole).toString(),
+                 QStringLiteral("Maurer, Helfer, maurer"));
+        QCOMPARE(diary->scalar(QStringLiteral("SELECT SUM(hours) FROM entry_time_recording")).toDouble(),
+                 7.5);
+    }
+
+    void failingSubmitKeepsTheDialogOpen()
+    {
+        addRecord(workforceId, 2, QStringLiteral("Maurer"));
+        QSqlQuery q(*KVZDocument::database());
+        QVERIFY(q.exec(
+            QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON main.entry_time_recording BEGIN "
+                           "SELECT RAISE(ABORT, 'Zeiten gesperrt'); END")));
+        bool stillOpen = false;
+        int keptCount = 0;
+        KVZDialogs::setNextHandler([&](QDialog* d) -> int {
+            auto* dialog = static_cast<KVZTimeRecordingWidget*>(d);
+            times()->setData(0, QStringLiteral("person_count"), 5);
+            dialog->on_pushButtonOk_clicked();
+            stillOpen = dialog->result() != QDialog::Accepted;
+            keptCount = times()->data(0, QStringLiteral("person_count"), Qt::EditRole).toInt();
+            return dialog->result();
+        });
+        QVERIFY(KVZTimeRecordingWidget::run(nullptr, doc(), workforceId, reportId) != QDialog::Accepted);
+        QVERIFY(stillOpen);
+        QCOMPARE(keptCount, 5);
+        QVERIFY(KVZMessageBox::lastShown().text.contains(QStringLiteral("Zeiten gesperrt")));
+        QCOMPARE(doc()
+                     ->modelEntryWorkforce(reportId)
+                     ->dataById(workforceId, QStringLiteral("person_count"), Qt::EditRole)
+                     .toInt(),
+                 0);
+        QVERIFY(q.exec(QStringLiteral("DROP TRIGGER temp.refuse")));
+    }
+
+    void cancelAsksOnlyAfterChanges()
+    {
+        addRecord(workforceId, 2, QStringLiteral("Maurer"));
+        auto dialog = openDialog();
+        QVERIFY(dialog->prepare());
+        dialog->on_pushButtonCancel_clicked();
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+
+        dialog = openDialog();
+        QVERIFY(dialog->prepare());
+        dialog->setResult(-1);
+        dialog->slot_addButtonClicked();
+        KVZMessageBox::setNextAnswer(QMessageBox::Abort);
+        dialog->on_pushButtonCancel_clicked();
+        QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Sollen die Änderungen verworfen werden?"));
+        QCOMPARE(dialog->result(), -1);
+        QCOMPARE(times()->rowCount(), 2);
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        dialog->on_pushButtonCancel_clicked();
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QCOMPARE(times()->rowCount(), 1);
+    }
+};
+
+KVZ_TEST_MAIN(TstTimeRecording)
+#include "tst_timerecording.moc"
