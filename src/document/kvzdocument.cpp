@@ -2,6 +2,7 @@
 
 #include "kvzallentrytablemodel.h"
 #include "kvzdataprotectionnotice.h"
+#include "kvzdocumentmodels.h"
 #include "kvzdocumentsdb.h"
 #include "kvzmetasettings.h"
 #include "kvzreportnumbers.h"
@@ -184,6 +185,131 @@ QStringList KVZDocument::schemaStatements()
             statements << part.trimmed();
     }
     return statements;
+}
+
+// ---- models (KVZDocumentModels) ----
+
+void KVZDocument::initModels()
+{
+    KVZDocumentModels(*this).init();
+}
+
+void KVZDocument::destroyModels()
+{
+    KVZDocumentModels(*this).destroy();
+}
+
+void KVZDocument::initAddresslistModels(int listId)
+{
+    KVZDocumentModels(*this).initAddresslist(listId);
+}
+
+void KVZDocument::initEntryModels(int entryId)
+{
+    KVZDocumentModels(*this).initEntry(entryId);
+}
+
+KVZSqlTableModel* KVZDocument::modelAddresslistItem(int listId)
+{
+    initAddresslistModels(listId);
+    return m_modelAddresslistItems.value(listId);
+}
+
+KVZSqlTableModel* KVZDocument::modelEntrySection(EntrySection section, int entryId)
+{
+    initEntryModels(entryId);
+    return m_modelEntrySections[section].value(entryId);
+}
+
+KVZSqlTableModel* KVZDocument::modelEntryAttendee(int entryId)
+{
+    return modelEntrySection(SectionAttendee, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryWorkforce(int entryId)
+{
+    return modelEntrySection(SectionWorkforce, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryTimeRecording(int entryId)
+{
+    return modelEntrySection(SectionTimeRecording, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryDelay(int entryId)
+{
+    return modelEntrySection(SectionDelay, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryObstruction(int entryId)
+{
+    return modelEntrySection(SectionObstruction, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryDfcy(int entryId)
+{
+    return modelEntrySection(SectionDfcy, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryAcceptance(int entryId)
+{
+    return modelEntrySection(SectionAcceptance, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryPhoto1(int entryId)
+{
+    return modelEntrySection(SectionPhoto1, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryPhoto2(int entryId)
+{
+    return modelEntrySection(SectionPhoto2, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryPhoto3(int entryId)
+{
+    return modelEntrySection(SectionPhoto3, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryPhoto4(int entryId)
+{
+    return modelEntrySection(SectionPhoto4, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryPhoto5(int entryId)
+{
+    return modelEntrySection(SectionPhoto5, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryDirective(int entryId)
+{
+    return modelEntrySection(SectionDirective, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryAuxiliaryservice(int entryId)
+{
+    return modelEntrySection(SectionAuxiliaryservice, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryTelephoneNotice(int entryId)
+{
+    return modelEntrySection(SectionTelephoneNotice, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryConcern(int entryId)
+{
+    return modelEntrySection(SectionConcern, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryConstructionmeasure(int entryId)
+{
+    return modelEntrySection(SectionConstructionmeasure, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryConstructionmaterial(int entryId)
+{
+    return modelEntrySection(SectionConstructionmaterial, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryScheduleddelivery(int entryId)
+{
+    return modelEntrySection(SectionScheduleddelivery, entryId);
+}
+KVZSqlTableModel* KVZDocument::modelEntryEquipment(int entryId)
+{
+    return modelEntrySection(SectionEquipment, entryId);
+}
+
+void KVZDocument::setFileVersion(const QString& version)
+{
+    KVZDocumentModels(*this).setFileVersion(version);
+}
+
+void KVZDocument::getFileVersion()
+{
+    documentFileVersion = KVZDocumentModels(*this).readFileVersion();
 }
 
 // ---- report numbers ----

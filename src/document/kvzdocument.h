@@ -90,7 +90,7 @@ public slots:
     void sqlTableIdGenerator(int row, QSqlRecord& record);
 
 public:
-    // ---- document-wide and per-report models (kvzdocument_models.cpp) ----
+    // ---- document-wide and per-report models (KVZDocumentModels) ----
     // The twenty per-report section kinds, in the order in which they are built.
     enum EntrySection
     {
@@ -163,10 +163,6 @@ public:
     // Only destroyModels takes models out again.
     QMap<int, KVZSqlTableModel*> m_modelEntrySections[EntrySectionCount];
 
-protected:
-    void bringEntriesIntoCurrentForm();
-
-public:
     // ---- report numbers (KVZReportNumbers) ----
     KVZReportNumbers reportNumbers() const;
     static int entryNumberDigits(const QString& text);

@@ -1,5 +1,6 @@
+#include "kvzdocumentmodels.h"
+
 #include "kvzallentrytablemodel.h"
-#include "kvzdocument.h"
 
 #include "kvzsections.h"
 #include "kvzsqltablemodel.h"
@@ -215,48 +216,50 @@ KVZSqlTableModel* makeCompanyModel(Kind kind, KVZDocument* document, const QStri
 }
 } // namespace
 
-void KVZDocument::initModels()
+KVZDocumentModels::KVZDocumentModels(KVZDocument& doc) : doc(doc) {}
+
+void KVZDocumentModels::init()
 {
-    if (!m_modelMeta) {
-        m_modelMeta = makeModel(KVZSqlTableModel::TableMeta, this, QStringLiteral("meta"), true);
-        applyColumns(m_modelMeta, metaColumns());
-        m_modelMeta->select();
+    if (!doc.m_modelMeta) {
+        doc.m_modelMeta = makeModel(KVZSqlTableModel::TableMeta, &doc, QStringLiteral("meta"), true);
+        applyColumns(doc.m_modelMeta, metaColumns());
+        doc.m_modelMeta->select();
     }
-    if (!m_modelKvz) {
-        m_modelKvz = makeModel(KVZSqlTableModel::TableKvz, this, QStringLiteral("kvz"), true);
-        applyColumns(m_modelKvz, kvzColumns());
-        m_modelKvz->select();
-        connectIdGenerator(m_modelKvz, this);
+    if (!doc.m_modelKvz) {
+        doc.m_modelKvz = makeModel(KVZSqlTableModel::TableKvz, &doc, QStringLiteral("kvz"), true);
+        applyColumns(doc.m_modelKvz, kvzColumns());
+        doc.m_modelKvz->select();
+        connectIdGenerator(doc.m_modelKvz, &doc);
     }
-    if (!m_modelAddresslist) {
-        m_modelAddresslist =
-            makeModel(KVZSqlTableModel::TableAddresslist, this, QStringLiteral("addresslist"), true);
-        applyColumns(m_modelAddresslist, addresslistColumns());
-        m_modelAddresslist->select();
-        connectIdGenerator(m_modelAddresslist, this);
+    if (!doc.m_modelAddresslist) {
+        doc.m_modelAddresslist =
+            makeModel(KVZSqlTableModel::TableAddresslist, &doc, QStringLiteral("addresslist"), true);
+        applyColumns(doc.m_modelAddresslist, addresslistColumns());
+        doc.m_modelAddresslist->select();
+        connectIdGenerator(doc.m_modelAddresslist, &doc);
     }
-    if (!m_modelCompany1)
-        m_modelCompany1 = makeCompanyModel(KVZSqlTableModel::TableCompany1, this,
-                                           QStringLiteral("category = '1' OR category = '-1'"),
-                                           QT_TRANSLATE_NOOP("KVZDocument", "Typ"));
-    if (!m_modelCompany2)
-        m_modelCompany2 = makeCompanyModel(KVZSqlTableModel::TableCompany2, this,
-                                           QStringLiteral("category = '2' OR category = '-2'"),
-                                           QT_TRANSLATE_NOOP("KVZDocument", "Gewerk"));
-    if (!m_modelEntryAll) {
+    if (!doc.m_modelCompany1)
+        doc.m_modelCompany1 = makeCompanyModel(KVZSqlTableModel::TableCompany1, &doc,
+                                               QStringLiteral("category = '1' OR category = '-1'"),
+                                               QT_TRANSLATE_NOOP("KVZDocument", "Typ"));
+    if (!doc.m_modelCompany2)
+        doc.m_modelCompany2 = makeCompanyModel(KVZSqlTableModel::TableCompany2, &doc,
+                                               QStringLiteral("category = '2' OR category = '-2'"),
+                                               QT_TRANSLATE_NOOP("KVZDocument", "Gewerk"));
+    if (!doc.m_modelEntryAll) {
         bringEntriesIntoCurrentForm();
-        m_modelEntryAll = makeModel<KVZAllEntryTableModel>(KVZSqlTableModel::TableEntryAll, this,
-                                                           QStringLiteral("entry"), true);
-        applyColumns(m_modelEntryAll, entryColumns());
-        m_modelEntryAll->select();
-        connectIdGenerator(m_modelEntryAll, this);
+        doc.m_modelEntryAll = makeModel<KVZAllEntryTableModel>(KVZSqlTableModel::TableEntryAll, &doc,
+                                                               QStringLiteral("entry"), true);
+        applyColumns(doc.m_modelEntryAll, entryColumns());
+        doc.m_modelEntryAll->select();
+        connectIdGenerator(doc.m_modelEntryAll, &doc);
     }
-    if (!m_modelExternalEntryNumber) {
+    if (!doc.m_modelExternalEntryNumber) {
         // only read by its users, so it keeps the default edit strategy
-        m_modelExternalEntryNumber =
-            makeModel(KVZSqlTableModel::TableMeta, this, QStringLiteral("external_entry_number"), false);
-        applyColumns(m_modelExternalEntryNumber, externalNumberColumns());
-        m_modelExternalEntryNumber->select();
+        doc.m_modelExternalEntryNumber =
+            makeModel(KVZSqlTableModel::TableMeta, &doc, QStringLiteral("external_entry_number"), false);
+        applyColumns(doc.m_modelExternalEntryNumber, externalNumberColumns());
+        doc.m_modelExternalEntryNumber->select();
     }
 }
 
@@ -265,7 +268,7 @@ void KVZDocument::initModels()
 // It reads the reports once with a plain query and writes back only what
 // changes, before the model selects them: selecting every report through the
 // model would cost more than the whole copy of a large diary.
-void KVZDocument::bringEntriesIntoCurrentForm()
+void KVZDocumentModels::bringEntriesIntoCurrentForm()
 {
     static const char* const richTextColumns[] = {"progress", "tests", "interventions", "special_incidents",
                                                   "notice"};
@@ -276,12 +279,12 @@ void KVZDocument::bringEntriesIntoCurrentForm()
         QString value;
     };
     QList<Change> changes;
-    QSqlQuery numbers(db);
+    QSqlQuery numbers(*KVZDocument::database());
     numbers.setForwardOnly(true);
     if (numbers.exec(QStringLiteral("SELECT id, number, locked FROM entry"))) {
         while (numbers.next()) {
             const QString number = numbers.value(1).toString();
-            const QString current = currentNumberText(number, numbers.value(2).toBool());
+            const QString current = KVZDocument::currentNumberText(number, numbers.value(2).toBool());
             if (current != number)
                 changes.append({numbers.value(0).toInt(), QStringLiteral("number"), current});
         }
@@ -295,7 +298,7 @@ void KVZDocument::bringEntriesIntoCurrentForm()
         candidates << QStringLiteral(
                           "ltrim(substr(COALESCE(%1, ''), 1, 64), ' \t\r\n') NOT LIKE '<!doctype%'")
                           .arg(column);
-    QSqlQuery texts(db);
+    QSqlQuery texts(*KVZDocument::database());
     texts.setForwardOnly(true);
     if (texts.exec(QStringLiteral("SELECT id, progress, tests, interventions, special_incidents, notice "
                                   "FROM entry WHERE ") +
@@ -305,70 +308,64 @@ void KVZDocument::bringEntriesIntoCurrentForm()
                 const QString text = texts.value(1 + i).toString();
                 if (!Qt::mightBeRichText(text))
                     changes.append({texts.value(0).toInt(), QLatin1String(richTextColumns[i]),
-                                    plainText2RichText(text)});
+                                    KVZDocument::plainText2RichText(text)});
             }
         }
     }
     texts.finish();
     if (changes.isEmpty())
         return;
-    beginTransaction();
+    doc.beginTransaction();
     for (const Change& change : qAsConst(changes)) {
         // the column name comes from the fixed list above, never from the data
-        QSqlQuery update(db);
+        QSqlQuery update(*KVZDocument::database());
         update.prepare(QStringLiteral("UPDATE entry SET %1 = :value WHERE id = :id").arg(change.column));
         update.bindValue(QStringLiteral(":value"), change.value);
         update.bindValue(QStringLiteral(":id"), change.id);
         if (!update.exec())
             qDebug("SQL-Error: %s\n", update.lastError().text().toLocal8Bit().constData());
     }
-    endTransaction();
+    doc.endTransaction();
 }
 
-void KVZDocument::initAddresslistModels(int listId)
+void KVZDocumentModels::initAddresslist(int listId)
 {
-    if (m_modelAddresslistItems.contains(listId))
+    if (doc.m_modelAddresslistItems.contains(listId))
         return;
     KVZSqlTableModel* model =
-        makeModel(KVZSqlTableModel::TableAddresslistItem, this, QStringLiteral("addresslist_item"), true);
+        makeModel(KVZSqlTableModel::TableAddresslistItem, &doc, QStringLiteral("addresslist_item"), true);
     applyColumns(model, addresslistItemColumns());
     // built from an integer only
     model->setFilter(QStringLiteral("addresslist_id = '%1'").arg(listId));
     model->select();
-    m_modelAddresslistItems.insert(listId, model);
-    connectIdGenerator(model, this);
+    doc.m_modelAddresslistItems.insert(listId, model);
+    connectIdGenerator(model, &doc);
 }
 
-KVZSqlTableModel* KVZDocument::modelAddresslistItem(int listId)
+void KVZDocumentModels::destroy()
 {
-    initAddresslistModels(listId);
-    return m_modelAddresslistItems.value(listId);
-}
-
-void KVZDocument::destroyModels()
-{
-    deleteModel(m_modelMeta);
-    deleteModel(m_modelKvz);
-    deleteModel(m_modelAddresslist);
-    deleteRegistry(m_modelAddresslistItems);
-    deleteModel(m_modelCompany1);
-    deleteModel(m_modelCompany2);
-    deleteModel(m_modelExternalEntryNumber);
-    delete m_modelEntryAll;
-    m_modelEntryAll = nullptr;
-    for (QMap<int, KVZSqlTableModel*>& registry : m_modelEntrySections)
+    deleteModel(doc.m_modelMeta);
+    deleteModel(doc.m_modelKvz);
+    deleteModel(doc.m_modelAddresslist);
+    deleteRegistry(doc.m_modelAddresslistItems);
+    deleteModel(doc.m_modelCompany1);
+    deleteModel(doc.m_modelCompany2);
+    deleteModel(doc.m_modelExternalEntryNumber);
+    delete doc.m_modelEntryAll;
+    doc.m_modelEntryAll = nullptr;
+    for (QMap<int, KVZSqlTableModel*>& registry : doc.m_modelEntrySections)
         deleteRegistry(registry);
 }
 
 // ---- per-report models ----
 
-void KVZDocument::initEntryModels(int entryId)
+void KVZDocumentModels::initEntry(int entryId)
 {
     for (const KVZSections::Section& spec : KVZSections::all()) {
-        QMap<int, KVZSqlTableModel*>& registry = m_modelEntrySections[spec.entrySection];
+        QMap<int, KVZSqlTableModel*>& registry = doc.m_modelEntrySections[spec.entrySection];
         if (registry.contains(entryId))
             continue;
-        auto* model = new KVZSqlTableModel(spec.modelTable, this, *database());
+        auto* model = new KVZSqlTableModel(spec.modelTable, &doc, *KVZDocument::database());
         if (spec.modelKind != KVZSections::ModelNone)
             model->sectionKind = spec.modelKind;
         model->setEditStrategy(QSqlTableModel::OnManualSubmit);
@@ -380,120 +377,34 @@ void KVZDocument::initEntryModels(int entryId)
             applyPhotoCompanyColumns(model, spec.typeCode == KVZSections::PhotoDeficiency);
         model->select();
         registry.insert(entryId, model);
-        connectIdGenerator(model, this);
+        connectIdGenerator(model, &doc);
     }
-}
-
-KVZSqlTableModel* KVZDocument::modelEntrySection(EntrySection section, int entryId)
-{
-    initEntryModels(entryId);
-    return m_modelEntrySections[section].value(entryId);
-}
-
-KVZSqlTableModel* KVZDocument::modelEntryAttendee(int entryId)
-{
-    return modelEntrySection(SectionAttendee, entryId);
-}
-KVZSqlTableModel* KVZDocument::modelEntryWorkforce(int entryId)
-{
-    return modelEntrySection(SectionWorkforce, entryId);
-}
-KVZSqlTableModel* KVZDocument::modelEntryTimeRecording(int entryId)
-{
-    return modelEntrySection(SectionTimeRecording, entryId);
-}
-KVZSqlTableModel* KVZDocument::modelEntryDelay(int entryId)
-{
-    return modelEntrySection(SectionDelay, entryId);
-}
-KVZSqlTableModel* KVZDocument::modelEntryObstruction(int entryId)
-{
-    return modelEntrySection(SectionObstruction, entryId);
-}
-KVZSqlTableModel* KVZDocument::modelEntryDfcy(int entryId)
-{
-    return modelEntrySection(SectionDfcy, entryId);
-}
-KVZSqlTableModel* KVZDocument::modelEntryAcceptance(int entryId)
-{
-    return modelEntrySection(SectionAcceptance, entryId);
-}
-KVZSqlTableModel* KVZDocument::modelEntryPhoto1(int entryId)
-{
-    return modelEntrySection(SectionPhoto1, entryId);
-}
-KVZSqlTableModel* KVZDocument::modelEntryPhoto2(int entryId)
-{
-    return modelEntrySection(SectionPhoto2, entryId);
-}
-KVZSqlTableModel* KVZDocument::modelEntryPhoto3(int entryId)
-{
-    return modelEntrySection(SectionPhoto3, entryId);
-}
-KVZSqlTableModel* KVZDocument::modelEntryPhoto4(int entryId)
-{
-    return modelEntrySection(SectionPhoto4, entryId);
-}
-KVZSqlTableModel* KVZDocument::modelEntryPhoto5(int entryId)
-{
-    return modelEntrySection(SectionPhoto5, entryId);
-}
-KVZSqlTableModel* KVZDocument::modelEntryDirective(int entryId)
-{
-    return modelEntrySection(SectionDirective, entryId);
-}
-KVZSqlTableModel* KVZDocument::modelEntryAuxiliaryservice(int entryId)
-{
-    return modelEntrySection(SectionAuxiliaryservice, entryId);
-}
-KVZSqlTableModel* KVZDocument::modelEntryTelephoneNotice(int entryId)
-{
-    return modelEntrySection(SectionTelephoneNotice, entryId);
-}
-KVZSqlTableModel* KVZDocument::modelEntryConcern(int entryId)
-{
-    return modelEntrySection(SectionConcern, entryId);
-}
-KVZSqlTableModel* KVZDocument::modelEntryConstructionmeasure(int entryId)
-{
-    return modelEntrySection(SectionConstructionmeasure, entryId);
-}
-KVZSqlTableModel* KVZDocument::modelEntryConstructionmaterial(int entryId)
-{
-    return modelEntrySection(SectionConstructionmaterial, entryId);
-}
-KVZSqlTableModel* KVZDocument::modelEntryScheduleddelivery(int entryId)
-{
-    return modelEntrySection(SectionScheduleddelivery, entryId);
-}
-KVZSqlTableModel* KVZDocument::modelEntryEquipment(int entryId)
-{
-    return modelEntrySection(SectionEquipment, entryId);
 }
 
 // ---- file version ----
 
-void KVZDocument::setFileVersion(const QString& version)
+void KVZDocumentModels::setFileVersion(const QString& version)
 {
-    m_modelMeta->fetch_all();
-    const int rows = m_modelMeta->rowCount();
+    doc.m_modelMeta->fetch_all();
+    const int rows = doc.m_modelMeta->rowCount();
     for (int row = 0; row < rows; ++row) {
-        if (m_modelMeta->data(row, QStringLiteral("key"), Qt::DisplayRole).toString() ==
+        if (doc.m_modelMeta->data(row, QStringLiteral("key"), Qt::DisplayRole).toString() ==
             QLatin1String("fileversion"))
-            m_modelMeta->setData(row, QStringLiteral("value"), version, Qt::EditRole);
+            doc.m_modelMeta->setData(row, QStringLiteral("value"), version, Qt::EditRole);
     }
-    m_modelMeta->submitAll();
+    doc.m_modelMeta->submitAll();
 }
 
-void KVZDocument::getFileVersion()
+QString KVZDocumentModels::readFileVersion()
 {
-    // a file without the row has an unknown version, not the one read before
-    documentFileVersion.clear();
-    m_modelMeta->fetch_all();
-    const int rows = m_modelMeta->rowCount();
+    // empty for a file without the row
+    QString version;
+    doc.m_modelMeta->fetch_all();
+    const int rows = doc.m_modelMeta->rowCount();
     for (int row = 0; row < rows; ++row) {
-        if (m_modelMeta->data(row, QStringLiteral("key"), Qt::DisplayRole).toString() ==
+        if (doc.m_modelMeta->data(row, QStringLiteral("key"), Qt::DisplayRole).toString() ==
             QLatin1String("fileversion"))
-            documentFileVersion = m_modelMeta->data(row, QStringLiteral("value"), Qt::DisplayRole).toString();
+            version = doc.m_modelMeta->data(row, QStringLiteral("value"), Qt::DisplayRole).toString();
     }
+    return version;
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "kvzdocument.h"
+
+// Builds and tears down the document's models: the document-wide ones, one
+// set per address list and one model per section kind for each report.
+class KVZDocumentModels
+{
+public:
+    explicit KVZDocumentModels(KVZDocument& doc);
+
+    void init();
+    void destroy();
+    void initAddresslist(int listId);
+    void initEntry(int entryId);
+
+    // The meta row "fileversion": written, or read (empty without the row).
+    void setFileVersion(const QString& version);
+    QString readFileVersion();
+
+private:
+    // Brings the draft marks of the numbers and the long texts of every report
+    // into their current form, before the reports model selects them.
+    void bringEntriesIntoCurrentForm();
+
+    KVZDocument& doc;
+};
