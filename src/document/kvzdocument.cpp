@@ -3,6 +3,7 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzdataprotectionnotice.h"
 #include "kvzdocumentmodels.h"
+#include "kvzdocumentsave.h"
 #include "kvzdocumentsdb.h"
 #include "kvzmetasettings.h"
 #include "kvzreportnumbers.h"
@@ -310,6 +311,23 @@ void KVZDocument::setFileVersion(const QString& version)
 void KVZDocument::getFileVersion()
 {
     documentFileVersion = KVZDocumentModels(*this).readFileVersion();
+}
+
+// ---- save and close (KVZDocumentSave) ----
+
+int KVZDocument::saveDocument(const QString& newPath)
+{
+    return KVZDocumentSave(*this).save(newPath);
+}
+
+void KVZDocument::reopenWorkingCopyAfterError()
+{
+    KVZDocumentSave(*this).reopenWorkingCopyAfterError();
+}
+
+bool KVZDocument::closeDocument()
+{
+    return KVZDocumentSave(*this).close();
 }
 
 // ---- report numbers ----

@@ -296,23 +296,13 @@ public:
     static QString compactionResultText(qint64 bytesBefore, qint64 bytesAfter);
     QString documentsDbSettlePendingPath;
 
-    // ---- create, save, settings backup, close (kvzdocument_create.cpp, kvzdocument_save.cpp) ----
+    // ---- create, save, settings backup, close (kvzdocument_create.cpp, KVZDocumentSave) ----
     bool createDocument(bool hideSyncButton);
     int saveDocument(const QString& newPath);
     void reopenWorkingCopyAfterError();
     static bool saveSettings();
     bool closeDocument();
 
-private:
-    void offerCompaction();
-    void closeConnection();
-    bool openWorkingCopyConnection();
-    int failSave(bool critical, const QString& title, const QString& text);
-    bool enoughSpace(const QString& folder, qint64 freed, qint64 needed);
-    int writeInPlace();
-    int writeSaveAs(const QString& newPath);
-
-public:
     // ---- open and upgrade (kvzdocument_open.cpp, kvzdocument_upgrade.cpp) ----
     bool openDocument(const QString& path, bool& ok);
 
@@ -404,6 +394,8 @@ public:
     bool documentsDbModified = false;
 
 protected:
+    friend class KVZDocumentSave;
+
     bool state_valid = false;
     bool state_new = true;
     bool state_saved = false;
