@@ -3,6 +3,7 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzdataprotectionnotice.h"
 #include "kvzdocumentmodels.h"
+#include "kvzdocumentopen.h"
 #include "kvzdocumentsave.h"
 #include "kvzdocumentsdb.h"
 #include "kvzmetasettings.h"
@@ -328,6 +329,18 @@ void KVZDocument::reopenWorkingCopyAfterError()
 bool KVZDocument::closeDocument()
 {
     return KVZDocumentSave(*this).close();
+}
+
+// ---- open (KVZDocumentOpen) ----
+
+bool KVZDocument::openDocument(const QString& path, bool& ok)
+{
+    return KVZDocumentOpen(*this).open(path, ok);
+}
+
+QString KVZDocument::missingDocumentsDbText()
+{
+    return KVZDocumentOpen::missingDocumentsDbText();
 }
 
 // ---- report numbers ----

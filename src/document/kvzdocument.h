@@ -303,7 +303,7 @@ public:
     static bool saveSettings();
     bool closeDocument();
 
-    // ---- open and upgrade (kvzdocument_open.cpp, kvzdocument_upgrade.cpp) ----
+    // ---- open (KVZDocumentOpen) and upgrade (kvzdocument_upgrade.cpp) ----
     bool openDocument(const QString& path, bool& ok);
 
     // "ok" for an intact database, anything else for a damaged one.
@@ -320,44 +320,6 @@ public:
 
     // The notice on a missing side database, with %1 its file name and %2 its folder.
     static QString missingDocumentsDbText();
-
-private:
-    struct OpenState;
-    enum class DamagedOutcome
-    {
-        Restored,
-        RestoreFailed,
-        Cancelled,
-        OpenDamaged
-    };
-    enum class StageResult
-    {
-        Continue,
-        Failed,
-        Finished
-    };
-    StageResult openCheckedFile(const QString& path, bool& ok, OpenState& state);
-    bool probeWorkingCopy(const QString& workingCopy, bool& newer, bool& damaged);
-    DamagedOutcome handleDamagedFile(const QString& path, bool& ok);
-    bool checkFreeSpace(const QString& path);
-    bool createWorkingCopy(const QString& path, OpenState& state, bool& ok);
-    StageResult checkWorkingCopy(const QString& path, OpenState& state, bool& ok);
-    bool openDocumentConnection(const QString& path, OpenState& state);
-    bool checkRequiredTables(const QHash<QString, QHash<QString, QString>>& tables);
-    bool upgradeSchema(const QString& path, OpenState& state);
-    bool failOpen(const QString& path, const OpenState& state);
-    bool completeOpen(const QString& path, OpenState& state);
-    void rollbackDocumentsDb(const QString& path);
-    bool importExternalDocuments(const QString& path, bool& documentsImported);
-    void migrateAfterModels(const QString& path, const QString& workingCopy, bool documentsImported);
-    void snapshotLockedReports(int reportCount);
-    void renumberPhotos();
-    void alignDeficiencyPhotoCompanies();
-    void migrateDeficiencies(bool photoLinksAdded);
-    void convertDeficiencyPhotos(int reportId);
-    void convertDeficiencyText(int reportRow);
-    void completeOpenNotices(const QString& path);
-    void showMissingDocumentsDbNotice();
 
 public:
 signals:
@@ -395,6 +357,7 @@ public:
 
 protected:
     friend class KVZDocumentSave;
+    friend class KVZDocumentOpen;
 
     bool state_valid = false;
     bool state_new = true;

@@ -1,4 +1,4 @@
-#include "kvzdocument.h"
+#include "kvzdocumentopen.h"
 
 #include "ckzshared.h"
 #include "kvzallentrytablemodel.h"
@@ -44,52 +44,54 @@ QHash<QString, QVariant> deficiencyRow(int reportId, const QString& description,
 }
 } // namespace
 
-void KVZDocument::migrateAfterModels(const QString& path, const QString& workingCopy, bool documentsImported)
+void KVZDocumentOpen::migrateAfterModels(const QString& path, const QString& workingCopy,
+                                         bool documentsImported)
 {
-    initModels();
-    state_valid = true;
-    state_new = false;
-    state_saved = false;
-    filepath = path;
-    filepath_working_copy = workingCopy;
-    imageTempFolder = findFreeTempFile(QString(), TempKind::Folder);
+    doc.initModels();
+    doc.state_valid = true;
+    doc.state_new = false;
+    doc.state_saved = false;
+    doc.filepath = path;
+    doc.filepath_working_copy = workingCopy;
+    doc.imageTempFolder = doc.findFreeTempFile(QString(), KVZDocument::TempKind::Folder);
 
-    getFileVersion();
-    setModified(documentsImported);
-    documentsDbModified = false;
+    doc.getFileVersion();
+    doc.setModified(documentsImported);
+    doc.documentsDbModified = false;
 
     // The oldest files kept no company snapshot for their locked reports.
-    if (documentFileVersion == QLatin1String("0.0") || documentFileVersion == QLatin1String("0.1")) {
-        modelEntryAll()->fetch_all();
-        snapshotLockedReports(modelEntryAll()->rowCount());
+    if (doc.documentFileVersion == QLatin1String("0.0") || doc.documentFileVersion == QLatin1String("0.1")) {
+        doc.modelEntryAll()->fetch_all();
+        snapshotLockedReports(doc.modelEntryAll()->rowCount());
     }
     renumberPhotos();
     alignDeficiencyPhotoCompanies();
 }
 
-void KVZDocument::snapshotLockedReports(int reportCount)
+void KVZDocumentOpen::snapshotLockedReports(int reportCount)
 {
-    KVZSqlTableModel* reports = modelEntryAll();
+    KVZSqlTableModel* reports = doc.modelEntryAll();
     for (int row = 0; row < reportCount; ++row) {
         if (!reports->data(row, QStringLiteral("locked"), Qt::EditRole).toBool())
             continue;
-        initEntryModels(intValue(reports, row, "id"));
-        lockCompanyRecords4lockedEntry(row);
-        setModified(true);
+        doc.initEntryModels(intValue(reports, row, "id"));
+        doc.lockCompanyRecords4lockedEntry(row);
+        doc.setModified(true);
     }
 }
 
-void KVZDocument::renumberPhotos()
+void KVZDocumentOpen::renumberPhotos()
 {
     // Positions are already 1..n in most reports; those are not touched at all.
     const QList<int> unordered = reportsToVisit(
-        db,
+        doc.db,
         QStringLiteral("SELECT entry_id FROM entry_photo WHERE type BETWEEN 1 AND 5 GROUP BY entry_id, type "
                        "HAVING MIN(pos) <> 1 OR MAX(pos) <> COUNT(*) OR COUNT(DISTINCT pos) <> COUNT(*)"));
     for (int id : unordered) {
-        initEntryModels(id);
-        for (KVZSqlTableModel* photos : {modelEntryPhoto1(id), modelEntryPhoto2(id), modelEntryPhoto3(id),
-                                         modelEntryPhoto4(id), modelEntryPhoto5(id)}) {
+        doc.initEntryModels(id);
+        for (KVZSqlTableModel* photos :
+             {doc.modelEntryPhoto1(id), doc.modelEntryPhoto2(id), doc.modelEntryPhoto3(id),
+              doc.modelEntryPhoto4(id), doc.modelEntryPhoto5(id)}) {
             photos->fetch_all();
             bool changed = false;
             for (int r = 0; r < photos->rowCount(); ++r) {
@@ -104,17 +106,17 @@ void KVZDocument::renumberPhotos()
     }
 }
 
-void KVZDocument::alignDeficiencyPhotoCompanies()
+void KVZDocumentOpen::alignDeficiencyPhotoCompanies()
 {
     const QList<int> differing = reportsToVisit(
-        db, QStringLiteral(
-                "SELECT p.entry_id FROM entry_photo p LEFT JOIN entry_progress d ON d.id = p.relation_id "
-                "AND d.entry_id = p.entry_id AND d.type = 4 WHERE p.type = 2 AND p.relation_id > 0 AND "
-                "IFNULL(p.company_id, 0) <> IFNULL(d.company_id, 0)"));
+        doc.db, QStringLiteral(
+                    "SELECT p.entry_id FROM entry_photo p LEFT JOIN entry_progress d ON d.id = p.relation_id "
+                    "AND d.entry_id = p.entry_id AND d.type = 4 WHERE p.type = 2 AND p.relation_id > 0 AND "
+                    "IFNULL(p.company_id, 0) <> IFNULL(d.company_id, 0)"));
     for (int id : differing) {
-        initEntryModels(id);
-        KVZSqlTableModel* photos = modelEntryPhoto2(id);
-        KVZSqlTableModel* deficiencies = modelEntryDfcy(id);
+        doc.initEntryModels(id);
+        KVZSqlTableModel* photos = doc.modelEntryPhoto2(id);
+        KVZSqlTableModel* deficiencies = doc.modelEntryDfcy(id);
         photos->fetch_all();
         bool changed = false;
         for (int r = 0; r < photos->rowCount(); ++r) {
@@ -133,28 +135,28 @@ void KVZDocument::alignDeficiencyPhotoCompanies()
     }
 }
 
-void KVZDocument::migrateDeficiencies(bool photoLinksAdded)
+void KVZDocumentOpen::migrateDeficiencies(bool photoLinksAdded)
 {
     if (photoLinksAdded) {
         CKzShared::set_busy_cursor();
         const QList<int> commented = reportsToVisit(
-            db, QStringLiteral("SELECT entry_id FROM entry_photo WHERE type = 2 AND comment <> ''"));
+            doc.db, QStringLiteral("SELECT entry_id FROM entry_photo WHERE type = 2 AND comment <> ''"));
         for (int id : commented)
             convertDeficiencyPhotos(id);
         CKzShared::restore_cursor();
     }
     CKzShared::set_busy_cursor();
     const QList<int> withText =
-        reportsToVisit(db, QStringLiteral("SELECT id FROM entry WHERE deficiencies <> ''"));
+        reportsToVisit(doc.db, QStringLiteral("SELECT id FROM entry WHERE deficiencies <> ''"));
     for (int id : withText)
-        convertDeficiencyText(modelEntryAll()->rowById(id));
+        convertDeficiencyText(doc.modelEntryAll()->rowById(id));
     CKzShared::restore_cursor();
 }
 
-void KVZDocument::convertDeficiencyPhotos(int reportId)
+void KVZDocumentOpen::convertDeficiencyPhotos(int reportId)
 {
-    KVZSqlTableModel* photos = modelEntryPhoto2(reportId);
-    KVZSqlTableModel* deficiencies = modelEntryDfcy(reportId);
+    KVZSqlTableModel* photos = doc.modelEntryPhoto2(reportId);
+    KVZSqlTableModel* deficiencies = doc.modelEntryDfcy(reportId);
     photos->fetch_all();
     const int count = photos->rowCount();
     for (int r = 0; r < count; ++r) {
@@ -188,16 +190,16 @@ void KVZDocument::convertDeficiencyPhotos(int reportId)
     }
 }
 
-void KVZDocument::convertDeficiencyText(int reportRow)
+void KVZDocumentOpen::convertDeficiencyText(int reportRow)
 {
-    KVZSqlTableModel* reports = modelEntryAll();
+    KVZSqlTableModel* reports = doc.modelEntryAll();
     if (reportRow < 0)
         return;
     const QString text = reports->data(reportRow, QStringLiteral("deficiencies"), Qt::EditRole).toString();
     if (text.isEmpty())
         return;
     const int id = intValue(reports, reportRow, "id");
-    KVZSqlTableModel* deficiencies = modelEntryDfcy(id);
+    KVZSqlTableModel* deficiencies = doc.modelEntryDfcy(id);
     const int row = deficiencies->appendRow(
         deficiencyRow(id, text, QVariant(QVariant::Int), deficiencies->maxPos() + 1, 0));
     // The report keeps its text unless the new deficiency row reached the file.
@@ -209,24 +211,25 @@ void KVZDocument::convertDeficiencyText(int reportRow)
     reports->submitAll();
 }
 
-void KVZDocument::completeOpenNotices(const QString& path)
+void KVZDocumentOpen::completeOpenNotices(const QString& path)
 {
     KVZDocumentHooks::syncButtonVisible(KVZDocumentHooks::callIsInSyncFilelist(path));
     showMissingDocumentsDbNotice();
-    if (upgradedFromOlderVersion && !structureUpgraded)
-        KVZMessageBox::warning(KVZDocumentHooks::parentWidget(), tr("Datei-Warnung"),
-                               tr("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt "
-                                  "wurde.\nWenn Sie das Dokument speichern, wird es im aktuellen Dateiformat "
-                                  "gespeichert.\nSie können das Dokument dann nicht mehr mit früheren "
-                                  "Programmversionen bearbeiten.\n"));
+    if (doc.upgradedFromOlderVersion && !doc.structureUpgraded)
+        KVZMessageBox::warning(
+            KVZDocumentHooks::parentWidget(), KVZDocument::tr("Datei-Warnung"),
+            KVZDocument::tr("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt "
+                            "wurde.\nWenn Sie das Dokument speichern, wird es im aktuellen Dateiformat "
+                            "gespeichert.\nSie können das Dokument dann nicht mehr mit früheren "
+                            "Programmversionen bearbeiten.\n"));
 }
 
-void KVZDocument::showMissingDocumentsDbNotice()
+void KVZDocumentOpen::showMissingDocumentsDbNotice()
 {
-    const QString sidePath = documentsDbPath(filepath);
-    if (isDemoProject() || checkDatabase4Documents() <= 0 || QFileInfo::exists(sidePath))
+    const QString sidePath = doc.documentsDbPath(doc.filepath);
+    if (doc.isDemoProject() || doc.checkDatabase4Documents() <= 0 || QFileInfo::exists(sidePath))
         return;
-    QSqlQuery query(db);
+    QSqlQuery query(doc.db);
     query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = '%1'")
                       .arg(QStringLiteral("skipMissingDocumentDbMsg")));
     if (query.exec() && query.next())
@@ -235,20 +238,20 @@ void KVZDocument::showMissingDocumentsDbNotice()
     const QFileInfo side(sidePath);
     bool skip = false;
     KVZMessageBox::withCheckBox(
-        KVZDocumentHooks::parentWidget(), QMessageBox::Warning, tr("Dokumente Datei"),
+        KVZDocumentHooks::parentWidget(), QMessageBox::Warning, KVZDocument::tr("Dokumente Datei"),
         missingDocumentsDbText().arg(side.fileName(), QDir::toNativeSeparators(side.absolutePath())),
-        tr("Diese Meldung für dieses Kelvodex nicht mehr anzeigen"), &skip, QMessageBox::Ok,
+        KVZDocument::tr("Diese Meldung für dieses Kelvodex nicht mehr anzeigen"), &skip, QMessageBox::Ok,
         QMessageBox::NoButton, Qt::RichText);
     if (skip) {
-        modelMeta()->appendRow({{QStringLiteral("key"), QStringLiteral("skipMissingDocumentDbMsg")},
-                                {QStringLiteral("value"), QStringLiteral("on")}});
-        setModified(true);
+        doc.modelMeta()->appendRow({{QStringLiteral("key"), QStringLiteral("skipMissingDocumentDbMsg")},
+                                    {QStringLiteral("value"), QStringLiteral("on")}});
+        doc.setModified(true);
     }
 }
 
-QString KVZDocument::missingDocumentsDbText()
+QString KVZDocumentOpen::missingDocumentsDbText()
 {
-    return tr(
+    return KVZDocument::tr(
         "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
         "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
         "p, li { white-space: pre-wrap; }\n"

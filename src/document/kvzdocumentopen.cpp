@@ -1,4 +1,4 @@
-#include "kvzdocument.h"
+#include "kvzdocumentopen.h"
 
 #include "ckzshared.h"
 #include "kvzdiarysnapshot.h"
@@ -21,7 +21,7 @@
 #include <QSqlQuery>
 
 // What one open has created so far, so that a failed open can take it back.
-struct KVZDocument::OpenState
+struct KVZDocumentOpen::OpenState
 {
     QString workingCopy;
     QString lockInfo;
@@ -78,10 +78,12 @@ void showDatabaseError(const QString& text)
 }
 } // namespace
 
-bool KVZDocument::openDocument(const QString& path, bool& ok)
+KVZDocumentOpen::KVZDocumentOpen(KVZDocument& doc) : doc(doc) {}
+
+bool KVZDocumentOpen::open(const QString& path, bool& ok)
 {
     ok = true;
-    if (isStateValid())
+    if (doc.isStateValid())
         return false;
     OpenState state;
     const StageResult checked = openCheckedFile(path, ok, state);
@@ -95,14 +97,15 @@ bool KVZDocument::openDocument(const QString& path, bool& ok)
     return completeOpen(path, state);
 }
 
-KVZDocument::StageResult KVZDocument::openCheckedFile(const QString& path, bool& ok, OpenState& state)
+KVZDocumentOpen::StageResult KVZDocumentOpen::openCheckedFile(const QString& path, bool& ok, OpenState& state)
 {
-    resetMasterDataModifiedFlags();
-    structureUpgraded = false;
+    doc.resetMasterDataModifiedFlags();
+    doc.structureUpgraded = false;
 
     if (!QFileInfo::exists(path)) {
-        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Dateifehler"),
-                                tr("Die Datei\n%1\nexistiert nicht.").arg(QDir::toNativeSeparators(path)));
+        KVZMessageBox::critical(
+            KVZDocumentHooks::parentWidget(), KVZDocument::tr("Dateifehler"),
+            KVZDocument::tr("Die Datei\n%1\nexistiert nicht.").arg(QDir::toNativeSeparators(path)));
         KVZDocumentHooks::callRemoveRecentFile(path);
         ok = false;
         return StageResult::Failed;
@@ -110,14 +113,14 @@ KVZDocument::StageResult KVZDocument::openCheckedFile(const QString& path, bool&
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable()) {
         KVZMessageBox::critical(
-            KVZDocumentHooks::parentWidget(), tr("Dateifehler"),
-            tr("Die Datei\n%1\nkann nicht gelesen werden.").arg(QDir::toNativeSeparators(path)));
+            KVZDocumentHooks::parentWidget(), KVZDocument::tr("Dateifehler"),
+            KVZDocument::tr("Die Datei\n%1\nkann nicht gelesen werden.").arg(QDir::toNativeSeparators(path)));
         ok = false;
         return StageResult::Failed;
     }
 
-    lockInfoFilePath = KVZLockInfo::pathFor(path);
-    state.lockInfo = lockInfoFilePath;
+    doc.lockInfoFilePath = KVZLockInfo::pathFor(path);
+    state.lockInfo = doc.lockInfoFilePath;
     CKzShared::set_busy_cursor();
     state.workingCopy = KVZLockInfo::workingCopyFor(path);
 
@@ -126,7 +129,7 @@ KVZDocument::StageResult KVZDocument::openCheckedFile(const QString& path, bool&
         leftover.resetDocumentsDb = [this](const QString& diary) { rollbackDocumentsDb(diary); };
         const KVZLeftoverWorkingCopy::Outcome outcome = leftover.handle();
         if (leftover.lockInfoPathLost())
-            lockInfoFilePath.clear();
+            doc.lockInfoFilePath.clear();
         if (outcome == KVZLeftoverWorkingCopy::Stop) {
             if (leftover.refusedInUse())
                 ok = false;
@@ -137,11 +140,12 @@ KVZDocument::StageResult KVZDocument::openCheckedFile(const QString& path, bool&
 
     if (state.keptRemnant) {
         CKzShared::restore_cursor();
-        KVZMessageBox::information(KVZDocumentHooks::parentWidget(), tr("Datei öffnen"),
-                                   tr("Die letzte Bearbeitung der Kelvodex-Datei wurde nicht ordnungsgemäß "
-                                      "abgeschlossen.\nDer letzte "
-                                      "Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie "
-                                      "diesen Stand behalten wollen."));
+        KVZMessageBox::information(
+            KVZDocumentHooks::parentWidget(), KVZDocument::tr("Datei öffnen"),
+            KVZDocument::tr("Die letzte Bearbeitung der Kelvodex-Datei wurde nicht ordnungsgemäß "
+                            "abgeschlossen.\nDer letzte "
+                            "Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie "
+                            "diesen Stand behalten wollen."));
         CKzShared::set_busy_cursor();
     }
 
@@ -162,15 +166,16 @@ KVZDocument::StageResult KVZDocument::openCheckedFile(const QString& path, bool&
     if ((QFile::permissions(state.workingCopy) & ownerRights) != ownerRights)
         QFile::setPermissions(state.workingCopy,
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-    if (!QFileInfo(path).isWritable() && !isDemoProject()) {
+    if (!QFileInfo(path).isWritable() && !doc.isDemoProject()) {
         CKzShared::restore_cursor();
-        KVZMessageBox::warning(KVZDocumentHooks::parentWidget(), tr("Datei-Warnung"),
-                               tr("Sie haben keine Schreibrechte für die Datei %1.\nWenn Sie die Datei "
-                                  "speichern wollen, können Sie dies "
-                                  "nur unter einem anderen Namen oder in einen anderen Ordner.\nWählen Sie "
-                                  "hierzu im Menü 'Datei' den "
-                                  "Menüpunkt 'Speichern unter'.")
-                                   .arg(QDir::toNativeSeparators(path)));
+        KVZMessageBox::warning(
+            KVZDocumentHooks::parentWidget(), KVZDocument::tr("Datei-Warnung"),
+            KVZDocument::tr("Sie haben keine Schreibrechte für die Datei %1.\nWenn Sie die Datei "
+                            "speichern wollen, können Sie dies "
+                            "nur unter einem anderen Namen oder in einen anderen Ordner.\nWählen Sie "
+                            "hierzu im Menü 'Datei' den "
+                            "Menüpunkt 'Speichern unter'.")
+                .arg(QDir::toNativeSeparators(path)));
         CKzShared::set_busy_cursor();
     }
 
@@ -180,7 +185,7 @@ KVZDocument::StageResult KVZDocument::openCheckedFile(const QString& path, bool&
     }
     state.wroteLockInfo = KVZLockInfo::write(state.lockInfo);
 
-    state.tables = read_tables_info();
+    state.tables = doc.read_tables_info();
     if (!checkRequiredTables(state.tables)) {
         failOpen(path, state);
         return StageResult::Failed;
@@ -190,9 +195,9 @@ KVZDocument::StageResult KVZDocument::openCheckedFile(const QString& path, bool&
 
 // Reads the sample mark, the file version and the integrity of the working copy;
 // the diary itself is never probed.
-bool KVZDocument::probeWorkingCopy(const QString& workingCopy, bool& newer, bool& damaged)
+bool KVZDocumentOpen::probeWorkingCopy(const QString& workingCopy, bool& newer, bool& damaged)
 {
-    demoProject = false;
+    doc.demoProject = false;
     ScopedFileConnection connection(QStringLiteral("VERSIONTEST"), workingCopy);
     if (!connection.isOpen()) {
         showDatabaseError(connection.error());
@@ -204,19 +209,20 @@ bool KVZDocument::probeWorkingCopy(const QString& workingCopy, bool& newer, bool
         if (query.exec(QStringLiteral("SELECT key, value FROM meta WHERE key IN ('isdp', 'fileversion')"))) {
             while (query.next()) {
                 if (query.value(0).toString() == QLatin1String("isdp"))
-                    demoProject = query.value(1).toInt() == 42;
+                    doc.demoProject = query.value(1).toInt() == 42;
                 else
-                    newer = isNewerFileVersion(query.value(1).toString());
+                    newer = doc.isNewerFileVersion(query.value(1).toString());
             }
         }
     }
     if (!newer)
-        damaged = checkDbIntegrity(connection.db()) != QLatin1String("ok");
+        damaged = doc.checkDbIntegrity(connection.db()) != QLatin1String("ok");
     return true;
 }
 
 // The checks of a fresh working copy: version, integrity and the damaged-file question.
-KVZDocument::StageResult KVZDocument::checkWorkingCopy(const QString& path, OpenState& state, bool& ok)
+KVZDocumentOpen::StageResult KVZDocumentOpen::checkWorkingCopy(const QString& path, OpenState& state,
+                                                               bool& ok)
 {
     const auto dropCopy = [&] {
         KVZDiarySnapshot::remove(state.workingCopy);
@@ -228,11 +234,11 @@ KVZDocument::StageResult KVZDocument::checkWorkingCopy(const QString& path, Open
         dropCopy();
         return StageResult::Failed;
     }
-    if (state.inTemporaryCopy && !isDemoProject()) {
+    if (state.inTemporaryCopy && !doc.isDemoProject()) {
         dropCopy();
         CKzShared::restore_cursor();
-        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Dateifehler"),
-                                tr("Die Working Copy Datei konnte nicht erstellt werden."));
+        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), KVZDocument::tr("Dateifehler"),
+                                KVZDocument::tr("Die Working Copy Datei konnte nicht erstellt werden."));
         return StageResult::Failed;
     }
     if (damaged) {
@@ -240,7 +246,7 @@ KVZDocument::StageResult KVZDocument::checkWorkingCopy(const QString& path, Open
         case DamagedOutcome::Restored:
             dropCopy();
             // The restored file goes through the whole open once more.
-            state.restoredOpened = openDocument(path, ok);
+            state.restoredOpened = open(path, ok);
             return StageResult::Finished;
         case DamagedOutcome::RestoreFailed:
         case DamagedOutcome::Cancelled:
@@ -253,43 +259,46 @@ KVZDocument::StageResult KVZDocument::checkWorkingCopy(const QString& path, Open
     if (newer) {
         dropCopy();
         CKzShared::restore_cursor();
-        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Datei öffnen"),
-                                tr("Die Datei kann nicht geöffnet werden, da sie mit einer neueren "
-                                   "Programmversion erstellt wurde."));
+        KVZMessageBox::critical(
+            KVZDocumentHooks::parentWidget(), KVZDocument::tr("Datei öffnen"),
+            KVZDocument::tr("Die Datei kann nicht geöffnet werden, da sie mit einer neueren "
+                            "Programmversion erstellt wurde."));
         ok = false;
         return StageResult::Failed;
     }
     return StageResult::Continue;
 }
 
-KVZDocument::DamagedOutcome KVZDocument::handleDamagedFile(const QString& path, bool& ok)
+KVZDocumentOpen::DamagedOutcome KVZDocumentOpen::handleDamagedFile(const QString& path, bool& ok)
 {
     CKzShared::restore_cursor();
     int found = 0;
-    const QString backup = getBackupFile4Restore(path, found);
-    const QString title = tr("Beschädigte Datenbank-Datei");
+    const QString backup = doc.getBackupFile4Restore(path, found);
+    const QString title = KVZDocument::tr("Beschädigte Datenbank-Datei");
     if (backup.isEmpty()) {
         const QString text =
             found != 0
-                ? tr("Die interne Struktur der Datenbank ist beschädigt.\nWenn Sie mit dieser Datenbank "
-                     "weiterarbeiten, "
-                     "drohen Datenverluste!\nDie Backup-Dateien sind ebenfalls beschädigt. Wenn sie über "
-                     "Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.\nAnsonsten "
-                     "öffnen Sie die "
-                     "beschädigte Datei, kopieren die Stammdaten in eine neue Datei und arbeiten mit dieser "
-                     "Datei "
-                     "weiter.")
-                : tr("Die interne Struktur der Datenbank ist beschädigt.\nWenn Sie mit dieser Datenbank "
-                     "weiterarbeiten, "
-                     "drohen Datenverluste!\nEs existieren keine Backup-Dateien. Wenn sie über "
-                     "Sicherungskopien dieser "
-                     "Datei verfügen, stellen Sie diese wieder her.\nAnsonsten öffnen Sie die beschädigte "
-                     "Datei, "
-                     "kopieren die Stammdaten in eine neue Datei und arbeiten mit dieser Datei weiter.");
+                ? KVZDocument::tr(
+                      "Die interne Struktur der Datenbank ist beschädigt.\nWenn Sie mit dieser Datenbank "
+                      "weiterarbeiten, "
+                      "drohen Datenverluste!\nDie Backup-Dateien sind ebenfalls beschädigt. Wenn sie über "
+                      "Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.\nAnsonsten "
+                      "öffnen Sie die "
+                      "beschädigte Datei, kopieren die Stammdaten in eine neue Datei und arbeiten mit dieser "
+                      "Datei "
+                      "weiter.")
+                : KVZDocument::tr(
+                      "Die interne Struktur der Datenbank ist beschädigt.\nWenn Sie mit dieser Datenbank "
+                      "weiterarbeiten, "
+                      "drohen Datenverluste!\nEs existieren keine Backup-Dateien. Wenn sie über "
+                      "Sicherungskopien dieser "
+                      "Datei verfügen, stellen Sie diese wieder her.\nAnsonsten öffnen Sie die beschädigte "
+                      "Datei, "
+                      "kopieren die Stammdaten in eine neue Datei und arbeiten mit dieser Datei weiter.");
         // Closing the box belongs to the open button, as its reject role says.
-        const int choice =
-            KVZMessageBox::choose(KVZDocumentHooks::parentWidget(), QMessageBox::Critical, title, text,
-                                  {tr("Abbrechen"), tr("Beschädigte Datei öffnen")}, -1, 1);
+        const int choice = KVZMessageBox::choose(
+            KVZDocumentHooks::parentWidget(), QMessageBox::Critical, title, text,
+            {KVZDocument::tr("Abbrechen"), KVZDocument::tr("Beschädigte Datei öffnen")}, -1, 1);
         if (choice == 0) {
             ok = false;
             return DamagedOutcome::Cancelled;
@@ -299,33 +308,34 @@ KVZDocument::DamagedOutcome KVZDocument::handleDamagedFile(const QString& path, 
 
     const QString date = QLocale().toString(QFileInfo(backup).lastModified().date(), QLocale::ShortFormat);
     const QString text =
-        tr("Die interne Struktur der Datenbank ist beschädigt.\nWenn Sie mit dieser Datenbank "
-           "weiterarbeiten, drohen Datenverluste!\nDas neueste unbeschädigte Backup stammt vom "
-           "%1.\nSoll dieses Backup wiederhergestellt werden (empfohlen)?")
+        KVZDocument::tr("Die interne Struktur der Datenbank ist beschädigt.\nWenn Sie mit dieser Datenbank "
+                        "weiterarbeiten, drohen Datenverluste!\nDas neueste unbeschädigte Backup stammt vom "
+                        "%1.\nSoll dieses Backup wiederhergestellt werden (empfohlen)?")
             .arg(date);
-    const int choice =
-        KVZMessageBox::choose(KVZDocumentHooks::parentWidget(), QMessageBox::Critical, title, text,
-                              {tr("Backup wiederherstellen"), tr("Beschädigte Datei öffnen")}, -1, 1);
+    const int choice = KVZMessageBox::choose(
+        KVZDocumentHooks::parentWidget(), QMessageBox::Critical, title, text,
+        {KVZDocument::tr("Backup wiederherstellen"), KVZDocument::tr("Beschädigte Datei öffnen")}, -1, 1);
     if (choice != 0)
         return DamagedOutcome::OpenDamaged;
 
     CKzShared::restore_cursor();
     QString newName;
     QString error;
-    if (restoreBackupFile(path, backup, newName, error) != 0) {
-        KVZMessageBox::information(KVZDocumentHooks::parentWidget(), tr("Backup wiederherstellen"),
-                                   tr("Die Datei konnte nicht wiederhegestellt werden.\n") + error);
+    if (doc.restoreBackupFile(path, backup, newName, error) != 0) {
+        KVZMessageBox::information(
+            KVZDocumentHooks::parentWidget(), KVZDocument::tr("Backup wiederherstellen"),
+            KVZDocument::tr("Die Datei konnte nicht wiederhegestellt werden.\n") + error);
         return DamagedOutcome::RestoreFailed;
     }
     KVZMessageBox::information(
-        KVZDocumentHooks::parentWidget(), tr("Backup wiederherstellen"),
-        tr("Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.\nDie "
-           "beschädigte Datei wurde umbenannt in %2.")
+        KVZDocumentHooks::parentWidget(), KVZDocument::tr("Backup wiederherstellen"),
+        KVZDocument::tr("Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.\nDie "
+                        "beschädigte Datei wurde umbenannt in %2.")
             .arg(newName));
     return DamagedOutcome::Restored;
 }
 
-bool KVZDocument::checkFreeSpace(const QString& path)
+bool KVZDocumentOpen::checkFreeSpace(const QString& path)
 {
     const KVZDocumentHooks::VolumeSpace space =
         KVZDocumentHooks::callVolumeSpace(QFileInfo(path).absoluteDir().absolutePath());
@@ -336,10 +346,11 @@ bool KVZDocument::checkFreeSpace(const QString& path)
     if (available < size) {
         CKzShared::restore_cursor();
         KVZMessageBox::critical(
-            KVZDocumentHooks::parentWidget(), tr("Speicherplatz nicht ausreichend"),
-            tr("Auf dem Laufwerk %1 steht nicht genügend Speicherplatz zur Verfügung, um das "
-               "Kelvodex zu öffnen.\nGeben Sie mindestens %2 MB Speicherplatz frei und versuchen "
-               "Sie es erneut.")
+            KVZDocumentHooks::parentWidget(), KVZDocument::tr("Speicherplatz nicht ausreichend"),
+            KVZDocument::tr(
+                "Auf dem Laufwerk %1 steht nicht genügend Speicherplatz zur Verfügung, um das "
+                "Kelvodex zu öffnen.\nGeben Sie mindestens %2 MB Speicherplatz frei und versuchen "
+                "Sie es erneut.")
                 .arg(space.name)
                 .arg((size - available) / 1000000));
         return false;
@@ -347,9 +358,10 @@ bool KVZDocument::checkFreeSpace(const QString& path)
     if (available < 3 * size) {
         CKzShared::restore_cursor();
         KVZMessageBox::warning(
-            KVZDocumentHooks::parentWidget(), tr("Speicherplatz"),
-            tr("Sie sollten auf dem Laufwerk %1 Speicherplatz freigeben, da es sonst zu Problemen "
-               "beim Speichern des Kelvodexs kommen kann.")
+            KVZDocumentHooks::parentWidget(), KVZDocument::tr("Speicherplatz"),
+            KVZDocument::tr(
+                "Sie sollten auf dem Laufwerk %1 Speicherplatz freigeben, da es sonst zu Problemen "
+                "beim Speichern des Kelvodexs kommen kann.")
                 .arg(space.name));
         CKzShared::set_busy_cursor();
     }
@@ -357,13 +369,13 @@ bool KVZDocument::checkFreeSpace(const QString& path)
 }
 
 // Copies the diary to its working copy, the only read of the diary's contents.
-bool KVZDocument::createWorkingCopy(const QString& path, OpenState& state, bool& ok)
+bool KVZDocumentOpen::createWorkingCopy(const QString& path, OpenState& state, bool& ok)
 {
     KVZDiarySnapshot::Result result = KVZDiarySnapshot::copy(path, state.workingCopy);
     if (result == KVZDiarySnapshot::Failed) {
         // The sample may lie in a folder nobody can write to: it is worked on in a temporary
         // copy, once the copy shows that it is the sample.
-        const QString temp = getFreeTempFile(QStringLiteral(".kz2"));
+        const QString temp = doc.getFreeTempFile(QStringLiteral(".kz2"));
         if (!temp.isEmpty() && QFile::remove(temp)) {
             result = KVZDiarySnapshot::copy(path, temp);
             if (result == KVZDiarySnapshot::Copied) {
@@ -379,27 +391,28 @@ bool KVZDocument::createWorkingCopy(const QString& path, OpenState& state, bool&
     CKzShared::restore_cursor();
     if (result == KVZDiarySnapshot::InUse) {
         ok = false;
-        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Datenbank in Bearbeitung"),
-                                tr("Die Datei\n%1\nwird gerade von einem anderen Programm bearbeitet und "
-                                   "kann jetzt nicht geöffnet werden.\nVersuchen Sie es später erneut.")
-                                    .arg(QDir::toNativeSeparators(path)));
+        KVZMessageBox::critical(
+            KVZDocumentHooks::parentWidget(), KVZDocument::tr("Datenbank in Bearbeitung"),
+            KVZDocument::tr("Die Datei\n%1\nwird gerade von einem anderen Programm bearbeitet und "
+                            "kann jetzt nicht geöffnet werden.\nVersuchen Sie es später erneut.")
+                .arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Dateifehler"),
-                            tr("Die Working Copy Datei konnte nicht erstellt werden."));
+    KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), KVZDocument::tr("Dateifehler"),
+                            KVZDocument::tr("Die Working Copy Datei konnte nicht erstellt werden."));
     return false;
 }
 
-bool KVZDocument::openDocumentConnection(const QString& path, OpenState& state)
+bool KVZDocumentOpen::openDocumentConnection(const QString& path, OpenState& state)
 {
-    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(ConnectionName));
-    db.setDatabaseName(state.workingCopy);
-    if (!db.open()) {
-        showDatabaseError(db.lastError().text());
+    doc.db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(doc.ConnectionName));
+    doc.db.setDatabaseName(state.workingCopy);
+    if (!doc.db.open()) {
+        showDatabaseError(doc.db.lastError().text());
         return false;
     }
-    prepareConnection(db);
-    QSqlQuery query(db);
+    doc.prepareConnection(doc.db);
+    QSqlQuery query(doc.db);
     // The write takes SQLite's exclusive lock on the working copy, which the locking mode
     // keeps until the document is closed: that is what other instances detect.
     query.exec(QStringLiteral("INSERT INTO meta (KEY, VALUE) VALUES('dummy', 'dummy');"));
@@ -413,26 +426,27 @@ bool KVZDocument::openDocumentConnection(const QString& path, OpenState& state)
     return true;
 }
 
-bool KVZDocument::checkRequiredTables(const KVZTablesInfo& tables)
+bool KVZDocumentOpen::checkRequiredTables(const KVZTablesInfo& tables)
 {
     const QStringList required = {QStringLiteral("kvz"), QStringLiteral("entry_photo"),
                                   QStringLiteral("entry_scheduleddelivery")};
     for (const QString& table : required) {
         if (KVZSchemaInfo::hasTable(tables, table))
             continue;
-        const QString text = table == required.at(0)   ? tr("Tabelle kvz fehlt")
-                             : table == required.at(1) ? tr("Tabelle entry_photo fehlt")
-                                                       : tr("Tabelle entry_scheduleddelivery fehlt");
+        const QString text = table == required.at(0) ? KVZDocument::tr("Tabelle kvz fehlt")
+                             : table == required.at(1)
+                                 ? KVZDocument::tr("Tabelle entry_photo fehlt")
+                                 : KVZDocument::tr("Tabelle entry_scheduleddelivery fehlt");
         showDatabaseError(text);
         return false;
     }
     return true;
 }
 
-bool KVZDocument::upgradeSchema(const QString& path, OpenState& state)
+bool KVZDocumentOpen::upgradeSchema(const QString& path, OpenState& state)
 {
-    upgradedFromOlderVersion = false;
-    KVZSchemaUpgrade upgrade(*this, db, state.tables);
+    doc.upgradedFromOlderVersion = false;
+    KVZSchemaUpgrade upgrade(*&doc, doc.db, state.tables);
     if (!upgrade.run())
         return false;
     state.photoLinksAdded = upgrade.photoLinksAdded();
@@ -440,73 +454,75 @@ bool KVZDocument::upgradeSchema(const QString& path, OpenState& state)
         return true;
 
     CKzShared::restore_cursor();
-    structureUpgraded = true;
+    doc.structureUpgraded = true;
     const QString text =
         KVZDocumentHooks::callIsInSyncFilelist(path)
-            ? tr("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nDie "
-                 "Struktur des "
-                 "Dokuments wird jetzt erweitert.\n\nWenn Sie das Dokument speichern, wird es im aktuellen "
-                 "Dateiformat "
-                 "gespeichert.\nSie können das Dokument dann nicht mehr mit früheren Programmversionen "
-                 "bearbeiten.\n\nFür dieses Dokument ist die Synchronisation mit einem mobilen Endgerät "
-                 "eingeschaltet.\nUm eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem "
-                 "mobilen "
-                 "Endgerät die neueste Version der Kelvodex-App installieren!\n")
-            : tr("Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nDie "
-                 "Struktur des "
-                 "Dokuments wird jetzt erweitert.\n\nWenn Sie das Dokument speichern, wird es im aktuellen "
-                 "Dateiformat "
-                 "gespeichert.\nSie können das Dokument dann nicht mehr mit früheren Programmversionen "
-                 "bearbeiten.\n\nWenn Sie das Dokument mit einem mobilen Endgerät synchronisieren wollen, "
-                 "müssen Sie "
-                 "auf dem mobilen Endgerät die neueste Version der Kelvodex-App installieren!\n");
-    KVZMessageBox::warning(KVZDocumentHooks::parentWidget(), tr("Datei-Warnung"), text);
+            ? KVZDocument::tr(
+                  "Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nDie "
+                  "Struktur des "
+                  "Dokuments wird jetzt erweitert.\n\nWenn Sie das Dokument speichern, wird es im aktuellen "
+                  "Dateiformat "
+                  "gespeichert.\nSie können das Dokument dann nicht mehr mit früheren Programmversionen "
+                  "bearbeiten.\n\nFür dieses Dokument ist die Synchronisation mit einem mobilen Endgerät "
+                  "eingeschaltet.\nUm eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem "
+                  "mobilen "
+                  "Endgerät die neueste Version der Kelvodex-App installieren!\n")
+            : KVZDocument::tr(
+                  "Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.\nDie "
+                  "Struktur des "
+                  "Dokuments wird jetzt erweitert.\n\nWenn Sie das Dokument speichern, wird es im aktuellen "
+                  "Dateiformat "
+                  "gespeichert.\nSie können das Dokument dann nicht mehr mit früheren Programmversionen "
+                  "bearbeiten.\n\nWenn Sie das Dokument mit einem mobilen Endgerät synchronisieren wollen, "
+                  "müssen Sie "
+                  "auf dem mobilen Endgerät die neueste Version der Kelvodex-App installieren!\n");
+    KVZMessageBox::warning(KVZDocumentHooks::parentWidget(), KVZDocument::tr("Datei-Warnung"), text);
     CKzShared::set_busy_cursor();
     return true;
 }
 
-bool KVZDocument::failOpen(const QString& path, const OpenState& state)
+bool KVZDocumentOpen::failOpen(const QString& path, const OpenState& state)
 {
-    rollbackTransaction();
-    if (db.connectionName() == QLatin1String(ConnectionName)) {
-        db.close();
-        db = QSqlDatabase();
+    doc.rollbackTransaction();
+    if (doc.db.connectionName() == QLatin1String(doc.ConnectionName)) {
+        doc.db.close();
+        doc.db = QSqlDatabase();
     }
-    QSqlDatabase::removeDatabase(QLatin1String(ConnectionName));
+    QSqlDatabase::removeDatabase(QLatin1String(doc.ConnectionName));
     // A crash remnant stays for the next open, and with it the lock-info file that keeps it.
     if (state.keptRemnant || !state.createdCopy)
         return false;
     rollbackDocumentsDb(path);
     KVZDiarySnapshot::remove(state.workingCopy);
     if (state.wroteLockInfo && QFile::remove(state.lockInfo))
-        lockInfoFilePath.clear();
+        doc.lockInfoFilePath.clear();
     return false;
 }
 
-bool KVZDocument::importExternalDocuments(const QString& path, bool& documentsImported)
+bool KVZDocumentOpen::importExternalDocuments(const QString& path, bool& documentsImported)
 {
-    KVZExternalDocumentImport import(*this, db, path);
+    KVZExternalDocumentImport import(*&doc, doc.db, path);
     const bool ok = import.run();
     documentsImported = import.documentsImported();
     return ok;
 }
 
-void KVZDocument::rollbackDocumentsDb(const QString& path)
+void KVZDocumentOpen::rollbackDocumentsDb(const QString& path)
 {
-    resetChangesOnDocumentsDb(path);
+    doc.resetChangesOnDocumentsDb(path);
 }
 
-bool KVZDocument::completeOpen(const QString& path, OpenState& state)
+bool KVZDocumentOpen::completeOpen(const QString& path, OpenState& state)
 {
     bool documentsImported = false;
     if (!importExternalDocuments(path, documentsImported))
         return failOpen(path, state);
     // Setting up the models rewrites every report row; one commit instead of one per row.
-    beginTransaction();
+    doc.beginTransaction();
     migrateAfterModels(path, state.workingCopy, documentsImported);
-    endTransaction();
+    doc.endTransaction();
     migrateDeficiencies(state.photoLinksAdded);
     completeOpenNotices(path);
-    emit documentOpened(this);
+    emit doc.documentOpened(&doc);
     return true;
 }
