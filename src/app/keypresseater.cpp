@@ -11,7 +11,7 @@ KeyPressEater::~KeyPressEater() = default;
 bool KeyPressEater::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
-        doc_modified = true;
+        KVZDocument::setModified(true);
         return false;
     }
     return QObject::eventFilter(watched, event);

@@ -277,7 +277,7 @@ bool KVZCompactDB::prepareMenuCompaction()
         h.submitPendingEdits();
     const int result = h.saveInPlace ? h.saveInPlace() : 2;
     if (result == 0) {
-        doc_modified = false;
+        KVZDocument::setModified(false);
         return true;
     }
     processEvents();

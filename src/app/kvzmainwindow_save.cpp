@@ -298,7 +298,7 @@ void KVZMainWindow::afterSave(int row)
     KzEventsController::instance()->send_event(EVENT_CURRENT_REPORT_ROW, row);
     if (hooks().refreshNumberTexts)
         hooks().refreshNumberTexts();
-    doc_modified = false;
+    KVZDocument::setModified(false);
 }
 
 void KVZMainWindow::offerManualSyncExport()

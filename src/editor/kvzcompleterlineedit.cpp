@@ -74,7 +74,7 @@ void KVZCompleterLineEdit::insertCompletion(const QString& displayText)
     if (!m_completer)
         return;
     setText(m_completer->getMultiLineEntry(displayText));
-    doc_modified = true;
+    KVZDocument::setModified(true);
 }
 
 void KVZCompleterLineEdit::showPopup(const QString& prefix)

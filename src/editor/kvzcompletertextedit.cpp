@@ -96,7 +96,7 @@ void KVZCompleterTextEdit::insertCompletion(const QString& displayText)
     cursor.setPosition(position, QTextCursor::KeepAnchor);
     cursor.insertText(m_completer->getMultiLineEntry(displayText));
     setTextCursor(cursor);
-    doc_modified = true;
+    KVZDocument::setModified(true);
 }
 
 void KVZCompleterTextEdit::showPopup()

@@ -66,7 +66,7 @@ void KVZDateEdit::setDate(const QDate& date)
     const QDate shown = date.isValid() ? date : KVZClock::today();
     //: Lang-Format zum Generieren eines Datum-Strings
     setText(shown.toString(tr("dd.MM.yyyy")));
-    doc_modified = true;
+    KVZDocument::setModified(true);
 }
 
 void KVZDateEdit::showFormatWarning()

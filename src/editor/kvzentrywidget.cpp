@@ -340,7 +340,7 @@ void KVZEntryWidget::actionGoto(int row, int tab)
     dirty = false;
     updateGui();
     emit currentRowChanged(entryRow);
-    doc_modified = modifiedBefore;
+    KVZDocument::setModified(modifiedBefore);
 }
 
 void KVZEntryWidget::bindSections(int reportId)

@@ -88,7 +88,7 @@ void KVZRichTextEditDialog::slotAccepted()
     KVZSpellCheckerCompleterTextEdit* edit = m_editor->editor();
     edit->setText(toStoredFont(edit->toHtml()));
     edit->update();
-    doc_modified = true;
+    KVZDocument::setModified(true);
     mapper->submit();
     accept();
 }

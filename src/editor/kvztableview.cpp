@@ -217,7 +217,7 @@ void KVZTableView::slotSetItemFocus(int row, int column)
 
 void KVZTableView::slotButtonAddClicked()
 {
-    doc_modified = true;
+    KVZDocument::setModified(true);
     emit signalButtonAddClicked();
 }
 
@@ -344,7 +344,7 @@ void KVZTableView::mouseDoubleClickEvent(QMouseEvent* event)
         QTableView::mouseDoubleClickEvent(event);
         return;
     }
-    doc_modified = true;
+    KVZDocument::setModified(true);
     emit signalButtonAddClicked();
 }
 

@@ -44,7 +44,7 @@ void KVZTableView::slotButtonDeleteClicked()
             return;
     }
     model()->removeRows(selected.row(), 1);
-    doc_modified = true;
+    KVZDocument::setModified(true);
     emit signalButtonDeleteClicked();
 }
 

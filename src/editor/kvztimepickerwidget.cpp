@@ -129,7 +129,7 @@ void KVZTimePickerWidget::confirm()
 {
     emit okClicked(currentTime);
     accept();
-    doc_modified = true;
+    KVZDocument::setModified(true);
 }
 
 void KVZTimePickerWidget::on_pushButtonOK_clicked()

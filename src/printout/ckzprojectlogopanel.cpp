@@ -248,7 +248,7 @@ void CKzProjectLogoPanel::accept()
     db->commit();
     imageId = id;
     oldImageId = 0;
-    doc_modified = true;
+    KVZDocument::setModified(true);
 }
 
 void CKzProjectLogoPanel::resizeEvent(QResizeEvent* event)

@@ -104,7 +104,7 @@ private slots:
         doc.reset(new DiaryDocument(folder->path()));
         KVZMessageBox::clearShown();
         sleeps.clear();
-        doc_modified = false;
+        KVZDocument::setModified(false);
     }
 
     void cleanup() { doc.reset(); }
@@ -409,7 +409,7 @@ private slots:
         QVERIFY(sleeps.isEmpty());
 
         // A modified document is saved first, then compacted and saved again.
-        doc_modified = true;
+        KVZDocument::setModified(true);
         KVZMessageBox::clearShown();
         KVZMessageBox::setNextAnswer(QMessageBox::Ok);
         KVZMessageBox::setNextAnswer(QMessageBox::Ok);
@@ -427,7 +427,7 @@ private slots:
         KVZCompactDB::Hooks hooks;
         hooks.saveInPlace = [] { return 2; };
         KVZCompactDB compact(doc.data(), nullptr, hooks);
-        doc_modified = true;
+        KVZDocument::setModified(true);
         KVZMessageBox::setNextAnswer(QMessageBox::Ok);
         KVZMessageBox::setNextAnswer(QMessageBox::Ok);
         compact.on_actionCompactDB_triggered();

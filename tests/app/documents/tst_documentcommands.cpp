@@ -74,7 +74,7 @@ private slots:
         KVZMessageBox::clearShown();
         KVZFileDialogHelper::setNextFileNames({});
         KVZFileDialogHelper::takeNextAnswer({}); // drop a queued answer of an earlier test
-        doc_modified = false;
+        KVZDocument::setModified(false);
         dir = std::make_unique<QTemporaryDir>();
         w = std::make_unique<KVZMainWindow>();
         mainWindow = w.get();
@@ -116,7 +116,7 @@ private slots:
         QFETCH(bool, replaced);
         QFETCH(bool, stillModified);
         const QString a = saveAs(QStringLiteral("prompt.kz2"));
-        doc_modified = true;
+        KVZDocument::setModified(true);
         KVZMessageBox::clearShown();
         KVZMessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
         w->ui.actionFileNew->trigger();
@@ -136,7 +136,7 @@ private slots:
 
     void savingANewDocumentAsksForAName()
     {
-        doc_modified = true;
+        KVZDocument::setModified(true);
         KVZMessageBox::setNextAnswer(QMessageBox::Save);
         KVZFileDialogHelper::setNextFileNames({}); // the save dialog is closed
         QVERIFY(!w->createDocument(true));
@@ -188,7 +188,7 @@ private slots:
     void openCancelledKeepsTheDocument()
     {
         const QString a = saveAs(QStringLiteral("vorher.kz2"));
-        doc_modified = true;
+        KVZDocument::setModified(true);
         KVZMessageBox::clearShown();
         KVZFileDialogHelper::setNextFileNames({});
         w->ui.actionFileOpen->trigger();
@@ -209,7 +209,7 @@ private slots:
     {
         QFETCH(QString, fileName);
         KVZSleep::setSleepFunction([](int) {});
-        doc_modified = true;
+        KVZDocument::setModified(true);
         KVZMessageBox::setNextAnswer(QMessageBox::Ok);
         KVZFileDialogHelper::setNextFileNames(fileName.isEmpty() ? QStringList{}
                                                                  : QStringList{path(fileName)});
@@ -226,7 +226,7 @@ private slots:
         QVERIFY(!doc_modified);
         QVERIFY(KVZMessageBox::lastShown().text.startsWith("Die Datenbank wurde erfolgreich bereinigt."));
         // Every later save works.
-        doc_modified = true;
+        KVZDocument::setModified(true);
         QCOMPARE(w->saveDocument(false, true), 0);
     }
 
@@ -327,7 +327,7 @@ private slots:
 
     void closeEventCancelledKeepsEverything()
     {
-        doc_modified = true;
+        KVZDocument::setModified(true);
         KVZMessageBox::setNextAnswer(QMessageBox::Cancel);
         QCloseEvent event;
         QCoreApplication::sendEvent(w.get(), &event);
@@ -344,7 +344,7 @@ private slots:
             return QStringList{"/d/a.kz2", "/d/b.kz2"};
         };
         KVZShellHooks::instance().syncCloudSyncFileList = [&] { synced = true; };
-        doc_modified = true;
+        KVZDocument::setModified(true);
         KVZMessageBox::setNextAnswer(QMessageBox::Discard);
         KVZMessageBox::setNextChoice(0);
         QCloseEvent event;
@@ -375,7 +375,7 @@ private slots:
         saveAs(QStringLiteral("stamm.kz2"));
         w->document->masterDataModified = true;
         w->document->companyOrderModified = true;
-        doc_modified = true;
+        KVZDocument::setModified(true);
         KVZMessageBox::setNextAnswer(QMessageBox::Discard);
         QCOMPARE(w->saveDocument(false, false), 0);
         QVERIFY(!w->document->masterDataModified);

@@ -63,7 +63,7 @@ private slots:
         QSettings().clear();
         KVZShellHooks::reset();
         KVZMessageBox::clearShown();
-        doc_modified = false;
+        KVZDocument::setModified(false);
     }
 
     void cleanup() { mainWindow = nullptr; }

@@ -79,7 +79,7 @@ private slots:
         KVZDesktop::clearCalls();
         ran.clear();
         KVZDialogs::clearShown();
-        doc_modified = false;
+        KVZDocument::setModified(false);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     }
 
@@ -111,7 +111,7 @@ private slots:
         auto w = makeWindow();
         w->show();
         QVERIFY(w->document->isStateValid() || w->document->createDocument(false));
-        doc_modified = true;
+        KVZDocument::setModified(true);
         KVZMessageBox::setNextAnswer(QMessageBox::Cancel);
         w->ui.actionFileExit->trigger();
         QVERIFY(w->isVisible());

@@ -405,7 +405,7 @@ private slots:
         KeyPressEater eater;
         qApp->installEventFilter(&eater);
         QLineEdit edit;
-        doc_modified = false;
+        KVZDocument::setModified(false);
         QTest::keyRelease(&edit, Qt::Key_A);
         QVERIFY(!doc_modified);
         QTest::keyPress(&edit, Qt::Key_A);

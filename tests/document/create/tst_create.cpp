@@ -69,7 +69,7 @@ private slots:
     {
         KVZDocument doc;
         QSignalSpy opened(&doc, &KVZDocument::documentOpened);
-        doc_modified = true;
+        KVZDocument::setModified(true);
         doc.companiesModified = true;
         QVERIFY(doc.createDocument(false));
         testModels(&doc);

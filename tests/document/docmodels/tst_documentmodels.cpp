@@ -69,7 +69,7 @@ private slots:
         diary.addEntry(1, "007", 0, "2026-05-04", "Zeile 1\nZeile 2");
         diary.addEntry(2, "008 (Entwurf)", 1, "2026-05-05", QVariant());
         diary.addEntry(3, "008a (Entwurf)", 1, "2026-05-06", "<b>fett</b>");
-        doc_modified = false;
+        KVZDocument::setModified(false);
         diary.open();
         addModelTester(diary.doc.modelEntryAll());
         QVERIFY(!doc_modified);

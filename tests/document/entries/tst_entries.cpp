@@ -229,7 +229,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, locked);
         QFETCH(QString, result);
-        doc_modified = false;
+        KVZDocument::setModified(false);
         NumberDiary diary(QList<NumberDiary::Report>{{text, locked, QString()}});
         QCOMPARE(diary.doc.modelEntryAll()->data(0, "number", Qt::EditRole).toString(), result);
         QCOMPARE(diary.storedNumbers(), QStringList{result});

@@ -43,7 +43,7 @@ class TestMeta : public QObject
 private slots:
     void init()
     {
-        doc_modified = false;
+        KVZDocument::setModified(false);
         KVZMessageBox::clearShown();
         QSettings().remove("language");
         QSettings().remove("Messages/dontShowDataProtectionMsg");
@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(f.stored("vondrasuiteDatabasePath").toString(), QString("/projekte/mängel.vsd"));
         QCOMPARE(f.doc.getVondrasuiteDatabasePath(), QString("/projekte/mängel.vsd"));
 
-        doc_modified = false;
+        KVZDocument::setModified(false);
         f.doc.removeVondrasuiteDatabasePath();
         QVERIFY(doc_modified);
         QCOMPARE(f.rows("vondrasuiteDatabasePath"), 0);

@@ -74,7 +74,7 @@ private slots:
         KVZMessageBox::setTestMode(true);
         KVZShellHooks::reset();
         completer_modified = false;
-        doc_modified = false;
+        KVZDocument::setModified(false);
     }
 
     void learningStoresTheListAtOnce_data()

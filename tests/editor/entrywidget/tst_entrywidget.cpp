@@ -73,7 +73,7 @@ private slots:
     {
         editor.reset();
         diary.reset();
-        doc_modified = false;
+        KVZDocument::setModified(false);
     }
 
     void formCarriesItsNamesAndStartState()
@@ -354,7 +354,7 @@ private slots:
         QFETCH(bool, modified);
         all()->setData(2, QStringLiteral("inspection_date"), QDate(2023, 1, 2));
         all()->submitAll();
-        doc_modified = modified;
+        KVZDocument::setModified(modified);
         editor->actionGoto(2);
         QCOMPARE(doc_modified, modified);
         editor->actionGoto(-1);

@@ -60,7 +60,7 @@ private slots:
     {
         KVZMessageBox::clearShown();
         KVZDesktop::clearCalls();
-        doc_modified = false;
+        KVZDocument::setModified(false);
     }
 
     void buttonsAndGeometry()

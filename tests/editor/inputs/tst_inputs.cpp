@@ -82,7 +82,7 @@ private slots:
         KVZDateEdit edit;
         QVERIFY(edit.date2().isNull());
         QVERIFY(edit.text().isEmpty());
-        doc_modified = false;
+        KVZDocument::setModified(false);
         edit.setDate(QDate());
         QCOMPARE(edit.text(), QString("10.06.2024"));
         QVERIFY(doc_modified);
@@ -215,7 +215,7 @@ private slots:
             picker->minuteButton(35)->click();
             return picker->result();
         });
-        doc_modified = false;
+        KVZDocument::setModified(false);
         edit.on_tb_timePicker_clicked();
         QCOMPARE(edit.text(), QString("14:35"));
         QVERIFY(doc_modified);

@@ -1,3 +1,4 @@
+#include "kvzdocument.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzcompleter.h"
 #include "kvzdialogs.h"
@@ -217,7 +218,7 @@ private slots:
 
         QWidget window;
         window.resize(1001, 701);
-        doc_modified = false;
+        KVZDocument::setModified(false);
         {
             KVZRichTextEditDialog dialog(model, "progress", index, 3, &window);
             QCOMPARE(dialog.size(), QSize(750, 525));

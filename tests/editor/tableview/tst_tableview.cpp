@@ -80,7 +80,7 @@ private slots:
     void init()
     {
         KVZMessageBox::clearShown();
-        doc_modified = false;
+        KVZDocument::setModified(false);
     }
 
     void resizeColumns_data()

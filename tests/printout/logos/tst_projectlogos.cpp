@@ -1,3 +1,4 @@
+#include "kvzdocument.h"
 #include "ckzconfig.h"
 #include "ckzprojectlogodialog.h"
 #include "ckzprojectlogopanel.h"
@@ -61,7 +62,7 @@ private slots:
         QSqlQuery(*KVZDocument::database()).exec("DELETE FROM image");
         QSettings().remove("Logo");
         QSettings().remove("foto");
-        doc_modified = false;
+        KVZDocument::setModified(false);
     }
 
     void emptyDiaryWritesNoLogo()

@@ -102,7 +102,7 @@ private slots:
         doc.reset(new KVZDocument);
         KVZDocumentHooks::instance() = KVZDocumentHooks();
         KVZMessageBox::clearShown();
-        doc_modified = true;
+        KVZDocument::setModified(true);
     }
 
     void cleanup()
