@@ -165,8 +165,9 @@ void portraitRow(Slots& s, AlbumUse use, const QVector<QSize>& images, const Pho
     const int hlh = a.halfLineHeight;
     const int row = (a.height - a.lineHeight - hlh) >> 1;
     const int k85 = portraitHeight(use, row - hlh);
-    // Image and one caption line end on the last row of the area.
-    const int tallest = a.height - hlh - a.captionLineHeight + 1;
+    // Image and two caption lines (sharing a row) end on the last row of the
+    // area: a cut caption always draws its second line, if only "usw...".
+    const int tallest = a.height - hlh - 2 * a.captionLineHeight + 2;
     const int captionLimit = a.height - a.lineHeight - 2 * hlh - k85;
     QSize joined;
     for (int k = 0; k < s.count(); ++k) {

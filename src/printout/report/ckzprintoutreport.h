@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ckzprintout.h"
+#include "cphoto.h"
 #include "ctext.h"
 
 #include <QFont>
@@ -152,6 +153,32 @@ public:
     static QString durationText(int minutes);
 
     QHash<int, int> photoPlaces; // photo id -> place from 1 in its category
+
+    // ---- photo albums (report/ckzprintoutreport_albums.cpp, _captions.cpp) ----
+    using PhotoMap = QMap<int, QList<CPhoto>>; // category -> its photos in pos order
+    static const int MaxTextRows4Portrait;     // 5
+    static const int MaxTextRows4DfcyPortrait; // 5
+    // Reads the report's photos with a stored image into the maps of categories 1
+    // to 5 and makes the photo-id sets and places describe this report alone.
+    void get_photos_info(int entryId, PhotoMap& map1, PhotoMap& map2, PhotoMap& map3, PhotoMap& map4,
+                         PhotoMap& map5);
+    // The five albums in category order, each from a new page.
+    void drawAlbums(QPainter& painter, const PhotoMap (&maps)[5]);
+    void drawAlbum(QPainter& painter, PhotoMap photos, QString title);
+    int drawAlbumTitle(QPainter& painter, QString title);
+    // "(siehe Foto)", "(siehe %1 Fotos)" or empty for the heading of a photo category's section.
+    QString getImagesCountText(PhotoMap photos, int type) const;
+    void draw_photo_page1(QPainter& painter, int layoutCode, const QList<CPhoto>& photos, int photoType,
+                          int titleHeight);
+    void draw_photo_page10(QPainter& painter, int layoutCode, const QList<CPhoto>& photos, int photoType,
+                           int titleHeight);
+    // The page drawer behind both: reads, lays out and draws one album page.
+    void drawPhotoPage(QPainter& painter, int layoutCode, const QList<CPhoto>& photos, int photoType,
+                       int titleHeight);
+    // Caption cells: cut to the rectangle and marked "usw..."; the deficiency form
+    // always draws the lines from the one that starts with "$" on.
+    void draw_cell(QPainter& painter, const QRect& rect, const QString& text) const;
+    void drawCell4DfcyPortrait(QPainter& painter, const QRect& rect, const QString& text) const;
 
 private:
     int paragraphSlices(QPainter& painter, const QRect& box, const QString& text, int y);

@@ -4,6 +4,7 @@
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
 #include "kvzmessagebox.h"
+#include "kvzsections.h"
 #include "pdfreadertimer.h"
 
 #include <QDir>
@@ -162,15 +163,25 @@ void CKzPrintoutReport::draw_separator(QPainter& painter)
 
 void CKzPrintoutReport::print_document(QPainter& painter)
 {
+    const int id = currentEntryId;
+    PhotoMap photos[5];
+    get_photos_info(id, photos[0], photos[1], photos[2], photos[3], photos[4]);
     first_page(painter);
     printed = false;
     CKzTexts* texts = CKzTexts::self();
-    const int id = currentEntryId;
-    const auto heading = [texts](int text) { return QList<CText>{CText(texts->text(text))}; };
-    const auto richText = [&](int text, void (CKzPrintoutReport::*reader)(int, QList<QList<CText>>&) const) {
+    // A photo category's section heading notes its photos below the title.
+    const auto heading = [&](int text, int photoType = 0) {
+        QList<CText> cell{CText(texts->text(text))};
+        const QString note = photoType > 0 ? getImagesCountText(photos[photoType - 1], photoType) : QString();
+        if (!note.isEmpty())
+            cell << CText(note, smallFont);
+        return cell;
+    };
+    const auto richText = [&](int text, void (CKzPrintoutReport::*reader)(int, QList<QList<CText>>&) const,
+                              int photoType = 0) {
         QList<QList<CText>> rows;
         (this->*reader)(id, rows);
-        if (drawRichText(painter, heading(text), rows))
+        if (drawRichText(painter, heading(text, photoType), rows))
             printed = true;
     };
     const auto separatorPoint = [&] {
@@ -185,9 +196,8 @@ void CKzPrintoutReport::print_document(QPainter& painter)
     // 2 attendees: get_attendee, two-column draw_table (EqualColumns), not wired yet
     // 3 workforce: get_workforce, draw_table4Workforce, not wired yet
     separatorPoint();
-    // 4 progress (its photo note comes with the photo reading)
-    richText(ProgressHeading, &CKzPrintoutReport::get_progress);
-    richText(IncidentsHeading, &CKzPrintoutReport::get_incidents); // 5
+    richText(ProgressHeading, &CKzPrintoutReport::get_progress, KVZSections::PhotoProgress); // 4
+    richText(IncidentsHeading, &CKzPrintoutReport::get_incidents);                           // 5
     // 6 acceptances: get_acceptance, two-column draw_table (EqualColumns), not wired yet
     separatorPoint();
     // 7 deficiencies: get_defects, drawTable4ThreeColumns (0.2, 0.6, 0.2), not wired yet
@@ -212,7 +222,7 @@ void CKzPrintoutReport::print_document(QPainter& painter)
     // 20 plans and documents: get_documents, drawTable4ThreeColumns (0.15, 0.15, 0.7), not wired yet
     separatorPoint();
     // 21 equipment: get_equipment, draw_table4Equipment, not wired yet
-    // The five photo albums, not wired yet.
+    drawAlbums(painter, photos);
 
     if (drawingPass)
         after_print_page(painter);

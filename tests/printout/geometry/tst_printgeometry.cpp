@@ -211,6 +211,7 @@ void TestPrintGeometry::crop_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QRect>("rect");
     QTest::newRow("tall portrait") << QSize(1000, 2000) << QRect(0, 333, 1000, 1333);
+    QTest::newRow("3:5 to rows 500 to 4499") << QSize(3000, 5000) << QRect(0, 500, 3000, 4000);
     QTest::newRow("ratio exactly 1.34") << QSize(1000, 1340) << QRect(0, 0, 1000, 1340);
     QTest::newRow("3:4") << QSize(300, 400) << QRect(0, 0, 300, 400);
     QTest::newRow("square") << QSize(500, 500) << QRect(0, 0, 500, 500);

@@ -248,19 +248,26 @@ private slots:
     void tallPortraitEndsOnThePage_data()
     {
         QTest::addColumn<int>("code");
-        QTest::newRow("10") << 10;
-        QTest::newRow("11") << 11;
+        QTest::addColumn<AlbumUse>("use");
+        QTest::newRow("10 table") << 10 << AlbumUse::TablePrintout;
+        QTest::newRow("11 table") << 11 << AlbumUse::TablePrintout;
+        QTest::newRow("10 report") << 10 << AlbumUse::ReportPrintout;
+        QTest::newRow("11 report") << 11 << AlbumUse::ReportPrintout;
     }
     void tallPortraitEndsOnThePage()
     {
         QFETCH(int, code);
+        QFETCH(AlbumUse, use);
         const Sizes sizes = code == 10 ? Sizes{{1000, 3500}} : Sizes{{1000, 3500}, {1000, 3500}};
         Captions captions{{16, 400}, {}};
-        const PhotoPage page = photoPage(AlbumUse::TablePrintout, code, sizes, area(), captions.measure());
+        const PhotoPage page = photoPage(use, code, sizes, area(), captions.measure());
+        // Two caption lines of 16 rows share one row: 1145 - 9 - 32 + 2.
         for (int k = 0; k < page.images.size(); ++k) {
-            QCOMPARE(page.images.at(k).height(), 1121);
+            QCOMPARE(page.images.at(k).height(), 1106);
+            QCOMPARE(page.captions.at(k).top(), T + 1105 + 9);
             QVERIFY(page.captions.at(k).height() >= 16);
-            QCOMPARE(page.captions.at(k).bottom(), B);
+            QVERIFY(page.captions.at(k).bottom() <= B);
+            QVERIFY(page.captions.at(k).top() + 2 * 16 - 2 <= B);
         }
     }
 
