@@ -109,20 +109,38 @@ void stackedLandscapes(Slots& s, AlbumUse use, const QVector<QSize>& images, con
     const int n = s.count();
     const int lw = landscapeWidth(use, a.width - a.halfTestTextWidth);
     const int boxHeight = (a.height - (n - 1) * a.lineHeight) / n;
-    int tallest = 0;
+    QSize widest;
     for (int k = 0; k < n; ++k) {
         s.image[k] = QRect(QPoint(a.left, a.top), fitted(slotSize(images, k), lw, boxHeight));
-        tallest = std::max(tallest, s.image[k].height());
+        widest = widest.expandedTo(s.image[k].size());
     }
+    const int tallest = widest.height();
     if (n == 2) {
         // One line below the first photo; two boxes and the line fit into H.
-        s.image[1].moveTop(a.top + s.image[0].height() + a.lineHeight);
+        const int below = a.top + s.image[0].height() + a.lineHeight;
+        // The table printout ends the second photo two lines above the bottom,
+        // but never on the first one (two near squares would overlap).
+        s.image[1].moveTop(
+            use == AlbumUse::TablePrintout
+                ? std::max(a.bottom() - tallest + 1 - 2 * a.lineHeight, a.top + s.image[0].height())
+                : below);
     } else if (n == 3) {
         s.image[1].moveTop(a.top + tallest + a.lineHeight + (a.height - 2 * a.lineHeight - 3 * tallest) / 2);
         s.image[2].moveTop(a.bottom() - tallest + 1);
     }
-    for (int k = 0; k < n; ++k)
-        sideCaption(s, k, a, measure, Flush);
+    if (use == AlbumUse::ReportPrintout) {
+        for (int k = 0; k < n; ++k)
+            sideCaption(s, k, a, measure, Flush);
+        return;
+    }
+    // The table printout puts every caption in one column beside the widest photo.
+    const int left = a.left + widest.width() + a.halfTestTextWidth;
+    for (int k = 0; k < n; ++k) {
+        const QRect& img = s.image.at(k);
+        QSize box = measured(measure, k, a.left + a.width - left);
+        box.setHeight(std::min(box.height(), img.height()));
+        s.caption[k] = QRect(QPoint(left, img.top() + img.height() - box.height()), box);
+    }
 }
 
 void landscapeLed(Slots& s, AlbumUse use, int code, const QVector<QSize>& images, const PhotoArea& a,

@@ -175,6 +175,17 @@ bool CKzTablePrintout::fitColumns(QPainter& painter, int columnCount, const QVec
     return true;
 }
 
+void CKzTablePrintout::measureLines(QPainter& painter)
+{
+    if (lineHeight_ != 0)
+        return;
+    const QRect box = text_area_sl(painter, TestText);
+    lineHeight_ = box.height();
+    halfLineHeight_ = int(lineHeight_ * 0.5);
+    testTextWidth_ = box.width();
+    halfTestTextWidth_ = int(testTextWidth_ * 0.5);
+}
+
 void CKzTablePrintout::run(int columnCount, const QVector<double>& weights, bool pdf, const QString& fileName,
                            const QString& dir)
 {
@@ -194,13 +205,7 @@ void CKzTablePrintout::run(int columnCount, const QVector<double>& weights, bool
         after_print();
         return;
     }
-    if (lineHeight_ == 0) {
-        const QRect box = text_area_sl(painter, TestText);
-        lineHeight_ = box.height();
-        halfLineHeight_ = int(lineHeight_ * 0.5);
-        testTextWidth_ = box.width();
-        halfTestTextWidth_ = int(testTextWidth_ * 0.5);
-    }
+    measureLines(painter);
 
     pages = 0;
     page = 0;

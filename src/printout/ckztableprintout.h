@@ -59,8 +59,21 @@ public:
     void printThumbnails(QPainter& painter, QVector<QString> row, int recordId, int imageCount,
                          int& usedHeight, bool countOnly, QVector<QImage>& pendingThumbnails) const;
 
-    // Photo appendix: the pages of album `kind` (1 linked, 2 unlinked photos).
+    // Photo appendix: the pages of album `kind` (1 linked, 2 unlinked photos);
+    // counting loads no image.
     int printAlbum(QPainter& painter, QString title, int kind, bool countOnly);
+    int printAlbumTitle(QPainter& painter, QString title, bool countOnly);
+    void draw_photo_page1(QPainter& painter, int code, const QList<CPhoto>& photos, int photoType,
+                          int titleHeight, int kind);
+    void draw_photo_page10(QPainter& painter, int code, const QList<CPhoto>& photos, int photoType,
+                           int titleHeight, int kind);
+    // A deficiency photo's image and its five caption parts; advances the
+    // photo numbering. False (nothing appended) when it cannot be read.
+    bool getDfcyImage(int photoId, QImage& image, QList<CText>& caption, int kind);
+    // Caption cells: cut with "usw..." when the text does not fit; a portrait
+    // caption keeps its block from the '$' line on whole.
+    void draw_cell(QPainter& painter, const QRect& rect, const QString& text) const;
+    void drawCell4Portrait(QPainter& painter, const QRect& rect, const QString& text) const;
 
     // The paragraphs of a printed cell as paged: split at line feeds; a
     // paragraph taller than the content height further split into its lines.
@@ -101,6 +114,10 @@ private:
     void drawRule(QPainter& painter, int y);
     // The end of a row: a gap, its thumbnails, the rule and a gap; false while
     // thumbnails stay pending (the row then gets no rule).
+    // The line metrics in the painter's font, unless measured already.
+    void measureLines(QPainter& painter);
+    void drawPhotoPage(QPainter& painter, int code, const QList<CPhoto>& photos, int photoType,
+                       int titleHeight, int kind);
     bool closeRow(QPainter& painter, const QVector<QString>& row, bool thumbnails, int& usedHeight, int& y,
                   bool countOnly, QVector<QImage>& pendingThumbnails);
 };

@@ -141,12 +141,3 @@ void CKzTablePrintout::printThumbnails(QPainter& painter, QVector<QString> row, 
     }
     pendingThumbnails.remove(0, placed);
 }
-
-int CKzTablePrintout::printAlbum(QPainter& painter, QString title, int kind, bool countOnly)
-{
-    Q_UNUSED(painter)
-    Q_UNUSED(title)
-    Q_UNUSED(kind)
-    Q_UNUSED(countOnly)
-    return 0;
-}

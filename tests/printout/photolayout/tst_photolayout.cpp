@@ -130,8 +130,6 @@ private slots:
         QTest::addColumn<Sizes>("sizes");
         QTest::addColumn<Rects>("rects");
         QTest::newRow("1") << 1 << Sizes{Land} << Rects{{L, T, 737, 552}};
-        QTest::newRow("2 near squares")
-            << 2 << Sizes{{1000, 990}, {1000, 990}} << Rects{{L, T, 568, 563}, {L, T + 582, 568, 563}};
         QTest::newRow("3") << 3 << Sizes{Land, Port} << Rects{{L, T, 725, 544}, {L, T + 563, 408, 544}};
         QTest::newRow("3 unreadable landscape")
             << 3 << Sizes{QSize(), {1000, 5000}} << Rects{{L, T, 0, 0}, {L, B - 38 - 1088 + 1, 217, 1088}};
@@ -175,6 +173,29 @@ private slots:
         }
     }
 
+    // The second of two landscapes: one line below the first in the report; two
+    // lines above the bottom in the table printout, yet never on the first.
+    void twoLandscapes_data()
+    {
+        QTest::addColumn<AlbumUse>("use");
+        QTest::addColumn<Sizes>("sizes");
+        QTest::addColumn<Rects>("rects");
+        const Sizes squares{{1000, 990}, {1000, 990}};
+        QTest::newRow("report near squares")
+            << AlbumUse::ReportPrintout << squares << Rects{{L, T, 568, 563}, {L, T + 582, 568, 563}};
+        QTest::newRow("table 4:3") << AlbumUse::TablePrintout << Sizes{Land, Land}
+                                   << Rects{{L, T, 737, 552}, {L, B - 2 * 19 - 552 + 1, 737, 552}};
+        QTest::newRow("table near squares do not overlap")
+            << AlbumUse::TablePrintout << squares << Rects{{L, T, 568, 563}, {L, T + 563, 568, 563}};
+    }
+    void twoLandscapes()
+    {
+        QFETCH(AlbumUse, use);
+        QFETCH(Sizes, sizes);
+        QFETCH(Rects, rects);
+        QCOMPARE(photoPage(use, 2, sizes, area(), CaptionMeasure()).images, rects);
+    }
+
     // Side captions: measured at the width beside their own photo, cut to its height.
     void sideCaptions_data()
     {
@@ -205,6 +226,20 @@ private slots:
         const PhotoPage page = photoPage(AlbumUse::ReportPrintout, code, sizes, area(), captions.measure());
         QCOMPARE(captions.asked, asked);
         QCOMPARE(page.captions, cells);
+    }
+
+    // The table printout's stacked landscapes share one caption column beside
+    // the widest photo, measured at the width left there.
+    void tableCaptionColumn()
+    {
+        Captions captions{{40, 2000, 40}, {}};
+        const PhotoPage page =
+            photoPage(AlbumUse::TablePrintout, 4, {{3000, 3000}, Land, Land}, area(), captions.measure());
+        // The first photo is 369 wide, the others 492.
+        QCOMPARE(captions.asked, (QVector<int>{562, 562, 562}));
+        QCOMPARE(page.captions, (Rects{{L + 502, T + 369 - 40, 562, 40},
+                                       {L + 502, T + 388, 562, 369},
+                                       {L + 502, B - 39, 562, 40}}));
     }
 
     void portraitCaptionsUnderALandscape()
