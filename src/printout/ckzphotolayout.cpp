@@ -375,6 +375,21 @@ PhotoPage photoPage(AlbumUse use, int code, const QVector<QSize>& images, const 
     return page;
 }
 
+bool portraitCaption(int code, int slot)
+{
+    switch (code) {
+    case 5:
+        return slot == 1 || slot == 2;
+    case 13:
+    case 15:
+        return true;
+    case 14:
+        return slot < 2;
+    default:
+        return false;
+    }
+}
+
 int landscapeWidth(AlbumUse use, int available)
 {
     return use == AlbumUse::ReportPrintout ? 7 * available / 10 : int(0.7 * available);

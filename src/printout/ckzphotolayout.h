@@ -53,6 +53,10 @@ struct PhotoPage
 PhotoPage photoPage(AlbumUse use, int code, const QVector<QSize>& images, const PhotoArea& area,
                     const CaptionMeasure& measure);
 
+// Whether the caption of `slot` on a page of `code` is the short portrait form
+// (the portraits of codes 5, 13, 14 and 15).
+bool portraitCaption(int code, int slot);
+
 // The landscape box width of 0.7 × available width.
 int landscapeWidth(AlbumUse use, int available);
 // The portrait height of codes 10 and 11 (0.85 × the row less half a line).

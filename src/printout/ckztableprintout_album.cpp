@@ -18,22 +18,6 @@ bool croppedPage(int code)
 {
     return code == 13 || code == 15;
 }
-
-// The photos whose caption keeps its title, date and company block whole.
-bool portraitCaption(int code, int slot)
-{
-    switch (code) {
-    case 5:
-        return slot == 1 || slot == 2;
-    case 13:
-    case 15:
-        return true;
-    case 14:
-        return slot < 2;
-    default:
-        return false;
-    }
-}
 } // namespace
 
 int CKzTablePrintout::printAlbum(QPainter& painter, QString title, int kind, bool countOnly)
@@ -118,8 +102,9 @@ void CKzTablePrintout::drawPhotoPage(QPainter& painter, int code, const QList<CP
     for (int k = 0; k < count; ++k) {
         QList<CText> parts;
         getDfcyImage(photos.at(k).id, images[k], parts, kind);
-        captions << (portraitCaption(code, k) ? cell2str4DfcyPortrait(parts, CompactPortraitCaption)
-                                              : cell2str(parts));
+        captions << (CKzPhotoLayout::portraitCaption(code, k)
+                         ? cell2str4DfcyPortrait(parts, CompactPortraitCaption)
+                         : cell2str(parts));
         sizes << images.at(k).size();
     }
 
@@ -148,7 +133,7 @@ void CKzTablePrintout::drawPhotoPage(QPainter& painter, int code, const QList<CP
             painter.drawImage(QRectF(target), scaled, QRectF(scaled.rect()));
         }
         images[k] = QImage();
-        if (portraitCaption(code, k))
+        if (CKzPhotoLayout::portraitCaption(code, k))
             drawCell4Portrait(painter, layout.captions.at(k), captions.at(k));
         else
             draw_cell(painter, layout.captions.at(k), captions.at(k));

@@ -18,22 +18,6 @@ constexpr int DeficiencyCategory = 2;
 constexpr int AlbumTitleTexts[Categories] = {77, 78, 79, 80, 81};
 constexpr int OnePhotoText = 87;
 constexpr int PhotosText = 88;
-
-// Slots whose caption is the short portrait form (photo, date and company joined).
-bool portraitCaption(int layoutCode, int slot)
-{
-    switch (layoutCode) {
-    case 5:
-        return slot == 1 || slot == 2;
-    case 13:
-    case 15:
-        return true;
-    case 14:
-        return slot < 2;
-    default:
-        return false;
-    }
-}
 } // namespace
 
 void CKzPrintoutReport::get_photos_info(int entryId, PhotoMap& map1, PhotoMap& map2, PhotoMap& map3,
@@ -163,7 +147,7 @@ void CKzPrintoutReport::drawPhotoPage(QPainter& painter, int layoutCode, const Q
             getDfcyImage(photos.at(k).id, images[k], parts);
         else
             get_photo(photos.at(k).id, images[k], parts);
-        if (!portraitCaption(layoutCode, k))
+        if (!CKzPhotoLayout::portraitCaption(layoutCode, k))
             captions[k] = cell2str(parts);
         else if (deficiencies)
             captions[k] = cell2str4DfcyPortrait(parts, 1);
@@ -199,7 +183,7 @@ void CKzPrintoutReport::drawPhotoPage(QPainter& painter, int layoutCode, const Q
         const QImage scaled = scale_image(target.width(), target.height(), images[k]);
         if (!scaled.isNull())
             painter.drawImage(QRectF(target), scaled, QRectF(scaled.rect()), Qt::AutoColor);
-        if (deficiencies && portraitCaption(layoutCode, k))
+        if (deficiencies && CKzPhotoLayout::portraitCaption(layoutCode, k))
             drawCell4DfcyPortrait(painter, page.captions.at(k), captions.at(k));
         else
             draw_cell(painter, page.captions.at(k), captions.at(k));
