@@ -7,9 +7,14 @@
 #include "kvzmaildialog.h"
 #include "kvzmailhandover.h"
 #include "kvzmessagebox.h"
+#include "kvzoutputfolders.h"
 #include "kvzpdftools.h"
 #include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
+#include "kzevent.h"
+#include "kzeventscontroller.h"
+
+#include <QToolButton>
 
 #include <QAbstractItemModelTester>
 #include <QSettings>
@@ -234,12 +239,79 @@ private slots:
         QVERIFY(url.contains(QUrl::toPercentEncoding(QStringLiteral("Neubau Halle %1").arg(number))));
     }
 
+    // A saved diary whose report names two documents of its "_files" folder and one
+    // that is missing there.
+    QStringList prepareDocuments()
+    {
+        const QString diaryPath = dir.filePath(QStringLiteral("Haus.kz2"));
+        if (doc()->saveDocument(diaryPath) != 0)
+            return {};
+        QDir(dir.path()).mkpath(QStringLiteral("Haus_files"));
+        QStringList files;
+        for (const QString name : {"Plan_1.pdf", "Plan_2.pdf"}) {
+            QFile file(dir.filePath(QStringLiteral("Haus_files/") + name));
+            file.open(QIODevice::WriteOnly);
+            file.write("%PDF");
+            files << file.fileName();
+        }
+        KVZSqlTableModel* materials = doc()->modelEntryConstructionmaterial(reportId);
+        for (const QString name : {"Plan_1.pdf", "fehlt_3.pdf", "Plan_2.pdf"}) {
+            const int row =
+                KvzTest::appendSectionRow(doc(), KVZDocument::SectionConstructionmaterial, reportId);
+            materials->setData(row, QStringLiteral("document"), name);
+        }
+        materials->submitAll();
+        return files;
+    }
+
+    void documentsTravelOnTheProgramRoadOnly()
+    {
+        const QStringList files = prepareDocuments();
+        QCOMPARE(files.size(), 2);
+        QSettings().setValue(QLatin1String(KVZMailDialog::AttachDocumentsSettingsKey), true);
+        QSettings().setValue(QLatin1String(KVZMailDialog::ListDocumentNamesSettingsKey), true);
+        const QString pdf = dir.filePath(QStringLiteral("mail.pdf"));
+        const auto send = [&] {
+            KVZDesktop::setRecording(true);
+            KVZMessageBox::clearShown();
+            KVZDialogs::setNextHandler([&](QDialog* d) {
+                auto* mail = static_cast<KVZMailDialog*>(d);
+                addList({{true, false, "huber@bau.de"}});
+                KVZFileDialogHelper::setNextFileName(pdf);
+                mail->on_pushButtonSend_clicked();
+                return d->result();
+            });
+            dialog->exec();
+            return KVZDesktop::calls().value(0);
+        };
+        const QString note = QStringLiteral("Sie müssen den Anhang \n%1\n der Email manuell hinzufügen!")
+                                 .arg((QStringList{pdf} + files).join('\n'));
+
+        KVZDesktop::Call call = send();
+        QCOMPARE(KVZMessageBox::lastShown().text, note);
+        QCOMPARE(call.arguments.mid(1, 6),
+                 (QStringList{"--attach", pdf, "--attach", files.at(0), "--attach", files.at(1)}));
+        QVERIFY(call.arguments.last().endsWith(
+            QUrl::toPercentEncoding(QStringLiteral("\n\nDokumente im Anhang:\nPlan.pdf\nPlan.1.pdf\n"))));
+
+        // The URL road carries no file: the note names them, the body does not list them.
+        KVZMailHandOver::mailProgramProbe() = [] { return QString(); };
+        call = send();
+        QCOMPARE(KVZMessageBox::lastShown().text, note);
+        QCOMPARE(call.kind, KVZDesktop::Call::OpenUrl);
+        QVERIFY(!call.url.toString(QUrl::FullyEncoded).contains(QLatin1String("Dokumente")));
+    }
+
     void cancelledSaveDialogSendsNothing()
     {
         addList({{true, false, "huber@bau.de"}});
         KVZFileDialogHelper::setNextFileNames({});
         dialog->on_pushButtonSend_clicked();
         QCOMPARE(KVZFileDialogHelper::requests().size(), 1);
+        // Without an "attachments" folder beside the program the dialog starts in the documents folder.
+        QVERIFY(!QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/attachments")));
+        QCOMPARE(QFileInfo(KVZFileDialogHelper::requests().first().startPath).absolutePath(),
+                 KVZOutputFolders::documentsOrHome());
         QVERIFY(KVZDesktop::calls().isEmpty());
         QVERIFY(KVZMessageBox::shown().isEmpty());
         QVERIFY(!QSettings().contains(QStringLiteral("PDFExport/stdMailAttachmentPDFDir")));
@@ -261,6 +333,24 @@ private slots:
         QVERIFY(KVZFileDialogHelper::requests().isEmpty());
         QVERIFY(KVZDesktop::calls().isEmpty());
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.pdf"))));
+    }
+
+    void addressTablesIgnoreTheEditorSwitch()
+    {
+        KVZTableView editorTable;
+        KzEventsController::instance()->send_event(EVENT_EDITORS_ENABLED, false);
+        QCoreApplication::sendPostedEvents();
+        const auto buttonsEnabled = [](QWidget* view) {
+            for (QToolButton* button : view->findChildren<QToolButton*>()) {
+                if (!button->isEnabledTo(view))
+                    return false;
+            }
+            return !view->findChildren<QToolButton*>().isEmpty();
+        };
+        QVERIFY(!buttonsEnabled(&editorTable));
+        QVERIFY(buttonsEnabled(dialog->ui.tableViewAddresslist));
+        KzEventsController::instance()->send_event(EVENT_EDITORS_ENABLED, true);
+        QCoreApplication::sendPostedEvents();
     }
 
     void documentBoxesFollowTheReport()
