@@ -54,6 +54,7 @@ QString KVZMailDialog::writePdf(const QString& numberText, const QString& projec
         QFileDialog::Options(), KVZFileDialogHelper::FileDialogDefault);
     if (path.isEmpty())
         return QString();
+    path = QFileInfo(path).absoluteFilePath();
     settings.setValue(QLatin1String(MailAttachmentPdfDirKey), QFileInfo(path).absolutePath());
     settings.endGroup();
     if (QFileInfo(path).suffix().toLower() != QLatin1String("pdf"))

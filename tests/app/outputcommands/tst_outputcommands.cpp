@@ -4,6 +4,7 @@
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
+#include "kvzentrylistwidget.h"
 #include "kvzentryselectorwidget.h"
 #include "kvzentrywidget.h"
 #include "kvzfiledialoghelper.h"
@@ -177,7 +178,7 @@ private slots:
         QVERIFY(KVZDesktop::calls().first().url.toLocalFile().endsWith(QLatin1String("/Kelvodex.pdf")));
         QVERIFY(KVZFileDialogHelper::requests().isEmpty());
         // The report list's print item goes the same way.
-        w->slot_dockWidgetEntryList_doEntryAllPrint(0);
+        emit w->dockWidgetEntryList->doEntryAllPrint(0);
         QTRY_COMPARE(KVZDesktop::calls().size(), 2);
         CKzPrintoutReport::pdfOpenDelay = 100;
     }
@@ -208,7 +209,7 @@ private slots:
             ++row;
         w->ui.widgetEntry->actionGoto((row + 1) % 3);
         QVERIFY(row != w->getCurrentWidgetEntryRow());
-        w->slot_dockWidgetEntryList_doEntryAllPdf(row);
+        emit w->dockWidgetEntryList->doEntryAllPdf(row);
         QVERIFY(lastSaveStart().endsWith(QLatin1String("/Bau - Bericht 003-MK.pdf")));
     }
 
@@ -248,7 +249,7 @@ private slots:
         QCOMPARE(KVZDialogs::shown(), QStringList{"KVZMailDialog"});
         QCOMPARE(w->mailDialog->sendEntryId(), all()->data(0, QStringLiteral("id"), Qt::EditRole).toInt());
         QCOMPARE(w->mailDialog->parentWidget(), w.get());
-        w->slot_dockWidgetEntryList_doEntryAllMail(1);
+        emit w->dockWidgetEntryList->doEntryAllMail(1);
         QCOMPARE(w->mailDialog->sendEntryId(), all()->data(1, QStringLiteral("id"), Qt::EditRole).toInt());
     }
 
@@ -481,6 +482,31 @@ private slots:
         w->uploadPhotoAlbum();
         QCOMPARE(KVZMessageBox::lastShown().text,
                  QStringLiteral("Die ausgewählten Bautagesberichte enthalten keine Fotos!"));
+    }
+
+    void imageExportRunsOnTheChosenSelection()
+    {
+        addReports({{"001", ""}});
+        int asked = 0;
+        KVZOutputHooks::instance().selectImageExport = [&](QWidget* parent, KVZDocument* document,
+                                                           KVZImageExportChoice& choice) {
+            ++asked;
+            [&] {
+                QCOMPARE(parent, w.get());
+                QCOMPARE(document, doc());
+            }();
+            choice.entryIds = {all()->data(0, QStringLiteral("id"), Qt::EditRole).toInt()};
+            choice.categories.setBit(0);
+            choice.folder =
+                asked == 1 ? QString() : dir.path(); // the first as after a cancelled folder question
+            return true;
+        };
+        w->on_actionImagesExport_triggered();
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        w->on_actionImagesExport_triggered();
+        QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Die Auswahl enthielt keine Bilder."));
+        QCOMPARE(w->createFilename4ImageExport("/a/Bau.kz2", "3", "", 1, 1),
+                 QStringLiteral("Bau_Bericht_3_Leistungsstand_0001"));
     }
 
     void tableExportForTheShownReport()
