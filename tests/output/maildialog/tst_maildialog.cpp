@@ -75,6 +75,8 @@ private slots:
         reportId = diary->addReport();
         dialog = std::make_unique<KVZMailDialog>(nullptr);
         dialog->slotDocumentOpened(doc());
+        connect(doc(), &KVZDocument::documentOpened, dialog.get(), &KVZMailDialog::slotDocumentOpened);
+        connect(doc(), &KVZDocument::documentClosed, dialog.get(), &KVZMailDialog::slotDocumentClosed);
         dialog->setSendEntryId(reportId);
         KVZMessageBox::clearShown();
         KVZDesktop::setRecording(true);
