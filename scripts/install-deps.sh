@@ -12,6 +12,7 @@ PACKAGES=(
   breeze-icon-theme qttranslations5-l10n
   hunspell-de-de hunspell-en-gb hunspell-en-us hunspell-es
   fonts-liberation2 poppler-utils
+  xdg-utils
 )
 
 missing=()

@@ -56,6 +56,7 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
     connect(document, &KVZDocument::documentClosed, this, &KVZMainWindow::slotDocumentClosed);
     connectNavigation();
     connectEntryWidget();
+    buildOutputCommands();
     buildCompaction();
     createDocument(false);
 
@@ -142,6 +143,11 @@ QStringList KVZMainWindow::workingActions()
             // Printout settings.
             QStringLiteral("actionSchriftarten"), QStringLiteral("actionDrucktexte"),
             QStringLiteral("actionNumberOfBackups"), QStringLiteral("actionSettingsProjectLogo"),
+            QStringLiteral("actionPrintoutSettings"),
+            // Report output and mail.
+            QStringLiteral("actionFilePrintCurEntry"), QStringLiteral("actionFilePrintEntries"),
+            QStringLiteral("actionFilePreviewEntry"), QStringLiteral("actionFilePDFCurEntry"),
+            QStringLiteral("actionEntrySendAsEmail"),
             // View.
             QStringLiteral("actionViewToolbar"), QStringLiteral("actionViewStatusbar"),
             QStringLiteral("actionViewEntryList"), QStringLiteral("actionEntrySearchByDate"),

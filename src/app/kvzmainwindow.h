@@ -216,7 +216,69 @@ private:
 
     QTimer* clock = nullptr;
     std::unique_ptr<KVZCompactDB> compaction;
+
+    // ---- output commands: reports, mail, lists, templates, exports (kvzmainwindow_output.cpp) ----
+public:
+    class KVZMailDialog* mailDialog = nullptr;
+    QAction* actionProjektdatenblatt = nullptr;
+    QAction* actionEigene_Berichte = nullptr;
+
+    static QString createFilename4ImageExport(QString documentPath, QString reportNumber, QString userId,
+                                              int photoId, int photoType);
+    // Template rendering: nothing is rendered; the PDF export answers false.
+    void printReport(const QString& templatePath);
+    bool exportReport2PDF(const QString& templatePath, QString& pdfPath);
+    void runReport(const QString& templatePath);
+    // The standard data-sheet template, asked for when missing; empty when cancelled.
+    QString projectDataTemplate();
+    // The data-sheet PDF: the remembered folder, else the diary's, documents or home folder.
+    QString projectDataPdfPath();
+    void uploadPhotoAlbum();
+
+public slots:
+    void on_actionFilePrintCurEntry_triggered();
+    void on_actionFilePDFCurEntry_triggered();
+    void on_actionFilePreviewEntry_triggered();
+    void on_actionFilePrintEntries_triggered();
+    void slot_dockWidgetEntryList_doEntryAllPrint(int row);
+    void slot_dockWidgetEntryList_doEntryAllPdf(int row);
+    void slot_dockWidgetEntryList_doEntryAllMail(int row);
+    void on_actionEntrySendAsEmail_triggered();
+    void on_actionFilePrintEmptyEntry_triggered();
+    void on_actionFilePrintCompanyList_triggered();
+    void on_actionToolbarPrintCompanyList_triggered();
+    void on_actionMangelListe_triggered();
+    void on_actionObstructionList_triggered();
+    void on_actionDelayList_triggered();
+    void on_actionDirectiveList_triggered();
+    void on_actionAuxiliaryServiceList_triggered();
+    void on_actionMaterialList_triggered();
+    void on_actionMeasureList_triggered();
+    void on_actionDeliveryList_triggered();
+    void on_actionTimeRecording_triggered();
+    void on_actionEquipment_triggered();
+    void on_actionPrintoutSettings_triggered();
+    void on_actionProjektdatenblatt_triggered();
+    void sl_ProjectdataPreview();
+    void on_actionEigene_Berichte_triggered();
+    void on_actionImagesExport_triggered();
+    void on_actionDataExport_triggered();
+    void on_actionUploadPhotoAlbum_triggered();
+
+private:
+    void buildOutputCommands();
+    bool hasReportModel() const;
+    QString projectName() const;
+    QString documentFolder() const;
+    QString reportPdfName(int row) const;
+    int reportIdOfRow(int row) const;
+    void printReports(const QList<int>& reportIds, int outputKind, const QString& fileName, const QString& folder);
+    void printCurrentReport(int outputKind);
+    void runListCommand(int listKind);
+    void printCompanyList();
+    // ---- end of the output commands ----
 };
+
 
 // The one main window; the parent of every message box of the program.
 extern KVZMainWindow* mainWindow;

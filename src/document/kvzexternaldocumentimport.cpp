@@ -120,9 +120,9 @@ bool KVZExternalDocumentImport::store(const QList<KVZDocument2Import>& list, con
     return true;
 }
 
-bool KVZExternalDocumentImport::insideFilesFolder(const QString& path) const
+bool KVZExternalDocumentImport::isInsideFilesFolder(const QString& diaryPath, const QString& path)
 {
-    const QString folder = QFileInfo(filesFolder(diary)).canonicalFilePath();
+    const QString folder = QFileInfo(filesFolder(diaryPath)).canonicalFilePath();
     const QString file = QFileInfo(path).canonicalFilePath();
     return !folder.isEmpty() && file.startsWith(folder + QLatin1Char('/'));
 }
@@ -132,7 +132,7 @@ bool KVZExternalDocumentImport::storeFile(QSqlDatabase& side, const KVZDocument2
 {
     const QFileInfo info(item.path);
     // A name stored in the diary must not reach files outside the diary's own folder.
-    if (!info.exists() || !insideFilesFolder(item.path)) {
+    if (!info.exists() || !isInsideFilesFolder(diary, item.path)) {
         missing << item.path;
         return true;
     }

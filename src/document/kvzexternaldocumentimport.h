@@ -30,6 +30,9 @@ public:
     bool documentsImported() const { return imported; }
 
     static QString filesFolder(const QString& diaryPath);
+    // Whether the path leads, after links are resolved, to a file inside the diary's
+    // "_files" folder.
+    static bool isInsideFilesFolder(const QString& diaryPath, const QString& path);
     // Only names that end in a number (Plan_00012.pdf) were written by the old versions.
     static bool isStoredReference(const QString& document);
 
@@ -45,7 +48,6 @@ private:
     QList<KVZDocument2Import> collect(const QString& table);
     bool store(const QList<KVZDocument2Import>& list, const QString& table);
     bool storeFile(QSqlDatabase& side, const KVZDocument2Import& item, const QString& table);
-    bool insideFilesFolder(const QString& path) const;
     void showMissing();
     void writeMarker();
 

@@ -72,10 +72,14 @@ int KVZReportNumbers::digits(int row) const
     return digits(text(row));
 }
 
+QString KVZReportNumbers::numberPart(const QString& text)
+{
+    return cutAfterDigits(text, digits(text));
+}
+
 QString KVZReportNumbers::numberString(int row) const
 {
-    const QString number = text(row);
-    return cutAfterDigits(number, digits(number));
+    return numberPart(text(row));
 }
 
 QString KVZReportNumbers::externalNumberString(int row) const

@@ -17,6 +17,9 @@ public:
     static int digits(const QString& text);
     // The number text with the draft mark for an open report, without it for a locked one.
     static QString currentNumberText(const QString& text, bool locked);
+    // The text cut after its digits and an index letter ("012a (Entwurf)" -> "012a");
+    // empty when it does not begin with a digit.
+    static QString numberPart(const QString& text);
 
     int digits(int row) const;
     QString numberString(int row) const;

@@ -1,0 +1,185 @@
+#include "kvzimageexport.h"
+
+#include "ckzshared.h"
+#include "kvzdocument.h"
+#include "kvzmessagebox.h"
+#include "kvzreportnumbers.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("KVZMainWindow", text);
+}
+
+QString categoryWord(int type)
+{
+    switch (type) {
+    case 1:
+        return tr("Leistungsstand");
+    case 2:
+        return tr("Mängel");
+    case 3:
+        return tr("Behinderungen");
+    case 4:
+        return tr("Baumaßnahmen");
+    case 5:
+        return tr("Baustoffe");
+    default:
+        return QString();
+    }
+}
+} // namespace
+
+QString KVZImageExport::fileName(const QString& documentPath, const QString& reportNumber,
+                                 const QString& userId, int photoId, int photoType)
+{
+    QString name;
+    const QString diary = QFileInfo(documentPath).completeBaseName();
+    if (!diary.isEmpty())
+        name = diary + QLatin1Char('_');
+    name += tr("Bericht") + QLatin1Char('_');
+    // A number that does not begin with a digit is kept whole.
+    const QString number = KVZReportNumbers::numberPart(reportNumber);
+    name += number.isEmpty() ? reportNumber : number;
+    if (!userId.isEmpty())
+        name += QLatin1Char('-') + userId;
+    name += QLatin1Char('_');
+    const QString category = categoryWord(photoType);
+    if (!category.isEmpty())
+        name += category + QLatin1Char('_');
+    name += QStringLiteral("%1").arg(photoId, 4, 10, QLatin1Char('0'));
+    return CKzShared::safeFileName(name);
+}
+
+QString KVZImageExport::extension(int fileFormat)
+{
+    switch (fileFormat) {
+    case 2:
+        return QStringLiteral(".jpg");
+    case 3:
+        return QStringLiteral(".tif");
+    case 4:
+        return QStringLiteral(".bmp");
+    default:
+        return QStringLiteral(".png");
+    }
+}
+
+QString KVZImageExport::statementTail(const QList<int>& entryIds, const QBitArray& categories)
+{
+    QList<int> types;
+    for (int i = 0; i < categories.size(); ++i) {
+        if (categories.testBit(i))
+            types << i + 1;
+    }
+    return QStringLiteral("FROM entry,entry_photo ON entry.id=entry_photo.entry_id") +
+           QStringLiteral(" WHERE entry.id IN (%1)")
+               .arg(CKzShared::intlist2strlist(entryIds).join(QLatin1Char(','))) +
+           QStringLiteral(" AND entry_photo.type IN (%1)")
+               .arg(CKzShared::intlist2strlist(types).join(QLatin1Char(','))) +
+           QLatin1Char(';');
+}
+
+KVZImageExport::KVZImageExport(QWidget* parent, KVZDocument* document) : parent(parent), document(document) {}
+
+void KVZImageExport::run(const KVZImageExportChoice& choice)
+{
+    if (!document || choice.entryIds.isEmpty() || choice.categories.count(true) == 0 ||
+        choice.folder.isEmpty())
+        return;
+    replaceAll = false;
+    keepAll = false;
+    const QString suffix = extension(choice.fileFormat);
+    const QString tail = statementTail(choice.entryIds, choice.categories);
+
+    QSqlQuery query(*KVZDocument::database());
+    int total = 0;
+    if (query.exec(QStringLiteral("SELECT COUNT(*) as cnt ") + tail) && query.next())
+        total = query.value(0).toInt();
+
+    QProgressDialog progress(tr("Bilder werden exportiert..."), tr("Abbrechen"), 0, total, parent,
+                             Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    progress.setWindowTitle(tr("Bilder Export"));
+    progress.setWindowModality(Qt::NonModal);
+
+    const QString statement =
+        QStringLiteral("SELECT entry.number, entry.user_id, entry_photo.id, "
+                       "entry_photo.entry_id, entry_photo.type, entry_photo.photo_image_id ");
+    if (query.exec(statement + tail)) {
+        const QSqlRecord record = query.record();
+        const int numberColumn = record.indexOf(QStringLiteral("number"));
+        const int userColumn = record.indexOf(QStringLiteral("user_id"));
+        const int idColumn = record.indexOf(QStringLiteral("id"));
+        const int typeColumn = record.indexOf(QStringLiteral("type"));
+        const int imageColumn = record.indexOf(QStringLiteral("photo_image_id"));
+        int exported = 0;
+        int processed = 0;
+        bool anyRow = false;
+        progress.setValue(0);
+        while (query.next()) {
+            anyRow = true;
+            const QString name =
+                fileName(document->getFilepath(), query.value(numberColumn).toString().trimmed(),
+                         query.value(userColumn).toString().trimmed(), query.value(idColumn).toInt(),
+                         query.value(typeColumn).toInt());
+            const QString path = choice.folder + QLatin1Char('/') + name + suffix;
+            QWidget* questionParent = progress.isVisible() ? static_cast<QWidget*>(&progress) : parent;
+            if (checkOverwrite(questionParent, path, name) == Overwrite::Skip)
+                continue;
+            if (document->exportImage(query.value(imageColumn).toInt(), path) == 0)
+                ++exported;
+            else
+                KVZMessageBox::critical(parent, tr("Bilder Export"),
+                                        tr("Fehler beim Export der Datei\n%1").arg(path));
+            progress.setValue(++processed);
+            QCoreApplication::processEvents();
+            if (progress.wasCanceled())
+                break;
+        }
+        progress.setValue(total);
+        QString summary;
+        if (!anyRow)
+            summary = tr("Die Auswahl enthielt keine Bilder.");
+        else if (exported == 0)
+            summary = tr("Es wurden keine Bilder exportiert.");
+        else
+            summary = tr("%1 Bilder wurden exportiert.").arg(exported);
+        KVZMessageBox::information(parent, tr("Bilder Export"), summary);
+    }
+    CKzShared::check_sql_error(query.lastError(), QStringLiteral("KVZMainWindow"),
+                               QStringLiteral("on_actionImagesExport_triggered"), __LINE__);
+}
+
+KVZImageExport::Overwrite KVZImageExport::checkOverwrite(QWidget* questionParent, const QString& path,
+                                                         const QString& name)
+{
+    if (replaceAll || !QFileInfo::exists(path))
+        return Overwrite::Write;
+    if (keepAll)
+        return Overwrite::Skip;
+    const auto& ask = KVZOutputHooks::instance().askFileExists;
+    bool forAll = false;
+    const int answer =
+        ask ? ask(questionParent, tr("Bilder Export"),
+                  tr("Es existiert bereits eine Datei\n%1\nim Zielordner.\nMöchten Sie die Datei ersetzen?")
+                      .arg(name),
+                  forAll)
+            : int(QDialog::Rejected);
+    if (answer == QDialog::Accepted) {
+        replaceAll = forAll;
+        return Overwrite::Write;
+    }
+    if (answer == QDialog::Rejected) {
+        keepAll = forAll;
+        return Overwrite::Skip;
+    }
+    return Overwrite::Write;
+}

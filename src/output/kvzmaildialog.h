@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ui_kvzmaildialog.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class KVZDocument;
+
+// "E-Mail senden": the address lists of the diary with their recipients, the
+// subject and body templates, and the hand-over of one report as PDF to the
+// desktop's mail program. Accepting stores every edit, rejecting drops them.
+class KVZMailDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr const char* AttachDocumentsSettingsKey = "MailDialog/AttachDocuments";
+    static constexpr const char* ListDocumentNamesSettingsKey = "MailDialog/ListDocumentNames";
+    static constexpr const char* MailAttachmentPdfDirKey = "stdMailAttachmentPDFDir";
+
+    explicit KVZMailDialog(QWidget* parent);
+
+    Ui_KVZMailDialogClass ui;
+
+    void setSendEntryId(int id) { sendEntryId_ = id; }
+    int sendEntryId() const { return sendEntryId_; }
+    int currentAddresslistId() const { return currentAddresslistId_; }
+    QStringList documentFiles() const { return documentFiles_; }
+
+    // Prepares the document check boxes, then runs the dialog.
+    int exec() override;
+
+    void getDocumentFiles();
+    static QString removeIndexFromDocumentFileName(const QString& path, const QStringList& listed);
+    // Writes the report PDF and hands the mail to the desktop; true when handed over.
+    bool sendEmail(int addresslistId);
+
+public slots:
+    void slotDocumentOpened(KVZDocument* doc);
+    void slotDocumentClosed(KVZDocument* doc);
+    void actionRevert();
+    // False (after the error box) when a model could not be stored.
+    bool actionSubmit();
+    void revertMailContent();
+
+    void on_tableViewAddresslist_clicked(const QModelIndex& index);
+    void on_tableViewAddresslist_signalButtonAddClicked();
+    void on_tableViewAddresslist_signalButtonDeleteClicked();
+    void on_tableViewAddresslistItem_signalButtonAddClicked();
+    void on_pushButtonImportCompanies_clicked();
+    void on_cbAttachDocuments_stateChanged(int state);
+    void on_pushButtonRevertMailContent_clicked();
+    void on_pushButtonSend_clicked();
+    void on_pushButtonClose_clicked();
+    void on_pushButtonCancel_clicked();
+
+private:
+    void chooseList(int listId);
+    void unchooseList();
+    int recipientCount() const;
+    void storeCheckBoxStates();
+    bool storeModel(class KVZSqlTableModel* model, int line);
+    // The chosen save path, the PDF written there by this run; empty when not.
+    QString writePdf(const QString& numberText, const QString& projectName);
+
+    KVZDocument* document_ = nullptr;
+    int sendEntryId_ = -1;
+    int currentAddresslistId_ = -1;
+    QStringList documentFiles_;
+    bool lastStoreOk_ = true;
+    bool running_ = false;
+};

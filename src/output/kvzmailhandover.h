@@ -1,0 +1,23 @@
+#pragma once
+
+#include "kvzmailcomposer.h"
+
+#include <functional>
+
+class QWidget;
+
+// Hands a mail to the desktop: through xdg-email, which opens a new message in the
+// user's mail program, or, where that cannot carry it, as a "mailto:" URL. The
+// desktop attaches files for some mail programs only, so the user is always told
+// which files to attach by hand.
+class KVZMailHandOver
+{
+public:
+    static constexpr const char* MailProgram = "xdg-email";
+
+    // The path of xdg-email; empty when it is not installed. Tests replace it.
+    static std::function<QString()>& mailProgramProbe();
+
+    // True when the mail program started or the desktop took the URL.
+    static bool send(QWidget* parent, const KVZMailMessage& message);
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QBitArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class KVZDocument;
+class QWidget;
+
+// What the photo export's selection dialog returns.
+struct KVZImageExportChoice
+{
+    QList<int> entryIds;
+    QBitArray categories{5}; // bit i: photo category i + 1
+    QString folder;
+    int fileFormat = 0; // 1 png, 2 jpg, 3 tif, 4 bmp
+};
+
+// The printouts and dialogs that the output commands hand over to: the company
+// list and blank form printouts, the list printout dialog, the photo export's
+// dialogs, the table export dialog and the photo album upload. The area that
+// provides one fills its member; an empty member does nothing (and a question
+// answers as cancelled).
+struct KVZOutputHooks
+{
+    std::function<void(QWidget* parent, bool separateLists, bool pdf, const QString& fileName,
+                       const QString& folder)>
+        printCompanyList;
+    std::function<void(QWidget* parent)> printEmptyForm;
+    std::function<void(QWidget* parent, int reportId, int listKind, KVZDocument* document,
+                       const QString& projectName)>
+        runListDialog;
+    // False unless the selection dialog ended accepted.
+    std::function<bool(QWidget* parent, KVZDocument* document, KVZImageExportChoice& choice)>
+        selectImageExport;
+    // The replace-or-keep question: QDialog::Accepted replaces, Rejected keeps;
+    // forAll receives the state of "Für alle".
+    std::function<int(QWidget* parent, const QString& title, const QString& message, bool& forAll)>
+        askFileExists;
+    std::function<void(QWidget* parent, int reportId, int tableIndex, KVZDocument* document,
+                       const QString& projectName)>
+        runDataExport;
+    std::function<void(QWidget* parent, KVZDocument* document, QList<int>& reportIds)> uploadPhotoAlbum;
+
+    static KVZOutputHooks& instance();
+    // Back to the empty hooks (tests).
+    static void reset();
+};

@@ -1,0 +1,528 @@
+#include "ckzprintoutreport.h"
+#include "kvzallentrytablemodel.h"
+#include "kvzappfolders.h"
+#include "kvzdesktop.h"
+#include "kvzdialogs.h"
+#include "kvzdocument.h"
+#include "kvzentrylistwidget.h"
+#include "kvzentryselectorwidget.h"
+#include "kvzentrywidget.h"
+#include "kvzfiledialoghelper.h"
+#include "kvzmaildialog.h"
+#include "kvzmainwindow.h"
+#include "kvzmessagebox.h"
+#include "kvzoutputfolders.h"
+#include "kvzoutputhooks.h"
+#include "kvzoutputselectdialog.h"
+#include "kvzpdftools.h"
+#include "kvzshellhooks.h"
+#include "kvzsqltablemodel.h"
+#include "kvztestsupport.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+// The window's output commands on its own new document.
+class TstOutputCommands : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::unique_ptr<KVZMainWindow> w;
+
+    KVZDocument* doc() { return w->document; }
+    KVZAllEntryTableModel* all() { return w->document->modelEntryAll(); }
+
+    // Reports with the given numbers and authors (the new diary's own report the
+    // first); the editor shows the first.
+    void addReports(const QList<QPair<QString, QString>>& numbers)
+    {
+        for (int i = all()->rowCount(); i < numbers.size(); ++i)
+            doc()->appendEntry();
+        QVERIFY(all()->submitAll());
+        for (int row = 0; row < numbers.size(); ++row) {
+            all()->setData(row, QStringLiteral("number"), numbers.at(row).first);
+            all()->setData(row, QStringLiteral("user_id"), numbers.at(row).second);
+        }
+        QVERIFY(all()->submitAll());
+        w->ui.widgetEntry->actionToFirst();
+    }
+
+    void setProjectName(const QString& name)
+    {
+        doc()->modelKvz()->setDataById(1, QStringLiteral("name"), name);
+        QVERIFY(doc()->modelKvz()->submitAll());
+    }
+
+    QString lastSaveStart() const
+    {
+        const auto requests = KVZFileDialogHelper::requests();
+        return requests.isEmpty() ? QString() : requests.last().startPath;
+    }
+
+    // The editor shows no report.
+    void hideReports()
+    {
+        KVZShellHooks::instance().currentRow = [] { return -1; };
+    }
+
+    void removeReports()
+    {
+        QVERIFY(all()->removeRows(0, all()->rowCount()));
+        QVERIFY(all()->submitAll());
+    }
+
+    void connectEntryHooks()
+    {
+        KVZEntryWidget* editor = w->ui.widgetEntry;
+        KVZShellHooks::instance().currentRow = [editor] { return editor->currentRow(); };
+    }
+
+    static QString documents() { return KVZOutputFolders::documentsOrHome(); }
+
+private slots:
+    void init()
+    {
+        KVZShellHooks::reset();
+        KVZOutputHooks::reset();
+        QSettings().clear();
+        w = std::make_unique<KVZMainWindow>();
+        mainWindow = w.get();
+        KVZMessageBox::clearShown();
+        KVZDialogs::clearShown();
+        KVZDesktop::setRecording(true);
+        KVZFileDialogHelper::setTestMode(true);
+    }
+
+    void cleanup()
+    {
+        w.reset();
+        mainWindow = nullptr;
+    }
+
+    void outputActionsEnabledOthersWaiting()
+    {
+        for (QAction* a :
+             {w->ui.actionFilePrintCurEntry, w->ui.actionFilePrintEntries, w->ui.actionFilePreviewEntry,
+              w->ui.actionFilePDFCurEntry, w->ui.actionEntrySendAsEmail, w->ui.actionPrintoutSettings})
+            QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+        for (QAction* a :
+             {w->ui.actionFilePrintCompanyList, w->ui.actionFilePrintEmptyEntry, w->ui.actionMangelListe,
+              w->ui.actionImagesExport, w->ui.actionDataExport, w->ui.actionUploadPhotoAlbum})
+            QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+        QVERIFY(!w->actionProjektdatenblatt->isVisible());
+        QVERIFY(!w->actionEigene_Berichte->isVisible());
+        QVERIFY(w->ui.menuDrucken->actions().contains(w->ui.actionMaterialList));
+    }
+
+    void pdfNameOfTheShownReport_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("author");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("closed") << "012"
+                                << "AB"
+                                << "Baustelle Nord - Bericht 012-AB.pdf";
+        QTest::newRow("draft") << "012a (Entwurf)"
+                               << "AB"
+                               << "Baustelle Nord - Bericht 012a-AB (Entwurf).pdf";
+        QTest::newRow("draft without author") << "012a (Entwurf)"
+                                              << ""
+                                              << "Baustelle Nord - Bericht 012a (Entwurf).pdf";
+        QTest::newRow("separators replaced") << "7/8"
+                                             << "A:B"
+                                             << "Baustelle Nord - Bericht 7_8-A_B.pdf";
+    }
+
+    void pdfNameOfTheShownReport()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, author);
+        QFETCH(QString, name);
+        addReports({{number, author}});
+        setProjectName(QStringLiteral("Baustelle Nord"));
+        KVZFileDialogHelper::setNextFileNames({});
+        w->ui.actionFilePDFCurEntry->trigger();
+        // A diary never saved: the documents folder.
+        QCOMPARE(lastSaveStart(), documents() + QLatin1Char('/') + name);
+        QVERIFY(KVZDesktop::calls().isEmpty());
+    }
+
+    void currentReportPdfHoldsThePendingEdit()
+    {
+        addReports({{"001", ""}});
+        all()->setData(0, QStringLiteral("progress"), QStringLiteral("Estrich im Erdgeschoss verlegt"));
+        QVERIFY(w->ui.widgetEntry->isDirty());
+        const QString pdf = dir.filePath(QStringLiteral("bericht.pdf"));
+        KVZFileDialogHelper::setNextFileName(pdf);
+        w->ui.actionFilePDFCurEntry->trigger();
+        QVERIFY(KvzTest::pdfPageText(pdf, 0).contains(QLatin1String("Estrich im Erdgeschoss verlegt")));
+        QSqlQuery query(*KVZDocument::database());
+        QVERIFY(query.exec(QStringLiteral("SELECT progress FROM entry")) && query.next());
+        QVERIFY(query.value(0).toString().contains(QLatin1String("Estrich im Erdgeschoss verlegt")));
+        // The next report PDF proposes the folder of this one.
+        KVZFileDialogHelper::setNextFileNames({});
+        w->ui.actionFilePDFCurEntry->trigger();
+        QVERIFY(lastSaveStart().startsWith(dir.path() + QLatin1Char('/')));
+    }
+
+    void printOpensTheTemporaryPdf()
+    {
+        addReports({{"001", ""}});
+        CKzPrintoutReport::pdfOpenDelay = 0;
+        w->ui.actionFilePrintCurEntry->trigger();
+        QTRY_COMPARE(KVZDesktop::calls().size(), 1);
+        QVERIFY(KVZDesktop::calls().first().url.toLocalFile().endsWith(QLatin1String("/Kelvodex.pdf")));
+        QVERIFY(KVZFileDialogHelper::requests().isEmpty());
+        // The report list's print item goes the same way.
+        emit w->dockWidgetEntryList->doEntryAllPrint(0);
+        QTRY_COMPARE(KVZDesktop::calls().size(), 2);
+        CKzPrintoutReport::pdfOpenDelay = 100;
+    }
+
+    void noShownReport()
+    {
+        hideReports();
+        QCOMPARE(w->getCurrentWidgetEntryRow(), -1);
+        w->ui.actionFilePrintCurEntry->trigger();
+        w->ui.actionFilePDFCurEntry->trigger();
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        w->ui.actionFilePreviewEntry->trigger();
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QStringLiteral("Sie haben keinen Bautagesbericht ausgewählt!"));
+        w->ui.actionEntrySendAsEmail->trigger();
+        QCOMPARE(KVZMessageBox::shown().size(), 2);
+        QVERIFY(KVZDialogs::shown().isEmpty());
+        QVERIFY(KVZFileDialogHelper::requests().isEmpty());
+    }
+
+    void reportListPdfNamesTheClickedReport()
+    {
+        addReports({{"001", ""}, {"002", ""}, {"003", "MK"}});
+        setProjectName(QStringLiteral("Bau"));
+        KVZFileDialogHelper::setNextFileNames({});
+        int row = 0;
+        while (all()->data(row, QStringLiteral("number"), Qt::EditRole).toString() != QLatin1String("003"))
+            ++row;
+        w->ui.widgetEntry->actionGoto((row + 1) % 3);
+        QVERIFY(row != w->getCurrentWidgetEntryRow());
+        emit w->dockWidgetEntryList->doEntryAllPdf(row);
+        QVERIFY(lastSaveStart().endsWith(QLatin1String("/Bau - Bericht 003-MK.pdf")));
+    }
+
+    void severalReports()
+    {
+        addReports({{"001", ""}, {"002", ""}});
+        setProjectName(QStringLiteral("Bau"));
+        // Cancelled: nothing.
+        w->ui.actionFilePrintEntries->trigger();
+        QCOMPARE(KVZDialogs::shown(), QStringList{"KVZEntrySelectorWidget"});
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        const auto choose = [](int mode, const QString& range) {
+            KVZDialogs::setNextHandler([mode, range](QDialog* d) {
+                auto* selector = static_cast<KVZEntrySelectorWidget*>(d);
+                selector->setSelectedMode(mode);
+                selector->setSelectionMode5From(range);
+                selector->setSelectionMode5To(range);
+                selector->on_pushButtonPDF_clicked();
+                return d->result();
+            });
+        };
+        choose(5, QStringLiteral("99"));
+        w->ui.actionFilePrintEntries->trigger();
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QStringLiteral("Sie haben keinen Bautagesbericht ausgewählt!"));
+        QVERIFY(KVZFileDialogHelper::requests().isEmpty());
+        choose(1, QString());
+        KVZFileDialogHelper::setNextFileNames({});
+        w->ui.actionFilePrintEntries->trigger();
+        QVERIFY(lastSaveStart().startsWith(documents() + QLatin1String("/Bau - ")));
+    }
+
+    void mailCommandOpensTheDialogForTheShownReport()
+    {
+        addReports({{"001", ""}, {"002", ""}});
+        w->ui.actionEntrySendAsEmail->trigger();
+        QCOMPARE(KVZDialogs::shown(), QStringList{"KVZMailDialog"});
+        QCOMPARE(w->mailDialog->sendEntryId(), all()->data(0, QStringLiteral("id"), Qt::EditRole).toInt());
+        QCOMPARE(w->mailDialog->parentWidget(), w.get());
+        emit w->dockWidgetEntryList->doEntryAllMail(1);
+        QCOMPARE(w->mailDialog->sendEntryId(), all()->data(1, QStringLiteral("id"), Qt::EditRole).toInt());
+    }
+
+    void companyList()
+    {
+        setProjectName(QStringLiteral("Baustelle Nord"));
+        QStringList calls;
+        KVZOutputHooks::instance().printCompanyList = [&](QWidget*, bool separate, bool pdf,
+                                                          const QString& name, const QString& folder) {
+            calls << QStringLiteral("%1|%2|%3|%4").arg(separate).arg(pdf).arg(name, folder);
+        };
+        KVZDialogs::setNextHandler([](QDialog* d) {
+            auto* choice = static_cast<KVZOutputSelectDialog*>(d);
+            choice->checkBoxPageBreak->setChecked(true);
+            choice->btnPdfOutput->click();
+            return d->result();
+        });
+        w->on_actionFilePrintCompanyList_triggered();
+        QCOMPARE(calls, QStringList{"1|1|Baustelle Nord -  Firmenliste.pdf|"});
+        // The next dialog opens checked; closing it does nothing.
+        bool checked = false;
+        KVZDialogs::setNextHandler([&](QDialog* d) {
+            checked = static_cast<KVZOutputSelectDialog*>(d)->checkBoxPageBreak->isChecked();
+            d->reject();
+            return d->result();
+        });
+        w->on_actionToolbarPrintCompanyList_triggered();
+        QVERIFY(checked);
+        QCOMPARE(calls.size(), 1);
+        // Without a document the choice is still shown, then nothing happens.
+        QVERIFY(w->closeDocument(false));
+        KVZDialogs::setNextHandler([](QDialog* d) {
+            static_cast<KVZOutputSelectDialog*>(d)->btnPrint->click();
+            return d->result();
+        });
+        w->on_actionFilePrintCompanyList_triggered();
+        QCOMPARE(KVZDialogs::shown().size(), 3);
+        QCOMPARE(calls.size(), 1);
+    }
+
+    void outputChoiceWithoutCheckBox()
+    {
+        QSettings().setValue(QLatin1String(KVZOutputSelectDialog::CheckboxStateKey), true);
+        KVZOutputSelectDialog withBox(QIcon(), true, nullptr);
+        QVERIFY(withBox.checkBoxPageBreak->isChecked());
+        QVERIFY(!withBox.btnCancel->parent());
+
+        KVZOutputSelectDialog dialog(QIcon(), false, nullptr);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Ausgabe wählen"));
+        QCOMPARE(dialog.checkBoxPageBreak->parent(), nullptr);
+        QCOMPARE(dialog.btnCancel->parent(), &dialog);
+        dialog.btnPdfOutput->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.outputKind, 1);
+        QCOMPARE(QSettings().value(QLatin1String(KVZOutputSelectDialog::CheckboxStateKey)).toBool(), false);
+        dialog.btnCancel->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    void blankFormAndListsNeedTheirDocumentAndReport()
+    {
+        QStringList calls;
+        KVZOutputHooks& hooks = KVZOutputHooks::instance();
+        hooks.printEmptyForm = [&](QWidget*) { calls << "form"; };
+        hooks.runListDialog = [&](QWidget*, int reportId, int kind, KVZDocument*, const QString& project) {
+            calls << QStringLiteral("%1 %2 %3").arg(reportId).arg(kind).arg(project);
+        };
+        const char* lists[] = {"on_actionMangelListe_triggered",
+                               "on_actionObstructionList_triggered",
+                               "on_actionDelayList_triggered",
+                               "on_actionDirectiveList_triggered",
+                               "on_actionAuxiliaryServiceList_triggered",
+                               "on_actionMaterialList_triggered",
+                               "on_actionMeasureList_triggered",
+                               "on_actionDeliveryList_triggered",
+                               "on_actionTimeRecording_triggered",
+                               "on_actionEquipment_triggered"};
+        // No report shown: the lists do nothing, the blank form prints.
+        hideReports();
+        for (const char* slot : lists)
+            QVERIFY(QMetaObject::invokeMethod(w.get(), slot));
+        w->on_actionFilePrintEmptyEntry_triggered();
+        QCOMPARE(calls, QStringList{"form"});
+
+        connectEntryHooks();
+        addReports({{"001", ""}});
+        setProjectName(QStringLiteral("Bau"));
+        const int id = all()->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
+        calls.clear();
+        QStringList expected;
+        for (int kind = 0; kind < 10; ++kind) {
+            QVERIFY(QMetaObject::invokeMethod(w.get(), lists[kind]));
+            expected << QStringLiteral("%1 %2 Bau").arg(id).arg(kind);
+        }
+        QCOMPARE(calls, expected);
+
+        QVERIFY(w->closeDocument(false));
+        calls.clear();
+        w->on_actionFilePrintEmptyEntry_triggered();
+        QVERIFY(QMetaObject::invokeMethod(w.get(), lists[0]));
+        QVERIFY(calls.isEmpty());
+        // The margins need no document.
+        w->ui.actionPrintoutSettings->trigger();
+        QCOMPARE(KVZDialogs::shown(), QStringList{"CKzPrintoutSettings"});
+    }
+
+    void projectDataTemplateLookup()
+    {
+        KVZAppFolders::setBaseFolder(dir.path());
+        QDir(dir.path()).mkpath(QStringLiteral("reports"));
+        QFile standard(dir.filePath(QStringLiteral("reports/ProjectDataReport.xml")));
+        QVERIFY(standard.open(QIODevice::WriteOnly));
+        standard.close();
+        const auto choosePrint = [] {
+            KVZDialogs::setNextHandler([](QDialog* d) {
+                static_cast<KVZOutputSelectDialog*>(d)->btnPrint->click();
+                return d->result();
+            });
+        };
+        // Present: only the output is asked.
+        choosePrint();
+        w->on_actionProjektdatenblatt_triggered();
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QVERIFY(KVZFileDialogHelper::requests().isEmpty());
+        QCOMPARE(w->projectDataTemplate(), standard.fileName());
+
+        // Missing: the warning, then the open dialog in the program folder; the pick
+        // moves the remembered folder.
+        QVERIFY(standard.remove());
+        w->on_actionProjektdatenblatt_triggered(); // output choice cancelled: nothing looked up
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        KVZFileDialogHelper::setNextFileName(QStringLiteral("/x/y/Sheet.xml"));
+        QCOMPARE(w->projectDataTemplate(), QStringLiteral("/x/y/Sheet.xml"));
+        QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Fehler beim Öffnen der Berichtsvorlage"));
+        QVERIFY(KVZMessageBox::lastShown().text.contains(standard.fileName()));
+        QCOMPARE(KVZFileDialogHelper::requests().last().startPath, dir.path());
+        QCOMPARE(QSettings().value(QStringLiteral("Reports/stdReportDir")).toString(),
+                 QStringLiteral("/x/y"));
+        KVZFileDialogHelper::setNextFileNames({});
+        QVERIFY(w->projectDataTemplate().isEmpty());
+        QVERIFY(KVZMessageBox::lastShown().text.contains(QLatin1String("/x/y/ProjectDataReport.xml")));
+
+        // Own templates start in the remembered folder; a cancel keeps it.
+        KVZFileDialogHelper::setNextFileNames({});
+        w->on_actionEigene_Berichte_triggered();
+        QCOMPARE(KVZFileDialogHelper::requests().last().startPath, dir.filePath(QStringLiteral("reports")));
+        QVERIFY(!QSettings().contains(QStringLiteral("Reports/userReportDir")));
+        KVZFileDialogHelper::setNextFileName(QStringLiteral("/a/b/Eigen.xml"));
+        w->on_actionEigene_Berichte_triggered();
+        QCOMPARE(QSettings().value(QStringLiteral("Reports/userReportDir")).toString(),
+                 QStringLiteral("/a/b"));
+        // A missing default folder starts in the documents folder.
+        QSettings().remove(QStringLiteral("Reports/userReportDir"));
+        QVERIFY(QDir(dir.filePath(QStringLiteral("reports"))).removeRecursively());
+        KVZFileDialogHelper::setNextFileNames({});
+        w->on_actionEigene_Berichte_triggered();
+        QCOMPARE(KVZFileDialogHelper::requests().last().startPath, documents());
+        KVZAppFolders::setBaseFolder(QString());
+    }
+
+    void projectDataPdfPath()
+    {
+        setProjectName(QStringLiteral("Neubau Schule"));
+        QCOMPARE(w->projectDataPdfPath(),
+                 documents() + QStringLiteral("/Neubau Schule -  Projektdatenblatt.pdf"));
+        const QString diary = dir.filePath(QStringLiteral("p/Bau.kz2"));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("p")));
+        KVZFileDialogHelper::setNextFileName(diary);
+        w->ui.actionFileSaveAs->trigger();
+        QCOMPARE(doc()->getFilepath(), diary);
+        setProjectName(QStringLiteral("Bau/2"));
+        QCOMPARE(w->projectDataPdfPath(), dir.filePath(QStringLiteral("p/Bau_2 -  Projektdatenblatt.pdf")));
+    }
+
+    void photoAlbumWarnings()
+    {
+        QList<int> uploaded;
+        KVZOutputHooks::instance().uploadPhotoAlbum = [&](QWidget*, KVZDocument*, QList<int>& ids) {
+            uploaded = ids;
+        };
+        // No report: the selection opens; accepting it finds none.
+        removeReports();
+        KVZDialogs::setNextResult(QDialog::Accepted);
+        w->uploadPhotoAlbum();
+        QCOMPARE(KVZDialogs::shown(), QStringList{"KVZEntrySelectorWidget"});
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QStringLiteral("Sie haben keinen Bautagesbericht ausgewählt!"));
+        QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Fotoalbum hochladen"));
+
+        // One report: no selection.
+        addReports({{"001", ""}});
+        const int first = all()->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
+        KVZDialogs::clearShown();
+        w->uploadPhotoAlbum();
+        QVERIFY(KVZDialogs::shown().isEmpty());
+        QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Der Bautagesbericht enthält keine Fotos!"));
+        doc()->appendEntryPhoto3(first, QDate(2026, 5, 4), QStringLiteral("Foto"), 0);
+        QVERIFY(doc()->modelEntryPhoto3(first)->submitAll());
+        w->uploadPhotoAlbum();
+        QCOMPARE(uploaded, QList<int>{first});
+
+        // Two more reports without photos, chosen one and all.
+        uploaded.clear();
+        doc()->appendEntry();
+        doc()->appendEntry();
+        QVERIFY(all()->submitAll());
+        int other = 0;
+        while (all()->data(other, QStringLiteral("id"), Qt::EditRole).toInt() == first)
+            ++other;
+        w->ui.widgetEntry->actionGoto(other);
+        const auto selectMode = [](int mode) {
+            KVZDialogs::setNextHandler([mode](QDialog* d) {
+                auto* selector = static_cast<KVZEntrySelectorWidget*>(d);
+                selector->setSelectedMode(mode);
+                selector->on_pushButtonOk_clicked();
+                return d->result();
+            });
+        };
+        selectMode(4);
+        w->uploadPhotoAlbum();
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QStringLiteral("Der ausgewählte Bautagesbericht enthält keine Fotos!"));
+        // Only one of the chosen reports has a photo: all of them go to the upload.
+        selectMode(1);
+        w->uploadPhotoAlbum();
+        QCOMPARE(uploaded.size(), 3);
+        QVERIFY(doc()->modelEntryPhoto3(first)->removeRows(0, 1));
+        QVERIFY(doc()->modelEntryPhoto3(first)->submitAll());
+        selectMode(1);
+        w->uploadPhotoAlbum();
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QStringLiteral("Die ausgewählten Bautagesberichte enthalten keine Fotos!"));
+    }
+
+    void imageExportRunsOnTheChosenSelection()
+    {
+        addReports({{"001", ""}});
+        int asked = 0;
+        KVZOutputHooks::instance().selectImageExport = [&](QWidget* parent, KVZDocument* document,
+                                                           KVZImageExportChoice& choice) {
+            ++asked;
+            [&] {
+                QCOMPARE(parent, w.get());
+                QCOMPARE(document, doc());
+            }();
+            choice.entryIds = {all()->data(0, QStringLiteral("id"), Qt::EditRole).toInt()};
+            choice.categories.setBit(0);
+            choice.folder =
+                asked == 1 ? QString() : dir.path(); // the first as after a cancelled folder question
+            return true;
+        };
+        w->on_actionImagesExport_triggered();
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        w->on_actionImagesExport_triggered();
+        QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Die Auswahl enthielt keine Bilder."));
+        QCOMPARE(w->createFilename4ImageExport("/a/Bau.kz2", "3", "", 1, 1),
+                 QStringLiteral("Bau_Bericht_3_Leistungsstand_0001"));
+    }
+
+    void tableExportForTheShownReport()
+    {
+        QList<int> calls;
+        KVZOutputHooks::instance().runDataExport = [&](QWidget*, int reportId, int table, KVZDocument*,
+                                                       const QString&) { calls << reportId << table; };
+        hideReports();
+        w->on_actionDataExport_triggered();
+        QVERIFY(calls.isEmpty());
+        connectEntryHooks();
+        addReports({{"001", ""}});
+        w->on_actionDataExport_triggered();
+        QCOMPARE(calls, (QList<int>{all()->data(0, QStringLiteral("id"), Qt::EditRole).toInt(), -1}));
+    }
+};
+
+KVZ_TEST_MAIN(TstOutputCommands)
+#include "tst_outputcommands.moc"

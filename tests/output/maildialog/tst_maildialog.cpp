@@ -1,0 +1,388 @@
+#include "ckzprintoutreport.h"
+#include "kvzallentrytablemodel.h"
+#include "kvzdesktop.h"
+#include "kvzdialogs.h"
+#include "kvzdiaryfixture.h"
+#include "kvzfiledialoghelper.h"
+#include "kvzmaildialog.h"
+#include "kvzmailhandover.h"
+#include "kvzmessagebox.h"
+#include "kvzoutputfolders.h"
+#include "kvzpdftools.h"
+#include "kvzsqltablemodel.h"
+#include "kvztestsupport.h"
+#include "kzevent.h"
+#include "kzeventscontroller.h"
+
+#include <QToolButton>
+
+#include <QAbstractItemModelTester>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+// The mail dialog on a new diary: address lists, recipients, templates, the send
+// checks and what a send writes and hands over.
+class TstMailDialog : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<KvzTest::DiaryFixture> diary;
+    std::unique_ptr<KVZMailDialog> dialog;
+    QTemporaryDir dir;
+    int reportId = -1;
+
+    KVZDocument* doc() { return diary->doc(); }
+
+    bool exec(const QString& sql)
+    {
+        QSqlQuery query(*KVZDocument::database());
+        return query.exec(sql);
+    }
+
+    // A new list chosen in the dialog, with the given recipients (active, bcc, email).
+    int addList(const QList<std::tuple<bool, bool, QString>>& recipients)
+    {
+        KVZMessageBox::setNextAnswer(QMessageBox::No); // no company import
+        dialog->on_tableViewAddresslist_signalButtonAddClicked();
+        const int listId = dialog->currentAddresslistId();
+        KVZSqlTableModel* items = doc()->modelAddresslistItem(listId);
+        for (const auto& [active, bcc, email] : recipients) {
+            const int row = doc()->appendAddresslistItem(listId, active, bcc);
+            items->setData(row, QStringLiteral("lastname"), QStringLiteral("Huber"));
+            items->setData(row, QStringLiteral("email"), email);
+        }
+        KVZMessageBox::clearShown();
+        return listId;
+    }
+
+    void addCompany(int id, int category, const QString& lastname, const QString& email, int pos)
+    {
+        QVERIFY(exec(
+            QStringLiteral("INSERT INTO company VALUES (%1, %2, 'Statik', '', '%3', 'Bau AG', '', '', '', "
+                           "'', '', '', '%4', %5)")
+                .arg(id)
+                .arg(category)
+                .arg(lastname, email)
+                .arg(pos)));
+    }
+
+private slots:
+    void init()
+    {
+        diary = std::make_unique<KvzTest::DiaryFixture>();
+        QVERIFY(diary->created());
+        reportId = diary->addReport();
+        dialog = std::make_unique<KVZMailDialog>(nullptr);
+        dialog->slotDocumentOpened(doc());
+        connect(doc(), &KVZDocument::documentOpened, dialog.get(), &KVZMailDialog::slotDocumentOpened);
+        connect(doc(), &KVZDocument::documentClosed, dialog.get(), &KVZMailDialog::slotDocumentClosed);
+        dialog->setSendEntryId(reportId);
+        KVZMessageBox::clearShown();
+        KVZDesktop::setRecording(true);
+        KVZFileDialogHelper::setTestMode(true);
+        KVZMailHandOver::mailProgramProbe() = [] { return QStringLiteral("/usr/bin/xdg-email"); };
+        QSettings().clear();
+    }
+
+    void cleanup()
+    {
+        dialog.reset();
+        diary.reset();
+    }
+
+    void storeAndRevertRoundTrip()
+    {
+        QAbstractItemModelTester tester(doc()->modelAddresslist());
+        // A new diary shows the default texts.
+        QCOMPARE(dialog->ui.lineEditMailSubject->text(),
+                 QStringLiteral("$Projektname, Bautagesbericht $Nummer vom $Datum"));
+        QVERIFY(dialog->ui.textEditMailContent->toPlainText().startsWith(QLatin1String("Sehr geehrte")));
+        QVERIFY(dialog->isEnabled());
+
+        addList({{true, false, "a@bau.de"}});
+        dialog->ui.lineEditMailSubject->setText(QStringLiteral("Bericht $Nummer"));
+        dialog->ui.textEditMailContent->setPlainText(QString());
+        dialog->on_pushButtonClose_clicked();
+        QCOMPARE(dialog->currentAddresslistId(), -1);
+        QCOMPARE(diary->scalar("SELECT COUNT(*) FROM addresslist").toInt(), 1);
+        QCOMPARE(diary->scalar("SELECT COUNT(*) FROM addresslist_item").toInt(), 1);
+        QCOMPARE(diary->scalar("SELECT email_subject FROM kvz WHERE id = 1").toString(),
+                 QStringLiteral("Bericht $Nummer"));
+
+        // Cancelled edits are gone: the new list, the removed one is back, texts as stored.
+        addList({});
+        dialog->ui.tableViewAddresslist->selectionModel()->setCurrentIndex(
+            doc()->modelAddresslist()->index(0, QStringLiteral("name")), QItemSelectionModel::ClearAndSelect);
+        KVZMessageBox::setNextAnswer(QMessageBox::Yes);
+        dialog->on_tableViewAddresslist_signalButtonDeleteClicked();
+        dialog->ui.lineEditMailSubject->setText(QStringLiteral("anders"));
+        dialog->on_pushButtonCancel_clicked();
+        QCOMPARE(doc()->modelAddresslist()->rowCount(), 1);
+        QCOMPARE(doc()
+                     ->modelAddresslistItem(
+                         doc()->modelAddresslist()->data(0, QStringLiteral("id"), Qt::EditRole).toInt())
+                     ->rowCount(),
+                 1);
+        // A stored subject with an empty body shows both as stored.
+        QCOMPARE(dialog->ui.lineEditMailSubject->text(), QStringLiteral("Bericht $Nummer"));
+        QVERIFY(dialog->ui.textEditMailContent->toPlainText().isEmpty());
+    }
+
+    void firstRecipientIsToLaterOnesBcc()
+    {
+        const int listId = addList({});
+        dialog->on_tableViewAddresslistItem_signalButtonAddClicked();
+        dialog->on_tableViewAddresslistItem_signalButtonAddClicked();
+        KVZSqlTableModel* items = doc()->modelAddresslistItem(listId);
+        QAbstractItemModelTester tester(items);
+        QCOMPARE(items->rowCount(), 2);
+        QCOMPARE(items->data(0, QStringLiteral("active"), Qt::EditRole).toInt(), 1);
+        QCOMPARE(items->data(0, QStringLiteral("bcc"), Qt::EditRole).toInt(), 0);
+        QCOMPARE(items->data(1, QStringLiteral("active"), Qt::EditRole).toInt(), 0);
+        QCOMPARE(items->data(1, QStringLiteral("bcc"), Qt::EditRole).toInt(), 1);
+    }
+
+    void companyImportSkipsFrozenCopiesAndDuplicates()
+    {
+        QVERIFY(exec("DELETE FROM company"));
+        addCompany(9001, 1, "Huber", "huber@bau.de", 1);
+        addCompany(9002, -1, "Huber alt", "alt@bau.de", 2);
+        addCompany(9003, 1, "Huber", "huber@bau.de", 3); // same four values
+        addCompany(9004, 2, "Maier", "", 1);             // no address: imported all the same
+        addCompany(9005, 2, "huber", "huber@bau.de", 2); // letter case counts
+        doc()->modelCompany1()->select();
+        doc()->modelCompany2()->select();
+
+        KVZMessageBox::setNextAnswer(QMessageBox::Yes); // fill the new list from the companies
+        dialog->on_tableViewAddresslist_signalButtonAddClicked();
+        const int listId = dialog->currentAddresslistId();
+        KVZSqlTableModel* items = doc()->modelAddresslistItem(listId);
+        QStringList names;
+        for (int row = 0; row < items->rowCount(); ++row)
+            names << items->data(row, QStringLiteral("lastname"), Qt::EditRole).toString() +
+                         (items->data(row, QStringLiteral("active"), Qt::EditRole).toBool() ? "/AN" : "/BCC");
+        QCOMPARE(names, (QStringList{"Huber/AN", "Maier/BCC", "huber/BCC"}));
+        dialog->on_pushButtonImportCompanies_clicked();
+        QCOMPARE(items->rowCount(), 3);
+    }
+
+    void sendChecks_data()
+    {
+        QTest::addColumn<bool>("chooseList");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<bool>("bcc");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no list") << false << true << false << "a@bau.de"
+                                 << "Bitte wählen Sie eine Adress-Liste aus, um die Empfänger festzulegen!";
+        QTest::newRow("AN without address") << true << true << false << ""
+                                            << "Sie haben keine Empfänger festgelegt!";
+        QTest::newRow("BCC only") << true << false << true << "a@bau.de"
+                                  << "Sie haben keine Empfänger festgelegt!";
+        QTest::newRow("every AN also BCC")
+            << true << true << true << "a@bau.de"
+            << "Sie müssen mindestens einen Empfänger festlegen, der die E-Mail nicht als BCC empfängt!\nEs "
+               "empfiehlt sich, sich persönlich als einzigen NICHT-BCC Empfänger einzutragen.";
+    }
+
+    void sendChecks()
+    {
+        QFETCH(bool, chooseList);
+        QFETCH(bool, active);
+        QFETCH(bool, bcc);
+        QFETCH(QString, email);
+        QFETCH(QString, text);
+        addList({{active, bcc, email}});
+        if (!chooseList)
+            dialog->actionRevert();
+        KVZMessageBox::clearShown();
+        dialog->on_pushButtonSend_clicked();
+        QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Hinweis"));
+        QCOMPARE(KVZMessageBox::lastShown().text, text);
+        QCOMPARE(KVZMessageBox::lastShown().icon, QMessageBox::Warning);
+        // Nothing stored, nothing sent.
+        QCOMPARE(diary->scalar("SELECT COUNT(*) FROM addresslist").toInt(), 0);
+        QVERIFY(KVZFileDialogHelper::requests().isEmpty());
+        QVERIFY(KVZDesktop::calls().isEmpty());
+    }
+
+    void sendWritesThePdfAndHandsOver()
+    {
+        doc()->modelKvz()->setDataById(1, QStringLiteral("name"), QStringLiteral("Neubau Halle"));
+        doc()->modelKvz()->submitAll();
+        KVZAllEntryTableModel* all = doc()->modelEntryAll();
+        const int row = all->rowById(reportId);
+        all->setData(row, QStringLiteral("user_id"), QStringLiteral("MK"));
+        all->setData(row, QStringLiteral("progress"), QStringLiteral("Bodenplatte betoniert"));
+        QVERIFY(all->submitAll());
+        const QString number = doc()->entryNumberWithUserId(all->rowById(reportId));
+
+        addList({{true, false, "huber@bau.de"}, {false, true, "maier@bau.de"}});
+        dialog->ui.lineEditMailSubject->setText(QStringLiteral("$Projektname $Nummer"));
+        const QString chosen = dir.filePath(QStringLiteral("Anhang"));
+        KVZFileDialogHelper::setNextFileName(chosen);
+        dialog->on_pushButtonSend_clicked();
+
+        const QList<KVZFileDialogHelper::Request> requests = KVZFileDialogHelper::requests();
+        QVERIFY(requests.last().startPath.endsWith(QStringLiteral("/Neubau Halle - %1.pdf").arg(number)));
+        const QString pdf = chosen + QStringLiteral(".pdf");
+        QVERIFY(KvzTest::pdfPageText(pdf, 0).contains(QLatin1String("Bodenplatte betoniert")));
+        QCOMPARE(QSettings().value(QStringLiteral("PDFExport/stdMailAttachmentPDFDir")).toString(),
+                 dir.path());
+
+        QCOMPARE(KVZDesktop::calls().size(), 1);
+        const KVZDesktop::Call call = KVZDesktop::calls().first();
+        QCOMPARE(call.kind, KVZDesktop::Call::StartProgram);
+        QCOMPARE(call.arguments.mid(0, 3), (QStringList{"--utf8", "--attach", pdf}));
+        const QString url = call.arguments.last();
+        QVERIFY(
+            url.startsWith(QLatin1String("mailto:Huber%3Chuber%40bau.de%3E?bcc=Huber%3Cmaier%40bau.de%3E")));
+        QVERIFY(url.contains(QUrl::toPercentEncoding(QStringLiteral("Neubau Halle %1").arg(number))));
+    }
+
+    // A saved diary whose report names two documents of its "_files" folder and one
+    // that is missing there.
+    QStringList prepareDocuments()
+    {
+        const QString diaryPath = dir.filePath(QStringLiteral("Haus.kz2"));
+        if (doc()->saveDocument(diaryPath) != 0)
+            return {};
+        QDir(dir.path()).mkpath(QStringLiteral("Haus_files"));
+        QStringList files;
+        for (const QString name : {"Plan_1.pdf", "Plan_2.pdf"}) {
+            QFile file(dir.filePath(QStringLiteral("Haus_files/") + name));
+            file.open(QIODevice::WriteOnly);
+            file.write("%PDF");
+            files << file.fileName();
+        }
+        KVZSqlTableModel* materials = doc()->modelEntryConstructionmaterial(reportId);
+        for (const QString name : {"Plan_1.pdf", "fehlt_3.pdf", "Plan_2.pdf"}) {
+            const int row =
+                KvzTest::appendSectionRow(doc(), KVZDocument::SectionConstructionmaterial, reportId);
+            materials->setData(row, QStringLiteral("document"), name);
+        }
+        materials->submitAll();
+        return files;
+    }
+
+    void documentsTravelOnTheProgramRoadOnly()
+    {
+        const QStringList files = prepareDocuments();
+        QCOMPARE(files.size(), 2);
+        QSettings().setValue(QLatin1String(KVZMailDialog::AttachDocumentsSettingsKey), true);
+        QSettings().setValue(QLatin1String(KVZMailDialog::ListDocumentNamesSettingsKey), true);
+        const QString pdf = dir.filePath(QStringLiteral("mail.pdf"));
+        const auto send = [&] {
+            KVZDesktop::setRecording(true);
+            KVZMessageBox::clearShown();
+            KVZDialogs::setNextHandler([&](QDialog* d) {
+                auto* mail = static_cast<KVZMailDialog*>(d);
+                addList({{true, false, "huber@bau.de"}});
+                KVZFileDialogHelper::setNextFileName(pdf);
+                mail->on_pushButtonSend_clicked();
+                return d->result();
+            });
+            dialog->exec();
+            return KVZDesktop::calls().value(0);
+        };
+        const QString note = QStringLiteral("Sie müssen den Anhang \n%1\n der Email manuell hinzufügen!")
+                                 .arg((QStringList{pdf} + files).join('\n'));
+
+        KVZDesktop::Call call = send();
+        QCOMPARE(KVZMessageBox::lastShown().text, note);
+        QCOMPARE(call.arguments.mid(1, 6),
+                 (QStringList{"--attach", pdf, "--attach", files.at(0), "--attach", files.at(1)}));
+        QVERIFY(call.arguments.last().endsWith(
+            QUrl::toPercentEncoding(QStringLiteral("\n\nDokumente im Anhang:\nPlan.pdf\nPlan.1.pdf\n"))));
+
+        // The URL road carries no file: the note names them, the body does not list them.
+        KVZMailHandOver::mailProgramProbe() = [] { return QString(); };
+        call = send();
+        QCOMPARE(KVZMessageBox::lastShown().text, note);
+        QCOMPARE(call.kind, KVZDesktop::Call::OpenUrl);
+        QVERIFY(!call.url.toString(QUrl::FullyEncoded).contains(QLatin1String("Dokumente")));
+    }
+
+    void cancelledSaveDialogSendsNothing()
+    {
+        addList({{true, false, "huber@bau.de"}});
+        KVZFileDialogHelper::setNextFileNames({});
+        dialog->on_pushButtonSend_clicked();
+        QCOMPARE(KVZFileDialogHelper::requests().size(), 1);
+        // Without an "attachments" folder beside the program the dialog starts in the documents folder.
+        QVERIFY(!QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/attachments")));
+        QCOMPARE(QFileInfo(KVZFileDialogHelper::requests().first().startPath).absolutePath(),
+                 KVZOutputFolders::documentsOrHome());
+        QVERIFY(KVZDesktop::calls().isEmpty());
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QVERIFY(!QSettings().contains(QStringLiteral("PDFExport/stdMailAttachmentPDFDir")));
+        // The lists were stored all the same.
+        QCOMPARE(diary->scalar("SELECT COUNT(*) FROM addresslist_item").toInt(), 1);
+    }
+
+    void failedListStoreSendsNothing()
+    {
+        QVERIFY(exec("CREATE TRIGGER refuse BEFORE INSERT ON addresslist_item BEGIN SELECT RAISE(ABORT, "
+                     "'gesperrt'); END"));
+        addList({{true, false, "huber@bau.de"}});
+        KVZFileDialogHelper::setNextFileName(dir.filePath(QStringLiteral("x.pdf")));
+        dialog->on_pushButtonSend_clicked();
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().icon, QMessageBox::Critical);
+        QVERIFY(KVZMessageBox::lastShown().text.contains(QLatin1String("gesperrt")));
+        QVERIFY(KVZMessageBox::lastShown().text.contains(QLatin1String("Class name: KVZMailDialog")));
+        QVERIFY(KVZFileDialogHelper::requests().isEmpty());
+        QVERIFY(KVZDesktop::calls().isEmpty());
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.pdf"))));
+    }
+
+    void addressTablesIgnoreTheEditorSwitch()
+    {
+        KVZTableView editorTable;
+        KzEventsController::instance()->send_event(EVENT_EDITORS_ENABLED, false);
+        QCoreApplication::sendPostedEvents();
+        const auto buttonsEnabled = [](QWidget* view) {
+            for (QToolButton* button : view->findChildren<QToolButton*>()) {
+                if (!button->isEnabledTo(view))
+                    return false;
+            }
+            return !view->findChildren<QToolButton*>().isEmpty();
+        };
+        QVERIFY(!buttonsEnabled(&editorTable));
+        QVERIFY(buttonsEnabled(dialog->ui.tableViewAddresslist));
+        KzEventsController::instance()->send_event(EVENT_EDITORS_ENABLED, true);
+        QCoreApplication::sendPostedEvents();
+    }
+
+    void documentBoxesFollowTheReport()
+    {
+        // No documents: both boxes hidden and the settings untouched.
+        dialog->exec();
+        QVERIFY(!dialog->ui.cbAttachDocuments->isVisibleTo(dialog.get()));
+        dialog->on_pushButtonClose_clicked();
+        QVERIFY(!QSettings().contains(QLatin1String(KVZMailDialog::AttachDocumentsSettingsKey)));
+
+        KVZSqlTableModel* materials = doc()->modelEntryConstructionmaterial(reportId);
+        const int row = KvzTest::appendSectionRow(doc(), KVZDocument::SectionConstructionmaterial, reportId);
+        materials->setData(row, QStringLiteral("document"), QStringLiteral("Plan_1.pdf"));
+        QVERIFY(materials->submitAll());
+        QSettings().setValue(QLatin1String(KVZMailDialog::AttachDocumentsSettingsKey), true);
+        QSettings().setValue(QLatin1String(KVZMailDialog::ListDocumentNamesSettingsKey), true);
+        KVZDialogs::setNextHandler([](QDialog* d) {
+            auto* mail = static_cast<KVZMailDialog*>(d);
+            mail->ui.cbListDocumentNames->setChecked(false);
+            mail->on_pushButtonClose_clicked();
+            return d->result();
+        });
+        QCOMPARE(dialog->exec(), int(QDialog::Accepted));
+        QCOMPARE(dialog->documentFiles(), QStringList{"Plan_1.pdf"});
+        QVERIFY(dialog->ui.cbAttachDocuments->isChecked());
+        QVERIFY(dialog->ui.cbListDocumentNames->isEnabled());
+        QCOMPARE(QSettings().value(QLatin1String(KVZMailDialog::ListDocumentNamesSettingsKey)).toBool(),
+                 false);
+    }
+};
+
+KVZ_TEST_MAIN(TstMailDialog)
+#include "tst_maildialog.moc"
