@@ -233,6 +233,34 @@ public:
     QRect paragraphBox(QPainter& painter, int width, const QString& paragraph) const;
     // ---- end of page-break checks and table rows ----
 
+    // ---- one- and two-column section tables (report/ckzprintoutreport_tables.cpp) ----
+    // How the two columns share the width right of the heading column.
+    enum Alignment
+    {
+        EqualColumns = 0,
+        FitLeftColumn = 1,
+        FitRightColumn = 2
+    };
+    struct TwoColumns
+    {
+        int leftX = 0;
+        int leftWidth = 0;
+        int rightX = 0;
+        int rightWidth = 0;
+        int ruleX = 0; // the column rule, in the middle of the gap
+    };
+    // The width at which the cells of a two-column table are measured for fitting.
+    static int halfColumnWidth(int printWidth, int headingWidth, int gapWidth);
+    // Widest cells are those measured at halfColumnWidth.
+    static TwoColumns twoColumns(int printLeft, int printWidth, int headingWidth, int gapWidth,
+                                 int halfGapWidth, Alignment alignment, int widestLeft, int widestRight);
+    // A section of one cell per row, or of two cells side by side; 1 when it was
+    // laid out, 0 when it was skipped as empty.
+    int draw_table(QPainter& painter, const QList<CText>& heading, const QList<QList<CText>>& rows);
+    int draw_table(QPainter& painter, const QList<CText>& heading, const QList<QList<CText>>& left,
+                   const QList<QList<CText>>& right, Alignment alignment);
+    // ---- end of section tables ----
+
 private:
     int paragraphSlices(QPainter& painter, const QRect& box, const QString& text, int y);
     bool printToPdfForViewer(const QString& path, const QString& dir);
