@@ -20,15 +20,6 @@ const QStringList TableHeadings{
     "Wetter:",           "Anwesende:",           "Abnahmen:",  "Baumaßnahmen:", "Weisungen:",
     "Zusatzleistungen:", "Bedenkenanmeldungen:", "Baustoffe:", "Probekörper:"};
 
-void setEntry(int id, const QString& column, const QVariant& value)
-{
-    QSqlQuery query(*KVZDocument::database());
-    query.prepare(QStringLiteral("UPDATE entry SET %1=:v WHERE id=:id").arg(column));
-    query.bindValue(QStringLiteral(":v"), value);
-    query.bindValue(QStringLiteral(":id"), id);
-    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
-}
-
 // Finds the texts one after the other; the first one missing, or empty.
 QString missingInOrder(const QString& text, const QStringList& parts)
 {
