@@ -58,13 +58,13 @@ void KVZEntryForm::bringChangedIntoForm()
 
 QString KVZEntryForm::currentStamp() const
 {
-    // A report added or removed by any program changes the stamp.
+    // Reports get ever higher ids: one added by any program changes the stamp, and the
+    // highest id is read from the index without a scan.
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT count(*), IFNULL(max(id), 0) FROM entry")) || !query.next())
+    if (!query.exec(QStringLiteral("SELECT IFNULL(max(id), 0) FROM entry")) || !query.next())
         return QString();
-    return QStringLiteral("%1;%2;%3")
-        .arg(QLatin1String(KVZDocument::CurrentFileVersion), query.value(0).toString(),
-             query.value(1).toString());
+    return QStringLiteral("%1;%2").arg(QLatin1String(KVZDocument::CurrentFileVersion),
+                                       query.value(0).toString());
 }
 
 bool KVZEntryForm::stampMatches() const

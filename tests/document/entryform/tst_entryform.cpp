@@ -69,7 +69,7 @@ private slots:
         QTest::addColumn<bool>("scanned");
         QTest::newRow("untouched") << QStringList() << false;
         QTest::newRow("report added") << QStringList{KvzTest::insertEntry(3)} << true;
-        QTest::newRow("report removed") << QStringList{"DELETE FROM entry WHERE id = 2"} << true;
+        QTest::newRow("last report removed") << QStringList{"DELETE FROM entry WHERE id = 2"} << true;
         QTest::newRow("stamp of another version")
             << QStringList{"UPDATE meta SET value = '0.3' || substr(value, 4) WHERE key = 'entryFormStamp'"}
             << true;
@@ -84,7 +84,7 @@ private slots:
         QVERIFY(Qt::mightBeRichText(inWorkingCopy("SELECT tests FROM entry WHERE id = 1").toString()));
         QCOMPARE(doc->saveDocument(QString()), 0);
         QVERIFY(doc->closeDocument());
-        QCOMPARE(stampInFile(), QString("0.4;2;2"));
+        QCOMPARE(stampInFile(), QString("0.4;2"));
         QVERIFY(Qt::mightBeRichText(
             KvzTest::scalarOnFile(diary(), "SELECT notice FROM entry WHERE id = 2").toString()));
 
@@ -135,7 +135,7 @@ private slots:
             }
             QCOMPARE(numbers, (QStringList{"001", "002 (Entwurf)", QString("003 (Entwurf)")}));
             QVERIFY(stored.exec("SELECT value FROM meta WHERE key = 'entryFormStamp'") && stored.next());
-            QCOMPARE(stored.value(0).toString(), QString("0.4;3;%1").arg(added));
+            QCOMPARE(stored.value(0).toString(), QString("0.4;%1").arg(added));
         }
         file.close();
         file = QSqlDatabase();
