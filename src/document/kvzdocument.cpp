@@ -170,6 +170,8 @@ void KVZDocument::prepareConnection(QSqlDatabase& connection)
 {
     QSqlQuery query(connection);
     query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+    // The working copy is scratch: only the save's copy of it is forced to disk.
+    query.exec(QStringLiteral("PRAGMA synchronous = OFF"));
     // Reading a large diary right after it was opened costs far less through a map.
     query.exec(QStringLiteral("PRAGMA mmap_size = 1073741824"));
 }

@@ -358,6 +358,7 @@ public:
 protected:
     friend class KVZDocumentSave;
     friend class KVZDocumentOpen;
+    friend class KVZDocumentUpgrade;
 
     bool state_valid = false;
     bool state_new = true;

@@ -1,14 +1,12 @@
 #include "kvzdocumentmodels.h"
 
 #include "kvzallentrytablemodel.h"
+#include "kvzentryform.h"
 
 #include "kvzsections.h"
 #include "kvzsqltablemodel.h"
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <QCoreApplication>
-#include <QTextDocument>
 
 namespace {
 using Kind = KVZSqlTableModel::TABLE_NAMES;
@@ -220,6 +218,9 @@ KVZDocumentModels::KVZDocumentModels(KVZDocument& doc) : doc(doc) {}
 
 void KVZDocumentModels::init()
 {
+    // Before any model selects a report.
+    if (!doc.m_modelEntryAll)
+        KVZEntryForm(doc, *KVZDocument::database()).bringIntoFormAtOpen();
     if (!doc.m_modelMeta) {
         doc.m_modelMeta = makeModel(KVZSqlTableModel::TableMeta, &doc, QStringLiteral("meta"), true);
         applyColumns(doc.m_modelMeta, metaColumns());
@@ -247,7 +248,6 @@ void KVZDocumentModels::init()
                                                QStringLiteral("category = '2' OR category = '-2'"),
                                                QT_TRANSLATE_NOOP("KVZDocument", "Gewerk"));
     if (!doc.m_modelEntryAll) {
-        bringEntriesIntoCurrentForm();
         doc.m_modelEntryAll = makeModel<KVZAllEntryTableModel>(KVZSqlTableModel::TableEntryAll, &doc,
                                                                QStringLiteral("entry"), true);
         applyColumns(doc.m_modelEntryAll, entryColumns());
@@ -261,71 +261,6 @@ void KVZDocumentModels::init()
         applyColumns(doc.m_modelExternalEntryNumber, externalNumberColumns());
         doc.m_modelExternalEntryNumber->select();
     }
-}
-
-// Every create, open and save brings the draft marks of the numbers and the
-// long texts of every report into their current form, in the working copy only.
-// It reads the reports once with a plain query and writes back only what
-// changes, before the model selects them: selecting every report through the
-// model would cost more than the whole copy of a large diary.
-void KVZDocumentModels::bringEntriesIntoCurrentForm()
-{
-    static const char* const richTextColumns[] = {"progress", "tests", "interventions", "special_incidents",
-                                                  "notice"};
-    struct Change
-    {
-        int id;
-        QString column;
-        QString value;
-    };
-    QList<Change> changes;
-    QSqlQuery numbers(*KVZDocument::database());
-    numbers.setForwardOnly(true);
-    if (numbers.exec(QStringLiteral("SELECT id, number, locked FROM entry"))) {
-        while (numbers.next()) {
-            const QString number = numbers.value(1).toString();
-            const QString current = KVZDocument::currentNumberText(number, numbers.value(2).toBool());
-            if (current != number)
-                changes.append({numbers.value(0).toInt(), QStringLiteral("number"), current});
-        }
-    }
-    numbers.finish();
-
-    // Texts written as HTML documents are rich text for certain; only the others
-    // are read and tested (the start of a text is enough to tell).
-    QStringList candidates;
-    for (const char* column : richTextColumns)
-        candidates << QStringLiteral(
-                          "ltrim(substr(COALESCE(%1, ''), 1, 64), ' \t\r\n') NOT LIKE '<!doctype%'")
-                          .arg(column);
-    QSqlQuery texts(*KVZDocument::database());
-    texts.setForwardOnly(true);
-    if (texts.exec(QStringLiteral("SELECT id, progress, tests, interventions, special_incidents, notice "
-                                  "FROM entry WHERE ") +
-                   candidates.join(QStringLiteral(" OR ")))) {
-        while (texts.next()) {
-            for (int i = 0; i < 5; ++i) {
-                const QString text = texts.value(1 + i).toString();
-                if (!Qt::mightBeRichText(text))
-                    changes.append({texts.value(0).toInt(), QLatin1String(richTextColumns[i]),
-                                    KVZDocument::plainText2RichText(text)});
-            }
-        }
-    }
-    texts.finish();
-    if (changes.isEmpty())
-        return;
-    doc.beginTransaction();
-    for (const Change& change : qAsConst(changes)) {
-        // the column name comes from the fixed list above, never from the data
-        QSqlQuery update(*KVZDocument::database());
-        update.prepare(QStringLiteral("UPDATE entry SET %1 = :value WHERE id = :id").arg(change.column));
-        update.bindValue(QStringLiteral(":value"), change.value);
-        update.bindValue(QStringLiteral(":id"), change.id);
-        if (!update.exec())
-            qDebug("SQL-Error: %s\n", update.lastError().text().toLocal8Bit().constData());
-    }
-    doc.endTransaction();
 }
 
 void KVZDocumentModels::initAddresslist(int listId)

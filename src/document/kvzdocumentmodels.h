@@ -19,9 +19,5 @@ public:
     QString readFileVersion();
 
 private:
-    // Brings the draft marks of the numbers and the long texts of every report
-    // into their current form, before the reports model selects them.
-    void bringEntriesIntoCurrentForm();
-
     KVZDocument& doc;
 };

@@ -2,6 +2,7 @@
 
 #include "ckzshared.h"
 #include "kvzdocumenthooks.h"
+#include "kvzentryform.h"
 #include "kvzfileops.h"
 #include "kvzintegritycheck.h"
 #include "kvzlockinfo.h"
@@ -217,6 +218,8 @@ int KVZDocumentSave::save(const QString& newPath)
 
     emit doc.documentClosed(&doc);
     doc.state_valid = false;
+    // The saved file holds its reports in their current form and says so.
+    KVZEntryForm(doc, doc.db).bringChangedIntoForm();
     closeConnection();
     CKzShared::set_busy_cursor();
     CKzShared::idle();
