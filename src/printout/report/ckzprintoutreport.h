@@ -195,6 +195,9 @@ public:
     };
     int drawRowColumns(QPainter& painter, QVector<RowColumn>& row, const QVector<int>& rules);
     void drawWorkforceRows(QPainter& painter, const std::array<const Column*, 6>& columns, int rowCount);
+    // The workforce and equipment sections of the current report with their headings.
+    void printWorkforce(QPainter& painter);
+    void printEquipment(QPainter& painter);
     bool draw_table4Equipment(QPainter& painter, const QList<CText>& heading, const Column& equipmentCells,
                               const Column& timeCells, const Column& noteCells);
 

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 
@@ -16,6 +17,12 @@ constexpr int EntryPdfKind = 3;
 
 enum HeadingText
 {
+    WorkforceHeading = 7,
+    PersonsText = 8,
+    ManHoursText = 50,
+    EquipmentHeading = 59,
+    OperatingTotalText = 65,
+    DowntimeTotalText = 66,
     ProgressHeading = 9,
     TestsHeading = 22,
     InterventionsHeading = 23,
@@ -183,7 +190,7 @@ void CKzPrintoutReport::print_document(QPainter& painter)
     // 1 weather: get_weather, one-column draw_table, not wired yet
     separatorPoint();
     // 2 attendees: get_attendee, two-column draw_table (EqualColumns), not wired yet
-    // 3 workforce: get_workforce, draw_table4Workforce, not wired yet
+    printWorkforce(painter); // 3
     separatorPoint();
     // 4 progress (its photo note comes with the photo reading)
     richText(ProgressHeading, &CKzPrintoutReport::get_progress);
@@ -211,9 +218,48 @@ void CKzPrintoutReport::print_document(QPainter& painter)
     separatorPoint();
     // 20 plans and documents: get_documents, drawTable4ThreeColumns (0.15, 0.15, 0.7), not wired yet
     separatorPoint();
-    // 21 equipment: get_equipment, draw_table4Equipment, not wired yet
+    printEquipment(painter); // 21
     // The five photo albums, not wired yet.
 
     if (drawingPass)
         after_print_page(painter);
+}
+
+void CKzPrintoutReport::printWorkforce(QPainter& painter)
+{
+    Column companies, counts, types, times, breaks, hours;
+    double manHours = 0.0;
+    const int persons =
+        get_workforce(currentEntryId, companies, counts, types, times, breaks, hours, manHours);
+    CKzTexts* texts = CKzTexts::self();
+    QList<CText> heading{CText(texts->text(WorkforceHeading))};
+    if (persons > 0)
+        heading << CText(texts->text(PersonsText).arg(persons), smallFont);
+    if (manHours > 0.0)
+        heading << CText(texts->text(ManHoursText).arg(QLocale().toString(manHours, 'f', 2)), smallFont);
+    if (draw_table4Workforce(painter, heading, companies, counts, types, times, breaks, hours))
+        printed = true;
+}
+
+void CKzPrintoutReport::printEquipment(QPainter& painter)
+{
+    Column equipment, times, remarks;
+    int operatingMinutes = 0;
+    int downtimeMinutes = 0;
+    get_equipment(currentEntryId, equipment, times, remarks, operatingMinutes, downtimeMinutes);
+    CKzTexts* texts = CKzTexts::self();
+    QList<CText> heading{CText(texts->text(EquipmentHeading))};
+    const QString hours = tr("Stunden");
+    QString totals;
+    if (operatingMinutes > 0)
+        totals = texts->text(OperatingTotalText) + durationText(operatingMinutes) + QLatin1Char(' ') + hours;
+    if (downtimeMinutes > 0) {
+        if (!totals.isEmpty())
+            totals += QLatin1Char('\n');
+        totals += texts->text(DowntimeTotalText) + durationText(downtimeMinutes) + QLatin1Char(' ') + hours;
+    }
+    if (!totals.isEmpty())
+        heading << CText(totals, smallFont);
+    if (draw_table4Equipment(painter, heading, equipment, times, remarks))
+        printed = true;
 }

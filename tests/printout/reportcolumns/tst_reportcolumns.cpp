@@ -1,15 +1,92 @@
 #include "ckzcolumnwidths.h"
 #include "ckzconfig.h"
 #include "ckzprintoutreport.h"
+#include "kvzdiaryfixture.h"
 #include "kvzmessagebox.h"
+#include "kvzpdftools.h"
 #include "kvztestsupport.h"
 
 #include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 
 namespace {
 using Widths3 = std::array<int, 3>;
 using Widths4 = std::array<int, 4>;
 using Widths6 = std::array<int, 6>;
+using Column = QList<QList<CText>>;
+
+void sql(const QString& statement)
+{
+    QSqlQuery query(*KVZDocument::database());
+    QVERIFY2(query.exec(statement), qPrintable(query.lastError().text() + " in " + statement));
+}
+
+// Single-line cells of numbered words: "<prefix>1" to "<prefix><count>".
+Column lines(const QString& prefix, int count)
+{
+    Column column;
+    for (int i = 1; i <= count; ++i)
+        column << QList<CText>{CText(prefix + QString::number(i))};
+    return column;
+}
+
+// One report laid out on a PDF through the printout's own page set-up, the
+// section given run in the counting and then the drawing pass.
+class PdfRun
+{
+public:
+    PdfRun(int entryId, const QString& file) : printout(nullptr, {entryId}), file(file)
+    {
+        printout.currentEntryId = entryId;
+        ok = printout.init(CKzPrintout::Pdf, QString(), file, false, 3) && painter.begin(printout.printer) &&
+             printout.before_print(painter);
+        painter.setFont(printout.contentsFont);
+        const CKzPrintoutReport::RunMetrics m = CKzPrintoutReport::runMetrics(
+            printout.text_area_sl(painter, CKzPrintout::TestText).size(), printout.printWidth);
+        printout.gapWidth = m.gapWidth;
+        printout.halfGapWidth = m.halfGapWidth;
+        printout.lineHeight = m.lineHeight;
+        printout.halfLineHeight = m.halfLineHeight;
+        printout.headingWidth = m.headingWidth;
+    }
+
+    // Per pass: the section's answer, the y it left and the pages it took.
+    struct Pass
+    {
+        int answer = 0;
+        int y = 0;
+        int pages = 0;
+    };
+    QList<Pass> run(const std::function<int(CKzPrintoutReport&, QPainter&)>& section, int startOffset = 0)
+    {
+        QList<Pass> passes;
+        for (const bool drawing : {false, true}) {
+            printout.drawingPass = drawing;
+            printout.first_page(painter);
+            printout.curY += startOffset;
+            Pass pass;
+            pass.answer = section(printout, painter);
+            pass.y = printout.curY;
+            pass.pages = printout.page;
+            if (drawing)
+                printout.after_print_page(painter);
+            else
+                printout.pages = printout.page;
+            passes << pass;
+        }
+        painter.end();
+        return passes;
+    }
+
+    CKzPrintoutReport printout;
+    QPainter painter;
+    QString file;
+    bool ok = false;
+};
 } // namespace
 
 Q_DECLARE_METATYPE(Widths3)
@@ -19,8 +96,12 @@ Q_DECLARE_METATYPE(Widths6)
 class TestReportColumns : public QObject
 {
     Q_OBJECT
+    std::unique_ptr<KvzTest::DiaryFixture> diary;
+    QTemporaryDir dir;
+    int entry = -1;
 
 private slots:
+    void initTestCase();
     void init();
 
     void threeColumnWidths_data();
@@ -34,7 +115,21 @@ private slots:
 
     void fontFallback_data();
     void fontFallback();
+
+    void emptySections_data();
+    void emptySections();
+    void workforceRowTallerThanAPage();
+    void equipmentRowsMoveWhole();
 };
+
+void TestReportColumns::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    diary = std::make_unique<KvzTest::DiaryFixture>();
+    QVERIFY(diary->created());
+    entry = diary->addReport();
+    QVERIFY(entry > 0);
+}
 
 void TestReportColumns::init()
 {
@@ -282,6 +377,117 @@ void TestReportColumns::fontFallback()
     }
     if (box)
         QVERIFY(!shown.first().hadParent);
+}
+
+void TestReportColumns::emptySections_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<bool>("showEmpty");
+    QTest::addColumn<bool>("blankCells");
+    QTest::newRow("workforce") << "workforce" << false << false;
+    QTest::newRow("workforce, blank") << "workforce" << false << true;
+    QTest::newRow("workforce shown") << "workforce" << true << false;
+    QTest::newRow("equipment") << "equipment" << false << false;
+    QTest::newRow("equipment, blank") << "equipment" << false << true;
+    QTest::newRow("equipment shown") << "equipment" << true << false;
+}
+
+void TestReportColumns::emptySections()
+{
+    QFETCH(QString, section);
+    QFETCH(bool, showEmpty);
+    QFETCH(bool, blankCells);
+    PdfRun run(entry, dir.filePath(QStringLiteral("leer.pdf")));
+    QVERIFY(run.ok);
+    run.printout.displayEmptyCategories = showEmpty;
+    const Column none;
+    const Column blank{{CText(QStringLiteral("  \n "))}};
+    const Column& cells = blankCells ? blank : none;
+    const QList<CText> heading{CText(QStringLiteral("Kopf"))};
+    int start = 0;
+    int headingHeight = 0;
+    const QList<PdfRun::Pass> passes = run.run([&](CKzPrintoutReport& p, QPainter& painter) {
+        start = p.curY;
+        headingHeight = p.cell_rect(painter, p.headingFont, p.headingWidth, heading).height();
+        if (section == QLatin1String("workforce"))
+            return int(p.draw_table4Workforce(painter, heading, cells, cells, cells, cells, cells, cells));
+        return int(p.draw_table4Equipment(painter, heading, cells, cells, cells));
+    });
+    for (const PdfRun::Pass& pass : passes) {
+        QCOMPARE(pass.answer, int(showEmpty));
+        QCOMPARE(pass.pages, 1);
+        QCOMPARE(pass.y, showEmpty ? start + headingHeight + run.printout.lineHeight - 1 : start);
+    }
+    QCOMPARE(KvzTest::pdfPageText(run.file, 0).contains(QStringLiteral("Kopf")), showEmpty);
+}
+
+// A workforce row longer than a page: every column breaks at its own lines, and
+// the counting pass ends where the drawing pass does.
+void TestReportColumns::workforceRowTallerThanAPage()
+{
+    QStringList comment;
+    for (int i = 1; i <= 150; ++i)
+        comment << QStringLiteral("Notiz%1").arg(i);
+    const Column companies{{CText(QStringLiteral("Rohbau GmbH")), CText(comment.join('\n'), QFont())}};
+    Column counts{{}}, types{{}}, times{{}}, breaks{{}}, hours{{}};
+    for (int i = 1; i <= 70; ++i) {
+        counts[0] << CText(QString::number(i));
+        types[0] << CText(QStringLiteral("Typ%1").arg(i));
+        times[0] << CText(QStringLiteral("07:00-15:%1 Uhr").arg(i % 60, 2, 10, QLatin1Char('0')), QFont());
+        breaks[0] << CText(QString());
+        hours[0] << CText(QStringLiteral("Std%1").arg(i));
+    }
+    const Column second{{CText(QStringLiteral("Zweite Zeile"))}};
+    PdfRun run(entry, dir.filePath(QStringLiteral("lang.pdf")));
+    QVERIFY(run.ok);
+    const QList<PdfRun::Pass> passes = run.run(
+        [&](CKzPrintoutReport& p, QPainter& painter) {
+            return int(p.draw_table4Workforce(painter, {CText(QStringLiteral("Bau-Besetzung:"))},
+                                              companies + second, counts, types, times, breaks, hours));
+        },
+        600);
+    QCOMPARE(passes.first().y, passes.last().y);
+    QCOMPARE(passes.first().pages, passes.last().pages);
+    QVERIFY(passes.last().pages >= 2);
+    QCOMPARE(KvzTest::pdfPages(run.file), passes.last().pages);
+    const QString all = KvzTest::pdfPageText(run.file, 0);
+    for (const QString& line : comment)
+        QVERIFY2(all.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(line))), qPrintable(line));
+    for (int i = 1; i <= 70; ++i)
+        QVERIFY(all.contains(QStringLiteral("Typ%1").arg(i)) && all.contains(QStringLiteral("Std%1").arg(i)));
+    // The row moves under the heading's page and starts with all its columns on the next.
+    QVERIFY(!KvzTest::pdfPageText(run.file, 1).contains(QStringLiteral("Notiz1")));
+    const QString next = KvzTest::pdfPageText(run.file, 2);
+    QVERIFY(next.contains(QStringLiteral("Typ1")) && next.contains(QStringLiteral("Notiz1")) &&
+            next.contains(QStringLiteral("Std1")));
+    QVERIFY(KvzTest::pdfPageText(run.file, passes.last().pages).contains(QStringLiteral("Zweite Zeile")));
+}
+
+// Rows that do not fit move whole to the next page; nothing is split.
+void TestReportColumns::equipmentRowsMoveWhole()
+{
+    const Column equipment = lines(QStringLiteral("Bagger"), 60);
+    Column times;
+    for (int i = 0; i < 60; ++i)
+        times << QList<CText>{CText(QStringLiteral("Einfahrt 07:00")),
+                              CText(QStringLiteral("Ausfahrt 16:30"))};
+    const Column notes = lines(QStringLiteral("Notiz"), 60);
+    PdfRun run(entry, dir.filePath(QStringLiteral("geraete.pdf")));
+    QVERIFY(run.ok);
+    const QList<PdfRun::Pass> passes = run.run([&](CKzPrintoutReport& p, QPainter& painter) {
+        return int(p.draw_table4Equipment(painter, {CText(QStringLiteral("Geräte und Maschinen:"))},
+                                          equipment, times, notes));
+    });
+    QCOMPARE(passes.first().y, passes.last().y);
+    QCOMPARE(passes.first().pages, passes.last().pages);
+    QVERIFY(passes.last().pages >= 2);
+    QCOMPARE(KvzTest::pdfPages(run.file), passes.last().pages);
+    for (int page = 1; page <= passes.last().pages; ++page) {
+        const QString text = KvzTest::pdfPageText(run.file, page);
+        const int rows = text.count(QRegularExpression(QStringLiteral("\\bBagger\\d+\\b")));
+        QCOMPARE(text.count(QStringLiteral("Ausfahrt 16:30")), rows);
+        QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\bNotiz\\d+\\b"))), rows);
+    }
 }
 
 KVZ_TEST_MAIN(TestReportColumns)
