@@ -201,6 +201,85 @@ public:
     bool draw_table4Equipment(QPainter& painter, const QList<CText>& heading, const Column& equipmentCells,
                               const Column& timeCells, const Column& noteCells);
 
+    // ---- page-break checks (report/ckzprintoutreport_pagebreak.cpp) and table rows
+    //      (report/ckzprintoutreport_rows.cpp) ----
+    // Orphans: true when the cell or row would cross the page bottom before two of
+    // its lines stand on the page. Widows: -1 for no forced break, else the line
+    // count after which draw_cell or draw_row is to begin the next page (0: move
+    // the whole row, forces nothing). The widow checks lay out without painting and
+    // restore every pagination field they touched.
+    bool checkCell4OrphanLines(QPainter& painter, const QFont& font, const QPoint& topLeft, int width,
+                               const QList<CText>& cell);
+    int checkCell4WidowLines(QPainter& painter, const QFont& font, const QPoint& topLeft, int width,
+                             const QList<CText>& cell);
+    bool checkRow4FormFeed(QPainter& painter, const QFont& font, int x1, int width1,
+                           const QList<CText>& cell1, int x2, int width2, const QList<CText>& cell2);
+    bool checkRow4FormFeed(QPainter& painter, const QFont& font, int x1, int width1,
+                           const QList<CText>& cell1, int x2, int width2, const QList<CText>& cell2, int x3,
+                           int width3, const QList<CText>& cell3);
+    bool checkRow4OrphanLines(QPainter& painter, const QFont& font, int x1, int width1,
+                              const QList<CText>& cell1, int x2, int width2, const QList<CText>& cell2);
+    bool checkRow4OrphanLines(QPainter& painter, const QFont& font, int x1, int width1,
+                              const QList<CText>& cell1, int x2, int width2, const QList<CText>& cell2,
+                              int x3, int width3, const QList<CText>& cell3);
+    int checkRow4WidowLines(QPainter& painter, const QFont& font, int x1, int width1,
+                            const QList<CText>& cell1, int x2, int width2, const QList<CText>& cell2);
+    int checkRow4WidowLines(QPainter& painter, const QFont& font, int x1, int width1,
+                            const QList<CText>& cell1, int x2, int width2, const QList<CText>& cell2, int x3,
+                            int width3, const QList<CText>& cell3);
+    int checkRow4WidowLines(QPainter& painter, const QFont& font, int x1, int width1,
+                            const QList<CText>& cell1, int x2, int width2, const QList<CText>& cell2, int x3,
+                            int width3, const QList<CText>& cell3, int x4, int width4,
+                            const QList<CText>& cell4);
+    // Draws the cells side by side from curY, each column breaking to the next page
+    // on its own; answers the y below the tallest column on the row's last page.
+    int draw_row(QPainter& painter, const QFont& font, int x1, int width1, const QList<CText>& cell1, int x2,
+                 int width2, const QList<CText>& cell2, int breakLine);
+    int draw_row(QPainter& painter, const QFont& font, int x1, int width1, const QList<CText>& cell1, int x2,
+                 int width2, const QList<CText>& cell2, int x3, int width3, const QList<CText>& cell3,
+                 int breakLine);
+    int draw_row(QPainter& painter, const QFont& font, int x1, int width1, const QList<CText>& cell1, int x2,
+                 int width2, const QList<CText>& cell2, int x3, int width3, const QList<CText>& cell3, int x4,
+                 int width4, const QList<CText>& cell4, int breakLine);
+
+    // One cell of a row: the column's x, its width and the cell.
+    struct RowCell
+    {
+        int x = 0;
+        int width = 0;
+        const QList<CText>* cell = nullptr;
+    };
+    using RowCells = QVector<RowCell>;
+    // Lines placed by a trial layout of one cell or row column.
+    struct WidowCount
+    {
+        int total = 0;
+        int sinceBreak = 0;
+        int paragraphsSinceBreak = 0;
+        int totalAtBreak = 0;
+        QList<int> placed; // line counts of the placed paragraphs, newest first
+        void place(int lines);
+        void pageBroken();
+        void dropSinceBreak();
+    };
+    // How the rows of two columns treat an empty paragraph (one line, untested)
+    // differs from three and four columns (measured and tested like others).
+    enum class EmptyParagraphs
+    {
+        Untested,
+        Measured
+    };
+    bool rowFormFeed(QPainter& painter, const QFont& font, const RowCells& cells);
+    bool rowOrphanLines(QPainter& painter, const QFont& font, const RowCells& cells);
+    int rowWidowLines(QPainter& painter, const QFont& font, const RowCells& cells, EmptyParagraphs empties);
+    // The row layout shared by draw_row and the row widow check; counts, when given,
+    // receives the placed lines of every column.
+    int layRow(QPainter& painter, const QFont& font, const RowCells& cells, int breakLine,
+               EmptyParagraphs empties, QVector<WidowCount>* counts);
+    // The measuring box of a paragraph at a width with the standard cell flags.
+    QRect paragraphBox(QPainter& painter, int width, const QString& paragraph) const;
+    // ---- end of page-break checks and table rows ----
+
 private:
     int paragraphSlices(QPainter& painter, const QRect& box, const QString& text, int y);
     bool printToPdfForViewer(const QString& path, const QString& dir);

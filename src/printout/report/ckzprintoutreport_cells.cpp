@@ -1,5 +1,7 @@
 #include "ckzprintoutreport.h"
 
+#include "ckzitemfont.h"
+#include "ckzparagraphlines.h"
 #include "ckzrichtextlayout.h"
 
 #include <QFontMetricsF>
@@ -12,66 +14,6 @@
 namespace {
 const QChar LineFeed(QLatin1Char('\n'));
 
-// Saves the painter and sets an item's own font for the item's lifetime.
-class ItemFont
-{
-public:
-    ItemFont(QPainter& painter, const CText& item) : painter(painter), own(item.ownFont)
-    {
-        if (own) {
-            painter.save();
-            painter.setFont(item.font);
-        }
-    }
-    ~ItemFont()
-    {
-        if (own)
-            painter.restore();
-    }
-
-private:
-    QPainter& painter;
-    bool own;
-};
-
-// A paragraph wrapped into lines as the painter draws it, for drawing it in pieces.
-class ParagraphLines
-{
-public:
-    ParagraphLines(QPainter& painter, const QString& text, int width)
-        : layout(text, painter.font(), painter.device())
-    {
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        const qreal leading = QFontMetricsF(painter.font(), painter.device()).leading();
-        qreal height = -leading;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            height += leading;
-            line.setPosition(QPointF(0, height));
-            if (line.lineNumber() > 0)
-                tops << qFloor(height);
-            height += line.height();
-        }
-        layout.endLayout();
-    }
-
-    // Draws the lines that begin within rows top to bottom (exclusive) with row top at y.
-    void draw(QPainter& painter, int x, int y, int top, int bottom) const
-    {
-        for (int i = 0; i < layout.lineCount(); ++i) {
-            const QTextLine line = layout.lineAt(i);
-            const int lineTop = i == 0 ? 0 : tops.at(i - 1);
-            if (lineTop >= top && lineTop < bottom)
-                line.draw(&painter, QPointF(x, y - top));
-        }
-    }
-
-    QTextLayout layout;
-    QVector<int> tops;
-};
 } // namespace
 
 QRect CKzPrintoutReport::cell_rect(QPainter& painter, const QFont& font, int width, const QList<CText>& cell)
@@ -85,7 +27,7 @@ QRect CKzPrintoutReport::cell_rect(QPainter& painter, const QFont& font, QRect r
     QRect result;
     int y = 0;
     for (const CText& item : cell) {
-        ItemFont own(painter, item);
+        CKzItemFont own(painter, item);
         const QRect box = text_area_ml(painter, rect, item.text, MultiLineFlags);
         const QRect placed(0, y, box.width(), box.height());
         result = result.isNull() ? placed : result.united(placed);
@@ -101,7 +43,7 @@ QRect CKzPrintoutReport::cellRect4Workforce(QPainter& painter, const QFont& font
     QRect result;
     int y = 0;
     for (const CText& item : cell) {
-        ItemFont own(painter, item);
+        CKzItemFont own(painter, item);
         const int lh = CKzPrintout::lineHeight(painter, painter.font());
         for (const QString& paragraph : item.text.split(LineFeed)) {
             QRect placed;
@@ -134,7 +76,7 @@ int CKzPrintoutReport::draw_cell(QPainter& painter, const QFont& font, const QPo
     };
     int lines = 0;
     for (const CText& item : cell) {
-        ItemFont own(painter, item);
+        CKzItemFont own(painter, item);
         const int lh = useGivenFont ? givenLineHeight : CKzPrintout::lineHeight(painter, painter.font());
         for (const QString& paragraph : item.text.split(LineFeed)) {
             if (paragraph.isEmpty()) {
@@ -172,10 +114,10 @@ int CKzPrintoutReport::draw_cell(QPainter& painter, const QFont& font, const QPo
 int CKzPrintoutReport::paragraphSlices(QPainter& painter, const QRect& box, const QString& text, int y)
 {
     const int height = box.height();
-    const ParagraphLines lines(painter, text, box.width());
-    const QVector<CKzRichText::Slice> slices =
-        CKzRichText::pageSlices({CKzRichText::Block{0, height, lines.tops}}, height, contentBottom - y + 1,
-                                y == firstContentY(), contentBottom - firstContentY() + 1);
+    const CKzParagraphLines lines(painter, text, box.width());
+    const QVector<CKzRichText::Slice> slices = CKzRichText::pageSlices(
+        {CKzRichText::Block{0, height, lines.lineTops()}}, height, contentBottom - y + 1,
+        y == firstContentY(), contentBottom - firstContentY() + 1);
     const int half = text_area_sl(painter, QStringLiteral("X")).width() / 2;
     for (const CKzRichText::Slice& slice : slices) {
         if (slice.newPageBefore) {

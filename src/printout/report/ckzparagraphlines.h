@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QTextLayout>
+#include <QVector>
+
+class QPainter;
+
+// A paragraph wrapped into lines as the painter draws it, for drawing it in pieces.
+class CKzParagraphLines
+{
+public:
+    CKzParagraphLines(QPainter& painter, const QString& text, int width);
+
+    // The lowest line boundary (a line top after the first, or the paragraph's height)
+    // in (from, limit]; from when there is none.
+    int cutWithin(int from, int limit, int height) const;
+    // Draws the lines that begin within rows top to bottom (exclusive) with row top at y.
+    void draw(QPainter& painter, int x, int y, int top, int bottom) const;
+
+    const QVector<int>& lineTops() const { return tops; }
+
+private:
+    QTextLayout layout;
+    QVector<int> tops;
+};
