@@ -157,50 +157,6 @@ public:
 
     QHash<int, int> photoPlaces; // photo id -> place from 1 in its category
 
-    // ---- section tables of three to six columns ----
-    // A three-column section: the heading cell from title and extraHeading, the
-    // contents font lowered a point at a time down to 6 pt while the columns do not
-    // fit. Answers 0 nothing to print, 1 printed, 2 printed with a lowered font.
-    int drawTable4ThreeColumns(QPainter& painter, const QString& title, const QString& extraHeading,
-                               const Column& c1, const Column& c2, const Column& c3, double r1, double r2,
-                               double r3);
-    // The fallback of drawTable4ThreeColumns around any table: table() answers as
-    // the three-column draw_table; atLastSize() lays the section out when even the
-    // last size tried does not fit. The contents font is back at its entry size after.
-    int fitThreeColumns(const QString& title, const std::function<int()>& table,
-                        const std::function<void()>& atLastSize);
-    // The cells with every word wider than width broken into pieces that fit.
-    Column breakWideWords(QPainter& painter, const Column& column, int width) const;
-    QStringList wordPieces(QPainter& painter, const QString& word, int width) const;
-    // The three-column table (0 printed, -1 nothing to print, -2 columns do not fit).
-    int draw_table(QPainter& painter, const QList<CText>& heading, const Column& column1,
-                   const Column& column2, const Column& column3, double ratio1, double ratio2, double ratio3);
-    // The rows of a three-column table at the given widths, with heading and rules.
-    void drawThreeColumnRows(QPainter& painter, const QList<CText>& heading, const Column& column1,
-                             const Column& column2, const Column& column3, const std::array<int, 3>& widths);
-    bool draw_table4Workforce(QPainter& painter, const QList<CText>& heading, const Column& companyCells,
-                              const Column& countCells, const Column& typeCells, const Column& timeCells,
-                              const Column& breakCells, const Column& hourCells);
-    // The heading cell of a section table at curY, after a new page when it does not
-    // fit; answers its height. curY stays at the heading's top and pageBreak is cleared.
-    int drawSectionHeading(QPainter& painter, const QList<CText>& heading);
-    struct RowColumn
-    {
-        int x = 0;
-        int width = 0;
-        int flags = 0;
-        bool givenFont = false; // measured in the contents font, drawn in the item's own
-        QList<CText> cell;
-        int bottom = 0;
-    };
-    int drawRowColumns(QPainter& painter, QVector<RowColumn>& row, const QVector<int>& rules);
-    void drawWorkforceRows(QPainter& painter, const std::array<const Column*, 6>& columns, int rowCount);
-    // The workforce and equipment sections of the current report with their headings.
-    void printWorkforce(QPainter& painter);
-    void printEquipment(QPainter& painter);
-    bool draw_table4Equipment(QPainter& painter, const QList<CText>& heading, const Column& equipmentCells,
-                              const Column& timeCells, const Column& noteCells);
-
     // ---- page-break checks (report/ckzprintoutreport_pagebreak.cpp) and table rows
     //      (report/ckzprintoutreport_rows.cpp) ----
     // Orphans: true when the cell or row would cross the page bottom before two of
@@ -279,6 +235,92 @@ public:
     // The measuring box of a paragraph at a width with the standard cell flags.
     QRect paragraphBox(QPainter& painter, int width, const QString& paragraph) const;
     // ---- end of page-break checks and table rows ----
+
+    // ---- one- and two-column section tables (report/ckzprintoutreport_tables.cpp) ----
+    // How the two columns share the width right of the heading column.
+    enum Alignment
+    {
+        EqualColumns = 0,
+        FitLeftColumn = 1,
+        FitRightColumn = 2
+    };
+    struct TwoColumns
+    {
+        int leftX = 0;
+        int leftWidth = 0;
+        int rightX = 0;
+        int rightWidth = 0;
+        int ruleX = 0; // the column rule, in the middle of the gap
+    };
+    // The width at which the cells of a two-column table are measured for fitting.
+    static int halfColumnWidth(int printWidth, int headingWidth, int gapWidth);
+    // Widest cells are those measured at halfColumnWidth.
+    static TwoColumns twoColumns(int printLeft, int printWidth, int headingWidth, int gapWidth,
+                                 int halfGapWidth, Alignment alignment, int widestLeft, int widestRight);
+    // A section of one cell per row, or of two cells side by side; 1 when it was
+    // laid out, 0 when it was skipped as empty.
+    int draw_table(QPainter& painter, const QList<CText>& heading, const QList<QList<CText>>& rows);
+    int draw_table(QPainter& painter, const QList<CText>& heading, const QList<QList<CText>>& left,
+                   const QList<QList<CText>>& right, Alignment alignment);
+    // ---- end of section tables ----
+
+    // ---- section tables of three to six columns ----
+    // A three-column section: the heading cell from title and extraHeading, the
+    // contents font lowered a point at a time down to 6 pt while the columns do not
+    // fit. Answers 0 nothing to print, 1 printed, 2 printed with a lowered font.
+    int drawTable4ThreeColumns(QPainter& painter, const QString& title, const QString& extraHeading,
+                               const Column& c1, const Column& c2, const Column& c3, double r1, double r2,
+                               double r3);
+    // The fallback of drawTable4ThreeColumns around any table: table() answers as
+    // the three-column draw_table; atLastSize() lays the section out when even the
+    // last size tried does not fit. The contents font is back at its entry size after.
+    int fitThreeColumns(const QString& title, const std::function<int()>& table,
+                        const std::function<void()>& atLastSize);
+    // The cells with every word wider than width broken into pieces that fit.
+    Column breakWideWords(QPainter& painter, const Column& column, int width) const;
+    QStringList wordPieces(QPainter& painter, const QString& word, int width) const;
+    // The three-column table (0 printed, -1 nothing to print, -2 columns do not fit).
+    int draw_table(QPainter& painter, const QList<CText>& heading, const Column& column1,
+                   const Column& column2, const Column& column3, double ratio1, double ratio2, double ratio3);
+    // The rows of a three-column table at the given widths, with heading and rules.
+    void drawThreeColumnRows(QPainter& painter, const QList<CText>& heading, const Column& column1,
+                             const Column& column2, const Column& column3, const std::array<int, 3>& widths);
+    // The four-column table; false when all four columns are empty and not shown.
+    bool draw_table(QPainter& painter, const QList<CText>& heading, const Column& column1,
+                    const Column& column2, const Column& column3, const Column& column4, Alignment alignment);
+    // The rows of a three- or four-column table: their count, the x of the column
+    // rules, and the checks and the drawing of row i.
+    struct SectionRows
+    {
+        int count = 0;
+        QVector<int> rules;
+        std::function<bool(int)> formFeedOrOrphans; // none for four columns
+        std::function<int(int)> widow;
+        std::function<int(int, int)> draw;
+    };
+    void drawSectionRows(QPainter& painter, const QList<CText>& heading, const SectionRows& rows);
+    bool draw_table4Workforce(QPainter& painter, const QList<CText>& heading, const Column& companyCells,
+                              const Column& countCells, const Column& typeCells, const Column& timeCells,
+                              const Column& breakCells, const Column& hourCells);
+    // The heading cell of a section table at curY, after a new page when it does not
+    // fit; answers its height. curY stays at the heading's top and pageBreak is cleared.
+    int drawSectionHeading(QPainter& painter, const QList<CText>& heading);
+    struct RowColumn
+    {
+        int x = 0;
+        int width = 0;
+        int flags = 0;
+        bool givenFont = false; // measured in the contents font, drawn in the item's own
+        QList<CText> cell;
+        int bottom = 0;
+    };
+    int drawRowColumns(QPainter& painter, QVector<RowColumn>& row, const QVector<int>& rules);
+    void drawWorkforceRows(QPainter& painter, const std::array<const Column*, 6>& columns, int rowCount);
+    // The workforce and equipment sections of the current report with their headings.
+    void printWorkforce(QPainter& painter);
+    void printEquipment(QPainter& painter);
+    bool draw_table4Equipment(QPainter& painter, const QList<CText>& heading, const Column& equipmentCells,
+                              const Column& timeCells, const Column& noteCells);
 
 private:
     int paragraphSlices(QPainter& painter, const QRect& box, const QString& text, int y);

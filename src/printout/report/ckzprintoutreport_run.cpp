@@ -12,18 +12,34 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <functional>
+
 namespace {
 constexpr int EntryPdfKind = 3;
 
 enum HeadingText
 {
+    WeatherHeading = 0,
+    AttendeesHeading = 6,
     WorkforceHeading = 7,
+    DelaysHeading = 11,
+    ObstructionsHeading = 12,
+    DeficienciesHeading = 15,
+    DocumentsHeading = 32,
+    TelephoneNoticesHeading = 48,
     PersonsText = 8,
     ManHoursText = 50,
     EquipmentHeading = 59,
     OperatingTotalText = 65,
     DowntimeTotalText = 66,
     ProgressHeading = 9,
+    AcceptancesHeading = 13,
+    DirectivesHeading = 18,
+    AuxiliaryServicesHeading = 19,
+    MeasuresHeading = 21,
+    MaterialsHeading = 25,
+    SpecimensHeading = 30,
+    ConcernsHeading = 49,
     TestsHeading = 22,
     InterventionsHeading = 23,
     IncidentsHeading = 24,
@@ -180,6 +196,27 @@ void CKzPrintoutReport::print_document(QPainter& painter)
         if (drawRichText(painter, heading(text), rows))
             printed = true;
     };
+    const auto oneColumn = [&](int text, void (CKzPrintoutReport::*reader)(int, QList<QList<CText>>&) const) {
+        QList<QList<CText>> rows;
+        (this->*reader)(id, rows);
+        if (draw_table(painter, heading(text), rows) != 0)
+            printed = true;
+    };
+    const auto twoColumns = [&](int text, const std::function<void(Column&, Column&)>& read,
+                                Alignment alignment) {
+        Column left;
+        Column right;
+        read(left, right);
+        if (draw_table(painter, heading(text), left, right, alignment) != 0)
+            printed = true;
+    };
+    // Sets printed itself.
+    const auto threeColumns = [&](int text, const std::function<void(Column&, Column&, Column&)>& read,
+                                  double r1, double r2, double r3) {
+        Column first, second, third;
+        read(first, second, third);
+        drawTable4ThreeColumns(painter, texts->text(text), QString(), first, second, third, r1, r2, r3);
+    };
     const auto separatorPoint = [&] {
         if (printed)
             draw_separator(painter);
@@ -187,36 +224,55 @@ void CKzPrintoutReport::print_document(QPainter& painter)
     };
 
     // Sections marked "not wired yet" print nothing so far.
-    // 1 weather: get_weather, one-column draw_table, not wired yet
+    oneColumn(WeatherHeading, &CKzPrintoutReport::get_weather); // 1
     separatorPoint();
-    // 2 attendees: get_attendee, two-column draw_table (EqualColumns), not wired yet
-    printWorkforce(painter); // 3
+    twoColumns(
+        AttendeesHeading, [&](Column& l, Column& r) { get_attendee(id, l, r); }, EqualColumns); // 2
+    printWorkforce(painter);                                                                    // 3
     separatorPoint();
     // 4 progress (its photo note comes with the photo reading)
     richText(ProgressHeading, &CKzPrintoutReport::get_progress);
     richText(IncidentsHeading, &CKzPrintoutReport::get_incidents); // 5
-    // 6 acceptances: get_acceptance, two-column draw_table (EqualColumns), not wired yet
+    twoColumns(
+        AcceptancesHeading, [&](Column& l, Column& r) { get_acceptance(id, l, r); }, EqualColumns); // 6
     separatorPoint();
-    // 7 deficiencies: get_defects, drawTable4ThreeColumns (0.2, 0.6, 0.2), not wired yet
-    // 8 delays: get_advantage, drawTable4ThreeColumns (0.2, 0.6, 0.2), not wired yet
-    // 9 obstructions: get_invalidities, drawTable4ThreeColumns (0.2, 0.6, 0.2), not wired yet
+    // 7 and 9 (their photo notes come with the photo reading)
+    threeColumns(
+        DeficienciesHeading, [&](Column& a, Column& b, Column& c) { get_defects(id, a, b, c); }, 0.2, 0.6,
+        0.2);
+    threeColumns(
+        DelaysHeading, [&](Column& a, Column& b, Column& c) { get_advantage(id, a, b, c); }, 0.2, 0.6,
+        0.2); // 8
+    threeColumns(
+        ObstructionsHeading, [&](Column& a, Column& b, Column& c) { get_invalidities(id, a, b, c); }, 0.2,
+        0.6, 0.2);
     separatorPoint();
-    // 10 construction measures: get_measures, two-column draw_table (FitRightColumn), not wired yet
-    // 11 directives: get_tasks type 1, two-column draw_table (EqualColumns), not wired yet
-    richText(InterventionsHeading, &CKzPrintoutReport::get_interventions); // 12
+    // 10 (its photo note comes with the photo reading)
+    twoColumns(
+        MeasuresHeading, [&](Column& l, Column& r) { get_measures(id, l, r); }, FitRightColumn);
+    twoColumns(
+        DirectivesHeading, [&](Column& l, Column& r) { get_tasks(id, 1, l, r); }, EqualColumns); // 11
+    richText(InterventionsHeading, &CKzPrintoutReport::get_interventions);                       // 12
     separatorPoint();
-    // 13 auxiliary services: get_tasks type 2, two-column draw_table (EqualColumns), not wired yet
-    // 14 concerns: get_concerns, two-column draw_table (FitLeftColumn), not wired yet
-    richText(TestsHeading, &CKzPrintoutReport::get_tests); // 15
-    // 16 telephone notices: get_printStatus4TelephoneNotice, get_telephone_notice,
-    //    drawTable4ThreeColumns (0.42, 0.42, 0.16), not wired yet
+    twoColumns(
+        AuxiliaryServicesHeading, [&](Column& l, Column& r) { get_tasks(id, 2, l, r); }, EqualColumns); // 13
+    twoColumns(
+        ConcernsHeading, [&](Column& l, Column& r) { get_concerns(id, l, r); }, FitLeftColumn); // 14
+    richText(TestsHeading, &CKzPrintoutReport::get_tests);                                      // 15
+    if (get_printStatus4TelephoneNotice(id))                                                    // 16
+        threeColumns(
+            TelephoneNoticesHeading,
+            [&](Column& a, Column& b, Column& c) { get_telephone_notice(id, a, b, c); }, 0.42, 0.42, 0.16);
     if (get_printStatus4Notice(id)) // 17
         richText(NoticeHeading, &CKzPrintoutReport::get_notice);
     separatorPoint();
-    // 18 construction materials: get_materials, one-column draw_table, not wired yet
-    // 19 test specimens: get_sample, one-column draw_table, not wired yet
+    // 18 (its photo note comes with the photo reading)
+    oneColumn(MaterialsHeading, &CKzPrintoutReport::get_materials);
+    oneColumn(SpecimensHeading, &CKzPrintoutReport::get_sample); // 19
     separatorPoint();
-    // 20 plans and documents: get_documents, drawTable4ThreeColumns (0.15, 0.15, 0.7), not wired yet
+    threeColumns(
+        DocumentsHeading, [&](Column& a, Column& b, Column& c) { get_documents(id, a, b, c); }, 0.15, 0.15,
+        0.7); // 20
     separatorPoint();
     printEquipment(painter); // 21
     // The five photo albums, not wired yet.

@@ -1,3 +1,4 @@
+#include "ckzcolumnwidths.h"
 #include "ckzprintoutreport.h"
 #include "kvzmessagebox.h"
 
@@ -9,6 +10,24 @@ constexpr int SmallestTriedSize = 6;
 constexpr int NotFitting = -2;
 constexpr int NothingToPrint = -1;
 } // namespace
+
+int CKzPrintoutReport::drawTable4ThreeColumns(QPainter& painter, const QString& title,
+                                              const QString& extraHeading, const Column& c1, const Column& c2,
+                                              const Column& c3, double r1, double r2, double r3)
+{
+    QList<CText> heading{CText(title)};
+    if (!extraHeading.isEmpty())
+        heading << CText(extraHeading, smallFont);
+    return fitThreeColumns(
+        title, [&] { return draw_table(painter, heading, c1, c2, c3, r1, r2, r3); },
+        [&] {
+            const int available = printWidth - headingWidth - 3 * gapWidth;
+            const std::array<int, 3> widths = CKzColumnWidths::ratioShares(available, {r1, r2, r3});
+            drawThreeColumnRows(painter, heading, breakWideWords(painter, c1, widths[0]),
+                                breakWideWords(painter, c2, widths[1]),
+                                breakWideWords(painter, c3, widths[2]), widths);
+        });
+}
 
 int CKzPrintoutReport::fitThreeColumns(const QString& title, const std::function<int()>& table,
                                        const std::function<void()>& atLastSize)

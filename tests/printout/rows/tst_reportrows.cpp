@@ -9,17 +9,22 @@ namespace {
 using Column = QStringList; // items of a cell: line counts of its paragraphs, "0" an empty paragraph
 using Columns = QList<Column>;
 
-// A paragraph of n lines: n short words wrapped at width 1.
+// A paragraph of n lines: n words, each wider than half of any column here.
 QString paragraph(int lines)
 {
-    return lines == 0 ? QString()
-                      : QStringList(QVector<QString>(lines, QStringLiteral("Xy")).toList()).join(' ');
+    return QStringList(QVector<QString>(lines, QString(60, QLatin1Char('W'))).toList())
+        .join(QLatin1Char(' '));
 }
 
+// "-" stands for an item of blanks.
 QList<CText> cellOf(const Column& items)
 {
     QList<CText> cell;
     for (const QString& item : items) {
+        if (item == QLatin1String("-")) {
+            cell << CText(QStringLiteral("  "));
+            continue;
+        }
         QStringList paragraphs;
         for (const QString& lines : item.split(QLatin1Char(',')))
             paragraphs << paragraph(lines.toInt());
@@ -96,6 +101,24 @@ QList<QList<CText>> cellsOf(const Columns& columns)
     return cells;
 }
 
+// One cell per row, each row a single item.
+QList<QList<CText>> rowsOf(const Column& rows)
+{
+    QList<QList<CText>> cells;
+    for (const QString& row : rows)
+        cells << cellOf({row});
+    return cells;
+}
+
+// A heading of n one-line items.
+QList<CText> headingOf(int lines)
+{
+    QList<CText> heading;
+    for (int i = 0; i < lines; ++i)
+        heading << CText(QStringLiteral("Xy"));
+    return heading;
+}
+
 int formFeed(Sheet& s, const QList<QList<CText>>& c)
 {
     const QFont& f = s.printout.contentsFont;
@@ -161,6 +184,16 @@ private slots:
     void drawRow_data();
     void drawRow();
     void columnRuleAtRowBreak();
+
+    void twoColumnWidths_data();
+    void twoColumnWidths();
+    void oneColumnTable_data();
+    void oneColumnTable();
+    void twoColumnTable_data();
+    void twoColumnTable();
+    void twoColumnRules();
+    void separator_data();
+    void separator();
 };
 
 void TestReportRows::initTestCase()
@@ -171,14 +204,19 @@ void TestReportRows::initTestCase()
     QVERIFY(entry > 0);
 }
 
-// The fixture's premise: a paragraph of n short words at width 1 measures n lines.
+// The fixture's premise: a paragraph of n words measures n lines at width 1 and
+// in the content column.
 void TestReportRows::paragraphLines()
 {
     Sheet s(entry, 10);
-    for (int n : {1, 3, 12, 25}) {
-        const QRect box = s.printout.cell_rect(s.painter, s.printout.contentsFont, 1, {CText(paragraph(n))});
-        QCOMPARE(box.height() / s.lh, n);
-        QVERIFY(box.height() < (n + 1) * s.lh);
+    const int content = s.printout.printWidth - s.printout.headingWidth - s.printout.gapWidth;
+    for (int width : {1, content}) {
+        for (int n : {1, 3, 12, 25}) {
+            const QRect box =
+                s.printout.cell_rect(s.painter, s.printout.contentsFont, width, {CText(paragraph(n))});
+            QCOMPARE(box.height() / s.lh, n);
+            QVERIFY(box.height() < (n + 1) * s.lh);
+        }
     }
 }
 
@@ -425,6 +463,189 @@ void TestReportRows::columnRuleAtRowBreak()
     QVERIFY(qGray(s.image.pixel(ruleX, s.top() + s.lh - 2)) > 128);
     QCOMPARE(s.printout.ruleTop, s.top());
     QCOMPARE(s.printout.ruleBottom, s.top());
+}
+
+void TestReportRows::twoColumnWidths_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("widest");
+    QTest::addColumn<QList<int>>("expected"); // left x, left width, right x, right width, rule x
+    QTest::newRow("equal") << 0 << 0 << QList<int>{430, 755, 1215, 755, 1200};
+    QTest::newRow("fit left 500") << 1 << 500 << QList<int>{430, 500, 960, 1040, 945};
+    QTest::newRow("fit left capped at half") << 1 << 900 << QList<int>{430, 770, 1230, 770, 1215};
+    QTest::newRow("fit right 300") << 2 << 300 << QList<int>{430, 1240, 1700, 300, 1685};
+    QTest::newRow("fit right capped at half") << 2 << 900 << QList<int>{430, 770, 1230, 770, 1215};
+    QTest::newRow("other value as equal") << 7 << 500 << QList<int>{430, 755, 1215, 755, 1200};
+}
+
+// Print width 2000, heading 400, gap 30, x from the print area's left edge.
+void TestReportRows::twoColumnWidths()
+{
+    QFETCH(int, alignment);
+    QFETCH(int, widest);
+    QFETCH(QList<int>, expected);
+    QCOMPARE(CKzPrintoutReport::halfColumnWidth(2000, 400, 30), 770);
+    const CKzPrintoutReport::TwoColumns c = CKzPrintoutReport::twoColumns(
+        0, 2000, 400, 30, 15, static_cast<CKzPrintoutReport::Alignment>(alignment), widest, widest);
+    QCOMPARE((QList<int>{c.leftX, c.leftWidth, c.rightX, c.rightWidth, c.ruleX}), expected);
+    if (alignment == 1 || alignment == 2)
+        QCOMPARE(c.rightX + c.rightWidth, 2000);
+}
+
+void TestReportRows::oneColumnTable_data()
+{
+    QTest::addColumn<int>("headingLines");
+    QTest::addColumn<Column>("rows");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<int>("startLine");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("endLine"); // -1: one line below the heading
+    QTest::newRow("orphan: the heading goes along") << 1 << Column{"1,5"} << 10 << 8 << false << 1 << 2 << 7;
+    QTest::newRow("later cell moves alone") << 1 << Column{"1", "1,5"} << 10 << 6 << false << 1 << 2 << 6;
+    QTest::newRow("5, 3, 1: three lines move") << 1 << Column{"5,3,1"} << 8 << 0 << false << 1 << 2 << 5;
+    QTest::newRow("tall heading") << 3 << Column{"1"} << 10 << 0 << false << 1 << 1 << -1;
+    QTest::newRow("empty, not shown") << 1 << Column{} << 10 << 2 << false << 0 << 1 << 2;
+    QTest::newRow("blank, not shown") << 1 << Column{"-"} << 10 << 2 << false << 0 << 1 << 2;
+    QTest::newRow("empty, shown") << 2 << Column{} << 10 << 0 << true << 1 << 1 << -1;
+    QTest::newRow("heading does not fit") << 2 << Column{} << 10 << 9 << true << 1 << 2 << -1;
+    QTest::newRow("taller than a page at the top") << 1 << Column{"25"} << 10 << 0 << false << 1 << 3 << 6;
+}
+
+void TestReportRows::oneColumnTable()
+{
+    QFETCH(int, headingLines);
+    QFETCH(Column, rows);
+    QFETCH(int, room);
+    QFETCH(int, startLine);
+    QFETCH(bool, shown);
+    QFETCH(int, result);
+    QFETCH(int, pages);
+    QFETCH(int, endLine);
+    Sheet s(entry, room);
+    s.printout.displayEmptyCategories = shown;
+    const QList<CText> heading = headingOf(headingLines);
+    const int headingHeight = s.printout.cell_rect(s.painter, s.printout.headingFont, 100, heading).height();
+    for (bool drawing : {false, true}) {
+        s.startPass(drawing);
+        s.printout.curY = s.top() + startLine * s.lh;
+        QCOMPARE(s.printout.draw_table(s.painter, heading, rowsOf(rows)), result);
+        QCOMPARE(s.printout.page, pages);
+        const int headingTop = pages == 1 ? s.top() + startLine * s.lh : s.top();
+        QCOMPARE(s.printout.curY,
+                 endLine < 0 ? headingTop + headingHeight - 1 + s.lh : s.top() + endLine * s.lh);
+    }
+}
+
+void TestReportRows::twoColumnTable_data()
+{
+    QTest::addColumn<int>("headingLines");
+    QTest::addColumn<Column>("left");
+    QTest::addColumn<Column>("right");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<int>("startLine");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("endLine"); // -1: one line below the heading
+    QTest::newRow("three rows against one")
+        << 1 << Column{"1", "1", "2"} << Column{"1"} << 20 << 0 << 1 << 1 << 7;
+    QTest::newRow("heading taller than the row")
+        << 3 << Column{"1"} << Column{"1"} << 20 << 0 << 1 << 1 << -1;
+    QTest::newRow("both empty") << 1 << Column{"-"} << Column{} << 20 << 3 << 0 << 1 << 3;
+    QTest::newRow("blank left: one column") << 1 << Column{"-", "-"} << Column{"2"} << 20 << 0 << 1 << 1 << 3;
+    QTest::newRow("first row moves with the heading")
+        << 1 << Column{"1,3"} << Column{"1"} << 10 << 8 << 1 << 2 << 5;
+    QTest::newRow("later row, form feed")
+        << 1 << Column{"1", "3"} << Column{"1", "1"} << 10 << 6 << 1 << 2 << 4;
+    QTest::newRow("later row split by draw_row")
+        << 1 << Column{"1", "2,4"} << Column{"1", "1"} << 10 << 4 << 1 << 2 << 5;
+    QTest::newRow("widow 0 moves the row")
+        << 1 << Column{"1", "2,1"} << Column{"1", "1"} << 10 << 6 << 1 << 2 << 4;
+    QTest::newRow("taller than a page at the top")
+        << 1 << Column{"25"} << Column{"1"} << 10 << 0 << 1 << 3 << 6;
+}
+
+void TestReportRows::twoColumnTable()
+{
+    QFETCH(int, headingLines);
+    QFETCH(Column, left);
+    QFETCH(Column, right);
+    QFETCH(int, room);
+    QFETCH(int, startLine);
+    QFETCH(int, result);
+    QFETCH(int, pages);
+    QFETCH(int, endLine);
+    Sheet s(entry, room);
+    const QList<CText> heading = headingOf(headingLines);
+    const int headingHeight = s.printout.cell_rect(s.painter, s.printout.headingFont, 100, heading).height();
+    for (bool drawing : {false, true}) {
+        s.startPass(drawing);
+        s.printout.curY = s.top() + startLine * s.lh;
+        QCOMPARE(s.printout.draw_table(s.painter, heading, rowsOf(left), rowsOf(right),
+                                       CKzPrintoutReport::EqualColumns),
+                 result);
+        QCOMPARE(s.printout.page, pages);
+        QCOMPARE(s.printout.curY,
+                 endLine < 0 ? s.top() + headingHeight - 1 + s.lh : s.top() + endLine * s.lh);
+    }
+}
+
+// Row rules between rows only, the column rule from the table's top to its last row.
+void TestReportRows::twoColumnRules()
+{
+    Sheet s(entry, 20);
+    s.printout.printer = new QPrinter(QPrinter::HighResolution); // the page that the rules' clip spans
+    s.startPass(true);
+    CKzPrintoutReport& p = s.printout;
+    p.draw_table(s.painter, headingOf(1), rowsOf({"1", "1", "1"}), rowsOf({"1"}),
+                 CKzPrintoutReport::EqualColumns);
+    const CKzPrintoutReport::TwoColumns c =
+        CKzPrintoutReport::twoColumns(p.marginLeft, p.printWidth, p.headingWidth, p.gapWidth, p.halfGapWidth,
+                                      CKzPrintoutReport::EqualColumns, 0, 0);
+    const auto dark = [&](int x, int y) { return qGray(s.image.pixel(x, y)) < 128; };
+    const int x = p.marginLeft + p.printWidth - 3;
+    for (int row = 1; row <= 3; ++row)
+        QCOMPARE(dark(x, s.top() + (2 * row - 1) * s.lh + p.halfLineHeight), row < 3);
+    QVERIFY(dark(c.ruleX, s.top() + 2));
+    QVERIFY(dark(c.ruleX, s.top() + 5 * s.lh - 2));
+    QVERIFY(!dark(c.ruleX, s.top() + 5 * s.lh + 2));
+    QVERIFY(!dark(p.marginLeft + p.headingWidth + p.gapWidth / 2, s.top() + s.lh + p.halfLineHeight));
+}
+
+void TestReportRows::separator_data()
+{
+    QTest::addColumn<bool>("drawing");
+    QTest::addColumn<int>("offset"); // curY - halfLineHeight relative to the content range
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("inside") << true << 0 << true;
+    QTest::newRow("on contentBottom") << true << 1 << true;
+    QTest::newRow("below contentBottom") << true << 2 << false;
+    QTest::newRow("above contentTop") << true << -1 << false;
+    QTest::newRow("counting pass") << false << 0 << false;
+}
+
+void TestReportRows::separator()
+{
+    QFETCH(bool, drawing);
+    QFETCH(int, offset);
+    QFETCH(bool, drawn);
+    Sheet s(entry, 10);
+    s.printout.printer = new QPrinter(QPrinter::HighResolution);
+    CKzPrintoutReport& p = s.printout;
+    p.drawingPass = drawing;
+    int y = p.contentTop + 20;
+    if (offset > 0)
+        y = p.contentBottom + offset - 1;
+    else if (offset < 0)
+        y = p.contentTop - 1;
+    p.curY = y + p.halfLineHeight;
+    p.draw_separator(s.painter);
+    QCOMPARE(p.curY, y + p.halfLineHeight);
+    bool dark = false;
+    for (int row = y - 1; row <= y + 1; ++row)
+        dark = dark || qGray(s.image.pixel(p.marginLeft + 10, row)) < 128;
+    QCOMPARE(dark, drawn);
 }
 
 KVZ_TEST_MAIN(TestReportRows)
