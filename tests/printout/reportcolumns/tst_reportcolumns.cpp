@@ -120,6 +120,7 @@ private slots:
     void emptySections();
     void workforceRowTallerThanAPage();
     void equipmentRowsMoveWhole();
+    void wholeReportToPdf();
 };
 
 void TestReportColumns::initTestCase()
@@ -488,6 +489,116 @@ void TestReportColumns::equipmentRowsMoveWhole()
         QCOMPARE(text.count(QStringLiteral("Ausfahrt 16:30")), rows);
         QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\bNotiz\\d+\\b"))), rows);
     }
+}
+
+// A report with rows in every table section of this file, printed to PDF.
+void TestReportColumns::wholeReportToPdf()
+{
+    const int id = diary->addReport();
+    QVERIFY(id > 0);
+    sql("UPDATE kvz SET display_empty_categories=1");
+    sql(QStringLiteral("UPDATE entry SET print_telephone_notice=1, print_notice=1 WHERE id=%1").arg(id));
+    sql("INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, city, "
+        "telephone, "
+        "telefax, mobile, email, pos) VALUES (70, 2, 'Rohbau', '', '', 'Bau GmbH', '', '', '', '', '', '', "
+        "'', "
+        "70)");
+    const auto progress = [&](int type, const QString& description, const QString& date, int pos) {
+        sql(QStringLiteral(
+                "INSERT INTO entry_progress (entry_id, type, description, company_id, date, roomname, "
+                "roombook_number, pos) VALUES (%1, %2, '%3', 70, '%4', '', '', %5)")
+                .arg(id)
+                .arg(type)
+                .arg(description, date)
+                .arg(pos));
+    };
+    progress(4, QStringLiteral("Riss im Putz"), QStringLiteral("2012-03-05"), 1);
+    const QString wide = QString(250, QLatin1Char('Q'));
+    for (int row = 1; row <= 3; ++row)
+        progress(4, QStringLiteral("Reihe%1 Anfang%1%2 Ende").arg(row).arg(wide), QString(), row + 1);
+    progress(1, QStringLiteral("Fenster verspätet"), QStringLiteral("2015-03-12"), 1);
+    progress(2, QStringLiteral("Gerüst fehlt"), QString(), 1);
+    sql(QStringLiteral(
+            "INSERT INTO entry_telephone_notice (entry_id, description, company_id, time, pos) VALUES "
+            "(%1, 'Anruf Statiker', 70, '14:05', 1)")
+            .arg(id));
+    sql(QStringLiteral(
+            "INSERT INTO entry_scheduleddelivery (entry_id, deliverynumber, deliveryindex, "
+            "deliverydate, company_id, comment, pos) VALUES (%1, 'P-7', 'b', '2015-03-02', 70, '', 1)")
+            .arg(id));
+    sql(QStringLiteral(
+            "INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, person_type, "
+            "pos) VALUES (900, %1, 70, 'Decke', 0, '', 1)")
+            .arg(id));
+    sql(QStringLiteral(
+            "INSERT INTO entry_time_recording (entry_id, workforce_id, person_count, person_type, "
+            "time_from, time_to, breaks, hours, pos) VALUES (%1, 900, 1, 'Maurer', '07:00', '15:00', "
+            "30, 7.5, 1)")
+            .arg(id));
+    sql(QStringLiteral(
+            "INSERT INTO entry_equipment (entry_id, equipment, operating_zone, company_id, entry_time, "
+            "exit_time, operating_time, downtime, downtime_reasons, comment, pos) VALUES (%1, "
+            "'Bagger', 'Baugrube', 70, '07:00', '16:30', 480, 60, 'Regen', '', 1)")
+            .arg(id));
+
+    const auto print = [&](const QString& name) {
+        const QString file = dir.filePath(name);
+        CKzPrintoutReport printout(nullptr, {id});
+        printout.print(CKzPrintout::Pdf, file, false, QString());
+        [&] { QCOMPARE(KvzTest::pdfPages(file), printout.pages); }();
+        // In drawing order, so that wrapped lines and broken words follow each other.
+        return KvzTest::runTool(QStringLiteral("pdftotext"),
+                                {QStringLiteral("-raw"), file, QStringLiteral("-")})
+            .simplified();
+    };
+    const QString text = print(QStringLiteral("bericht.pdf"));
+    int at = 0;
+    for (const char* heading : {"Wetter:",
+                                "Anwesende:",
+                                "Bau-Besetzung:",
+                                "Leistungsstand:",
+                                "Besondere Vorkommnisse:",
+                                "Abnahmen:",
+                                "Mängel:",
+                                "Verzüge:",
+                                "Behinderungen:",
+                                "Wichtige Baumaßnahmen:",
+                                "Weisungen:",
+                                "Eingriffe in Tragwerke:",
+                                "Zusatzleistungen:",
+                                "Bedenkenanmeldungen:",
+                                "Prüfungen / Messungen:",
+                                "Telefonnotizen:",
+                                "Sonstige Notizen:",
+                                "Baustoffe:",
+                                "Probekörper:",
+                                "Pläne und Dokumente:",
+                                "Geräte und Maschinen:"}) {
+        const int found = text.indexOf(QString::fromUtf8(heading), at);
+        QVERIFY2(found >= at, heading);
+        at = found + 1;
+    }
+    for (const char* line :
+         {"7,50 Mannstunden", "1 Person", "Maurer", "07:00-15:00 Uhr", "Beseitigung bis: 05.03.2012",
+          "Aufarbeitung bis: 12.03.2015", "Gerüst fehlt", "Anruf Statiker", "14:05 Uhr", "P-7 b", "Bagger",
+          "Baugrube", "8:00 Stunden", "1:00 Stunden", "7:00 Stunden"})
+        QVERIFY2(text.contains(QString::fromUtf8(line)), line);
+    // Every deficiency row prints, its overlong word broken into pieces and kept whole.
+    const QString joined = QString(text).remove(QLatin1Char(' '));
+    for (int row = 1; row <= 3; ++row) {
+        QVERIFY(text.contains(QStringLiteral("Reihe%1").arg(row)));
+        QVERIFY(joined.contains(QStringLiteral("Anfang%1%2Ende").arg(row).arg(wide)));
+    }
+    const QList<KVZMessageBox::Shown> shown = KVZMessageBox::shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().icon, QMessageBox::Critical);
+    QVERIFY(shown.first().text.startsWith(QStringLiteral("Der Bereich Mängel: konnte")));
+
+    sql(QStringLiteral("UPDATE entry SET print_telephone_notice=0 WHERE id=%1").arg(id));
+    const QString withoutNotices = print(QStringLiteral("ohne.pdf"));
+    QVERIFY(!withoutNotices.contains(QStringLiteral("Telefonnotizen:")));
+    QVERIFY(!withoutNotices.contains(QStringLiteral("Anruf Statiker")));
+    sql("UPDATE kvz SET display_empty_categories=0");
 }
 
 KVZ_TEST_MAIN(TestReportColumns)
