@@ -187,15 +187,9 @@ double drawBare(const QList<Section>& sections, const QFont& font, const QString
 int main(int argc, char* argv[])
 {
     const auto app = KvzBench::startApplication(argc, argv);
-    int pairs = 5;
-    int rowsPerSection = 105;
     const QStringList args = app->arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args.at(i) == QLatin1String("--pairs"))
-            pairs = args.at(i + 1).toInt();
-        else if (args.at(i) == QLatin1String("--rows"))
-            rowsPerSection = args.at(i + 1).toInt();
-    }
+    const int pairs = KvzBench::intOption(args, QStringLiteral("--pairs"), 5);
+    const int rowsPerSection = KvzBench::intOption(args, QStringLiteral("--rows"), 105);
     KVZFileDialogHelper::setTestMode(true);
     KVZDesktop::setRecording(true);
     QTemporaryDir dir;
