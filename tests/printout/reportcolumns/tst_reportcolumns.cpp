@@ -116,6 +116,10 @@ private slots:
     void fontFallback_data();
     void fontFallback();
 
+    void threeColumnTable_data();
+    void threeColumnTable();
+    void fourColumnTable_data();
+    void fourColumnTable();
     void emptySections_data();
     void emptySections();
     void workforceRowTallerThanAPage();
@@ -378,6 +382,92 @@ void TestReportColumns::fontFallback()
     }
     if (box)
         QVERIFY(!shown.first().hadParent);
+}
+
+void TestReportColumns::threeColumnTable_data()
+{
+    QTest::addColumn<QString>("filled"); // which columns hold text, "-" for none
+    QTest::addColumn<bool>("wideWord");  // column 2 holds a word as wide as the page
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("printed");
+    QTest::newRow("empty") << "-" << false << -1 << QStringList{};
+    QTest::newRow("second alone") << "2" << false << 0 << QStringList{"Kopf", "Mitte1"};
+    QTest::newRow("first and third") << "13" << false << 0 << QStringList{"Kopf", "Links1", "Rechts2"};
+    QTest::newRow("three") << "123" << false << 0 << QStringList{"Kopf", "Links1", "Mitte2", "Rechts2"};
+    QTest::newRow("too wide") << "123" << true << -2 << QStringList{};
+}
+
+void TestReportColumns::threeColumnTable()
+{
+    QFETCH(QString, filled);
+    QFETCH(bool, wideWord);
+    QFETCH(int, answer);
+    QFETCH(QStringList, printed);
+    const Column left = filled.contains('1') ? lines(QStringLiteral("Links"), 2) : Column();
+    Column middle = filled.contains('2') ? lines(QStringLiteral("Mitte"), 2) : Column();
+    if (wideWord)
+        middle << QList<CText>{CText(QString(400, QLatin1Char('W')))};
+    const Column right = filled.contains('3') ? lines(QStringLiteral("Rechts"), 2) : Column();
+    PdfRun run(entry, dir.filePath(QStringLiteral("drei.pdf")));
+    QVERIFY(run.ok);
+    int start = 0;
+    const QList<PdfRun::Pass> passes = run.run([&](CKzPrintoutReport& p, QPainter& painter) {
+        start = p.curY;
+        return p.draw_table(painter, {CText(QStringLiteral("Kopf"))}, left, middle, right, 0.2, 0.6, 0.2);
+    });
+    for (const PdfRun::Pass& pass : passes) {
+        QCOMPARE(pass.answer, answer);
+        QCOMPARE(pass.y == start, answer < 0);
+    }
+    if (answer == -2)
+        QVERIFY(!run.printout.pageBreak);
+    const QString text = KvzTest::pdfPageText(run.file, 0);
+    for (const QString& word : printed)
+        QVERIFY2(text.contains(word), qPrintable(word));
+    QCOMPARE(text.contains(QStringLiteral("Kopf")), !printed.isEmpty());
+}
+
+void TestReportColumns::fourColumnTable_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("showEmpty");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("heading");
+    QTest::newRow("empty") << 0 << false << false << false;
+    QTest::newRow("empty shown") << 0 << true << true << false;
+    QTest::newRow("rows over pages") << 80 << false << true << true;
+}
+
+void TestReportColumns::fourColumnTable()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, showEmpty);
+    QFETCH(bool, answer);
+    QFETCH(bool, heading);
+    const Column a = lines(QStringLiteral("Eins"), rows), b = lines(QStringLiteral("Zwei"), rows),
+                 c = lines(QStringLiteral("Drei"), rows), d = lines(QStringLiteral("Vier"), rows);
+    PdfRun run(entry, dir.filePath(QStringLiteral("vier.pdf")));
+    QVERIFY(run.ok);
+    run.printout.displayEmptyCategories = showEmpty;
+    int start = 0;
+    const QList<PdfRun::Pass> passes = run.run([&](CKzPrintoutReport& p, QPainter& painter) {
+        start = p.curY;
+        return int(p.draw_table(painter, {CText(QStringLiteral("Kopf"))}, a, b, c, d,
+                                CKzPrintoutReport::Alignment(3)));
+    });
+    QCOMPARE(passes.first().y, passes.last().y);
+    QCOMPARE(passes.first().pages, passes.last().pages);
+    QCOMPARE(KvzTest::pdfPages(run.file), passes.last().pages);
+    for (const PdfRun::Pass& pass : passes) {
+        QCOMPARE(bool(pass.answer), answer);
+        QCOMPARE(pass.y == start, rows == 0);
+    }
+    const QString text = KvzTest::pdfPageText(run.file, 0);
+    QCOMPARE(text.contains(QStringLiteral("Kopf")), heading);
+    for (int i = 1; i <= rows; ++i) {
+        for (const QString& prefix : {"Eins", "Zwei", "Drei", "Vier"})
+            QVERIFY(text.contains(QRegularExpression(QStringLiteral("\\b%1%2\\b").arg(prefix).arg(i))));
+    }
 }
 
 void TestReportColumns::emptySections_data()
