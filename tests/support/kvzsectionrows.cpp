@@ -32,6 +32,15 @@ void exec(const QString& sql)
     QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
 }
 
+void setEntry(int id, const QString& column, const QVariant& value)
+{
+    QSqlQuery query(*KVZDocument::database());
+    query.prepare(QStringLiteral("UPDATE entry SET %1=:v WHERE id=:id").arg(column));
+    query.bindValue(QStringLiteral(":v"), value);
+    query.bindValue(QStringLiteral(":id"), id);
+    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+}
+
 // The columns a table needs beside the ones a test sets.
 QVariantMap required(const QString& table)
 {

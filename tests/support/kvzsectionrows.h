@@ -8,6 +8,8 @@ namespace KvzTest {
 // Inserts one row with bound values.
 void insert(const QString& table, const QVariantMap& values);
 void exec(const QString& sql);
+// Sets one column of the report's entry row.
+void setEntry(int id, const QString& column, const QVariant& value);
 // The columns a section table needs beside the ones a test sets.
 QVariantMap required(const QString& table);
 // A section row of the report at the position, with the required columns filled.

@@ -6,6 +6,7 @@
 #include "kvzdialogs.h"
 #include "kvzdiaryfixture.h"
 #include "kvzmessagebox.h"
+#include "kvzsectionrows.h"
 #include "kvztestsupport.h"
 
 #include <QDir>
@@ -18,6 +19,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+using KvzTest::setEntry;
 
 namespace {
 using Rows = QList<QList<CText>>;
@@ -42,15 +45,6 @@ int pdfPages(const QString& file)
 QString pdfText(const QString& file)
 {
     return run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-}
-
-void setEntry(int id, const QString& column, const QVariant& value)
-{
-    QSqlQuery query(*KVZDocument::database());
-    query.prepare(QStringLiteral("UPDATE entry SET %1=:v WHERE id=:id").arg(column));
-    query.bindValue(QStringLiteral(":v"), value);
-    query.bindValue(QStringLiteral(":id"), id);
-    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
 }
 
 // Rich text as the report editor writes it: one paragraph per piece.
