@@ -4,6 +4,7 @@
 #include "kvzdiaryfixture.h"
 #include "kvzmessagebox.h"
 #include "kvzpdftools.h"
+#include "kvzsectionrows.h"
 #include "kvztestsupport.h"
 
 #include <QPainter>
@@ -18,12 +19,6 @@ using Widths3 = std::array<int, 3>;
 using Widths4 = std::array<int, 4>;
 using Widths6 = std::array<int, 6>;
 using Column = QList<QList<CText>>;
-
-void sql(const QString& statement)
-{
-    QSqlQuery query(*KVZDocument::database());
-    QVERIFY2(query.exec(statement), qPrintable(query.lastError().text() + " in " + statement));
-}
 
 // Single-line cells of numbered words: "<prefix>1" to "<prefix><count>".
 Column lines(const QString& prefix, int count)
@@ -586,15 +581,13 @@ void TestReportColumns::wholeReportToPdf()
 {
     const int id = diary->addReport();
     QVERIFY(id > 0);
-    sql("UPDATE kvz SET display_empty_categories=1");
-    sql(QStringLiteral("UPDATE entry SET print_telephone_notice=1, print_notice=1 WHERE id=%1").arg(id));
-    sql("INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, city, "
-        "telephone, "
-        "telefax, mobile, email, pos) VALUES (70, 2, 'Rohbau', '', '', 'Bau GmbH', '', '', '', '', '', '', "
-        "'', "
-        "70)");
+    KvzTest::exec("UPDATE kvz SET display_empty_categories=1");
+    KvzTest::exec(
+        QStringLiteral("UPDATE entry SET print_telephone_notice=1, print_notice=1 WHERE id=%1").arg(id));
+    KvzTest::insertCompany(70, QStringLiteral("Bau GmbH"), QStringLiteral("Huber"));
     const auto progress = [&](int type, const QString& description, const QString& date, int pos) {
-        sql(QStringLiteral(
+        KvzTest::exec(
+            QStringLiteral(
                 "INSERT INTO entry_progress (entry_id, type, description, company_id, date, roomname, "
                 "roombook_number, pos) VALUES (%1, %2, '%3', 70, '%4', '', '', %5)")
                 .arg(id)
@@ -608,24 +601,29 @@ void TestReportColumns::wholeReportToPdf()
         progress(4, QStringLiteral("Reihe%1 Anfang%1%2 Ende").arg(row).arg(wide), QString(), row + 1);
     progress(1, QStringLiteral("Fenster verspätet"), QStringLiteral("2015-03-12"), 1);
     progress(2, QStringLiteral("Gerüst fehlt"), QString(), 1);
-    sql(QStringLiteral(
+    KvzTest::exec(
+        QStringLiteral(
             "INSERT INTO entry_telephone_notice (entry_id, description, company_id, time, pos) VALUES "
             "(%1, 'Anruf Statiker', 70, '14:05', 1)")
             .arg(id));
-    sql(QStringLiteral(
+    KvzTest::exec(
+        QStringLiteral(
             "INSERT INTO entry_scheduleddelivery (entry_id, deliverynumber, deliveryindex, "
             "deliverydate, company_id, comment, pos) VALUES (%1, 'P-7', 'b', '2015-03-02', 70, '', 1)")
             .arg(id));
-    sql(QStringLiteral(
+    KvzTest::exec(
+        QStringLiteral(
             "INSERT INTO entry_workforce (id, entry_id, company_id, comment, person_count, person_type, "
             "pos) VALUES (900, %1, 70, 'Decke', 0, '', 1)")
             .arg(id));
-    sql(QStringLiteral(
+    KvzTest::exec(
+        QStringLiteral(
             "INSERT INTO entry_time_recording (entry_id, workforce_id, person_count, person_type, "
             "time_from, time_to, breaks, hours, pos) VALUES (%1, 900, 1, 'Maurer', '07:00', '15:00', "
             "30, 7.5, 1)")
             .arg(id));
-    sql(QStringLiteral(
+    KvzTest::exec(
+        QStringLiteral(
             "INSERT INTO entry_equipment (entry_id, equipment, operating_zone, company_id, entry_time, "
             "exit_time, operating_time, downtime, downtime_reasons, comment, pos) VALUES (%1, "
             "'Bagger', 'Baugrube', 70, '07:00', '16:30', 480, 60, 'Regen', '', 1)")
@@ -684,11 +682,11 @@ void TestReportColumns::wholeReportToPdf()
     QCOMPARE(shown.first().icon, QMessageBox::Critical);
     QVERIFY(shown.first().text.startsWith(QStringLiteral("Der Bereich Mängel: konnte")));
 
-    sql(QStringLiteral("UPDATE entry SET print_telephone_notice=0 WHERE id=%1").arg(id));
+    KvzTest::exec(QStringLiteral("UPDATE entry SET print_telephone_notice=0 WHERE id=%1").arg(id));
     const QString withoutNotices = print(QStringLiteral("ohne.pdf"));
     QVERIFY(!withoutNotices.contains(QStringLiteral("Telefonnotizen:")));
     QVERIFY(!withoutNotices.contains(QStringLiteral("Anruf Statiker")));
-    sql("UPDATE kvz SET display_empty_categories=0");
+    KvzTest::exec("UPDATE kvz SET display_empty_categories=0");
 }
 
 KVZ_TEST_MAIN(TestReportColumns)
