@@ -98,15 +98,9 @@ double drawBare(const QVector<QVector<QString>>& rows, const TableRun& table, co
 int main(int argc, char* argv[])
 {
     const auto app = KvzBench::startApplication(argc, argv);
-    int pairs = 5;
-    int rowCount = 5000;
     const QStringList args = app->arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args.at(i) == QLatin1String("--pairs"))
-            pairs = args.at(i + 1).toInt();
-        else if (args.at(i) == QLatin1String("--rows"))
-            rowCount = args.at(i + 1).toInt();
-    }
+    const int pairs = KvzBench::intOption(args, QStringLiteral("--pairs"), 5);
+    const int rowCount = KvzBench::intOption(args, QStringLiteral("--rows"), 5000);
     KVZFileDialogHelper::setTestMode(true);
     KVZDesktop::setRecording(true);
     QTemporaryDir dir;

@@ -136,6 +136,12 @@ QString loadAverage()
     return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
 }
 
+int intOption(const QStringList& args, const QString& name, int fallback)
+{
+    const int at = args.indexOf(name);
+    return at > 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : fallback;
+}
+
 double timeMs(const std::function<void()>& step)
 {
     QElapsedTimer timer;

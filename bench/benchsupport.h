@@ -36,6 +36,10 @@ bool syncFolder(const QString& folder);
 // Drops the file's clean pages from the page cache (posix_fadvise DONTNEED).
 void dropCache(const QString& path);
 
+// "--name N" options of a printing benchmark: the value of each name given, the
+// default of the others.
+int intOption(const QStringList& args, const QString& name, int fallback);
+
 // The first three fields of /proc/loadavg.
 QString loadAverage();
 

@@ -14,6 +14,9 @@
 #include <QSize>
 #include <QVector>
 
+#include <array>
+#include <functional>
+
 class QPainter;
 
 // The printout of one or more daily reports: every report is laid out twice, once
@@ -287,6 +290,64 @@ public:
     int draw_table(QPainter& painter, const QList<CText>& heading, const QList<QList<CText>>& left,
                    const QList<QList<CText>>& right, Alignment alignment);
     // ---- end of section tables ----
+
+    // ---- section tables of three to six columns ----
+    // A three-column section: the heading cell from title and extraHeading, the
+    // contents font lowered a point at a time down to 6 pt while the columns do not
+    // fit. Answers 0 nothing to print, 1 printed, 2 printed with a lowered font.
+    int drawTable4ThreeColumns(QPainter& painter, const QString& title, const QString& extraHeading,
+                               const Column& c1, const Column& c2, const Column& c3, double r1, double r2,
+                               double r3);
+    // The fallback of drawTable4ThreeColumns around any table: table() answers as
+    // the three-column draw_table; atLastSize() lays the section out when even the
+    // last size tried does not fit. The contents font is back at its entry size after.
+    int fitThreeColumns(const QString& title, const std::function<int()>& table,
+                        const std::function<void()>& atLastSize);
+    // The cells with every word wider than width broken into pieces that fit.
+    Column breakWideWords(QPainter& painter, const Column& column, int width) const;
+    QStringList wordPieces(QPainter& painter, const QString& word, int width) const;
+    // The three-column table (0 printed, -1 nothing to print, -2 columns do not fit).
+    int draw_table(QPainter& painter, const QList<CText>& heading, const Column& column1,
+                   const Column& column2, const Column& column3, double ratio1, double ratio2, double ratio3);
+    // The rows of a three-column table at the given widths, with heading and rules.
+    void drawThreeColumnRows(QPainter& painter, const QList<CText>& heading, const Column& column1,
+                             const Column& column2, const Column& column3, const std::array<int, 3>& widths);
+    // The four-column table; false when all four columns are empty and not shown.
+    bool draw_table(QPainter& painter, const QList<CText>& heading, const Column& column1,
+                    const Column& column2, const Column& column3, const Column& column4, Alignment alignment);
+    // The rows of a three- or four-column table: their count, the x of the column
+    // rules, and the checks and the drawing of row i.
+    struct SectionRows
+    {
+        int count = 0;
+        QVector<int> rules;
+        std::function<bool(int)> formFeedOrOrphans; // none for four columns
+        std::function<int(int)> widow;
+        std::function<int(int, int)> draw;
+    };
+    void drawSectionRows(QPainter& painter, const QList<CText>& heading, const SectionRows& rows);
+    bool draw_table4Workforce(QPainter& painter, const QList<CText>& heading, const Column& companyCells,
+                              const Column& countCells, const Column& typeCells, const Column& timeCells,
+                              const Column& breakCells, const Column& hourCells);
+    // The heading cell of a section table at curY, after a new page when it does not
+    // fit; answers its height. curY stays at the heading's top and pageBreak is cleared.
+    int drawSectionHeading(QPainter& painter, const QList<CText>& heading);
+    struct RowColumn
+    {
+        int x = 0;
+        int width = 0;
+        int flags = 0;
+        bool givenFont = false; // measured in the contents font, drawn in the item's own
+        QList<CText> cell;
+        int bottom = 0;
+    };
+    int drawRowColumns(QPainter& painter, QVector<RowColumn>& row, const QVector<int>& rules);
+    void drawWorkforceRows(QPainter& painter, const std::array<const Column*, 6>& columns, int rowCount);
+    // The workforce and equipment sections of the current report with their headings.
+    void printWorkforce(QPainter& painter);
+    void printEquipment(QPainter& painter);
+    bool draw_table4Equipment(QPainter& painter, const QList<CText>& heading, const Column& equipmentCells,
+                              const Column& timeCells, const Column& noteCells);
 
 private:
     int paragraphSlices(QPainter& painter, const QRect& box, const QString& text, int y);

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 
@@ -21,6 +22,17 @@ enum HeadingText
 {
     WeatherHeading = 0,
     AttendeesHeading = 6,
+    WorkforceHeading = 7,
+    DelaysHeading = 11,
+    ObstructionsHeading = 12,
+    DeficienciesHeading = 15,
+    DocumentsHeading = 32,
+    TelephoneNoticesHeading = 48,
+    PersonsText = 8,
+    ManHoursText = 50,
+    EquipmentHeading = 59,
+    OperatingTotalText = 65,
+    DowntimeTotalText = 66,
     ProgressHeading = 9,
     AcceptancesHeading = 13,
     DirectivesHeading = 18,
@@ -210,27 +222,40 @@ void CKzPrintoutReport::print_document(QPainter& painter)
         if (draw_table(painter, heading(text, photoType), left, right, alignment) != 0)
             printed = true;
     };
+    // Sets printed itself.
+    const auto threeColumns = [&](int text, const std::function<void(Column&, Column&, Column&)>& read,
+                                  double r1, double r2, double r3, int photoType = 0) {
+        Column first, second, third;
+        read(first, second, third);
+        const QString note = photoType > 0 ? getImagesCountText(photos[photoType - 1], photoType) : QString();
+        drawTable4ThreeColumns(painter, texts->text(text), note, first, second, third, r1, r2, r3);
+    };
     const auto separatorPoint = [&] {
         if (printed)
             draw_separator(painter);
         printed = false;
     };
 
-    // Sections marked "not wired yet" print nothing so far.
     oneColumn(WeatherHeading, &CKzPrintoutReport::get_weather); // 1
     separatorPoint();
     twoColumns(
         AttendeesHeading, [&](Column& l, Column& r) { get_attendee(id, l, r); }, EqualColumns); // 2
-    // 3 workforce: get_workforce, draw_table4Workforce, not wired yet
+    printWorkforce(painter);                                                                    // 3
     separatorPoint();
     richText(ProgressHeading, &CKzPrintoutReport::get_progress, KVZSections::PhotoProgress); // 4
     richText(IncidentsHeading, &CKzPrintoutReport::get_incidents);                           // 5
     twoColumns(
         AcceptancesHeading, [&](Column& l, Column& r) { get_acceptance(id, l, r); }, EqualColumns); // 6
     separatorPoint();
-    // 7 deficiencies: get_defects, drawTable4ThreeColumns (0.2, 0.6, 0.2), not wired yet
-    // 8 delays: get_advantage, drawTable4ThreeColumns (0.2, 0.6, 0.2), not wired yet
-    // 9 obstructions: get_invalidities, drawTable4ThreeColumns (0.2, 0.6, 0.2), not wired yet
+    threeColumns(
+        DeficienciesHeading, [&](Column& a, Column& b, Column& c) { get_defects(id, a, b, c); }, 0.2, 0.6,
+        0.2, KVZSections::PhotoDeficiency); // 7
+    threeColumns(
+        DelaysHeading, [&](Column& a, Column& b, Column& c) { get_advantage(id, a, b, c); }, 0.2, 0.6,
+        0.2); // 8
+    threeColumns(
+        ObstructionsHeading, [&](Column& a, Column& b, Column& c) { get_invalidities(id, a, b, c); }, 0.2,
+        0.6, 0.2, KVZSections::PhotoObstruction); // 9
     separatorPoint();
     twoColumns(
         MeasuresHeading, [&](Column& l, Column& r) { get_measures(id, l, r); }, FitRightColumn,
@@ -244,19 +269,62 @@ void CKzPrintoutReport::print_document(QPainter& painter)
     twoColumns(
         ConcernsHeading, [&](Column& l, Column& r) { get_concerns(id, l, r); }, FitLeftColumn); // 14
     richText(TestsHeading, &CKzPrintoutReport::get_tests);                                      // 15
-    // 16 telephone notices: get_printStatus4TelephoneNotice, get_telephone_notice,
-    //    drawTable4ThreeColumns (0.42, 0.42, 0.16), not wired yet
+    if (get_printStatus4TelephoneNotice(id))                                                    // 16
+        threeColumns(
+            TelephoneNoticesHeading,
+            [&](Column& a, Column& b, Column& c) { get_telephone_notice(id, a, b, c); }, 0.42, 0.42, 0.16);
     if (get_printStatus4Notice(id)) // 17
         richText(NoticeHeading, &CKzPrintoutReport::get_notice);
     separatorPoint();
     oneColumn(MaterialsHeading, &CKzPrintoutReport::get_materials, KVZSections::PhotoConstructionMaterial); // 18
     oneColumn(SpecimensHeading, &CKzPrintoutReport::get_sample); // 19
     separatorPoint();
-    // 20 plans and documents: get_documents, drawTable4ThreeColumns (0.15, 0.15, 0.7), not wired yet
+    threeColumns(
+        DocumentsHeading, [&](Column& a, Column& b, Column& c) { get_documents(id, a, b, c); }, 0.15, 0.15,
+        0.7); // 20
     separatorPoint();
-    // 21 equipment: get_equipment, draw_table4Equipment, not wired yet
+    printEquipment(painter); // 21
     drawAlbums(painter, photos);
 
     if (drawingPass)
         after_print_page(painter);
+}
+
+void CKzPrintoutReport::printWorkforce(QPainter& painter)
+{
+    Column companies, counts, types, times, breaks, hours;
+    double manHours = 0.0;
+    const int persons =
+        get_workforce(currentEntryId, companies, counts, types, times, breaks, hours, manHours);
+    CKzTexts* texts = CKzTexts::self();
+    QList<CText> heading{CText(texts->text(WorkforceHeading))};
+    if (persons > 0)
+        heading << CText(texts->text(PersonsText).arg(persons), smallFont);
+    if (manHours > 0.0)
+        heading << CText(texts->text(ManHoursText).arg(QLocale().toString(manHours, 'f', 2)), smallFont);
+    if (draw_table4Workforce(painter, heading, companies, counts, types, times, breaks, hours))
+        printed = true;
+}
+
+void CKzPrintoutReport::printEquipment(QPainter& painter)
+{
+    Column equipment, times, remarks;
+    int operatingMinutes = 0;
+    int downtimeMinutes = 0;
+    get_equipment(currentEntryId, equipment, times, remarks, operatingMinutes, downtimeMinutes);
+    CKzTexts* texts = CKzTexts::self();
+    QList<CText> heading{CText(texts->text(EquipmentHeading))};
+    const QString hours = tr("Stunden");
+    QString totals;
+    if (operatingMinutes > 0)
+        totals = texts->text(OperatingTotalText) + durationText(operatingMinutes) + QLatin1Char(' ') + hours;
+    if (downtimeMinutes > 0) {
+        if (!totals.isEmpty())
+            totals += QLatin1Char('\n');
+        totals += texts->text(DowntimeTotalText) + durationText(downtimeMinutes) + QLatin1Char(' ') + hours;
+    }
+    if (!totals.isEmpty())
+        heading << CText(totals, smallFont);
+    if (draw_table4Equipment(painter, heading, equipment, times, remarks))
+        printed = true;
 }

@@ -180,7 +180,8 @@ private slots:
             (QList<int>{2, 4, 5, 6, 7}));
         QVERIFY(!pages.at(2).contains(albumTitle(1)));
         QVERIFY(!pages.at(7).contains(albumTitle(5)));
-        QVERIFY(pages.at(0).contains(QStringLiteral("(siehe 3 Fotos)")));
+        // The progress and the deficiency headings note their photos.
+        QCOMPARE(pages.at(0).count(QStringLiteral("(siehe 3 Fotos)")), 2);
 
         // Places follow pos; photos without an image or of another type are not counted.
         QCOMPARE(pagesOf(firstReport, {"Bild 1 von 3 von Leistungsstand", "Bild 2 von 3 von Leistungsstand",
