@@ -2,6 +2,7 @@
 
 #include "kvzallentrytablemodel.h"
 #include "kvzdataprotectionnotice.h"
+#include "kvzdocumentcreate.h"
 #include "kvzdocumentmodels.h"
 #include "kvzdocumentopen.h"
 #include "kvzdocumentsave.h"
@@ -312,6 +313,13 @@ void KVZDocument::setFileVersion(const QString& version)
 void KVZDocument::getFileVersion()
 {
     documentFileVersion = KVZDocumentModels(*this).readFileVersion();
+}
+
+// ---- create (KVZDocumentCreate) ----
+
+bool KVZDocument::createDocument(bool hideSyncButton)
+{
+    return KVZDocumentCreate(*this).create(hideSyncButton);
 }
 
 // ---- save and close (KVZDocumentSave) ----

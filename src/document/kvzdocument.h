@@ -296,7 +296,7 @@ public:
     static QString compactionResultText(qint64 bytesBefore, qint64 bytesAfter);
     QString documentsDbSettlePendingPath;
 
-    // ---- create, save, settings backup, close (kvzdocument_create.cpp, KVZDocumentSave) ----
+    // ---- create (KVZDocumentCreate), save, settings backup, close (KVZDocumentSave) ----
     bool createDocument(bool hideSyncButton);
     int saveDocument(const QString& newPath);
     void reopenWorkingCopyAfterError();
@@ -356,6 +356,7 @@ public:
     bool documentsDbModified = false;
 
 protected:
+    friend class KVZDocumentCreate;
     friend class KVZDocumentSave;
     friend class KVZDocumentOpen;
 
