@@ -7,10 +7,12 @@
 #include "kvzdocumentopen.h"
 #include "kvzdocumentsave.h"
 #include "kvzdocumentsdb.h"
+#include "kvzidgenerator.h"
 #include "kvzmetasettings.h"
 #include "kvzreportnumbers.h"
 #include "kvzreportoperations.h"
 #include "kvzsettingsbackup.h"
+#include "kvzsqltablemodel.h"
 
 #include <QDebug>
 #include <QDir>
@@ -188,6 +190,14 @@ QStringList KVZDocument::schemaStatements()
             statements << part.trimmed();
     }
     return statements;
+}
+
+// ---- row ids (KVZIdGenerator) ----
+
+void KVZDocument::sqlTableIdGenerator(int row, QSqlRecord& record)
+{
+    Q_UNUSED(row)
+    KVZIdGenerator(*this).giveId(qobject_cast<KVZSqlTableModel*>(sender()), record);
 }
 
 // ---- models (KVZDocumentModels) ----

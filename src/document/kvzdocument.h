@@ -85,7 +85,7 @@ public:
     // Schema of a new diary: the statements of the schema resource.
     static QStringList schemaStatements();
 
-    // ---- id generator (kvzdocument_idgenerator.cpp) ----
+    // ---- row ids (KVZIdGenerator) ----
 public slots:
     void sqlTableIdGenerator(int row, QSqlRecord& record);
 

@@ -1,25 +1,33 @@
+#include "kvzidgenerator.h"
+
 #include "kvzdocument.h"
 #include "kvzsqltablemodel.h"
 
-#include <QSqlField>
 #include <QSqlQuery>
 
-// Gives a new row its id from the per-table counter in id_generator, before any
-// value of the row is set. The counter is committed at once (or with the outer
-// document transaction), so an id is never handed out twice.
-void KVZDocument::sqlTableIdGenerator(int row, QSqlRecord& record)
+KVZIdGenerator::KVZIdGenerator(KVZDocument& doc) : doc(doc) {}
+
+// The id is given before any value of the row is set. The counter is committed
+// at once (or with the outer document transaction), so an id is never handed
+// out twice.
+void KVZIdGenerator::giveId(const KVZSqlTableModel* model, QSqlRecord& record)
 {
-    Q_UNUSED(row)
-    auto* model = qobject_cast<KVZSqlTableModel*>(sender());
     if (!model)
         return;
     const QVariant current = record.value(QStringLiteral("id"));
     if (!current.isNull() && current.toInt() != 0)
         return;
 
-    const QString table = model->tableName();
+    const int newId = nextId(model->tableName());
+    record.setGenerated(QStringLiteral("id"), true);
+    record.setValue(QStringLiteral("id"), newId);
+}
+
+int KVZIdGenerator::nextId(const QString& table)
+{
+    QSqlDatabase& db = *KVZDocument::database();
     int newId = 1;
-    beginTransaction();
+    doc.beginTransaction();
     {
         QSqlQuery query(db);
         query.prepare(QStringLiteral("SELECT id_table, id_counter FROM id_generator WHERE id_table = :tablename"));
@@ -38,8 +46,6 @@ void KVZDocument::sqlTableIdGenerator(int row, QSqlRecord& record)
             insert.exec();
         }
     }
-    endTransaction();
-
-    record.setGenerated(QStringLiteral("id"), true);
-    record.setValue(QStringLiteral("id"), newId);
+    doc.endTransaction();
+    return newId;
 }
