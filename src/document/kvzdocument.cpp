@@ -9,8 +9,10 @@
 #include "kvzdocumentsdb.h"
 #include "kvzidgenerator.h"
 #include "kvzmetasettings.h"
+#include "kvznewrows.h"
 #include "kvzreportnumbers.h"
 #include "kvzreportoperations.h"
+#include "kvzrichtext.h"
 #include "kvzsettingsbackup.h"
 #include "kvzsqltablemodel.h"
 
@@ -523,6 +525,138 @@ void KVZDocument::showDataProtectionMessage()
 bool KVZDocument::saveSettings()
 {
     return KVZSettingsBackup::save();
+}
+
+// ---- new rows (KVZNewRows) ----
+
+QString KVZDocument::plainText2RichText(const QString& text)
+{
+    return KVZRichText::fromPlainText(text);
+}
+
+int KVZDocument::appendEntry()
+{
+    return KVZNewRows(*this).report();
+}
+
+int KVZDocument::appendEntryAttendee(int entryId)
+{
+    return KVZNewRows(*this).attendee(entryId);
+}
+
+int KVZDocument::appendEntryWorkforce(int entryId)
+{
+    return KVZNewRows(*this).workforce(entryId);
+}
+
+int KVZDocument::appendEntryTimeRecording(int entryId, int workforceId)
+{
+    return KVZNewRows(*this).timeRecording(entryId, workforceId);
+}
+
+int KVZDocument::appendEntryDelay(int entryId)
+{
+    return KVZNewRows(*this).progress(SectionDelay, entryId);
+}
+
+int KVZDocument::appendEntryObstruction(int entryId)
+{
+    return KVZNewRows(*this).progress(SectionObstruction, entryId);
+}
+
+int KVZDocument::appendEntryDfcy(int entryId)
+{
+    return KVZNewRows(*this).progress(SectionDfcy, entryId);
+}
+
+int KVZDocument::appendEntryAcceptance(int entryId)
+{
+    return KVZNewRows(*this).acceptance(entryId);
+}
+
+int KVZDocument::appendEntryPhoto1(int entryId, const QDate& date, const QString& caption, int imageId)
+{
+    return KVZNewRows(*this).photo(SectionPhoto1, entryId, date, caption, imageId);
+}
+
+int KVZDocument::appendEntryPhoto2(int entryId, const QDate& date, const QString& caption, int imageId)
+{
+    return KVZNewRows(*this).photo(SectionPhoto2, entryId, date, caption, imageId);
+}
+
+int KVZDocument::appendEntryPhoto3(int entryId, const QDate& date, const QString& caption, int imageId)
+{
+    return KVZNewRows(*this).photo(SectionPhoto3, entryId, date, caption, imageId);
+}
+
+int KVZDocument::appendEntryPhoto4(int entryId, const QDate& date, const QString& caption, int imageId)
+{
+    return KVZNewRows(*this).photo(SectionPhoto4, entryId, date, caption, imageId);
+}
+
+int KVZDocument::appendEntryPhoto5(int entryId, const QDate& date, const QString& caption, int imageId)
+{
+    return KVZNewRows(*this).photo(SectionPhoto5, entryId, date, caption, imageId);
+}
+
+int KVZDocument::appendEntryDirective(int entryId)
+{
+    return KVZNewRows(*this).task(SectionDirective, entryId);
+}
+
+int KVZDocument::appendEntryAuxiliaryservice(int entryId)
+{
+    return KVZNewRows(*this).task(SectionAuxiliaryservice, entryId);
+}
+
+int KVZDocument::appendEntryConstructionmeasure(int entryId)
+{
+    return KVZNewRows(*this).constructionMeasure(entryId);
+}
+
+int KVZDocument::appendEntryConstructionmaterial(int entryId)
+{
+    return KVZNewRows(*this).constructionMaterial(entryId);
+}
+
+int KVZDocument::appendEntryScheduleddelivery(int entryId)
+{
+    return KVZNewRows(*this).scheduledDelivery(entryId);
+}
+
+int KVZDocument::appendEntryTelephoneNotice(int entryId)
+{
+    return KVZNewRows(*this).telephoneNotice(entryId);
+}
+
+int KVZDocument::appendEntryConcern(int entryId)
+{
+    return KVZNewRows(*this).concern(entryId);
+}
+
+int KVZDocument::appendEntryEquipment(int entryId)
+{
+    return KVZNewRows(*this).equipment(entryId);
+}
+
+int KVZDocument::appendCompany1(const QString& type)
+{
+    return KVZNewRows(*this).company(1, type);
+}
+
+int KVZDocument::appendCompany2()
+{
+    return KVZNewRows(*this).company(2, QString());
+}
+
+int KVZDocument::appendAddresslist()
+{
+    return KVZNewRows(*this).addresslist();
+}
+
+int KVZDocument::appendAddresslistItem(int addresslistId, bool active, bool bcc)
+{
+    return KVZNewRows(*this).addresslistItem(addresslistId, active, bcc);
 }
 
 // ---- whole-report operations ----

@@ -181,7 +181,7 @@ public:
     void entryNumbersAddDigit(int digits);
     bool checkDocument4UserId();
 
-    // ---- reports, section rows, companies and address lists (kvzdocument_entries.cpp) ----
+    // ---- new reports, section rows, companies and address lists (KVZNewRows) ----
     static QString plainText2RichText(const QString& text);
 
     int appendEntry();
