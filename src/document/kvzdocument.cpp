@@ -3,11 +3,13 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzdataprotectionnotice.h"
 #include "kvzdocumentcreate.h"
+#include "kvzdocumentimages.h"
 #include "kvzdocumentmodels.h"
 #include "kvzdocumentopen.h"
 #include "kvzdocumentsave.h"
 #include "kvzdocumentsdb.h"
 #include "kvzidgenerator.h"
+#include "kvzimagestore.h"
 #include "kvzmetasettings.h"
 #include "kvznewrows.h"
 #include "kvzreportnumbers.h"
@@ -438,6 +440,118 @@ void KVZDocument::entryNumbersAddDigit(int digits)
 bool KVZDocument::checkDocument4UserId()
 {
     return reportNumbers().anyUserId();
+}
+
+// ---- images and dictations (KVZImageStore, KVZDocumentImages) ----
+
+int KVZDocument::createImage(const QString& path)
+{
+    return KVZDocumentImages(*this).create(path);
+}
+
+int KVZDocument::createImage(const QPixmap& pixmap)
+{
+    return KVZImageStore(db).insert(pixmap.toImage());
+}
+
+int KVZDocument::exchangeImage(int id, const QPixmap& pixmap, bool scale)
+{
+    return KVZImageStore(db).exchange(id, pixmap, scale);
+}
+
+QList<int> KVZDocument::getImageIds()
+{
+    return KVZImageStore(db).ids();
+}
+
+bool KVZDocument::getImageMetadata(int id, QMap<QString, QVariant>& map)
+{
+    return KVZImageStore(db).metadata(id, map);
+}
+
+int KVZDocument::countImageAccess(int id)
+{
+    return KVZImageStore(db).useCount(id);
+}
+
+QByteArray KVZDocument::getImageData(int id)
+{
+    return KVZImageStore(db).data(id, false);
+}
+
+QByteArray KVZDocument::getImageThumbnailData(int id)
+{
+    return KVZImageStore(db).data(id, true);
+}
+
+QPixmap KVZDocument::getImagePixmap(int id)
+{
+    return KVZImageStore(db).pixmap(id, false);
+}
+
+QPixmap KVZDocument::getImageThumbnailPixmap(int id)
+{
+    return KVZImageStore(db).pixmap(id, true);
+}
+
+int KVZDocument::exportImage(int id, const QString& path)
+{
+    return KVZImageStore(db).exportTo(id, path);
+}
+
+QString KVZDocument::getImageTempPath(int id)
+{
+    return KVZDocumentImages(*this).tempFile(id, false);
+}
+
+QString KVZDocument::getImageThumbnailTempPath(int id)
+{
+    return KVZDocumentImages(*this).tempFile(id, true);
+}
+
+QString KVZDocument::getImageTempPath4Upload(int id)
+{
+    return KVZDocumentImages(*this).recordUpload(id, false);
+}
+
+QString KVZDocument::getImageThumbnailTempPath4Upload(int id)
+{
+    return KVZDocumentImages(*this).recordUpload(id, true);
+}
+
+QList<QString> KVZDocument::getListOfUploadImages() const
+{
+    return KVZDocumentImages::uploads(*this);
+}
+
+void KVZDocument::clearListOfUploadImages()
+{
+    KVZDocumentImages(*this).clearUploads();
+}
+
+bool KVZDocument::deleteImage(int id)
+{
+    return KVZDocumentImages(*this).remove(id);
+}
+
+bool KVZDocument::deleteAudioRecord(int id)
+{
+    return KVZDocumentImages(*this).removeAudio(id);
+}
+
+void KVZDocument::decrementCompactDbImageCnt()
+{
+    KVZDocumentImages(*this).decrementImageCount();
+}
+
+void KVZDocument::decrementCompactDbAudioCnt()
+{
+    KVZDocumentImages(*this).decrementAudioCount();
+}
+
+void KVZDocument::resetCompactDbAudioCnt()
+{
+    KVZDocumentImages(*this).resetAudioCount();
 }
 
 // ---- settings of this diary ----

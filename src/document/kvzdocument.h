@@ -223,7 +223,7 @@ public:
     bool removeEntryAll(int row);
 
 public:
-    // ---- images and dictations (KVZImageStore; temporary files in kvzdocument_images.cpp) ----
+    // ---- images and dictations (KVZImageStore; temporary files and counts in KVZDocumentImages) ----
     // Pictures are stored upright, fitted to the photo size, as JPEG with a thumbnail.
     int createImage(const QString& path);
     int createImage(const QPixmap& pixmap);
@@ -267,11 +267,6 @@ public:
     // The notice on recording personal data, shown when a company is added.
     void showDataProtectionMessage();
 
-private:
-    QString writeImageTempFile(int id, bool thumbnail);
-    QString recordUpload(int id, bool thumbnail);
-
-public:
     // ---- attached-documents side database (KVZDocumentsDb) ----
     static constexpr const char* DocumentsSchemaResource = ":/KVZDatabase/Resources/documentDB_create.sql";
     static QString documentsDbPath(const QString& diaryPath);
@@ -357,6 +352,7 @@ public:
 
 protected:
     friend class KVZDocumentCreate;
+    friend class KVZDocumentImages;
     friend class KVZDocumentSave;
     friend class KVZDocumentOpen;
 
