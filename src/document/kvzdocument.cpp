@@ -8,6 +8,7 @@
 #include "kvzdocumentopen.h"
 #include "kvzdocumentsave.h"
 #include "kvzdocumentsdb.h"
+#include "kvzdocumentsdbcompaction.h"
 #include "kvzidgenerator.h"
 #include "kvzimagestore.h"
 #include "kvzmetasettings.h"
@@ -880,4 +881,19 @@ int KVZDocument::closeChangesOnDocumentsDb()
 int KVZDocument::checkDatabase4Documents()
 {
     return KVZDocumentsDb::referencesIn(db);
+}
+
+void KVZDocument::checkDocumentDBsFreeSpace(bool afterSave)
+{
+    KVZDocumentsDbCompaction(*this).offerIfWorthwhile(afterSave);
+}
+
+void KVZDocument::compactDocumentDB(bool interactive, bool removeDeadRecords)
+{
+    KVZDocumentsDbCompaction(*this).compact(interactive, removeDeadRecords);
+}
+
+QString KVZDocument::compactionResultText(qint64 bytesBefore, qint64 bytesAfter)
+{
+    return KVZDocumentsDbCompaction::resultText(bytesBefore, bytesAfter);
 }

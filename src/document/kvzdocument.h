@@ -282,11 +282,10 @@ public:
     int resetChangesOnDocumentsDb(const QString& path);
     int closeChangesOnDocumentsDb();
     int checkDatabase4Documents();
-    // Compaction (kvzdocument_documentsdbcompact.cpp); documentsDbModified is the
+    // Compaction (KVZDocumentsDbCompaction); documentsDbModified is the
     // attached-documents check flag that makes save and close offer it.
     void checkDocumentDBsFreeSpace(bool afterSave);
     void compactDocumentDB(bool interactive, bool removeDeadRecords);
-    void removeDeadRecordsInDocumentDB(QSqlDatabase sideDb);
     // The closing text of an interactive compaction for the file sizes before and after.
     static QString compactionResultText(qint64 bytesBefore, qint64 bytesAfter);
     QString documentsDbSettlePendingPath;
