@@ -90,9 +90,10 @@ void KVZDocumentsDbCompaction::offerIfWorthwhile(bool afterSave)
             return;
     }
     const int choice = KVZMessageBox::choose(
-        KVZDocumentHooks::parentWidget(), QMessageBox::Information, KVZDocument::tr("Dokumente-Datenbank bereinigen"),
+        KVZDocumentHooks::parentWidget(), QMessageBox::Information,
+        KVZDocument::tr("Dokumente-Datenbank bereinigen"),
         KVZDocument::tr("Sie können jetzt die Dokumente-Datenbank komprimieren, um Speicherplatz zu sparen.\n"
-           "Dadurch werden ca. %1 MB freigegeben.")
+                        "Dadurch werden ca. %1 MB freigegeben.")
             .arg(freeMB),
         {KVZDocument::tr("Datenbank komprimieren"), KVZDocument::tr("Abbrechen")}, 0, 1);
     if (choice == 0)
@@ -108,10 +109,12 @@ void KVZDocumentsDbCompaction::compact(bool interactive, bool dropDeadRecords)
         CKzShared::set_busy_cursor();
         notice = std::make_unique<KVZBusyNotice>(
             KVZDocumentHooks::parentWidget(), KVZDocument::tr("Dokumente-Datenbank komprimieren"),
-            KVZDocument::tr("Die Dokumente-Datenbank wird jetzt komprimiert.\nDieser Vorgang kann für größere Datenbanken "
-               "mehrere Minuten dauern.\n\nUnterbrechen Sie diesen Vorgang nicht und schalten Sie den "
-               "Computer "
-               "nicht aus.\n"));
+            KVZDocument::tr(
+                "Die Dokumente-Datenbank wird jetzt komprimiert.\nDieser Vorgang kann für größere "
+                "Datenbanken "
+                "mehrere Minuten dauern.\n\nUnterbrechen Sie diesen Vorgang nicht und schalten Sie den "
+                "Computer "
+                "nicht aus.\n"));
         KVZSleep::sleep(5000);
     }
 
@@ -120,7 +123,8 @@ void KVZDocumentsDbCompaction::compact(bool interactive, bool dropDeadRecords)
         if (interactive) {
             endNotice();
             CKzShared::restore_cursor();
-            KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), KVZDocument::tr("Dokumente-Datenbank komprimieren"),
+            KVZMessageBox::critical(KVZDocumentHooks::parentWidget(),
+                                    KVZDocument::tr("Dokumente-Datenbank komprimieren"),
                                     KVZDocument::tr("Die Dokumente-Datenbank %1 existiert nicht.").arg(path));
         }
         return;
@@ -148,8 +152,8 @@ void KVZDocumentsDbCompaction::compact(bool interactive, bool dropDeadRecords)
         endNotice();
         const QString text = resultText(bytesBefore, QFileInfo(path).size());
         CKzShared::restore_cursor();
-        KVZMessageBox::information(KVZDocumentHooks::parentWidget(), KVZDocument::tr("Dokumente-Datenbank bereinigen"),
-                                   text);
+        KVZMessageBox::information(KVZDocumentHooks::parentWidget(),
+                                   KVZDocument::tr("Dokumente-Datenbank bereinigen"), text);
     }
     doc.documentsDbModified = false;
 }
@@ -162,8 +166,9 @@ QString KVZDocumentsDbCompaction::resultText(qint64 bytesBefore, qint64 bytesAft
         (before.inMB && !after.inMB) || (before.inMB == after.inMB && after.number < before.number);
     if (!reduced)
         return KVZDocument::tr("Die Datenbank wurde erfolgreich bereinigt.\n");
-    return KVZDocument::tr("Die Dokumente-Datenbank wurde erfolgreich bereinigt.\nDie Dateigröße wurde von %1 auf %2 "
-              "reduziert.")
+    return KVZDocument::tr(
+               "Die Dokumente-Datenbank wurde erfolgreich bereinigt.\nDie Dateigröße wurde von %1 auf %2 "
+               "reduziert.")
         .arg(before.text(), after.text());
 }
 

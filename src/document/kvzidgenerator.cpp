@@ -30,18 +30,21 @@ int KVZIdGenerator::nextId(const QString& table)
     doc.beginTransaction();
     {
         QSqlQuery query(db);
-        query.prepare(QStringLiteral("SELECT id_table, id_counter FROM id_generator WHERE id_table = :tablename"));
+        query.prepare(
+            QStringLiteral("SELECT id_table, id_counter FROM id_generator WHERE id_table = :tablename"));
         query.bindValue(QStringLiteral(":tablename"), table);
         if (query.exec() && query.next()) {
             newId = query.value(1).toInt() + 1;
             QSqlQuery update(db);
-            update.prepare(QStringLiteral("UPDATE id_generator SET id_counter = :newid WHERE id_table = :tablename"));
+            update.prepare(
+                QStringLiteral("UPDATE id_generator SET id_counter = :newid WHERE id_table = :tablename"));
             update.bindValue(QStringLiteral(":newid"), newId);
             update.bindValue(QStringLiteral(":tablename"), table);
             update.exec();
         } else {
             QSqlQuery insert(db);
-            insert.prepare(QStringLiteral("INSERT INTO id_generator (id_table, id_counter) VALUES (:tablename, 1)"));
+            insert.prepare(
+                QStringLiteral("INSERT INTO id_generator (id_table, id_counter) VALUES (:tablename, 1)"));
             insert.bindValue(QStringLiteral(":tablename"), table);
             insert.exec();
         }
