@@ -164,7 +164,6 @@ public:
     QMap<int, KVZSqlTableModel*> m_modelEntrySections[EntrySectionCount];
 
     // ---- report numbers (KVZReportNumbers) ----
-    KVZReportNumbers reportNumbers() const;
     static int entryNumberDigits(const QString& text);
     int entryNumberDigits(int row);
     QString entryNumberString(int row);
@@ -250,7 +249,6 @@ public:
     void decrementCompactDbAudioCnt();
     void resetCompactDbAudioCnt();
     // ---- settings of this diary in its meta table (KVZMetaSettings) ----
-    KVZMetaSettings metaSettings() const;
     void setNoFileSizeWarning();
     int noFileSizeWarning();
     bool exportedTo();
@@ -326,17 +324,9 @@ public:
     bool upgradedFromOlderVersion = false;
     QList<QString> documentFilesToRemove;
 
-    KVZSqlTableModel* m_modelMeta = nullptr;
-    KVZSqlTableModel* m_modelKvz = nullptr;
-    KVZSqlTableModel* m_modelAddresslist = nullptr;
     QMap<int, KVZSqlTableModel*> m_modelAddresslistItems;
     KVZSqlTableModel* m_modelCompany1 = nullptr;
     KVZSqlTableModel* m_modelCompany2 = nullptr;
-    KVZSqlTableModel* m_modelExternalEntryNumber = nullptr;
-    KVZAllEntryTableModel* m_modelEntryAll = nullptr;
-
-    QMap<int, QString> uploadImageFiles;
-    QMap<int, QString> uploadThumbnailFiles;
 
     int compactDbImageCnt = 0;
     int compactDbAudioCnt = 0;
@@ -352,8 +342,15 @@ public:
 protected:
     friend class KVZDocumentCreate;
     friend class KVZDocumentImages;
+    friend class KVZDocumentModels;
     friend class KVZDocumentSave;
     friend class KVZDocumentOpen;
+
+    KVZSqlTableModel* m_modelMeta = nullptr;
+    KVZSqlTableModel* m_modelKvz = nullptr;
+    KVZSqlTableModel* m_modelAddresslist = nullptr;
+    KVZSqlTableModel* m_modelExternalEntryNumber = nullptr;
+    KVZAllEntryTableModel* m_modelEntryAll = nullptr;
 
     bool state_valid = false;
     bool state_new = true;
@@ -363,6 +360,9 @@ protected:
     QString imageTempFolder;
     QHash<int, QString> imageTempFiles;
     QHash<int, QString> thumbnailTempFiles;
+    // Temporary files of pictures and thumbnails handed to an upload, by image id.
+    QMap<int, QString> uploadImageFiles;
+    QMap<int, QString> uploadThumbnailFiles;
     QList<QString> tempFiles;
     int transactionDepth = 0;
     QString documentFileVersion;
@@ -370,4 +370,8 @@ protected:
     QString lockInfoFilePath;
 
     static QSqlDatabase db;
+
+private:
+    KVZReportNumbers reportNumbers() const;
+    KVZMetaSettings metaSettings() const;
 };

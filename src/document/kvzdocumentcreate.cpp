@@ -94,14 +94,14 @@ KVZDocumentCreate::KVZDocumentCreate(KVZDocument& doc) : doc(doc) {}
 // involved and the first report.
 void KVZDocumentCreate::writeNewDocumentRows()
 {
-    doc.m_modelMeta->appendRow({{QStringLiteral("key"), QStringLiteral("fileversion")},
-                                 {QStringLiteral("value"), QLatin1String(KVZDocument::CurrentFileVersion)}});
+    doc.modelMeta()->appendRow({{QStringLiteral("key"), QStringLiteral("fileversion")},
+                                {QStringLiteral("value"), QLatin1String(KVZDocument::CurrentFileVersion)}});
     // new documents never import the document files of old diaries
-    doc.m_modelMeta->appendRow({{QStringLiteral("key"), QStringLiteral("documentImport")},
-                                 {QStringLiteral("value"), QStringLiteral("noAction")}});
+    doc.modelMeta()->appendRow({{QStringLiteral("key"), QStringLiteral("documentImport")},
+                                {QStringLiteral("value"), QStringLiteral("noAction")}});
 
     const QString empty = QStringLiteral("");
-    doc.m_modelKvz->appendRow({
+    doc.modelKvz()->appendRow({
         {QStringLiteral("id"), 1},
         {QStringLiteral("name"), KVZDocument::tr("Neues Kelvodex")},
         {QStringLiteral("logo_image_id"), QVariant()},
@@ -118,8 +118,8 @@ void KVZDocumentCreate::writeNewDocumentRows()
         {QStringLiteral("email_body"), empty},
         {QStringLiteral("display_empty_categories"), false},
     });
-    doc.m_modelMeta->submitAll();
-    doc.m_modelKvz->submitAll();
+    doc.modelMeta()->submitAll();
+    doc.modelKvz()->submitAll();
 
     doc.appendCompany1(KVZDocument::tr("Bauherr"));
     doc.appendCompany1(KVZDocument::tr("Bauleitung"));
@@ -127,7 +127,7 @@ void KVZDocumentCreate::writeNewDocumentRows()
     doc.m_modelCompany1->submitAll();
 
     doc.appendEntry();
-    doc.m_modelEntryAll->submitAll();
+    doc.modelEntryAll()->submitAll();
 }
 
 bool KVZDocumentCreate::create(bool hideSyncButton)
@@ -147,7 +147,8 @@ bool KVZDocumentCreate::create(bool hideSyncButton)
     doc.beginTransaction();
     if (!createSchema()) {
         KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), KVZDocument::tr("interner Fehler"),
-                                KVZDocument::tr("Datenbank-Initialisierung fehlgeschlagen."), QMessageBox::Ok);
+                                KVZDocument::tr("Datenbank-Initialisierung fehlgeschlagen."),
+                                QMessageBox::Ok);
         doc.endTransaction();
         return false;
     }

@@ -32,8 +32,8 @@ int KVZNewRows::report()
         KVZMessageBox::critical(
             nullptr, KVZDocument::tr("Bauberichtnummer ungültig "),
             KVZDocument::tr("Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 "
-               "anlegen.\nReduzieren Sie die höchste Bauberichtnummer oder legen Sie eine "
-               "neue Datei an."),
+                            "anlegen.\nReduzieren Sie die höchste Bauberichtnummer oder legen Sie eine "
+                            "neue Datei an."),
             QMessageBox::Ok);
         return -1;
     }
@@ -49,8 +49,8 @@ int KVZNewRows::report()
     QString candidate = number;
     QString clashPath;
     int runningWidth = width;
-    doc.m_modelExternalEntryNumber->fetch_all();
-    const int externalRows = doc.m_modelExternalEntryNumber->rowCount();
+    doc.modelExternalEntryNumber()->fetch_all();
+    const int externalRows = doc.modelExternalEntryNumber()->rowCount();
     for (int row = 0; row < externalRows && clashPath.isNull(); ++row) {
         QString external = doc.externalEntryNumberString(row);
         int digits = KVZDocument::entryNumberDigits(external);
@@ -61,22 +61,23 @@ int KVZNewRows::report()
         for (; runningWidth < digits; ++runningWidth)
             candidate.prepend(QLatin1Char('0'));
         if (external == candidate)
-            clashPath =
-                doc.m_modelExternalEntryNumber->data(row, QStringLiteral("filepath"), Qt::EditRole).toString();
+            clashPath = doc.modelExternalEntryNumber()->data(row, QStringLiteral("filepath"), Qt::EditRole)
+                            .toString();
     }
     if (!clashPath.isNull()) {
         const auto answer = KVZMessageBox::question(
             nullptr, KVZDocument::tr("Warnung"),
-            KVZDocument::tr("Die Nummer %1 ist bereits in der Vorgänger-Datei %2 vergeben!\nNummer trotzdem vergeben?")
+            KVZDocument::tr(
+                "Die Nummer %1 ist bereits in der Vorgänger-Datei %2 vergeben!\nNummer trotzdem vergeben?")
                 .arg(candidate, clashPath),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
         if (answer != QMessageBox::Yes)
             return -1;
     }
 
-    const int counter = doc.m_modelKvz->dataById(1, QStringLiteral("entrycounter"), Qt::EditRole).toInt();
-    doc.m_modelKvz->setDataById(1, QStringLiteral("entrycounter"), counter + 1, Qt::EditRole);
-    doc.m_modelKvz->submitAll();
+    const int counter = doc.modelKvz()->dataById(1, QStringLiteral("entrycounter"), Qt::EditRole).toInt();
+    doc.modelKvz()->setDataById(1, QStringLiteral("entrycounter"), counter + 1, Qt::EditRole);
+    doc.modelKvz()->submitAll();
 
     const QString userId = QSettings().value(QLatin1String(EntryUidSettingsKey)).toString();
     // an empty text, not NULL: the text columns are NOT NULL
@@ -111,7 +112,7 @@ int KVZNewRows::report()
         {QStringLiteral("exported_by_app"), 0},
         {QStringLiteral("import_version"), QVariant()},
     };
-    return doc.m_modelEntryAll->appendRow(values);
+    return doc.modelEntryAll()->appendRow(values);
 }
 
 // ---- section rows of a report ----
@@ -152,9 +153,10 @@ int appendWithNextPos(KVZSqlTableModel* model, QHash<QString, QVariant> values)
 
 int KVZNewRows::attendee(int entryId)
 {
-    return appendWithNextPos(doc.modelEntryAttendee(entryId), {{QStringLiteral("entry_id"), entryId},
-                                                           {QStringLiteral("company_id"), QVariant()},
-                                                           {QStringLiteral("comment"), QStringLiteral("")}});
+    return appendWithNextPos(doc.modelEntryAttendee(entryId),
+                             {{QStringLiteral("entry_id"), entryId},
+                              {QStringLiteral("company_id"), QVariant()},
+                              {QStringLiteral("comment"), QStringLiteral("")}});
 }
 
 int KVZNewRows::workforce(int entryId)
@@ -274,9 +276,10 @@ int KVZNewRows::telephoneNotice(int entryId)
 
 int KVZNewRows::concern(int entryId)
 {
-    return appendWithNextPos(doc.modelEntryConcern(entryId), {{QStringLiteral("entry_id"), entryId},
-                                                          {QStringLiteral("description"), QStringLiteral("")},
-                                                          {QStringLiteral("company_id"), QVariant()}});
+    return appendWithNextPos(doc.modelEntryConcern(entryId),
+                             {{QStringLiteral("entry_id"), entryId},
+                              {QStringLiteral("description"), QStringLiteral("")},
+                              {QStringLiteral("company_id"), QVariant()}});
 }
 
 int KVZNewRows::equipment(int entryId)
@@ -315,7 +318,7 @@ int KVZNewRows::company(int list, const QString& type)
 
 int KVZNewRows::addresslist()
 {
-    return doc.m_modelAddresslist->appendRow({{QStringLiteral("name"), KVZDocument::tr("Neue Adressliste")}});
+    return doc.modelAddresslist()->appendRow({{QStringLiteral("name"), KVZDocument::tr("Neue Adressliste")}});
 }
 
 int KVZNewRows::addresslistItem(int addresslistId, bool active, bool bcc)
