@@ -2,14 +2,22 @@
 
 #include "kvzallentrytablemodel.h"
 #include "kvzdataprotectionnotice.h"
+#include "kvzdocumentcreate.h"
+#include "kvzdocumentimages.h"
 #include "kvzdocumentmodels.h"
 #include "kvzdocumentopen.h"
 #include "kvzdocumentsave.h"
 #include "kvzdocumentsdb.h"
+#include "kvzdocumentsdbcompaction.h"
+#include "kvzidgenerator.h"
+#include "kvzimagestore.h"
 #include "kvzmetasettings.h"
+#include "kvznewrows.h"
 #include "kvzreportnumbers.h"
 #include "kvzreportoperations.h"
+#include "kvzrichtext.h"
 #include "kvzsettingsbackup.h"
+#include "kvzsqltablemodel.h"
 
 #include <QDebug>
 #include <QDir>
@@ -191,6 +199,14 @@ QStringList KVZDocument::schemaStatements()
     return statements;
 }
 
+// ---- row ids (KVZIdGenerator) ----
+
+void KVZDocument::sqlTableIdGenerator(int row, QSqlRecord& record)
+{
+    Q_UNUSED(row)
+    KVZIdGenerator(*this).giveId(qobject_cast<KVZSqlTableModel*>(sender()), record);
+}
+
 // ---- models (KVZDocumentModels) ----
 
 void KVZDocument::initModels()
@@ -316,6 +332,13 @@ void KVZDocument::getFileVersion()
     documentFileVersion = KVZDocumentModels(*this).readFileVersion();
 }
 
+// ---- create (KVZDocumentCreate) ----
+
+bool KVZDocument::createDocument(bool hideSyncButton)
+{
+    return KVZDocumentCreate(*this).create(hideSyncButton);
+}
+
 // ---- save and close (KVZDocumentSave) ----
 
 int KVZDocument::saveDocument(const QString& newPath)
@@ -422,6 +445,118 @@ bool KVZDocument::checkDocument4UserId()
     return reportNumbers().anyUserId();
 }
 
+// ---- images and dictations (KVZImageStore, KVZDocumentImages) ----
+
+int KVZDocument::createImage(const QString& path)
+{
+    return KVZDocumentImages(*this).create(path);
+}
+
+int KVZDocument::createImage(const QPixmap& pixmap)
+{
+    return KVZImageStore(db).insert(pixmap.toImage());
+}
+
+int KVZDocument::exchangeImage(int id, const QPixmap& pixmap, bool scale)
+{
+    return KVZImageStore(db).exchange(id, pixmap, scale);
+}
+
+QList<int> KVZDocument::getImageIds()
+{
+    return KVZImageStore(db).ids();
+}
+
+bool KVZDocument::getImageMetadata(int id, QMap<QString, QVariant>& map)
+{
+    return KVZImageStore(db).metadata(id, map);
+}
+
+int KVZDocument::countImageAccess(int id)
+{
+    return KVZImageStore(db).useCount(id);
+}
+
+QByteArray KVZDocument::getImageData(int id)
+{
+    return KVZImageStore(db).data(id, false);
+}
+
+QByteArray KVZDocument::getImageThumbnailData(int id)
+{
+    return KVZImageStore(db).data(id, true);
+}
+
+QPixmap KVZDocument::getImagePixmap(int id)
+{
+    return KVZImageStore(db).pixmap(id, false);
+}
+
+QPixmap KVZDocument::getImageThumbnailPixmap(int id)
+{
+    return KVZImageStore(db).pixmap(id, true);
+}
+
+int KVZDocument::exportImage(int id, const QString& path)
+{
+    return KVZImageStore(db).exportTo(id, path);
+}
+
+QString KVZDocument::getImageTempPath(int id)
+{
+    return KVZDocumentImages(*this).tempFile(id, false);
+}
+
+QString KVZDocument::getImageThumbnailTempPath(int id)
+{
+    return KVZDocumentImages(*this).tempFile(id, true);
+}
+
+QString KVZDocument::getImageTempPath4Upload(int id)
+{
+    return KVZDocumentImages(*this).recordUpload(id, false);
+}
+
+QString KVZDocument::getImageThumbnailTempPath4Upload(int id)
+{
+    return KVZDocumentImages(*this).recordUpload(id, true);
+}
+
+QList<QString> KVZDocument::getListOfUploadImages() const
+{
+    return KVZDocumentImages::uploads(*this);
+}
+
+void KVZDocument::clearListOfUploadImages()
+{
+    KVZDocumentImages(*this).clearUploads();
+}
+
+bool KVZDocument::deleteImage(int id)
+{
+    return KVZDocumentImages(*this).remove(id);
+}
+
+bool KVZDocument::deleteAudioRecord(int id)
+{
+    return KVZDocumentImages(*this).removeAudio(id);
+}
+
+void KVZDocument::decrementCompactDbImageCnt()
+{
+    KVZDocumentImages(*this).decrementImageCount();
+}
+
+void KVZDocument::decrementCompactDbAudioCnt()
+{
+    KVZDocumentImages(*this).decrementAudioCount();
+}
+
+void KVZDocument::resetCompactDbAudioCnt()
+{
+    KVZDocumentImages(*this).resetAudioCount();
+}
+
 // ---- settings of this diary ----
 
 KVZMetaSettings KVZDocument::metaSettings() const
@@ -507,6 +642,138 @@ void KVZDocument::showDataProtectionMessage()
 bool KVZDocument::saveSettings()
 {
     return KVZSettingsBackup::save();
+}
+
+// ---- new rows (KVZNewRows) ----
+
+QString KVZDocument::plainText2RichText(const QString& text)
+{
+    return KVZRichText::fromPlainText(text);
+}
+
+int KVZDocument::appendEntry()
+{
+    return KVZNewRows(*this).report();
+}
+
+int KVZDocument::appendEntryAttendee(int entryId)
+{
+    return KVZNewRows(*this).attendee(entryId);
+}
+
+int KVZDocument::appendEntryWorkforce(int entryId)
+{
+    return KVZNewRows(*this).workforce(entryId);
+}
+
+int KVZDocument::appendEntryTimeRecording(int entryId, int workforceId)
+{
+    return KVZNewRows(*this).timeRecording(entryId, workforceId);
+}
+
+int KVZDocument::appendEntryDelay(int entryId)
+{
+    return KVZNewRows(*this).progress(SectionDelay, entryId);
+}
+
+int KVZDocument::appendEntryObstruction(int entryId)
+{
+    return KVZNewRows(*this).progress(SectionObstruction, entryId);
+}
+
+int KVZDocument::appendEntryDfcy(int entryId)
+{
+    return KVZNewRows(*this).progress(SectionDfcy, entryId);
+}
+
+int KVZDocument::appendEntryAcceptance(int entryId)
+{
+    return KVZNewRows(*this).acceptance(entryId);
+}
+
+int KVZDocument::appendEntryPhoto1(int entryId, const QDate& date, const QString& caption, int imageId)
+{
+    return KVZNewRows(*this).photo(SectionPhoto1, entryId, date, caption, imageId);
+}
+
+int KVZDocument::appendEntryPhoto2(int entryId, const QDate& date, const QString& caption, int imageId)
+{
+    return KVZNewRows(*this).photo(SectionPhoto2, entryId, date, caption, imageId);
+}
+
+int KVZDocument::appendEntryPhoto3(int entryId, const QDate& date, const QString& caption, int imageId)
+{
+    return KVZNewRows(*this).photo(SectionPhoto3, entryId, date, caption, imageId);
+}
+
+int KVZDocument::appendEntryPhoto4(int entryId, const QDate& date, const QString& caption, int imageId)
+{
+    return KVZNewRows(*this).photo(SectionPhoto4, entryId, date, caption, imageId);
+}
+
+int KVZDocument::appendEntryPhoto5(int entryId, const QDate& date, const QString& caption, int imageId)
+{
+    return KVZNewRows(*this).photo(SectionPhoto5, entryId, date, caption, imageId);
+}
+
+int KVZDocument::appendEntryDirective(int entryId)
+{
+    return KVZNewRows(*this).task(SectionDirective, entryId);
+}
+
+int KVZDocument::appendEntryAuxiliaryservice(int entryId)
+{
+    return KVZNewRows(*this).task(SectionAuxiliaryservice, entryId);
+}
+
+int KVZDocument::appendEntryConstructionmeasure(int entryId)
+{
+    return KVZNewRows(*this).constructionMeasure(entryId);
+}
+
+int KVZDocument::appendEntryConstructionmaterial(int entryId)
+{
+    return KVZNewRows(*this).constructionMaterial(entryId);
+}
+
+int KVZDocument::appendEntryScheduleddelivery(int entryId)
+{
+    return KVZNewRows(*this).scheduledDelivery(entryId);
+}
+
+int KVZDocument::appendEntryTelephoneNotice(int entryId)
+{
+    return KVZNewRows(*this).telephoneNotice(entryId);
+}
+
+int KVZDocument::appendEntryConcern(int entryId)
+{
+    return KVZNewRows(*this).concern(entryId);
+}
+
+int KVZDocument::appendEntryEquipment(int entryId)
+{
+    return KVZNewRows(*this).equipment(entryId);
+}
+
+int KVZDocument::appendCompany1(const QString& type)
+{
+    return KVZNewRows(*this).company(1, type);
+}
+
+int KVZDocument::appendCompany2()
+{
+    return KVZNewRows(*this).company(2, QString());
+}
+
+int KVZDocument::appendAddresslist()
+{
+    return KVZNewRows(*this).addresslist();
+}
+
+int KVZDocument::appendAddresslistItem(int addresslistId, bool active, bool bcc)
+{
+    return KVZNewRows(*this).addresslistItem(addresslistId, active, bcc);
 }
 
 // ---- whole-report operations ----
@@ -616,4 +883,19 @@ int KVZDocument::closeChangesOnDocumentsDb()
 int KVZDocument::checkDatabase4Documents()
 {
     return KVZDocumentsDb::referencesIn(db);
+}
+
+void KVZDocument::checkDocumentDBsFreeSpace(bool afterSave)
+{
+    KVZDocumentsDbCompaction(*this).offerIfWorthwhile(afterSave);
+}
+
+void KVZDocument::compactDocumentDB(bool interactive, bool removeDeadRecords)
+{
+    KVZDocumentsDbCompaction(*this).compact(interactive, removeDeadRecords);
+}
+
+QString KVZDocument::compactionResultText(qint64 bytesBefore, qint64 bytesAfter)
+{
+    return KVZDocumentsDbCompaction::resultText(bytesBefore, bytesAfter);
 }

@@ -85,7 +85,7 @@ public:
     // Schema of a new diary: the statements of the schema resource.
     static QStringList schemaStatements();
 
-    // ---- id generator (kvzdocument_idgenerator.cpp) ----
+    // ---- row ids (KVZIdGenerator) ----
 public slots:
     void sqlTableIdGenerator(int row, QSqlRecord& record);
 
@@ -164,7 +164,6 @@ public:
     QMap<int, KVZSqlTableModel*> m_modelEntrySections[EntrySectionCount];
 
     // ---- report numbers (KVZReportNumbers) ----
-    KVZReportNumbers reportNumbers() const;
     static int entryNumberDigits(const QString& text);
     int entryNumberDigits(int row);
     QString entryNumberString(int row);
@@ -181,7 +180,7 @@ public:
     void entryNumbersAddDigit(int digits);
     bool checkDocument4UserId();
 
-    // ---- reports, section rows, companies and address lists (kvzdocument_entries.cpp) ----
+    // ---- new reports, section rows, companies and address lists (KVZNewRows) ----
     static QString plainText2RichText(const QString& text);
 
     int appendEntry();
@@ -223,7 +222,7 @@ public:
     bool removeEntryAll(int row);
 
 public:
-    // ---- images and dictations (KVZImageStore; temporary files in kvzdocument_images.cpp) ----
+    // ---- images and dictations (KVZImageStore; temporary files and counts in KVZDocumentImages) ----
     // Pictures are stored upright, fitted to the photo size, as JPEG with a thumbnail.
     int createImage(const QString& path);
     int createImage(const QPixmap& pixmap);
@@ -250,7 +249,6 @@ public:
     void decrementCompactDbAudioCnt();
     void resetCompactDbAudioCnt();
     // ---- settings of this diary in its meta table (KVZMetaSettings) ----
-    KVZMetaSettings metaSettings() const;
     void setNoFileSizeWarning();
     int noFileSizeWarning();
     bool exportedTo();
@@ -267,11 +265,6 @@ public:
     // The notice on recording personal data, shown when a company is added.
     void showDataProtectionMessage();
 
-private:
-    QString writeImageTempFile(int id, bool thumbnail);
-    QString recordUpload(int id, bool thumbnail);
-
-public:
     // ---- attached-documents side database (KVZDocumentsDb) ----
     static constexpr const char* DocumentsSchemaResource = ":/KVZDatabase/Resources/documentDB_create.sql";
     static QString documentsDbPath(const QString& diaryPath);
@@ -287,16 +280,15 @@ public:
     int resetChangesOnDocumentsDb(const QString& path);
     int closeChangesOnDocumentsDb();
     int checkDatabase4Documents();
-    // Compaction (kvzdocument_documentsdbcompact.cpp); documentsDbModified is the
+    // Compaction (KVZDocumentsDbCompaction); documentsDbModified is the
     // attached-documents check flag that makes save and close offer it.
     void checkDocumentDBsFreeSpace(bool afterSave);
     void compactDocumentDB(bool interactive, bool removeDeadRecords);
-    void removeDeadRecordsInDocumentDB(QSqlDatabase sideDb);
     // The closing text of an interactive compaction for the file sizes before and after.
     static QString compactionResultText(qint64 bytesBefore, qint64 bytesAfter);
     QString documentsDbSettlePendingPath;
 
-    // ---- create, save, settings backup, close (kvzdocument_create.cpp, KVZDocumentSave) ----
+    // ---- create (KVZDocumentCreate), save, settings backup, close (KVZDocumentSave) ----
     bool createDocument(bool hideSyncButton);
     int saveDocument(const QString& newPath);
     void reopenWorkingCopyAfterError();
@@ -332,17 +324,9 @@ public:
     bool upgradedFromOlderVersion = false;
     QList<QString> documentFilesToRemove;
 
-    KVZSqlTableModel* m_modelMeta = nullptr;
-    KVZSqlTableModel* m_modelKvz = nullptr;
-    KVZSqlTableModel* m_modelAddresslist = nullptr;
     QMap<int, KVZSqlTableModel*> m_modelAddresslistItems;
     KVZSqlTableModel* m_modelCompany1 = nullptr;
     KVZSqlTableModel* m_modelCompany2 = nullptr;
-    KVZSqlTableModel* m_modelExternalEntryNumber = nullptr;
-    KVZAllEntryTableModel* m_modelEntryAll = nullptr;
-
-    QMap<int, QString> uploadImageFiles;
-    QMap<int, QString> uploadThumbnailFiles;
 
     int compactDbImageCnt = 0;
     int compactDbAudioCnt = 0;
@@ -356,9 +340,18 @@ public:
     bool documentsDbModified = false;
 
 protected:
+    friend class KVZDocumentCreate;
+    friend class KVZDocumentImages;
+    friend class KVZDocumentModels;
     friend class KVZDocumentSave;
     friend class KVZDocumentOpen;
     friend class KVZDocumentUpgrade;
+
+    KVZSqlTableModel* m_modelMeta = nullptr;
+    KVZSqlTableModel* m_modelKvz = nullptr;
+    KVZSqlTableModel* m_modelAddresslist = nullptr;
+    KVZSqlTableModel* m_modelExternalEntryNumber = nullptr;
+    KVZAllEntryTableModel* m_modelEntryAll = nullptr;
 
     bool state_valid = false;
     bool state_new = true;
@@ -368,6 +361,9 @@ protected:
     QString imageTempFolder;
     QHash<int, QString> imageTempFiles;
     QHash<int, QString> thumbnailTempFiles;
+    // Temporary files of pictures and thumbnails handed to an upload, by image id.
+    QMap<int, QString> uploadImageFiles;
+    QMap<int, QString> uploadThumbnailFiles;
     QList<QString> tempFiles;
     int transactionDepth = 0;
     QString documentFileVersion;
@@ -375,4 +371,8 @@ protected:
     QString lockInfoFilePath;
 
     static QSqlDatabase db;
+
+private:
+    KVZReportNumbers reportNumbers() const;
+    KVZMetaSettings metaSettings() const;
 };

@@ -86,7 +86,7 @@ int KVZReportOperations::appendSectionRow(Section section, int entryId)
 
 int KVZReportOperations::copyReport(int row)
 {
-    KVZSqlTableModel* reports = doc.m_modelEntryAll;
+    KVZSqlTableModel* reports = doc.modelEntryAll();
     const int sourceId = reports->data(row, IdColumn, Qt::EditRole).toInt();
     doc.beginTransaction();
     const int newRow = doc.appendEntry();
@@ -166,10 +166,10 @@ void KVZReportOperations::copyWorkforceRows(int sourceId, int targetId)
 
 void KVZReportOperations::lock(int row, bool lock)
 {
-    doc.m_modelEntryAll->setData(row, QStringLiteral("locked"), lock ? 1 : 0, Qt::EditRole);
+    doc.modelEntryAll()->setData(row, QStringLiteral("locked"), lock ? 1 : 0, Qt::EditRole);
     doc.entrySetNumberText(row);
     snapshotCompanies(row);
-    doc.m_modelEntryAll->submitAll();
+    doc.modelEntryAll()->submitAll();
 }
 
 void KVZReportOperations::snapshotCompanies(int row)
@@ -184,7 +184,7 @@ void KVZReportOperations::snapshotCompanies(int row)
 
 void KVZReportOperations::companiesOf(int row, QMap<int, int>* map)
 {
-    const int entryId = doc.m_modelEntryAll->data(row, IdColumn, Qt::EditRole).toInt();
+    const int entryId = doc.modelEntryAll()->data(row, IdColumn, Qt::EditRole).toInt();
     for (Section section : companySections())
         doc.modelEntrySection(section, entryId)->getCompanyIds(map);
 }
@@ -227,14 +227,14 @@ int KVZReportOperations::copyCompany(int row, int list)
 
 void KVZReportOperations::pointToCopies(int row, QMap<int, int>* map)
 {
-    const int entryId = doc.m_modelEntryAll->data(row, IdColumn, Qt::EditRole).toInt();
+    const int entryId = doc.modelEntryAll()->data(row, IdColumn, Qt::EditRole).toInt();
     for (Section section : companySections())
         doc.modelEntrySection(section, entryId)->updateCompanyIds(map);
 }
 
 bool KVZReportOperations::removeReport(int row)
 {
-    KVZSqlTableModel* reports = doc.m_modelEntryAll;
+    KVZSqlTableModel* reports = doc.modelEntryAll();
     const int entryId = reports->data(row, IdColumn, Qt::EditRole).toInt();
     const int audioId = reports->data(row, QStringLiteral("progress_audio_id"), Qt::EditRole).toInt();
     doc.beginTransaction();

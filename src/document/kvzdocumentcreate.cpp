@@ -1,5 +1,6 @@
+#include "kvzdocumentcreate.h"
+
 #include "kvzallentrytablemodel.h"
-#include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
 #include "kvzsqltablemodel.h"
 
@@ -59,46 +60,6 @@ bool createSchema()
     return true;
 }
 
-// The rows every diary starts with: meta, project record, three persons
-// involved and the first report.
-void writeNewDocumentRows(KVZDocument* doc)
-{
-    doc->m_modelMeta->appendRow({{QStringLiteral("key"), QStringLiteral("fileversion")},
-                                 {QStringLiteral("value"), QLatin1String(KVZDocument::CurrentFileVersion)}});
-    // new documents never import the document files of old diaries
-    doc->m_modelMeta->appendRow({{QStringLiteral("key"), QStringLiteral("documentImport")},
-                                 {QStringLiteral("value"), QStringLiteral("noAction")}});
-
-    const QString empty = QStringLiteral("");
-    doc->m_modelKvz->appendRow({
-        {QStringLiteral("id"), 1},
-        {QStringLiteral("name"), KVZDocument::tr("Neues Kelvodex")},
-        {QStringLiteral("logo_image_id"), QVariant()},
-        {QStringLiteral("logo_align"), 2},
-        {QStringLiteral("headline_left"), KVZDocument::tr("Neues Kelvodex")},
-        {QStringLiteral("headline_center"), empty},
-        {QStringLiteral("headline_right"), empty},
-        {QStringLiteral("footer_left"), KVZDocument::tr("Tramveld")},
-        {QStringLiteral("footer_center"), KVZDocument::tr("Kelvodex")},
-        {QStringLiteral("footer_right"), KVZDocument::tr("www.tramveld.de")},
-        {QStringLiteral("createdate"), KVZClock::today()},
-        {QStringLiteral("entrycounter"), 0},
-        {QStringLiteral("email_subject"), empty},
-        {QStringLiteral("email_body"), empty},
-        {QStringLiteral("display_empty_categories"), false},
-    });
-    doc->m_modelMeta->submitAll();
-    doc->m_modelKvz->submitAll();
-
-    doc->appendCompany1(KVZDocument::tr("Bauherr"));
-    doc->appendCompany1(KVZDocument::tr("Bauleitung"));
-    doc->appendCompany1(KVZDocument::tr("Architekt"));
-    doc->m_modelCompany1->submitAll();
-
-    doc->appendEntry();
-    doc->m_modelEntryAll->submitAll();
-}
-
 // The default auto-text lists, each only when the user has none of that name.
 void writeDefaultCompleterLists()
 {
@@ -127,46 +88,89 @@ void writeDefaultCompleterLists()
 }
 } // namespace
 
-bool KVZDocument::createDocument(bool hideSyncButton)
+KVZDocumentCreate::KVZDocumentCreate(KVZDocument& doc) : doc(doc) {}
+
+// The rows every diary starts with: meta, project record, three persons
+// involved and the first report.
+void KVZDocumentCreate::writeNewDocumentRows()
 {
-    if (state_valid)
+    doc.modelMeta()->appendRow({{QStringLiteral("key"), QStringLiteral("fileversion")},
+                                {QStringLiteral("value"), QLatin1String(KVZDocument::CurrentFileVersion)}});
+    // new documents never import the document files of old diaries
+    doc.modelMeta()->appendRow({{QStringLiteral("key"), QStringLiteral("documentImport")},
+                                {QStringLiteral("value"), QStringLiteral("noAction")}});
+
+    const QString empty = QStringLiteral("");
+    doc.modelKvz()->appendRow({
+        {QStringLiteral("id"), 1},
+        {QStringLiteral("name"), KVZDocument::tr("Neues Kelvodex")},
+        {QStringLiteral("logo_image_id"), QVariant()},
+        {QStringLiteral("logo_align"), 2},
+        {QStringLiteral("headline_left"), KVZDocument::tr("Neues Kelvodex")},
+        {QStringLiteral("headline_center"), empty},
+        {QStringLiteral("headline_right"), empty},
+        {QStringLiteral("footer_left"), KVZDocument::tr("Tramveld")},
+        {QStringLiteral("footer_center"), KVZDocument::tr("Kelvodex")},
+        {QStringLiteral("footer_right"), KVZDocument::tr("www.tramveld.de")},
+        {QStringLiteral("createdate"), KVZClock::today()},
+        {QStringLiteral("entrycounter"), 0},
+        {QStringLiteral("email_subject"), empty},
+        {QStringLiteral("email_body"), empty},
+        {QStringLiteral("display_empty_categories"), false},
+    });
+    doc.modelMeta()->submitAll();
+    doc.modelKvz()->submitAll();
+
+    doc.appendCompany1(KVZDocument::tr("Bauherr"));
+    doc.appendCompany1(KVZDocument::tr("Bauleitung"));
+    doc.appendCompany1(KVZDocument::tr("Architekt"));
+    doc.m_modelCompany1->submitAll();
+
+    doc.appendEntry();
+    doc.modelEntryAll()->submitAll();
+}
+
+bool KVZDocumentCreate::create(bool hideSyncButton)
+{
+    if (doc.state_valid)
         return false;
 
-    upgradedFromOlderVersion = false;
-    demoProject = false;
-    documentFilesToRemove.clear();
-    lockInfoFilePath = QString();
+    doc.upgradedFromOlderVersion = false;
+    doc.demoProject = false;
+    doc.documentFilesToRemove.clear();
+    doc.lockInfoFilePath = QString();
 
-    const QString workingCopy = findFreeTempFile(QString(), TempKind::File);
+    const QString workingCopy = KVZDocument::findFreeTempFile(QString(), KVZDocument::TempKind::File);
     if (!openWorkingCopy(workingCopy))
         return false;
 
-    beginTransaction();
+    doc.beginTransaction();
     if (!createSchema()) {
-        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("interner Fehler"),
-                                tr("Datenbank-Initialisierung fehlgeschlagen."), QMessageBox::Ok);
-        endTransaction();
+        KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), KVZDocument::tr("interner Fehler"),
+                                KVZDocument::tr("Datenbank-Initialisierung fehlgeschlagen."),
+                                QMessageBox::Ok);
+        doc.endTransaction();
         return false;
     }
-    initModels();
-    documentFileVersion = QLatin1String(CurrentFileVersion);
-    writeNewDocumentRows(this);
-    endTransaction();
+    doc.initModels();
+    doc.documentFileVersion = QLatin1String(KVZDocument::CurrentFileVersion);
+    writeNewDocumentRows();
+    doc.endTransaction();
 
-    state_valid = true;
-    state_new = true;
-    state_saved = false;
-    filepath = QStringLiteral("");
-    filepath_working_copy = workingCopy;
-    imageTempFolder = findFreeTempFile(QString(), TempKind::Folder);
+    doc.state_valid = true;
+    doc.state_new = true;
+    doc.state_saved = false;
+    doc.filepath = QStringLiteral("");
+    doc.filepath_working_copy = workingCopy;
+    doc.imageTempFolder = KVZDocument::findFreeTempFile(QString(), KVZDocument::TempKind::Folder);
 
-    emit documentOpened(this);
+    emit doc.documentOpened(&doc);
 
     writeDefaultCompleterLists();
 
-    setModified(false);
-    documentsDbModified = false;
-    resetMasterDataModifiedFlags();
+    KVZDocument::setModified(false);
+    doc.documentsDbModified = false;
+    doc.resetMasterDataModifiedFlags();
     if (hideSyncButton)
         KVZDocumentHooks::syncButtonVisible(false);
     return true;

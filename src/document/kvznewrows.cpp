@@ -1,5 +1,6 @@
+#include "kvznewrows.h"
+
 #include "kvzallentrytablemodel.h"
-#include "kvzdocument.h"
 #include "kvzsections.h"
 #include "kvzsqltablemodel.h"
 
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QSettings>
-#include <QTextDocument>
 #include <QTime>
 
 #include <climits>
@@ -21,47 +21,39 @@ constexpr int MinNumberWidth = 3;
 constexpr int MaxEntryNumber = 99999;
 } // namespace
 
-QString KVZDocument::plainText2RichText(const QString& text)
-{
-    if (Qt::mightBeRichText(text))
-        return text;
-    QTextDocument document;
-    document.setDefaultStyleSheet(QStringLiteral("p {margin-top: 0px; margin-bottom: 0px;}"));
-    document.setHtml(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
-    return document.toHtml();
-}
+KVZNewRows::KVZNewRows(KVZDocument& doc) : doc(doc) {}
 
 // ---- report creation ----
 
-int KVZDocument::appendEntry()
+int KVZNewRows::report()
 {
-    const int highest = maxEntryNumber();
+    const int highest = doc.maxEntryNumber();
     if (highest >= MaxEntryNumber) {
         KVZMessageBox::critical(
-            nullptr, tr("Bauberichtnummer ungültig "),
-            tr("Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 "
-               "anlegen.\nReduzieren Sie die höchste Bauberichtnummer oder legen Sie eine "
-               "neue Datei an."),
+            nullptr, KVZDocument::tr("Bauberichtnummer ungültig "),
+            KVZDocument::tr("Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 "
+                            "anlegen.\nReduzieren Sie die höchste Bauberichtnummer oder legen Sie eine "
+                            "neue Datei an."),
             QMessageBox::Ok);
         return -1;
     }
     if (highest == 9999)
-        entryNumbersAddDigit(5);
+        doc.entryNumbersAddDigit(5);
     else if (highest == 999)
-        entryNumbersAddDigit(4);
+        doc.entryNumbersAddDigit(4);
 
-    const int width = qMax(MinNumberWidth, entryNumberDigits(0));
+    const int width = qMax(MinNumberWidth, doc.entryNumberDigits(0));
     const QString number = QStringLiteral("%1").arg(highest + 1, width, 10, QLatin1Char('0'));
 
     // A number already given in the predecessor file needs the user's consent.
     QString candidate = number;
     QString clashPath;
     int runningWidth = width;
-    m_modelExternalEntryNumber->fetch_all();
-    const int externalRows = m_modelExternalEntryNumber->rowCount();
+    doc.modelExternalEntryNumber()->fetch_all();
+    const int externalRows = doc.modelExternalEntryNumber()->rowCount();
     for (int row = 0; row < externalRows && clashPath.isNull(); ++row) {
-        QString external = externalEntryNumberString(row);
-        int digits = entryNumberDigits(external);
+        QString external = doc.externalEntryNumberString(row);
+        int digits = KVZDocument::entryNumberDigits(external);
         if (digits < 0)
             continue; // no digits: can never equal a number
         for (; digits < runningWidth; ++digits)
@@ -69,22 +61,23 @@ int KVZDocument::appendEntry()
         for (; runningWidth < digits; ++runningWidth)
             candidate.prepend(QLatin1Char('0'));
         if (external == candidate)
-            clashPath =
-                m_modelExternalEntryNumber->data(row, QStringLiteral("filepath"), Qt::EditRole).toString();
+            clashPath = doc.modelExternalEntryNumber()->data(row, QStringLiteral("filepath"), Qt::EditRole)
+                            .toString();
     }
     if (!clashPath.isNull()) {
         const auto answer = KVZMessageBox::question(
-            nullptr, tr("Warnung"),
-            tr("Die Nummer %1 ist bereits in der Vorgänger-Datei %2 vergeben!\nNummer trotzdem vergeben?")
+            nullptr, KVZDocument::tr("Warnung"),
+            KVZDocument::tr(
+                "Die Nummer %1 ist bereits in der Vorgänger-Datei %2 vergeben!\nNummer trotzdem vergeben?")
                 .arg(candidate, clashPath),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
         if (answer != QMessageBox::Yes)
             return -1;
     }
 
-    const int counter = m_modelKvz->dataById(1, QStringLiteral("entrycounter"), Qt::EditRole).toInt();
-    m_modelKvz->setDataById(1, QStringLiteral("entrycounter"), counter + 1, Qt::EditRole);
-    m_modelKvz->submitAll();
+    const int counter = doc.modelKvz()->dataById(1, QStringLiteral("entrycounter"), Qt::EditRole).toInt();
+    doc.modelKvz()->setDataById(1, QStringLiteral("entrycounter"), counter + 1, Qt::EditRole);
+    doc.modelKvz()->submitAll();
 
     const QString userId = QSettings().value(QLatin1String(EntryUidSettingsKey)).toString();
     // an empty text, not NULL: the text columns are NOT NULL
@@ -94,7 +87,7 @@ int KVZDocument::appendEntry()
         {QStringLiteral("locked"), 0},
         {QStringLiteral("persistent_document"), QVariant()},
         {QStringLiteral("persistent_document_ct"), QVariant()},
-        {QStringLiteral("number"), tr("%0 (Entwurf)").arg(number)},
+        {QStringLiteral("number"), KVZDocument::tr("%0 (Entwurf)").arg(number)},
         {QStringLiteral("inspection_date"), now.date()},
         {QStringLiteral("inspection_time_from"), now.time()},
         {QStringLiteral("inspection_time_to"), now.time()},
@@ -119,7 +112,7 @@ int KVZDocument::appendEntry()
         {QStringLiteral("exported_by_app"), 0},
         {QStringLiteral("import_version"), QVariant()},
     };
-    return m_modelEntryAll->appendRow(values);
+    return doc.modelEntryAll()->appendRow(values);
 }
 
 // ---- section rows of a report ----
@@ -158,16 +151,17 @@ int appendWithNextPos(KVZSqlTableModel* model, QHash<QString, QVariant> values)
 }
 } // namespace
 
-int KVZDocument::appendEntryAttendee(int entryId)
+int KVZNewRows::attendee(int entryId)
 {
-    return appendWithNextPos(modelEntryAttendee(entryId), {{QStringLiteral("entry_id"), entryId},
-                                                           {QStringLiteral("company_id"), QVariant()},
-                                                           {QStringLiteral("comment"), QStringLiteral("")}});
+    return appendWithNextPos(doc.modelEntryAttendee(entryId),
+                             {{QStringLiteral("entry_id"), entryId},
+                              {QStringLiteral("company_id"), QVariant()},
+                              {QStringLiteral("comment"), QStringLiteral("")}});
 }
 
-int KVZDocument::appendEntryWorkforce(int entryId)
+int KVZNewRows::workforce(int entryId)
 {
-    return appendWithNextPos(modelEntryWorkforce(entryId),
+    return appendWithNextPos(doc.modelEntryWorkforce(entryId),
                              {{QStringLiteral("entry_id"), entryId},
                               {QStringLiteral("company_id"), QVariant()},
                               {QStringLiteral("comment"), QStringLiteral("")},
@@ -175,10 +169,10 @@ int KVZDocument::appendEntryWorkforce(int entryId)
                               {QStringLiteral("person_type"), QStringLiteral("")}});
 }
 
-int KVZDocument::appendEntryTimeRecording(int entryId, int workforceId)
+int KVZNewRows::timeRecording(int entryId, int workforceId)
 {
     // pos counts over all time records of the report, not only this workforce row's
-    return appendWithNextPos(modelEntryTimeRecording(entryId),
+    return appendWithNextPos(doc.modelEntryTimeRecording(entryId),
                              {{QStringLiteral("entry_id"), entryId},
                               {QStringLiteral("workforce_id"), workforceId},
                               {QStringLiteral("person_count"), 0},
@@ -189,26 +183,16 @@ int KVZDocument::appendEntryTimeRecording(int entryId, int workforceId)
                               {QStringLiteral("hours"), QVariant()}});
 }
 
-int KVZDocument::appendEntryDelay(int entryId)
+int KVZNewRows::progress(KVZDocument::EntrySection section, int entryId)
 {
-    return appendWithNextPos(modelEntryDelay(entryId), progressRow(entryId, SectionDelay));
+    return appendWithNextPos(doc.modelEntrySection(section, entryId), progressRow(entryId, section));
 }
 
-int KVZDocument::appendEntryObstruction(int entryId)
+int KVZNewRows::acceptance(int entryId)
 {
-    return appendWithNextPos(modelEntryObstruction(entryId), progressRow(entryId, SectionObstruction));
-}
-
-int KVZDocument::appendEntryDfcy(int entryId)
-{
-    return appendWithNextPos(modelEntryDfcy(entryId), progressRow(entryId, SectionDfcy));
-}
-
-int KVZDocument::appendEntryAcceptance(int entryId)
-{
-    QHash<QString, QVariant> values = progressRow(entryId, SectionAcceptance);
+    QHash<QString, QVariant> values = progressRow(entryId, KVZDocument::SectionAcceptance);
     values.remove(QStringLiteral("date"));
-    return appendWithNextPos(modelEntryAcceptance(entryId), values);
+    return appendWithNextPos(doc.modelEntryAcceptance(entryId), values);
 }
 
 namespace {
@@ -229,45 +213,21 @@ int appendPhoto(KVZSqlTableModel* model, int entryId, KVZDocument::EntrySection 
 }
 } // namespace
 
-int KVZDocument::appendEntryPhoto1(int entryId, const QDate& date, const QString& caption, int imageId)
+int KVZNewRows::photo(KVZDocument::EntrySection section, int entryId, const QDate& date,
+                      const QString& caption, int imageId)
 {
-    return appendPhoto(modelEntryPhoto1(entryId), entryId, SectionPhoto1, date, caption, imageId);
+    return appendPhoto(doc.modelEntrySection(section, entryId), entryId, section, date, caption, imageId);
 }
 
-int KVZDocument::appendEntryPhoto2(int entryId, const QDate& date, const QString& caption, int imageId)
+int KVZNewRows::task(KVZDocument::EntrySection section, int entryId)
 {
-    return appendPhoto(modelEntryPhoto2(entryId), entryId, SectionPhoto2, date, caption, imageId);
+    return appendWithNextPos(doc.modelEntrySection(section, entryId), taskRow(entryId, section));
 }
 
-int KVZDocument::appendEntryPhoto3(int entryId, const QDate& date, const QString& caption, int imageId)
-{
-    return appendPhoto(modelEntryPhoto3(entryId), entryId, SectionPhoto3, date, caption, imageId);
-}
-
-int KVZDocument::appendEntryPhoto4(int entryId, const QDate& date, const QString& caption, int imageId)
-{
-    return appendPhoto(modelEntryPhoto4(entryId), entryId, SectionPhoto4, date, caption, imageId);
-}
-
-int KVZDocument::appendEntryPhoto5(int entryId, const QDate& date, const QString& caption, int imageId)
-{
-    return appendPhoto(modelEntryPhoto5(entryId), entryId, SectionPhoto5, date, caption, imageId);
-}
-
-int KVZDocument::appendEntryDirective(int entryId)
-{
-    return appendWithNextPos(modelEntryDirective(entryId), taskRow(entryId, SectionDirective));
-}
-
-int KVZDocument::appendEntryAuxiliaryservice(int entryId)
-{
-    return appendWithNextPos(modelEntryAuxiliaryservice(entryId), taskRow(entryId, SectionAuxiliaryservice));
-}
-
-int KVZDocument::appendEntryConstructionmeasure(int entryId)
+int KVZNewRows::constructionMeasure(int entryId)
 {
     const QTime now = KVZClock::now().time();
-    return appendWithNextPos(modelEntryConstructionmeasure(entryId),
+    return appendWithNextPos(doc.modelEntryConstructionmeasure(entryId),
                              {{QStringLiteral("entry_id"), entryId},
                               {QStringLiteral("description"), QStringLiteral("")},
                               {QStringLiteral("timefrom"), now},
@@ -277,9 +237,9 @@ int KVZDocument::appendEntryConstructionmeasure(int entryId)
                               {QStringLiteral("company_id"), QVariant()}});
 }
 
-int KVZDocument::appendEntryConstructionmaterial(int entryId)
+int KVZNewRows::constructionMaterial(int entryId)
 {
-    return appendWithNextPos(modelEntryConstructionmaterial(entryId),
+    return appendWithNextPos(doc.modelEntryConstructionmaterial(entryId),
                              {{QStringLiteral("entry_id"), entryId},
                               {QStringLiteral("company_id"), QVariant()},
                               {QStringLiteral("material"), QStringLiteral("")},
@@ -293,9 +253,9 @@ int KVZDocument::appendEntryConstructionmaterial(int entryId)
                               {QStringLiteral("document"), QStringLiteral("")}});
 }
 
-int KVZDocument::appendEntryScheduleddelivery(int entryId)
+int KVZNewRows::scheduledDelivery(int entryId)
 {
-    return appendWithNextPos(modelEntryScheduleddelivery(entryId),
+    return appendWithNextPos(doc.modelEntryScheduleddelivery(entryId),
                              {{QStringLiteral("entry_id"), entryId},
                               {QStringLiteral("deliverynumber"), QStringLiteral("")},
                               {QStringLiteral("deliveryindex"), QStringLiteral("")},
@@ -305,25 +265,26 @@ int KVZDocument::appendEntryScheduleddelivery(int entryId)
                               {QStringLiteral("document"), QStringLiteral("")}});
 }
 
-int KVZDocument::appendEntryTelephoneNotice(int entryId)
+int KVZNewRows::telephoneNotice(int entryId)
 {
-    return appendWithNextPos(modelEntryTelephoneNotice(entryId),
+    return appendWithNextPos(doc.modelEntryTelephoneNotice(entryId),
                              {{QStringLiteral("entry_id"), entryId},
                               {QStringLiteral("description"), QStringLiteral("")},
                               {QStringLiteral("company_id"), QVariant()},
                               {QStringLiteral("time"), KVZClock::now().time()}});
 }
 
-int KVZDocument::appendEntryConcern(int entryId)
+int KVZNewRows::concern(int entryId)
 {
-    return appendWithNextPos(modelEntryConcern(entryId), {{QStringLiteral("entry_id"), entryId},
-                                                          {QStringLiteral("description"), QStringLiteral("")},
-                                                          {QStringLiteral("company_id"), QVariant()}});
+    return appendWithNextPos(doc.modelEntryConcern(entryId),
+                             {{QStringLiteral("entry_id"), entryId},
+                              {QStringLiteral("description"), QStringLiteral("")},
+                              {QStringLiteral("company_id"), QVariant()}});
 }
 
-int KVZDocument::appendEntryEquipment(int entryId)
+int KVZNewRows::equipment(int entryId)
 {
-    return appendWithNextPos(modelEntryEquipment(entryId),
+    return appendWithNextPos(doc.modelEntryEquipment(entryId),
                              {{QStringLiteral("entry_id"), entryId},
                               {QStringLiteral("equipment"), QStringLiteral("")},
                               {QStringLiteral("operating_zone"), QStringLiteral("")},
@@ -350,24 +311,19 @@ QHash<QString, QVariant> emptyCompany(int category, const QString& type)
 }
 } // namespace
 
-int KVZDocument::appendCompany1(const QString& type)
+int KVZNewRows::company(int list, const QString& type)
 {
-    return appendWithNextPos(m_modelCompany1, emptyCompany(1, type));
+    return appendWithNextPos(list == 1 ? doc.m_modelCompany1 : doc.m_modelCompany2, emptyCompany(list, type));
 }
 
-int KVZDocument::appendCompany2()
+int KVZNewRows::addresslist()
 {
-    return appendWithNextPos(m_modelCompany2, emptyCompany(2, QString()));
+    return doc.modelAddresslist()->appendRow({{QStringLiteral("name"), KVZDocument::tr("Neue Adressliste")}});
 }
 
-int KVZDocument::appendAddresslist()
+int KVZNewRows::addresslistItem(int addresslistId, bool active, bool bcc)
 {
-    return m_modelAddresslist->appendRow({{QStringLiteral("name"), tr("Neue Adressliste")}});
-}
-
-int KVZDocument::appendAddresslistItem(int addresslistId, bool active, bool bcc)
-{
-    return modelAddresslistItem(addresslistId)
+    return doc.modelAddresslistItem(addresslistId)
         ->appendRow({{QStringLiteral("addresslist_id"), addresslistId},
                      {QStringLiteral("active"), active ? 1 : 0},
                      {QStringLiteral("bcc"), bcc ? 1 : 0},

@@ -1,3 +1,5 @@
+#include "kvzdocumentsdbcompaction.h"
+
 #include "kvzdocument.h"
 
 #include "ckzshared.h"
@@ -58,9 +60,11 @@ bool rowExists(const QString& table, qint64 entryId, qint64 recordId)
 }
 } // namespace
 
-void KVZDocument::checkDocumentDBsFreeSpace(bool afterSave)
+KVZDocumentsDbCompaction::KVZDocumentsDbCompaction(KVZDocument& doc) : doc(doc) {}
+
+void KVZDocumentsDbCompaction::offerIfWorthwhile(bool afterSave)
 {
-    const QString path = documentsDbPath(getFilepath());
+    const QString path = KVZDocument::documentsDbPath(doc.getFilepath());
     if (path.isEmpty() || !QFile::exists(path))
         return;
     qint64 freeMB = 0;
@@ -86,16 +90,17 @@ void KVZDocument::checkDocumentDBsFreeSpace(bool afterSave)
             return;
     }
     const int choice = KVZMessageBox::choose(
-        KVZDocumentHooks::parentWidget(), QMessageBox::Information, tr("Dokumente-Datenbank bereinigen"),
-        tr("Sie können jetzt die Dokumente-Datenbank komprimieren, um Speicherplatz zu sparen.\n"
-           "Dadurch werden ca. %1 MB freigegeben.")
+        KVZDocumentHooks::parentWidget(), QMessageBox::Information,
+        KVZDocument::tr("Dokumente-Datenbank bereinigen"),
+        KVZDocument::tr("Sie können jetzt die Dokumente-Datenbank komprimieren, um Speicherplatz zu sparen.\n"
+                        "Dadurch werden ca. %1 MB freigegeben.")
             .arg(freeMB),
-        {tr("Datenbank komprimieren"), tr("Abbrechen")}, 0, 1);
+        {KVZDocument::tr("Datenbank komprimieren"), KVZDocument::tr("Abbrechen")}, 0, 1);
     if (choice == 0)
-        compactDocumentDB(true, afterSave);
+        compact(true, afterSave);
 }
 
-void KVZDocument::compactDocumentDB(bool interactive, bool removeDeadRecords)
+void KVZDocumentsDbCompaction::compact(bool interactive, bool dropDeadRecords)
 {
     // The notice stays up, without a button to click, until the work is done.
     std::unique_ptr<KVZBusyNotice> notice;
@@ -103,21 +108,24 @@ void KVZDocument::compactDocumentDB(bool interactive, bool removeDeadRecords)
     if (interactive) {
         CKzShared::set_busy_cursor();
         notice = std::make_unique<KVZBusyNotice>(
-            KVZDocumentHooks::parentWidget(), tr("Dokumente-Datenbank komprimieren"),
-            tr("Die Dokumente-Datenbank wird jetzt komprimiert.\nDieser Vorgang kann für größere Datenbanken "
-               "mehrere Minuten dauern.\n\nUnterbrechen Sie diesen Vorgang nicht und schalten Sie den "
-               "Computer "
-               "nicht aus.\n"));
+            KVZDocumentHooks::parentWidget(), KVZDocument::tr("Dokumente-Datenbank komprimieren"),
+            KVZDocument::tr(
+                "Die Dokumente-Datenbank wird jetzt komprimiert.\nDieser Vorgang kann für größere "
+                "Datenbanken "
+                "mehrere Minuten dauern.\n\nUnterbrechen Sie diesen Vorgang nicht und schalten Sie den "
+                "Computer "
+                "nicht aus.\n"));
         KVZSleep::sleep(5000);
     }
 
-    const QString path = documentsDbPath(getFilepath());
+    const QString path = KVZDocument::documentsDbPath(doc.getFilepath());
     if (path.isEmpty() || !QFile::exists(path)) {
         if (interactive) {
             endNotice();
             CKzShared::restore_cursor();
-            KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Dokumente-Datenbank komprimieren"),
-                                    tr("Die Dokumente-Datenbank %1 existiert nicht.").arg(path));
+            KVZMessageBox::critical(KVZDocumentHooks::parentWidget(),
+                                    KVZDocument::tr("Dokumente-Datenbank komprimieren"),
+                                    KVZDocument::tr("Die Dokumente-Datenbank %1 existiert nicht.").arg(path));
         }
         return;
     }
@@ -130,40 +138,41 @@ void KVZDocument::compactDocumentDB(bool interactive, bool removeDeadRecords)
                 endNotice();
                 CKzShared::restore_cursor();
                 KVZMessageBox::critical(
-                    KVZDocumentHooks::parentWidget(), tr("Dokumente-Datenbank komprimieren"),
-                    tr("Die Dokumente-Datenbank %1 konnte nicht geöffnet werden.").arg(path));
+                    KVZDocumentHooks::parentWidget(), KVZDocument::tr("Dokumente-Datenbank komprimieren"),
+                    KVZDocument::tr("Die Dokumente-Datenbank %1 konnte nicht geöffnet werden.").arg(path));
             }
             return;
         }
-        if (removeDeadRecords)
-            removeDeadRecordsInDocumentDB(connection.database());
+        if (dropDeadRecords)
+            removeDeadRecords(connection.database());
         QSqlQuery(connection.database()).exec(QStringLiteral("VACUUM"));
     }
 
     if (interactive) {
         endNotice();
-        const QString text = compactionResultText(bytesBefore, QFileInfo(path).size());
+        const QString text = resultText(bytesBefore, QFileInfo(path).size());
         CKzShared::restore_cursor();
-        KVZMessageBox::information(KVZDocumentHooks::parentWidget(), tr("Dokumente-Datenbank bereinigen"),
-                                   text);
+        KVZMessageBox::information(KVZDocumentHooks::parentWidget(),
+                                   KVZDocument::tr("Dokumente-Datenbank bereinigen"), text);
     }
-    documentsDbModified = false;
+    doc.documentsDbModified = false;
 }
 
-QString KVZDocument::compactionResultText(qint64 bytesBefore, qint64 bytesAfter)
+QString KVZDocumentsDbCompaction::resultText(qint64 bytesBefore, qint64 bytesAfter)
 {
     const SizeText before = sizeText(bytesBefore);
     const SizeText after = sizeText(bytesAfter);
     const bool reduced =
         (before.inMB && !after.inMB) || (before.inMB == after.inMB && after.number < before.number);
     if (!reduced)
-        return tr("Die Datenbank wurde erfolgreich bereinigt.\n");
-    return tr("Die Dokumente-Datenbank wurde erfolgreich bereinigt.\nDie Dateigröße wurde von %1 auf %2 "
-              "reduziert.")
+        return KVZDocument::tr("Die Datenbank wurde erfolgreich bereinigt.\n");
+    return KVZDocument::tr(
+               "Die Dokumente-Datenbank wurde erfolgreich bereinigt.\nDie Dateigröße wurde von %1 auf %2 "
+               "reduziert.")
         .arg(before.text(), after.text());
 }
 
-void KVZDocument::removeDeadRecordsInDocumentDB(QSqlDatabase sideDb)
+void KVZDocumentsDbCompaction::removeDeadRecords(QSqlDatabase sideDb)
 {
     QSqlQuery records(sideDb);
     if (!records.exec(QStringLiteral("SELECT id, entry_id, tablename, record_id FROM documents;"))) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QSqlRecord>
+
+class KVZDocument;
+class KVZSqlTableModel;
+
+// Hands out row ids from the per-table counters in the id_generator table.
+class KVZIdGenerator
+{
+public:
+    explicit KVZIdGenerator(KVZDocument& doc);
+
+    // Gives a new row of the model's table its id, unless the row has one already.
+    void giveId(const KVZSqlTableModel* model, QSqlRecord& record);
+
+private:
+    int nextId(const QString& table);
+
+    KVZDocument& doc;
+};
