@@ -5,7 +5,9 @@
 #include "kvzclock.h"
 #include "kvzcompleter.h"
 #include "kvzcompleterlineedit.h"
+#include "kvzdesktop.h"
 #include "kvzdialogs.h"
+#include "kvzdocumenthooks.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzdocument.h"
 #include "kvzentrydatewidget.h"
@@ -13,6 +15,7 @@
 #include "kvzentryselectorwidget.h"
 #include "kvzentrywidget.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzhelp.h"
 #include "kvzmainwindow.h"
 #include "kvzmenucommands.h"
 #include "kvzmessagebox.h"
@@ -137,7 +140,8 @@ private slots:
             QCOMPARE(a->isEnabled(), KVZMainWindow::workingActions().contains(name));
         }
         QVERIFY(w->ui.actionFileNew->isEnabled());
-        QVERIFY(!w->ui.actionEntryNew->isEnabled());
+        QVERIFY(w->ui.actionEntryNew->isEnabled());
+        QVERIFY(w->ui.actionSettingsChangeUID->isEnabled());
         QVERIFY(w->ui.actionCompactDB->isEnabled());
         QVERIFY(w->ui.actionSettingsSearch->isEnabled());
     }
@@ -365,11 +369,11 @@ private slots:
     void reportListCommandsGoThroughTheEditor()
     {
         QStringList calls;
+        auto w = makeWindow();
         auto& hooks = KVZShellHooks::instance();
         hooks.copyReport = [&] { calls << "copy"; };
         hooks.deleteReport = [&] { calls << "delete"; };
         hooks.changeReportAuthor = [&] { calls << "author"; };
-        auto w = makeWindow();
         addReports(w.get());
         KVZEntryWidget* editor = w->ui.widgetEntry;
         struct Rows : QObject
@@ -404,6 +408,34 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QCOMPARE(receiver.rows, (QList<int>{2, 1, 0}));
         KzEventsController::instance()->remove(&receiver);
+    }
+
+    void reportCommandsHelpAndSyncButtonReachTheEditor()
+    {
+        auto w = makeWindow();
+        addReports(w.get());
+        KVZEntryWidget* editor = w->ui.widgetEntry;
+        KVZAllEntryTableModel* all = w->document->modelEntryAll();
+        w->ui.actionEntryNew->trigger();
+        QCOMPARE(all->rowCount(), 4);
+        QCOMPARE(w->document->entryNumberInt(editor->currentRow()), 4);
+        KVZMessageBox::setNextAnswer(QMessageBox::Yes);
+        w->ui.actionEntryDelete->trigger();
+        QCOMPARE(all->rowCount(), 3);
+
+        KVZDesktop::clearCalls();
+        for (const char* key : {KVZHelp::HelpBaseGermanKey, KVZHelp::HelpBaseEnglishKey,
+                                KVZHelp::HelpBaseSpanishKey})
+            QSettings().setValue(QLatin1String(key), QStringLiteral("https://help.example/help"));
+        editor->ui.pushButton_help5->click();
+        QCOMPARE(KVZDesktop::calls().size(), 1);
+        QCOMPARE(KVZDesktop::calls().first().url.toString(),
+                 QStringLiteral("https://help.example/help/Ausfhrung.htm"));
+
+        KVZDocumentHooks::syncButtonVisible(true);
+        QVERIFY(!editor->ui.pbSynch->isHidden());
+        KVZDocumentHooks::syncButtonVisible(false);
+        QVERIFY(editor->ui.pbSynch->isHidden());
     }
 
     void databaseCleanUpWritesTheShownReportFirst()
