@@ -416,12 +416,13 @@ private slots:
         addReports(w.get());
         KVZEntryWidget* editor = w->ui.widgetEntry;
         KVZAllEntryTableModel* all = w->document->modelEntryAll();
+        const int reports = all->rowCount();
         w->ui.actionEntryNew->trigger();
-        QCOMPARE(all->rowCount(), 4);
-        QCOMPARE(w->document->entryNumberInt(editor->currentRow()), 4);
+        QCOMPARE(all->rowCount(), reports + 1);
+        QCOMPARE(w->document->entryNumberInt(editor->currentRow()), reports + 1);
         KVZMessageBox::setNextAnswer(QMessageBox::Yes);
         w->ui.actionEntryDelete->trigger();
-        QCOMPARE(all->rowCount(), 3);
+        QCOMPARE(all->rowCount(), reports);
 
         KVZDesktop::clearCalls();
         for (const char* key : {KVZHelp::HelpBaseGermanKey, KVZHelp::HelpBaseEnglishKey,
