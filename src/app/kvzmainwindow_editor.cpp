@@ -63,36 +63,32 @@ void KVZMainWindow::disconnectEntryWidget()
 
 // New, insert, copy and delete let the editor write its pending edits first; renumbering
 // and the author change do that themselves.
+static void runReportCommand(KVZMainWindow* window, void (KVZEntryWidget::*command)())
+{
+    if (!window->document->isStateValid())
+        return;
+    window->ui.widgetEntry->actionAskForSubmit();
+    (window->ui.widgetEntry->*command)();
+}
+
 void KVZMainWindow::on_actionEntryNew_triggered()
 {
-    if (!document->isStateValid())
-        return;
-    ui.widgetEntry->actionAskForSubmit();
-    ui.widgetEntry->actionNew();
+    runReportCommand(this, &KVZEntryWidget::actionNew);
 }
 
 void KVZMainWindow::on_actionEntryInsert_triggered()
 {
-    if (!document->isStateValid())
-        return;
-    ui.widgetEntry->actionAskForSubmit();
-    ui.widgetEntry->actionInsert();
+    runReportCommand(this, &KVZEntryWidget::actionInsert);
 }
 
 void KVZMainWindow::on_actionEntryCopy_triggered()
 {
-    if (!document->isStateValid())
-        return;
-    ui.widgetEntry->actionAskForSubmit();
-    ui.widgetEntry->actionCopy();
+    runReportCommand(this, &KVZEntryWidget::actionCopy);
 }
 
 void KVZMainWindow::on_actionEntryDelete_triggered()
 {
-    if (!document->isStateValid())
-        return;
-    ui.widgetEntry->actionAskForSubmit();
-    ui.widgetEntry->actionDelete();
+    runReportCommand(this, &KVZEntryWidget::actionDelete);
 }
 
 void KVZMainWindow::on_actionEntryAlterNumber_triggered()

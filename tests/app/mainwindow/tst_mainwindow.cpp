@@ -7,9 +7,8 @@
 #include "kvzcompleterlineedit.h"
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
-#include "kvzdocumenthooks.h"
-#include "kvzallentrytablemodel.h"
 #include "kvzdocument.h"
+#include "kvzdocumenthooks.h"
 #include "kvzentrydatewidget.h"
 #include "kvzentrylistwidget.h"
 #include "kvzentryselectorwidget.h"
@@ -425,8 +424,8 @@ private slots:
         QCOMPARE(all->rowCount(), reports);
 
         KVZDesktop::clearCalls();
-        for (const char* key : {KVZHelp::HelpBaseGermanKey, KVZHelp::HelpBaseEnglishKey,
-                                KVZHelp::HelpBaseSpanishKey})
+        for (const char* key :
+             {KVZHelp::HelpBaseGermanKey, KVZHelp::HelpBaseEnglishKey, KVZHelp::HelpBaseSpanishKey})
             QSettings().setValue(QLatin1String(key), QStringLiteral("https://help.example/help"));
         editor->ui.pushButton_help5->click();
         QCOMPARE(KVZDesktop::calls().size(), 1);

@@ -16,14 +16,6 @@
 
 #include <memory>
 
-namespace {
-QVariant stored(const QString& sql)
-{
-    QSqlQuery query(*KVZDocument::database());
-    return query.exec(sql) && query.next() ? query.value(0) : QVariant();
-}
-} // namespace
-
 class TstEditorButtons : public QObject
 {
     Q_OBJECT
@@ -83,7 +75,9 @@ private slots:
         const bool flag = editor->ui.entrydataPrintTelephoneNotice->isChecked();
         QVERIFY(editor->actionSubmit());
         QCOMPARE(
-            stored(QStringLiteral("SELECT print_telephone_notice FROM entry WHERE id = %1").arg(ids.at(1)))
+            diary
+                ->scalar(
+                    QStringLiteral("SELECT print_telephone_notice FROM entry WHERE id = %1").arg(ids.at(1)))
                 .toBool(),
             flag);
     }
@@ -131,9 +125,9 @@ private slots:
         QCOMPARE(calls.size(), 1);
         QCOMPARE(calls.first(), (QVariantList{true, true, ids.at(1), kind, QStringLiteral("Rohbau")}));
         // The list reads stored reports: the pending edit is written first.
-        QCOMPARE(
-            stored(QStringLiteral("SELECT env_weather1 FROM entry WHERE id = %1").arg(ids.at(1))).toString(),
-            QStringLiteral("Nebel"));
+        QCOMPARE(diary->scalar(QStringLiteral("SELECT env_weather1 FROM entry WHERE id = %1").arg(ids.at(1)))
+                     .toString(),
+                 QStringLiteral("Nebel"));
     }
 
     void deficiencyPhotosOnlyForOpenReports()
@@ -337,8 +331,9 @@ private slots:
         QCOMPARE(calls, (QStringList{"import 1", "title", "save 0 1"}));
         QVERIFY(doc()->masterDataModified);
         QCOMPARE(editor->currentRow(), 0);
-        QCOMPARE(stored(QStringLiteral("SELECT env_weather3 FROM entry WHERE id = %1").arg(id)).toString(),
-                 QStringLiteral("Böen"));
+        QCOMPARE(
+            diary->scalar(QStringLiteral("SELECT env_weather3 FROM entry WHERE id = %1").arg(id)).toString(),
+            QStringLiteral("Böen"));
     }
 
     void syncButtonFollowsTheWindow()

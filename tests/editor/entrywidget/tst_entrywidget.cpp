@@ -1,4 +1,5 @@
 #include "kvzallentrytablemodel.h"
+#include "kvzbusrecorder.h"
 #include "kvzdatawidgetmapper.h"
 #include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
@@ -18,23 +19,9 @@
 
 #include <memory>
 
+using KvzTest::BusRecorder;
+
 namespace {
-// Records the arguments of the bus events of one number.
-class BusRecorder : public QObject
-{
-public:
-    explicit BusRecorder(int number) { KzEventsController::instance()->append(this, number); }
-    ~BusRecorder() override { KzEventsController::instance()->remove(this); }
-    QVariantList values;
-
-protected:
-    void customEvent(QEvent* event) override
-    {
-        if (auto* e = dynamic_cast<KzEvent*>(event))
-            values << e->argument(0);
-    }
-};
-
 int idOfRow(KVZDocument* doc, int row)
 {
     return doc->modelEntryAll()->data(row, QStringLiteral("id"), Qt::EditRole).toInt();

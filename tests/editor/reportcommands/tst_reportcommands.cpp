@@ -1,4 +1,5 @@
 #include "kvzallentrytablemodel.h"
+#include "kvzbusrecorder.h"
 #include "kvzclock.h"
 #include "kvzdialogs.h"
 #include "kvzdiaryfixture.h"
@@ -24,28 +25,9 @@
 #include <functional>
 #include <memory>
 
+using KvzTest::BusRecorder;
+
 namespace {
-class BusRecorder : public QObject
-{
-public:
-    explicit BusRecorder(int number) { KzEventsController::instance()->append(this, number); }
-    ~BusRecorder() override { KzEventsController::instance()->remove(this); }
-    QList<int> rows;
-
-protected:
-    void customEvent(QEvent* event) override
-    {
-        if (auto* e = dynamic_cast<KzEvent*>(event))
-            rows << e->argument(0).toInt();
-    }
-};
-
-QVariant stored(const QString& sql)
-{
-    QSqlQuery query(*KVZDocument::database());
-    return query.exec(sql) && query.next() ? query.value(0) : QVariant();
-}
-
 bool run(const QString& sql)
 {
     return QSqlQuery(*KVZDocument::database()).exec(sql);
@@ -94,8 +76,11 @@ class TstReportCommands : public QObject
     KVZAllEntryTableModel* all() { return doc()->modelEntryAll(); }
     int rowOfId(int id) { return all()->rowById(id); }
     QString shownNumber() { return doc()->entryNumberString(editor->currentRow()); }
-    int reportCount() { return stored(QStringLiteral("SELECT count(*) FROM entry")).toInt(); }
-    int counter() { return stored(QStringLiteral("SELECT entrycounter FROM kvz WHERE id = 1")).toInt(); }
+    int reportCount() { return diary->scalar(QStringLiteral("SELECT count(*) FROM entry")).toInt(); }
+    int counter()
+    {
+        return diary->scalar(QStringLiteral("SELECT entrycounter FROM kvz WHERE id = 1")).toInt();
+    }
 
     void showReport(int id)
     {
@@ -191,7 +176,7 @@ private slots:
 
         QCOMPARE(reportCount(), 4);
         QCOMPARE(shownNumber(), QStringLiteral("004"));
-        QCOMPARE(bus.rows, QList<int>{editor->currentRow()});
+        QCOMPARE(bus.values, QVariantList{editor->currentRow()});
         QCOMPARE(userIds.count(), 1);
         QVERIFY(doc_modified);
     }
@@ -202,8 +187,9 @@ private slots:
         reopenEditor();
         editor->actionNew();
         QCOMPARE(shownNumber(), QStringLiteral("1000"));
-        QCOMPARE(stored(QStringLiteral("SELECT number FROM entry WHERE id = %1").arg(ids.at(0))).toString(),
-                 QStringLiteral("0001 (Entwurf)"));
+        QCOMPARE(
+            diary->scalar(QStringLiteral("SELECT number FROM entry WHERE id = %1").arg(ids.at(0))).toString(),
+            QStringLiteral("0001 (Entwurf)"));
     }
 
     void deleteShowsTheNeighbourOrNothing_data()
@@ -238,11 +224,12 @@ private slots:
 
         QCOMPARE(KVZMessageBox::lastShown().text,
                  QStringLiteral("Möchten Sie den Bericht wirklich löschen?"));
-        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM entry WHERE id = %1").arg(deletedId)).toInt(),
-                 0);
+        QCOMPARE(
+            diary->scalar(QStringLiteral("SELECT count(*) FROM entry WHERE id = %1").arg(deletedId)).toInt(),
+            0);
         QCOMPARE(editor->currentRow(), shownRow);
         QCOMPARE(editor->currentReportId(), followingId);
-        QCOMPARE(bus.rows, shownRow == -1 ? QList<int>() : QList<int>{shownRow});
+        QCOMPARE(bus.values, shownRow == -1 ? QVariantList() : QVariantList{shownRow});
     }
 
     void deleteRefusesLockedAndKeepsOnNo()
@@ -297,16 +284,17 @@ private slots:
                                                 "Änderungen mehr daran vornehmen.%1 Fortsetzen?");
         QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Bericht abschließen"));
         QCOMPARE(KVZMessageBox::lastShown().text, question.arg(sentence));
-        QCOMPARE(stored(audioRows).toInt(), status < 0 ? 0 : 1);
-        QVERIFY(!stored(QStringLiteral("SELECT locked FROM entry WHERE id = %1").arg(id)).toBool());
+        QCOMPARE(diary->scalar(audioRows).toInt(), status < 0 ? 0 : 1);
+        QVERIFY(!diary->scalar(QStringLiteral("SELECT locked FROM entry WHERE id = %1").arg(id)).toBool());
 
         KVZMessageBox::setNextAnswer(QMessageBox::Yes);
         editor->on_pushButtonFinish_clicked();
-        QCOMPARE(stored(audioRows).toInt(), 0);
-        QCOMPARE(stored(QStringLiteral("SELECT progress_audio_id FROM entry WHERE id = %1").arg(id)).toInt(),
+        QCOMPARE(diary->scalar(audioRows).toInt(), 0);
+        QCOMPARE(diary->scalar(QStringLiteral("SELECT progress_audio_id FROM entry WHERE id = %1").arg(id))
+                     .toInt(),
                  0);
-        QVERIFY(stored(QStringLiteral("SELECT locked FROM entry WHERE id = %1").arg(id)).toBool());
-        QCOMPARE(stored(QStringLiteral("SELECT number FROM entry WHERE id = %1").arg(id)).toString(),
+        QVERIFY(diary->scalar(QStringLiteral("SELECT locked FROM entry WHERE id = %1").arg(id)).toBool());
+        QCOMPARE(diary->scalar(QStringLiteral("SELECT number FROM entry WHERE id = %1").arg(id)).toString(),
                  QStringLiteral("002"));
         QVERIFY(!editor->ui.pushButtonFinish->isEnabled());
         QVERIFY(doc_modified);
@@ -325,8 +313,8 @@ private slots:
                         .arg(id)));
         const QString companies =
             QStringLiteral("SELECT group_concat(company_id) FROM entry_attendee WHERE entry_id = %1").arg(id);
-        const QVariant companiesBefore = stored(companies);
-        const int companyRows = stored(QStringLiteral("SELECT count(*) FROM company")).toInt();
+        const QVariant companiesBefore = diary->scalar(companies);
+        const int companyRows = diary->scalar(QStringLiteral("SELECT count(*) FROM company")).toInt();
         QVERIFY(
             run(QStringLiteral("CREATE TEMP TRIGGER refuse_lock BEFORE UPDATE OF locked ON main.entry "
                                "WHEN NEW.locked = 1 BEGIN SELECT RAISE(ABORT, 'locked by policy'); END")));
@@ -341,11 +329,14 @@ private slots:
         QVERIFY(!all()->data(editor->currentRow(), QStringLiteral("locked"), Qt::EditRole).toBool());
         QVERIFY(editor->ui.pushButtonFinish->isEnabled());
         QVERIFY(editor->ui.labelEntryInfo->text().contains(QStringLiteral("(Entwurf)")));
-        QCOMPARE(stored(QStringLiteral("SELECT progress_audio_id FROM entry WHERE id = %1").arg(id)).toInt(),
+        QCOMPARE(diary->scalar(QStringLiteral("SELECT progress_audio_id FROM entry WHERE id = %1").arg(id))
+                     .toInt(),
                  audioId);
-        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM audio WHERE id = %1").arg(audioId)).toInt(), 1);
-        QCOMPARE(stored(companies), companiesBefore);
-        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM company")).toInt(), companyRows);
+        QCOMPARE(
+            diary->scalar(QStringLiteral("SELECT count(*) FROM audio WHERE id = %1").arg(audioId)).toInt(),
+            1);
+        QCOMPARE(diary->scalar(companies), companiesBefore);
+        QCOMPARE(diary->scalar(QStringLiteral("SELECT count(*) FROM company")).toInt(), companyRows);
     }
 
     void renumberKeepsTheRules_data()
@@ -385,9 +376,9 @@ private slots:
         if (taken)
             QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Die Nummer 003 ist bereits vergeben!"));
         if (modified)
-            QCOMPARE(
-                stored(QStringLiteral("SELECT number FROM entry WHERE id = %1").arg(ids.at(1))).toString(),
-                shown + QStringLiteral(" (Entwurf)"));
+            QCOMPARE(diary->scalar(QStringLiteral("SELECT number FROM entry WHERE id = %1").arg(ids.at(1)))
+                         .toString(),
+                     shown + QStringLiteral(" (Entwurf)"));
     }
 
     void renumberAsksOnceAboutThePredecessor()
@@ -440,9 +431,11 @@ private slots:
         editor->actionInsert();
         QCOMPARE(reportCount(), 4);
         QCOMPARE(shownNumber(), QStringLiteral("0015"));
-        QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM entry WHERE number LIKE '1000%'")).toInt(), 0);
-        QCOMPARE(stored(QStringLiteral("SELECT number FROM entry WHERE id = %1").arg(ids.at(2))).toString(),
-                 QStringLiteral("0999 (Entwurf)"));
+        QCOMPARE(
+            diary->scalar(QStringLiteral("SELECT count(*) FROM entry WHERE number LIKE '1000%'")).toInt(), 0);
+        QCOMPARE(
+            diary->scalar(QStringLiteral("SELECT number FROM entry WHERE id = %1").arg(ids.at(2))).toString(),
+            QStringLiteral("0999 (Entwurf)"));
         QVERIFY(doc_modified);
     }
 
@@ -492,7 +485,7 @@ private slots:
         QCOMPARE(header.startsWith(QStringLiteral("Geben Sie hier")), firstHeader);
         QCOMPARE(QSettings().contains(KVZEntryWidget::UIDSettingsKey), !expected.isNull());
         QCOMPARE(QSettings().value(KVZEntryWidget::UIDSettingsKey).toString(), expected);
-        QCOMPARE(bus.rows, QList<int>{editor->currentRow()});
+        QCOMPARE(bus.values, QVariantList{editor->currentRow()});
     }
 
     void reportsAuthorId_data()
@@ -544,7 +537,8 @@ private slots:
         answerText(entered, nullptr, &offered);
         editor->actionEntryChangeUID();
         QCOMPARE(offered, initial);
-        QCOMPARE(stored(QStringLiteral("SELECT user_id FROM entry WHERE id = %1").arg(ids.at(1))).toString(),
+        QCOMPARE(diary->scalar(QStringLiteral("SELECT user_id FROM entry WHERE id = %1").arg(ids.at(1)))
+                     .toString(),
                  entered);
         QCOMPARE(QSettings().contains(KVZEntryWidget::UIDSettingsKey), !computerAfter.isNull());
         QCOMPARE(QSettings().value(KVZEntryWidget::UIDSettingsKey).toString(), computerAfter);
@@ -573,11 +567,12 @@ private slots:
         reopenEditor();
         showReport(ids.at(1));
         const QVariant before =
-            stored(QStringLiteral("SELECT user_id FROM entry WHERE id = %1").arg(ids.at(1)));
+            diary->scalar(QStringLiteral("SELECT user_id FROM entry WHERE id = %1").arg(ids.at(1)));
         answerText(QStringLiteral("ZZ"));
         editor->actionEntryChangeUID();
         const QString after =
-            stored(QStringLiteral("SELECT user_id FROM entry WHERE id = %1").arg(ids.at(1))).toString();
+            diary->scalar(QStringLiteral("SELECT user_id FROM entry WHERE id = %1").arg(ids.at(1)))
+                .toString();
         if (refusal.isEmpty()) {
             QCOMPARE(after, QStringLiteral("ZZ"));
             return;
@@ -604,7 +599,7 @@ private slots:
         showReport(id);
         const QString workforce =
             QStringLiteral("SELECT count(*) FROM entry_workforce WHERE entry_id = %1").arg(id);
-        const int before = stored(workforce).toInt();
+        const int before = diary->scalar(workforce).toInt();
         KVZTableView* view = editor->ui.entrydataWorkforce;
         view->selectRow(0);
         KVZMessageBox::setNextAnswer(QMessageBox::Yes);
@@ -641,7 +636,7 @@ private slots:
              }},
         };
         commands.at(command)();
-        QCOMPARE(stored(workforce).toInt(), before - 1);
+        QCOMPARE(diary->scalar(workforce).toInt(), before - 1);
     }
 };
 
