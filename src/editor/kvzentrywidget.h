@@ -150,6 +150,8 @@ private:
     QString numberText(int number) const;
     // Shows the report with the highest number, the one just created.
     void showHighestReport();
+    // Writes pending edits, appends a report and shows it; false when nothing was appended.
+    bool appendAndShowReport();
     // Writes the shown report's pending edits; false when they stay unwritten.
     bool writePendingEdits();
     bool submitChecked(QSqlTableModel* model, const char* function, int line);

@@ -83,19 +83,26 @@ void KVZEntryWidget::showReportWithId(int id)
         KzEventsController::instance()->send_event(EVENT_CURRENT_REPORT_ROW, row);
 }
 
-void KVZEntryWidget::actionNew()
+bool KVZEntryWidget::appendAndShowReport()
 {
-    if (!doc || !writePendingEdits())
-        return;
+    if (!writePendingEdits())
+        return false;
     const int shownId = releaseReport();
     if (doc->appendEntry() < 0) {
         showReportWithId(shownId);
-        return;
+        return false;
     }
-    submitChecked(doc->modelEntryAll(), "actionNew", __LINE__);
+    submitChecked(doc->modelEntryAll(), "appendAndShowReport", __LINE__);
     KVZDocument::setModified(true);
     emit doc->showUserIds(doc);
     showHighestReport();
+    return true;
+}
+
+void KVZEntryWidget::actionNew()
+{
+    if (doc)
+        appendAndShowReport();
 }
 
 void KVZEntryWidget::actionCopy()

@@ -129,17 +129,8 @@ void KVZEntryWidget::actionInsert()
     if (KVZDialogs::exec(&dialog) != QDialog::Accepted)
         return;
     QString number = chosenNumber(dialog);
-    if (!numberIsFree(number, -1, nullptr) || !writePendingEdits())
+    if (!numberIsFree(number, -1, nullptr) || !appendAndShowReport())
         return;
-    const int shownId = releaseReport();
-    if (doc->appendEntry() < 0) {
-        showReportWithId(shownId);
-        return;
-    }
-    submitChecked(doc->modelEntryAll(), "actionInsert", __LINE__);
-    KVZDocument::setModified(true);
-
-    showHighestReport();
     const int highest = doc->entryNumberInt(entryRow);
     // The append has just widened the numbering: the chosen number takes the extra digit too.
     if ((highest == 1000 || highest == 10000) &&

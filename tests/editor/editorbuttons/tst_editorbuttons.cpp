@@ -1,6 +1,6 @@
 #include "kvzallentrytablemodel.h"
-#include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
+#include "kvzeditorfixture.h"
 #include "kvzentrywidget.h"
 #include "kvzmessagebox.h"
 #include "kvzphotosize.h"
@@ -16,15 +16,9 @@
 
 #include <memory>
 
-class TstEditorButtons : public QObject
+class TstEditorButtons : public QObject, KvzTest::EditorFixture
 {
     Q_OBJECT
-    std::unique_ptr<KvzTest::DiaryFixture> diary;
-    std::unique_ptr<KVZEntryWidget> editor;
-    QList<int> ids;
-
-    KVZDocument* doc() { return diary->doc(); }
-    KVZAllEntryTableModel* all() { return doc()->modelEntryAll(); }
 
 private slots:
     void init()
@@ -32,11 +26,7 @@ private slots:
         KVZShellHooks::reset();
         KVZMessageBox::clearShown();
         QSettings().remove(QStringLiteral("sketch"));
-        diary = std::make_unique<KvzTest::DiaryFixture>();
-        QVERIFY(diary->created());
-        ids = diary->buildDiary(1);
-        editor = std::make_unique<KVZEntryWidget>();
-        editor->slotDocumentOpened(doc());
+        QVERIFY(setUpEditor(1));
         editor->actionGoto(all()->rowById(ids.at(1)));
         QCoreApplication::sendPostedEvents();
         KVZDocument::setModified(false);
@@ -44,10 +34,8 @@ private slots:
 
     void cleanup()
     {
-        editor.reset();
-        diary.reset();
+        tearDownEditor();
         KVZShellHooks::reset();
-        KVZDocument::setModified(false);
     }
 
     void addButtonsAppendToTheShownReport()

@@ -2,8 +2,8 @@
 #include "kvzbusrecorder.h"
 #include "kvzclock.h"
 #include "kvzdialogs.h"
-#include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
+#include "kvzeditorfixture.h"
 #include "kvzentrynumberdialog.h"
 #include "kvzentrywidget.h"
 #include "kvzmessagebox.h"
@@ -65,15 +65,9 @@ void answerText(const QString& text, QString* header = nullptr, QString* initial
 }
 } // namespace
 
-class TstReportCommands : public QObject
+class TstReportCommands : public QObject, KvzTest::EditorFixture
 {
     Q_OBJECT
-    std::unique_ptr<KvzTest::DiaryFixture> diary;
-    std::unique_ptr<KVZEntryWidget> editor;
-    QList<int> ids;
-
-    KVZDocument* doc() { return diary->doc(); }
-    KVZAllEntryTableModel* all() { return doc()->modelEntryAll(); }
     int rowOfId(int id) { return all()->rowById(id); }
     QString shownNumber() { return doc()->entryNumberString(editor->currentRow()); }
     int reportCount() { return diary->scalar(QStringLiteral("SELECT count(*) FROM entry")).toInt(); }
@@ -109,34 +103,19 @@ class TstReportCommands : public QObject
         return audioId;
     }
 
-    void reopenEditor()
-    {
-        all()->select();
-        doc()->modelKvz()->select();
-        doc()->modelExternalEntryNumber()->select();
-        editor = std::make_unique<KVZEntryWidget>();
-        editor->slotDocumentOpened(doc());
-        QCoreApplication::sendPostedEvents();
-    }
-
 private slots:
     void init()
     {
         KVZMessageBox::clearShown();
         KVZDialogs::clearShown();
         QSettings().remove(KVZEntryWidget::UIDSettingsKey);
-        diary = std::make_unique<KvzTest::DiaryFixture>();
-        QVERIFY(diary->created());
-        ids = diary->buildDiary(2);
-        reopenEditor();
+        QVERIFY(setUpEditor(2));
         KVZDocument::setModified(false);
     }
 
     void cleanup()
     {
-        editor.reset();
-        diary.reset();
-        KVZDocument::setModified(false);
+        tearDownEditor();
         KVZClock::reset();
     }
 
