@@ -151,7 +151,12 @@ QStringList KVZMainWindow::workingActions()
             // View.
             QStringLiteral("actionViewToolbar"), QStringLiteral("actionViewStatusbar"),
             QStringLiteral("actionViewEntryList"), QStringLiteral("actionEntrySearchByDate"),
-            QStringLiteral("actionSettingsSearch")};
+            QStringLiteral("actionSettingsSearch"),
+            // Report commands.
+            QStringLiteral("actionEntryNew"), QStringLiteral("actionEntryInsert"),
+            QStringLiteral("actionEntryCopy"), QStringLiteral("actionEntryDelete"),
+            QStringLiteral("actionEntryAlterNumber"), QStringLiteral("actionEntryChangeUID"),
+            QStringLiteral("actionSettingsChangeUID")};
 }
 
 void KVZMainWindow::disableActionsWithoutCommand()

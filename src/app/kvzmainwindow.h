@@ -159,6 +159,16 @@ public slots:
     void on_actionEntrySearchByDate_triggered();
     void on_actionSettingsSearch_triggered();
 
+    // Report commands of the editor and its help buttons.
+    void on_actionEntryNew_triggered();
+    void on_actionEntryInsert_triggered();
+    void on_actionEntryCopy_triggered();
+    void on_actionEntryDelete_triggered();
+    void on_actionEntryAlterNumber_triggered();
+    void on_actionEntryChangeUID_triggered();
+    void on_actionSettingsChangeUID_triggered();
+    void on_widgetEntry_doOpenHelp(int page);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -1,6 +1,8 @@
 // The report editor in the window's central area and the shell hooks that reach it.
 #include "kvzdocument.h"
+#include "kvzdocumenthooks.h"
 #include "kvzentrywidget.h"
+#include "kvzhelp.h"
 #include "kvzmainwindow.h"
 #include "kvzshellhooks.h"
 
@@ -26,6 +28,17 @@ void KVZMainWindow::connectEntryWidget()
     hooks.gotoDate = [editor](const QDate& date) {
         return editor->submitBeforeLeaving() && editor->actionGotoDate(date);
     };
+    hooks.alterNumber = [editor] { editor->actionAlterNumber(); };
+    hooks.copyReport = [editor] { editor->actionCopy(); };
+    hooks.deleteReport = [editor] { editor->actionDelete(); };
+    hooks.changeReportAuthor = [editor] { editor->actionEntryChangeUID(); };
+    hooks.updateGui = [this] { updateGui(); };
+    hooks.saveDocument = [this](bool saveAs, bool explicitSave) {
+        return saveDocument(saveAs, explicitSave);
+    };
+    KVZDocumentHooks::instance().setSyncButtonVisible = [editor](bool visible) {
+        editor->setSyncButtonVisible(visible);
+    };
 }
 
 void KVZMainWindow::disconnectEntryWidget()
@@ -39,4 +52,61 @@ void KVZMainWindow::disconnectEntryWidget()
     hooks.refreshNumberTexts = nullptr;
     hooks.gotoDate = nullptr;
     hooks.startTimeRecording = nullptr;
+    hooks.alterNumber = nullptr;
+    hooks.copyReport = nullptr;
+    hooks.deleteReport = nullptr;
+    hooks.changeReportAuthor = nullptr;
+    hooks.updateGui = nullptr;
+    hooks.saveDocument = nullptr;
+    KVZDocumentHooks::instance().setSyncButtonVisible = nullptr;
+}
+
+// New, insert, copy and delete let the editor write its pending edits first; renumbering
+// and the author change do that themselves.
+static void runReportCommand(KVZMainWindow* window, void (KVZEntryWidget::*command)())
+{
+    if (!window->document->isStateValid())
+        return;
+    window->ui.widgetEntry->actionAskForSubmit();
+    (window->ui.widgetEntry->*command)();
+}
+
+void KVZMainWindow::on_actionEntryNew_triggered()
+{
+    runReportCommand(this, &KVZEntryWidget::actionNew);
+}
+
+void KVZMainWindow::on_actionEntryInsert_triggered()
+{
+    runReportCommand(this, &KVZEntryWidget::actionInsert);
+}
+
+void KVZMainWindow::on_actionEntryCopy_triggered()
+{
+    runReportCommand(this, &KVZEntryWidget::actionCopy);
+}
+
+void KVZMainWindow::on_actionEntryDelete_triggered()
+{
+    runReportCommand(this, &KVZEntryWidget::actionDelete);
+}
+
+void KVZMainWindow::on_actionEntryAlterNumber_triggered()
+{
+    ui.widgetEntry->actionAlterNumber();
+}
+
+void KVZMainWindow::on_actionEntryChangeUID_triggered()
+{
+    ui.widgetEntry->actionEntryChangeUID();
+}
+
+void KVZMainWindow::on_actionSettingsChangeUID_triggered()
+{
+    ui.widgetEntry->actionSettingsChangeUID();
+}
+
+void KVZMainWindow::on_widgetEntry_doOpenHelp(int page)
+{
+    KVZHelp::displayHelpForId(page);
 }

@@ -13,7 +13,6 @@
 #include "kvzentryselectorwidget.h"
 #include "kvzsearchwidget.h"
 #include "kvzshellhooks.h"
-#include "kvztableview.h"
 #include "kvztimerecordingwidget.h"
 
 #include <QDockWidget>
@@ -73,10 +72,6 @@ void KVZMainWindow::connectNavigation()
         if (KVZTimeRecordingWidget::run(parent, doc, workforceId, reportId) == QDialog::Accepted)
             editor->updateGuiWorkforceCount();
     };
-    connect(editor->ui.entrydataWorkforce, &KVZTableView::mouseClick4TimeRecording, this,
-            [this, editor](int, int workforceId, int reportId) {
-                KVZShellHooks::instance().startTimeRecording(editor, document, workforceId, reportId);
-            });
 }
 
 void KVZMainWindow::slot_document_checkForSubmit()

@@ -8,6 +8,9 @@
 #include <functional>
 
 class KVZDocument;
+class KVZSqlTableModel;
+class QModelIndex;
+class QPixmap;
 class QWidget;
 
 // The points where the document commands of the main window hand over to the
@@ -77,12 +80,32 @@ struct KVZShellHooks
         startTimeRecording;
     std::function<void(QWidget* parent, KVZDocument* document, int deficiencyId, int reportId)>
         showDeficiencyPhotos;
+    // The report editor's media: a new sketch drawn on the picture (answers the dialog's
+    // result and sets the id of the image it stored, -1 for none), a dictation added
+    // (whether one was) and played while it is typed out (-1 when the player could not
+    // start), and a list printout across reports (kind 0 deficiencies ... 9 equipment).
+    std::function<int(QWidget* parent, KVZDocument* document, int reportId, const QPixmap& picture,
+                      int category, int& imageId)>
+        drawSketch;
+    std::function<bool(QWidget* parent, KVZDocument* document, int row)> recordDictation;
+    std::function<int(QWidget* parent, KVZDocument* document, KVZSqlTableModel* model,
+                      const QModelIndex& audioId, const QModelIndex& text, const QString& title)>
+        playDictation;
+    std::function<void(QWidget* parent, KVZDocument* document, int reportId, int listKind,
+                       const QString& projectName)>
+        printList;
+
+    // The window's title refresh and its user-level save (0 saved or nothing to save,
+    // 1 cancelled, 2 failed).
+    std::function<void()> updateGui;
+    std::function<int(bool saveAs, bool explicitSave)> saveDocument;
 
     // The answer of currentReport, -1 while it is empty.
     static int callCurrentReport();
 
     // The page preview of a search hit in the print-view dock, the term highlighted.
-    std::function<void(int reportId, const QString& term, bool caseSensitive, bool wholeWord)> previewSearchHit;
+    std::function<void(int reportId, const QString& term, bool caseSensitive, bool wholeWord)>
+        previewSearchHit;
 
     static KVZShellHooks& instance();
     // Back to the empty hooks (tests).

@@ -783,9 +783,9 @@ int KVZDocument::copyEntryAll(int row)
     return KVZReportOperations(*this).copyReport(row);
 }
 
-void KVZDocument::lockEntry(int row, bool lock)
+bool KVZDocument::lockEntry(int row, bool lock)
 {
-    KVZReportOperations(*this).lock(row, lock);
+    return KVZReportOperations(*this).lock(row, lock);
 }
 
 void KVZDocument::lockCompanyRecords4lockedEntry(int row)

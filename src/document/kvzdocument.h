@@ -213,7 +213,7 @@ public:
 
     // ---- report copy, locking with the company snapshot, removal (KVZReportOperations) ----
     int copyEntryAll(int row);
-    void lockEntry(int row, bool lock);
+    bool lockEntry(int row, bool lock);
     void lockCompanyRecords4lockedEntry(int row);
     void getCompanyRecords4lockedEntry(int row, QMap<int, int>* map);
     void copyCompanyRecords4lockedEntry(QMap<int, int>* map);

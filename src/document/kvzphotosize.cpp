@@ -10,3 +10,11 @@ int KVZPhotoSize::configured()
         return DefaultImageSize;
     return size;
 }
+
+QSize KVZPhotoSize::sketchSize()
+{
+    const CKzSettings settings;
+    const int width = settings.value(QLatin1String(SketchWidthSettingsKey), DefaultSketchWidth).toInt();
+    const int height = settings.value(QLatin1String(SketchHeightSettingsKey), DefaultSketchHeight).toInt();
+    return QSize(width > 0 ? width : DefaultSketchWidth, height > 0 ? height : DefaultSketchHeight);
+}

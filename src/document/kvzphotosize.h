@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 // The side length of the square every stored photo is fitted into.
 class KVZPhotoSize
 {
@@ -13,9 +15,13 @@ public:
     // The size of a new sketch while none is configured.
     static constexpr int DefaultSketchWidth = 800;
     static constexpr int DefaultSketchHeight = 600;
+    static constexpr const char* SketchWidthSettingsKey = "sketch/width";
+    static constexpr const char* SketchHeightSettingsKey = "sketch/height";
 
     // The configured size; a value that is not a number or lies outside
     // MinImageSize to MaxImageSize gives DefaultImageSize, so a broken setting
     // can never make every photo import fail.
     static int configured();
+    // The size of a new sketch; a side stored as 0 or less takes its default.
+    static QSize sketchSize();
 };

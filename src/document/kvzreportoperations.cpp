@@ -164,12 +164,36 @@ void KVZReportOperations::copyWorkforceRows(int sourceId, int targetId)
 
 // ---- lock and company snapshot ----
 
-void KVZReportOperations::lock(int row, bool lock)
+bool KVZReportOperations::lock(int row, bool lock)
 {
-    doc.modelEntryAll()->setData(row, QStringLiteral("locked"), lock ? 1 : 0, Qt::EditRole);
+    KVZSqlTableModel* reports = doc.modelEntryAll();
+    const int entryId = reports->data(row, IdColumn, Qt::EditRole).toInt();
+    doc.beginTransaction();
+    // A savepoint, so that a refused report leaves no company snapshot behind.
+    QSqlQuery savepoint(*KVZDocument::database());
+    savepoint.exec(QStringLiteral("SAVEPOINT lock_report"));
+    reports->setData(row, QStringLiteral("locked"), lock ? 1 : 0, Qt::EditRole);
     doc.entrySetNumberText(row);
     snapshotCompanies(row);
-    doc.modelEntryAll()->submitAll();
+    const bool ok = reports->submitAll();
+    if (ok) {
+        savepoint.exec(QStringLiteral("RELEASE lock_report"));
+    } else {
+        savepoint.exec(QStringLiteral("ROLLBACK TO lock_report"));
+        savepoint.exec(QStringLiteral("RELEASE lock_report"));
+        reports->revertAll();
+        for (KVZSqlTableModel* companies : {doc.m_modelCompany1, doc.m_modelCompany2}) {
+            companies->revertAll();
+            companies->select();
+        }
+        for (Section section : companySections()) {
+            KVZSqlTableModel* model = doc.modelEntrySection(section, entryId);
+            model->revertAll();
+            model->select();
+        }
+    }
+    doc.endTransaction();
+    return ok;
 }
 
 void KVZReportOperations::snapshotCompanies(int row)

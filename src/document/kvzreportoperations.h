@@ -14,7 +14,8 @@ public:
 
     // The new report's row, or -1.
     int copyReport(int row);
-    void lock(int row, bool lock);
+    // The result of writing the reports model; a refusal takes the whole lock back.
+    bool lock(int row, bool lock);
     // Copies the companies a report names and points its rows to the copies.
     void snapshotCompanies(int row);
     // Company id -> 0 for every company the report's rows name.

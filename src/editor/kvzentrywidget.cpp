@@ -31,6 +31,7 @@ struct KVZEntryWidget::Section
 {
     KVZTableView* Ui_KVZEntryWidgetClass::*view;
     KVZSqlTableModel* (KVZDocument::*model)(int);
+    int (KVZDocument::*append)(int);
     QList<Column> columns;
 };
 
@@ -39,9 +40,13 @@ const QList<KVZEntryWidget::Section>& KVZEntryWidget::sections()
     using U = Ui_KVZEntryWidgetClass;
     using D = KVZDocument;
     static const QList<Section> list{
-        {&U::entrydataAttendees, &D::modelEntryAttendee, {{"company_id", P, 50}, {"comment", P, 50}}},
+        {&U::entrydataAttendees,
+         &D::modelEntryAttendee,
+         &D::appendEntryAttendee,
+         {{"company_id", P, 50}, {"comment", P, 50}}},
         {&U::entrydataWorkforce,
          &D::modelEntryWorkforce,
+         &D::appendEntryWorkforce,
          {{"company_id", P, 30},
           {"comment", P, 30},
           {"person_count", F, 34},
@@ -49,25 +54,36 @@ const QList<KVZEntryWidget::Section>& KVZEntryWidget::sections()
           {"man_hours", F, 70}}},
         {&U::entrydataDelay,
          &D::modelEntryDelay,
+         &D::appendEntryDelay,
          {{"description", P, 37}, {"company_id", P, 37}, {"date", P, 16}}},
         {&U::entrydataObstruction,
          &D::modelEntryObstruction,
+         &D::appendEntryObstruction,
          {{"description", P, 37}, {"company_id", P, 37}, {"date", P, 16}}},
         {&U::entrydataDfcy,
          &D::modelEntryDfcy,
+         &D::appendEntryDfcy,
          {{"roomname", P, 15},
           {"roombook_number", P, 15},
           {"description", P, 40},
           {"company_id", P, 30},
           {"date", F, 70},
           {"image_cnt", F, 40}}},
-        {&U::entrydataAcceptance, &D::modelEntryAcceptance, {{"description", P, 50}, {"company_id", P, 50}}},
-        {&U::entrydataDirective, &D::modelEntryDirective, {{"description", P, 50}, {"company_id", P, 50}}},
+        {&U::entrydataAcceptance,
+         &D::modelEntryAcceptance,
+         &D::appendEntryAcceptance,
+         {{"description", P, 50}, {"company_id", P, 50}}},
+        {&U::entrydataDirective,
+         &D::modelEntryDirective,
+         &D::appendEntryDirective,
+         {{"description", P, 50}, {"company_id", P, 50}}},
         {&U::entrydataAuxiliaryService,
          &D::modelEntryAuxiliaryservice,
+         &D::appendEntryAuxiliaryservice,
          {{"description", P, 50}, {"company_id", P, 50}}},
         {&U::entrydataConstructionMeasures,
          &D::modelEntryConstructionmeasure,
+         &D::appendEntryConstructionmeasure,
          {{"description", P, 18},
           {"timefrom", P, 14},
           {"timeto", P, 14},
@@ -76,6 +92,7 @@ const QList<KVZEntryWidget::Section>& KVZEntryWidget::sections()
           {"company_id", P, 18}}},
         {&U::entrydataConstructionMaterial,
          &D::modelEntryConstructionmaterial,
+         &D::appendEntryConstructionmaterial,
          {{"company_id", P, 17},
           {"material", P, 21},
           {"quantity", F, 60},
@@ -88,6 +105,7 @@ const QList<KVZEntryWidget::Section>& KVZEntryWidget::sections()
           {"document", P, 12}}},
         {&U::entrydataScheduledDelivery,
          &D::modelEntryScheduleddelivery,
+         &D::appendEntryScheduleddelivery,
          {{"deliverynumber", P, 10},
           {"deliveryindex", P, 10},
           {"deliverydate", P, 20},
@@ -96,10 +114,15 @@ const QList<KVZEntryWidget::Section>& KVZEntryWidget::sections()
           {"document", P, 20}}},
         {&U::entrydataTelephoneNotice,
          &D::modelEntryTelephoneNotice,
+         &D::appendEntryTelephoneNotice,
          {{"description", P, 42}, {"company_id", P, 42}, {"time", P, 16}}},
-        {&U::entrydataConcern, &D::modelEntryConcern, {{"description", P, 50}, {"company_id", P, 50}}},
+        {&U::entrydataConcern,
+         &D::modelEntryConcern,
+         &D::appendEntryConcern,
+         {{"description", P, 50}, {"company_id", P, 50}}},
         {&U::entrydataEquipment,
          &D::modelEntryEquipment,
+         &D::appendEntryEquipment,
          {{"equipment", P, 20},
           {"operating_zone", P, 21},
           {"company_id", P, 20},
@@ -132,6 +155,7 @@ KVZEntryWidget::KVZEntryWidget(QWidget* parent) : QWidget(parent)
         view->setDropIndicatorShown(true);
     }
     configureViews(true);
+    connectSectionButtons();
 
     struct CompleterField
     {
@@ -220,6 +244,14 @@ QList<KVZSqlTableModel*> KVZEntryWidget::sectionModels(int reportId) const
     for (const Section& section : sections())
         models.append((doc->*section.model)(reportId));
     return models;
+}
+
+// The view has marked the document modified; the new row shows through the section's model.
+void KVZEntryWidget::appendSectionRow(int section)
+{
+    if (!doc || entryRow == -1)
+        return;
+    (doc->*sections().at(section).append)(reportIdOfRow(entryRow));
 }
 
 void KVZEntryWidget::configureViews(bool editable)

@@ -13,6 +13,7 @@ class KVZDataWidgetMapper;
 class KVZDocument;
 class KVZSqlTableModel;
 class KVZTableView;
+class QSqlTableModel;
 
 // The editor of one daily report: header fields, formatted texts and the fourteen
 // section tables on eight tabs, bound to the shown row of the all-reports model.
@@ -31,6 +32,9 @@ public:
         REGISTER_PLANS_DOCUMENTS = KVZAutoTexts::REGISTER_PLANS,
         REGISTER_EQUIPMENT = KVZAutoTexts::REGISTER_EQUIPMENT
     };
+
+    // The application setting with the computer's author id.
+    static const QString UIDSettingsKey;
 
     explicit KVZEntryWidget(QWidget* parent = nullptr);
     ~KVZEntryWidget() override;
@@ -91,6 +95,27 @@ public slots:
     void dataChangedHandler(const QModelIndex& topLeft, const QModelIndex& bottomRight);
     void updateGui();
 
+    // Whole reports: new, copy, delete, finish, renumber, insert under a number.
+    void actionNew();
+    void actionCopy();
+    void actionDelete();
+    void on_pushButtonFinish_clicked();
+    void actionAlterNumber();
+    void actionInsert();
+    // Author ids of the computer and of the shown report.
+    void actionSettingsChangeUID();
+    void actionEntryChangeUID();
+
+    // Section gestures, media and synchronisation.
+    void slot_entrydataWorkforce_startTimeRecording(int row, int workforceId, int reportId);
+    void slot_entrydataDfcy_startImageAssignDialog(int row, int recordId, int reportId);
+    void startSketcher(int category);
+    void on_pbAudio_clicked();
+    void on_pbSynch_clicked();
+    void setSyncButtonVisible(bool visible);
+    void on_pushButtonRevert_clicked();
+    void slot_rehighlight();
+
 protected:
     void customEvent(QEvent* event) override;
 
@@ -111,6 +136,33 @@ private:
     void stayOnReport();
     bool gotoFirstMatch(const std::function<bool(int)>& matches);
     void markDirty();
+    void connectSectionButtons();
+    void appendSectionRow(int section);
+    void printList(int listKind);
+    void emitDisplayPhotos(int category, int row);
+    // The recording status of a dictation, -1 when it cannot be read.
+    static int dictationStatus(int audioId);
+    QString finishQuestion(int audioId) const;
+    // The shown report's value of a column of the all-reports model (edit role).
+    QVariant shownValue(const char* column) const;
+    bool shownIsLocked() const;
+    // A number zero-padded to the document's digit count.
+    QString numberText(int number) const;
+    // Shows the report with the highest number, the one just created.
+    void showHighestReport();
+    // Writes pending edits, appends a report and shows it; false when nothing was appended.
+    bool appendAndShowReport();
+    // Writes the shown report's pending edits; false when they stay unwritten.
+    bool writePendingEdits();
+    bool submitChecked(QSqlTableModel* model, const char* function, int line);
+    QString chosenNumber(const class KVZEntryNumberDialog& dialog) const;
+    bool numberIsFree(const QString& number, int ownRow, QWidget* predecessorParent);
+    void raiseEntryCounter(const QString& number);
+    bool storeNumber(int row, const QString& number);
+    void showNumber(const QString& number);
+    // Lets go of the shown report before a command changes the rows under it; its id.
+    int releaseReport();
+    void showReportWithId(int id);
 
     KVZDocument* doc = nullptr;
     KVZDataWidgetMapper* mapper = nullptr;

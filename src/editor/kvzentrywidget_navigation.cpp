@@ -5,14 +5,11 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzdatawidgetmapper.h"
 #include "kvzdocument.h"
-#include "kvzmessagebox.h"
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
 #include "kzevent.h"
 #include "kzeventscontroller.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 void KVZEntryWidget::moveTo(int target)
@@ -196,18 +193,7 @@ void KVZEntryWidget::updateDictationIcon()
 {
     const int audioId =
         doc->modelEntryAll()->data(entryRow, QStringLiteral("progress_audio_id"), Qt::EditRole).toInt();
-    int status = 0;
-    if (audioId >= 1) {
-        QSqlQuery query(*KVZDocument::database());
-        query.prepare(QStringLiteral("SELECT recording_status FROM audio WHERE id = ?;"));
-        query.addBindValue(audioId);
-        if (query.exec() && query.next()) {
-            status = query.value(0).toInt();
-            if (query.lastError().isValid())
-                KVZMessageBox::warning(nullptr, tr("SQL Error"), query.lastError().text(), QMessageBox::Ok);
-        }
-    }
-    dictationIconPath = dictationIcon(status);
+    dictationIconPath = dictationIcon(audioId >= 1 ? dictationStatus(audioId) : 0);
     ui.pbAudio->setIcon(QIcon(dictationIconPath));
 }
 

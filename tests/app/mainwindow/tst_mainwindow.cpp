@@ -5,14 +5,16 @@
 #include "kvzclock.h"
 #include "kvzcompleter.h"
 #include "kvzcompleterlineedit.h"
+#include "kvzdesktop.h"
 #include "kvzdialogs.h"
-#include "kvzallentrytablemodel.h"
 #include "kvzdocument.h"
+#include "kvzdocumenthooks.h"
 #include "kvzentrydatewidget.h"
 #include "kvzentrylistwidget.h"
 #include "kvzentryselectorwidget.h"
 #include "kvzentrywidget.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzhelp.h"
 #include "kvzmainwindow.h"
 #include "kvzmenucommands.h"
 #include "kvzmessagebox.h"
@@ -137,7 +139,8 @@ private slots:
             QCOMPARE(a->isEnabled(), KVZMainWindow::workingActions().contains(name));
         }
         QVERIFY(w->ui.actionFileNew->isEnabled());
-        QVERIFY(!w->ui.actionEntryNew->isEnabled());
+        QVERIFY(w->ui.actionEntryNew->isEnabled());
+        QVERIFY(w->ui.actionSettingsChangeUID->isEnabled());
         QVERIFY(w->ui.actionCompactDB->isEnabled());
         QVERIFY(w->ui.actionSettingsSearch->isEnabled());
     }
@@ -365,11 +368,11 @@ private slots:
     void reportListCommandsGoThroughTheEditor()
     {
         QStringList calls;
+        auto w = makeWindow();
         auto& hooks = KVZShellHooks::instance();
         hooks.copyReport = [&] { calls << "copy"; };
         hooks.deleteReport = [&] { calls << "delete"; };
         hooks.changeReportAuthor = [&] { calls << "author"; };
-        auto w = makeWindow();
         addReports(w.get());
         KVZEntryWidget* editor = w->ui.widgetEntry;
         struct Rows : QObject
@@ -404,6 +407,35 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QCOMPARE(receiver.rows, (QList<int>{2, 1, 0}));
         KzEventsController::instance()->remove(&receiver);
+    }
+
+    void reportCommandsHelpAndSyncButtonReachTheEditor()
+    {
+        auto w = makeWindow();
+        addReports(w.get());
+        KVZEntryWidget* editor = w->ui.widgetEntry;
+        KVZAllEntryTableModel* all = w->document->modelEntryAll();
+        const int reports = all->rowCount();
+        w->ui.actionEntryNew->trigger();
+        QCOMPARE(all->rowCount(), reports + 1);
+        QCOMPARE(w->document->entryNumberInt(editor->currentRow()), reports + 1);
+        KVZMessageBox::setNextAnswer(QMessageBox::Yes);
+        w->ui.actionEntryDelete->trigger();
+        QCOMPARE(all->rowCount(), reports);
+
+        KVZDesktop::clearCalls();
+        for (const char* key :
+             {KVZHelp::HelpBaseGermanKey, KVZHelp::HelpBaseEnglishKey, KVZHelp::HelpBaseSpanishKey})
+            QSettings().setValue(QLatin1String(key), QStringLiteral("https://help.example/help"));
+        editor->ui.pushButton_help5->click();
+        QCOMPARE(KVZDesktop::calls().size(), 1);
+        QCOMPARE(KVZDesktop::calls().first().url.toString(),
+                 QStringLiteral("https://help.example/help/Ausfhrung.htm"));
+
+        KVZDocumentHooks::syncButtonVisible(true);
+        QVERIFY(!editor->ui.pbSynch->isHidden());
+        KVZDocumentHooks::syncButtonVisible(false);
+        QVERIFY(editor->ui.pbSynch->isHidden());
     }
 
     void databaseCleanUpWritesTheShownReportFirst()

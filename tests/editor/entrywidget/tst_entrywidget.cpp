@@ -1,6 +1,7 @@
 #include "kvzallentrytablemodel.h"
+#include "kvzbusrecorder.h"
 #include "kvzdatawidgetmapper.h"
-#include "kvzdiaryfixture.h"
+#include "kvzeditorfixture.h"
 #include "kvzdocument.h"
 #include "kvzentrywidget.h"
 #include "kvzmessagebox.h"
@@ -18,23 +19,9 @@
 
 #include <memory>
 
+using KvzTest::BusRecorder;
+
 namespace {
-// Records the arguments of the bus events of one number.
-class BusRecorder : public QObject
-{
-public:
-    explicit BusRecorder(int number) { KzEventsController::instance()->append(this, number); }
-    ~BusRecorder() override { KzEventsController::instance()->remove(this); }
-    QVariantList values;
-
-protected:
-    void customEvent(QEvent* event) override
-    {
-        if (auto* e = dynamic_cast<KzEvent*>(event))
-            values << e->argument(0);
-    }
-};
-
 int idOfRow(KVZDocument* doc, int row)
 {
     return doc->modelEntryAll()->data(row, QStringLiteral("id"), Qt::EditRole).toInt();
@@ -47,34 +34,18 @@ QVariant stored(const QString& sql)
 }
 } // namespace
 
-class TstEntryWidget : public QObject
+class TstEntryWidget : public QObject, KvzTest::EditorFixture
 {
     Q_OBJECT
-    std::unique_ptr<KvzTest::DiaryFixture> diary;
-    std::unique_ptr<KVZEntryWidget> editor;
-    QList<int> ids;
-
-    KVZDocument* doc() { return diary->doc(); }
-    KVZAllEntryTableModel* all() { return doc()->modelEntryAll(); }
 
 private slots:
     void init()
     {
         KVZMessageBox::clearShown();
-        diary = std::make_unique<KvzTest::DiaryFixture>();
-        QVERIFY(diary->created());
-        ids = diary->buildDiary(2);
-        editor = std::make_unique<KVZEntryWidget>();
-        editor->slotDocumentOpened(doc());
-        QCoreApplication::sendPostedEvents();
+        QVERIFY(setUpEditor(2));
     }
 
-    void cleanup()
-    {
-        editor.reset();
-        diary.reset();
-        KVZDocument::setModified(false);
-    }
+    void cleanup() { tearDownEditor(); }
 
     void formCarriesItsNamesAndStartState()
     {

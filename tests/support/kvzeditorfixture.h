@@ -1,0 +1,53 @@
+#pragma once
+
+#include "kvzallentrytablemodel.h"
+#include "kvzdiaryfixture.h"
+#include "kvzentrywidget.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace KvzTest {
+// A diary of a few reports with a report editor bound to it, for the tests of the
+// editor area (they link kvz_editor themselves).
+class EditorFixture
+{
+protected:
+    std::unique_ptr<DiaryFixture> diary;
+    std::unique_ptr<KVZEntryWidget> editor;
+    QList<int> ids;
+
+    KVZDocument* doc() { return diary->doc(); }
+    KVZAllEntryTableModel* all() { return doc()->modelEntryAll(); }
+
+    // `reports` reports beside the first one; false when the diary could not be made.
+    bool setUpEditor(int reports)
+    {
+        diary = std::make_unique<DiaryFixture>();
+        if (!diary->created())
+            return false;
+        ids = diary->buildDiary(reports);
+        reopenEditor();
+        return true;
+    }
+
+    // A new editor on models read again from the file (after changes made by SQL).
+    void reopenEditor()
+    {
+        all()->select();
+        doc()->modelKvz()->select();
+        doc()->modelExternalEntryNumber()->select();
+        editor = std::make_unique<KVZEntryWidget>();
+        editor->slotDocumentOpened(doc());
+        QCoreApplication::sendPostedEvents();
+    }
+
+    void tearDownEditor()
+    {
+        editor.reset();
+        diary.reset();
+        KVZDocument::setModified(false);
+    }
+};
+} // namespace KvzTest
