@@ -15,8 +15,6 @@
 #include <climits>
 
 namespace {
-// The author id of this computer's user, kept by the report editor.
-constexpr const char* EntryUidSettingsKey = "entry/UID";
 constexpr int MinNumberWidth = 3;
 constexpr int MaxEntryNumber = 99999;
 } // namespace
@@ -79,7 +77,7 @@ int KVZNewRows::report()
     doc.modelKvz()->setDataById(1, QStringLiteral("entrycounter"), counter + 1, Qt::EditRole);
     doc.modelKvz()->submitAll();
 
-    const QString userId = QSettings().value(QLatin1String(EntryUidSettingsKey)).toString();
+    const QString userId = QSettings().value(QLatin1String(UidSettingsKey)).toString();
     // an empty text, not NULL: the text columns are NOT NULL
     const QString empty = QStringLiteral("");
     const QDateTime now = KVZClock::now();

@@ -11,6 +11,9 @@
 class KVZNewRows
 {
 public:
+    // The settings key of this computer's author id, stamped on new reports.
+    static constexpr const char* UidSettingsKey = "entry/UID";
+
     explicit KVZNewRows(KVZDocument& doc);
 
     // A new report numbered after the highest; asks before reusing a number of the predecessor file.

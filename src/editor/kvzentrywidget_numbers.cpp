@@ -1,5 +1,6 @@
 // Report numbers chosen by the user (renumber, insert under a number) and author ids.
 #include "kvzentrywidget.h"
+#include "kvznewrows.h"
 
 #include "kvzallentrytablemodel.h"
 #include "kvzdialogs.h"
@@ -14,7 +15,7 @@
 
 #include <QSettings>
 
-const QString KVZEntryWidget::UIDSettingsKey = QStringLiteral("entry/UID");
+const QString KVZEntryWidget::UIDSettingsKey = QLatin1String(KVZNewRows::UidSettingsKey);
 
 namespace {
 const char* const AuthorIcon = ":/KVZMainWindow/Resources/5 Baubericht/08-stammdaten-autor.ico";
