@@ -22,11 +22,6 @@
 using KvzTest::BusRecorder;
 
 namespace {
-int idOfRow(KVZDocument* doc, int row)
-{
-    return doc->modelEntryAll()->data(row, QStringLiteral("id"), Qt::EditRole).toInt();
-}
-
 QVariant stored(const QString& sql)
 {
     QSqlQuery query(*KVZDocument::database());
