@@ -73,6 +73,9 @@ CKzPrintoutReport::Column CKzPrintoutReport::breakWideWords(QPainter& painter, c
             painter.setFont(item.ownFont ? item.font : contentsFont);
             QStringList paragraphs = item.text.split(QLatin1Char('\n'));
             for (QString& paragraph : paragraphs) {
+                // No word of a paragraph that fits on one line is wider.
+                if (text_area_sl(painter, paragraph).width() <= width)
+                    continue;
                 QStringList words = paragraph.split(QLatin1Char(' '));
                 for (QString& word : words) {
                     if (text_area_sl(painter, word).width() > width)
