@@ -1,11 +1,6 @@
-#include "ckzshared.h"
-#include "ckzsqlrow.h"
+#include "ckzphotorowreader.h"
 #include "ckztableprintout.h"
 #include "ckztexts.h"
-#include "kvzdocument.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace {
 constexpr int LinkedAlbum = 1;
@@ -14,39 +9,6 @@ constexpr int UnlinkedHeaderText = 35; // "Bild %1 von %2 von Mängel"
 constexpr int DateText = 37;           // "Datum: %1"
 constexpr int CompanyText = 89;        // "Firma: "
 constexpr int TitleText = 90;          // "Fototitel: "
-
-// One deficiency photo as a statement reads it.
-struct DfcyPhoto
-{
-    bool decoded = false;
-    int relationId = 0;
-    int imageCount = 0;
-    QString caption, date, description, company;
-};
-
-DfcyPhoto readDfcyPhoto(QSqlQuery& query, const QString& statement, int photoId, bool withCompany,
-                        QImage& image)
-{
-    DfcyPhoto photo;
-    query.prepare(statement);
-    query.bindValue(QStringLiteral(":id"), photoId);
-    if (!query.exec() || !query.next())
-        return photo;
-    const CKzSqlRow row(query);
-    photo.relationId = row.integer(QStringLiteral("relation_id"));
-    photo.imageCount = row.integer(QStringLiteral("image_cnt"));
-    photo.caption = row.text(QStringLiteral("caption"));
-    photo.date = CKzPrintout::reformat_date(row.text(QStringLiteral("date")));
-    photo.description = row.text(QStringLiteral("description"));
-    if (withCompany)
-        photo.company = CKzShared::getCompany4ReportFormat1(row.companyFields(QStringLiteral("ftype")), true);
-    QImage decoded;
-    if (decoded.loadFromData(row.value(QStringLiteral("image")).toByteArray())) {
-        image = decoded;
-        photo.decoded = true;
-    }
-    return photo;
-}
 
 QString labelled(int textId, const QString& value)
 {
@@ -70,17 +32,11 @@ bool CKzTablePrintout::getDfcyImage(int photoId, QImage& image, QList<CText>& ca
         "entry_photo.relation_id=entry_progress.id WHERE entry_photo.id=:id AND (entry_photo.company_id IS "
         "NULL OR NOT EXISTS (SELECT * FROM company where company.id=entry_photo.company_id))");
 
-    QSqlQuery query(*KVZDocument::database());
-    DfcyPhoto photo = readDfcyPhoto(query, withCompany, photoId, true, image);
-    CKzShared::check_sql_error(query.lastError(), QStringLiteral("CKzTablePrintout"),
-                               QStringLiteral("getDfcyImage"), __LINE__);
-    if (!photo.decoded) {
-        photo = readDfcyPhoto(query, withoutCompany, photoId, false, image);
-        CKzShared::check_sql_error(query.lastError(), QStringLiteral("CKzTablePrintout"),
-                                   QStringLiteral("getDfcyImage"), __LINE__);
-        if (!photo.decoded)
-            return false;
-    }
+    const CKzPhotoRowReader::Row photo =
+        CKzPhotoRowReader(QStringLiteral("CKzTablePrintout"), QStringLiteral("getDfcyImage"))
+            .read(withCompany, withoutCompany, photoId, image);
+    if (!photo.decoded)
+        return false;
 
     if (photo.relationId <= 0 || photo.relationId == lastDfcyId_) {
         ++dfcyPhotoNo_;

@@ -285,7 +285,8 @@ public:
     static TwoColumns twoColumns(int printLeft, int printWidth, int headingWidth, int gapWidth,
                                  int halfGapWidth, Alignment alignment, int widestLeft, int widestRight);
     // A section of one cell per row, or of two cells side by side; 1 when it was
-    // laid out, 0 when it was skipped as empty.
+    // laid out, 0 when it was skipped as empty. A word wider than its column is
+    // broken into pieces that fit.
     int draw_table(QPainter& painter, const QList<CText>& heading, const QList<QList<CText>>& rows);
     int draw_table(QPainter& painter, const QList<CText>& heading, const QList<QList<CText>>& left,
                    const QList<QList<CText>>& right, Alignment alignment);

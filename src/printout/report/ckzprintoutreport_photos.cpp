@@ -1,63 +1,9 @@
+#include "ckzphotorowreader.h"
 #include "ckzprintoutreport.h"
-#include "ckzshared.h"
-#include "ckzsqlrow.h"
 #include "ckztexts.h"
-#include "kvzdocument.h"
 #include "kvzsections.h"
 
-#include <QSqlQuery>
-
 namespace {
-// The photo read by one statement, before its caption parts are built.
-struct PhotoRow
-{
-    bool decoded = false;
-    int pos = 0;
-    int type = 0;
-    QString caption, date, comment, description, company;
-};
-
-// Runs one statement for the photo and decodes its image; the company block is
-// made only where the statement reads the company.
-PhotoRow readPhoto(QSqlQuery& query, const QString& sql, int photoId, bool withCompany, QImage& image)
-{
-    PhotoRow photo;
-    query.prepare(sql);
-    query.bindValue(QStringLiteral(":id"), photoId);
-    if (!query.exec() || !query.next())
-        return photo;
-    const CKzSqlRow row(query);
-    photo.pos = row.integer(QStringLiteral("pos"));
-    photo.type = row.integer(QStringLiteral("type"));
-    photo.caption = row.text(QStringLiteral("caption"));
-    photo.date = CKzPrintout::reformat_date(row.text(QStringLiteral("date")));
-    photo.comment = row.text(QStringLiteral("comment"));
-    photo.description = row.text(QStringLiteral("description"));
-    if (withCompany)
-        photo.company = CKzShared::getCompany4ReportFormat1(row.companyFields(QStringLiteral("ftype")), true);
-    QImage decoded;
-    if (decoded.loadFromData(row.value(QStringLiteral("image")).toByteArray())) {
-        image = decoded;
-        photo.decoded = true;
-    }
-    return photo;
-}
-
-// The photo with its company, else without; each statement's error is reported
-// with the line of its check.
-PhotoRow readEither(const QString& withCompany, const QString& withoutCompany, const QString& function,
-                    int photoId, QImage& image)
-{
-    QSqlQuery query(*KVZDocument::database());
-    PhotoRow photo = readPhoto(query, withCompany, photoId, true, image);
-    CKzShared::check_sql_error(query.lastError(), QStringLiteral("CKzPrintoutReport"), function, __LINE__);
-    if (photo.decoded)
-        return photo;
-    photo = readPhoto(query, withoutCompany, photoId, false, image);
-    CKzShared::check_sql_error(query.lastError(), QStringLiteral("CKzPrintoutReport"), function, __LINE__);
-    return photo;
-}
-
 QString labelled(int textId, const QString& value)
 {
     return value.isEmpty() ? QString() : CKzTexts::self()->text(textId) + value;
@@ -96,8 +42,9 @@ bool CKzPrintoutReport::get_photo(int photoId, QImage& image, QList<CText>& capt
                        "company.id=entry_photo.company_id))");
     static const int positionTexts[] = {34, 35, 36, 73, 74};
 
-    const PhotoRow photo =
-        readEither(withCompany, withoutCompany, QStringLiteral("get_photo"), photoId, image);
+    const CKzPhotoRowReader::Row photo =
+        CKzPhotoRowReader(QStringLiteral("CKzPrintoutReport"), QStringLiteral("get_photo"))
+            .read(withCompany, withoutCompany, photoId, image);
     if (!photo.decoded)
         return false;
     if (photo.type < KVZSections::PhotoProgress || photo.type > KVZSections::PhotoConstructionMaterial)
@@ -137,8 +84,9 @@ bool CKzPrintoutReport::getDfcyImage(int photoId, QImage& image, QList<CText>& c
         "(entry_photo.company_id IS NULL OR NOT EXISTS (SELECT * FROM company where "
         "company.id=entry_photo.company_id))");
 
-    const PhotoRow photo =
-        readEither(withCompany, withoutCompany, QStringLiteral("getDfcyImage"), photoId, image);
+    const CKzPhotoRowReader::Row photo =
+        CKzPhotoRowReader(QStringLiteral("CKzPrintoutReport"), QStringLiteral("getDfcyImage"))
+            .read(withCompany, withoutCompany, photoId, image);
     if (!photo.decoded)
         return false;
     const int count = photoIds2.contains(photoId) ? photoIds2.size() : 0;

@@ -47,12 +47,13 @@ CKzPrintoutReport::TwoColumns CKzPrintoutReport::twoColumns(int printLeft, int p
 }
 
 int CKzPrintoutReport::draw_table(QPainter& painter, const QList<CText>& heading,
-                                  const QList<QList<CText>>& rows)
+                                  const QList<QList<CText>>& cells)
 {
-    if ((rows.isEmpty() || is_empty(rows)) && !displayEmptyCategories)
+    if ((cells.isEmpty() || is_empty(cells)) && !displayEmptyCategories)
         return 0;
     const int x = marginLeft + headingWidth + gapWidth;
     const int width = printWidth - headingWidth - gapWidth;
+    const Column rows = breakWideWords(painter, cells, width);
     painter.setFont(contentsFont);
     const bool orphans =
         !rows.isEmpty() && checkCell4OrphanLines(painter, contentsFont, QPoint(x, curY), width, rows.first());
@@ -76,26 +77,28 @@ int CKzPrintoutReport::draw_table(QPainter& painter, const QList<CText>& heading
 }
 
 int CKzPrintoutReport::draw_table(QPainter& painter, const QList<CText>& heading,
-                                  const QList<QList<CText>>& left, const QList<QList<CText>>& right,
+                                  const QList<QList<CText>>& leftCells, const QList<QList<CText>>& rightCells,
                                   Alignment alignment)
 {
-    const int rowCount = std::max(left.size(), right.size());
+    const int rowCount = std::max(leftCells.size(), rightCells.size());
     ruleTop = ruleBottom = 0;
-    const bool leftEmpty = left.isEmpty() || is_empty(left);
-    const bool rightEmpty = right.isEmpty() || is_empty(right);
+    const bool leftEmpty = leftCells.isEmpty() || is_empty(leftCells);
+    const bool rightEmpty = rightCells.isEmpty() || is_empty(rightCells);
     if (leftEmpty && rightEmpty && !displayEmptyCategories)
         return 0;
     if (leftEmpty)
-        return draw_table(painter, heading, right) != 0 ? 1 : 0;
+        return draw_table(painter, heading, rightCells) != 0 ? 1 : 0;
     if (rightEmpty)
-        return draw_table(painter, heading, left) != 0 ? 1 : 0;
+        return draw_table(painter, heading, leftCells) != 0 ? 1 : 0;
 
     pageBreak = false;
     const int half = halfColumnWidth(printWidth, headingWidth, gapWidth);
-    const int widestLeft = alignment == FitLeftColumn ? widestCell(*this, painter, half, left) : 0;
-    const int widestRight = alignment == FitRightColumn ? widestCell(*this, painter, half, right) : 0;
+    const int widestLeft = alignment == FitLeftColumn ? widestCell(*this, painter, half, leftCells) : 0;
+    const int widestRight = alignment == FitRightColumn ? widestCell(*this, painter, half, rightCells) : 0;
     const TwoColumns columns = twoColumns(marginLeft, printWidth, headingWidth, gapWidth, halfGapWidth,
                                           alignment, widestLeft, widestRight);
+    const Column left = breakWideWords(painter, leftCells, columns.leftWidth);
+    const Column right = breakWideWords(painter, rightCells, columns.rightWidth);
     const int rowRuleEnd = marginLeft + printWidth - 1;
     ruleTop = ruleBottom = curY;
     const int headingHeight = cell_rect(painter, headingFont, headingWidth, heading).height();

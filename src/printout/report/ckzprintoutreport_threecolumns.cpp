@@ -2,6 +2,7 @@
 #include "ckzprintoutreport.h"
 #include "kvzmessagebox.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBoundaryFinder>
 
@@ -9,6 +10,7 @@ namespace {
 constexpr int SmallestTriedSize = 6;
 constexpr int NotFitting = -2;
 constexpr int NothingToPrint = -1;
+constexpr double ClearlyNarrower = 0.9;
 } // namespace
 
 int CKzPrintoutReport::drawTable4ThreeColumns(QPainter& painter, const QString& title,
@@ -71,11 +73,20 @@ CKzPrintoutReport::Column CKzPrintoutReport::breakWideWords(QPainter& painter, c
         QList<CText> broken;
         for (CText item : cell) {
             painter.setFont(item.ownFont ? item.font : contentsFont);
+            // The painter's measure decides; the widest character only passes over
+            // the many texts too short to be wider, which is much quicker.
+            const qreal widestChar = QFontMetricsF(painter.font(), painter.device()).maxWidth();
+            const auto wider = [&](const QString& text) {
+                return text.size() * widestChar > ClearlyNarrower * width &&
+                       text_area_sl(painter, text).width() > width;
+            };
             QStringList paragraphs = item.text.split(QLatin1Char('\n'));
             for (QString& paragraph : paragraphs) {
+                if (paragraph.size() * widestChar <= ClearlyNarrower * width)
+                    continue;
                 QStringList words = paragraph.split(QLatin1Char(' '));
                 for (QString& word : words) {
-                    if (text_area_sl(painter, word).width() > width)
+                    if (wider(word))
                         word = wordPieces(painter, word, width).join(QLatin1Char('\n'));
                 }
                 paragraph = words.join(QLatin1Char(' '));

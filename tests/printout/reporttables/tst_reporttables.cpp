@@ -60,6 +60,8 @@ private slots:
     void initTestCase();
     void sectionsOnPaper();
     void emptySections();
+    void wordsWiderThanTheColumn_data();
+    void wordsWiderThanTheColumn();
 };
 
 void TestReportTables::initTestCase()
@@ -145,6 +147,64 @@ void TestReportTables::emptySections()
     text = print({id}, QStringLiteral("gezeigt.pdf"), pages);
     exec(QStringLiteral("UPDATE kvz SET display_empty_categories=0"));
     QVERIFY2(missingInOrder(text, TableHeadings).isEmpty(), qPrintable(missingInOrder(text, TableHeadings)));
+}
+
+void TestReportTables::wordsWiderThanTheColumn_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QVariantMap>("values"); // "word": the column that gets the wide word
+    QTest::addColumn<int>("length");         // of the word's run of Q
+    QTest::addColumn<int>("minimumPages");
+    // A deficiency without company and without date falls back to one column, with a
+    // date to two.
+    QTest::newRow("deficiency, one column")
+        << "entry_progress" << QVariantMap{{"type", 4}, {"word", "description"}} << 250 << 1;
+    QTest::newRow("deficiency, two columns")
+        << "entry_progress" << QVariantMap{{"type", 4}, {"date", "2015-03-05"}, {"word", "description"}}
+        << 250 << 1;
+    QTest::newRow("deficiency over pages")
+        << "entry_progress" << QVariantMap{{"type", 4}, {"date", "2015-03-05"}, {"word", "description"}}
+        << 12000 << 3;
+    QTest::newRow("directive beside its company")
+        << "entry_task" << QVariantMap{{"type", 1}, {"company_id", Company}, {"word", "description"}} << 250
+        << 1;
+    QTest::newRow("concern, company column fitted")
+        << "entry_concern" << QVariantMap{{"company_id", Company}, {"word", "description"}} << 250 << 1;
+    QTest::newRow("material") << "entry_constructionmaterial"
+                              << QVariantMap{{"quantity", "1"}, {"unit", "t"}, {"word", "material"}} << 250
+                              << 1;
+}
+
+void TestReportTables::wordsWiderThanTheColumn()
+{
+    QFETCH(QString, table);
+    QFETCH(QVariantMap, values);
+    QFETCH(int, length);
+    QFETCH(int, minimumPages);
+    const int id = diary->addReport();
+    const QString word =
+        QStringLiteral("Anfang") + QString(length, QLatin1Char('Q')) + QStringLiteral("Ende");
+    values.insert(values.take(QStringLiteral("word")).toString(),
+                  QStringLiteral("Vorne %1 Hinten").arg(word));
+    insertRow(table, id, 1, values);
+    KVZMessageBox::clearShown();
+
+    const QString file = dir.filePath(QStringLiteral("breit.pdf"));
+    CKzPrintoutReport printout(nullptr, {id});
+    printout.print(CKzPrintout::Pdf, file, false, QString());
+    QCOMPARE(pdfPages(file), printout.pages);
+    QVERIFY(printout.pages >= minimumPages);
+    // In drawing order, so that the pieces of the word follow each other (page
+    // headers and footers come between pieces on different pages).
+    const QString text =
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")})
+            .simplified();
+    const QString joined = QString(text).remove(QLatin1Char(' '));
+    QVERIFY(text.contains(QStringLiteral("Vorne")));
+    QVERIFY(joined.contains(QStringLiteral("AnfangQ")));
+    QVERIFY(joined.contains(QStringLiteral("QEndeHinten")));
+    QCOMPARE(text.count(QLatin1Char('Q')), length);
+    QVERIFY(KVZMessageBox::shown().isEmpty());
 }
 
 KVZ_TEST_MAIN(TestReportTables)

@@ -5,19 +5,23 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace {
 using Column = QStringList; // items of a cell: line counts of its paragraphs, "0" an empty paragraph
 using Columns = QList<Column>;
 
-// A paragraph of n lines: n words, each wider than half of any column here.
-QString paragraph(int lines)
+// A paragraph of n lines: n words of letters W, each wider than half of its column.
+// The rows drawn alone take any width; a table breaks a word wider than its
+// column, so its rows take words that fit (Sheet::lineLetters).
+QString paragraph(int lines, int letters = 60)
 {
-    return QStringList(QVector<QString>(lines, QString(60, QLatin1Char('W'))).toList())
+    return QStringList(QVector<QString>(lines, QString(letters, QLatin1Char('W'))).toList())
         .join(QLatin1Char(' '));
 }
 
 // "-" stands for an item of blanks.
-QList<CText> cellOf(const Column& items)
+QList<CText> cellOf(const Column& items, int letters = 60)
 {
     QList<CText> cell;
     for (const QString& item : items) {
@@ -27,7 +31,7 @@ QList<CText> cellOf(const Column& items)
         }
         QStringList paragraphs;
         for (const QString& lines : item.split(QLatin1Char(',')))
-            paragraphs << paragraph(lines.toInt());
+            paragraphs << paragraph(lines.toInt(), letters);
         cell << CText(paragraphs.join(QLatin1Char('\n')));
     }
     return cell;
@@ -65,6 +69,24 @@ struct Sheet
         setRoom(lines);
     }
     int top() const { return printout.firstContentY(); }
+    // The letters of a word that fills a line of a table column this wide but is
+    // not broken there; two such words never share a line.
+    int lineLetters(int width)
+    {
+        painter.setFont(printout.contentsFont);
+        int letters = 1;
+        while (printout.text_area_sl(painter, QString(letters + 1, QLatin1Char('W'))).width() < width - 1)
+            ++letters;
+        return letters;
+    }
+    int oneColumnWidth() const { return printout.printWidth - printout.headingWidth - printout.gapWidth; }
+    int twoColumnWidth() const
+    {
+        return CKzPrintoutReport::twoColumns(printout.marginLeft, printout.printWidth, printout.headingWidth,
+                                             printout.gapWidth, printout.halfGapWidth,
+                                             CKzPrintoutReport::EqualColumns, 0, 0)
+            .leftWidth;
+    }
     void setRoom(int lines) { printout.contentBottom = top() + lines * lh - 1; }
     void startPass(bool drawing)
     {
@@ -102,11 +124,11 @@ QList<QList<CText>> cellsOf(const Columns& columns)
 }
 
 // One cell per row, each row a single item.
-QList<QList<CText>> rowsOf(const Column& rows)
+QList<QList<CText>> rowsOf(const Column& rows, int letters = 60)
 {
     QList<QList<CText>> cells;
     for (const QString& row : rows)
-        cells << cellOf({row});
+        cells << cellOf({row}, letters);
     return cells;
 }
 
@@ -527,10 +549,11 @@ void TestReportRows::oneColumnTable()
     s.printout.displayEmptyCategories = shown;
     const QList<CText> heading = headingOf(headingLines);
     const int headingHeight = s.printout.cell_rect(s.painter, s.printout.headingFont, 100, heading).height();
+    const int letters = s.lineLetters(s.oneColumnWidth());
     for (bool drawing : {false, true}) {
         s.startPass(drawing);
         s.printout.curY = s.top() + startLine * s.lh;
-        QCOMPARE(s.printout.draw_table(s.painter, heading, rowsOf(rows)), result);
+        QCOMPARE(s.printout.draw_table(s.painter, heading, rowsOf(rows, letters)), result);
         QCOMPARE(s.printout.page, pages);
         const int headingTop = pages == 1 ? s.top() + startLine * s.lh : s.top();
         QCOMPARE(s.printout.curY,
@@ -579,10 +602,16 @@ void TestReportRows::twoColumnTable()
     Sheet s(entry, room);
     const QList<CText> heading = headingOf(headingLines);
     const int headingHeight = s.printout.cell_rect(s.painter, s.printout.headingFont, 100, heading).height();
+    // With one side blank the other prints as a one-column table.
+    const auto blank = [](const Column& c) {
+        return std::all_of(c.cbegin(), c.cend(),
+                           [](const QString& item) { return item == QLatin1String("-"); });
+    };
+    const int letters = s.lineLetters(blank(left) || blank(right) ? s.oneColumnWidth() : s.twoColumnWidth());
     for (bool drawing : {false, true}) {
         s.startPass(drawing);
         s.printout.curY = s.top() + startLine * s.lh;
-        QCOMPARE(s.printout.draw_table(s.painter, heading, rowsOf(left), rowsOf(right),
+        QCOMPARE(s.printout.draw_table(s.painter, heading, rowsOf(left, letters), rowsOf(right, letters),
                                        CKzPrintoutReport::EqualColumns),
                  result);
         QCOMPARE(s.printout.page, pages);
@@ -598,7 +627,8 @@ void TestReportRows::twoColumnRules()
     s.printout.printer = new QPrinter(QPrinter::HighResolution); // the page that the rules' clip spans
     s.startPass(true);
     CKzPrintoutReport& p = s.printout;
-    p.draw_table(s.painter, headingOf(1), rowsOf({"1", "1", "1"}), rowsOf({"1"}),
+    const int letters = s.lineLetters(s.twoColumnWidth());
+    p.draw_table(s.painter, headingOf(1), rowsOf({"1", "1", "1"}, letters), rowsOf({"1"}, letters),
                  CKzPrintoutReport::EqualColumns);
     const CKzPrintoutReport::TwoColumns c =
         CKzPrintoutReport::twoColumns(p.marginLeft, p.printWidth, p.headingWidth, p.gapWidth, p.halfGapWidth,
