@@ -333,6 +333,12 @@ public:
 
     // The upgrade at open extended the file's structure; cleared by a save.
     bool structureUpgraded = false;
+    // The file came with a valid report-form stamp, so none of its reports still
+    // holds a deficiency text in the report row.
+    bool reportsStampedAtOpen = false;
+    // A deficiency text of a report could not be moved into its own row: the save
+    // then writes no stamp, so that the next open tries again.
+    bool deficiencyTextsLeft = false;
     bool masterDataModified = false;
     bool companiesModified = false;
     bool companyOrderModified = false;

@@ -220,7 +220,7 @@ void KVZDocumentModels::init()
 {
     // Before any model selects a report.
     if (!doc.m_modelEntryAll)
-        KVZEntryForm(doc, *KVZDocument::database()).bringIntoFormAtOpen();
+        doc.reportsStampedAtOpen = KVZEntryForm(doc, *KVZDocument::database()).bringIntoFormAtOpen();
     if (!doc.m_modelMeta) {
         doc.m_modelMeta = makeModel(KVZSqlTableModel::TableMeta, &doc, QStringLiteral("meta"), true);
         applyColumns(doc.m_modelMeta, metaColumns());

@@ -146,10 +146,15 @@ void KVZDocumentOpen::migrateDeficiencies(bool photoLinksAdded)
         CKzShared::restore_cursor();
     }
     CKzShared::set_busy_cursor();
-    const QList<int> withText =
-        reportsToVisit(doc.db, QStringLiteral("SELECT id FROM entry WHERE deficiencies <> ''"));
-    for (int id : withText)
-        convertDeficiencyText(doc.modelEntryAll()->rowById(id));
+    // A stamped file was saved with no text left in its report rows: the scan, which
+    // reads every report row whole, is spared.
+    doc.deficiencyTextsLeft = false;
+    if (!doc.reportsStampedAtOpen) {
+        const QList<int> withText =
+            reportsToVisit(doc.db, QStringLiteral("SELECT id FROM entry WHERE deficiencies <> ''"));
+        for (int id : withText)
+            convertDeficiencyText(doc.modelEntryAll()->rowById(id));
+    }
     CKzShared::restore_cursor();
 }
 
@@ -205,10 +210,12 @@ void KVZDocumentOpen::convertDeficiencyText(int reportRow)
     // The report keeps its text unless the new deficiency row reached the file.
     if (row < 0 || !deficiencies->submitAll()) {
         deficiencies->revertAll();
+        doc.deficiencyTextsLeft = true;
         return;
     }
     reports->setData(reportRow, QStringLiteral("deficiencies"), QStringLiteral(""), Qt::EditRole);
-    reports->submitAll();
+    if (!reports->submitAll())
+        doc.deficiencyTextsLeft = true;
 }
 
 void KVZDocumentOpen::completeOpenNotices(const QString& path)

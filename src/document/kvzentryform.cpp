@@ -31,12 +31,14 @@ void execOrWarn(QSqlQuery& query, const QString& statement)
 
 KVZEntryForm::KVZEntryForm(KVZDocument& doc, QSqlDatabase db) : doc(doc), db(db) {}
 
-void KVZEntryForm::bringIntoFormAtOpen()
+bool KVZEntryForm::bringIntoFormAtOpen()
 {
-    if (!stampMatches())
+    const bool stamped = stampMatches();
+    if (!stamped)
         bringIntoForm(Scope::All);
     removeStamp();
     recordChanges();
+    return stamped;
 }
 
 void KVZEntryForm::bringChangedIntoForm()
@@ -48,7 +50,8 @@ void KVZEntryForm::bringChangedIntoForm()
     recorded.finish();
     doc.beginTransaction();
     bringIntoForm(recording ? Scope::Changed : Scope::All);
-    writeStamp();
+    if (!doc.deficiencyTextsLeft)
+        writeStamp();
     if (recording) {
         QSqlQuery clear(db);
         execOrWarn(clear, QStringLiteral("DELETE FROM %1").arg(QLatin1String(ChangedTable)));

@@ -20,9 +20,10 @@ public:
 
     // At create, open and the reopen after a save: every report unless the stamp
     // matches the file, then the stamp goes (the working copy changes from here on)
-    // and the recording of written reports starts.
-    void bringIntoFormAtOpen();
-    // At save, before the copy: the reports written since the open, then the stamp.
+    // and the recording of written reports starts. True when the stamp matched.
+    bool bringIntoFormAtOpen();
+    // At save, before the copy: the reports written since the open, then the stamp
+    // unless a deficiency text was left in a report row.
     void bringChangedIntoForm();
 
     // The stamp the reports of this connection have now.

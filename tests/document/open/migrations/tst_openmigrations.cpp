@@ -2,8 +2,8 @@
 #include "kvzdocumenthooks.h"
 #include "kvzmessagebox.h"
 #include "kvzoldlayouts.h"
-#include "kvzsqltablemodel.h"
 #include "kvzschemadb.h"
+#include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
 
 #include <QAbstractItemModelTester>
@@ -300,6 +300,36 @@ private slots:
         QCOMPARE(rows("SELECT comment, relation_id FROM entry_photo"),
                  (QList<QStringList>{{"Riss", "NULL"}}));
         QCOMPARE(rows("SELECT count(*) FROM entry_progress"), (QList<QStringList>{{"0"}}));
+    }
+
+    // A saved file says its report rows hold no deficiency text only when that is so:
+    // a text left by a refused row is moved at a later open, and a saved file whose
+    // texts all moved is not scanned again.
+    void deficiencyTextLeftByASaveMovesLater()
+    {
+        QVERIFY(KvzTest::writeCurrentDiary(diary()));
+        QVERIFY(KvzTest::execOnFile(diary(),
+                                    {KvzTest::insertEntry(1, false, "Putz lose"), RefuseNewProgressRows}));
+        QVERIFY(openDiary());
+        QCOMPARE(doc->saveDocument(QString()), 0);
+        QVERIFY(doc->closeDocument());
+        QCOMPARE(
+            KvzTest::scalarOnFile(diary(), "SELECT count(*) FROM meta WHERE key = 'entryFormStamp'").toInt(),
+            0);
+
+        QVERIFY(KvzTest::execOnFile(diary(), {"DROP TRIGGER refuse"}));
+        QVERIFY(openDiary());
+        QCOMPARE(rows("SELECT entry_id, description FROM entry_progress"),
+                 (QList<QStringList>{{"1", "Putz lose"}}));
+        QCOMPARE(doc->saveDocument(QString()), 0);
+        QVERIFY(doc->closeDocument());
+        QCOMPARE(
+            KvzTest::scalarOnFile(diary(), "SELECT count(*) FROM meta WHERE key = 'entryFormStamp'").toInt(),
+            1);
+
+        QVERIFY(openDiary());
+        QCOMPARE(rows("SELECT deficiencies FROM entry"), (QList<QStringList>{{""}}));
+        QCOMPARE(rows("SELECT count(*) FROM entry_progress"), (QList<QStringList>{{"1"}}));
     }
 
     void noticesComeBeforeTheAnnouncement()
