@@ -273,8 +273,9 @@ bool KVZCompactDB::prepareMenuCompaction()
         QMessageBox::Ok | QMessageBox::Cancel, tr("Speichern und Bereinigen der Datenbank"), tr("Abbrechen"));
     if (save != QMessageBox::Ok)
         return false;
-    if (h.submitPendingEdits)
-        h.submitPendingEdits();
+    // Edits the editor could not write stay pending, and the clean-up stops before it saves.
+    if (h.submitPendingEdits && !h.submitPendingEdits())
+        return false;
     const int result = h.saveInPlace ? h.saveInPlace() : 2;
     if (result == 0) {
         KVZDocument::setModified(false);

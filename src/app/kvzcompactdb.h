@@ -29,7 +29,7 @@ public:
         std::function<int()> saveInPlace;                   // KVZDocument::saveDocument(QString()): 0, 1 or 2
         std::function<int()> saveUntitled;                  // the window's save with a name: 0, 1 or 2
         std::function<void()> compactSideDatabase;          // KVZDocument::compactDocumentDB(false, false)
-        std::function<void()> submitPendingEdits;           // the report editor's actionAskForSubmit
+        std::function<bool()> submitPendingEdits;           // false when the editor kept unwritten edits
         std::function<bool(const QString&)> isSynchronised; // automatic sync, decided at open
         std::function<QString(bool)> getActiveCloudFolder;  // with messages for false
         std::function<bool(QSqlDatabase&)> exportMasterData;         // fills the master-data file

@@ -42,8 +42,8 @@ void KVZMainWindow::buildCompaction()
     hooks.saveUntitled = [this]() { return saveDocument(false, true); };
     hooks.compactSideDatabase = [this]() { document->compactDocumentDB(false, false); };
     hooks.submitPendingEdits = []() {
-        if (KVZShellHooks::instance().submitEdits)
-            KVZShellHooks::instance().submitEdits();
+        const KVZShellHooks& shell = KVZShellHooks::instance();
+        return !shell.submitEdits || shell.submitEdits();
     };
     hooks.isSynchronised = [this](const QString& path) { return isSynchronised(path); };
     hooks.getActiveCloudFolder = [this](bool silent) { return activeCloudFolder(silent); };

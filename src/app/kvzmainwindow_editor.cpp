@@ -13,7 +13,10 @@ void KVZMainWindow::connectEntryWidget()
     connect(document, &KVZDocument::documentClosed, editor, &KVZEntryWidget::slotDocumentClosed);
 
     KVZShellHooks& hooks = KVZShellHooks::instance();
-    hooks.submitEdits = [editor] { editor->actionAskForSubmit(); };
+    hooks.submitEdits = [editor] {
+        editor->actionAskForSubmit();
+        return !editor->isDirty();
+    };
     hooks.currentRow = [editor] { return editor->currentRow(); };
     hooks.currentReport = [editor] { return editor->currentReportId(); };
     hooks.gotoRow = [editor](int row) {

@@ -66,8 +66,10 @@ int KVZMainWindow::saveDocument(bool saveAs, bool explicitSave)
 {
     if (!document->isStateValid())
         return 0;
-    if (hooks().submitEdits)
-        hooks().submitEdits();
+    // Edits the editor could not write (it has said why) are never saved past nor dropped unasked.
+    const bool editsWritten = !hooks().submitEdits || hooks().submitEdits();
+    if (!editsWritten && explicitSave)
+        return 1;
 
     const QString oldPath = document->getFilepath();
     const bool writeProtected = !saveAs && isWriteProtected(oldPath);
@@ -81,7 +83,7 @@ int KVZMainWindow::saveDocument(bool saveAs, bool explicitSave)
         if (choice != 0)
             return 1;
     }
-    if (!doc_modified && !explicitSave) {
+    if (!doc_modified && !explicitSave && editsWritten) {
         offerManualSyncExport();
         return 0;
     }
@@ -97,6 +99,8 @@ int KVZMainWindow::saveDocument(bool saveAs, bool explicitSave)
             offerManualSyncExport();
             return 0;
         }
+        if (!editsWritten)
+            return 1;
     }
 
     const bool plainSave = !writeProtected && !saveAs && !document->isStateNew();

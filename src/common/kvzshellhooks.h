@@ -61,7 +61,8 @@ struct KVZShellHooks
     std::function<void()> exportMasterData;
 
     // The report editor.
-    std::function<void()> submitEdits;
+    // Writes the shown report's pending edits; false when they could not be written (already reported).
+    std::function<bool()> submitEdits;
     std::function<int()> currentRow;
     std::function<void(int row)> gotoRow;
     std::function<void()> showFirstReport;

@@ -389,7 +389,10 @@ private slots:
         int submits = 0;
         KVZCompactDB::Hooks hooks;
         hooks.saveInPlace = [&] { return ++saves, 0; };
-        hooks.submitPendingEdits = [&] { ++submits; };
+        hooks.submitPendingEdits = [&] {
+            ++submits;
+            return true;
+        };
         KVZCompactDB compact(doc.data(), nullptr, hooks);
 
         // The sample project is refused.
@@ -420,6 +423,23 @@ private slots:
         QCOMPARE(KVZMessageBox::shown().size(), 3);
         QCOMPARE(KVZMessageBox::shown().at(1).icon, QMessageBox::Question);
         QVERIFY(KVZMessageBox::lastShown().text.startsWith("Die Datenbank wurde erfolgreich bereinigt."));
+    }
+
+    // Edits the editor could not write stop the clean-up before it saves.
+    void menuCommandStopsOnUnwrittenEdits()
+    {
+        int saves = 0;
+        KVZCompactDB::Hooks hooks;
+        hooks.saveInPlace = [&] { return ++saves, 0; };
+        hooks.submitPendingEdits = [] { return false; };
+        KVZCompactDB compact(doc.data(), nullptr, hooks);
+        KVZDocument::setModified(true);
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        compact.on_actionCompactDB_triggered();
+        QCOMPARE(saves, 0);
+        QVERIFY(sleeps.isEmpty());
+        QVERIFY(doc_modified);
     }
 
     void menuCommandSaveFails()

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -132,6 +133,45 @@ private slots:
         QCOMPARE(doc_modified, stillModified);
         if (!replaced)
             QCOMPARE(w->document->getFilepath(), a);
+    }
+
+    // Edits the editor could not write are neither saved past nor dropped unasked.
+    void unwrittenEditsStopTheSave_data()
+    {
+        QTest::addColumn<bool>("explicitSave");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("save command") << true << 0 << 1 << 0;
+        QTest::newRow("leaving, save") << false << int(QMessageBox::Save) << 1 << 1;
+        QTest::newRow("leaving, discard") << false << int(QMessageBox::Discard) << 0 << 1;
+    }
+
+    void unwrittenEditsStopTheSave()
+    {
+        QFETCH(bool, explicitSave);
+        QFETCH(int, answer);
+        QFETCH(int, result);
+        QFETCH(int, questions);
+        const QString a = saveAs(QStringLiteral("ungeschrieben.kz2"));
+        QFile file(a);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        auto& hooks = KVZShellHooks::instance();
+        const auto editorSubmit = hooks.submitEdits;
+        hooks.submitEdits = [] { return false; };
+        KVZMessageBox::clearShown();
+        if (answer)
+            KVZMessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
+        // The document itself is unchanged: only the editor holds edits.
+        KVZDocument::setModified(false);
+        const int saved = w->saveDocument(false, explicitSave);
+        hooks.submitEdits = editorSubmit;
+        QCOMPARE(saved, result);
+        QCOMPARE(KVZMessageBox::shown().size(), questions);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
     }
 
     void savingANewDocumentAsksForAName()

@@ -528,7 +528,10 @@ private slots:
         auto w = makeWindow();
         // in place of the editor's submit, which the window filled
         auto& hooks = KVZShellHooks::instance();
-        hooks.submitEdits = [&] { calls << "submit"; };
+        hooks.submitEdits = [&] {
+            calls << "submit";
+            return true;
+        };
         hooks.previewSearchHit = [&](int id, const QString& term, bool caseSensitive, bool wholeWord) {
             calls
                 << QStringLiteral("preview %1 %2 %3 %4").arg(id).arg(term).arg(caseSensitive).arg(wholeWord);
