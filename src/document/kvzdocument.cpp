@@ -756,6 +756,11 @@ int KVZDocument::appendEntryEquipment(int entryId)
     return KVZNewRows(*this).equipment(entryId);
 }
 
+int KVZDocument::appendSectionRow(EntrySection section, int entryId, int imageId, const QString& caption)
+{
+    return KVZNewRows(*this).sectionRow(section, entryId, imageId, caption);
+}
+
 int KVZDocument::appendCompany1(const QString& type)
 {
     return KVZNewRows(*this).company(1, type);

@@ -205,6 +205,8 @@ public:
     int appendEntryTelephoneNotice(int entryId);
     int appendEntryConcern(int entryId);
     int appendEntryEquipment(int entryId);
+    // A new row of any section; photo sections take the picture and caption.
+    int appendSectionRow(EntrySection section, int entryId, int imageId = 0, const QString& caption = QString());
 
     int appendCompany1(const QString& type);
     int appendCompany2();

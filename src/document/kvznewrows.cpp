@@ -330,3 +330,45 @@ int KVZNewRows::addresslistItem(int addresslistId, bool active, bool bcc)
                      {QStringLiteral("company"), QStringLiteral("")},
                      {QStringLiteral("email"), QStringLiteral("")}});
 }
+
+int KVZNewRows::sectionRow(KVZDocument::EntrySection section, int entryId, int imageId, const QString& caption)
+{
+    switch (section) {
+    case KVZDocument::SectionAttendee:
+        return attendee(entryId);
+    case KVZDocument::SectionWorkforce:
+        return workforce(entryId);
+    case KVZDocument::SectionTimeRecording:
+        return timeRecording(entryId, 0);
+    case KVZDocument::SectionDelay:
+    case KVZDocument::SectionObstruction:
+    case KVZDocument::SectionDfcy:
+        return progress(section, entryId);
+    case KVZDocument::SectionAcceptance:
+        return acceptance(entryId);
+    case KVZDocument::SectionPhoto1:
+    case KVZDocument::SectionPhoto2:
+    case KVZDocument::SectionPhoto3:
+    case KVZDocument::SectionPhoto4:
+    case KVZDocument::SectionPhoto5:
+        return photo(section, entryId, KVZClock::today(), caption, imageId);
+    case KVZDocument::SectionDirective:
+    case KVZDocument::SectionAuxiliaryservice:
+        return task(section, entryId);
+    case KVZDocument::SectionTelephoneNotice:
+        return telephoneNotice(entryId);
+    case KVZDocument::SectionConcern:
+        return concern(entryId);
+    case KVZDocument::SectionConstructionmeasure:
+        return constructionMeasure(entryId);
+    case KVZDocument::SectionConstructionmaterial:
+        return constructionMaterial(entryId);
+    case KVZDocument::SectionScheduleddelivery:
+        return scheduledDelivery(entryId);
+    case KVZDocument::SectionEquipment:
+        return equipment(entryId);
+    case KVZDocument::EntrySectionCount:
+        break;
+    }
+    return -1;
+}

@@ -35,6 +35,8 @@ public:
     int telephoneNotice(int entryId);
     int concern(int entryId);
     int equipment(int entryId);
+    // A new row of any section: time records belong to no workforce row, photos are dated today.
+    int sectionRow(KVZDocument::EntrySection section, int entryId, int imageId, const QString& caption);
 
     // list 1 the persons involved (with their type), 2 the companies.
     int company(int list, const QString& type);

@@ -46,42 +46,6 @@ QList<KVZDocument::EntrySection> removedSections(bool photos)
 
 KVZReportOperations::KVZReportOperations(KVZDocument& doc) : doc(doc) {}
 
-int KVZReportOperations::appendSectionRow(Section section, int entryId)
-{
-    switch (section) {
-    case KVZDocument::SectionAttendee:
-        return doc.appendEntryAttendee(entryId);
-    case KVZDocument::SectionWorkforce:
-        return doc.appendEntryWorkforce(entryId);
-    case KVZDocument::SectionDelay:
-        return doc.appendEntryDelay(entryId);
-    case KVZDocument::SectionObstruction:
-        return doc.appendEntryObstruction(entryId);
-    case KVZDocument::SectionDfcy:
-        return doc.appendEntryDfcy(entryId);
-    case KVZDocument::SectionAcceptance:
-        return doc.appendEntryAcceptance(entryId);
-    case KVZDocument::SectionDirective:
-        return doc.appendEntryDirective(entryId);
-    case KVZDocument::SectionAuxiliaryservice:
-        return doc.appendEntryAuxiliaryservice(entryId);
-    case KVZDocument::SectionConstructionmeasure:
-        return doc.appendEntryConstructionmeasure(entryId);
-    case KVZDocument::SectionConstructionmaterial:
-        return doc.appendEntryConstructionmaterial(entryId);
-    case KVZDocument::SectionScheduleddelivery:
-        return doc.appendEntryScheduleddelivery(entryId);
-    case KVZDocument::SectionTelephoneNotice:
-        return doc.appendEntryTelephoneNotice(entryId);
-    case KVZDocument::SectionConcern:
-        return doc.appendEntryConcern(entryId);
-    case KVZDocument::SectionEquipment:
-        return doc.appendEntryEquipment(entryId);
-    default:
-        return -1;
-    }
-}
-
 // ---- copy ----
 
 int KVZReportOperations::copyReport(int row)
@@ -125,7 +89,7 @@ void KVZReportOperations::copySectionRows(Section section, int sourceId, int tar
     source->fetch_all();
     const int rows = source->rowCount();
     for (int r = 0; r < rows; ++r) {
-        const int newRow = appendSectionRow(section, targetId);
+        const int newRow = doc.appendSectionRow(section, targetId);
         if (newRow >= 0)
             copyRowValues(source, r, target, newRow, {IdColumn, EntryIdColumn, QStringLiteral("document")});
     }

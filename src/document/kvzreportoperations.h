@@ -30,7 +30,6 @@ public:
 private:
     using Section = KVZDocument::EntrySection;
 
-    int appendSectionRow(Section section, int entryId);
     void copySectionRows(Section section, int sourceId, int targetId);
     void copyWorkforceRows(int sourceId, int targetId);
     bool removeSections(int entryId);

@@ -1,4 +1,3 @@
-#include "kvzclock.h"
 #include "kvzdiaryfixture.h"
 
 #include "kvzschemadb.h"
@@ -13,53 +12,7 @@
 namespace KvzTest {
 int appendSectionRow(KVZDocument* doc, KVZDocument::EntrySection section, int entryId, int imageId)
 {
-    const QDate today = KVZClock::today();
-    const QString caption = QStringLiteral("Bild");
-    switch (section) {
-    case KVZDocument::SectionAttendee:
-        return doc->appendEntryAttendee(entryId);
-    case KVZDocument::SectionWorkforce:
-        return doc->appendEntryWorkforce(entryId);
-    case KVZDocument::SectionTimeRecording:
-        return doc->appendEntryTimeRecording(entryId, 0);
-    case KVZDocument::SectionDelay:
-        return doc->appendEntryDelay(entryId);
-    case KVZDocument::SectionObstruction:
-        return doc->appendEntryObstruction(entryId);
-    case KVZDocument::SectionDfcy:
-        return doc->appendEntryDfcy(entryId);
-    case KVZDocument::SectionAcceptance:
-        return doc->appendEntryAcceptance(entryId);
-    case KVZDocument::SectionPhoto1:
-        return doc->appendEntryPhoto1(entryId, today, caption, imageId);
-    case KVZDocument::SectionPhoto2:
-        return doc->appendEntryPhoto2(entryId, today, caption, imageId);
-    case KVZDocument::SectionPhoto3:
-        return doc->appendEntryPhoto3(entryId, today, caption, imageId);
-    case KVZDocument::SectionPhoto4:
-        return doc->appendEntryPhoto4(entryId, today, caption, imageId);
-    case KVZDocument::SectionPhoto5:
-        return doc->appendEntryPhoto5(entryId, today, caption, imageId);
-    case KVZDocument::SectionDirective:
-        return doc->appendEntryDirective(entryId);
-    case KVZDocument::SectionAuxiliaryservice:
-        return doc->appendEntryAuxiliaryservice(entryId);
-    case KVZDocument::SectionTelephoneNotice:
-        return doc->appendEntryTelephoneNotice(entryId);
-    case KVZDocument::SectionConcern:
-        return doc->appendEntryConcern(entryId);
-    case KVZDocument::SectionConstructionmeasure:
-        return doc->appendEntryConstructionmeasure(entryId);
-    case KVZDocument::SectionConstructionmaterial:
-        return doc->appendEntryConstructionmaterial(entryId);
-    case KVZDocument::SectionScheduleddelivery:
-        return doc->appendEntryScheduleddelivery(entryId);
-    case KVZDocument::SectionEquipment:
-        return doc->appendEntryEquipment(entryId);
-    case KVZDocument::EntrySectionCount:
-        break;
-    }
-    return -1;
+    return doc->appendSectionRow(section, entryId, imageId, QStringLiteral("Bild"));
 }
 
 DiaryFixture::DiaryFixture()

@@ -5,7 +5,6 @@
 //   make_demo_project OUTPUT
 
 #include "kvzallentrytablemodel.h"
-#include "kvzclock.h"
 #include "kvzdocument.h"
 #include "kvzlockinfo.h"
 #include "kvzmessagebox.h"
@@ -55,57 +54,6 @@ const SectionText SectionTexts[] = {
 
 const char* const PhotoCaptions[] = {"Leistungsstand", "Mangel", "Behinderung", "Baumaßnahme", "Baustoff"};
 
-// Appends a row of the section; the photo sections take a picture.
-int appendRow(KVZDocument& doc, KVZDocument::EntrySection section, int entryId, int imageId,
-              const QString& caption)
-{
-    const QDate today = KVZClock::today();
-    switch (section) {
-    case KVZDocument::SectionAttendee:
-        return doc.appendEntryAttendee(entryId);
-    case KVZDocument::SectionWorkforce:
-        return doc.appendEntryWorkforce(entryId);
-    case KVZDocument::SectionTimeRecording:
-        return doc.appendEntryTimeRecording(entryId, 0);
-    case KVZDocument::SectionDelay:
-        return doc.appendEntryDelay(entryId);
-    case KVZDocument::SectionObstruction:
-        return doc.appendEntryObstruction(entryId);
-    case KVZDocument::SectionDfcy:
-        return doc.appendEntryDfcy(entryId);
-    case KVZDocument::SectionAcceptance:
-        return doc.appendEntryAcceptance(entryId);
-    case KVZDocument::SectionPhoto1:
-        return doc.appendEntryPhoto1(entryId, today, caption, imageId);
-    case KVZDocument::SectionPhoto2:
-        return doc.appendEntryPhoto2(entryId, today, caption, imageId);
-    case KVZDocument::SectionPhoto3:
-        return doc.appendEntryPhoto3(entryId, today, caption, imageId);
-    case KVZDocument::SectionPhoto4:
-        return doc.appendEntryPhoto4(entryId, today, caption, imageId);
-    case KVZDocument::SectionPhoto5:
-        return doc.appendEntryPhoto5(entryId, today, caption, imageId);
-    case KVZDocument::SectionDirective:
-        return doc.appendEntryDirective(entryId);
-    case KVZDocument::SectionAuxiliaryservice:
-        return doc.appendEntryAuxiliaryservice(entryId);
-    case KVZDocument::SectionTelephoneNotice:
-        return doc.appendEntryTelephoneNotice(entryId);
-    case KVZDocument::SectionConcern:
-        return doc.appendEntryConcern(entryId);
-    case KVZDocument::SectionConstructionmeasure:
-        return doc.appendEntryConstructionmeasure(entryId);
-    case KVZDocument::SectionConstructionmaterial:
-        return doc.appendEntryConstructionmaterial(entryId);
-    case KVZDocument::SectionScheduleddelivery:
-        return doc.appendEntryScheduleddelivery(entryId);
-    case KVZDocument::SectionEquipment:
-        return doc.appendEntryEquipment(entryId);
-    case KVZDocument::EntrySectionCount:
-        break;
-    }
-    return -1;
-}
 
 QPixmap picture(int report, int category)
 {
@@ -129,7 +77,7 @@ QPixmap picture(int report, int category)
 bool fillReport(KVZDocument& doc, int entryId, int report)
 {
     for (const SectionText& s : SectionTexts) {
-        const int row = appendRow(doc, s.section, entryId, 0, QString());
+        const int row = doc.appendSectionRow(s.section, entryId);
         if (row < 0)
             return false;
         if (s.column && !doc.modelEntrySection(s.section, entryId)
@@ -140,7 +88,7 @@ bool fillReport(KVZDocument& doc, int entryId, int report)
         const int imageId = doc.createImage(picture(report, category));
         const auto section = KVZDocument::EntrySection(KVZDocument::SectionPhoto1 + category);
         if (imageId <= 0 ||
-            appendRow(doc, section, entryId, imageId, QString::fromUtf8(PhotoCaptions[category])) < 0)
+            doc.appendSectionRow(section, entryId, imageId, QString::fromUtf8(PhotoCaptions[category])) < 0)
             return false;
     }
     for (int section = 0; section < KVZDocument::EntrySectionCount; ++section) {
