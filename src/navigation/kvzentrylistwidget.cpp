@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 namespace {
 const char* const PieIcons[] = {":/KVZMainWindow/Resources/5 Baubericht/07-baubericht-nummer.ico",
@@ -69,7 +70,11 @@ void KVZEntryListWidget::slotDocumentOpened(KVZDocument* doc)
     table->setModel(modelAll);
     applyColumnLayout(doc);
     const int number = modelAll->fieldIndex(Number);
-    table->horizontalHeader()->setSortIndicator(number, Qt::DescendingOrder);
+    {
+        // The indicator alone: the model is sorted once, here.
+        const QSignalBlocker quiet(table->horizontalHeader());
+        table->horizontalHeader()->setSortIndicator(number, Qt::DescendingOrder);
+    }
     modelAll->sort(number, Qt::DescendingOrder);
     modelAll->fetch_all();
     table->viewport()->update();
@@ -108,40 +113,28 @@ void KVZEntryListWidget::applyColumnLayout(KVZDocument* doc)
 {
     usesIds = doc->checkDocument4UserId();
     KVZTableView* table = ui.tableViewEntriesAll;
-    for (int column = 0; column < modelAll->columnCount(); ++column)
-        table->setColumnHidden(column, true);
-    const int userId = modelAll->fieldIndex(UserId);
-    table->setColumnHidden(userId, !usesIds);
-    table->setColumnHidden(modelAll->fieldIndex(Number), false);
-    table->setColumnHidden(modelAll->fieldIndex(Date), false);
-    resizeColumns();
+    table->setAllColumnsHidden();
+    table->setColumnHidden(UserId, !usesIds);
+    table->setColumnHidden(Number, false);
+    table->setColumnHidden(Date, false);
+    if (usesIds)
+        table->setColumnWidth(UserId, KVZTableView::COLUMNWIDTH_FIXED, UserIdWidth);
+    const int numberShare = usesIds ? 60 : 50;
+    table->setColumnWidth(Number, KVZTableView::COLUMNWIDTH_PERCENT, numberShare);
+    table->setColumnWidth(Date, KVZTableView::COLUMNWIDTH_PERCENT, 100 - numberShare);
+    table->resizeColumns();
     table->horizontalHeader()->setStretchLastSection(true);
     if (usesIds) {
         QHeaderView* header = table->horizontalHeader();
-        header->moveSection(header->visualIndex(userId), 5);
+        header->moveSection(header->visualIndex(modelAll->fieldIndex(UserId)), 5);
     }
-}
-
-void KVZEntryListWidget::resizeColumns()
-{
-    if (!modelAll)
-        return;
-    KVZTableView* table = ui.tableViewEntriesAll;
-    int left = table->viewport()->width() - 5;
-    if (usesIds) {
-        table->setColumnWidth(modelAll->fieldIndex(UserId), UserIdWidth);
-        left -= UserIdWidth;
-    }
-    left = qMax(0, left);
-    const int numberShare = usesIds ? 60 : 50;
-    table->setColumnWidth(modelAll->fieldIndex(Number), left * numberShare / 100);
-    table->setColumnWidth(modelAll->fieldIndex(Date), left * (100 - numberShare) / 100);
 }
 
 void KVZEntryListWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    resizeColumns();
+    if (modelAll)
+        ui.tableViewEntriesAll->resizeColumns();
 }
 
 QVariant KVZEntryListWidget::idOfRow(int row) const

@@ -75,7 +75,6 @@ protected:
 
 private:
     void applyColumnLayout(KVZDocument* doc);
-    void resizeColumns();
     void announceDateAndMetrics(int row);
     void emitForPieRow(void (KVZEntryListWidget::*signal)(int));
     QVariant idOfRow(int row) const;

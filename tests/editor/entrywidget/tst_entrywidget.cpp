@@ -1,8 +1,8 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzbusrecorder.h"
 #include "kvzdatawidgetmapper.h"
-#include "kvzeditorfixture.h"
 #include "kvzdocument.h"
+#include "kvzeditorfixture.h"
 #include "kvzentrywidget.h"
 #include "kvzmessagebox.h"
 #include "kvzsqltablemodel.h"
@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(editor->ui.labelWorkforceCount->text(), QStringLiteral("5 Personen"));
     }
 
-    void deficiencyColumnsMovedOncePerOpen()
+    void deficiencyColumnsStandInTheirOrder()
     {
         const QHeaderView* header = editor->ui.entrydataDfcy->horizontalHeader();
         const auto order = [header] {

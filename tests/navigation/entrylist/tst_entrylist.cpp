@@ -100,9 +100,13 @@ private slots:
         QVERIFY(table()->isColumnHidden(all->fieldIndex(QStringLiteral("locked"))));
         QVERIFY(!table()->isColumnHidden(all->fieldIndex(QStringLiteral("number"))));
         QVERIFY(!table()->isColumnHidden(all->fieldIndex(QStringLiteral("inspection_date"))));
-        // Number and date share the width; the date, last, stretches.
+        // Number and date share the width, also once the table has been painted; the date,
+        // last, stretches.
+        table()->repaint();
         const int number = table()->columnWidth(all->fieldIndex(QStringLiteral("number")));
-        QVERIFY(std::abs(number - (table()->viewport()->width() - 5) / 2) <= 1);
+        const int date = table()->columnWidth(all->fieldIndex(QStringLiteral("inspection_date")));
+        QVERIFY2(std::abs(number - date) <= 6, qPrintable(QStringLiteral("%1 %2").arg(number).arg(date)));
+        QVERIFY(number > table()->viewport()->width() / 3);
     }
 
     void firstClickThenArrowKeysNavigate()
@@ -261,7 +265,7 @@ private slots:
         const QPoint section(header->sectionViewportPosition(number) + header->sectionSize(number) / 2,
                              header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, section); // descending to ascending
-        QCOMPARE(calls, QStringList{"submit 3"}); // before the rows moved
+        QCOMPARE(calls, QStringList{"submit 3"});                           // before the rows moved
         QCOMPARE(idAt(0), 1);
         QCOMPARE(table()->currentIndex().row(), all->rowById(3)); // still on the same report
     }
