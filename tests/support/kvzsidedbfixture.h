@@ -2,6 +2,7 @@
 
 #include "kvzdocument.h"
 #include "kvzdocumentsdbconnection.h"
+#include "kvzoldlayouts.h"
 #include "kvzschemadb.h"
 
 #include <QDebug>
@@ -84,15 +85,9 @@ struct SideDbFixture
         return ok;
     }
 
-    // Makes every delete of documents fail, as an index of a newer program would whose
-    // function this one lacks; updates of the status still work. `DROP INDEX refused` mends it.
-    bool refuseDeletes()
-    {
-        return sideExecAll({"CREATE INDEX refused ON documents (lower(documentname))",
-                            "PRAGMA writable_schema = ON",
-                            "UPDATE sqlite_master SET sql = replace(sql, 'lower(', 'refused(') "
-                            "WHERE name = 'refused'"});
-    }
+    // Makes every insert into and delete from documents fail; updates of the status
+    // still work. `DROP INDEX refused` mends it.
+    bool refuseDeletes() { return sideExecAll(refusingIndex("documents", "documentname")); }
 
     struct Record
     {
