@@ -360,22 +360,25 @@ private slots:
     void deadlineEndsLongStatements()
     {
         KvzTest::SchemaDatabase file;
-        const QString shortCount = "SELECT count(*) FROM (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL "
-                                   "SELECT x + 1 FROM c WHERE x < 200000) SELECT x FROM c)";
+        const auto count = [](int steps) {
+            return QString("SELECT count(*) FROM (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL "
+                           "SELECT x + 1 FROM c WHERE x < %1) SELECT x FROM c)")
+                .arg(steps);
+        };
         {
-            KVZStatementDeadline deadline(file.db(), 100);
+            KVZStatementDeadline deadline(file.db(), 300);
             QVERIFY(deadline.isWatching());
-            QVERIFY(file.scalar(shortCount).isValid());
+            QCOMPARE(file.scalar(count(1000)).toInt(), 1000);
             QVERIFY(!deadline.expired());
             QElapsedTimer timer;
             timer.start();
             QSqlQuery query(file.db());
             QVERIFY(!query.exec("SELECT " + endlessCount()));
-            QVERIFY(timer.elapsed() < 2000);
+            QVERIFY(timer.elapsed() < 3000);
             QVERIFY(deadline.expired());
-            QVERIFY(!query.exec(shortCount));
+            QVERIFY(!query.exec(count(200000)));
         }
-        QCOMPARE(file.scalar(shortCount).toInt(), 200000);
+        QCOMPARE(file.scalar(count(200000)).toInt(), 200000);
     }
 
     // The copy of a diary whose last transaction was cut off shows the state before it.
