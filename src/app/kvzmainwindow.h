@@ -147,6 +147,8 @@ public slots:
     void on_actionFileSizeWarning_triggered();
     void on_actionCompactDB_triggered();
     void on_actionVorschlagtexte_triggered();
+    void on_actionStartSpellChecking_triggered();
+    void on_actionStartSpellCheckerDialog_triggered();
     void on_actionSchriftarten_triggered();
     void on_actionDrucktexte_triggered();
     void on_actionNumberOfBackups_triggered();
@@ -184,6 +186,7 @@ private:
     void buildPhotoWindows();
     void buildShellDialogs();
     void buildCompaction();
+    void setUpSpellingActions();
     void applyDockStartState();
     void showEntryListHint();
     void showEntryDateHint();
