@@ -71,14 +71,15 @@ QAction* KVZDialogs::execMenu(QMenu* menu, const QPoint& position)
     return chosen;
 }
 
-QColor KVZDialogs::getColor(const QColor& initial, QWidget* parent, const QString& title)
+QColor KVZDialogs::getColor(const QColor& initial, QWidget* parent, const QString& title,
+                            QColorDialog::ColorDialogOptions options)
 {
     if (testMode()) {
         TestState& s = state();
         s.shown << QStringLiteral("QColorDialog");
         return s.colors.isEmpty() ? QColor() : s.colors.dequeue();
     }
-    return QColorDialog::getColor(initial, parent, title);
+    return QColorDialog::getColor(initial, parent, title, options);
 }
 
 QFont KVZDialogs::getFont(bool* ok, const QFont& initial, QWidget* parent, const QString& title)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QColorDialog>
 #include <QFont>
 #include <QStringList>
 
@@ -31,7 +32,8 @@ public:
     static QAction* execMenu(QMenu* menu, const QPoint& position);
 
     // The colour picker; an invalid colour means cancelled.
-    static QColor getColor(const QColor& initial, QWidget* parent, const QString& title = QString());
+    static QColor getColor(const QColor& initial, QWidget* parent, const QString& title = QString(),
+                           QColorDialog::ColorDialogOptions options = {});
     // The font picker; *ok tells whether a font was chosen.
     static QFont getFont(bool* ok, const QFont& initial, QWidget* parent, const QString& title = QString());
 
