@@ -201,8 +201,8 @@ KVZEntryWidget::KVZEntryWidget(QWidget* parent) : QWidget(parent)
         edit->editor()->positionLargeEditorButton();
     }
 
-    // The photo windows, sketches, dictations, list printouts and the defect manager
-    // are not part of this program yet.
+    // The photo windows, dictations, list printouts and the defect manager are not part
+    // of this program yet.
     for (QPushButton* button : unavailableButtons())
         button->setEnabled(false);
 }
@@ -215,8 +215,7 @@ KVZEntryWidget::~KVZEntryWidget()
 QList<QPushButton*> KVZEntryWidget::unavailableButtons() const
 {
     return {ui.pushButtonPhotos1,    ui.pushButtonPhotos2,           ui.pushButtonPhotos3,
-            ui.pushButtonPhotos4,    ui.pushButtonPhotos5,           ui.pushButtonSketch1,
-            ui.pushButtonSketch2,    ui.pushButtonSketch3,           ui.pbAudio,
+            ui.pushButtonPhotos4,    ui.pushButtonPhotos5,           ui.pbAudio,
             ui.pbStartVondrasuite,   ui.pbPrintTimeRecording,        ui.pbPrintEquipmentList,
             ui.pbPrintDfcyList,      ui.pbPrintObstructionList,      ui.pbPrintDelayList,
             ui.pbPrintDirectiveList, ui.pbPrintAuxiliaryServiceList, ui.pbPrintMaterialList,

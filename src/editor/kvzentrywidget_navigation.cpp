@@ -206,7 +206,8 @@ void KVZEntryWidget::enableGui(bool on)
              ui.entrydataEnvHumidity, ui.entrydataEnvWeather3, ui.entrydataEnvTime, ui.entrydataProgress,
              ui.entrydataTests, ui.entrydataIntervention, ui.entrydataSpecialIncident, ui.entrydataNotice,
              ui.entrydataConstructionMaterialSample, ui.entrydataPrintTelephoneNotice,
-             ui.entrydataPrintNotice, ui.pushButtonFinish})
+             ui.entrydataPrintNotice, ui.pushButtonFinish, ui.pushButtonSketch1, ui.pushButtonSketch2,
+             ui.pushButtonSketch3})
         widget->setEnabled(on);
     for (KVZTableView* view : sectionViews()) {
         view->setDragEnabled(on);

@@ -263,15 +263,15 @@ private slots:
         editor->actionGoto(1);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(enabled.values.last().toBool(), !locked);
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{editor->ui.entrydataInspectionDate, editor->ui.entrydataProgress,
-                                             editor->ui.entrydataPrintNotice, editor->ui.pushButtonFinish})
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 editor->ui.entrydataInspectionDate, editor->ui.entrydataProgress,
+                 editor->ui.entrydataPrintNotice, editor->ui.pushButtonFinish, editor->ui.pushButtonSketch1,
+                 editor->ui.pushButtonSketch2, editor->ui.pushButtonSketch3})
             QCOMPARE(w->isEnabled(), !locked);
         QCOMPARE(editor->ui.entrydataAttendees->selectionMode(),
                  locked ? QAbstractItemView::NoSelection : QAbstractItemView::SingleSelection);
-        // Photos, sketches and dictations cannot be opened here, draft or not.
-        for (QPushButton* b :
-             {editor->ui.pushButtonPhotos1, editor->ui.pushButtonSketch2, editor->ui.pbAudio})
+        // Photos and dictations cannot be opened here, draft or not.
+        for (QPushButton* b : {editor->ui.pushButtonPhotos1, editor->ui.pbAudio})
             QVERIFY(!b->isEnabled());
     }
 
