@@ -1,8 +1,8 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzbusrecorder.h"
 #include "kvzdatawidgetmapper.h"
-#include "kvzeditorfixture.h"
 #include "kvzdocument.h"
+#include "kvzeditorfixture.h"
 #include "kvzentrywidget.h"
 #include "kvzmessagebox.h"
 #include "kvzsqltablemodel.h"
@@ -265,13 +265,15 @@ private slots:
         QCOMPARE(enabled.values.last().toBool(), !locked);
         for (QWidget* w : std::initializer_list<QWidget*>{
                  editor->ui.entrydataInspectionDate, editor->ui.entrydataProgress,
-                 editor->ui.entrydataPrintNotice, editor->ui.pushButtonFinish, editor->ui.pushButtonSketch1,
-                 editor->ui.pushButtonSketch2, editor->ui.pushButtonSketch3})
+                 editor->ui.entrydataPrintNotice, editor->ui.pushButtonFinish, editor->ui.pushButtonPhotos1,
+                 editor->ui.pushButtonPhotos2, editor->ui.pushButtonPhotos3, editor->ui.pushButtonPhotos4,
+                 editor->ui.pushButtonPhotos5, editor->ui.pushButtonSketch1, editor->ui.pushButtonSketch2,
+                 editor->ui.pushButtonSketch3})
             QCOMPARE(w->isEnabled(), !locked);
         QCOMPARE(editor->ui.entrydataAttendees->selectionMode(),
                  locked ? QAbstractItemView::NoSelection : QAbstractItemView::SingleSelection);
-        // Photos and dictations cannot be opened here, draft or not.
-        for (QPushButton* b : {editor->ui.pushButtonPhotos1, editor->ui.pbAudio})
+        // Dictations cannot be opened here, draft or not.
+        for (QPushButton* b : {editor->ui.pbAudio})
             QVERIFY(!b->isEnabled());
     }
 

@@ -4,6 +4,7 @@
 #include "kvzeditorfixture.h"
 #include "kvzentrywidget.h"
 #include "kvzimageeditorwidget.h"
+#include "kvzimagemanagerwidget.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
@@ -306,6 +307,55 @@ private slots:
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM entry_photo")), stored);
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM entry_photo WHERE photo_image_id = -1")), 0);
         QVERIFY(!doc_modified);
+    }
+
+    // ---- from the photo window ----
+
+    void photoWindowEditsTheShownPhoto_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("OK") << true;
+        QTest::newRow("cancelled") << false;
+    }
+
+    void photoWindowEditsTheShownPhoto()
+    {
+        QFETCH(bool, accept);
+        const int imageId = storePhoto(QSize(400, 300));
+        doc()->appendEntryPhoto1(report, QDate(2024, 3, 1), QStringLiteral("Riss"), imageId);
+        doc()->modelEntryPhoto1(report)->submitAll();
+        KVZImageManagerWidget photos(1, nullptr);
+        photos.slotDocumentOpened(doc());
+        photos.setModel(1, report);
+        photos.show();
+        QCOMPARE(photos.getShownImageId(), imageId);
+        QVERIFY(photos.ui.pushButtonStartPhotoEditor->isEnabled());
+        QCOMPARE(photos.ui.pushButtonStartPhotoEditor->text(),
+                 QStringLiteral("In das Bild zeichnen und schreiben"));
+
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            auto* window = qobject_cast<KVZImageEditorWidget*>(dialog);
+            QCOMPARE(window->windowTitle(), QStringLiteral("Foto bearbeiten"));
+            QCOMPARE(window->getPicture().size(), QSize(400, 300));
+            window->editorScene().addLine(QLineF(0, 150, 400, 150), QPen(Qt::red, 20));
+            if (accept) {
+                KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+                window->ui.pushButtonOk->click();
+            } else {
+                KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+                window->ui.pushButtonCancel->click();
+            }
+            return dialog->result();
+        });
+        KVZDocument::setModified(false);
+        photos.ui.pushButtonStartPhotoEditor->click();
+        QCOMPARE(KVZDialogs::shown(), QStringList{QStringLiteral("KVZImageEditorWidget")});
+        QCOMPARE(photos.getShownImageId(), imageId);
+        QVERIFY(photos.ui.pushButtonStartPhotoEditor->isEnabled());
+        const QColor middle = photos.getCurrentPixmap().toImage().pixelColor(200, 150);
+        QCOMPARE(isRed(middle), accept);
+        QCOMPARE(isRed(stored(imageId).pixelColor(200, 150)), accept);
+        QCOMPARE(doc_modified, accept);
     }
 
     // ---- from the report editor ----
