@@ -327,29 +327,32 @@ private slots:
         KVZImageManagerWidget photos(1, nullptr);
         photos.slotDocumentOpened(doc());
         photos.setModel(1, report);
+        photos.setSelectedRow(doc()->modelEntryPhoto1(report)->rowCount() - 1);
         photos.show();
         QCOMPARE(photos.getShownImageId(), imageId);
         QVERIFY(photos.ui.pushButtonStartPhotoEditor->isEnabled());
         QCOMPARE(photos.ui.pushButtonStartPhotoEditor->text(),
                  QStringLiteral("In das Bild zeichnen und schreiben"));
 
-        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+        QString title;
+        QSize size;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) -> int {
             auto* window = qobject_cast<KVZImageEditorWidget*>(dialog);
-            QCOMPARE(window->windowTitle(), QStringLiteral("Foto bearbeiten"));
-            QCOMPARE(window->getPicture().size(), QSize(400, 300));
+            title = window->windowTitle();
+            size = window->getPicture().size();
             window->editorScene().addLine(QLineF(0, 150, 400, 150), QPen(Qt::red, 20));
-            if (accept) {
-                KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+            KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+            if (accept)
                 window->ui.pushButtonOk->click();
-            } else {
-                KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+            else
                 window->ui.pushButtonCancel->click();
-            }
             return dialog->result();
         });
         KVZDocument::setModified(false);
         photos.ui.pushButtonStartPhotoEditor->click();
         QCOMPARE(KVZDialogs::shown(), QStringList{QStringLiteral("KVZImageEditorWidget")});
+        QCOMPARE(title, QStringLiteral("Foto bearbeiten"));
+        QCOMPARE(size, QSize(400, 300));
         QCOMPARE(photos.getShownImageId(), imageId);
         QVERIFY(photos.ui.pushButtonStartPhotoEditor->isEnabled());
         const QColor middle = photos.getCurrentPixmap().toImage().pixelColor(200, 150);
