@@ -140,8 +140,8 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionUpdateTest"),
             // Settings and the database clean-up.
             QStringLiteral("actionSettingsLanguage"), QStringLiteral("actionFotos_verkleinern"),
-            QStringLiteral("actionFileSizeWarning"), QStringLiteral("actionCompactDB"),
-            QStringLiteral("actionVorschlagtexte"),
+            QStringLiteral("actionSettingsSketchSize"), QStringLiteral("actionFileSizeWarning"),
+            QStringLiteral("actionCompactDB"), QStringLiteral("actionVorschlagtexte"),
             // Printout settings.
             QStringLiteral("actionSchriftarten"), QStringLiteral("actionDrucktexte"),
             QStringLiteral("actionNumberOfBackups"), QStringLiteral("actionSettingsProjectLogo"),
@@ -149,7 +149,7 @@ QStringList KVZMainWindow::workingActions()
             // Report output and mail.
             QStringLiteral("actionFilePrintCurEntry"), QStringLiteral("actionFilePrintEntries"),
             QStringLiteral("actionFilePreviewEntry"), QStringLiteral("actionFilePDFCurEntry"),
-            QStringLiteral("actionEntrySendAsEmail"),
+            QStringLiteral("actionEntrySendAsEmail"), QStringLiteral("actionImagesExport"),
             // View.
             QStringLiteral("actionViewToolbar"), QStringLiteral("actionViewStatusbar"),
             QStringLiteral("actionViewEntryList"), QStringLiteral("actionEntrySearchByDate"),

@@ -12,6 +12,8 @@
 #include "kvzlanguagewidget.h"
 #include "kvzmenucommands.h"
 #include "kvzshellhooks.h"
+#include "kvzsketchsizedialog.h"
+#include "kvzsketchsizedialog.h"
 #include "kvztipswidget.h"
 #include "kvzupdatedialog.h"
 
@@ -110,6 +112,11 @@ void KVZMainWindow::on_actionSettingsLanguage_triggered()
 void KVZMainWindow::on_actionFotos_verkleinern_triggered()
 {
     KVZMenuCommands::showPhotoSizeDialog(this);
+}
+
+void KVZMainWindow::on_actionSettingsSketchSize_triggered()
+{
+    KVZSketchSizeDialog::run(this);
 }
 
 void KVZMainWindow::on_actionFileSizeWarning_triggered()
