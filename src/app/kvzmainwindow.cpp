@@ -67,8 +67,7 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
     clock->start();
 
     updateGuiRecentFileList();
-    // No spell checker is loaded yet, so the command offers to switch it on.
-    ui.actionStartSpellChecking->setText(tr("Rechtschreibprüfung ein"));
+    setUpSpellingActions();
     runStartHooks();
 }
 
@@ -142,6 +141,7 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionSettingsLanguage"), QStringLiteral("actionFotos_verkleinern"),
             QStringLiteral("actionSettingsSketchSize"), QStringLiteral("actionFileSizeWarning"),
             QStringLiteral("actionCompactDB"), QStringLiteral("actionVorschlagtexte"),
+            QStringLiteral("actionStartSpellChecking"), QStringLiteral("actionStartSpellCheckerDialog"),
             // Printout settings.
             QStringLiteral("actionSchriftarten"), QStringLiteral("actionDrucktexte"),
             QStringLiteral("actionNumberOfBackups"), QStringLiteral("actionSettingsProjectLogo"),
