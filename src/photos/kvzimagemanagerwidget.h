@@ -114,6 +114,8 @@ public slots:
 
     void on_toolButtonExportImages_clicked();
     void on_pushButtonSketchSize_clicked();
+    // The image editor on the shown photo (kvzimagemanagerwidget_editor.cpp).
+    void on_pushButtonStartPhotoEditor_clicked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -161,8 +161,6 @@ private slots:
             QVERIFY2(!w->ui.tableViewImages->isColumnHidden(model->fieldIndex(shown)), shown);
         for (const char* hidden : {"id", "pos", "relation_id", "photo_image_id"})
             QVERIFY2(w->ui.tableViewImages->isColumnHidden(model->fieldIndex(hidden)), hidden);
-        // The image editor waits; the rest is usable.
-        QVERIFY(!w->ui.pushButtonStartPhotoEditor->isEnabled());
         for (QWidget* usable : std::initializer_list<QWidget*>{
                  w->ui.toolButtonAddImages, w->ui.toolButtonExportImages, w->ui.pushButtonSketchSize})
             QVERIFY2(usable->isEnabled(), qPrintable(usable->objectName()));
