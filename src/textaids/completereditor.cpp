@@ -5,8 +5,8 @@
 #include "completermodel.h"
 #include "completerstringlistmodel.h"
 #include "kvzclock.h"
+#include "kvzcompletergroups.h"
 #include "kvzmessagebox.h"
-#include "kvzshellhooks.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -26,13 +26,6 @@ namespace {
 const QString VersionKey = QStringLiteral("Version");
 const QString GeometryKey = QStringLiteral("Geometry");
 const QString HeaderKey = QStringLiteral("HeaderFieldsV");
-
-void runInitCompleters4Sync()
-{
-    const auto& hook = KVZShellHooks::instance().initCompleters4Sync;
-    if (hook)
-        hook();
-}
 
 QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& tip)
 {
@@ -159,7 +152,7 @@ void CompleterEditor::setupUi()
 
 void CompleterEditor::initCompleters()
 {
-    runInitCompleters4Sync();
+    KVZCompleterGroups::initCompleters4Sync(parentWidget() ? parentWidget()->window() : nullptr);
     lvValues->setModel(nullptr);
     delete completerModel;
     completerModel = nullptr;
@@ -314,7 +307,7 @@ void CompleterEditor::on_pushButtonOk_clicked()
         }
         settings.endGroup();
     }
-    runInitCompleters4Sync();
+    KVZCompleterGroups::initCompleters4Sync(parentWidget() ? parentWidget()->window() : nullptr);
     accept();
 }
 
