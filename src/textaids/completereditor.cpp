@@ -5,7 +5,6 @@
 #include "completermodel.h"
 #include "completerstringlistmodel.h"
 #include "kvzclock.h"
-#include "kvzcompletergroups.h"
 #include "kvzmessagebox.h"
 
 #include <QCloseEvent>
@@ -48,7 +47,8 @@ void CompleterEditor::resetToDefaults(bool onlyIfMissing)
     KVZAutoTexts::resetToDefaults(onlyIfMissing);
 }
 
-CompleterEditor::CompleterEditor(QWidget* parent) : QDialog(parent)
+CompleterEditor::CompleterEditor(QWidget* parent, std::function<void()> groups)
+    : QDialog(parent), completeGroups(std::move(groups))
 {
     setupUi();
     setWindowFlags(windowFlags() ^ Qt::WindowContextHelpButtonHint);
@@ -152,7 +152,8 @@ void CompleterEditor::setupUi()
 
 void CompleterEditor::initCompleters()
 {
-    KVZCompleterGroups::initCompleters4Sync(parentWidget() ? parentWidget()->window() : nullptr);
+    if (completeGroups)
+        completeGroups();
     lvValues->setModel(nullptr);
     delete completerModel;
     completerModel = nullptr;
@@ -307,7 +308,8 @@ void CompleterEditor::on_pushButtonOk_clicked()
         }
         settings.endGroup();
     }
-    KVZCompleterGroups::initCompleters4Sync(parentWidget() ? parentWidget()->window() : nullptr);
+    if (completeGroups)
+        completeGroups();
     accept();
 }
 

@@ -1,7 +1,6 @@
 #include "completereditor.h"
 #include "completerinfo.h"
 #include "completermodel.h"
-#include "kvzcompleter.h"
 #include "kvzclock.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
@@ -214,14 +213,11 @@ private slots:
         learn("completer_42/Mängel/Gewerk", {"Maler"});
         learn("completer_42/Mängel/Ort", {"Dach"});
         KVZClock::setNow(QDateTime(QDate(2026, 3, 4), QTime(7, 30)));
-        // The window's lists get their complete groups before the editor reads them and after it wrote.
-        QWidget window;
-        new KVZCompleter(5, "Baustoffe", 11, "Einheit", 5, &window);
-        const QString tableId = QStringLiteral("completer_42/Baustoffe/tableID");
+        // The lists get their complete groups before the editor reads them and after it wrote.
+        int registrations = 0;
         {
-            CompleterEditor editor(&window);
-            QCOMPARE(QSettings().value(tableId).toInt(), 11);
-            QSettings().remove(tableId);
+            CompleterEditor editor(nullptr, [&] { ++registrations; });
+            QCOMPARE(registrations, 1);
             const QModelIndex flag = rowOf(editor, "Störungen - Mängel - Gewerk").siblingAtColumn(1);
             QVERIFY(editor.fieldsView()->model()->setData(flag, Qt::Unchecked, Qt::CheckStateRole));
 
@@ -237,7 +233,7 @@ private slots:
             completer_modified = false;
             editor.on_pushButtonOk_clicked();
             QCOMPARE(editor.result(), int(QDialog::Accepted));
-            QCOMPARE(QSettings().value(tableId).toInt(), 11);
+            QCOMPARE(registrations, 2);
             QVERIFY(completer_modified);
         }
         QSettings settings;
