@@ -18,7 +18,9 @@ FontFacts fontFacts(const QFont& font)
     const QFontInfo info(font);
     FontFacts facts;
     facts.family = info.family();
-    facts.pointSize = info.pointSize();
+    // The toolkit shares a matched font between requests of one pixel size, on any
+    // device, so the info's size may be another request's; the font's own size holds.
+    facts.pointSize = font.pointSize() > 0 ? font.pointSize() : info.pointSize();
     facts.weight = info.weight();
     switch (info.style()) {
     case QFont::StyleItalic:

@@ -20,7 +20,8 @@ struct FontFacts
     int weight = 0;
     QString style;
 };
-// The family, size, weight and style that the system matched for the font.
+// The family, weight and style that the system matched for the font, and its
+// point size (the matched one for a font sized in pixels).
 FontFacts fontFacts(const QFont& font);
 
 // Rewrites the body style, every font-family and font-size and drops every
