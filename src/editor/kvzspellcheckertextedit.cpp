@@ -1,11 +1,17 @@
 #include "kvzspellcheckertextedit.h"
 
+#include "kvzrichtextdocument.h"
 #include "kvzspellingmenu.h"
 
 #include <QContextMenuEvent>
 #include <QSyntaxHighlighter>
 
 KVZSpellCheckerTextEdit::KVZSpellCheckerTextEdit(QWidget* parent) : QTextEdit(parent) {}
+
+QVariant KVZSpellCheckerTextEdit::loadResource(int type, const QUrl& name)
+{
+    return KVZRichTextDocument::ownResource(type, name);
+}
 
 void KVZSpellCheckerTextEdit::slot_replaceWordBySuggestion() {}
 
