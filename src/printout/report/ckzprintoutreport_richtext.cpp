@@ -1,11 +1,11 @@
 #include "ckzprintoutreport.h"
 
 #include "ckzrichtextlayout.h"
+#include "kvzrichtextdocument.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextBlock>
-#include <QTextDocumentFragment>
 
 namespace {
 constexpr int HeadingFlags = CKzPrintout::MultiLineFlags;
@@ -31,7 +31,7 @@ bool CKzPrintoutReport::drawRichText(QPainter& painter, const QList<CText>& head
         return false;
     const QString firstText =
         rows.isEmpty() || rows.first().isEmpty() ? QString() : rows.first().first().text;
-    if (QTextDocumentFragment::fromHtml(firstText).toPlainText().isEmpty() && !displayEmptyCategories)
+    if (KVZRichTextDocument::plainText(firstText).isEmpty() && !displayEmptyCategories)
         return false;
 
     const int headingHeight = cell_rect(painter, headingFont, headingWidth, heading).height();

@@ -1,5 +1,7 @@
 #include "ckzrichtextlayout.h"
 
+#include "kvzrichtextdocument.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -154,22 +156,10 @@ QString rewriteFonts(const QString& html, const FontFacts& facts)
     return out;
 }
 
-QVariant PrintDocument::loadResource(int type, const QUrl& name)
-{
-    Q_UNUSED(name)
-    // An empty image stops the image handler from reading the named file itself.
-    if (type == ImageResource) {
-        QImage blank(1, 1, QImage::Format_ARGB32);
-        blank.fill(Qt::transparent);
-        return blank;
-    }
-    return QString();
-}
-
 std::unique_ptr<QTextDocument> layoutDocument(const QString& html, const QFont& font, QPaintDevice* device,
                                               int width)
 {
-    auto document = std::make_unique<PrintDocument>();
+    auto document = std::make_unique<KVZRichTextDocument>();
     document->setDefaultFont(font);
     document->setHtml(rewriteFonts(html, fontFacts(font)));
     document->documentLayout()->setPaintDevice(device);

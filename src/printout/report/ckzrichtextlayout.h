@@ -29,16 +29,6 @@ FontFacts fontFacts(const QFont& font);
 // stays as typed.
 QString rewriteFonts(const QString& html, const FontFacts& facts);
 
-// A text document that never loads images or style sheets from files or the net.
-class PrintDocument : public QTextDocument
-{
-public:
-    using QTextDocument::QTextDocument;
-
-protected:
-    QVariant loadResource(int type, const QUrl& name) override;
-};
-
 // The rewritten HTML laid out at the given width on the device, margin 0, tabs of
 // twelve blanks of the font.
 std::unique_ptr<QTextDocument> layoutDocument(const QString& html, const QFont& font, QPaintDevice* device,
