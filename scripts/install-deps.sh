@@ -11,7 +11,7 @@ PACKAGES=(
   sqlite3
   breeze-icon-theme qttranslations5-l10n
   hunspell-de-de hunspell-en-gb hunspell-en-us hunspell-es
-  fonts-liberation2 poppler-utils
+  fonts-liberation2 fonts-dejavu-core fonts-symbola poppler-utils
   xdg-utils
 )
 

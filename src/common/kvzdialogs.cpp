@@ -57,14 +57,15 @@ int KVZDialogs::exec(QDialog* dialog)
     return dialog->exec();
 }
 
-QColor KVZDialogs::getColor(const QColor& initial, QWidget* parent, const QString& title)
+QColor KVZDialogs::getColor(const QColor& initial, QWidget* parent, const QString& title,
+                            QColorDialog::ColorDialogOptions options)
 {
     if (testMode()) {
         TestState& s = state();
         s.shown << QStringLiteral("QColorDialog");
         return s.colors.isEmpty() ? QColor() : s.colors.dequeue();
     }
-    return QColorDialog::getColor(initial, parent, title);
+    return QColorDialog::getColor(initial, parent, title, options);
 }
 
 QFont KVZDialogs::getFont(bool* ok, const QFont& initial, QWidget* parent, const QString& title)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QColorDialog>
 #include <QFont>
 #include <QStringList>
 
@@ -23,7 +24,8 @@ public:
     static int exec(QDialog* dialog);
 
     // The colour picker; an invalid colour means cancelled.
-    static QColor getColor(const QColor& initial, QWidget* parent, const QString& title = QString());
+    static QColor getColor(const QColor& initial, QWidget* parent, const QString& title = QString(),
+                           QColorDialog::ColorDialogOptions options = {});
     // The font picker; *ok tells whether a font was chosen.
     static QFont getFont(bool* ok, const QFont& initial, QWidget* parent, const QString& title = QString());
 
