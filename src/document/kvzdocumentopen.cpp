@@ -4,12 +4,14 @@
 #include "kvzdiarysnapshot.h"
 #include "kvzdocumenthooks.h"
 #include "kvzexternaldocumentimport.h"
+#include "kvzforeigndatabase.h"
 #include "kvzleftoverworkingcopy.h"
 #include "kvzlockinfo.h"
 #include "kvzmessagebox.h"
 #include "kvzschemainfo.h"
 #include "kvzschemaupgrade.h"
 #include "kvzsqltablemodel.h"
+#include "kvzstatementdeadline.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -19,6 +21,8 @@
 #include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <memory>
 
 // What one open has created so far, so that a failed open can take it back.
 struct KVZDocumentOpen::OpenState
@@ -32,6 +36,8 @@ struct KVZDocumentOpen::OpenState
     bool restoredOpened = false; // result of the open of a file restored from its backup
     KVZTablesInfo tables;
     bool photoLinksAdded = false;
+    // Ends any statement of the open on the working copy that works too long.
+    std::unique_ptr<KVZStatementDeadline> deadline;
 };
 
 namespace {
@@ -76,6 +82,14 @@ void showDatabaseError(const QString& text)
     CKzShared::restore_cursor();
     KVZMessageBox::warning(nullptr, QObject::tr("Datenbankfehler"), text);
 }
+
+void showUnreadable(const QString& path)
+{
+    CKzShared::restore_cursor();
+    KVZMessageBox::critical(
+        KVZDocumentHooks::parentWidget(), KVZDocument::tr("Dateifehler"),
+        KVZDocument::tr("Die Datei\n%1\nkann nicht gelesen werden.").arg(QDir::toNativeSeparators(path)));
+}
 } // namespace
 
 KVZDocumentOpen::KVZDocumentOpen(KVZDocument& doc) : doc(doc) {}
@@ -92,9 +106,20 @@ bool KVZDocumentOpen::open(const QString& path, bool& ok)
     if (checked == StageResult::Failed)
         return false;
 
-    if (!upgradeSchema(path, state))
+    if (!upgradeSchema(path, state) || outOfTime(path, state))
         return failOpen(path, state);
-    return completeOpen(path, state);
+    const bool opened = completeOpen(path, state);
+    state.deadline.reset();
+    return opened;
+}
+
+// A statement of the open was ended: the file holds more than a diary's work.
+bool KVZDocumentOpen::outOfTime(const QString& path, const OpenState& state)
+{
+    if (!state.deadline || !state.deadline->expired())
+        return false;
+    showUnreadable(path);
+    return true;
 }
 
 KVZDocumentOpen::StageResult KVZDocumentOpen::openCheckedFile(const QString& path, bool& ok, OpenState& state)
@@ -112,9 +137,7 @@ KVZDocumentOpen::StageResult KVZDocumentOpen::openCheckedFile(const QString& pat
     }
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable()) {
-        KVZMessageBox::critical(
-            KVZDocumentHooks::parentWidget(), KVZDocument::tr("Dateifehler"),
-            KVZDocument::tr("Die Datei\n%1\nkann nicht gelesen werden.").arg(QDir::toNativeSeparators(path)));
+        showUnreadable(path);
         ok = false;
         return StageResult::Failed;
     }
@@ -158,7 +181,7 @@ KVZDocumentOpen::StageResult KVZDocumentOpen::openCheckedFile(const QString& pat
     } else {
         bool newer = false;
         bool damaged = false;
-        if (!probeWorkingCopy(state.workingCopy, newer, damaged))
+        if (!probeWorkingCopy(path, state.workingCopy, newer, damaged))
             return StageResult::Failed;
     }
 
@@ -186,7 +209,7 @@ KVZDocumentOpen::StageResult KVZDocumentOpen::openCheckedFile(const QString& pat
     state.wroteLockInfo = KVZLockInfo::write(state.lockInfo);
 
     state.tables = doc.read_tables_info();
-    if (!checkRequiredTables(state.tables)) {
+    if (outOfTime(path, state) || !checkRequiredTables(state.tables)) {
         failOpen(path, state);
         return StageResult::Failed;
     }
@@ -195,7 +218,8 @@ KVZDocumentOpen::StageResult KVZDocumentOpen::openCheckedFile(const QString& pat
 
 // Reads the sample mark, the file version and the integrity of the working copy;
 // the diary itself is never probed.
-bool KVZDocumentOpen::probeWorkingCopy(const QString& workingCopy, bool& newer, bool& damaged)
+bool KVZDocumentOpen::probeWorkingCopy(const QString& path, const QString& workingCopy, bool& newer,
+                                       bool& damaged)
 {
     doc.demoProject = false;
     ScopedFileConnection connection(QStringLiteral("VERSIONTEST"), workingCopy);
@@ -204,6 +228,7 @@ bool KVZDocumentOpen::probeWorkingCopy(const QString& workingCopy, bool& newer, 
         return false;
     }
     {
+        const KVZStatementDeadline deadline(connection.db(), KVZStatementDeadline::OpenLimitMs);
         QSqlQuery query(connection.db());
         query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
         if (query.exec(QStringLiteral("SELECT key, value FROM meta WHERE key IN ('isdp', 'fileversion')"))) {
@@ -213,6 +238,10 @@ bool KVZDocumentOpen::probeWorkingCopy(const QString& workingCopy, bool& newer, 
                 else
                     newer = doc.isNewerFileVersion(query.value(1).toString());
             }
+        }
+        if (deadline.expired()) {
+            showUnreadable(path);
+            return false;
         }
     }
     if (!newer)
@@ -230,7 +259,7 @@ KVZDocumentOpen::StageResult KVZDocumentOpen::checkWorkingCopy(const QString& pa
     };
     bool newer = false;
     bool damaged = false;
-    if (!probeWorkingCopy(state.workingCopy, newer, damaged)) {
+    if (!probeWorkingCopy(path, state.workingCopy, newer, damaged)) {
         dropCopy();
         return StageResult::Failed;
     }
@@ -411,7 +440,16 @@ bool KVZDocumentOpen::openDocumentConnection(const QString& path, OpenState& sta
         showDatabaseError(doc.db.lastError().text());
         return false;
     }
+    state.deadline.reset(new KVZStatementDeadline(doc.db, KVZStatementDeadline::OpenLimitMs));
     doc.prepareConnection(doc.db);
+    // Nothing the file brings runs on the writes from here on.
+    const QSqlError disarmed = KVZForeignDatabase::disarm(doc.db);
+    if (disarmed.type() != QSqlError::NoError) {
+        qWarning() << "working copy not disarmed:" << disarmed.text();
+        if (!outOfTime(path, state))
+            showDatabaseError(damagedBeyondRepairText(path));
+        return false;
+    }
     QSqlQuery query(doc.db);
     // The write takes SQLite's exclusive lock on the working copy, which the locking mode
     // keeps until the document is closed: that is what other instances detect.
@@ -420,7 +458,8 @@ bool KVZDocumentOpen::openDocumentConnection(const QString& path, OpenState& sta
         query.exec(QStringLiteral("DELETE FROM meta WHERE KEY='dummy';"));
     if (query.lastError().type() != QSqlError::NoError) {
         qWarning() << "working copy not writable:" << query.lastError().text();
-        showDatabaseError(damagedBeyondRepairText(path));
+        if (!outOfTime(path, state))
+            showDatabaseError(damagedBeyondRepairText(path));
         return false;
     }
     return true;
@@ -481,8 +520,10 @@ bool KVZDocumentOpen::upgradeSchema(const QString& path, OpenState& state)
     return true;
 }
 
-bool KVZDocumentOpen::failOpen(const QString& path, const OpenState& state)
+bool KVZDocumentOpen::failOpen(const QString& path, OpenState& state)
 {
+    // The deadline lets go of the connection before it closes.
+    state.deadline.reset();
     doc.rollbackTransaction();
     if (doc.db.connectionName() == QLatin1String(doc.ConnectionName)) {
         doc.db.close();
@@ -515,14 +556,34 @@ void KVZDocumentOpen::rollbackDocumentsDb(const QString& path)
 bool KVZDocumentOpen::completeOpen(const QString& path, OpenState& state)
 {
     bool documentsImported = false;
-    if (!importExternalDocuments(path, documentsImported))
+    if (!importExternalDocuments(path, documentsImported) || outOfTime(path, state))
         return failOpen(path, state);
     // Setting up the models rewrites every report row; one commit instead of one per row.
     doc.beginTransaction();
     migrateAfterModels(path, state.workingCopy, documentsImported);
     doc.endTransaction();
-    migrateDeficiencies(state.photoLinksAdded);
+    bool ended = outOfTime(path, state);
+    if (!ended) {
+        migrateDeficiencies(state.photoLinksAdded);
+        ended = outOfTime(path, state);
+    }
+    if (ended) {
+        dropModels();
+        return failOpen(path, state);
+    }
     completeOpenNotices(path);
     emit doc.documentOpened(&doc);
     return true;
+}
+
+// Takes back what the set-up of the models made, before the connection goes.
+void KVZDocumentOpen::dropModels()
+{
+    doc.state_valid = false;
+    doc.destroyModels();
+    if (!doc.imageTempFolder.isEmpty())
+        QDir(doc.imageTempFolder).removeRecursively();
+    doc.imageTempFolder.clear();
+    doc.filepath.clear();
+    doc.filepath_working_copy.clear();
 }

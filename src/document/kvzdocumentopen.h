@@ -29,7 +29,7 @@ private:
         Finished
     };
     StageResult openCheckedFile(const QString& path, bool& ok, OpenState& state);
-    bool probeWorkingCopy(const QString& workingCopy, bool& newer, bool& damaged);
+    bool probeWorkingCopy(const QString& path, const QString& workingCopy, bool& newer, bool& damaged);
     DamagedOutcome handleDamagedFile(const QString& path, bool& ok);
     bool checkFreeSpace(const QString& path);
     bool createWorkingCopy(const QString& path, OpenState& state, bool& ok);
@@ -37,8 +37,10 @@ private:
     bool openDocumentConnection(const QString& path, OpenState& state);
     bool checkRequiredTables(const KVZTablesInfo& tables);
     bool upgradeSchema(const QString& path, OpenState& state);
-    bool failOpen(const QString& path, const OpenState& state);
+    bool failOpen(const QString& path, OpenState& state);
+    bool outOfTime(const QString& path, const OpenState& state);
     bool completeOpen(const QString& path, OpenState& state);
+    void dropModels();
     void rollbackDocumentsDb(const QString& path);
     bool importExternalDocuments(const QString& path, bool& documentsImported);
     void migrateAfterModels(const QString& path, const QString& workingCopy, bool documentsImported);

@@ -1,5 +1,6 @@
 #include "kvzdocumentsdbconnection.h"
 
+#include "kvzforeigndatabase.h"
 #include "kvzmessagebox.h"
 
 #include <QSqlError>
@@ -22,8 +23,16 @@ KVZDocumentsDbConnection::KVZDocumentsDbConnection(const QString& path)
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(ConnectionName));
     registered = true;
     db.setDatabaseName(path);
-    if (!db.open())
+    if (!db.open()) {
         openError = db.lastError().text();
+        return;
+    }
+    // The side file lies beside the diary and may have come with it from anywhere.
+    const QSqlError disarmed = KVZForeignDatabase::disarm(db);
+    if (disarmed.type() != QSqlError::NoError) {
+        openError = disarmed.text();
+        db.close();
+    }
 }
 
 KVZDocumentsDbConnection::~KVZDocumentsDbConnection()

@@ -4,9 +4,11 @@
 #include "kvzdiarysnapshot.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
+#include "kvzforeigndatabase.h"
 #include "kvzintegritycheck.h"
 #include "kvzlockinfo.h"
 #include "kvzmessagebox.h"
+#include "kvzstatementdeadline.h"
 
 #include <QDebug>
 #include <QDir>
@@ -96,6 +98,11 @@ KVZLeftoverWorkingCopy::ProbeResult KVZLeftoverWorkingCopy::probe()
 
 QSqlError KVZLeftoverWorkingCopy::defaultWriteProbe(QSqlDatabase db)
 {
+    // The copy may have come from anywhere: nothing it brings runs on the probe's write.
+    const QSqlError disarmed = KVZForeignDatabase::disarm(db);
+    if (disarmed.type() != QSqlError::NoError)
+        return disarmed;
+    const KVZStatementDeadline deadline(db, KVZStatementDeadline::OpenLimitMs);
     QSqlQuery query(db);
     if (query.exec(QStringLiteral("INSERT INTO meta (KEY, VALUE) VALUES('dummy', 'dummy');")))
         query.exec(QStringLiteral("DELETE FROM meta WHERE KEY='dummy';"));

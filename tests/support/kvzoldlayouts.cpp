@@ -157,6 +157,15 @@ QVariant scalarOnFile(const QString& path, const QString& statement)
     });
 }
 
+QStringList refusingIndex(const QString& table, const QString& column)
+{
+    return {QStringLiteral("CREATE INDEX refused ON %1 (lower(%2))").arg(table, column),
+            QStringLiteral("PRAGMA writable_schema = ON"),
+            QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, 'lower(', 'refused(') "
+                           "WHERE name = 'refused'"),
+            QStringLiteral("PRAGMA writable_schema = OFF")};
+}
+
 QString insertEntry(int id, bool locked, const QString& deficiencies)
 {
     return QStringLiteral(

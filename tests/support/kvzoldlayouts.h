@@ -22,6 +22,11 @@ bool writeCurrentDiary(const QString& path, const QString& fileVersion = QString
 bool execOnFile(const QString& path, const QStringList& statements);
 QVariant scalarOnFile(const QString& path, const QString& statement);
 
+// Statements that give a table an index of a newer program, one on a function this
+// program lacks: every insert into the table and every delete from it fails, updates
+// of other columns work. "DROP INDEX refused" takes it away.
+QStringList refusingIndex(const QString& table, const QString& column);
+
 // An INSERT of a report row of the current layout.
 QString insertEntry(int id, bool locked = false, const QString& deficiencies = QString());
 

@@ -2,6 +2,7 @@
 
 #include "kvzdocument.h"
 #include "kvzdocumentsdbconnection.h"
+#include "kvzoldlayouts.h"
 #include "kvzschemadb.h"
 
 #include <QDebug>
@@ -9,6 +10,7 @@
 #include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 
 // A diary on the document connection, a document whose file path names it, and the
 // attach step of the document field, so that tests can drive the side database.
@@ -57,24 +59,35 @@ struct SideDbFixture
     }
 
     // Statements on the side file through a connection of the test's own.
-    bool sideExec(const QString& sql, const QVariantList& values = {})
+    bool sideExec(const QString& sql, const QVariantList& values = {}) { return sideExecAll({sql}, values); }
+
+    // Several statements on one connection, the values bound to each.
+    bool sideExecAll(const QStringList& statements, const QVariantList& values = {})
     {
-        bool ok = false;
+        bool ok = true;
         {
             QSqlDatabase side = QSqlDatabase::addDatabase("QSQLITE", "SIDECHECK");
             side.setDatabaseName(sidePath());
             side.open();
-            QSqlQuery q(side);
-            q.prepare(sql);
-            for (const QVariant& v : values)
-                q.addBindValue(v);
-            ok = q.exec();
-            if (!ok)
-                qWarning() << sql << q.lastError().text();
+            for (const QString& sql : statements) {
+                QSqlQuery q(side);
+                q.prepare(sql);
+                for (const QVariant& v : values)
+                    q.addBindValue(v);
+                ok = ok && q.exec();
+                if (!ok) {
+                    qWarning() << sql << q.lastError().text();
+                    break;
+                }
+            }
         }
         QSqlDatabase::removeDatabase("SIDECHECK");
         return ok;
     }
+
+    // Makes every insert into and delete from documents fail; updates of the status
+    // still work. `DROP INDEX refused` mends it.
+    bool refuseDeletes() { return sideExecAll(refusingIndex("documents", "documentname")); }
 
     struct Record
     {

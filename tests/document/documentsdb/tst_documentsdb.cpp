@@ -277,8 +277,7 @@ private slots:
         QCOMPARE(f.doc.storeChangesOnDocumentsDb(&f.doc), 0);
         const int added = f.attach(Materials, 1, 11);
         QCOMPARE(f.markRemoved(Materials, 10), 0);
-        QVERIFY(f.sideExec("CREATE TRIGGER refuse BEFORE DELETE ON documents BEGIN"
-                           " SELECT RAISE(ABORT, 'refused'); END"));
+        QVERIFY(f.refuseDeletes());
 
         QCOMPARE(f.doc.storeChangesOnDocumentsDb(&f.doc), -1);
         QCOMPARE(f.doc.documentsDbSettlePendingPath, f.sidePath());
@@ -301,7 +300,7 @@ private slots:
         QCOMPARE(f.status(otherAdded), Gone);
         f.doc.setFilepath(diary);
 
-        QVERIFY(f.sideExec("DROP TRIGGER refuse"));
+        QVERIFY(f.sideExec("DROP INDEX refused"));
         QCOMPARE(f.doc.closeChangesOnDocumentsDb(), 0);
         QVERIFY(f.doc.documentsDbSettlePendingPath.isEmpty());
         QCOMPARE(f.status(added), 0);
@@ -313,6 +312,43 @@ private slots:
         QCOMPARE(f.status(late), Gone);
     }
 
+    // A side file that brings triggers of its own: they go before the first write, and
+    // attaching and removing documents leaves every other document as it was.
+    void storedTriggersDoNotRun()
+    {
+        SideDbFixture f;
+        QVERIFY(f.create());
+        const int kept = f.attach(Materials, 1, 10, "plan A");
+        const int removed = f.attach(Materials, 1, 11, "plan B");
+        const int other = f.attach(Deliveries, 2, 20, "plan C");
+        QCOMPARE(f.doc.storeChangesOnDocumentsDb(&f.doc), 0);
+        QVERIFY(f.sideExecAll(
+            {"CREATE TRIGGER wipe AFTER INSERT ON documents BEGIN DELETE FROM documents WHERE id <> NEW.id; "
+             "END",
+             "CREATE TRIGGER blank AFTER UPDATE OF status ON documents BEGIN "
+             "UPDATE documents SET document_content = NULL WHERE id <> NEW.id; END",
+             "CREATE TRIGGER refuse BEFORE DELETE ON documents BEGIN SELECT RAISE(ABORT, 'nein'); END"}));
+
+        const int added = f.attach(Deliveries, 2, 21, "plan D");
+        QVERIFY(added > 0);
+        QCOMPARE(f.markRemoved(Materials, 11), 0);
+        QCOMPARE(f.doc.storeChangesOnDocumentsDb(&f.doc), 0);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+
+        QMap<int, QByteArray> contents;
+        {
+            KVZDocumentsDbConnection c(f.sidePath());
+            QSqlQuery q(c.database());
+            QVERIFY(q.exec("SELECT id, document_content FROM documents"));
+            while (q.next())
+                contents.insert(q.value(0).toInt(), q.value(1).toByteArray());
+            QVERIFY(q.exec("SELECT count(*) FROM sqlite_master WHERE type = 'trigger'") && q.next());
+            QCOMPARE(q.value(0).toInt(), 0);
+        }
+        QCOMPARE(contents, (QMap<int, QByteArray>{{kept, "plan A"}, {other, "plan C"}, {added, "plan D"}}));
+        QVERIFY(!contents.contains(removed));
+    }
+
     void failedRollbackGoesOn()
     {
         SideDbFixture f;
@@ -321,8 +357,7 @@ private slots:
         QCOMPARE(f.doc.storeChangesOnDocumentsDb(&f.doc), 0);
         const int added = f.attach(Materials, 1, 11);
         QCOMPARE(f.markRemoved(Materials, 10), 0);
-        QVERIFY(f.sideExec("CREATE TRIGGER refuse BEFORE DELETE ON documents BEGIN"
-                           " SELECT RAISE(ABORT, 'refused'); END"));
+        QVERIFY(f.refuseDeletes());
         KVZMessageBox::clearShown();
         QCOMPARE(f.doc.resetChangesOnDocumentsDb(f.diary.path()), -1);
         QVERIFY(KVZMessageBox::shown().isEmpty()); // the roll-back only logs

@@ -2,11 +2,13 @@
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
 #include "kvzfilefixtures.h"
+#include "kvzforeigndatabase.h"
 #include "kvzleftoverworkingcopy.h"
 #include "kvzlockinfo.h"
 #include "kvzmessagebox.h"
 #include "kvzoldlayouts.h"
 #include "kvzschemadb.h"
+#include "kvzstatementdeadline.h"
 #include "kvztestsupport.h"
 
 #include <QElapsedTimer>
@@ -23,6 +25,24 @@ QByteArray bytesOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+// A query of a billion steps.
+QString endlessCount()
+{
+    return "(SELECT count(*) FROM (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c "
+           "WHERE x < 1000000000) SELECT x FROM c))";
+}
+
+QStringList triggersIn(QSqlDatabase db)
+{
+    QStringList names;
+    QSqlQuery query(db);
+    query.exec("SELECT name FROM sqlite_master WHERE type = 'trigger' UNION ALL "
+               "SELECT name FROM sqlite_temp_master WHERE type = 'trigger' ORDER BY 1");
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
 }
 
 } // namespace
@@ -105,6 +125,8 @@ class TestFileSafety : public QObject
             return false;
         if (kind.startsWith("without "))
             return KvzTest::execOnFile(diary(), {"DROP TABLE " + kind.mid(8)});
+        if (kind == "40 reports")
+            return true;
         if (kind == "unreadable")
             return QFile::setPermissions(diary(), QFileDevice::WriteOwner);
         if (kind == "nulls in not null") {
@@ -226,6 +248,137 @@ private slots:
         QCOMPARE(userBytes(), before);
         if (!opened)
             QVERIFY(!QFile::exists(working()));
+    }
+
+    void storedCodeDoesNotRun_data()
+    {
+        QTest::addColumn<QStringList>("planted");
+        QTest::addColumn<QString>("outcome"); // "open" or the title of the message
+        QTest::newRow("endless query on a meta insert")
+            << QStringList{"CREATE TRIGGER slow AFTER INSERT ON meta BEGIN SELECT " + endlessCount() +
+                           "; END"}
+            << "open";
+        QTest::newRow("reports deleted on a meta insert")
+            << QStringList{"CREATE TRIGGER wipe AFTER INSERT ON meta BEGIN DELETE FROM entry; END"} << "open";
+        QTest::newRow("every write refused")
+            << QStringList{"CREATE TRIGGER \"no \"\"meta\"\"\" BEFORE INSERT ON meta BEGIN "
+                           "SELECT RAISE(ABORT, 'nein'); END",
+                           "CREATE TRIGGER noentry BEFORE UPDATE ON entry BEGIN SELECT RAISE(ABORT, 'nein'); "
+                           "END",
+                           "CREATE TRIGGER nodelete BEFORE DELETE ON meta BEGIN SELECT RAISE(ABORT, 'nein'); "
+                           "END"}
+            << "open";
+        QTest::newRow("reports deleted on the report-form updates")
+            << QStringList{"CREATE TRIGGER onform AFTER UPDATE ON entry BEGIN "
+                           "DELETE FROM entry WHERE id <> NEW.id; END"}
+            << "open";
+        // Past the triggers, no statement of the open holds the program.
+        QTest::newRow("endless view read by the open")
+            << QStringList{"ALTER TABLE meta RENAME TO meta_rows",
+                           "CREATE VIEW meta AS SELECT key, value FROM meta_rows WHERE " + endlessCount() +
+                               " > 0"}
+            << "Dateifehler";
+    }
+
+    // A diary runs no code of its own: it opens with every report, or ends in a message,
+    // at once, and its bytes stay as they were.
+    void storedCodeDoesNotRun()
+    {
+        QFETCH(QStringList, planted);
+        QFETCH(QString, outcome);
+        QVERIFY(makeFile("40 reports"));
+        QVERIFY(KvzTest::execOnFile(diary(), planted));
+        const QList<QByteArray> before = userBytes();
+        QElapsedTimer timer;
+        timer.start();
+        bool ok = true;
+        const bool opened = doc->openDocument(diary(), ok);
+        QVERIFY2(timer.elapsed() < 4000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(userBytes(), before);
+        if (outcome != "open") {
+            QVERIFY(!opened);
+            QCOMPARE(KvzTest::shownTitles(), QStringList{outcome});
+            QVERIFY(KVZMessageBox::lastShown().text.contains("kann nicht gelesen werden"));
+            QVERIFY(!QFile::exists(working()));
+            QVERIFY(!QFile::exists(lockInfo()));
+            return;
+        }
+        QVERIFY(opened);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QSqlQuery query(*KVZDocument::database());
+        QVERIFY(query.exec("SELECT count(*) FROM entry") && query.next());
+        QCOMPARE(query.value(0).toInt(), 40);
+        // The program's own temporary triggers stand; none of the file's.
+        QCOMPARE(triggersIn(*KVZDocument::database()),
+                 (QStringList{"kvz_entry_inserted", "kvz_entry_updated"}));
+        QCOMPARE(doc->saveDocument(QString()), 0);
+        QVERIFY(doc->closeDocument());
+        QCOMPARE(KvzTest::scalarOnFile(diary(), "SELECT count(*) FROM entry").toInt(), 40);
+        QCOMPARE(KvzTest::scalarOnFile(diary(), "SELECT count(*) FROM sqlite_master WHERE type = 'trigger'")
+                     .toInt(),
+                 0);
+    }
+
+    // A working copy left beside the diary is probed with a write: its triggers go first.
+    void leftoverCopyRunsNoCode()
+    {
+        QVERIFY(makeFile("40 reports"));
+        QVERIFY(QFile::copy(diary(), working()));
+        QVERIFY(KvzTest::execOnFile(
+            working(), {"CREATE TRIGGER wipe AFTER INSERT ON meta BEGIN DELETE FROM entry; END"}));
+        QVERIFY(KvzTest::writeBytes(lockInfo(), "bauleiter\nBUERO-1\n"));
+        bool ok = false;
+        QVERIFY(doc->openDocument(diary(), ok));
+        QCOMPARE(KvzTest::shownTitles(), QStringList{"Datei öffnen"}); // the last state is opened
+        QSqlQuery query(*KVZDocument::database());
+        QVERIFY(query.exec("SELECT count(*) FROM entry") && query.next());
+        QCOMPARE(query.value(0).toInt(), 40);
+    }
+
+    // Tables, views, indexes and the connection's temporary triggers stay; every stored
+    // trigger goes, whatever its name.
+    void disarmKeepsTheSchema()
+    {
+        KvzTest::SchemaDatabase file;
+        QVERIFY(file.exec("CREATE VIEW reports AS SELECT id FROM entry"));
+        QVERIFY(file.exec("CREATE INDEX entry_by_date ON entry (inspection_date)"));
+        QVERIFY(file.exec("CREATE TRIGGER \"a\"\"; DROP TABLE entry; --\" AFTER INSERT ON meta BEGIN "
+                          "DELETE FROM entry; END"));
+        QVERIFY(file.exec("CREATE TRIGGER b AFTER DELETE ON entry BEGIN DELETE FROM meta; END"));
+        QVERIFY(file.exec("CREATE TEMP TRIGGER own AFTER INSERT ON main.meta BEGIN SELECT 1; END"));
+        const QVariant objects = file.scalar(
+            "SELECT group_concat(type || ':' || name) FROM sqlite_master WHERE type <> 'trigger'");
+        QCOMPARE(KVZForeignDatabase::disarm(file.db()).type(), QSqlError::NoError);
+        QCOMPARE(triggersIn(file.db()), QStringList{"own"});
+        QCOMPARE(file.scalar("SELECT group_concat(type || ':' || name) FROM sqlite_master"), objects);
+        // Nothing left to drop writes nothing.
+        QCOMPARE(KVZForeignDatabase::disarm(file.db()).type(), QSqlError::NoError);
+    }
+
+    // Any single statement that works too long ends, and so does every long one after it;
+    // without the deadline the same statement runs to its end.
+    void deadlineEndsLongStatements()
+    {
+        KvzTest::SchemaDatabase file;
+        const auto count = [](int steps) {
+            return QString("SELECT count(*) FROM (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL "
+                           "SELECT x + 1 FROM c WHERE x < %1) SELECT x FROM c)")
+                .arg(steps);
+        };
+        {
+            KVZStatementDeadline deadline(file.db(), 300);
+            QVERIFY(deadline.isWatching());
+            QCOMPARE(file.scalar(count(1000)).toInt(), 1000);
+            QVERIFY(!deadline.expired());
+            QElapsedTimer timer;
+            timer.start();
+            QSqlQuery query(file.db());
+            QVERIFY(!query.exec("SELECT " + endlessCount()));
+            QVERIFY(timer.elapsed() < 3000);
+            QVERIFY(deadline.expired());
+            QVERIFY(!query.exec(count(200000)));
+        }
+        QCOMPARE(file.scalar(count(200000)).toInt(), 200000);
     }
 
     // The copy of a diary whose last transaction was cut off shows the state before it.

@@ -249,16 +249,19 @@ private slots:
         for (const char* name : {"A_00001.pdf", "B_00002.pdf", "C_00003.pdf"})
             QVERIFY(writeBytes(files() + "/" + name, "%PDF"));
         QVERIFY(doc->createDocumentsDb(side()) == 0);
-        QVERIFY(KvzTest::execOnFile(side(),
-                                    {"CREATE TRIGGER refuse BEFORE INSERT ON documents WHEN "
-                                     "NEW.documentname = 'C_00003.pdf' BEGIN SELECT RAISE(ABORT, 'voll'); "
-                                     "END"}));
+        // A stored document of that name: names are kept unique, so the third insert fails.
+        QVERIFY(KvzTest::execOnFile(
+            side(),
+            {"INSERT INTO documents (id, entry_id, tablename, documentname, document_content, "
+             "record_id, status) VALUES (50, 9, 'entry_scheduleddelivery', 'C_00003.pdf', 'alt', 9, 0)",
+             "CREATE UNIQUE INDEX one_name ON documents (documentname)"}));
         bool ok = false;
         QVERIFY(!openDiary(ok));
         QVERIFY(ok);
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QCOMPARE(KVZMessageBox::lastShown().title, QString("SQL Error"));
-        QCOMPARE(sideRows("SELECT count(*) FROM documents"), (QList<QStringList>{{"0"}}));
+        QCOMPARE(sideRows("SELECT id, documentname FROM documents"),
+                 (QList<QStringList>{{"50", "C_00003.pdf"}}));
         QVERIFY(!QFile::exists(diary() + ".workingcopy"));
         QVERIFY(!QFile::exists(dir->filePath("Bau.udf")));
         QVERIFY(!QSqlDatabase::contains("DOCUMENTS"));

@@ -75,8 +75,11 @@ QStringList layoutWithoutPhotoLinks()
     return statements;
 }
 
-const char* const RefuseNewProgressRows =
-    "CREATE TRIGGER refuse BEFORE INSERT ON entry_progress BEGIN SELECT RAISE(ABORT, 'refused'); END";
+// Every new progress row is refused.
+QStringList refuseNewProgressRows()
+{
+    return KvzTest::refusingIndex("entry_progress", "description");
+}
 } // namespace
 
 // Repairs and migrations of old data while a diary opens, and the notices at its end.
@@ -292,7 +295,8 @@ private slots:
     void refusedDeficiencyRowKeepsSource()
     {
         QVERIFY(KvzTest::writeDiaryFile(diary(), layoutWithoutPhotoLinks()));
-        QStringList statements = {KvzTest::insertEntry(1, false, "Putz lose"), RefuseNewProgressRows};
+        QStringList statements =
+            QStringList{KvzTest::insertEntry(1, false, "Putz lose")} + refuseNewProgressRows();
         statements << oldPhoto(1, 1, 2, 1, "Riss", "4");
         QVERIFY(KvzTest::execOnFile(diary(), statements));
         QVERIFY(openDiary());
@@ -308,8 +312,8 @@ private slots:
     void deficiencyTextLeftByASaveMovesLater()
     {
         QVERIFY(KvzTest::writeCurrentDiary(diary()));
-        QVERIFY(KvzTest::execOnFile(diary(),
-                                    {KvzTest::insertEntry(1, false, "Putz lose"), RefuseNewProgressRows}));
+        QVERIFY(KvzTest::execOnFile(diary(), QStringList{KvzTest::insertEntry(1, false, "Putz lose")} +
+                                                 refuseNewProgressRows()));
         QVERIFY(openDiary());
         QCOMPARE(doc->saveDocument(QString()), 0);
         QVERIFY(doc->closeDocument());
@@ -317,7 +321,7 @@ private slots:
             KvzTest::scalarOnFile(diary(), "SELECT count(*) FROM meta WHERE key = 'entryFormStamp'").toInt(),
             0);
 
-        QVERIFY(KvzTest::execOnFile(diary(), {"DROP TRIGGER refuse"}));
+        QVERIFY(KvzTest::execOnFile(diary(), {"DROP INDEX refused"}));
         QVERIFY(openDiary());
         QCOMPARE(rows("SELECT entry_id, description FROM entry_progress"),
                  (QList<QStringList>{{"1", "Putz lose"}}));

@@ -1,0 +1,46 @@
+#include "kvzforeigndatabase.h"
+
+#include <QDebug>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace {
+QString quotedName(QString name)
+{
+    return QLatin1Char('"') + name.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+QSqlError rollBack(QSqlQuery& query)
+{
+    const QSqlError error = query.lastError();
+    qWarning() << "stored triggers not dropped:" << error.text();
+    QSqlQuery(query).exec(QStringLiteral("ROLLBACK"));
+    return error;
+}
+} // namespace
+
+QSqlError KVZForeignDatabase::disarm(QSqlDatabase db)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'trigger'")))
+        return query.lastError();
+    QStringList names;
+    while (query.next())
+        names << query.value(0).toString();
+    query.finish();
+    if (names.isEmpty())
+        return QSqlError();
+
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return query.lastError();
+    for (const QString& name : qAsConst(names)) {
+        if (!query.exec(QStringLiteral("DROP TRIGGER IF EXISTS main.") + quotedName(name)))
+            return rollBack(query);
+    }
+    if (!query.exec(QStringLiteral("COMMIT")))
+        return rollBack(query);
+    for (const QString& name : qAsConst(names))
+        qInfo() << "dropped the trigger" << name << "stored in" << db.databaseName();
+    return QSqlError();
+}
