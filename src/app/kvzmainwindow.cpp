@@ -56,6 +56,7 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
     connect(document, &KVZDocument::documentClosed, this, &KVZMainWindow::slotDocumentClosed);
     connectNavigation();
     connectEntryWidget();
+    connectPhotoWindows();
     buildOutputCommands();
     buildCompaction();
     buildAddressBook();
@@ -92,6 +93,7 @@ KVZMainWindow::~KVZMainWindow()
     documentHooks.isInSyncFilelist = nullptr;
     documentHooks.compactDB = nullptr;
     KVZShellHooks::instance().editAutoTexts = nullptr;
+    KVZShellHooks::instance().showDeficiencyPhotos = nullptr;
     disconnectEntryWidget();
 }
 
@@ -237,18 +239,6 @@ void KVZMainWindow::restoreWindowSettings()
     restoreGeometry(settings.value(GeometryKey).toByteArray());
     restoreState(settings.value(WindowStateKey).toByteArray(), 0);
     applyDockStartState();
-}
-
-void KVZMainWindow::buildPhotoWindows()
-{
-    const QStringList titles{tr("Bilder Leistungsstand"), tr("Bilder Mängel"), tr("Bilder Behinderungen"),
-                             tr("Bilder Wichtige Baumaßnahmen"), tr("Bilder Baustoffe")};
-    QWidget** windows[] = {&imageManagerWidget1, &imageManagerWidget2, &imageManagerWidget3,
-                           &imageManagerWidget4, &imageManagerWidget5};
-    for (int i = 0; i < titles.size(); ++i) {
-        *windows[i] = new QWidget(this, Qt::Window);
-        (*windows[i])->setWindowTitle(titles.at(i));
-    }
 }
 
 void KVZMainWindow::updateGui()

@@ -12,6 +12,7 @@ class KVZCompactDB;
 class KVZDocument;
 class KVZEntryDateWidget;
 class KVZEntryListWidget;
+class KVZImageManagerWidget;
 class KVZSearchWidget;
 class KVZLanguageWidget;
 class KVZTipsWidget;
@@ -51,11 +52,11 @@ public:
     QWidget* dockWidgetPrintPreview = nullptr;
     QDockWidget* dockSearch = nullptr;
     KVZSearchWidget* dockWidgetSearch = nullptr;
-    QWidget* imageManagerWidget1 = nullptr;
-    QWidget* imageManagerWidget2 = nullptr;
-    QWidget* imageManagerWidget3 = nullptr;
-    QWidget* imageManagerWidget4 = nullptr;
-    QWidget* imageManagerWidget5 = nullptr;
+    KVZImageManagerWidget* imageManagerWidget1 = nullptr;
+    KVZImageManagerWidget* imageManagerWidget2 = nullptr;
+    KVZImageManagerWidget* imageManagerWidget3 = nullptr;
+    KVZImageManagerWidget* imageManagerWidget4 = nullptr;
+    KVZImageManagerWidget* imageManagerWidget5 = nullptr;
 
     QStringList recentFileList;
     int activeCloud = 0;
@@ -182,6 +183,8 @@ private:
     void buildNavigationWidgets();
     void connectNavigation();
     void buildPhotoWindows();
+    void connectPhotoWindows();
+    void runPhotoWindow(KVZImageManagerWidget* window, int row);
     void buildShellDialogs();
     void buildCompaction();
     void applyDockStartState();
@@ -282,7 +285,8 @@ private:
     QString documentFolder() const;
     QString reportPdfName(int row) const;
     int reportIdOfRow(int row) const;
-    void printReports(const QList<int>& reportIds, int outputKind, const QString& fileName, const QString& folder);
+    void printReports(const QList<int>& reportIds, int outputKind, const QString& fileName,
+                      const QString& folder);
     void printCurrentReport(int outputKind);
     void runListCommand(int listKind);
     void printCompanyList();
@@ -302,7 +306,6 @@ private:
     void buildAddressBook();
     // ---- end of project data and the company lists ----
 };
-
 
 // The one main window; the parent of every message box of the program.
 extern KVZMainWindow* mainWindow;

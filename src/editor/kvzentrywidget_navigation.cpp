@@ -200,13 +200,29 @@ void KVZEntryWidget::updateDictationIcon()
 void KVZEntryWidget::enableGui(bool on)
 {
     KzEventsController::instance()->send_event(EVENT_EDITORS_ENABLED, on);
-    for (QWidget* widget : std::initializer_list<QWidget*>{
-             ui.entrydataInspectionDate, ui.entrydataInspectionTimeFrom, ui.entrydataInspectionTimeTo,
-             ui.entrydataEnvWeather1, ui.entrydataEnvTemperature, ui.entrydataEnvWeather2,
-             ui.entrydataEnvHumidity, ui.entrydataEnvWeather3, ui.entrydataEnvTime, ui.entrydataProgress,
-             ui.entrydataTests, ui.entrydataIntervention, ui.entrydataSpecialIncident, ui.entrydataNotice,
-             ui.entrydataConstructionMaterialSample, ui.entrydataPrintTelephoneNotice,
-             ui.entrydataPrintNotice, ui.pushButtonFinish})
+    for (QWidget* widget : std::initializer_list<QWidget*>{ui.entrydataInspectionDate,
+                                                           ui.entrydataInspectionTimeFrom,
+                                                           ui.entrydataInspectionTimeTo,
+                                                           ui.entrydataEnvWeather1,
+                                                           ui.entrydataEnvTemperature,
+                                                           ui.entrydataEnvWeather2,
+                                                           ui.entrydataEnvHumidity,
+                                                           ui.entrydataEnvWeather3,
+                                                           ui.entrydataEnvTime,
+                                                           ui.pushButtonPhotos1,
+                                                           ui.entrydataProgress,
+                                                           ui.pushButtonPhotos2,
+                                                           ui.pushButtonPhotos3,
+                                                           ui.pushButtonPhotos4,
+                                                           ui.pushButtonPhotos5,
+                                                           ui.entrydataTests,
+                                                           ui.entrydataIntervention,
+                                                           ui.entrydataSpecialIncident,
+                                                           ui.entrydataNotice,
+                                                           ui.entrydataConstructionMaterialSample,
+                                                           ui.entrydataPrintTelephoneNotice,
+                                                           ui.entrydataPrintNotice,
+                                                           ui.pushButtonFinish})
         widget->setEnabled(on);
     for (KVZTableView* view : sectionViews()) {
         view->setDragEnabled(on);

@@ -15,6 +15,7 @@
 #include "kvzentrywidget.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzhelp.h"
+#include "kvzimagemanagerwidget.h"
 #include "kvzmainwindow.h"
 #include "kvzmenucommands.h"
 #include "kvzmessagebox.h"

@@ -1,8 +1,8 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzbusrecorder.h"
 #include "kvzdatawidgetmapper.h"
-#include "kvzeditorfixture.h"
 #include "kvzdocument.h"
+#include "kvzeditorfixture.h"
 #include "kvzentrywidget.h"
 #include "kvzmessagebox.h"
 #include "kvzsqltablemodel.h"
@@ -263,15 +263,16 @@ private slots:
         editor->actionGoto(1);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(enabled.values.last().toBool(), !locked);
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{editor->ui.entrydataInspectionDate, editor->ui.entrydataProgress,
-                                             editor->ui.entrydataPrintNotice, editor->ui.pushButtonFinish})
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 editor->ui.entrydataInspectionDate, editor->ui.entrydataProgress,
+                 editor->ui.entrydataPrintNotice, editor->ui.pushButtonFinish, editor->ui.pushButtonPhotos1,
+                 editor->ui.pushButtonPhotos2, editor->ui.pushButtonPhotos3, editor->ui.pushButtonPhotos4,
+                 editor->ui.pushButtonPhotos5})
             QCOMPARE(w->isEnabled(), !locked);
         QCOMPARE(editor->ui.entrydataAttendees->selectionMode(),
                  locked ? QAbstractItemView::NoSelection : QAbstractItemView::SingleSelection);
-        // Photos, sketches and dictations cannot be opened here, draft or not.
-        for (QPushButton* b :
-             {editor->ui.pushButtonPhotos1, editor->ui.pushButtonSketch2, editor->ui.pbAudio})
+        // Sketches and dictations cannot be opened here, draft or not.
+        for (QPushButton* b : {editor->ui.pushButtonSketch2, editor->ui.pbAudio})
             QVERIFY(!b->isEnabled());
     }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDate>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// The rules of adding picture files to a report: which files of a folder, in which
+// order, dated by what, and which stored pictures count as portrait.
+namespace KVZPhotoImport {
+// "*.png", "*.jpg", ... : the picture files a folder import takes.
+QStringList namePatterns();
+
+// The names of the folder's picture files (no hidden entries, no folders, patterns
+// matched without regard to case), sorted by their character codes.
+QStringList pictureFiles(const QString& folder);
+
+// The day the photo was taken by its EXIF data, else the day the file was last
+// modified (local time).
+QDate photoDate(const QString& path);
+
+// Taller than wide by more than 1.34 (a 3:4 photo is not, a 9:16 one is).
+bool isPortrait(const QSize& size);
+} // namespace KVZPhotoImport

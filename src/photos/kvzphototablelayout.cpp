@@ -1,0 +1,45 @@
+#include "kvzphototablelayout.h"
+
+#include <algorithm>
+
+namespace KVZPhotoTableLayout {
+QList<Column> columns(int category, bool hasCompanyColumn)
+{
+    const bool deficiencies = category == 2;
+    QList<Column> shown;
+    if (hasCompanyColumn) {
+        shown << Column{QStringLiteral("caption"), 2, 20};
+        if (!deficiencies)
+            shown << Column{QStringLiteral("comment"), 2, 40};
+        shown << Column{QStringLiteral("company_id"), 2, 40};
+        shown << Column{QStringLiteral("date"), 0, 70};
+        if (deficiencies)
+            shown << Column{QStringLiteral("relation_id"), 2, 40};
+        return shown;
+    }
+    shown << Column{QStringLiteral("caption"), 2, 30};
+    if (!deficiencies)
+        shown << Column{QStringLiteral("comment"), 2, 30};
+    shown << Column{QStringLiteral("date"), 2, 40};
+    if (deficiencies)
+        shown << Column{QStringLiteral("relation_id"), -1, 0};
+    return shown;
+}
+
+QList<int> fittedWidths(const QList<int>& stored, int count, int available)
+{
+    const int n = std::min(count, int(stored.size()));
+    if (n < 1)
+        return {};
+    int sum = 0;
+    for (int i = 0; i < n; ++i)
+        sum += stored.at(i);
+    if (sum == 0)
+        return {};
+    const double factor = double(available) / sum;
+    QList<int> fitted = stored;
+    for (int i = 0; i < n; ++i)
+        fitted[i] = int(stored.at(i) * factor + 0.5);
+    return fitted;
+}
+} // namespace KVZPhotoTableLayout

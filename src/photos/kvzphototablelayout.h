@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The photo table's columns and their widths: which columns a photo window shows and
+// how the stored widths are fitted to the table's width.
+namespace KVZPhotoTableLayout {
+struct Column
+{
+    QString name;
+    // 0 fixed pixels, 2 per cent of the width left after the fixed columns,
+    // -1 no rule (the header's minimum section size).
+    int widthType;
+    int width;
+};
+
+// The shown columns of a category, in the model's order, with their width rules.
+QList<Column> columns(int category, bool hasCompanyColumn);
+
+// The first min(count, stored.size()) stored widths scaled by available / their sum,
+// rounded; the rest of the list unchanged. Empty when there is nothing to scale.
+QList<int> fittedWidths(const QList<int>& stored, int count, int available);
+} // namespace KVZPhotoTableLayout
