@@ -68,8 +68,7 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
     clock->start();
 
     updateGuiRecentFileList();
-    // No spell checker is loaded yet, so the command offers to switch it on.
-    ui.actionStartSpellChecking->setText(tr("Rechtschreibprüfung ein"));
+    setUpSpellingActions();
     runStartHooks();
 }
 
@@ -142,7 +141,8 @@ QStringList KVZMainWindow::workingActions()
             // Settings and the database clean-up.
             QStringLiteral("actionSettingsLanguage"), QStringLiteral("actionFotos_verkleinern"),
             QStringLiteral("actionFileSizeWarning"), QStringLiteral("actionCompactDB"),
-            QStringLiteral("actionVorschlagtexte"),
+            QStringLiteral("actionVorschlagtexte"), QStringLiteral("actionStartSpellChecking"),
+            QStringLiteral("actionStartSpellCheckerDialog"),
             // Printout settings.
             QStringLiteral("actionSchriftarten"), QStringLiteral("actionDrucktexte"),
             QStringLiteral("actionNumberOfBackups"), QStringLiteral("actionSettingsProjectLogo"),

@@ -148,6 +148,8 @@ public slots:
     void on_actionFileSizeWarning_triggered();
     void on_actionCompactDB_triggered();
     void on_actionVorschlagtexte_triggered();
+    void on_actionStartSpellChecking_triggered();
+    void on_actionStartSpellCheckerDialog_triggered();
     void on_actionSchriftarten_triggered();
     void on_actionDrucktexte_triggered();
     void on_actionNumberOfBackups_triggered();
@@ -187,6 +189,7 @@ private:
     void runPhotoWindow(KVZImageManagerWidget* window, int row);
     void buildShellDialogs();
     void buildCompaction();
+    void setUpSpellingActions();
     void applyDockStartState();
     void showEntryListHint();
     void showEntryDateHint();

@@ -3,6 +3,7 @@
 #include "kvzmainwindow.h"
 
 #include "completereditor.h"
+#include "kvzautotexts.h"
 #include "kvzcompactdb.h"
 #include "kvzcompleterfield.h"
 #include "kvzdialogs.h"
@@ -12,9 +13,15 @@
 #include "kvzlanguagewidget.h"
 #include "kvzmenucommands.h"
 #include "kvzshellhooks.h"
+#include "kvzspellchecker.h"
+#include "kvzspellcheckercompletertextedit.h"
+#include "kvzspellcheckertextedit.h"
+#include "kvzspellingbroadcast.h"
+#include "kvzspellingmenu.h"
 #include "kvztipswidget.h"
 #include "kvzupdatedialog.h"
 
+#include <QApplication>
 #include <QDockWidget>
 #include <QStatusBar>
 
@@ -125,6 +132,47 @@ void KVZMainWindow::on_actionCompactDB_triggered()
 void KVZMainWindow::on_actionVorschlagtexte_triggered()
 {
     KVZCompleterField::editAutoTexts(this);
+}
+
+void KVZMainWindow::setUpSpellingActions()
+{
+    const bool on = spellChecker && spellChecker->active();
+    ui.actionStartSpellChecking->setText(on ? tr("Rechtschreibprüfung aus") : tr("Rechtschreibprüfung ein"));
+    if (KVZAutoTexts::currentLanguage() == KVZSpellingMenu::NoSpellCheckLanguage) {
+        ui.actionStartSpellChecking->setVisible(false);
+        ui.actionStartSpellCheckerDialog->setVisible(false);
+    }
+    // Every spelling text edit listens to the broadcast: the report's fields, cell
+    // editors, the deficiency picker and the dialogs' text fields.
+    connect(this, &KVZMainWindow::rehighlightAllSpellCheckerWidgets, KVZSpellingBroadcast::instance(),
+            &KVZSpellingBroadcast::rehighlightAll);
+}
+
+void KVZMainWindow::on_actionStartSpellChecking_triggered()
+{
+    std::function<void(bool)> setActive;
+    if (spellChecker)
+        setActive = [](bool on) { spellChecker->setActive(on); };
+    QString text;
+    const bool switched =
+        KVZMenuCommands::switchSpellChecking(this, spellChecker && spellChecker->active(), setActive, text);
+    ui.actionStartSpellChecking->setText(text);
+    if (switched)
+        emit rehighlightAllSpellCheckerWidgets();
+}
+
+void KVZMainWindow::on_actionStartSpellCheckerDialog_triggered()
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (!qobject_cast<KVZSpellCheckerCompleterTextEdit*>(focused) &&
+        !qobject_cast<KVZSpellCheckerTextEdit*>(focused)) {
+        KVZMenuCommands::reportNoSpellCheckingForField(this);
+        return;
+    }
+    const QMetaObject::Connection run =
+        connect(this, SIGNAL(signal_startSpellCheckerDialog()), focused, SLOT(slot_checkSpelling()));
+    emit signal_startSpellCheckerDialog();
+    disconnect(run);
 }
 
 void KVZMainWindow::on_actionViewToolbar_triggered()

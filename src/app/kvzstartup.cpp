@@ -6,8 +6,10 @@
 #include "kvzlanguages.h"
 #include "kvzlanguagewidget.h"
 #include "kvzmainwindow.h"
+#include "kvzmenucommands.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
+#include "kvzspellchecker.h"
 #include "kvztipswidget.h"
 
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 
@@ -159,6 +162,24 @@ void KVZStartup::warnAboutMissingDictionary(int code)
     KVZMessageBox::warning(
         nullptr, QCoreApplication::translate("Main", "Fehler"),
         QCoreApplication::translate("Main", "Wörterbuch-Datei %1 exisitert nicht.").arg(missing));
+}
+
+QString KVZStartup::userDictionaryPath(int code)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/kvz_userDict_") + QLatin1String(KVZLanguages::byCode(code).dictionaryName) +
+           QStringLiteral(".txt");
+}
+
+KVZSpellChecker* KVZStartup::startSpellChecker(int code)
+{
+    if (!missingDictionaryFile(code).isEmpty())
+        return nullptr;
+    spellChecker = new KVZSpellChecker(userDictionaryPath(code));
+    spellChecker->initHunspell(dictionaryBase(code));
+    spellChecker->setActive(
+        QSettings().value(QLatin1String(KVZMenuCommands::SpellCheckerActiveKey), true).toBool());
+    return spellChecker;
 }
 
 namespace {

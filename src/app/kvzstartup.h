@@ -1,10 +1,13 @@
 #pragma once
 
+#include "kvzspellcheckerdialog.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 class KVZMainWindow;
+class KVZSpellChecker;
 class QCoreApplication;
 class QSettings;
 
@@ -14,8 +17,8 @@ class QSettings;
 class KVZStartup
 {
 public:
-    static constexpr const char* SpellCheckerDialogXKey = "spellCheckerDialogX";
-    static constexpr const char* SpellCheckerDialogYKey = "spellCheckerDialogY";
+    static constexpr const char* SpellCheckerDialogXKey = KVZSpellCheckerDialog::PositionXKey;
+    static constexpr const char* SpellCheckerDialogYKey = KVZSpellCheckerDialog::PositionYKey;
     static constexpr const char* ExchangeSuffix = ".kze";
     static constexpr int StartPageDelayMs = 2000;
     static constexpr int SplashDurationMs = 4000;
@@ -52,6 +55,12 @@ public:
     // The first file of the pair that is missing, empty when both are there.
     static QString missingDictionaryFile(int code);
     static void warnAboutMissingDictionary(int code);
+    // The user's own words for the language ("kvz_userDict_DE.txt" ...), kept in the
+    // per-user data folder since the program's folders are read-only once installed.
+    static QString userDictionaryPath(int code);
+    // Creates the global spell checker when the language's dictionary pair exists and
+    // switches it as stored; answers it (null without the pair).
+    static KVZSpellChecker* startSpellChecker(int code);
 
     // Moves the persons list of time recording from its old group to its current one.
     static void migrateAutoTextList(QSettings& settings, int code);

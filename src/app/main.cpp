@@ -53,6 +53,7 @@ int main(int argc, char* argv[])
     splash.show();
     QTimer::singleShot(KVZStartup::SplashDurationMs, &splash, &QWidget::close);
 
+    KVZStartup::startSpellChecker(language);
     settings.setValue(KVZStartup::SpellCheckerDialogXKey, 200);
     settings.setValue(KVZStartup::SpellCheckerDialogYKey, 0);
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFontDialog>
+#include <QMenu>
 #include <QQueue>
 
 #include <variant>
@@ -19,6 +20,7 @@ struct TestState
 {
     bool enabled = false;
     QQueue<std::variant<int, KVZDialogs::Handler>> answers;
+    QQueue<KVZDialogs::MenuHandler> menus;
     QQueue<QColor> colors;
     QQueue<FontAnswer> fonts;
     QStringList shown;
@@ -55,6 +57,18 @@ int KVZDialogs::exec(QDialog* dialog)
     if (testMode())
         return answerInTest(dialog);
     return dialog->exec();
+}
+
+QAction* KVZDialogs::execMenu(QMenu* menu, const QPoint& position)
+{
+    if (!testMode())
+        return menu->exec(position);
+    TestState& s = state();
+    s.shown << QStringLiteral("QMenu");
+    QAction* chosen = s.menus.isEmpty() ? nullptr : s.menus.dequeue()(menu);
+    if (chosen)
+        chosen->trigger();
+    return chosen;
 }
 
 QColor KVZDialogs::getColor(const QColor& initial, QWidget* parent, const QString& title,
@@ -94,6 +108,7 @@ void KVZDialogs::setTestMode(bool on)
     TestState& s = state();
     s.enabled = on;
     s.answers.clear();
+    s.menus.clear();
     s.colors.clear();
     s.fonts.clear();
     s.shown.clear();
@@ -107,6 +122,11 @@ bool KVZDialogs::testMode()
 void KVZDialogs::setNextHandler(Handler handler)
 {
     state().answers.enqueue(std::move(handler));
+}
+
+void KVZDialogs::setNextMenuHandler(MenuHandler handler)
+{
+    state().menus.enqueue(std::move(handler));
 }
 
 void KVZDialogs::setNextResult(int result)
@@ -139,6 +159,7 @@ void KVZDialogs::clearShown()
     TestState& s = state();
     s.shown.clear();
     s.answers.clear();
+    s.menus.clear();
     s.colors.clear();
     s.fonts.clear();
 }

@@ -7,7 +7,10 @@
 
 #include <functional>
 
+class QAction;
 class QDialog;
+class QMenu;
+class QPoint;
 class QWidget;
 
 // Every modal dialog, colour and font choice and the program's exit go through
@@ -23,6 +26,11 @@ public:
     // rejected.
     static int exec(QDialog* dialog);
 
+    // Runs a pop-up menu at the screen position; answers the action chosen (already
+    // triggered), null when the menu was closed. In test mode the next queued menu
+    // handler chooses (null without one).
+    static QAction* execMenu(QMenu* menu, const QPoint& position);
+
     // The colour picker; an invalid colour means cancelled.
     static QColor getColor(const QColor& initial, QWidget* parent, const QString& title = QString(),
                            QColorDialog::ColorDialogOptions options = {});
@@ -37,12 +45,15 @@ public:
     static void setTestMode(bool on);
     static bool testMode();
     static void setNextHandler(Handler handler);
+    using MenuHandler = std::function<QAction*(QMenu* menu)>;
+    static void setNextMenuHandler(MenuHandler handler);
     static void setNextResult(int result);
     static void setNextColor(const QColor& color); // invalid: cancel
     static void setNextFont(const QFont& font, bool ok = true);
     // Null restores QCoreApplication::exit.
     static void setExitFunction(std::function<void(int code)> exitFunction);
-    // Class names of the dialogs run, then "QColorDialog" or "QFontDialog" for the pickers.
+    // Class names of the dialogs run, "QColorDialog" or "QFontDialog" for the pickers and
+    // "QMenu" for the pop-up menus.
     static QStringList shown();
     static void clearShown();
 };

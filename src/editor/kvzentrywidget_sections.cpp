@@ -205,5 +205,7 @@ void KVZEntryWidget::on_pushButtonRevert_clicked()
 
 void KVZEntryWidget::slot_rehighlight()
 {
-    ui.entrydataProgress->slot_rehighlight();
+    for (KVZRichTextEdit* field : {ui.entrydataProgress, ui.entrydataSpecialIncident, ui.entrydataIntervention,
+                                   ui.entrydataTests, ui.entrydataNotice})
+        field->slot_rehighlight();
 }

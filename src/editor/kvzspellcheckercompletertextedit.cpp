@@ -8,12 +8,12 @@
 #include "kvzrichtexteditdialog.h"
 #include "kvzspellingmenu.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QSyntaxHighlighter>
 #include <QToolButton>
 
 KVZSpellCheckerCompleterTextEdit::KVZSpellCheckerCompleterTextEdit(QWidget* parent)
@@ -94,16 +94,25 @@ void KVZSpellCheckerCompleterTextEdit::on_largeEditorButton_clicked()
     setFocus();
 }
 
-void KVZSpellCheckerCompleterTextEdit::slot_replaceWordBySuggestion() {}
+void KVZSpellCheckerCompleterTextEdit::slot_replaceWordBySuggestion()
+{
+    if (auto* action = qobject_cast<QAction*>(sender()))
+        m_spelling.replaceBySuggestion(action->text());
+}
 
-void KVZSpellCheckerCompleterTextEdit::slot_add2Dictionary() {}
+void KVZSpellCheckerCompleterTextEdit::slot_add2Dictionary()
+{
+    m_spelling.addToDictionary();
+}
 
-void KVZSpellCheckerCompleterTextEdit::slot_checkSpelling() {}
+void KVZSpellCheckerCompleterTextEdit::slot_checkSpelling()
+{
+    m_spelling.checkSpelling();
+}
 
 void KVZSpellCheckerCompleterTextEdit::slot_rehighlight()
 {
-    if (highlighter)
-        highlighter->rehighlight();
+    m_spelling.rehighlight();
 }
 
 void KVZSpellCheckerCompleterTextEdit::mouseReleaseEvent(QMouseEvent* event)
@@ -120,8 +129,6 @@ void KVZSpellCheckerCompleterTextEdit::enterEvent(QEvent* event)
 
 void KVZSpellCheckerCompleterTextEdit::contextMenuEvent(QContextMenuEvent* event)
 {
-    menuPosition = event->pos();
     const bool offerCheck = KVZAutoTexts::currentLanguage() != KVZSpellingMenu::NoSpellCheckLanguage;
-    KVZSpellingMenu::showStandardMenu(this, offerCheck, [this] { slot_checkSpelling(); });
-    event->accept();
+    m_spelling.contextMenu(event, offerCheck);
 }

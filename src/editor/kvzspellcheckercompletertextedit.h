@@ -1,13 +1,12 @@
 #pragma once
 
 #include "kvzcompletertextedit.h"
+#include "kvzspellingfield.h"
 
 #include <QModelIndex>
-#include <QPoint>
 
 class KVZSqlTableModel;
 class QPushButton;
-class QSyntaxHighlighter;
 
 // The completing text edit with the spelling context menu and the button that
 // opens the field in the large editor.
@@ -55,8 +54,7 @@ protected:
 private:
     void placeLargeEditorButton(int scrollBar, int frames);
 
-    QSyntaxHighlighter* highlighter = nullptr;
-    QPoint menuPosition;
+    KVZSpellingField m_spelling{this, &spellCheckBusy};
     QPushButton* largeButton;
     bool largeEditorEnabled = false;
 };

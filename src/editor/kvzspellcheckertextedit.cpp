@@ -1,22 +1,38 @@
 #include "kvzspellcheckertextedit.h"
 
-#include "kvzspellingmenu.h"
+#include "kvztableview.h"
+#include "kvztexteditcombobox.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
-#include <QSyntaxHighlighter>
 
 KVZSpellCheckerTextEdit::KVZSpellCheckerTextEdit(QWidget* parent) : QTextEdit(parent) {}
 
-void KVZSpellCheckerTextEdit::slot_replaceWordBySuggestion() {}
+void KVZSpellCheckerTextEdit::slot_replaceWordBySuggestion()
+{
+    if (auto* action = qobject_cast<QAction*>(sender()))
+        m_spelling.replaceBySuggestion(action->text());
+}
 
-void KVZSpellCheckerTextEdit::slot_add2Dictionary() {}
+void KVZSpellCheckerTextEdit::slot_add2Dictionary()
+{
+    m_spelling.addToDictionary();
+}
 
-void KVZSpellCheckerTextEdit::slot_checkSpelling() {}
+void KVZSpellCheckerTextEdit::slot_checkSpelling()
+{
+    if (!m_spelling.checkSpelling())
+        return;
+    // The deficiency picker's table shows its row selected again.
+    if (auto* picker = qobject_cast<KVZTextEditComboBox*>(parentWidget())) {
+        if (KVZTableView* view = picker->tableView())
+            view->selectRow(view->currentIndex().row());
+    }
+}
 
 void KVZSpellCheckerTextEdit::slot_rehighlight()
 {
-    if (highlighter)
-        highlighter->rehighlight();
+    m_spelling.rehighlight();
 }
 
 void KVZSpellCheckerTextEdit::enterEvent(QEvent* event)
@@ -27,7 +43,5 @@ void KVZSpellCheckerTextEdit::enterEvent(QEvent* event)
 
 void KVZSpellCheckerTextEdit::contextMenuEvent(QContextMenuEvent* event)
 {
-    menuPosition = event->pos();
-    KVZSpellingMenu::showStandardMenu(this, true, [this] { slot_checkSpelling(); });
-    event->accept();
+    m_spelling.contextMenu(event, true);
 }

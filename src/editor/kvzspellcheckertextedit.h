@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QPoint>
+#include "kvzspellingfield.h"
+
 #include <QTextEdit>
 
-class QSyntaxHighlighter;
-
-// A text edit with the spelling context menu; marks nothing until a spell checker
-// is loaded.
+// A text edit that marks misspelled words, offers suggestions on a right click and
+// checks its whole text; marks nothing while no spell checker is loaded.
 class KVZSpellCheckerTextEdit : public QTextEdit
 {
     Q_OBJECT
@@ -28,6 +27,5 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    QSyntaxHighlighter* highlighter = nullptr;
-    QPoint menuPosition;
+    KVZSpellingField m_spelling{this, &spellCheckBusy};
 };

@@ -44,6 +44,7 @@ public:
     bool isMovedByEditor() const { return movedByEditor; }
     QPoint positionBeforeMove() const { return savedPosition; }
 
+    KVZTableView* tableView() const { return m_view; }
     KVZIntModel* model() const { return m_model; }
     KVZTextEditComboBoxTextEdit* textEdit() const { return m_textEdit; }
     KVZTextEditComboBoxListView* listView() const { return m_listView; }

@@ -1,0 +1,79 @@
+#include "kvzspellcheckerdialog.h"
+
+#include "kvzdialogs.h"
+#include "kvzspellchecker.h"
+
+#include <QSettings>
+
+KVZSpellCheckerDialog::KVZSpellCheckerDialog(KVZSpellChecker* checker, QWidget* parent)
+    : QDialog(parent), checker(checker)
+{
+    ui.setupUi(this);
+    connect(ui.listWidget, &QListWidget::currentTextChanged, ui.ledtReplaceWith, &QLineEdit::setText);
+    connect(ui.btnAdd2Dictionary, &QPushButton::clicked, this, &KVZSpellCheckerDialog::add2Dictionary);
+    connect(ui.btnReplaceOnce, &QPushButton::clicked, this, &KVZSpellCheckerDialog::replaceOnce);
+    connect(ui.btnReplaceAll, &QPushButton::clicked, this, &KVZSpellCheckerDialog::replaceAll);
+    connect(ui.btnIgnoreOnce, &QPushButton::clicked, this, &KVZSpellCheckerDialog::ignoreOnce);
+    connect(ui.btnIgnoreAll, &QPushButton::clicked, this, &KVZSpellCheckerDialog::ignoreAll);
+    connect(ui.btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+KVZSpellCheckerDialog::~KVZSpellCheckerDialog() = default;
+
+QString KVZSpellCheckerDialog::replacement() const
+{
+    return ui.ledtReplaceWith->text();
+}
+
+int KVZSpellCheckerDialog::checkWord(const QString& word)
+{
+    unknownWord = word;
+    ui.lblUnknownWord->setText(QStringLiteral("<b>%1</b>").arg(word.toHtmlEscaped()));
+    ui.ledtReplaceWith->clear();
+    ui.listWidget->clear();
+    ui.listWidget->addItems(checker->suggest(word));
+    if (ui.listWidget->count() > 0)
+        ui.listWidget->setCurrentRow(0);
+    result = Cancelled;
+
+    QSettings settings;
+    move(settings.value(QLatin1String(PositionXKey), 200).toInt(),
+         settings.value(QLatin1String(PositionYKey), 0).toInt());
+    KVZDialogs::exec(this);
+    settings.setValue(QLatin1String(PositionXKey), pos().x());
+    settings.setValue(QLatin1String(PositionYKey), pos().y());
+    return result;
+}
+
+void KVZSpellCheckerDialog::finish(Result chosen)
+{
+    result = chosen;
+    accept();
+}
+
+void KVZSpellCheckerDialog::ignoreOnce()
+{
+    finish(IgnoreOnce);
+}
+
+void KVZSpellCheckerDialog::ignoreAll()
+{
+    checker->ignoreWord(unknownWord);
+    finish(IgnoreAll);
+}
+
+void KVZSpellCheckerDialog::replaceOnce()
+{
+    finish(ReplaceOnce);
+}
+
+void KVZSpellCheckerDialog::replaceAll()
+{
+    finish(ReplaceAll);
+}
+
+void KVZSpellCheckerDialog::add2Dictionary()
+{
+    checker->add2UserDictionary(unknownWord);
+    finish(AddToDictionary);
+}

@@ -1,0 +1,7 @@
+#include "kvzspellingbroadcast.h"
+
+KVZSpellingBroadcast* KVZSpellingBroadcast::instance()
+{
+    static KVZSpellingBroadcast broadcast;
+    return &broadcast;
+}

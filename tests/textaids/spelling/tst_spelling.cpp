@@ -1,0 +1,271 @@
+#include "kvzdialogs.h"
+#include "kvzmessagebox.h"
+#include "kvzspellchecker.h"
+#include "kvzspellcheckerdialog.h"
+#include "kvzspellcheckerhighlighter.h"
+#include "kvzspellingfixture.h"
+#include "kvztestsupport.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+namespace {
+using Marks = QList<QPair<int, int>>;
+
+QStringList readLines(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll()).split('\n');
+}
+} // namespace
+
+class TstSpelling : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        KVZMessageBox::clearShown();
+        KVZDialogs::clearShown();
+    }
+
+    void encodingFromTheAffixFile_data()
+    {
+        QTest::addColumn<QByteArray>("affix");
+        QTest::addColumn<QByteArray>("wordEncoding");
+        QTest::addColumn<QString>("encoding");
+        QTest::newRow("SET UTF-8") << QByteArray("SET UTF-8\n") << QByteArray("UTF-8") << "UTF-8";
+        QTest::newRow("lower case") << QByteArray("  set utf-8 # comment\n") << QByteArray("UTF-8")
+                                    << "utf-8";
+        QTest::newRow("no SET line") << QByteArray("TRY abc\n") << QByteArray("ISO-8859-1") << "ISO8859-1";
+        // Hunspell reads a SET line anywhere, and so do Debian's de_DE and en_GB files.
+        QTest::newRow("SET after an empty line")
+            << QByteArray("# header\n\nSET UTF-8\n") << QByteArray("UTF-8") << "UTF-8";
+        QTest::newRow("unknown name: fallback")
+            << QByteArray("SET KOI9-XY\n") << QByteArray("ISO-8859-1") << "ISO8859-1";
+    }
+    void encodingFromTheAffixFile()
+    {
+        QFETCH(QByteArray, affix);
+        QFETCH(QByteArray, wordEncoding);
+        QFETCH(QString, encoding);
+        const QString base =
+            KvzTest::writeDictionaryPair(dir.filePath(QTest::currentDataTag()), "pair", affix,
+                                         {"Prüfung", "Beton"}, wordEncoding.constData());
+        KVZSpellChecker checker{QString()};
+        QVERIFY(checker.initHunspell(base));
+        QVERIFY(checker.dictionaryLoaded());
+        QCOMPARE(checker.encodingName(), encoding);
+        QVERIFY(checker.spell("Prüfung"));
+        QVERIFY(checker.spell("Beton"));
+        QVERIFY(!checker.spell("Prüfng"));
+    }
+
+    void missingAffixFileLoadsNoUserWords()
+    {
+        const QString userDictionary = dir.filePath("noaffix/words.txt");
+        KVZSpellChecker checker(userDictionary);
+        QVERIFY(checker.initHunspell(dir.filePath("noaffix/none")));
+        QVERIFY(!checker.dictionaryLoaded());
+        QCOMPARE(checker.encodingName(), QString("ISO8859-1"));
+        QVERIFY(!QFile::exists(userDictionary));
+        QVERIFY(!checker.spell("Beton"));
+    }
+
+    void userDictionaryKeepsAddedWordsOnly()
+    {
+        const QString base =
+            KvzTest::writeDictionaryPair(dir.filePath("user"), "pair", "SET UTF-8\n", {"Beton"});
+        const QString userDictionary = dir.filePath("user/data/kvz_userDict_DE.txt");
+        {
+            KVZSpellChecker checker(userDictionary);
+            checker.initHunspell(base);
+            QVERIFY(QFile::exists(userDictionary)); // created empty
+            QCOMPARE(QFile(userDictionary).size(), qint64(0));
+            checker.add2UserDictionary("Schalbrett");
+            checker.add2UserDictionary("Schalbrett");
+            checker.ignoreWord("Rödelbalken");
+            QVERIFY(checker.spell("Schalbrett"));
+            QVERIFY(checker.spell("Rödelbalken"));
+        }
+        QCOMPARE(readLines(userDictionary), QStringList({"Schalbrett", "Schalbrett", ""}));
+
+        QFile file(userDictionary);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("\n\nFirma Müller\nÜberzug\n");
+        file.close();
+        KVZSpellChecker again(userDictionary);
+        again.initHunspell(base);
+        QVERIFY(again.spell("Schalbrett"));
+        QVERIFY(again.spell("Überzug"));
+        QVERIFY(!again.spell("Rödelbalken"));
+        QVERIFY(again.spell("Firma Müller")); // a line is one word, blanks included
+        QVERIFY(again.spell("Beton"));
+    }
+
+    void unwritableUserDictionaryWarns()
+    {
+        const QString base =
+            KvzTest::writeDictionaryPair(dir.filePath("ro"), "pair", "SET UTF-8\n", {"Beton"});
+        QFile blocker(dir.filePath("ro/file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString userDictionary = dir.filePath("ro/file/words.txt");
+        KVZSpellChecker checker(userDictionary);
+        checker.initHunspell(base);
+        QCOMPARE(KVZMessageBox::lastShown().title, QString("Dateifehler"));
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QString("Anwender-Wörterbuch in %1 konnte nicht geöffnet werden").arg(userDictionary));
+        QVERIFY(checker.spell("Beton"));
+
+        checker.add2UserDictionary("Schalbrett");
+        QVERIFY(checker.spell("Schalbrett")); // accepted for this run all the same
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QString("Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.\n(Evtl. fehlende "
+                         "Schreibrechte)\nHinzufügen des Wortes nicht möglich!")
+                     .arg(userDictionary));
+        QVERIFY(!KVZMessageBox::lastShown().hadParent);
+    }
+
+    void suggestions()
+    {
+        KvzTest::SpellingFixture fixture(dir.filePath("suggest"));
+        QVERIFY(fixture.get()->suggest("Baustele").contains("Baustelle"));
+        QVERIFY(fixture.get()->suggest("Prüfng").contains("Prüfung"));
+        QVERIFY(fixture.get()->suggest("xqzwv").isEmpty());
+    }
+
+    void highlighterMarks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Marks>("marks");
+        QTest::newRow("three times") << "Baust Beton Baust ist Baust" << Marks{{0, 5}, {12, 5}, {22, 5}};
+        QTest::newRow("not inside a correct word") << "Baust Baustelle" << Marks{{0, 5}};
+        QTest::newRow("umlauts belong to the word") << "Die Prüfng ist offen" << Marks{{4, 6}};
+        QTest::newRow("followed by a comma") << "Baust, Beton" << Marks{};
+        QTest::newRow("behind a backslash") << "\\Baust Beton" << Marks{};
+        QTest::newRow("only blanks") << "   \t  " << Marks{};
+        QTest::newRow("one-letter words") << "a b c" << Marks{};
+        QTest::newRow("each paragraph") << "Beton\nist Krn" << Marks{{10, 3}};
+    }
+    void highlighterMarks()
+    {
+        QFETCH(QString, text);
+        QFETCH(Marks, marks);
+        KvzTest::SpellingFixture fixture(dir.filePath("marks"));
+        QTextDocument document;
+        document.documentLayout(); // as in every text edit
+        document.setPlainText(text);
+        // A new highlighter starts in the next event loop pass.
+        new KVZSpellCheckerHighlighter(&document);
+        QCoreApplication::processEvents();
+        QCOMPARE(KvzTest::spellingMarks(&document), marks);
+        document.setPlainText(text + " "); // and follows every edit
+        QCOMPARE(KvzTest::spellingMarks(&document), marks);
+    }
+
+    void switchingOffRemovesTheMarks()
+    {
+        KvzTest::SpellingFixture fixture(dir.filePath("off"));
+        QTextDocument document;
+        document.documentLayout();
+        auto* highlighter = new KVZSpellCheckerHighlighter(&document);
+        QCoreApplication::processEvents();
+        document.setPlainText("Baust ist offen");
+        QCOMPARE(KvzTest::spellingMarks(&document).size(), 1);
+        fixture.get()->setActive(false);
+        highlighter->rehighlight();
+        QVERIFY(KvzTest::spellingMarks(&document).isEmpty());
+    }
+
+    void dialogButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("code");
+        QTest::newRow("Ignorieren") << "btnIgnoreOnce" << 1;
+        QTest::newRow("Alle ignorieren") << "btnIgnoreAll" << 2;
+        QTest::newRow("Ändern") << "btnReplaceOnce" << 3;
+        QTest::newRow("Alle ändern") << "btnReplaceAll" << 4;
+        QTest::newRow("Zum Wörterbuch hinzufügen") << "btnAdd2Dictionary" << 5;
+        QTest::newRow("Abbrechen") << "btnCancel" << 0;
+        QTest::newRow("close button") << "" << 0;
+    }
+    void dialogButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, code);
+        const QString userDictionary = dir.filePath("buttons/" + button + ".txt");
+        KvzTest::SpellingFixture fixture(dir.filePath("buttons"), userDictionary);
+        KVZSpellCheckerDialog dialog(fixture.get());
+        QString shownWord, replacement;
+        KVZDialogs::setNextHandler([&](QDialog* d) {
+            auto* spelling = static_cast<KVZSpellCheckerDialog*>(d);
+            shownWord = spelling->form().lblUnknownWord->text();
+            replacement = spelling->replacement();
+            if (button.isEmpty())
+                d->close();
+            else
+                d->findChild<QPushButton*>(button)->click();
+            return d->result();
+        });
+        QCOMPARE(dialog.checkWord("Baustele"), code);
+        QCOMPARE(shownWord, QString("<b>Baustele</b>"));
+        QCOMPARE(replacement, QString("Baustelle")); // the first suggestion, chosen
+        // Ignore-all and add act on the shown word, not on the replacement.
+        QCOMPARE(fixture.get()->spell("Baustele"), code == 2 || code == 5);
+        QCOMPARE(QFile::exists(userDictionary) && readLines(userDictionary).contains("Baustele"), code == 5);
+    }
+
+    void dialogWithoutSuggestions()
+    {
+        KvzTest::SpellingFixture fixture(dir.filePath("none"));
+        KVZSpellCheckerDialog dialog(fixture.get());
+        int rows = -1;
+        KVZDialogs::setNextHandler([&](QDialog* d) {
+            auto* spelling = static_cast<KVZSpellCheckerDialog*>(d);
+            rows = spelling->form().listWidget->count();
+            spelling->form().btnReplaceOnce->click();
+            return d->result();
+        });
+        QCOMPARE(dialog.checkWord("xqzwv"), 3);
+        QCOMPARE(rows, 0);
+        QVERIFY(dialog.replacement().isEmpty());
+    }
+
+    void dialogKeepsItsPlace()
+    {
+        KvzTest::SpellingFixture fixture(dir.filePath("place"));
+        KVZSpellCheckerDialog dialog(fixture.get());
+        QPoint opened;
+        KVZDialogs::setNextHandler([&](QDialog* d) {
+            opened = d->pos();
+            d->move(340, 60);
+            return int(QDialog::Rejected);
+        });
+        dialog.checkWord("Baustele");
+        QCOMPARE(opened, QPoint(200, 0));
+        QCOMPARE(QSettings().value(KVZSpellCheckerDialog::PositionXKey).toInt(), 340);
+        QCOMPARE(QSettings().value(KVZSpellCheckerDialog::PositionYKey).toInt(), 60);
+
+        KVZSpellCheckerDialog nextRun(fixture.get());
+        KVZDialogs::setNextHandler([&](QDialog* d) {
+            opened = d->pos();
+            return int(QDialog::Rejected);
+        });
+        nextRun.checkWord("Krn");
+        QCOMPARE(opened, QPoint(340, 60));
+    }
+};
+
+KVZ_TEST_MAIN(TstSpelling)
+#include "tst_spelling.moc"
