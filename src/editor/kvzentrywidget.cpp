@@ -201,8 +201,8 @@ KVZEntryWidget::KVZEntryWidget(QWidget* parent) : QWidget(parent)
         edit->editor()->positionLargeEditorButton();
     }
 
-    // The sketches, dictations, list printouts and the defect manager are not part of
-    // this program yet.
+    // The dictations, list printouts and the defect manager are not part of this program
+    // yet.
     for (QPushButton* button : unavailableButtons())
         button->setEnabled(false);
 }
@@ -214,13 +214,17 @@ KVZEntryWidget::~KVZEntryWidget()
 
 QList<QPushButton*> KVZEntryWidget::unavailableButtons() const
 {
-    return {ui.pushButtonSketch1,      ui.pushButtonSketch2,
-            ui.pushButtonSketch3,      ui.pbAudio,
-            ui.pbStartVondrasuite,     ui.pbPrintTimeRecording,
-            ui.pbPrintEquipmentList,   ui.pbPrintDfcyList,
-            ui.pbPrintObstructionList, ui.pbPrintDelayList,
-            ui.pbPrintDirectiveList,   ui.pbPrintAuxiliaryServiceList,
-            ui.pbPrintMaterialList,    ui.pbPrintMeasureList,
+    return {ui.pbAudio,
+            ui.pbStartVondrasuite,
+            ui.pbPrintTimeRecording,
+            ui.pbPrintEquipmentList,
+            ui.pbPrintDfcyList,
+            ui.pbPrintObstructionList,
+            ui.pbPrintDelayList,
+            ui.pbPrintDirectiveList,
+            ui.pbPrintAuxiliaryServiceList,
+            ui.pbPrintMaterialList,
+            ui.pbPrintMeasureList,
             ui.pbPrintDeliveryList};
 }
 

@@ -222,7 +222,10 @@ void KVZEntryWidget::enableGui(bool on)
                                                            ui.entrydataConstructionMaterialSample,
                                                            ui.entrydataPrintTelephoneNotice,
                                                            ui.entrydataPrintNotice,
-                                                           ui.pushButtonFinish})
+                                                           ui.pushButtonFinish,
+                                                           ui.pushButtonSketch1,
+                                                           ui.pushButtonSketch2,
+                                                           ui.pushButtonSketch3})
         widget->setEnabled(on);
     for (KVZTableView* view : sectionViews()) {
         view->setDragEnabled(on);
