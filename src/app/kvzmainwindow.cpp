@@ -60,6 +60,7 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
     connectPhotoWindows();
     buildOutputCommands();
     buildCompaction();
+    buildAddressBook();
     createDocument(false);
 
     clock = new QTimer(this);
@@ -161,7 +162,10 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionEntryNew"), QStringLiteral("actionEntryInsert"),
             QStringLiteral("actionEntryCopy"), QStringLiteral("actionEntryDelete"),
             QStringLiteral("actionEntryAlterNumber"), QStringLiteral("actionEntryChangeUID"),
-            QStringLiteral("actionSettingsChangeUID")};
+            QStringLiteral("actionSettingsChangeUID"),
+            // Project data and the company lists.
+            QStringLiteral("actionSettingsProjectData"), QStringLiteral("actionSettingsCompanyList"),
+            QStringLiteral("actionFormatCompany")};
 }
 
 void KVZMainWindow::disableActionsWithoutCommand()

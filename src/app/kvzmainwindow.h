@@ -298,6 +298,20 @@ private:
     void runListCommand(int listKind);
     void printCompanyList();
     // ---- end of the output commands ----
+
+    // ---- project data and the company lists (kvzmainwindow_addressbook.cpp) ----
+public:
+    // Built at start and kept; bound to the document while one is open.
+    class KVZProjectDataWidget* projectDataDialog = nullptr;
+
+public slots:
+    void on_actionSettingsProjectData_triggered();
+    void on_actionSettingsCompanyList_triggered();
+    void on_actionFormatCompany_triggered();
+
+private:
+    void buildAddressBook();
+    // ---- end of project data and the company lists ----
 };
 
 // The one main window; the parent of every message box of the program.

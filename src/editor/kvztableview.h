@@ -88,9 +88,14 @@ public:
     void restore_col_widths(const QHash<int, int>& hash);
     void restore_row_heights(const QHash<int, int>& hash);
 
-    // The stored company widths as rules for the eleven columns; false when the
-    // list is not exactly eleven whole numbers.
+    // The stored company widths as rules for the eleven columns: the first eleven of a
+    // list of at least eleven whole numbers (the dialog also stores the hidden position
+    // column's); false for any other value.
     static bool companyWidthsFromSetting(const QVariant& stored, QList<int>* widths);
+    // Gives the company columns the widths stored under the key; without usable stored
+    // widths the percentage rules (9, the firm 10) when withDefaults, else nothing.
+    // Answers whether stored widths were applied.
+    bool applyCompanyWidths(const QString& key, bool withDefaults);
 
     QToolButton* addButton() const { return buttonAdd; }
     QToolButton* deleteButton() const { return buttonDelete; }
