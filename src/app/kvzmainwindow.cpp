@@ -59,6 +59,7 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
     connectPhotoWindows();
     buildOutputCommands();
     buildCompaction();
+    buildDictationHooks();
     createDocument(false);
 
     clock = new QTimer(this);
@@ -92,6 +93,7 @@ KVZMainWindow::~KVZMainWindow()
     documentHooks.compactDB = nullptr;
     KVZShellHooks::instance().editAutoTexts = nullptr;
     KVZShellHooks::instance().showDeficiencyPhotos = nullptr;
+    clearDictationHooks();
     disconnectEntryWidget();
 }
 
@@ -141,7 +143,7 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionSettingsLanguage"), QStringLiteral("actionFotos_verkleinern"),
             QStringLiteral("actionFileSizeWarning"), QStringLiteral("actionCompactDB"),
             QStringLiteral("actionVorschlagtexte"), QStringLiteral("actionStartSpellChecking"),
-            QStringLiteral("actionStartSpellCheckerDialog"),
+            QStringLiteral("actionStartSpellCheckerDialog"), QStringLiteral("actionDictationManager"),
             // Printout settings.
             QStringLiteral("actionSchriftarten"), QStringLiteral("actionDrucktexte"),
             QStringLiteral("actionNumberOfBackups"), QStringLiteral("actionSettingsProjectLogo"),

@@ -201,7 +201,7 @@ KVZEntryWidget::KVZEntryWidget(QWidget* parent) : QWidget(parent)
         edit->editor()->positionLargeEditorButton();
     }
 
-    // The sketches, dictations, list printouts and the defect manager are not part of
+    // The sketches, list printouts and the defect manager are not part of
     // this program yet.
     for (QPushButton* button : unavailableButtons())
         button->setEnabled(false);
@@ -215,8 +215,8 @@ KVZEntryWidget::~KVZEntryWidget()
 QList<QPushButton*> KVZEntryWidget::unavailableButtons() const
 {
     return {ui.pushButtonSketch1,      ui.pushButtonSketch2,
-            ui.pushButtonSketch3,      ui.pbAudio,
-            ui.pbStartVondrasuite,     ui.pbPrintTimeRecording,
+            ui.pushButtonSketch3,      ui.pbStartVondrasuite,
+            ui.pbPrintTimeRecording,
             ui.pbPrintEquipmentList,   ui.pbPrintDfcyList,
             ui.pbPrintObstructionList, ui.pbPrintDelayList,
             ui.pbPrintDirectiveList,   ui.pbPrintAuxiliaryServiceList,

@@ -222,7 +222,8 @@ void KVZEntryWidget::enableGui(bool on)
                                                            ui.entrydataConstructionMaterialSample,
                                                            ui.entrydataPrintTelephoneNotice,
                                                            ui.entrydataPrintNotice,
-                                                           ui.pushButtonFinish})
+                                                           ui.pushButtonFinish,
+                                                           ui.pbAudio})
         widget->setEnabled(on);
     for (KVZTableView* view : sectionViews()) {
         view->setDragEnabled(on);

@@ -267,13 +267,12 @@ private slots:
                  editor->ui.entrydataInspectionDate, editor->ui.entrydataProgress,
                  editor->ui.entrydataPrintNotice, editor->ui.pushButtonFinish, editor->ui.pushButtonPhotos1,
                  editor->ui.pushButtonPhotos2, editor->ui.pushButtonPhotos3, editor->ui.pushButtonPhotos4,
-                 editor->ui.pushButtonPhotos5})
+                 editor->ui.pushButtonPhotos5, editor->ui.pbAudio})
             QCOMPARE(w->isEnabled(), !locked);
         QCOMPARE(editor->ui.entrydataAttendees->selectionMode(),
                  locked ? QAbstractItemView::NoSelection : QAbstractItemView::SingleSelection);
-        // Sketches and dictations cannot be opened here, draft or not.
-        for (QPushButton* b : {editor->ui.pushButtonSketch2, editor->ui.pbAudio})
-            QVERIFY(!b->isEnabled());
+        // Sketches cannot be opened here, draft or not.
+        QVERIFY(!editor->ui.pushButtonSketch2->isEnabled());
     }
 
     void workforceCountSumsThePersons()
