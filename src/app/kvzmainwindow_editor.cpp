@@ -3,6 +3,7 @@
 #include "kvzdocumenthooks.h"
 #include "kvzentrywidget.h"
 #include "kvzhelp.h"
+#include "kvzimageeditorwidget.h"
 #include "kvzmainwindow.h"
 #include "kvzshellhooks.h"
 
@@ -35,6 +36,7 @@ void KVZMainWindow::connectEntryWidget()
     hooks.copyReport = [editor] { editor->actionCopy(); };
     hooks.deleteReport = [editor] { editor->actionDelete(); };
     hooks.changeReportAuthor = [editor] { editor->actionEntryChangeUID(); };
+    hooks.drawSketch = &KVZImageEditorWidget::drawSketch;
     hooks.updateGui = [this] { updateGui(); };
     hooks.saveDocument = [this](bool saveAs, bool explicitSave) {
         return saveDocument(saveAs, explicitSave);
@@ -59,6 +61,7 @@ void KVZMainWindow::disconnectEntryWidget()
     hooks.copyReport = nullptr;
     hooks.deleteReport = nullptr;
     hooks.changeReportAuthor = nullptr;
+    hooks.drawSketch = nullptr;
     hooks.updateGui = nullptr;
     hooks.saveDocument = nullptr;
     KVZDocumentHooks::instance().setSyncButtonVisible = nullptr;

@@ -201,8 +201,7 @@ KVZEntryWidget::KVZEntryWidget(QWidget* parent) : QWidget(parent)
         edit->editor()->positionLargeEditorButton();
     }
 
-    // The sketches, list printouts and the defect manager are not part of
-    // this program yet.
+    // The list printouts and the defect manager are not part of this program yet.
     for (QPushButton* button : unavailableButtons())
         button->setEnabled(false);
 }
@@ -214,14 +213,10 @@ KVZEntryWidget::~KVZEntryWidget()
 
 QList<QPushButton*> KVZEntryWidget::unavailableButtons() const
 {
-    return {ui.pushButtonSketch1,      ui.pushButtonSketch2,
-            ui.pushButtonSketch3,      ui.pbStartVondrasuite,
-            ui.pbPrintTimeRecording,
-            ui.pbPrintEquipmentList,   ui.pbPrintDfcyList,
-            ui.pbPrintObstructionList, ui.pbPrintDelayList,
-            ui.pbPrintDirectiveList,   ui.pbPrintAuxiliaryServiceList,
-            ui.pbPrintMaterialList,    ui.pbPrintMeasureList,
-            ui.pbPrintDeliveryList};
+    return {ui.pbStartVondrasuite,   ui.pbPrintTimeRecording,        ui.pbPrintEquipmentList,
+            ui.pbPrintDfcyList,      ui.pbPrintObstructionList,      ui.pbPrintDelayList,
+            ui.pbPrintDirectiveList, ui.pbPrintAuxiliaryServiceList, ui.pbPrintMaterialList,
+            ui.pbPrintMeasureList,   ui.pbPrintDeliveryList};
 }
 
 QString KVZEntryWidget::registerName(RegisterNames n)

@@ -223,6 +223,9 @@ void KVZEntryWidget::enableGui(bool on)
                                                            ui.entrydataPrintTelephoneNotice,
                                                            ui.entrydataPrintNotice,
                                                            ui.pushButtonFinish,
+                                                           ui.pushButtonSketch1,
+                                                           ui.pushButtonSketch2,
+                                                           ui.pushButtonSketch3,
                                                            ui.pbAudio})
         widget->setEnabled(on);
     for (KVZTableView* view : sectionViews()) {

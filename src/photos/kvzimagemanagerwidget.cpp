@@ -25,10 +25,10 @@ const QString KVZImageManagerWidget::ImageManagerRowsDfcyKey = QStringLiteral("i
 const QString KVZImageManagerWidget::ImageExportPathKey = QStringLiteral("fileDialogPaths/imageExportPath");
 
 namespace {
-// The export, the sketch size and the image editor are not part of this program yet.
+// The export and the sketch size are not part of this program yet.
 QList<QWidget*> unavailableButtons(Ui_KVZImageManagerWidgetClass& ui)
 {
-    return {ui.toolButtonExportImages, ui.pushButtonSketchSize, ui.pushButtonStartPhotoEditor};
+    return {ui.toolButtonExportImages, ui.pushButtonSketchSize};
 }
 } // namespace
 

@@ -103,6 +103,9 @@ public slots:
     void on_toolButtonAddFolder_clicked();
     void on_pbAssignImages2Deficiency_clicked();
 
+    // The image editor on the shown photo (kvzimagemanagerwidget_editor.cpp).
+    void on_pushButtonStartPhotoEditor_clicked();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

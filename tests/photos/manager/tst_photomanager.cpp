@@ -169,10 +169,9 @@ private slots:
             QVERIFY2(!w->ui.tableViewImages->isColumnHidden(model->fieldIndex(shown)), shown);
         for (const char* hidden : {"id", "pos", "relation_id", "photo_image_id"})
             QVERIFY2(w->ui.tableViewImages->isColumnHidden(model->fieldIndex(hidden)), hidden);
-        // The export, the sketch size and the editor wait; the rest is usable.
+        // The export and the sketch size wait; the rest is usable.
         QVERIFY(!w->ui.toolButtonExportImages->isEnabled());
         QVERIFY(!w->ui.pushButtonSketchSize->isEnabled());
-        QVERIFY(!w->ui.pushButtonStartPhotoEditor->isEnabled());
         QVERIFY(w->ui.toolButtonAddImages->isEnabled());
 
         w->slot_entryWidget_currentRowChanged(-1);

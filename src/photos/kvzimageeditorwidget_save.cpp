@@ -1,0 +1,100 @@
+// The image editor window's OK, Cancel and closing: OK paints the drawn items into
+// the picture and stores it; Cancel and closing ask before drawn items are lost.
+#include "kvzclock.h"
+#include "kvzdocument.h"
+#include "kvzimageeditorpainter.h"
+#include "kvzimageeditorwidget.h"
+#include "kvzmessagebox.h"
+#include "kvzsqltablemodel.h"
+
+#include <QCloseEvent>
+#include <QGraphicsPixmapItem>
+
+namespace {
+using AppendPhoto = int (KVZDocument::*)(int, const QDate&, const QString&, int);
+using PhotoModel = KVZSqlTableModel* (KVZDocument::*)(int);
+} // namespace
+
+bool KVZImageEditorWidget::hasDrawnItems() const
+{
+    return scene.items().size() >= 2;
+}
+
+void KVZImageEditorWidget::on_pushButtonOk_clicked()
+{
+    abortMarkerCreation();
+    QList<QGraphicsItem*> items = scene.items(Qt::AscendingOrder);
+    if (!hasDrawnItems() && !pictureRotated) {
+        accept();
+        return;
+    }
+    if (imageId != -1 && KVZMessageBox::question(
+                             this, tr("Änderungen übernehmen"),
+                             tr("Ihre Änderungen werden jetzt in das Bild übernommen.\nDieser Vorgang lässt "
+                                "sich nicht rückgängig machen."),
+                             QMessageBox::Ok | QMessageBox::Abort) != QMessageBox::Ok)
+        return;
+
+    items.removeAll(pictureItem);
+    QPixmap painted = picture;
+    KVZImageEditorPainter::paintItems(painted, items, calcSceneRect());
+    if (!store(painted)) {
+        KVZMessageBox::critical(this, tr("Fehler"), tr("Das Bild konnte nicht gespeichert werden."));
+        return;
+    }
+    picture = painted;
+    pictureItem->setPixmap(picture);
+    pictureItem->update();
+    KVZDocument::setModified(true);
+    accept();
+}
+
+// Writes the painted picture: over the stored photo, or as a new sketch photo of the
+// report. False when the picture could not be stored; then nothing refers to it.
+bool KVZImageEditorWidget::store(const QPixmap& painted)
+{
+    if (imageId != -1)
+        return document->exchangeImage(imageId, painted, false) != -1;
+
+    static const AppendPhoto appends[] = {&KVZDocument::appendEntryPhoto1, &KVZDocument::appendEntryPhoto2,
+                                          &KVZDocument::appendEntryPhoto3};
+    static const PhotoModel models[] = {&KVZDocument::modelEntryPhoto1, &KVZDocument::modelEntryPhoto2,
+                                        &KVZDocument::modelEntryPhoto3};
+    if (photoCategory < 1 || photoCategory > 3)
+        return false;
+    const int stored = document->createImage(painted);
+    if (stored == -1)
+        return false;
+    newImageId = stored;
+    (document->*appends[photoCategory - 1])(entryId, KVZClock::today(), tr("Zeichnung"), newImageId);
+    if (KVZSqlTableModel* photos = (document->*models[photoCategory - 1])(entryId))
+        photos->submitAll();
+    return true;
+}
+
+// True when the window may go: nothing drawn, or the user lets the drawing go.
+bool KVZImageEditorWidget::askToDiscard()
+{
+    abortMarkerCreation();
+    if (!hasDrawnItems())
+        return true;
+    return KVZMessageBox::question(this, tr("Änderungen verwerfen"),
+                                   tr("Sollen die Änderungen verworfen werden?"),
+                                   QMessageBox::Ok | QMessageBox::Abort) == QMessageBox::Ok;
+}
+
+void KVZImageEditorWidget::on_pushButtonCancel_clicked()
+{
+    if (askToDiscard())
+        reject();
+}
+
+void KVZImageEditorWidget::closeEvent(QCloseEvent* event)
+{
+    if (!askToDiscard()) {
+        event->ignore();
+        return;
+    }
+    reject();
+    QDialog::closeEvent(event);
+}
