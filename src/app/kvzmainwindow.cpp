@@ -141,9 +141,10 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionUpdateTest"),
             // Settings and the database clean-up.
             QStringLiteral("actionSettingsLanguage"), QStringLiteral("actionFotos_verkleinern"),
-            QStringLiteral("actionFileSizeWarning"), QStringLiteral("actionCompactDB"),
-            QStringLiteral("actionVorschlagtexte"), QStringLiteral("actionStartSpellChecking"),
-            QStringLiteral("actionStartSpellCheckerDialog"), QStringLiteral("actionDictationManager"),
+            QStringLiteral("actionSettingsSketchSize"), QStringLiteral("actionFileSizeWarning"),
+            QStringLiteral("actionCompactDB"), QStringLiteral("actionVorschlagtexte"),
+            QStringLiteral("actionStartSpellChecking"), QStringLiteral("actionStartSpellCheckerDialog"),
+            QStringLiteral("actionDictationManager"),
             // Printout settings.
             QStringLiteral("actionSchriftarten"), QStringLiteral("actionDrucktexte"),
             QStringLiteral("actionNumberOfBackups"), QStringLiteral("actionSettingsProjectLogo"),
@@ -151,7 +152,7 @@ QStringList KVZMainWindow::workingActions()
             // Report output and mail.
             QStringLiteral("actionFilePrintCurEntry"), QStringLiteral("actionFilePrintEntries"),
             QStringLiteral("actionFilePreviewEntry"), QStringLiteral("actionFilePDFCurEntry"),
-            QStringLiteral("actionEntrySendAsEmail"),
+            QStringLiteral("actionEntrySendAsEmail"), QStringLiteral("actionImagesExport"),
             // View.
             QStringLiteral("actionViewToolbar"), QStringLiteral("actionViewStatusbar"),
             QStringLiteral("actionViewEntryList"), QStringLiteral("actionEntrySearchByDate"),

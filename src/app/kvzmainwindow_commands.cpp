@@ -13,6 +13,7 @@
 #include "kvzlanguagewidget.h"
 #include "kvzmenucommands.h"
 #include "kvzshellhooks.h"
+#include "kvzsketchsizedialog.h"
 #include "kvzspellchecker.h"
 #include "kvzspellcheckercompletertextedit.h"
 #include "kvzspellcheckertextedit.h"
@@ -117,6 +118,11 @@ void KVZMainWindow::on_actionSettingsLanguage_triggered()
 void KVZMainWindow::on_actionFotos_verkleinern_triggered()
 {
     KVZMenuCommands::showPhotoSizeDialog(this);
+}
+
+void KVZMainWindow::on_actionSettingsSketchSize_triggered()
+{
+    KVZSketchSizeDialog::run(this);
 }
 
 void KVZMainWindow::on_actionFileSizeWarning_triggered()

@@ -7,13 +7,16 @@
 #include "kvzentryselectorwidget4audio.h"
 #include "kvzentrywidget.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzfileexistsdialog.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
 #include "kvztestsupport.h"
 
 #include <QPushButton>
+#include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -134,6 +137,41 @@ private slots:
         w->ui.actionDictationManager->trigger();
         QCOMPARE(KVZDialogs::shown(), QStringList({"KVZEntrySelectorWidget4Audio"}));
         QCOMPARE(chosen, 1); // the shown report
+    }
+
+    void exportAsksThroughTheFileExistsDialog()
+    {
+        KVZFileExistsDialog::registerQuestion();
+        auto w = makeWindow();
+        KvzTest::addDictation(w->document, w->ui.widgetEntry->currentReportId(), KvzTest::recordingBytes(), 2);
+        QTemporaryDir folder;
+        const QString existing = folder.filePath("Bericht_001_Leistungsstand_Diktat.mp3");
+        QFile old(existing);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("alt");
+        old.close();
+
+        QString title, message;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            KVZFileDialogHelper::setNextFileName(folder.path());
+            qobject_cast<KVZEntrySelectorWidget4Audio*>(dialog)->on_pbExportDictations_clicked();
+            return int(QDialog::Rejected);
+        });
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            auto* question = qobject_cast<KVZFileExistsDialog*>(dialog);
+            title = question->windowTitle();
+            message = question->ui.labelMessage->text();
+            question->on_pushButtonReplaceFile_clicked();
+            return question->result();
+        });
+        w->ui.actionDictationManager->trigger();
+        QCOMPARE(KVZDialogs::shown(), QStringList({"KVZEntrySelectorWidget4Audio", "KVZFileExistsDialog"}));
+        QCOMPARE(title, QString("Diktate exportieren"));
+        QCOMPARE(message, QString("Es existiert bereits eine Datei\nBericht_001_Leistungsstand_Diktat.mp3\nim "
+                                  "Zielordner.\nSoll die Datei ersetzt werden?"));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), KvzTest::recordingBytes());
+        QCOMPARE(KVZMessageBox::lastShown().text, QString("Es wurden 1 Diktate exportiert."));
     }
 };
 
