@@ -13,8 +13,8 @@
 #include "kvzshellhooks.h"
 #include "kvztestsupport.h"
 
-#include <QPushButton>
 #include <QFile>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -143,7 +143,8 @@ private slots:
     {
         KVZFileExistsDialog::registerQuestion();
         auto w = makeWindow();
-        KvzTest::addDictation(w->document, w->ui.widgetEntry->currentReportId(), KvzTest::recordingBytes(), 2);
+        KvzTest::addDictation(w->document, w->ui.widgetEntry->currentReportId(), KvzTest::recordingBytes(),
+                              2);
         QTemporaryDir folder;
         const QString existing = folder.filePath("Bericht_001_Leistungsstand_Diktat.mp3");
         QFile old(existing);
@@ -167,8 +168,9 @@ private slots:
         w->ui.actionDictationManager->trigger();
         QCOMPARE(KVZDialogs::shown(), QStringList({"KVZEntrySelectorWidget4Audio", "KVZFileExistsDialog"}));
         QCOMPARE(title, QString("Diktate exportieren"));
-        QCOMPARE(message, QString("Es existiert bereits eine Datei\nBericht_001_Leistungsstand_Diktat.mp3\nim "
-                                  "Zielordner.\nSoll die Datei ersetzt werden?"));
+        QCOMPARE(message,
+                 QString("Es existiert bereits eine Datei\nBericht_001_Leistungsstand_Diktat.mp3\nim "
+                         "Zielordner.\nSoll die Datei ersetzt werden?"));
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), KvzTest::recordingBytes());
         QCOMPARE(KVZMessageBox::lastShown().text, QString("Es wurden 1 Diktate exportiert."));
