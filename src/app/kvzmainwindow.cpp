@@ -3,6 +3,7 @@
 #include "ckzsettings.h"
 #include "kvzclock.h"
 #include "kvzcompactdb.h"
+#include "kvzcompletergroups.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
 #include "kvzentrydatewidget.h"
@@ -77,11 +78,13 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
 void KVZMainWindow::runStartHooks()
 {
     const KVZShellHooks& hooks = KVZShellHooks::instance();
-    for (const auto& hook : {hooks.updateGuiSyncFileList, hooks.initCompleters4Sync,
-                             hooks.syncCloudSyncFileList, hooks.purgeManualSyncFileList}) {
-        if (hook)
-            hook();
-    }
+    if (hooks.updateGuiSyncFileList)
+        hooks.updateGuiSyncFileList();
+    KVZCompleterGroups::initCompleters4Sync(this);
+    if (hooks.syncCloudSyncFileList)
+        hooks.syncCloudSyncFileList();
+    if (hooks.purgeManualSyncFileList)
+        hooks.purgeManualSyncFileList();
 }
 
 KVZMainWindow::~KVZMainWindow()

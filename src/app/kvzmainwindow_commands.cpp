@@ -6,6 +6,7 @@
 #include "kvzautotexts.h"
 #include "kvzcompactdb.h"
 #include "kvzcompleterfield.h"
+#include "kvzcompletergroups.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
@@ -36,7 +37,7 @@ void KVZMainWindow::buildShellDialogs()
     connect(welcomeDialog, &KVZTipsWidget::openDemoProjectRequested, this, &KVZMainWindow::openDemoProject);
     connect(welcomeDialog, &KVZTipsWidget::showTipRequested, this, &KVZMainWindow::displayTip);
     KVZShellHooks::instance().editAutoTexts = [this] {
-        CompleterEditor editor(this);
+        CompleterEditor editor(this, [this] { KVZCompleterGroups::initCompleters4Sync(this); });
         return KVZDialogs::exec(&editor);
     };
 }
