@@ -3,6 +3,7 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzappfolders.h"
 #include "kvzclock.h"
+#include "kvzcloudfolders.h"
 #include "kvzcompleter.h"
 #include "kvzcompleterlineedit.h"
 #include "kvzdesktop.h"

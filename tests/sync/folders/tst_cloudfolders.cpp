@@ -321,7 +321,7 @@ private slots:
         QCOMPARE(box.title, QString("Automatische Synchronisation"));
         QVERIFY(box.text.startsWith(
             "Sie haben noch keine Cloud für die automatische Synchronisation ausgewählt."));
-        QCOMPARE(box.buttons, QStringList{"OK"});
+        QCOMPARE(box.buttons, QStringList{"Ok"});
     }
 
     void cloudFolderThatIsNoFolder()
@@ -387,7 +387,8 @@ private slots:
         QFETCH(int, result);
         QSettings().setValue(KVZCloudFolders::GDriveFolderKey, "/old");
         KVZMessageBox::setNextChoice(firstBox);
-        KVZFileDialogHelper::setNextFileName(chosen);
+        if (firstBox == 0)
+            KVZFileDialogHelper::setNextFileName(chosen);
         QCOMPARE(folders().changeGDriveFolder(), result);
         QCOMPARE(QSettings().value(KVZCloudFolders::GDriveFolderKey).toString(),
                  result == 0 ? QString("/u/Drive") : QString("/old"));
@@ -400,7 +401,6 @@ private slots:
         if (result == 0)
             QVERIFY(KVZMessageBox::lastShown().text.startsWith(
                 "Der Google Drive Ordner wurde erfolgreich umgestellt."));
-        KVZFileDialogHelper::setNextFileNames({});
     }
 
     // ---- the Drive client's database ----

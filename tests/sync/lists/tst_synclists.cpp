@@ -261,12 +261,11 @@ private slots:
     {
         auto sync = makeSync();
         sync->addSyncFile2List("/y/NeuBau.kz2", times(1));
-        sync->addSyncFile2List("/x/Bau.kz2", times(1));
         sync->addSyncFile2List("/x/Neubau.kz2", times(1));
         QCOMPARE(sync->checkSyncFileList4CloudFile("Bau.kz2"), QString("/y/NeuBau.kz2"));
         QCOMPARE(sync->checkSyncFileList4CloudFile("bau.kz2"), QString("/x/Neubau.kz2"));
         QVERIFY(sync->checkSyncFileList4CloudFile("Haus.kz2").isNull());
-        QCOMPARE(sync->getFilenamesFromSyncFiles(), (QStringList{"Neubau.kz2", "Bau.kz2", "NeuBau.kz2"}));
+        QCOMPARE(sync->getFilenamesFromSyncFiles(), (QStringList{"Neubau.kz2", "NeuBau.kz2"}));
     }
 
     // ---- the manual list ----

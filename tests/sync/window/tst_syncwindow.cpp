@@ -65,7 +65,6 @@ private slots:
             w->document->closeDocument();
         w.reset();
         mainWindow = nullptr;
-        KVZFileDialogHelper::setNextFileNames({});
     }
 
     void menuEntriesOpenTheirDiaries()
