@@ -3,6 +3,7 @@
 #include "ckzsettings.h"
 #include "kvzclock.h"
 #include "kvzcompactdb.h"
+#include "kvzcompletergroups.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
 #include "kvzentrydatewidget.h"
@@ -77,11 +78,13 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
 void KVZMainWindow::runStartHooks()
 {
     const KVZShellHooks& hooks = KVZShellHooks::instance();
-    for (const auto& hook : {hooks.updateGuiSyncFileList, hooks.initCompleters4Sync,
-                             hooks.syncCloudSyncFileList, hooks.purgeManualSyncFileList}) {
-        if (hook)
-            hook();
-    }
+    if (hooks.updateGuiSyncFileList)
+        hooks.updateGuiSyncFileList();
+    KVZCompleterGroups::initCompleters4Sync(this);
+    if (hooks.syncCloudSyncFileList)
+        hooks.syncCloudSyncFileList();
+    if (hooks.purgeManualSyncFileList)
+        hooks.purgeManualSyncFileList();
 }
 
 KVZMainWindow::~KVZMainWindow()
@@ -140,9 +143,9 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionUpdateTest"),
             // Settings and the database clean-up.
             QStringLiteral("actionSettingsLanguage"), QStringLiteral("actionFotos_verkleinern"),
-            QStringLiteral("actionFileSizeWarning"), QStringLiteral("actionCompactDB"),
-            QStringLiteral("actionVorschlagtexte"), QStringLiteral("actionStartSpellChecking"),
-            QStringLiteral("actionStartSpellCheckerDialog"),
+            QStringLiteral("actionSettingsSketchSize"), QStringLiteral("actionFileSizeWarning"),
+            QStringLiteral("actionCompactDB"), QStringLiteral("actionVorschlagtexte"),
+            QStringLiteral("actionStartSpellChecking"), QStringLiteral("actionStartSpellCheckerDialog"),
             // Printout settings.
             QStringLiteral("actionSchriftarten"), QStringLiteral("actionDrucktexte"),
             QStringLiteral("actionNumberOfBackups"), QStringLiteral("actionSettingsProjectLogo"),
@@ -150,7 +153,7 @@ QStringList KVZMainWindow::workingActions()
             // Report output and mail.
             QStringLiteral("actionFilePrintCurEntry"), QStringLiteral("actionFilePrintEntries"),
             QStringLiteral("actionFilePreviewEntry"), QStringLiteral("actionFilePDFCurEntry"),
-            QStringLiteral("actionEntrySendAsEmail"),
+            QStringLiteral("actionEntrySendAsEmail"), QStringLiteral("actionImagesExport"),
             // View.
             QStringLiteral("actionViewToolbar"), QStringLiteral("actionViewStatusbar"),
             QStringLiteral("actionViewEntryList"), QStringLiteral("actionEntrySearchByDate"),

@@ -145,6 +145,7 @@ public slots:
     // Settings.
     void on_actionSettingsLanguage_triggered();
     void on_actionFotos_verkleinern_triggered();
+    void on_actionSettingsSketchSize_triggered();
     void on_actionFileSizeWarning_triggered();
     void on_actionCompactDB_triggered();
     void on_actionVorschlagtexte_triggered();

@@ -6,6 +6,7 @@
 #include "kvzautotexts.h"
 #include "kvzcompactdb.h"
 #include "kvzcompleterfield.h"
+#include "kvzcompletergroups.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
@@ -13,6 +14,7 @@
 #include "kvzlanguagewidget.h"
 #include "kvzmenucommands.h"
 #include "kvzshellhooks.h"
+#include "kvzsketchsizedialog.h"
 #include "kvzspellchecker.h"
 #include "kvzspellcheckercompletertextedit.h"
 #include "kvzspellcheckertextedit.h"
@@ -35,7 +37,7 @@ void KVZMainWindow::buildShellDialogs()
     connect(welcomeDialog, &KVZTipsWidget::openDemoProjectRequested, this, &KVZMainWindow::openDemoProject);
     connect(welcomeDialog, &KVZTipsWidget::showTipRequested, this, &KVZMainWindow::displayTip);
     KVZShellHooks::instance().editAutoTexts = [this] {
-        CompleterEditor editor(this);
+        CompleterEditor editor(this, [this] { KVZCompleterGroups::initCompleters4Sync(this); });
         return KVZDialogs::exec(&editor);
     };
 }
@@ -117,6 +119,11 @@ void KVZMainWindow::on_actionSettingsLanguage_triggered()
 void KVZMainWindow::on_actionFotos_verkleinern_triggered()
 {
     KVZMenuCommands::showPhotoSizeDialog(this);
+}
+
+void KVZMainWindow::on_actionSettingsSketchSize_triggered()
+{
+    KVZSketchSizeDialog::run(this);
 }
 
 void KVZMainWindow::on_actionFileSizeWarning_triggered()

@@ -14,6 +14,7 @@
 #include "kvzentrylistwidget.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzimageexport.h"
+#include "kvzimageexportselectordialog.h"
 #include "kvzmaildialog.h"
 #include "kvzmessagebox.h"
 #include "kvzoutputfolders.h"
@@ -408,12 +409,17 @@ QString KVZMainWindow::createFilename4ImageExport(QString documentPath, QString 
 
 void KVZMainWindow::on_actionImagesExport_triggered()
 {
-    const auto& select = KVZOutputHooks::instance().selectImageExport;
-    if (!document || !document->isStateValid() || !select)
+    if (!document || !document->isStateValid())
+        return;
+    KVZImageExportSelectorDialog dialog(this);
+    dialog.setDocument(document);
+    if (KVZDialogs::exec(&dialog) != QDialog::Accepted)
         return;
     KVZImageExportChoice choice;
-    if (!select(this, document, choice))
-        return;
+    choice.entryIds = dialog.selectedEntries();
+    choice.categories = dialog.selectedPhotoCategories();
+    choice.folder = dialog.selectedExportFolder();
+    choice.fileFormat = dialog.selectedFileFormat();
     KVZImageExport(this, document).run(choice);
 }
 

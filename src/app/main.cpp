@@ -4,6 +4,7 @@
 #include "kvzappfolders.h"
 #include "kvzapplication.h"
 #include "kvzexchangesettingsdialog.h"
+#include "kvzfileexistsdialog.h"
 #include "kvzlanguages.h"
 #include "kvzlanguagewidget.h"
 #include "kvzmainwindow.h"
@@ -43,6 +44,7 @@ int main(int argc, char* argv[])
     // Every output (printouts, lists, exports) reads the company formats.
     CKzShared::restoreCompanyOutputFormatSettings();
     KVZExchangeSettingsDialog::registerSections();
+    KVZFileExistsDialog::registerQuestion();
 
     const int language = KVZStartup::readLanguage(settings);
     QLocale::setDefault(KVZLanguages::locale(language));

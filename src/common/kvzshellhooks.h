@@ -40,9 +40,6 @@ struct KVZShellHooks
     std::function<int(const QString& cloudFile, const QString& localFile, bool silent)>
         copyCloudFile2LocalFolder;
 
-    // Auto-text lists shared through the cloud folder.
-    std::function<void()> initCompleters4Sync;
-    std::function<void()> syncCompleterTexts;
     // Runs the auto-text list editor; answers its dialog result.
     std::function<int()> editAutoTexts;
 
