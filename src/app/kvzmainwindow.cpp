@@ -342,17 +342,16 @@ void KVZMainWindow::slot_dockWidgetEntryList_doEntryAllAlterNumber(int)
     updateGui();
 }
 
-// False when the editor kept its report because its edits could not be written.
+// False when the editor kept its report because its edits could not be written. The
+// report is held by its id, since writing the edits may move the rows.
 bool KVZMainWindow::showReportOfRow(int row)
 {
     const KVZShellHooks& hooks = KVZShellHooks::instance();
-    if (hooks.submitEdits)
-        hooks.submitEdits();
+    const int id = reportIdOfRow(row);
     if (hooks.gotoRow)
         hooks.gotoRow(row);
-    const int shown = getCurrentWidgetEntryRow();
-    KzEventsController::instance()->send_event(EVENT_CURRENT_REPORT_ROW, shown);
-    return shown == row;
+    KzEventsController::instance()->send_event(EVENT_CURRENT_REPORT_ROW, getCurrentWidgetEntryRow());
+    return id >= 0 && KVZShellHooks::callCurrentReport() == id;
 }
 
 void KVZMainWindow::slot_dockWidgetEntryList_doEntryAllCopy(int row)

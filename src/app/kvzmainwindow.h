@@ -217,7 +217,7 @@ private:
     int runCloudStep(CloudConflict conflict, const QString& oldPath, const QString& cloudFile);
     bool fillMasterDataFile(QSqlDatabase& db);
     bool isInManualSyncFilelist(const QString& path) const;
-    void afterSave(int row);
+    void afterSave(int reportId);
     void offerManualSyncExport();
 
     // Whether the diary at the path is synchronised automatically: decided when it is
@@ -289,6 +289,9 @@ private:
     QString documentFolder() const;
     QString reportPdfName(int row) const;
     int reportIdOfRow(int row) const;
+    // The id of the list's row once the shown report's edits are written; -1 when they
+    // could not be, or for no row.
+    int listReportAfterSubmit(int row);
     void printReports(const QList<int>& reportIds, int outputKind, const QString& fileName,
                       const QString& folder);
     void printCurrentReport(int outputKind);

@@ -50,10 +50,7 @@ void KVZMainWindow::buildCompaction()
     hooks.saveInPlace = [this]() { return document->saveDocument(QString()); };
     hooks.saveUntitled = [this]() { return saveDocument(false, true); };
     hooks.compactSideDatabase = [this]() { document->compactDocumentDB(false, false); };
-    hooks.submitPendingEdits = []() {
-        const KVZShellHooks& shell = KVZShellHooks::instance();
-        return !shell.submitEdits || shell.submitEdits();
-    };
+    hooks.submitPendingEdits = &KVZShellHooks::callSubmitEdits;
     hooks.isSynchronised = [this](const QString& path) { return isSynchronised(path); };
     hooks.getActiveCloudFolder = [this](bool silent) { return activeCloudFolder(silent); };
     hooks.exportMasterData = [this](QSqlDatabase& db) { return fillMasterDataFile(db); };

@@ -49,6 +49,13 @@ public:
     void set_current_row(int row);
     void disable_editors(bool enable);
 
+    // Whether the view is making a row current itself (following the editor, keeping
+    // the current record across a sort) rather than for the user.
+    bool isSettingCurrent() const { return settingCurrent; }
+    // Whether rows may be added: the add button's state, which the double click and
+    // the hint follow too.
+    bool addsRows() const;
+
     void setFlagAutodelete(bool on) { flagAutodelete = on; }
     bool isFlagAutodelete() const { return flagAutodelete; }
     void setButtonAddVisible(bool visible);

@@ -181,6 +181,16 @@ private slots:
         // The report list's print item goes the same way.
         emit w->dockWidgetEntryList->doEntryAllPrint(0);
         QTRY_COMPARE(KVZDesktop::calls().size(), 2);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+
+        // No program opens it: the user learns where the file is.
+        KVZDesktop::setRecording(true, false);
+        w->ui.actionFilePrintCurEntry->trigger();
+        QTRY_COMPARE(KVZMessageBox::shown().size(), 1);
+        const QString pdf = KVZDesktop::calls().first().url.toLocalFile();
+        QVERIFY(KVZMessageBox::lastShown().text.contains(QDir::toNativeSeparators(pdf)));
+        QCOMPARE(KVZMessageBox::lastShown().icon, QMessageBox::Warning);
+        KVZDesktop::setRecording(true);
         CKzPrintoutReport::pdfOpenDelay = 100;
     }
 

@@ -292,7 +292,7 @@ private slots:
         QCOMPARE(editor->ui.labelWorkforceCount->text(), QStringLiteral("5 Personen"));
     }
 
-    void deficiencyColumnsMovedOncePerOpen()
+    void deficiencyColumnsStandInTheirOrder()
     {
         const QHeaderView* header = editor->ui.entrydataDfcy->horizontalHeader();
         const auto order = [header] {
