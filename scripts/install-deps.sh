@@ -4,15 +4,16 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ccache pkg-config
+  build-essential cmake ccache pkg-config lld
   qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5
   qtscript5-dev qtmultimedia5-dev qttools5-dev qttools5-dev-tools
   libhunspell-dev libexif-dev
   sqlite3 libsqlite3-dev
   breeze-icon-theme qttranslations5-l10n
   hunspell-de-de hunspell-en-gb hunspell-en-us hunspell-es
-  fonts-liberation2 fonts-dejavu-core fonts-symbola poppler-utils
-  xdg-utils
+  fonts-liberation2 fonts-dejavu-core fonts-symbola poppler-utils libxml2-utils
+  xdg-utils libglib2.0-bin
+  libqt5multimedia5-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
 
 missing=()

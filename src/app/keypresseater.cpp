@@ -2,17 +2,69 @@
 
 #include "kvzdocument.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDockWidget>
 #include <QEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
-KeyPressEater::KeyPressEater(QObject* parent) : QObject(parent) {}
+namespace {
+bool isEditingWidget(const QWidget* widget)
+{
+    if (auto* line = qobject_cast<const QLineEdit*>(widget))
+        return !line->isReadOnly();
+    if (auto* text = qobject_cast<const QTextEdit*>(widget))
+        return !text->isReadOnly();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(widget))
+        return !plain->isReadOnly();
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(widget))
+        return !spin->isReadOnly();
+    if (qobject_cast<const QComboBox*>(widget))
+        return true;
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->isCheckable();
+    if (auto* view = qobject_cast<const QAbstractItemView*>(widget))
+        return view->editTriggers() != QAbstractItemView::NoEditTriggers;
+    return false;
+}
+
+// The window itself, its docks and the dialogs opened from it; a menu, a message box or
+// a file dialog on the way ends the search.
+bool belongsTo(const QWidget* widget, const QWidget* window)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w == window)
+            return true;
+        if (!w->isWindow() || qobject_cast<const QDockWidget*>(w))
+            continue;
+        if (!qobject_cast<const QDialog*>(w) || qobject_cast<const QFileDialog*>(w) ||
+            qobject_cast<const QMessageBox*>(w))
+            return false;
+    }
+    return false;
+}
+} // namespace
+
+KeyPressEater::KeyPressEater(QWidget* window, QObject* parent) : QObject(parent), window(window) {}
 
 KeyPressEater::~KeyPressEater() = default;
 
+bool KeyPressEater::editsDiary(const QWidget* receiver, const QWidget* window)
+{
+    return receiver && window && isEditingWidget(receiver) && belongsTo(receiver, window);
+}
+
 bool KeyPressEater::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        editsDiary(static_cast<QWidget*>(watched), window))
         KVZDocument::setModified(true);
-        return false;
-    }
     return QObject::eventFilter(watched, event);
 }

@@ -1,16 +1,28 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
-// Application-wide filter: any key press anywhere counts as a change of the
-// open document. The key itself goes on unchanged.
+class QWidget;
+
+// Application-wide filter: a key press that reaches an editing widget of the main
+// window (its editor, report list and docks, floating ones too) or of a dialog opened
+// from it counts as a change of the open document. Keys in menus, message boxes and
+// file dialogs, and keys that cannot edit (a read-only view, a push button), change
+// nothing. The key itself goes on unchanged.
 class KeyPressEater : public QObject
 {
     Q_OBJECT
 public:
-    explicit KeyPressEater(QObject* parent = nullptr);
+    explicit KeyPressEater(QWidget* window, QObject* parent = nullptr);
     ~KeyPressEater() override;
+
+    // Whether a key press that reaches the receiver can change the diary shown in the window.
+    static bool editsDiary(const QWidget* receiver, const QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QWidget> window;
 };

@@ -11,9 +11,19 @@ public:
 
     // The compiler's date text of this build, e.g. "Jan 25 2024" or "Mar  5 2024".
     static QString buildDate();
-    // "MacOS yyyy-MM-dd" from a date text of that form; "unknown" when the month
-    // name (compared case-sensitively) is none of the twelve.
+    // "MacOS yyyy-MM-dd" from a date text of that form, the form in which the update
+    // host lists its versions; "unknown" when the month name (compared
+    // case-sensitively) is none of the twelve.
     static QString versionText(const QString& buildDate);
     // versionText(buildDate()).
     static QString installedVersion();
+    // The version as the about box shows it: the platform the program runs on and the
+    // date, e.g. "Linux 2024-01-25"; "unknown" as versionText.
+    static QString displayVersion(const QString& buildDate);
+    // "Linux", "Windows" or "macOS"; the kernel's name elsewhere.
+    static QString platformName();
+
+private:
+    // "yyyy-MM-dd", empty for an unknown month.
+    static QString isoDate(const QString& buildDate);
 };

@@ -65,7 +65,7 @@ QString KVZHelp::aboutText(const QString& buildDate)
 {
     return tr("Kelvodex\nVersion %1\n\nDas Bautagebuch für Bauleiter.\n© Tramveld - Software. Alle Rechte "
               "vorbehalten.")
-        .arg(KVZBuildVersion::versionText(buildDate));
+        .arg(KVZBuildVersion::displayVersion(buildDate));
 }
 
 void KVZHelp::showAbout(QWidget* parent)

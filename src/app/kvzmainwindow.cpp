@@ -3,6 +3,7 @@
 #include "ckzsettings.h"
 #include "kvzclock.h"
 #include "kvzcompactdb.h"
+#include "kvzcompletergroups.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
 #include "kvzentrydatewidget.h"
@@ -59,6 +60,8 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
     connectPhotoWindows();
     buildOutputCommands();
     buildCompaction();
+    buildAddressBook();
+    buildDictationHooks();
     createDocument(false);
 
     clock = new QTimer(this);
@@ -76,11 +79,13 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
 void KVZMainWindow::runStartHooks()
 {
     const KVZShellHooks& hooks = KVZShellHooks::instance();
-    for (const auto& hook : {hooks.updateGuiSyncFileList, hooks.initCompleters4Sync,
-                             hooks.syncCloudSyncFileList, hooks.purgeManualSyncFileList}) {
-        if (hook)
-            hook();
-    }
+    if (hooks.updateGuiSyncFileList)
+        hooks.updateGuiSyncFileList();
+    KVZCompleterGroups::initCompleters4Sync(this);
+    if (hooks.syncCloudSyncFileList)
+        hooks.syncCloudSyncFileList();
+    if (hooks.purgeManualSyncFileList)
+        hooks.purgeManualSyncFileList();
 }
 
 KVZMainWindow::~KVZMainWindow()
@@ -92,6 +97,7 @@ KVZMainWindow::~KVZMainWindow()
     documentHooks.compactDB = nullptr;
     KVZShellHooks::instance().editAutoTexts = nullptr;
     KVZShellHooks::instance().showDeficiencyPhotos = nullptr;
+    clearDictationHooks();
     disconnectEntryWidget();
 }
 
@@ -139,9 +145,10 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionUpdateTest"),
             // Settings and the database clean-up.
             QStringLiteral("actionSettingsLanguage"), QStringLiteral("actionFotos_verkleinern"),
-            QStringLiteral("actionFileSizeWarning"), QStringLiteral("actionCompactDB"),
-            QStringLiteral("actionVorschlagtexte"), QStringLiteral("actionStartSpellChecking"),
-            QStringLiteral("actionStartSpellCheckerDialog"),
+            QStringLiteral("actionSettingsSketchSize"), QStringLiteral("actionFileSizeWarning"),
+            QStringLiteral("actionCompactDB"), QStringLiteral("actionVorschlagtexte"),
+            QStringLiteral("actionStartSpellChecking"), QStringLiteral("actionStartSpellCheckerDialog"),
+            QStringLiteral("actionDictationManager"),
             // Printout settings.
             QStringLiteral("actionSchriftarten"), QStringLiteral("actionDrucktexte"),
             QStringLiteral("actionNumberOfBackups"), QStringLiteral("actionSettingsProjectLogo"),
@@ -149,7 +156,7 @@ QStringList KVZMainWindow::workingActions()
             // Report output and mail.
             QStringLiteral("actionFilePrintCurEntry"), QStringLiteral("actionFilePrintEntries"),
             QStringLiteral("actionFilePreviewEntry"), QStringLiteral("actionFilePDFCurEntry"),
-            QStringLiteral("actionEntrySendAsEmail"),
+            QStringLiteral("actionEntrySendAsEmail"), QStringLiteral("actionImagesExport"),
             // View.
             QStringLiteral("actionViewToolbar"), QStringLiteral("actionViewStatusbar"),
             QStringLiteral("actionViewEntryList"), QStringLiteral("actionEntrySearchByDate"),
@@ -158,7 +165,10 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionEntryNew"), QStringLiteral("actionEntryInsert"),
             QStringLiteral("actionEntryCopy"), QStringLiteral("actionEntryDelete"),
             QStringLiteral("actionEntryAlterNumber"), QStringLiteral("actionEntryChangeUID"),
-            QStringLiteral("actionSettingsChangeUID")};
+            QStringLiteral("actionSettingsChangeUID"),
+            // Project data and the company lists.
+            QStringLiteral("actionSettingsProjectData"), QStringLiteral("actionSettingsCompanyList"),
+            QStringLiteral("actionFormatCompany")};
 }
 
 void KVZMainWindow::disableActionsWithoutCommand()
@@ -335,17 +345,16 @@ void KVZMainWindow::slot_dockWidgetEntryList_doEntryAllAlterNumber(int)
     updateGui();
 }
 
-// False when the editor kept its report because its edits could not be written.
+// False when the editor kept its report because its edits could not be written. The
+// report is held by its id, since writing the edits may move the rows.
 bool KVZMainWindow::showReportOfRow(int row)
 {
     const KVZShellHooks& hooks = KVZShellHooks::instance();
-    if (hooks.submitEdits)
-        hooks.submitEdits();
+    const int id = reportIdOfRow(row);
     if (hooks.gotoRow)
         hooks.gotoRow(row);
-    const int shown = getCurrentWidgetEntryRow();
-    KzEventsController::instance()->send_event(EVENT_CURRENT_REPORT_ROW, shown);
-    return shown == row;
+    KzEventsController::instance()->send_event(EVENT_CURRENT_REPORT_ROW, getCurrentWidgetEntryRow());
+    return id >= 0 && KVZShellHooks::callCurrentReport() == id;
 }
 
 void KVZMainWindow::slot_dockWidgetEntryList_doEntryAllCopy(int row)

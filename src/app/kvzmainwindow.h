@@ -145,11 +145,13 @@ public slots:
     // Settings.
     void on_actionSettingsLanguage_triggered();
     void on_actionFotos_verkleinern_triggered();
+    void on_actionSettingsSketchSize_triggered();
     void on_actionFileSizeWarning_triggered();
     void on_actionCompactDB_triggered();
     void on_actionVorschlagtexte_triggered();
     void on_actionStartSpellChecking_triggered();
     void on_actionStartSpellCheckerDialog_triggered();
+    void on_actionDictationManager_triggered();
     void on_actionSchriftarten_triggered();
     void on_actionDrucktexte_triggered();
     void on_actionNumberOfBackups_triggered();
@@ -190,6 +192,8 @@ private:
     void buildShellDialogs();
     void buildCompaction();
     void setUpSpellingActions();
+    void buildDictationHooks();
+    void clearDictationHooks();
     void applyDockStartState();
     void showEntryListHint();
     void showEntryDateHint();
@@ -216,7 +220,7 @@ private:
     int runCloudStep(CloudConflict conflict, const QString& oldPath, const QString& cloudFile);
     bool fillMasterDataFile(QSqlDatabase& db);
     bool isInManualSyncFilelist(const QString& path) const;
-    void afterSave(int row);
+    void afterSave(int reportId);
     void offerManualSyncExport();
 
     // Whether the diary at the path is synchronised automatically: decided when it is
@@ -288,12 +292,29 @@ private:
     QString documentFolder() const;
     QString reportPdfName(int row) const;
     int reportIdOfRow(int row) const;
+    // The id of the list's row once the shown report's edits are written; -1 when they
+    // could not be, or for no row.
+    int listReportAfterSubmit(int row);
     void printReports(const QList<int>& reportIds, int outputKind, const QString& fileName,
                       const QString& folder);
     void printCurrentReport(int outputKind);
     void runListCommand(int listKind);
     void printCompanyList();
     // ---- end of the output commands ----
+
+    // ---- project data and the company lists (kvzmainwindow_addressbook.cpp) ----
+public:
+    // Built at start and kept; bound to the document while one is open.
+    class KVZProjectDataWidget* projectDataDialog = nullptr;
+
+public slots:
+    void on_actionSettingsProjectData_triggered();
+    void on_actionSettingsCompanyList_triggered();
+    void on_actionFormatCompany_triggered();
+
+private:
+    void buildAddressBook();
+    // ---- end of project data and the company lists ----
 };
 
 // The one main window; the parent of every message box of the program.

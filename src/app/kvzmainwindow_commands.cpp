@@ -6,6 +6,7 @@
 #include "kvzautotexts.h"
 #include "kvzcompactdb.h"
 #include "kvzcompleterfield.h"
+#include "kvzcompletergroups.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
@@ -13,6 +14,7 @@
 #include "kvzlanguagewidget.h"
 #include "kvzmenucommands.h"
 #include "kvzshellhooks.h"
+#include "kvzsketchsizedialog.h"
 #include "kvzspellchecker.h"
 #include "kvzspellcheckercompletertextedit.h"
 #include "kvzspellcheckertextedit.h"
@@ -35,7 +37,7 @@ void KVZMainWindow::buildShellDialogs()
     connect(welcomeDialog, &KVZTipsWidget::openDemoProjectRequested, this, &KVZMainWindow::openDemoProject);
     connect(welcomeDialog, &KVZTipsWidget::showTipRequested, this, &KVZMainWindow::displayTip);
     KVZShellHooks::instance().editAutoTexts = [this] {
-        CompleterEditor editor(this);
+        CompleterEditor editor(this, [this] { KVZCompleterGroups::initCompleters4Sync(this); });
         return KVZDialogs::exec(&editor);
     };
 }
@@ -48,10 +50,7 @@ void KVZMainWindow::buildCompaction()
     hooks.saveInPlace = [this]() { return document->saveDocument(QString()); };
     hooks.saveUntitled = [this]() { return saveDocument(false, true); };
     hooks.compactSideDatabase = [this]() { document->compactDocumentDB(false, false); };
-    hooks.submitPendingEdits = []() {
-        const KVZShellHooks& shell = KVZShellHooks::instance();
-        return !shell.submitEdits || shell.submitEdits();
-    };
+    hooks.submitPendingEdits = &KVZShellHooks::callSubmitEdits;
     hooks.isSynchronised = [this](const QString& path) { return isSynchronised(path); };
     hooks.getActiveCloudFolder = [this](bool silent) { return activeCloudFolder(silent); };
     hooks.exportMasterData = [this](QSqlDatabase& db) { return fillMasterDataFile(db); };
@@ -117,6 +116,11 @@ void KVZMainWindow::on_actionSettingsLanguage_triggered()
 void KVZMainWindow::on_actionFotos_verkleinern_triggered()
 {
     KVZMenuCommands::showPhotoSizeDialog(this);
+}
+
+void KVZMainWindow::on_actionSettingsSketchSize_triggered()
+{
+    KVZSketchSizeDialog::run(this);
 }
 
 void KVZMainWindow::on_actionFileSizeWarning_triggered()

@@ -3,6 +3,7 @@
 
 #include "ckzsettings.h"
 #include "kvzappfolders.h"
+#include "kvzcompleterexchange.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
@@ -34,8 +35,7 @@ QString KVZMainWindow::activeCloudFolder(bool silent) const
 
 void KVZMainWindow::syncCompleterTexts()
 {
-    if (hooks().syncCompleterTexts)
-        hooks().syncCompleterTexts();
+    KVZCompleterExchange(this).syncCompleterTexts();
 }
 
 bool KVZMainWindow::isInsideCloudFolder(const QString& path) const

@@ -20,10 +20,7 @@ void KVZMainWindow::connectEntryWidget()
     };
     hooks.currentRow = [editor] { return editor->currentRow(); };
     hooks.currentReport = [editor] { return editor->currentReportId(); };
-    hooks.gotoRow = [editor](int row) {
-        if (editor->submitBeforeLeaving())
-            editor->actionGoto(row);
-    };
+    hooks.gotoRow = [editor](int row) { editor->gotoRow(row); };
     hooks.showFirstReport = [editor] {
         if (editor->submitBeforeLeaving())
             editor->actionToFirst();

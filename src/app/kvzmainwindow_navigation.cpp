@@ -7,10 +7,10 @@
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzentrydatewidget.h"
-#include "kvzentrywidget.h"
 #include "kvzentrylistwidget.h"
 #include "kvzentryselection.h"
 #include "kvzentryselectorwidget.h"
+#include "kvzentrywidget.h"
 #include "kvzsearchwidget.h"
 #include "kvzshellhooks.h"
 #include "kvztimerecordingwidget.h"
@@ -67,8 +67,8 @@ void KVZMainWindow::connectNavigation()
     // The workforce gesture of the editor and of its enlarged tables: totals written
     // on OK, then the editor's person count refreshed.
     KVZEntryWidget* editor = ui.widgetEntry;
-    KVZShellHooks::instance().startTimeRecording = [editor](QWidget* parent, KVZDocument* doc, int workforceId,
-                                                            int reportId) {
+    KVZShellHooks::instance().startTimeRecording = [editor](QWidget* parent, KVZDocument* doc,
+                                                            int workforceId, int reportId) {
         if (KVZTimeRecordingWidget::run(parent, doc, workforceId, reportId) == QDialog::Accepted)
             editor->updateGuiWorkforceCount();
     };
@@ -89,9 +89,10 @@ void KVZMainWindow::on_actionSettingsSearch_triggered()
 void KVZMainWindow::slot_dockWidgetSearch_entryClicked(int reportId, const QString& term, bool caseSensitive,
                                                        bool wholeWord)
 {
+    // The preview shows the stored report, which would lack edits that could not be written.
     const KVZShellHooks& hooks = KVZShellHooks::instance();
-    if (hooks.submitEdits)
-        hooks.submitEdits();
+    if (!KVZShellHooks::callSubmitEdits())
+        return;
     CKzShared::set_busy_cursor();
     if (hooks.previewSearchHit)
         hooks.previewSearchHit(reportId, term, caseSensitive, wholeWord);

@@ -14,6 +14,7 @@
 #include "kvzentrylistwidget.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzimageexport.h"
+#include "kvzimageexportselectordialog.h"
 #include "kvzmaildialog.h"
 #include "kvzmessagebox.h"
 #include "kvzoutputfolders.h"
@@ -32,11 +33,11 @@ constexpr const char* UserReportDirKey = "userReportDir";
 constexpr const char* ProjectDataPdfDirKey = "stdProjectDataPDFDir";
 constexpr const char* DefaultProjectDataTemplate = "ProjectDataReport.xml";
 
-void submitEdits()
+// Writes the shown report's edits; false when they could not be written (the editor
+// has said why), and the output, which would lack them, is not made.
+bool submitEdits()
 {
-    const KVZShellHooks& hooks = KVZShellHooks::instance();
-    if (hooks.submitEdits)
-        hooks.submitEdits();
+    return KVZShellHooks::callSubmitEdits();
 }
 
 QString programReportsFolder()
@@ -102,7 +103,8 @@ QString KVZMainWindow::reportPdfName(int row) const
 
 int KVZMainWindow::reportIdOfRow(int row) const
 {
-    return document->modelEntryAll()->data(row, QStringLiteral("id"), Qt::EditRole).toInt();
+    const QVariant id = document->modelEntryAll()->data(row, QStringLiteral("id"), Qt::EditRole);
+    return id.isValid() ? id.toInt() : -1;
 }
 
 void KVZMainWindow::printReports(const QList<int>& reportIds, int outputKind, const QString& fileName,
@@ -116,9 +118,8 @@ void KVZMainWindow::printReports(const QList<int>& reportIds, int outputKind, co
 
 void KVZMainWindow::printCurrentReport(int outputKind)
 {
-    if (!hasReportModel())
+    if (!hasReportModel() || !submitEdits())
         return;
-    submitEdits();
     const int row = getCurrentWidgetEntryRow();
     if (row < 0) {
         if (outputKind == CKzPrintout::Picture)
@@ -148,9 +149,8 @@ void KVZMainWindow::on_actionFilePreviewEntry_triggered()
 
 void KVZMainWindow::on_actionFilePrintEntries_triggered()
 {
-    if (!document || !document->isStateValid())
+    if (!document || !document->isStateValid() || !submitEdits())
         return;
-    submitEdits();
     QList<int> ids;
     int outputKind = 0;
     QString fileName;
@@ -166,29 +166,34 @@ void KVZMainWindow::on_actionFilePrintEntries_triggered()
         printReports(ids, CKzPrintout::Printer, QString(), QString());
 }
 
+// The list's commands hold the report by its id: writing the edits may move the rows.
+int KVZMainWindow::listReportAfterSubmit(int row)
+{
+    const int id = hasReportModel() && row >= 0 ? reportIdOfRow(row) : -1;
+    return submitEdits() ? id : -1;
+}
+
 void KVZMainWindow::slot_dockWidgetEntryList_doEntryAllPrint(int row)
 {
-    submitEdits();
-    if (row < 0 || !hasReportModel())
-        return;
-    printReports({reportIdOfRow(row)}, CKzPrintout::Printer, QString(), QString());
+    const int id = listReportAfterSubmit(row);
+    if (id >= 0)
+        printReports({id}, CKzPrintout::Printer, QString(), QString());
 }
 
 void KVZMainWindow::slot_dockWidgetEntryList_doEntryAllPdf(int row)
 {
-    submitEdits();
-    if (!hasReportModel() || row < 0)
-        return;
-    printReports({reportIdOfRow(row)}, CKzPrintout::Pdf, reportPdfName(row), documentFolder());
+    const int id = listReportAfterSubmit(row);
+    if (id >= 0)
+        printReports({id}, CKzPrintout::Pdf, reportPdfName(document->modelEntryAll()->rowById(id)),
+                     documentFolder());
 }
 
 // ---- mail ----
 
 void KVZMainWindow::on_actionEntrySendAsEmail_triggered()
 {
-    if (!hasReportModel())
+    if (!hasReportModel() || !submitEdits())
         return;
-    submitEdits();
     const int row = getCurrentWidgetEntryRow();
     if (row < 0) {
         KVZMessageBox::warning(this, tr("Hinweis"), tr("Sie haben keinen Bautagesbericht ausgewählt!"));
@@ -200,10 +205,10 @@ void KVZMainWindow::on_actionEntrySendAsEmail_triggered()
 
 void KVZMainWindow::slot_dockWidgetEntryList_doEntryAllMail(int row)
 {
-    submitEdits();
-    if (!hasReportModel() || row < 0)
+    const int id = listReportAfterSubmit(row);
+    if (id < 0)
         return;
-    mailDialog->setSendEntryId(reportIdOfRow(row));
+    mailDialog->setSendEntryId(id);
     mailDialog->exec();
 }
 
@@ -216,9 +221,8 @@ void KVZMainWindow::printCompanyList()
     if (KVZDialogs::exec(&dialog) != QDialog::Accepted)
         return;
     const bool separateLists = dialog.checkBoxPageBreak->isChecked();
-    if (!document || !document->isStateValid())
+    if (!document || !document->isStateValid() || !submitEdits())
         return;
-    submitEdits();
     const auto& print = KVZOutputHooks::instance().printCompanyList;
     if (!print)
         return;
@@ -242,18 +246,16 @@ void KVZMainWindow::on_actionToolbarPrintCompanyList_triggered()
 
 void KVZMainWindow::on_actionFilePrintEmptyEntry_triggered()
 {
-    if (!document || !document->isStateValid())
+    if (!document || !document->isStateValid() || !submitEdits())
         return;
-    submitEdits();
     if (KVZOutputHooks::instance().printEmptyForm)
         KVZOutputHooks::instance().printEmptyForm(this);
 }
 
 void KVZMainWindow::runListCommand(int listKind)
 {
-    if (!hasReportModel())
+    if (!hasReportModel() || !submitEdits())
         return;
-    submitEdits();
     const int row = getCurrentWidgetEntryRow();
     if (row < 0)
         return;
@@ -408,18 +410,24 @@ QString KVZMainWindow::createFilename4ImageExport(QString documentPath, QString 
 
 void KVZMainWindow::on_actionImagesExport_triggered()
 {
-    const auto& select = KVZOutputHooks::instance().selectImageExport;
-    if (!document || !document->isStateValid() || !select)
+    if (!document || !document->isStateValid())
+        return;
+    KVZImageExportSelectorDialog dialog(this);
+    dialog.setDocument(document);
+    if (KVZDialogs::exec(&dialog) != QDialog::Accepted)
         return;
     KVZImageExportChoice choice;
-    if (!select(this, document, choice))
-        return;
+    choice.entryIds = dialog.selectedEntries();
+    choice.categories = dialog.selectedPhotoCategories();
+    choice.folder = dialog.selectedExportFolder();
+    choice.fileFormat = dialog.selectedFileFormat();
     KVZImageExport(this, document).run(choice);
 }
 
 void KVZMainWindow::on_actionDataExport_triggered()
 {
-    submitEdits();
+    if (!submitEdits())
+        return;
     const int row = getCurrentWidgetEntryRow();
     if (row < 0 || !hasReportModel())
         return;

@@ -2,6 +2,7 @@
 // and master-data steps of synchronised diaries.
 #include "kvzmainwindow.h"
 
+#include "kvzallentrytablemodel.h"
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmasterdataexport.h"
@@ -67,7 +68,7 @@ int KVZMainWindow::saveDocument(bool saveAs, bool explicitSave)
     if (!document->isStateValid())
         return 0;
     // Edits the editor could not write (it has said why) are never saved past nor dropped unasked.
-    const bool editsWritten = !hooks().submitEdits || hooks().submitEdits();
+    const bool editsWritten = KVZShellHooks::callSubmitEdits();
     if (!editsWritten && explicitSave)
         return 1;
 
@@ -88,14 +89,15 @@ int KVZMainWindow::saveDocument(bool saveAs, bool explicitSave)
         return 0;
     }
 
-    const int row = getCurrentWidgetEntryRow();
+    // By id: the save rebuilds the models in their own order.
+    const int reportId = KVZShellHooks::callCurrentReport();
     if (!explicitSave) {
         const int answer = askSaveChanges(writeProtected, oldPath);
         if (answer == 1)
             return 1;
         if (answer == 2) {
             document->resetMasterDataModifiedFlags();
-            afterSave(row);
+            afterSave(reportId);
             offerManualSyncExport();
             return 0;
         }
@@ -177,7 +179,7 @@ int KVZMainWindow::saveDocument(bool saveAs, bool explicitSave)
     }
 
     addRecentFile(document->getFilepath());
-    afterSave(row);
+    afterSave(reportId);
     if (resetSyncActions)
         setCloudSyncActions(false);
     offerManualSyncExport();
@@ -295,8 +297,10 @@ bool KVZMainWindow::isInManualSyncFilelist(const QString& path) const
            hooks().isInManualSyncFilelist(QFileInfo(path).absoluteFilePath());
 }
 
-void KVZMainWindow::afterSave(int row)
+void KVZMainWindow::afterSave(int reportId)
 {
+    KVZAllEntryTableModel* all = document->modelEntryAll();
+    const int row = reportId < 0 || !all ? -1 : all->rowById(reportId);
     if (hooks().gotoRow)
         hooks().gotoRow(row);
     KzEventsController::instance()->send_event(EVENT_CURRENT_REPORT_ROW, row);

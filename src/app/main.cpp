@@ -4,6 +4,7 @@
 #include "kvzappfolders.h"
 #include "kvzapplication.h"
 #include "kvzexchangesettingsdialog.h"
+#include "kvzfileexistsdialog.h"
 #include "kvzlanguages.h"
 #include "kvzlanguagewidget.h"
 #include "kvzmainwindow.h"
@@ -43,6 +44,7 @@ int main(int argc, char* argv[])
     // Every output (printouts, lists, exports) reads the company formats.
     CKzShared::restoreCompanyOutputFormatSettings();
     KVZExchangeSettingsDialog::registerSections();
+    KVZFileExistsDialog::registerQuestion();
 
     const int language = KVZStartup::readLanguage(settings);
     QLocale::setDefault(KVZLanguages::locale(language));
@@ -80,7 +82,7 @@ int main(int argc, char* argv[])
     KVZStartup::openDocuments(window.get(), openings);
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
 
-    app.installEventFilter(new KeyPressEater());
+    app.installEventFilter(new KeyPressEater(window.get()));
     KVZStartup::warnAboutMissingDictionary(language);
     KVZStartup::migrateAutoTextList(settings, language);
     // After the start-up's own boxes, so that only one box is open at a time.

@@ -116,6 +116,10 @@ public:
         companyOutputFormat1Field3InBrackets_ = on;
     }
 
+    // The factory formats: no field, last name, firm, (type); no field, firm, (type).
+    static void setCompanyOutputFormat2Defaults();
+    static void setCompanyOutputFormat1Defaults();
+
     // Field name of a position's current index; empty for no field.
     static QString getCompanyFormat2OutputFieldName1();
     static QString getCompanyFormat2OutputFieldName2();
@@ -133,6 +137,10 @@ public:
                                      const QString& separator);
     static QString getCompanyFormat1(const QString& company, const QString& lastName, const QString& type,
                                      const QString& separator);
+    // Field form: one line from field name -> value, joined by the separator (the
+    // example lines of the format settings).
+    static QString getCompanyFormat2(const QMap<QString, QString>& values, const QString& separator);
+    static QString getCompanyFormat1(const QMap<QString, QString>& values, const QString& separator);
     // Report form: the company block of printouts and exports, from field name -> value.
     static QString getCompany4ReportFormat2(const QMap<QString, QString>& values, bool multiLine);
     static QString getCompany4ReportFormat1(const QMap<QString, QString>& values, bool multiLine);

@@ -181,6 +181,13 @@ QString valueForm(const FormatPositions& format, const QString& company, const Q
     return compose(format, valueOf, callerSeparators(separator));
 }
 
+QString fieldForm(const FormatPositions& format, const QMap<QString, QString>& values,
+                  const QString& separator)
+{
+    const ValueOf valueOf = [&values](const QString& field) { return values.value(field); };
+    return compose(format, valueOf, callerSeparators(separator));
+}
+
 QString reportForm(const FormatPositions& format, const QMap<QString, QString>& values, bool multiLine)
 {
     if (values.isEmpty())
@@ -225,6 +232,25 @@ int CKzShared::getListIdxByCompanyField(const QString& fieldName)
             return it.key();
     }
     return 0;
+}
+
+void CKzShared::setCompanyOutputFormat2Defaults()
+{
+    companyOutputFormat2FieldIdx1_ = CompanyOutputFormat2FieldIdx1DefaultValue;
+    companyOutputFormat2FieldIdx2_ = CompanyOutputFormat2FieldIdx2DefaultValue;
+    companyOutputFormat2FieldIdx3_ = CompanyOutputFormat2FieldIdx3DefaultValue;
+    companyOutputFormat2FieldIdx4_ = CompanyOutputFormat2FieldIdx4DefaultValue;
+    companyOutputFormat2Field3InBrackets_ = false;
+    companyOutputFormat2Field4InBrackets_ = true;
+}
+
+void CKzShared::setCompanyOutputFormat1Defaults()
+{
+    companyOutputFormat1FieldIdx1_ = CompanyOutputFormat1FieldIdx1DefaultValue;
+    companyOutputFormat1FieldIdx2_ = CompanyOutputFormat1FieldIdx2DefaultValue;
+    companyOutputFormat1FieldIdx3_ = CompanyOutputFormat1FieldIdx3DefaultValue;
+    companyOutputFormat1Field2InBrackets_ = false;
+    companyOutputFormat1Field3InBrackets_ = true;
 }
 
 QString CKzShared::getCompanyFormat2OutputFieldName1()
@@ -276,6 +302,16 @@ QString CKzShared::getCompanyFormat1(const QString& company, const QString& last
                                      const QString& separator)
 {
     return valueForm(format1(), company, lastName, type, separator);
+}
+
+QString CKzShared::getCompanyFormat2(const QMap<QString, QString>& values, const QString& separator)
+{
+    return fieldForm(format2(), values, separator);
+}
+
+QString CKzShared::getCompanyFormat1(const QMap<QString, QString>& values, const QString& separator)
+{
+    return fieldForm(format1(), values, separator);
 }
 
 QString CKzShared::getCompany4ReportFormat2(const QMap<QString, QString>& values, bool multiLine)

@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QSettings>
 
+#include <algorithm>
+
 bool completer_modified = false;
 
 const QString KVZAutoTexts::LanguageSettingsKey = QStringLiteral("language");
@@ -47,13 +49,20 @@ QString KVZAutoTexts::registerName(int n)
 
 QStringList KVZAutoTexts::readValues(QSettings& settings)
 {
+    QStringList values = readStoredValues(settings);
+    values.erase(std::remove_if(values.begin(), values.end(),
+                                [](const QString& text) { return text.simplified().isEmpty(); }),
+                 values.end());
+    return values;
+}
+
+QStringList KVZAutoTexts::readStoredValues(QSettings& settings)
+{
     QStringList values;
     const int size = settings.beginReadArray(ValuesArray);
     for (int i = 0; i < size; ++i) {
         settings.setArrayIndex(i);
-        const QString text = settings.value(EntryKey).toString();
-        if (!text.simplified().isEmpty())
-            values << text;
+        values << settings.value(EntryKey).toString();
     }
     settings.endArray();
     return values;

@@ -52,6 +52,8 @@ public:
     // The array "values" of the open list group: reading skips blank entries,
     // writing replaces the whole array.
     static QStringList readValues(QSettings& settings);
+    // The same array as stored, blank entries included.
+    static QStringList readStoredValues(QSettings& settings);
     static void writeValues(QSettings& settings, const QStringList& values);
 
     // Writes one auto-text list: under "completer_<language>/<table>/<column or simple>"

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 struct Recorder
@@ -29,6 +30,13 @@ bool KVZDesktop::openUrl(const QUrl& url)
 
 bool KVZDesktop::openFile(const QString& path)
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // The desktop's own opener tells by its exit status whether a program took the file.
+    const QString opener =
+        recorder().on ? QString() : QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!opener.isEmpty())
+        return runProgram(opener, {path}, AnswerWaitMs) == 0;
+#endif
     return openUrl(QUrl::fromLocalFile(path));
 }
 
@@ -39,6 +47,31 @@ bool KVZDesktop::startProgram(const QString& program, const QStringList& argumen
         return recorder().result;
     }
     return QProcess::startDetached(program, arguments);
+}
+
+int KVZDesktop::runProgram(const QString& program, const QStringList& arguments, int timeoutMs)
+{
+    if (recorder().on) {
+        recorder().calls.append({Call::StartProgram, {}, program, arguments});
+        return recorder().result ? 0 : 1;
+    }
+    auto* process = new QProcess;
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->start(program, arguments);
+    if (!process->waitForStarted(timeoutMs)) {
+        delete process;
+        return -1;
+    }
+    if (!process->waitForFinished(timeoutMs)) {
+        // A program that stays (a mail program or viewer opened in the foreground) has started.
+        QObject::connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process,
+                         &QObject::deleteLater);
+        return 0;
+    }
+    const int code = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
+    delete process;
+    return code;
 }
 
 void KVZDesktop::setRecording(bool on, bool result)

@@ -10,18 +10,30 @@ class KVZDesktop
 public:
     struct Call
     {
-        enum Kind { OpenUrl, StartProgram } kind;
+        enum Kind
+        {
+            OpenUrl,
+            StartProgram
+        } kind;
         QUrl url;
         QString program;
         QStringList arguments;
     };
 
+    // How long a caller waits for a helper program's answer before it counts as started.
+    static constexpr int AnswerWaitMs = 3000;
+
     static bool openUrl(const QUrl& url);
+    // False when the desktop could not open the file (where the desktop's opener says so
+    // by its exit status, within AnswerWaitMs).
     static bool openFile(const QString& path);
     static bool startProgram(const QString& program, const QStringList& arguments);
+    // Starts the program and waits at most timeoutMs for it to end: its exit code; -1
+    // when it could not start or crashed; 0 when it still runs then (it goes on running).
+    static int runProgram(const QString& program, const QStringList& arguments, int timeoutMs);
 
     // Test hooks: while recording, calls are kept instead of carried out and
-    // answered with the given result.
+    // answered with the given result (runProgram: exit code 0 for true, 1 for false).
     static void setRecording(bool on, bool result = true);
     static QList<Call> calls();
     static void clearCalls();

@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+bool importedSettings = false;
+
 namespace {
 QList<QPair<QString, KVZSettingsFile::SectionWriter>>& sections()
 {

@@ -6,6 +6,10 @@
 
 class QTextStream;
 
+// Set when a settings file was read in: the project data dialog applies the imported
+// company column widths again at its next show and clears it.
+extern bool importedSettings;
+
 // Writes the settings file (*.sxf): one token line per section followed by that
 // section's value lines, each ended by LF, UTF-8. The areas that keep settings
 // register their sections at start-up; sections are written in registration order.

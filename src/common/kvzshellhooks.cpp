@@ -16,3 +16,9 @@ int KVZShellHooks::callCurrentReport()
     const KVZShellHooks& hooks = instance();
     return hooks.currentReport ? hooks.currentReport() : -1;
 }
+
+bool KVZShellHooks::callSubmitEdits()
+{
+    const KVZShellHooks& hooks = instance();
+    return !hooks.submitEdits || hooks.submitEdits();
+}

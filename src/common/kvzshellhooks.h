@@ -40,9 +40,6 @@ struct KVZShellHooks
     std::function<int(const QString& cloudFile, const QString& localFile, bool silent)>
         copyCloudFile2LocalFolder;
 
-    // Auto-text lists shared through the cloud folder.
-    std::function<void()> initCompleters4Sync;
-    std::function<void()> syncCompleterTexts;
     // Runs the auto-text list editor; answers its dialog result.
     std::function<int()> editAutoTexts;
 
@@ -103,6 +100,8 @@ struct KVZShellHooks
 
     // The answer of currentReport, -1 while it is empty.
     static int callCurrentReport();
+    // The answer of submitEdits, true while it is empty (no editor, nothing to write).
+    static bool callSubmitEdits();
 
     // The page preview of a search hit in the print-view dock, the term highlighted.
     std::function<void(int reportId, const QString& term, bool caseSensitive, bool wholeWord)>

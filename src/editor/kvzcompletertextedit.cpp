@@ -3,6 +3,7 @@
 #include "kvzcompleter.h"
 #include "kvzcompleterfield.h"
 #include "kvzdocument.h"
+#include "kvzrichtextdocument.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -26,6 +27,11 @@ KVZCompleterTextEdit::KVZCompleterTextEdit(QWidget* parent) : QTextEdit(parent),
     button->hide();
     connect(button, &QToolButton::clicked, this, &KVZCompleterTextEdit::on_toolButtonCompleter_clicked);
     connect(this, &QTextEdit::cursorPositionChanged, this, &KVZCompleterTextEdit::checkCursorPosition);
+}
+
+QVariant KVZCompleterTextEdit::loadResource(int type, const QUrl& name)
+{
+    return KVZRichTextDocument::ownResource(type, name);
 }
 
 KVZCompleterTextEdit::~KVZCompleterTextEdit()

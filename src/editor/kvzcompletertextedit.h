@@ -22,6 +22,9 @@ public:
     QString textUnderCursor() const;
     QToolButton* completerButton() const { return button; }
 
+    // A report text loads nothing from outside.
+    QVariant loadResource(int type, const QUrl& name) override;
+
     // The completer keeps no prefix of this length or longer.
     static constexpr int MaxPrefixLength = 1000;
 

@@ -1,10 +1,10 @@
 #include "kvzdatawidgetmapper.h"
 
+#include "kvzrichtextdocument.h"
 #include "kvzsqltablemodel.h"
 
 #include <QFocusEvent>
 #include <QScrollBar>
-#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 namespace {
@@ -210,7 +210,7 @@ bool KVZDataWidgetMapper::commit(int row)
             continue;
         }
         const CursorState state(edit);
-        if (QTextDocumentFragment::fromHtml(value.toString()).toPlainText().isEmpty())
+        if (KVZRichTextDocument::plainText(value.toString()).isEmpty())
             value = QString(QLatin1String(""));
         model->setData(index, value, Qt::EditRole);
         state.restore();

@@ -201,8 +201,7 @@ KVZEntryWidget::KVZEntryWidget(QWidget* parent) : QWidget(parent)
         edit->editor()->positionLargeEditorButton();
     }
 
-    // The dictations, list printouts and the defect manager are not part of this program
-    // yet.
+    // The list printouts and the defect manager are not part of this program yet.
     for (QPushButton* button : unavailableButtons())
         button->setEnabled(false);
 }
@@ -214,18 +213,10 @@ KVZEntryWidget::~KVZEntryWidget()
 
 QList<QPushButton*> KVZEntryWidget::unavailableButtons() const
 {
-    return {ui.pbAudio,
-            ui.pbStartVondrasuite,
-            ui.pbPrintTimeRecording,
-            ui.pbPrintEquipmentList,
-            ui.pbPrintDfcyList,
-            ui.pbPrintObstructionList,
-            ui.pbPrintDelayList,
-            ui.pbPrintDirectiveList,
-            ui.pbPrintAuxiliaryServiceList,
-            ui.pbPrintMaterialList,
-            ui.pbPrintMeasureList,
-            ui.pbPrintDeliveryList};
+    return {ui.pbStartVondrasuite,   ui.pbPrintTimeRecording,        ui.pbPrintEquipmentList,
+            ui.pbPrintDfcyList,      ui.pbPrintObstructionList,      ui.pbPrintDelayList,
+            ui.pbPrintDirectiveList, ui.pbPrintAuxiliaryServiceList, ui.pbPrintMaterialList,
+            ui.pbPrintMeasureList,   ui.pbPrintDeliveryList};
 }
 
 QString KVZEntryWidget::registerName(RegisterNames n)
@@ -252,11 +243,12 @@ QList<KVZSqlTableModel*> KVZEntryWidget::sectionModels(int reportId) const
 }
 
 // The view has marked the document modified; the new row shows through the section's model.
+// A finished report takes no rows, whichever gesture asks for one.
 void KVZEntryWidget::appendSectionRow(int section)
 {
-    if (!doc || entryRow == -1)
+    if (!doc || entryRow == -1 || shownIsLocked())
         return;
-    (doc->*sections().at(section).append)(reportIdOfRow(entryRow));
+    (doc->*sections().at(section).append)(entryId);
 }
 
 void KVZEntryWidget::configureViews(bool editable)
@@ -319,19 +311,30 @@ void KVZEntryWidget::slotDocumentOpened(KVZDocument* document)
     doc = document;
     mapper = new KVZDataWidgetMapper(this);
     entryRow = -1;
+    entryId = -1;
     AddMappings();
+    // The shown report stays tied to its id whatever the model does to its rows.
+    KVZAllEntryTableModel* all = doc->modelEntryAll();
+    connect(all, &QAbstractItemModel::modelReset, this, &KVZEntryWidget::followShownReport);
+    connect(all, &QAbstractItemModel::layoutChanged, this, &KVZEntryWidget::followShownReport);
+    connect(all, &QAbstractItemModel::rowsMoved, this, &KVZEntryWidget::followShownReport);
+    for (auto rowsChanged : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+        connect(all, rowsChanged, this, [this](const QModelIndex&, int first, int) {
+            if (first <= entryRow)
+                followShownReport();
+        });
+    }
     actionToFirst();
-    QHeaderView* header = ui.entrydataDfcy->horizontalHeader();
-    header->moveSection(6, 4);
-    header->moveSection(7, 5);
-    ui.entrydataDfcy->resizeColumns();
 }
 
 void KVZEntryWidget::slotDocumentClosed(KVZDocument*)
 {
     actionGoto(-1);
+    if (doc && doc->modelEntryAll())
+        disconnect(doc->modelEntryAll(), nullptr, this, nullptr);
     RemoveMappings();
     entryRow = -1;
+    entryId = -1;
     doc = nullptr;
     updateGui();
 }
@@ -341,17 +344,23 @@ int KVZEntryWidget::reportIdOfRow(int row) const
     return doc->modelEntryAll()->record(row).value(QStringLiteral("id")).toInt();
 }
 
-int KVZEntryWidget::currentReportId() const
+int KVZEntryWidget::idAtRow(int row) const
 {
-    return doc && entryRow != -1 ? reportIdOfRow(entryRow) : -1;
+    if (!doc || row < 0)
+        return -1;
+    KVZAllEntryTableModel* all = doc->modelEntryAll();
+    all->fetch_all();
+    return row < all->rowCount() ? reportIdOfRow(row) : -1;
 }
 
 void KVZEntryWidget::actionGoto(int row, int tab)
 {
     const bool modifiedBefore = doc_modified;
-    if (entryRow != -1 && doc) {
-        disconnectModels(reportIdOfRow(entryRow));
+    if (entryId != -1 && doc) {
+        rebinding = true;
+        disconnectModels(entryId);
         actionRevert();
+        rebinding = false;
     }
 
     int count = 0;
@@ -360,21 +369,43 @@ void KVZEntryWidget::actionGoto(int row, int tab)
         count = doc->modelEntryAll()->rowCount();
     }
     entryRow = (row < -1 || row >= count) ? -1 : row;
+    entryId = entryRow == -1 ? -1 : reportIdOfRow(entryRow);
 
     if (entryRow == -1) {
         for (KVZTableView* view : sectionViews())
             view->setModel(nullptr);
     } else {
         mapper->setCurrentRow(entryRow);
-        const int id = reportIdOfRow(entryRow);
-        bindSections(id);
-        connectModels(id);
+        bindSections(entryId);
+        connectModels(entryId);
         if (tab >= 1 && tab <= 7)
             ui.tabWidget->setCurrentIndex(tab - 1);
         setLargeEditorData(entryRow);
     }
 
     dirty = false;
+    updateGui();
+    emit currentRowChanged(entryRow);
+    KVZDocument::setModified(modifiedBefore);
+}
+
+void KVZEntryWidget::followShownReport()
+{
+    if (!doc || !mapper || entryId == -1 || rebinding)
+        return;
+    const int row = doc->modelEntryAll()->rowById(entryId);
+    if (row == entryRow)
+        return;
+    if (row == -1) {
+        // The shown report is gone: its models are let go and no report is shown.
+        entryRow = -1;
+        actionGoto(-1);
+        return;
+    }
+    const bool modifiedBefore = doc_modified;
+    entryRow = row;
+    mapper->setCurrentRow(entryRow);
+    setLargeEditorData(entryRow);
     updateGui();
     emit currentRowChanged(entryRow);
     KVZDocument::setModified(modifiedBefore);
@@ -399,6 +430,19 @@ void KVZEntryWidget::bindSections(int reportId)
         view->resizeColumns();
         view->setSortingEnabled(false);
     }
+    orderDeficiencyColumns();
+}
+
+// Room name and room-book number stand between description and company. A view that
+// was without a model (no report shown) has forgotten the order, so it is set on every
+// binding.
+void KVZEntryWidget::orderDeficiencyColumns()
+{
+    QHeaderView* header = ui.entrydataDfcy->horizontalHeader();
+    if (header->count() <= 7)
+        return;
+    header->moveSection(header->visualIndex(6), 4);
+    header->moveSection(header->visualIndex(7), 5);
 }
 
 void KVZEntryWidget::connectModels(int reportId)
@@ -424,7 +468,8 @@ void KVZEntryWidget::connectModels(int reportId)
 
 void KVZEntryWidget::disconnectModels(int reportId)
 {
-    disconnect(doc->modelEntryAll(), nullptr, this, nullptr);
+    disconnect(doc->modelEntryAll(), &QAbstractItemModel::dataChanged, this,
+               &KVZEntryWidget::dataChangedHandler);
     const QList<KVZSqlTableModel*> models = sectionModels(reportId);
     const QList<KVZTableView*> views = sectionViews();
     for (int i = 0; i < models.size(); ++i) {
@@ -465,6 +510,8 @@ void KVZEntryWidget::customEvent(QEvent* event)
 
 void KVZEntryWidget::goto_record(int row)
 {
+    const int id = idAtRow(row);
+    // The focus moves only to write what is pending, so that the report list keeps it.
     if (dirty && mapper && doc && entryRow != -1) {
         setFocus(Qt::OtherFocusReason);
         if (dirty && !actionSubmit()) {
@@ -472,7 +519,16 @@ void KVZEntryWidget::goto_record(int row)
             return;
         }
     }
-    actionGoto(row);
+    actionGoto(id == -1 ? -1 : doc->modelEntryAll()->rowById(id));
+}
+
+bool KVZEntryWidget::gotoRow(int row)
+{
+    const int id = idAtRow(row);
+    if (!submitBeforeLeaving())
+        return false;
+    actionGoto(id == -1 ? -1 : doc->modelEntryAll()->rowById(id));
+    return true;
 }
 
 bool KVZEntryWidget::submitBeforeLeaving()

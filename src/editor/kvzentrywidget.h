@@ -43,7 +43,12 @@ public:
 
     void AddMappings();
     void RemoveMappings();
+    // Shows the report now at the row after the shown report's edits were written; the
+    // target is held by its id across that write, which may move the rows.
     void goto_record(int row);
+    // The same for the window's commands, which first write a field still being typed
+    // into; false when the shown report's edits could not be written.
+    bool gotoRow(int row);
 
     bool is_not_first() const;
     bool is_not_last() const;
@@ -58,7 +63,7 @@ public:
     KVZDocument* document() const { return doc; }
     KVZDataWidgetMapper* formMapper() const { return mapper; }
     int currentRow() const { return entryRow; }
-    int currentReportId() const;
+    int currentReportId() const { return entryId; }
     bool isDirty() const { return dirty; }
     // The resource of the dictation button's icon for a recording status (0 for none).
     static QString dictationIcon(int status);
@@ -124,8 +129,14 @@ private:
     static const QList<Section>& sections();
     QList<KVZSqlTableModel*> sectionModels(int reportId) const;
     int reportIdOfRow(int row) const;
+    // The id of the report at the row, -1 for a row outside the all-reports model.
+    int idAtRow(int row) const;
+    // Finds the shown report's row again after the all-reports model was reset, sorted
+    // or changed its rows: the editor, the form mapper and the large editors follow it.
+    void followShownReport();
     void moveTo(int target);
     void bindSections(int reportId);
+    void orderDeficiencyColumns();
     void connectModels(int reportId);
     void disconnectModels(int reportId);
     void setLargeEditorData(int row);
@@ -167,6 +178,10 @@ private:
     KVZDocument* doc = nullptr;
     KVZDataWidgetMapper* mapper = nullptr;
     int entryRow = -1;
+    // The shown report's id; entryRow is where the all-reports model holds it now.
+    int entryId = -1;
+    // Set while actionGoto lets go of the shown report, which sets the row itself.
+    bool rebinding = false;
     bool dirty = false;
     QString dictationIconPath = dictationIcon(0);
 };

@@ -68,10 +68,11 @@ int KVZEntryWidget::releaseReport()
 {
     if (entryRow == -1)
         return -1;
-    const int id = reportIdOfRow(entryRow);
+    const int id = entryId;
     actionRevert();
     disconnectModels(id);
     entryRow = -1;
+    entryId = -1;
     return id;
 }
 
@@ -109,9 +110,8 @@ void KVZEntryWidget::actionCopy()
 {
     if (!doc || entryRow == -1 || !writePendingEdits())
         return;
-    const int row = entryRow;
     const int shownId = releaseReport();
-    if (doc->copyEntryAll(row) < 0) {
+    if (doc->copyEntryAll(doc->modelEntryAll()->rowById(shownId)) < 0) {
         showReportWithId(shownId);
         return;
     }
@@ -138,7 +138,7 @@ void KVZEntryWidget::actionDelete()
         return;
     const int oldRow = entryRow;
     const int shownId = releaseReport();
-    if (!doc->removeEntryAll(oldRow)) {
+    if (!doc->removeEntryAll(doc->modelEntryAll()->rowById(shownId))) {
         CKzShared::check_sql_error(doc->modelEntryAll()->lastError(), QStringLiteral("KVZEntryWidget"),
                                    QStringLiteral("actionDelete"), __LINE__);
         showReportWithId(shownId);

@@ -104,7 +104,7 @@ bool KVZEntryWidget::actionSubmit()
     mapper->submit();
     KVZAllEntryTableModel* all = doc->modelEntryAll();
     QList<KVZSqlTableModel*> models{all};
-    models += sectionModels(reportIdOfRow(entryRow));
+    models += sectionModels(entryId);
     // Every model is written; the first failure is reported and the report stays pending.
     KVZSqlTableModel* failed = nullptr;
     for (KVZSqlTableModel* model : models) {
@@ -125,8 +125,10 @@ bool KVZEntryWidget::actionSubmit()
 
 void KVZEntryWidget::actionRevert()
 {
-    for (KVZSqlTableModel* model : sectionModels(reportIdOfRow(entryRow)))
-        model->revertAll();
+    if (entryId != -1) {
+        for (KVZSqlTableModel* model : sectionModels(entryId))
+            model->revertAll();
+    }
     doc->modelEntryAll()->revertAll();
     mapper->setCurrentRow(entryRow);
     dirty = false;
@@ -225,7 +227,8 @@ void KVZEntryWidget::enableGui(bool on)
                                                            ui.pushButtonFinish,
                                                            ui.pushButtonSketch1,
                                                            ui.pushButtonSketch2,
-                                                           ui.pushButtonSketch3})
+                                                           ui.pushButtonSketch3,
+                                                           ui.pbAudio})
         widget->setEnabled(on);
     for (KVZTableView* view : sectionViews()) {
         view->setDragEnabled(on);
@@ -241,7 +244,7 @@ void KVZEntryWidget::updateGuiWorkforceCount()
         ui.labelWorkforceCount->clear();
         return;
     }
-    KVZSqlTableModel* workforce = doc->modelEntryWorkforce(reportIdOfRow(entryRow));
+    KVZSqlTableModel* workforce = doc->modelEntryWorkforce(entryId);
     workforce->fetch_all();
     int persons = 0;
     for (int row = 0; row < workforce->rowCount(); ++row)

@@ -61,14 +61,14 @@ void KVZEntryWidget::connectSectionButtons()
             &KVZEntryWidget::slot_entrydataDfcy_startImageAssignDialog);
 }
 
-// The list reads the stored reports, so the shown report's edits are written first.
+// The list reads the stored reports, so the shown report's edits are written first;
+// a list without them is not printed.
 void KVZEntryWidget::printList(int listKind)
 {
     const auto& print = KVZShellHooks::instance().printList;
-    if (!doc || !print)
+    if (!doc || !print || !writePendingEdits())
         return;
-    actionAskForSubmit();
-    const int reportId = entryRow == -1 ? 0 : reportIdOfRow(entryRow);
+    const int reportId = entryRow == -1 ? 0 : entryId;
     const QString project = doc->modelKvz()->dataById(1, QStringLiteral("name"), Qt::EditRole).toString();
     print(this, doc, reportId, listKind, project);
 }
@@ -101,7 +101,7 @@ void KVZEntryWidget::startSketcher(int category)
         return;
     QPixmap picture(KVZPhotoSize::sketchSize());
     picture.fill(Qt::white);
-    const int reportId = reportIdOfRow(entryRow);
+    const int reportId = entryId;
     int imageId = -1;
     if (draw(this, doc, reportId, picture, category, imageId) != QDialog::Accepted || imageId == -1)
         return;

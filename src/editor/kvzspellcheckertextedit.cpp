@@ -1,5 +1,6 @@
 #include "kvzspellcheckertextedit.h"
 
+#include "kvzrichtextdocument.h"
 #include "kvztableview.h"
 #include "kvztexteditcombobox.h"
 
@@ -7,6 +8,11 @@
 #include <QContextMenuEvent>
 
 KVZSpellCheckerTextEdit::KVZSpellCheckerTextEdit(QWidget* parent) : QTextEdit(parent) {}
+
+QVariant KVZSpellCheckerTextEdit::loadResource(int type, const QUrl& name)
+{
+    return KVZRichTextDocument::ownResource(type, name);
+}
 
 void KVZSpellCheckerTextEdit::slot_replaceWordBySuggestion()
 {

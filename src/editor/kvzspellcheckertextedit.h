@@ -13,6 +13,9 @@ class KVZSpellCheckerTextEdit : public QTextEdit
 public:
     explicit KVZSpellCheckerTextEdit(QWidget* parent = nullptr);
 
+    // A report text loads nothing from outside.
+    QVariant loadResource(int type, const QUrl& name) override;
+
     // True while a spelling action of the field changes its text.
     bool spellCheckBusy = false;
 

@@ -1,7 +1,7 @@
 #include "kvztableview.h"
 
-#include "kvzdocument.h"
 #include "kvzdialogs.h"
+#include "kvzdocument.h"
 #include "kvzitemdelegate.h"
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
@@ -95,6 +95,11 @@ KVZSqlTableModel* KVZTableView::kvzModel() const
     if (auto* proxy = qobject_cast<QAbstractProxyModel*>(model()))
         return qobject_cast<KVZSqlTableModel*>(proxy->sourceModel());
     return nullptr;
+}
+
+bool KVZTableView::addsRows() const
+{
+    return buttonAdd->isEnabled();
 }
 
 void KVZTableView::setButtonAddVisible(bool visible)
@@ -239,6 +244,7 @@ void KVZTableView::slotButtonBigviewClicked()
     big->setAcceptDrops(acceptDrops());
     big->setDropIndicatorShown(showDropIndicator());
     big->setEditTriggers(editTriggers());
+    big->disable_editors(addsRows());
     big->setSelectionMode(selectionMode());
     big->setSelectionBehavior(selectionBehavior());
     if (selectionModel())
@@ -340,7 +346,7 @@ void KVZTableView::mouseDoubleClickEvent(QMouseEvent* event)
         QTableView::mouseDoubleClickEvent(event);
         return;
     }
-    if (!m || m->tableName() == QLatin1String("entry")) {
+    if (!m || m->tableName() == QLatin1String("entry") || !addsRows()) {
         QTableView::mouseDoubleClickEvent(event);
         return;
     }
@@ -352,7 +358,7 @@ bool KVZTableView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != msgLabel)
         return QTableView::eventFilter(watched, event);
-    if (event->type() == QEvent::MouseButtonDblClick)
+    if (event->type() == QEvent::MouseButtonDblClick && addsRows())
         emit signalButtonAddClicked();
     return false;
 }
@@ -376,7 +382,8 @@ void KVZTableView::updateHint()
     KVZSqlTableModel* m = kvzModel();
     if (m)
         m->fetch_all();
-    if (m && m->rowCount() == 0 && !isPhotoKind(m->tableId)) {
+    // The report list has no rows to add.
+    if (m && m->rowCount() == 0 && !isPhotoKind(m->tableId) && m->tableName() != QLatin1String("entry")) {
         msgLabel->setAlignment(Qt::AlignCenter);
         msgLabel->resize(width() - verticalScrollBar()->width(), height());
         msgLabel->show();

@@ -49,6 +49,13 @@ public:
     void set_current_row(int row);
     void disable_editors(bool enable);
 
+    // Whether the view is making a row current itself (following the editor, keeping
+    // the current record across a sort) rather than for the user.
+    bool isSettingCurrent() const { return settingCurrent; }
+    // Whether rows may be added: the add button's state, which the double click and
+    // the hint follow too.
+    bool addsRows() const;
+
     void setFlagAutodelete(bool on) { flagAutodelete = on; }
     bool isFlagAutodelete() const { return flagAutodelete; }
     void setButtonAddVisible(bool visible);
@@ -81,9 +88,14 @@ public:
     void restore_col_widths(const QHash<int, int>& hash);
     void restore_row_heights(const QHash<int, int>& hash);
 
-    // The stored company widths as rules for the eleven columns; false when the
-    // list is not exactly eleven whole numbers.
+    // The stored company widths as rules for the eleven columns: the first eleven of a
+    // list of at least eleven whole numbers (the dialog also stores the hidden position
+    // column's); false for any other value.
     static bool companyWidthsFromSetting(const QVariant& stored, QList<int>* widths);
+    // Gives the company columns the widths stored under the key; without usable stored
+    // widths the percentage rules (9, the firm 10) when withDefaults, else nothing.
+    // Answers whether stored widths were applied.
+    bool applyCompanyWidths(const QString& key, bool withDefaults);
 
     QToolButton* addButton() const { return buttonAdd; }
     QToolButton* deleteButton() const { return buttonDelete; }

@@ -65,7 +65,7 @@ void KVZTableView::resizeColumns()
 bool KVZTableView::companyWidthsFromSetting(const QVariant& stored, QList<int>* widths)
 {
     const QStringList values = stored.toStringList();
-    if (values.size() != CompanyWidthColumns.size())
+    if (values.size() < CompanyWidthColumns.size())
         return false;
     QList<int> result;
     for (const QString& value : values) {
@@ -74,7 +74,7 @@ bool KVZTableView::companyWidthsFromSetting(const QVariant& stored, QList<int>* 
         if (!ok)
             return false;
     }
-    *widths = result;
+    *widths = result.mid(0, CompanyWidthColumns.size());
     return true;
 }
 
@@ -90,19 +90,27 @@ void KVZTableView::firstTimeLayout()
             key = Company1ColumnsKey;
         else if (doc && m == doc->modelCompany2())
             key = Company2ColumnsKey;
-        QVariant stored;
-        QList<int> widths;
-        const bool fixed =
-            !key.isEmpty() && CKzSettings().read(key, stored) && companyWidthsFromSetting(stored, &widths);
-        for (int i = 0; i < CompanyWidthColumns.size(); ++i) {
-            const QString& column = CompanyWidthColumns.at(i);
-            if (fixed)
-                setColumnWidth(column, COLUMNWIDTH_FIXED, widths.at(i));
-            else
-                setColumnWidth(column, COLUMNWIDTH_PERCENT, column == QLatin1String("company") ? 10 : 9);
-        }
+        applyCompanyWidths(key, true);
     }
     resizeColumns();
+}
+
+bool KVZTableView::applyCompanyWidths(const QString& key, bool withDefaults)
+{
+    QVariant stored;
+    QList<int> widths;
+    const bool fixed =
+        !key.isEmpty() && CKzSettings().read(key, stored) && companyWidthsFromSetting(stored, &widths);
+    if (!fixed && !withDefaults)
+        return false;
+    for (int i = 0; i < CompanyWidthColumns.size(); ++i) {
+        const QString& column = CompanyWidthColumns.at(i);
+        if (fixed)
+            setColumnWidth(column, COLUMNWIDTH_FIXED, widths.at(i));
+        else
+            setColumnWidth(column, COLUMNWIDTH_PERCENT, column == QLatin1String("company") ? 10 : 9);
+    }
+    return fixed;
 }
 
 void KVZTableView::save_col_widths(QHash<int, int>& hash) const

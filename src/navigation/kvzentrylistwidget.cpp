@@ -3,11 +3,15 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzdocument.h"
 #include "kvzpiemenu.h"
+#include "kvzshellhooks.h"
+#include "kvztableview.h"
 #include "kzevent.h"
 #include "kzeventscontroller.h"
 
 #include <QCursor>
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QSignalBlocker>
 
 namespace {
 const char* const PieIcons[] = {":/KVZMainWindow/Resources/5 Baubericht/07-baubericht-nummer.ico",
@@ -30,11 +34,15 @@ KVZEntryListWidget::KVZEntryListWidget(QWidget* parent) : QWidget(parent)
     pieMenu = new KVZPieMenu(QString(), this, 10, 90);
     ui.setupUi(this);
 
-    KVZEntryListView* table = ui.tableViewEntriesAll;
+    KVZTableView* table = ui.tableViewEntriesAll;
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setButtonBigviewVisible(false);
+    table->setButtonAddVisible(false);
+    table->setButtonDeleteVisible(false);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSortingEnabled(true);
-    connect(table, &KVZEntryListView::right_mouse_btn_signal, this, &KVZEntryListWidget::display_piemenu);
+    table->viewport()->installEventFilter(this);
+    connect(table, &KVZTableView::right_mouse_btn_signal, this, &KVZEntryListWidget::display_piemenu);
 
     for (int i = 0; i < 7; ++i)
         pieMenu->insertItem(QIcon(QString::fromUtf8(PieIcons[i])), this, PieSlots[i]);
@@ -58,25 +66,36 @@ void KVZEntryListWidget::slotDocumentOpened(KVZDocument* doc)
         doc->entrySetNumberText(row);
     modelAll->submit();
 
-    KVZEntryListView* table = ui.tableViewEntriesAll;
+    KVZTableView* table = ui.tableViewEntriesAll;
     table->setModel(modelAll);
     applyColumnLayout(doc);
     const int number = modelAll->fieldIndex(Number);
-    table->horizontalHeader()->setSortIndicator(number, Qt::DescendingOrder);
+    {
+        // The indicator alone: the model is sorted once, here.
+        const QSignalBlocker quiet(table->horizontalHeader());
+        table->horizontalHeader()->setSortIndicator(number, Qt::DescendingOrder);
+    }
     modelAll->sort(number, Qt::DescendingOrder);
     modelAll->fetch_all();
     table->viewport()->update();
-    connect(table, &KVZEntryListView::beforeSorting, doc, &KVZDocument::checkForSubmit, Qt::UniqueConnection);
+    connect(table, &KVZTableView::beforeSorting, doc, &KVZDocument::checkForSubmit, Qt::UniqueConnection);
     connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &KVZEntryListWidget::rowChanged, Qt::UniqueConnection);
+    // A reset clears the current row; the editor's report is selected again afterwards.
+    connect(
+        modelAll, &QAbstractItemModel::modelReset, this,
+        [this] { QMetaObject::invokeMethod(this, &KVZEntryListWidget::followEditor, Qt::QueuedConnection); },
+        Qt::UniqueConnection);
 }
 
 void KVZEntryListWidget::slotDocumentClosed(KVZDocument*)
 {
-    KVZEntryListView* table = ui.tableViewEntriesAll;
+    KVZTableView* table = ui.tableViewEntriesAll;
     if (table->selectionModel())
         disconnect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                    &KVZEntryListWidget::rowChanged);
+    if (modelAll)
+        disconnect(modelAll, nullptr, this, nullptr);
     table->setModel(nullptr);
     modelAll = nullptr;
 }
@@ -93,41 +112,29 @@ void KVZEntryListWidget::slotShowUserIds(KVZDocument* doc)
 void KVZEntryListWidget::applyColumnLayout(KVZDocument* doc)
 {
     usesIds = doc->checkDocument4UserId();
-    KVZEntryListView* table = ui.tableViewEntriesAll;
-    for (int column = 0; column < modelAll->columnCount(); ++column)
-        table->setColumnHidden(column, true);
-    const int userId = modelAll->fieldIndex(UserId);
-    table->setColumnHidden(userId, !usesIds);
-    table->setColumnHidden(modelAll->fieldIndex(Number), false);
-    table->setColumnHidden(modelAll->fieldIndex(Date), false);
-    resizeColumns();
+    KVZTableView* table = ui.tableViewEntriesAll;
+    table->setAllColumnsHidden();
+    table->setColumnHidden(UserId, !usesIds);
+    table->setColumnHidden(Number, false);
+    table->setColumnHidden(Date, false);
+    if (usesIds)
+        table->setColumnWidth(UserId, KVZTableView::COLUMNWIDTH_FIXED, UserIdWidth);
+    const int numberShare = usesIds ? 60 : 50;
+    table->setColumnWidth(Number, KVZTableView::COLUMNWIDTH_PERCENT, numberShare);
+    table->setColumnWidth(Date, KVZTableView::COLUMNWIDTH_PERCENT, 100 - numberShare);
+    table->resizeColumns();
     table->horizontalHeader()->setStretchLastSection(true);
     if (usesIds) {
         QHeaderView* header = table->horizontalHeader();
-        header->moveSection(header->visualIndex(userId), 5);
+        header->moveSection(header->visualIndex(modelAll->fieldIndex(UserId)), 5);
     }
-}
-
-void KVZEntryListWidget::resizeColumns()
-{
-    if (!modelAll)
-        return;
-    KVZEntryListView* table = ui.tableViewEntriesAll;
-    int left = table->viewport()->width() - 5;
-    if (usesIds) {
-        table->setColumnWidth(modelAll->fieldIndex(UserId), UserIdWidth);
-        left -= UserIdWidth;
-    }
-    left = qMax(0, left);
-    const int numberShare = usesIds ? 60 : 50;
-    table->setColumnWidth(modelAll->fieldIndex(Number), left * numberShare / 100);
-    table->setColumnWidth(modelAll->fieldIndex(Date), left * (100 - numberShare) / 100);
 }
 
 void KVZEntryListWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    resizeColumns();
+    if (modelAll)
+        ui.tableViewEntriesAll->resizeColumns();
 }
 
 QVariant KVZEntryListWidget::idOfRow(int row) const
@@ -135,20 +142,26 @@ QVariant KVZEntryListWidget::idOfRow(int row) const
     return modelAll ? modelAll->data(row, QStringLiteral("id"), Qt::EditRole) : QVariant();
 }
 
+bool KVZEntryListWidget::isShownReport(int row) const
+{
+    const QVariant id = idOfRow(row);
+    return id.isValid() && id.toInt() == KVZShellHooks::callCurrentReport();
+}
+
+// Only the user's move to another report sends the editor there; a row made current
+// to follow the editor (its own move, a sort) lets the calendar and the metrics follow.
 void KVZEntryListWidget::rowChanged(const QModelIndex& current, const QModelIndex& previous)
 {
-    if (!current.isValid() || !previous.isValid())
+    if (followingEditor || !current.isValid() || (previous.isValid() && current.row() == previous.row()))
         return;
-    currentRow = current.row();
-    previousRow = previous.row();
-    rowChangePending = true;
-    if (currentRow == previousRow)
-        return;
-    KzEventsController* bus = KzEventsController::instance();
-    bus->send_event(EVENT_SAVE_TABLE_METRICS, idOfRow(previousRow));
-    bus->send_event(EVENT_GOTO_REPORT, currentRow);
-    rowChangePending = false;
-    announceDateAndMetrics(currentRow);
+    const int row = current.row();
+    if (!ui.tableViewEntriesAll->isSettingCurrent() && !isShownReport(row)) {
+        KzEventsController* bus = KzEventsController::instance();
+        if (previous.isValid())
+            bus->send_event(EVENT_SAVE_TABLE_METRICS, idOfRow(previous.row()));
+        bus->send_event(EVENT_GOTO_REPORT, row);
+    }
+    announceDateAndMetrics(row);
 }
 
 void KVZEntryListWidget::announceDateAndMetrics(int row)
@@ -162,28 +175,42 @@ void KVZEntryListWidget::announceDateAndMetrics(int row)
     KzEventsController::instance()->send_event(EVENT_RESTORE_TABLE_METRICS, idOfRow(row));
 }
 
-// The first click after opening: the selection model saw no previous row.
-void KVZEntryListWidget::on_tableViewEntriesAll_clicked(const QModelIndex& index)
+void KVZEntryListWidget::followEditor()
 {
-    if (!rowChangePending || currentRow < 0 || previousRow != -1)
+    const int id = KVZShellHooks::callCurrentReport();
+    if (!modelAll || id < 0)
         return;
-    KzEventsController::instance()->send_event(EVENT_GOTO_REPORT, index.row());
-    rowChangePending = false;
-    announceDateAndMetrics(currentRow);
+    const int row = modelAll->rowById(id);
+    KVZTableView* table = ui.tableViewEntriesAll;
+    if (row < 0 || (table->currentIndex().row() == row && table->selectionModel()->isRowSelected(row, {})))
+        return;
+    followingEditor = true;
+    table->setCurrentIndex(modelAll->index(row, modelAll->fieldIndex(Number)));
+    table->scrollTo(table->currentIndex());
+    followingEditor = false;
+}
+
+// A right press first makes the row under the pointer current, as a click does, so
+// that the pie menu's commands act on the report the editor then shows.
+bool KVZEntryListWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    KVZTableView* table = ui.tableViewEntriesAll;
+    if (watched == table->viewport() && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        const QModelIndex index = table->indexAt(static_cast<QMouseEvent*>(event)->pos());
+        if (index.isValid())
+            table->setCurrentIndex(index);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void KVZEntryListWidget::customEvent(QEvent* event)
 {
     auto* bus = dynamic_cast<KzEvent*>(event);
-    if (!bus || bus->number() != EVENT_TABLE_ROW_CHANGED)
-        return;
-    currentRow = bus->argument(0).toInt();
-    previousRow = bus->argument(1).toInt();
-    rowChangePending = true;
-    if (!modelAll)
+    if (!bus || bus->number() != EVENT_TABLE_ROW_CHANGED || !modelAll)
         return;
     // The stored flag, not its display form; a row outside the model counts as unlocked.
-    if (modelAll->data(currentRow, QStringLiteral("locked"), Qt::EditRole).toBool())
+    if (modelAll->data(bus->argument(0).toInt(), QStringLiteral("locked"), Qt::EditRole).toBool())
         emit rowChangedToLockedEntry();
     else
         emit rowChangedToUnlockedEntry();
@@ -192,17 +219,21 @@ void KVZEntryListWidget::customEvent(QEvent* event)
 void KVZEntryListWidget::display_piemenu(const QModelIndex& index)
 {
     pieRow = index.row();
+    pieId = idOfRow(pieRow).isValid() ? idOfRow(pieRow).toInt() : -1;
     const bool locked = modelAll && modelAll->data(pieRow, QStringLiteral("locked"), Qt::EditRole).toBool();
     pieMenu->setItemEnabled(PieDelete, !locked);
     pieMenu->setItemEnabled(PieAlterNumber, !locked);
     pieMenu->popup(QCursor::pos());
 }
 
-// The chosen item's signal carries the row the menu was opened for, once.
+// The chosen item's signal carries the row where the report the menu was opened for
+// stands now, once.
 void KVZEntryListWidget::emitForPieRow(void (KVZEntryListWidget::*signal)(int))
 {
-    const int row = pieRow;
+    const int id = pieId;
     pieRow = -1;
+    pieId = -1;
+    const int row = id == -1 || !modelAll ? -1 : modelAll->rowById(id);
     if (row != -1)
         emit(this->*signal)(row);
 }

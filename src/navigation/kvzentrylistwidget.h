@@ -10,9 +10,11 @@ class KVZPieMenu;
 class KVZSqlTableModel;
 
 // The dock "Bautagesberichte": all reports of the document, highest number
-// first. Moving the current row sends the editor and the section tables to the
-// new report and the calendar to its date; a right click opens the report
-// commands on a pie menu.
+// first. The user's move of the current row sends the editor and the section
+// tables to the new report and the calendar to its date; otherwise the list
+// follows the report the editor shows, also after a sort or a refresh of the
+// model. A right press makes the row under the pointer current and opens the
+// report commands on a pie menu.
 class KVZEntryListWidget : public QWidget
 {
     Q_OBJECT
@@ -44,7 +46,6 @@ public slots:
     void slotDocumentClosed(KVZDocument* doc);
     void slotShowUserIds(KVZDocument* doc);
     void rowChanged(const QModelIndex& current, const QModelIndex& previous);
-    void on_tableViewEntriesAll_clicked(const QModelIndex& index);
     void display_piemenu(const QModelIndex& index);
     void slotEntryAlterNumber();
     void slotEntryPrint();
@@ -70,19 +71,24 @@ signals:
 protected:
     void customEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyColumnLayout(KVZDocument* doc);
-    void resizeColumns();
     void announceDateAndMetrics(int row);
     void emitForPieRow(void (KVZEntryListWidget::*signal)(int));
     QVariant idOfRow(int row) const;
+    // Whether the row holds the report the editor shows.
+    bool isShownReport(int row) const;
+    // Selects the editor's report again after the model was reset (from the event loop,
+    // once the command that reset it is done).
+    void followEditor();
 
     KVZSqlTableModel* modelAll = nullptr;
     KVZPieMenu* pieMenu = nullptr;
     int pieRow = -1;
-    bool rowChangePending = false;
-    int currentRow = -1;
-    int previousRow = -1;
+    // The report of pieRow: a command chosen later acts on it wherever it then stands.
+    int pieId = -1;
+    bool followingEditor = false;
     bool usesIds = false;
 };

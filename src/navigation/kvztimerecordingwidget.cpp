@@ -79,7 +79,7 @@ int KVZTimeRecordingWidget::run(QWidget* parent, KVZDocument* document, int work
     if (!dialog.prepare() || KVZDialogs::exec(&dialog) != QDialog::Accepted)
         return QDialog::Rejected;
     KVZSqlTableModel* workforce = document->modelEntryWorkforce(entryId);
-    if (!workforce)
+    if (!workforce || dialog.isLocked())
         return QDialog::Accepted;
     workforce->setDataById(workforceId, PersonCount, dialog.totalPersonCount(), Qt::EditRole);
     workforce->setDataById(workforceId, QStringLiteral("man_hours"),
@@ -133,7 +133,8 @@ bool KVZTimeRecordingWidget::prepare()
     calculateTotalHours();
 
     KVZAllEntryTableModel* all = document->modelEntryAll();
-    if (all && all->dataById(entryId, QStringLiteral("locked"), Qt::EditRole).toInt() == 1) {
+    locked = all && all->dataById(entryId, QStringLiteral("locked"), Qt::EditRole).toInt() == 1;
+    if (locked) {
         view->disable_editors(false);
         ui.pushButtonCancel->hide();
     }
@@ -221,7 +222,8 @@ void KVZTimeRecordingWidget::unitePersonTypes()
         if (!type.isEmpty() && !types.contains(type, Qt::CaseSensitive))
             types << type;
     }
-    unitedPersonTypes = types.join(QStringLiteral(", "));
+    // The column takes no NULL: no type at all is an empty text.
+    unitedPersonTypes = types.isEmpty() ? QString(QLatin1String("")) : types.join(QStringLiteral(", "));
 }
 
 void KVZTimeRecordingWidget::dataChangedHandler(const QModelIndex& topLeft, const QModelIndex& bottomRight)
@@ -271,6 +273,8 @@ void KVZTimeRecordingWidget::slotCalculateTotalHours()
 
 void KVZTimeRecordingWidget::slot_addButtonClicked()
 {
+    if (locked)
+        return;
     if (document)
         document->appendEntryTimeRecording(entryId, workforceId);
     modified = true;
@@ -294,6 +298,10 @@ void KVZTimeRecordingWidget::on_pushButtonOk_clicked()
     ui.pushButtonOk->setFocus();
     if (!model)
         return;
+    if (locked) {
+        accept();
+        return;
+    }
     // A refused write keeps the dialog open with the edits, so that nothing is lost
     // and the caller writes no totals.
     if (!model->submitAll()) {

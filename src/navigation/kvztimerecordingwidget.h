@@ -24,7 +24,7 @@ public:
     ~KVZTimeRecordingWidget() override;
 
     // Runs the dialog for the workforce row and, on OK, writes its totals into
-    // the row; answers the dialog result.
+    // the row (a finished report's row keeps its own); answers the dialog result.
     static int run(QWidget* parent, KVZDocument* document, int workforceId, int entryId);
 
     void setDocument(KVZDocument* doc) { document = doc; }
@@ -42,6 +42,8 @@ public:
     bool totalHoursIsValid() const { return sumHoursValid; }
     QString personTypes() const { return unitedPersonTypes; }
     bool isModified() const { return modified; }
+    // The report is finished: its records are shown read-only and stay as they are.
+    bool isLocked() const { return locked; }
 
     Ui_KVZTimeRecordingWidgetClass ui;
 
@@ -88,6 +90,7 @@ private:
     QString unitedPersonTypes;
     bool resizeColumnsPending = false;
     bool prepared = false;
+    bool locked = false;
     QList<int> columnWidths;
     QList<int> rowHeights;
 };

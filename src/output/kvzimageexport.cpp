@@ -3,6 +3,7 @@
 #include "ckzshared.h"
 #include "kvzdocument.h"
 #include "kvzmessagebox.h"
+#include "kvzoutputhooks.h"
 #include "kvzreportnumbers.h"
 
 #include <QCoreApplication>
@@ -132,54 +133,63 @@ void KVZImageExport::run(const KVZImageExportChoice& choice)
                          query.value(typeColumn).toInt());
             const QString path = choice.folder + QLatin1Char('/') + name + suffix;
             QWidget* questionParent = progress.isVisible() ? static_cast<QWidget*>(&progress) : parent;
-            if (checkOverwrite(questionParent, path, name) == Overwrite::Skip)
-                continue;
-            if (document->exportImage(query.value(imageColumn).toInt(), path) == 0)
+            if (writePhoto(questionParent, query.value(imageColumn).toInt(), path, name))
                 ++exported;
-            else
-                KVZMessageBox::critical(parent, tr("Bilder Export"),
-                                        tr("Fehler beim Export der Datei\n%1").arg(path));
             progress.setValue(++processed);
             QCoreApplication::processEvents();
             if (progress.wasCanceled())
                 break;
         }
         progress.setValue(total);
-        QString summary;
-        if (!anyRow)
-            summary = tr("Die Auswahl enthielt keine Bilder.");
-        else if (exported == 0)
-            summary = tr("Es wurden keine Bilder exportiert.");
-        else
-            summary = tr("%1 Bilder wurden exportiert.").arg(exported);
-        KVZMessageBox::information(parent, tr("Bilder Export"), summary);
+        KVZMessageBox::information(parent, tr("Bilder Export"),
+                                   anyRow ? summary(exported) : tr("Die Auswahl enthielt keine Bilder."));
     }
     CKzShared::check_sql_error(query.lastError(), QStringLiteral("KVZMainWindow"),
                                QStringLiteral("on_actionImagesExport_triggered"), __LINE__);
 }
 
-KVZImageExport::Overwrite KVZImageExport::checkOverwrite(QWidget* questionParent, const QString& path,
-                                                         const QString& name)
+QString KVZImageExport::summary(int exported)
+{
+    return exported == 0 ? tr("Es wurden keine Bilder exportiert.")
+                         : tr("%1 Bilder wurden exportiert.").arg(exported);
+}
+
+bool KVZImageExport::writePhoto(QWidget* questionParent, int imageId, const QString& path,
+                                const QString& name)
+{
+    if (!mayWrite(questionParent, path, name))
+        return false;
+    if (document->exportImage(imageId, path) == 0)
+        return true;
+    KVZMessageBox::critical(parent, tr("Bilder Export"), tr("Fehler beim Export der Datei\n%1").arg(path));
+    return false;
+}
+
+bool KVZImageExport::mayWrite(QWidget* questionParent, const QString& path, const QString& name)
 {
     if (replaceAll || !QFileInfo::exists(path))
-        return Overwrite::Write;
+        return true;
     if (keepAll)
-        return Overwrite::Skip;
+        return false;
     const auto& ask = KVZOutputHooks::instance().askFileExists;
     bool forAll = false;
+    if (busyCursor)
+        CKzShared::restore_cursor();
     const int answer =
         ask ? ask(questionParent, tr("Bilder Export"),
                   tr("Es existiert bereits eine Datei\n%1\nim Zielordner.\nMöchten Sie die Datei ersetzen?")
                       .arg(name),
                   forAll)
             : int(QDialog::Rejected);
+    if (busyCursor)
+        CKzShared::set_busy_cursor();
     if (answer == QDialog::Accepted) {
         replaceAll = forAll;
-        return Overwrite::Write;
+        return true;
     }
     if (answer == QDialog::Rejected) {
         keepAll = forAll;
-        return Overwrite::Skip;
+        return false;
     }
-    return Overwrite::Write;
+    return true;
 }

@@ -1,12 +1,20 @@
 #pragma once
 
-#include "kvzoutputhooks.h"
-
 #include <QBitArray>
+#include <QList>
 #include <QString>
 
 class KVZDocument;
 class QWidget;
+
+// What the photo export's selection dialog chose.
+struct KVZImageExportChoice
+{
+    QList<int> entryIds;
+    QBitArray categories{5}; // bit i: photo category i + 1
+    QString folder;
+    int fileFormat = 0; // 1 png, 2 jpg, 3 tif, 4 bmp
+};
 
 // Writes the photos of chosen reports and categories as image files of one format
 // into one folder, asking before an existing file is replaced.
@@ -21,19 +29,27 @@ public:
     // "FROM ... WHERE ..." of both statements, built from integers only.
     static QString statementTail(const QList<int>& entryIds, const QBitArray& categories);
 
+    // The closing text of a run: "%1 Bilder wurden exportiert." (also for 1), or
+    // "Es wurden keine Bilder exportiert.".
+    static QString summary(int exported);
+
     KVZImageExport(QWidget* parent, KVZDocument* document);
     void run(const KVZImageExportChoice& choice);
 
+    // Writes one stored picture to path in the format its extension names. An existing file
+    // is replaced only as the user answers, unless an answer "Für alle" of this run holds;
+    // name (without folder and extension) is what the question shows. A failed write shows
+    // an error box over the parent. True when the file was written.
+    bool writePhoto(QWidget* questionParent, int imageId, const QString& path, const QString& name);
+    // Whether a busy cursor is up during the run: it is taken away while a question shows.
+    void setBusyCursor(bool on) { busyCursor = on; }
+
 private:
-    enum class Overwrite
-    {
-        Write,
-        Skip
-    };
-    Overwrite checkOverwrite(QWidget* questionParent, const QString& path, const QString& name);
+    bool mayWrite(QWidget* questionParent, const QString& path, const QString& name);
 
     QWidget* parent;
     KVZDocument* document;
     bool replaceAll = false;
     bool keepAll = false;
+    bool busyCursor = false;
 };

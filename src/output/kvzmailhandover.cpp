@@ -1,5 +1,6 @@
 #include "kvzmailhandover.h"
 
+#include "ckzshared.h"
 #include "kvzdesktop.h"
 #include "kvzmessagebox.h"
 
@@ -33,7 +34,12 @@ bool KVZMailHandOver::send(QWidget* parent, const KVZMailMessage& message)
     if (!throughProgram)
         return KVZDesktop::openUrl(KVZMailComposer::mailtoUrl(message));
 
-    if (!KVZDesktop::startProgram(program, KVZMailComposer::mailProgramArguments(message))) {
+    // xdg-email ends with a non-zero status when it finds no mail program to take the mail.
+    CKzShared::set_busy_cursor();
+    const int status = KVZDesktop::runProgram(program, KVZMailComposer::mailProgramArguments(message),
+                                              KVZDesktop::AnswerWaitMs);
+    CKzShared::restore_cursor();
+    if (status != 0) {
         KVZMessageBox::critical(parent, tr("Fehler"),
                                 tr("Der Versand ist fehlgeschlagen! Bitte prüfen Sie, ob Sie ein "
                                    "Standard-E-Mail-Programm aktiviert und ob Sie ein E-Mail-Account "

@@ -18,6 +18,7 @@ public:
     // The path of xdg-email; empty when it is not installed. Tests replace it.
     static std::function<QString()>& mailProgramProbe();
 
-    // True when the mail program started or the desktop took the URL.
+    // True when the mail program took the mail or the desktop took the URL; a mail
+    // program that ends with an error shows the failure box.
     static bool send(QWidget* parent, const KVZMailMessage& message);
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QBitArray>
 #include <QList>
 #include <QString>
 
@@ -9,18 +8,9 @@
 class KVZDocument;
 class QWidget;
 
-// What the photo export's selection dialog returns.
-struct KVZImageExportChoice
-{
-    QList<int> entryIds;
-    QBitArray categories{5}; // bit i: photo category i + 1
-    QString folder;
-    int fileFormat = 0; // 1 png, 2 jpg, 3 tif, 4 bmp
-};
-
 // The printouts and dialogs that the output commands hand over to: the company
-// list and blank form printouts, the list printout dialog, the photo export's
-// dialogs, the table export dialog and the photo album upload. The area that
+// list and blank form printouts, the list printout dialog, the file-exists question,
+// the table export dialog and the photo album upload. The area that
 // provides one fills its member; an empty member does nothing (and a question
 // answers as cancelled).
 struct KVZOutputHooks
@@ -32,11 +22,9 @@ struct KVZOutputHooks
     std::function<void(QWidget* parent, int reportId, int listKind, KVZDocument* document,
                        const QString& projectName)>
         runListDialog;
-    // False unless the selection dialog ended accepted.
-    std::function<bool(QWidget* parent, KVZDocument* document, KVZImageExportChoice& choice)>
-        selectImageExport;
-    // The replace-or-keep question: QDialog::Accepted replaces, Rejected keeps;
-    // forAll receives the state of "Für alle".
+    // The replace-or-keep question of the exports that write into a folder (filled at
+    // start-up): QDialog::Accepted replaces, Rejected keeps; forAll receives the state of
+    // "Für alle" (false after Escape).
     std::function<int(QWidget* parent, const QString& title, const QString& message, bool& forAll)>
         askFileExists;
     std::function<void(QWidget* parent, int reportId, int tableIndex, KVZDocument* document,

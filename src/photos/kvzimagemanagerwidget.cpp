@@ -24,14 +24,6 @@ const QString KVZImageManagerWidget::ImageManagerColumnsDfcyKey = QStringLiteral
 const QString KVZImageManagerWidget::ImageManagerRowsDfcyKey = QStringLiteral("image_manager/rowsDfcy");
 const QString KVZImageManagerWidget::ImageExportPathKey = QStringLiteral("fileDialogPaths/imageExportPath");
 
-namespace {
-// The export and the sketch size are not part of this program yet.
-QList<QWidget*> unavailableButtons(Ui_KVZImageManagerWidgetClass& ui)
-{
-    return {ui.toolButtonExportImages, ui.pushButtonSketchSize};
-}
-} // namespace
-
 KVZImageManagerWidget::KVZImageManagerWidget(int category, QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
@@ -42,9 +34,6 @@ KVZImageManagerWidget::KVZImageManagerWidget(int category, QWidget* parent)
                          "gedrückter Strg-/Shift-Taste auf die Zeilen klicken.");
     ui.pbAssignImages2Deficiency->setVisible(category == 2);
     setEnabled(false);
-    for (QWidget* button : unavailableButtons(ui))
-        button->setEnabled(false);
-
     ui.graphicsViewImage->setBackgroundBrush(QColor(Qt::lightGray));
     ui.graphicsViewImage->setScene(&scene);
 
@@ -276,8 +265,7 @@ void KVZImageManagerWidget::ensureDeficiencyColumnAfterTitle()
 
 void KVZImageManagerWidget::enableEditorButton(bool on)
 {
-    QPushButton* button = ui.pushButtonStartPhotoEditor;
-    button->setEnabled(on && !unavailableButtons(ui).contains(button));
+    ui.pushButtonStartPhotoEditor->setEnabled(on);
 }
 
 // ---- picture view ----

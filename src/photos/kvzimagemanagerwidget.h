@@ -67,6 +67,15 @@ public:
     void assignImages2Deficiency(QList<int> rows, int mode);
     int assignImage2Deficiency(KVZSqlTableModel* deficiencyModel, int photoId, int deficiencyId);
 
+    // Photo export (kvzimagemanagerwidget_export.cpp): the file name of the photo in a row
+    // (no folder, no extension), the remembered export folder, and the path to write for a
+    // path chosen with a filter (the filter's extension ensured; empty when the user keeps an
+    // existing file).
+    QString createDefaultFilename4ImageExport(const QString& documentPath, int row);
+    QString readImageExportPathFromSettings(const QString& defaultPath) const;
+    void saveImageExportPathToSettings(const QString& path) const;
+    QString checkFilepath4ImageExport(const QString& selectedFilter, const QString& filePath);
+
     // Whether removing a photo row deletes its stored image, by the image's use count
     // taken while the row still exists (-1: the count failed).
     static bool deletesStoredImage(int uses);
@@ -103,6 +112,8 @@ public slots:
     void on_toolButtonAddFolder_clicked();
     void on_pbAssignImages2Deficiency_clicked();
 
+    void on_toolButtonExportImages_clicked();
+    void on_pushButtonSketchSize_clicked();
     // The image editor on the shown photo (kvzimagemanagerwidget_editor.cpp).
     void on_pushButtonStartPhotoEditor_clicked();
 
@@ -135,6 +146,9 @@ private:
     void removeRow(int row);
     void turnPicture(qreal degrees);
     void offerPhotoAlbum();
+
+    void exportPhoto(int row);
+    void exportPhotos(const QList<int>& rows);
 
     void importFiles(const QStringList& paths, bool fileImport);
     int appendPhoto(int imageId, const QDate& date, const QString& caption);

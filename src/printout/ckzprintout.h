@@ -79,6 +79,9 @@ public:
     // margins and bands leave no room for one contents line; the run then ends
     // without a page and after_print neither opens nor previews anything.
     bool before_print(QPainter& painter);
+    // The error box that the margins and bands leave no room for the content; the
+    // run is marked failed, so that after_print leaves nothing behind.
+    void refuse_without_room();
     void compute_print_area(QPainter& painter);
     QSize page_size() const;
     void before_print_page(QPainter& painter);
@@ -95,6 +98,11 @@ public:
     QRect text_area_ml(QPainter& painter, const QRect& rect, const QString& text, int flags) const;
     void draw_text_sl(QPainter& painter, const QRect& rect, const QString& text) const;
     void draw_text_ml(QPainter& painter, const QRect& rect, const QString& text, int flags) const;
+    // A paragraph measured at a width (box: its text_area_ml at (0, 0, width, 0)) drawn
+    // at x, y at that same width, so that it wraps where it was measured; the clip
+    // is the box, widened as draw_text_ml widens it.
+    void draw_paragraph(QPainter& painter, int x, int y, int width, const QRect& box, const QString& text,
+                        int flags) const;
     int compute_text_info(QPainter& painter, const QFont& font, QVector<CKzTextInfo>& infos);
     void print_text_info(QPainter& painter, const QFont& font, const QVector<CKzTextInfo>& infos, int y);
     QStringList break_line(QPainter& painter, int width, const QString& text) const;

@@ -20,12 +20,17 @@ bool CKzPrintout::before_print(QPainter& painter)
     compute_print_area(painter);
     if (printHeight >= lineHeight(painter, contentsFont))
         return true;
+    refuse_without_room();
+    return false;
+}
+
+void CKzPrintout::refuse_without_room()
+{
     runFailed = true;
     CKzShared::restore_cursor();
     KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Fehler"),
                             tr("Die Seitenränder lassen keinen Platz für den Inhalt."));
     CKzShared::set_busy_cursor(); // after_print restores it
-    return false;
 }
 
 void CKzPrintout::compute_print_area(QPainter& painter)

@@ -21,6 +21,14 @@ void CKzPrintout::draw_text_ml(QPainter& painter, const QRect& rect, const QStri
     painter.drawText(rect, flags, text);
 }
 
+void CKzPrintout::draw_paragraph(QPainter& painter, int x, int y, int width, const QRect& box,
+                                 const QString& text, int flags) const
+{
+    const int half = text_area_sl(painter, QStringLiteral("X")).width() / 2;
+    painter.setClipRect(QRect(x + box.left(), y, box.width() + half, box.height()));
+    painter.drawText(QRect(x, y, width, box.height()), flags, text);
+}
+
 void CKzPrintout::draw_text_sl(QPainter& painter, const QRect& rect, const QString& text) const
 {
     draw_text_ml(painter, rect, text, SingleLineFlags);

@@ -72,9 +72,7 @@ void CKzTablePrintout::drawRowCells(QPainter& painter, const QVector<QString>& r
     for (int c = 0; c < columnCount; ++c) {
         const int width = columnWidths_[c];
         const QRect box = text_area_ml(painter, QRect(0, 0, width, 0), row.value(c), MultiLineFlags);
-        const bool inner = c == 1 || c == 2;
-        draw_text_ml(painter, QRect(columnLeft(c), y, inner ? box.width() : width, box.height()),
-                     row.value(c), MultiLineFlags);
+        draw_paragraph(painter, columnLeft(c), y, width, box, row.value(c), MultiLineFlags);
     }
 }
 

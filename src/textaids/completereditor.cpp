@@ -6,7 +6,6 @@
 #include "completerstringlistmodel.h"
 #include "kvzclock.h"
 #include "kvzmessagebox.h"
-#include "kvzshellhooks.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -26,13 +25,6 @@ namespace {
 const QString VersionKey = QStringLiteral("Version");
 const QString GeometryKey = QStringLiteral("Geometry");
 const QString HeaderKey = QStringLiteral("HeaderFieldsV");
-
-void runInitCompleters4Sync()
-{
-    const auto& hook = KVZShellHooks::instance().initCompleters4Sync;
-    if (hook)
-        hook();
-}
 
 QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& tip)
 {
@@ -55,7 +47,8 @@ void CompleterEditor::resetToDefaults(bool onlyIfMissing)
     KVZAutoTexts::resetToDefaults(onlyIfMissing);
 }
 
-CompleterEditor::CompleterEditor(QWidget* parent) : QDialog(parent)
+CompleterEditor::CompleterEditor(QWidget* parent, std::function<void()> groups)
+    : QDialog(parent), completeGroups(std::move(groups))
 {
     setupUi();
     setWindowFlags(windowFlags() ^ Qt::WindowContextHelpButtonHint);
@@ -159,7 +152,8 @@ void CompleterEditor::setupUi()
 
 void CompleterEditor::initCompleters()
 {
-    runInitCompleters4Sync();
+    if (completeGroups)
+        completeGroups();
     lvValues->setModel(nullptr);
     delete completerModel;
     completerModel = nullptr;
@@ -314,7 +308,8 @@ void CompleterEditor::on_pushButtonOk_clicked()
         }
         settings.endGroup();
     }
-    runInitCompleters4Sync();
+    if (completeGroups)
+        completeGroups();
     accept();
 }
 

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class CompleterModel;
 class CompleterStringListModel;
 class QLabel;
@@ -23,7 +25,9 @@ public:
     static const QString GeometryGroup; // "Geometries/CompleterEditor"
     static constexpr int FormatVersion = 3;
 
-    explicit CompleterEditor(QWidget* parent = nullptr);
+    // completeGroups runs before the lists are read and after they were stored, so that every
+    // list the program knows has its complete group in the settings.
+    explicit CompleterEditor(QWidget* parent = nullptr, std::function<void()> completeGroups = {});
     ~CompleterEditor() override;
 
     void initCompleters();
@@ -55,6 +59,7 @@ private:
     CompleterStringListModel* shownEntries() const;
     bool allowClose();
 
+    std::function<void()> completeGroups;
     CompleterModel* completerModel = nullptr;
     QLabel* label;
     QToolButton* tb_allCompletersOn;

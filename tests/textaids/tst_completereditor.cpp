@@ -213,10 +213,10 @@ private slots:
         learn("completer_42/Mängel/Gewerk", {"Maler"});
         learn("completer_42/Mängel/Ort", {"Dach"});
         KVZClock::setNow(QDateTime(QDate(2026, 3, 4), QTime(7, 30)));
+        // The lists get their complete groups before the editor reads them and after it wrote.
         int registrations = 0;
-        KVZShellHooks::instance().initCompleters4Sync = [&] { ++registrations; };
         {
-            CompleterEditor editor;
+            CompleterEditor editor(nullptr, [&] { ++registrations; });
             QCOMPARE(registrations, 1);
             const QModelIndex flag = rowOf(editor, "Störungen - Mängel - Gewerk").siblingAtColumn(1);
             QVERIFY(editor.fieldsView()->model()->setData(flag, Qt::Unchecked, Qt::CheckStateRole));

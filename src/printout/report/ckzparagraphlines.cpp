@@ -4,11 +4,11 @@
 #include <QPainter>
 #include <QtMath>
 
-CKzParagraphLines::CKzParagraphLines(QPainter& painter, const QString& text, int width)
+CKzParagraphLines::CKzParagraphLines(QPainter& painter, const QString& text, int width, int flags)
     : layout(text, painter.font(), painter.device())
 {
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
+    QTextOption option(Qt::Alignment(flags & Qt::AlignHorizontal_Mask));
+    option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::NoWrap);
     layout.setTextOption(option);
     const qreal leading = QFontMetricsF(painter.font(), painter.device()).leading();
     qreal height = -leading;
@@ -34,6 +34,15 @@ int CKzParagraphLines::cutWithin(int from, int limit, int height) const
             cut = std::max(cut, top);
     }
     return cut;
+}
+
+int CKzParagraphLines::nextCut(int from, int height) const
+{
+    for (int top : tops) {
+        if (top > from)
+            return top;
+    }
+    return height;
 }
 
 void CKzParagraphLines::draw(QPainter& painter, int x, int y, int top, int bottom) const

@@ -225,12 +225,16 @@ public:
                  int width2, const QList<CText>& cell2, int x3, int width3, const QList<CText>& cell3, int x4,
                  int width4, const QList<CText>& cell4, int breakLine);
 
-    // One cell of a row: the column's x, its width and the cell.
+    // One cell of a row: the column's x, its width and the cell, the flags it is
+    // measured and drawn with, and whether its items are measured in the row's font
+    // (their line boxes level with the other columns') and drawn in their own.
     struct RowCell
     {
         int x = 0;
         int width = 0;
         const QList<CText>* cell = nullptr;
+        int flags = MultiLineFlags;
+        bool givenFont = false;
     };
     using RowCells = QVector<RowCell>;
     // Lines placed by a trial layout of one cell or row column.
@@ -252,15 +256,33 @@ public:
         Untested,
         Measured
     };
+    // How a row is laid out: the forced-break line, the empty paragraphs, whether
+    // each cell's items stand one below the other (else the i-th items of all cells
+    // start level), the x of the column rules drawn down to the page bottom before a
+    // page break; counts receives the placed lines of every column, bottoms the y at
+    // which each column ends on the row's last page.
+    struct RowLayout
+    {
+        int breakLine = -1;
+        EmptyParagraphs empties = EmptyParagraphs::Measured;
+        bool stacked = false;
+        QVector<int> rules;
+        QVector<WidowCount>* counts = nullptr;
+        QVector<int>* bottoms = nullptr;
+    };
     bool rowFormFeed(QPainter& painter, const QFont& font, const RowCells& cells);
     bool rowOrphanLines(QPainter& painter, const QFont& font, const RowCells& cells);
     int rowWidowLines(QPainter& painter, const QFont& font, const RowCells& cells, EmptyParagraphs empties);
-    // The row layout shared by draw_row and the row widow check; counts, when given,
-    // receives the placed lines of every column.
-    int layRow(QPainter& painter, const QFont& font, const RowCells& cells, int breakLine,
-               EmptyParagraphs empties, QVector<WidowCount>* counts);
-    // The measuring box of a paragraph at a width with the standard cell flags.
-    QRect paragraphBox(QPainter& painter, int width, const QString& paragraph) const;
+    // The row layout behind draw_row, its widow check and the workforce and equipment
+    // rows: the columns side by side from curY, each breaking to the next page on its
+    // own at paragraph or, for a paragraph taller than a page, line boundaries.
+    // Answers the y below the tallest column on the row's last page.
+    int layRow(QPainter& painter, const QFont& font, const RowCells& cells, const RowLayout& layout);
+    // The rules between the columns of a section table row.
+    QVector<int> columnRules(const RowCells& cells) const;
+    // The measuring box of a paragraph at a width with the given flags.
+    QRect paragraphBox(QPainter& painter, int width, const QString& paragraph,
+                       int flags = MultiLineFlags) const;
     // ---- end of page-break checks and table rows ----
 
     // ---- one- and two-column section tables (report/ckzprintoutreport_tables.cpp) ----
@@ -304,8 +326,12 @@ public:
     // last size tried does not fit. The contents font is back at its entry size after.
     int fitThreeColumns(const QString& title, const std::function<int()>& table,
                         const std::function<void()>& atLastSize);
-    // The cells with every word wider than width broken into pieces that fit.
+    // The cells with every word wider than width broken into pieces that fit, each
+    // item measured in its own font or else in the cell font (the contents font).
     Column breakWideWords(QPainter& painter, const Column& column, int width) const;
+    Column breakWideWords(QPainter& painter, const Column& column, int width, const QFont& cellFont) const;
+    // A section's heading cell with every word broken that would reach the table.
+    QList<CText> fitHeading(QPainter& painter, const QList<CText>& heading) const;
     QStringList wordPieces(QPainter& painter, const QString& word, int width) const;
     // The three-column table (0 printed, -1 nothing to print, -2 columns do not fit).
     int draw_table(QPainter& painter, const QList<CText>& heading, const Column& column1,
@@ -333,16 +359,6 @@ public:
     // The heading cell of a section table at curY, after a new page when it does not
     // fit; answers its height. curY stays at the heading's top and pageBreak is cleared.
     int drawSectionHeading(QPainter& painter, const QList<CText>& heading);
-    struct RowColumn
-    {
-        int x = 0;
-        int width = 0;
-        int flags = 0;
-        bool givenFont = false; // measured in the contents font, drawn in the item's own
-        QList<CText> cell;
-        int bottom = 0;
-    };
-    int drawRowColumns(QPainter& painter, QVector<RowColumn>& row, const QVector<int>& rules);
     void drawWorkforceRows(QPainter& painter, const std::array<const Column*, 6>& columns, int rowCount);
     // The workforce and equipment sections of the current report with their headings.
     void printWorkforce(QPainter& painter);
@@ -351,7 +367,10 @@ public:
                               const Column& timeCells, const Column& noteCells);
 
 private:
-    int paragraphSlices(QPainter& painter, const QRect& box, const QString& text, int y);
+    // A paragraph measured at width into box, drawn from y and cut at line
+    // boundaries over the pages it needs; answers the y below it.
+    int paragraphSlices(QPainter& painter, int x, int width, const QRect& box, const QString& text, int y,
+                        int flags = MultiLineFlags);
     bool printToPdfForViewer(const QString& path, const QString& dir);
     bool runPasses();
 };

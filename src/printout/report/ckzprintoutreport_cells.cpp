@@ -91,13 +91,11 @@ int CKzPrintoutReport::draw_cell(QPainter& painter, const QFont& font, const QPo
                 box = text_area_ml(painter, QRect(0, 0, width, 0), paragraph, flags);
                 if (useGivenFont)
                     painter.restore();
-                if (y + box.height() - 1 > contentBottom)
-                    y = paragraphSlices(
-                        painter, QRect(topLeft.x() + box.left(), 0, box.width(), box.height()), paragraph, y);
-                else {
+                if (y + box.height() - 1 > contentBottom) {
+                    y = paragraphSlices(painter, topLeft.x(), width, box, paragraph, y, flags);
+                } else {
                     if (drawingPass)
-                        draw_text_ml(painter, QRect(topLeft.x() + box.left(), y, box.width(), box.height()),
-                                     paragraph, flags);
+                        draw_paragraph(painter, topLeft.x(), y, width, box, paragraph, flags);
                     y += box.height();
                 }
                 lines += box.height() / std::max(lh, 1);
@@ -111,10 +109,11 @@ int CKzPrintoutReport::draw_cell(QPainter& painter, const QFont& font, const QPo
 
 // A paragraph that does not fit below y: it moves whole to the next page when it
 // fits there, else it is cut at line boundaries over as many pages as it needs.
-int CKzPrintoutReport::paragraphSlices(QPainter& painter, const QRect& box, const QString& text, int y)
+int CKzPrintoutReport::paragraphSlices(QPainter& painter, int x, int width, const QRect& box,
+                                       const QString& text, int y, int flags)
 {
     const int height = box.height();
-    const CKzParagraphLines lines(painter, text, box.width());
+    const CKzParagraphLines lines(painter, text, width, flags);
     const QVector<CKzRichText::Slice> slices = CKzRichText::pageSlices(
         {CKzRichText::Block{0, height, lines.lineTops()}}, height, contentBottom - y + 1,
         y == firstContentY(), contentBottom - firstContentY() + 1);
@@ -127,8 +126,8 @@ int CKzPrintoutReport::paragraphSlices(QPainter& painter, const QRect& box, cons
             y = curY;
         }
         if (drawingPass) {
-            painter.setClipRect(QRect(box.left(), y, box.width() + half, slice.bottom - slice.top));
-            lines.draw(painter, box.left(), y, slice.top, slice.bottom);
+            painter.setClipRect(QRect(x + box.left(), y, box.width() + half, slice.bottom - slice.top));
+            lines.draw(painter, x, y, slice.top, slice.bottom);
         }
         y += slice.bottom - slice.top;
     }

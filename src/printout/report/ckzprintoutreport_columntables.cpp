@@ -151,17 +151,19 @@ void CKzPrintoutReport::drawSectionRows(QPainter& painter, const QList<CText>& h
     int headingBottom = 0;
     for (int i = 0; i < rows.count; ++i) {
         int widow = -1;
+        // On a page that holds nothing yet a move would only leave that page empty.
+        const bool pageEmpty = curY == firstContentY();
         if (i == 0) {
             const QRect box = cell_rect(painter, headingFont, headingWidth, heading);
             const int headingHeight = box.bottom() - box.top();
             bool moved = false;
-            if (curY + headingHeight > contentBottom ||
-                (rows.formFeedOrOrphans && rows.formFeedOrOrphans(0))) {
+            if (!pageEmpty && (curY + headingHeight > contentBottom ||
+                               (rows.formFeedOrOrphans && rows.formFeedOrOrphans(0)))) {
                 beginPage();
                 moved = true;
             } else {
                 widow = rows.widow(0);
-                if (widow == 0)
+                if (widow == 0 && !pageEmpty)
                     beginPage();
             }
             draw_cell(painter, headingFont, QPoint(marginLeft, curY), headingWidth, heading, -1,
@@ -169,14 +171,14 @@ void CKzPrintoutReport::drawSectionRows(QPainter& painter, const QList<CText>& h
             headingBottom = curY + headingHeight + lineHeight;
             if (moved)
                 widow = rows.widow(0);
-        } else if (rows.formFeedOrOrphans && rows.formFeedOrOrphans(i)) {
+        } else if (!pageEmpty && rows.formFeedOrOrphans && rows.formFeedOrOrphans(i)) {
             if (drawingPass)
                 drawColumnRules();
             beginPage();
             widow = rows.widow(i);
         } else {
             widow = rows.widow(i);
-            if (widow == 0) {
+            if (widow == 0 && !pageEmpty) {
                 if (drawingPass && ruleTop < ruleBottom)
                     drawColumnRules();
                 beginPage();

@@ -47,29 +47,35 @@ bool CKzPrintoutReport::draw_table4Equipment(QPainter& painter, const QList<CTex
             return widest;
         });
     const std::array<int, 3> flags{WrappingFlags, LineFlags, WrappingFlags};
+    const std::array<Column, 3> broken{breakWideWords(painter, equipmentCells, geometry.widths[0]), timeCells,
+                                       breakWideWords(painter, noteCells, geometry.widths[2])};
+    RowLayout layout;
+    layout.stacked = true;
+    if (geometry.ruleA)
+        layout.rules << geometry.x[1] - halfGapWidth;
+    if (geometry.ruleB)
+        layout.rules << geometry.x[2] - halfGapWidth;
 
     ruleTop = ruleBottom = curY;
     for (int i = 0; i < rowCount; ++i) {
         std::array<QList<CText>, 3> cells;
+        RowCells row;
         int height = 0;
         for (int k = 0; k < 3; ++k) {
-            cells[k] = columns[k]->value(i);
+            cells[k] = broken[k].value(i);
+            row << RowCell{geometry.x[k], geometry.widths[k], &cells[k], flags[k]};
             if (!cells[k].isEmpty())
                 height = std::max(
                     height, cellRect4Workforce(painter, contentsFont, geometry.widths[k], cells[k], flags[k])
                                 .height());
         }
-        if (curY + height - 1 > contentBottom) {
+        // A row moves whole when it does not fit; on a page that holds nothing yet
+        // a move would only leave that page empty.
+        if (curY + height - 1 > contentBottom && curY != firstContentY()) {
             next_page(painter);
             ruleTop = ruleBottom = curY;
         }
-        const int top = curY;
-        int rowBottom = top;
-        for (int k = 0; k < 3; ++k) {
-            if (!cells[k].isEmpty())
-                rowBottom = std::max(rowBottom, draw_cell(painter, contentsFont, QPoint(geometry.x[k], curY),
-                                                          geometry.widths[k], cells[k], -1, flags[k], false));
-        }
+        const int rowBottom = layRow(painter, contentsFont, row, layout);
         curY = ruleBottom = rowBottom;
         if (i < rowCount - 1 && drawingPass && rowBottom + halfLineHeight < contentBottom) {
             reset_clipping(painter);
@@ -78,12 +84,8 @@ bool CKzPrintoutReport::draw_table4Equipment(QPainter& painter, const QList<CTex
         curY = rowBottom + lineHeight;
         if (drawingPass) {
             reset_clipping(painter);
-            if (geometry.ruleA)
-                painter.drawLine(geometry.x[1] - halfGapWidth, ruleTop, geometry.x[1] - halfGapWidth,
-                                 ruleBottom);
-            if (geometry.ruleB)
-                painter.drawLine(geometry.x[2] - halfGapWidth, ruleTop, geometry.x[2] - halfGapWidth,
-                                 ruleBottom);
+            for (const int rule : layout.rules)
+                painter.drawLine(rule, ruleTop, rule, ruleBottom);
         }
     }
     raiseToHeading();
@@ -93,7 +95,7 @@ bool CKzPrintoutReport::draw_table4Equipment(QPainter& painter, const QList<CTex
 int CKzPrintoutReport::drawSectionHeading(QPainter& painter, const QList<CText>& heading)
 {
     const int height = cell_rect(painter, headingFont, headingWidth, heading).height();
-    if (curY + height - 1 > contentBottom)
+    if (curY + height - 1 > contentBottom && curY != firstContentY())
         next_page(painter);
     draw_cell(painter, headingFont, QPoint(marginLeft, curY), headingWidth, heading, -1, MultiLineFlags,
               false);

@@ -78,12 +78,12 @@ void CKzPrintoutReport::WidowCount::dropSinceBreak()
     placed.erase(placed.begin(), placed.begin() + std::min(paragraphsSinceBreak, placed.size()));
 }
 
-QRect CKzPrintoutReport::paragraphBox(QPainter& painter, int width, const QString& paragraph) const
+QRect CKzPrintoutReport::paragraphBox(QPainter& painter, int width, const QString& paragraph, int flags) const
 {
     // The toolkit measures an empty text zero high; it takes one line where it stands.
     if (paragraph.isEmpty())
         return QRect(0, 0, 0, text_area_sl(painter, TestText).height());
-    return text_area_ml(painter, QRect(0, 0, width, 0), paragraph, MultiLineFlags);
+    return text_area_ml(painter, QRect(0, 0, width, 0), paragraph, flags);
 }
 
 bool CKzPrintoutReport::checkCell4OrphanLines(QPainter& painter, const QFont& font, const QPoint& topLeft,
@@ -135,8 +135,7 @@ int CKzPrintoutReport::checkCell4WidowLines(QPainter& painter, const QFont& font
                     // As draw_cell places it: whole on the next page, or cut at lines when
                     // no page can hold it.
                     const int before = page;
-                    y = paragraphSlices(painter, QRect(box.left(), 0, box.width(), box.height()), paragraph,
-                                        y);
+                    y = paragraphSlices(painter, 0, width, box, paragraph, y);
                     if (page != before)
                         count.pageBroken();
                 } else {
@@ -219,7 +218,10 @@ int CKzPrintoutReport::rowWidowLines(QPainter& painter, const QFont& font, const
     QVector<WidowCount> counts(cells.size());
     {
         const TrialLayout trial(*this);
-        layRow(painter, font, cells, -1, empties, &counts);
+        RowLayout layout;
+        layout.empties = empties;
+        layout.counts = &counts;
+        layRow(painter, font, cells, layout);
     }
     int result = -1;
     for (WidowCount& count : counts) {

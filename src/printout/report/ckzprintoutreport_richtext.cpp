@@ -1,11 +1,11 @@
 #include "ckzprintoutreport.h"
 
 #include "ckzrichtextlayout.h"
+#include "kvzrichtextdocument.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextBlock>
-#include <QTextDocumentFragment>
 
 namespace {
 constexpr int HeadingFlags = CKzPrintout::MultiLineFlags;
@@ -31,14 +31,14 @@ bool CKzPrintoutReport::drawRichText(QPainter& painter, const QList<CText>& head
         return false;
     const QString firstText =
         rows.isEmpty() || rows.first().isEmpty() ? QString() : rows.first().first().text;
-    if (QTextDocumentFragment::fromHtml(firstText).toPlainText().isEmpty() && !displayEmptyCategories)
+    if (KVZRichTextDocument::plainText(firstText).isEmpty() && !displayEmptyCategories)
         return false;
 
     const int headingHeight = cell_rect(painter, headingFont, headingWidth, heading).height();
     const bool fits =
         checkRichTextBlock4DrawOnPage(painter, rows) && curY + headingHeight - 1 <= contentBottom;
-    // A text too tall for any page starts where it stands when the page is still empty.
-    if (!fits && !(curY == firstContentY() && headingHeight <= contentBottom - curY + 1))
+    // On a page that holds nothing yet a move would only leave that page empty.
+    if (!fits && curY != firstContentY())
         next_page(painter);
     draw_cell(painter, headingFont, QPoint(marginLeft, curY), headingWidth, heading, -1, HeadingFlags, false);
     const int headingTop = curY;

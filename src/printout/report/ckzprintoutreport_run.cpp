@@ -135,6 +135,17 @@ bool CKzPrintoutReport::runPasses()
     lineHeight = metrics.lineHeight;
     halfLineHeight = metrics.halfLineHeight;
     headingWidth = metrics.headingWidth;
+    // Every page starts below the info line: without room for a line there no page
+    // could take anything.
+    currentEntryId = entryIds.first();
+    drawingPass = false;
+    draw_info(painter, contentTop);
+    if (contentBottom - firstContentY() + 1 < lineHeight) {
+        refuse_without_room();
+        painter.end();
+        after_print();
+        return false;
+    }
 
     for (int i = 0; i < entryIds.size(); ++i) {
         currentEntryId = entryIds.at(i);
@@ -198,7 +209,7 @@ void CKzPrintoutReport::print_document(QPainter& painter)
         const QString note = photoType > 0 ? getImagesCountText(photos[photoType - 1], photoType) : QString();
         if (!note.isEmpty())
             cell << CText(note, smallFont);
-        return cell;
+        return fitHeading(painter, cell);
     };
     const auto richText = [&](int text, void (CKzPrintoutReport::*reader)(int, QList<QList<CText>>&) const,
                               int photoType = 0) {
@@ -276,7 +287,8 @@ void CKzPrintoutReport::print_document(QPainter& painter)
     if (get_printStatus4Notice(id)) // 17
         richText(NoticeHeading, &CKzPrintoutReport::get_notice);
     separatorPoint();
-    oneColumn(MaterialsHeading, &CKzPrintoutReport::get_materials, KVZSections::PhotoConstructionMaterial); // 18
+    oneColumn(MaterialsHeading, &CKzPrintoutReport::get_materials,
+              KVZSections::PhotoConstructionMaterial);           // 18
     oneColumn(SpecimensHeading, &CKzPrintoutReport::get_sample); // 19
     separatorPoint();
     threeColumns(
@@ -302,7 +314,8 @@ void CKzPrintoutReport::printWorkforce(QPainter& painter)
         heading << CText(texts->text(PersonsText).arg(persons), smallFont);
     if (manHours > 0.0)
         heading << CText(texts->text(ManHoursText).arg(QLocale().toString(manHours, 'f', 2)), smallFont);
-    if (draw_table4Workforce(painter, heading, companies, counts, types, times, breaks, hours))
+    if (draw_table4Workforce(painter, fitHeading(painter, heading), companies, counts, types, times, breaks,
+                             hours))
         printed = true;
 }
 
@@ -325,6 +338,6 @@ void CKzPrintoutReport::printEquipment(QPainter& painter)
     }
     if (!totals.isEmpty())
         heading << CText(totals, smallFont);
-    if (draw_table4Equipment(painter, heading, equipment, times, remarks))
+    if (draw_table4Equipment(painter, fitHeading(painter, heading), equipment, times, remarks))
         printed = true;
 }

@@ -20,6 +20,7 @@ int CKzPrintoutReport::drawTable4ThreeColumns(QPainter& painter, const QString& 
     QList<CText> heading{CText(title)};
     if (!extraHeading.isEmpty())
         heading << CText(extraHeading, smallFont);
+    heading = fitHeading(painter, heading);
     return fitThreeColumns(
         title, [&] { return draw_table(painter, heading, c1, c2, c3, r1, r2, r3); },
         [&] {
@@ -68,11 +69,23 @@ int CKzPrintoutReport::fitThreeColumns(const QString& title, const std::function
 CKzPrintoutReport::Column CKzPrintoutReport::breakWideWords(QPainter& painter, const Column& column,
                                                             int width) const
 {
+    return breakWideWords(painter, column, width, contentsFont);
+}
+
+QList<CText> CKzPrintoutReport::fitHeading(QPainter& painter, const QList<CText>& heading) const
+{
+    // A heading may run into the gap; a word that would reach the table is broken.
+    return breakWideWords(painter, {heading}, headingWidth + gapWidth, headingFont).first();
+}
+
+CKzPrintoutReport::Column CKzPrintoutReport::breakWideWords(QPainter& painter, const Column& column,
+                                                            int width, const QFont& cellFont) const
+{
     Column result;
     for (const QList<CText>& cell : column) {
         QList<CText> broken;
         for (CText item : cell) {
-            painter.setFont(item.ownFont ? item.font : contentsFont);
+            painter.setFont(item.ownFont ? item.font : cellFont);
             // The painter's measure decides; the widest character only passes over
             // the many texts too short to be wider, which is much quicker.
             const qreal widestChar = QFontMetricsF(painter.font(), painter.device()).maxWidth();

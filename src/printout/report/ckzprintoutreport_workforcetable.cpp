@@ -68,35 +68,44 @@ void CKzPrintoutReport::drawWorkforceRows(QPainter& painter, const std::array<co
     const std::array<int, 6>& x = geometry.x;
     const std::array<int, 6>& w = geometry.widths;
     const double threshold = 1.5 * lineHeight;
+    const Column companies = breakWideWords(painter, *columns[0], w[0]);
+    RowLayout layout;
+    layout.stacked = true;
+    layout.rules = {x[1] - halfGapWidth, x[3] - halfGapWidth};
+    QVector<int> bottoms;
+    layout.bottoms = &bottoms;
 
     ruleTop = ruleBottom = curY;
     for (int i = 0; i < rowCount; ++i) {
-        QVector<RowColumn> row;
+        std::array<QList<CText>, 6> cells;
+        RowCells row;
         int height = 0;
         for (int k = 0; k < 6; ++k) {
-            const QList<CText> cell = columns[k]->value(i);
-            row << RowColumn{x[k], w[k], flags[k], givenFont[k], cell};
-            height =
-                std::max(height, cellRect4Workforce(painter, contentsFont, w[k], cell, flags[k]).height());
+            cells[k] = (k == 0 ? companies : *columns[k]).value(i);
+            row << RowCell{x[k], w[k], &cells[k], flags[k], givenFont[k]};
+            height = std::max(height,
+                              cellRect4Workforce(painter, contentsFont, w[k], cells[k], flags[k]).height());
         }
-        if (curY + height - 1 > contentBottom) {
+        // A row moves whole when it does not fit; on a page that holds nothing yet
+        // a move would only leave that page empty.
+        if (curY + height - 1 > contentBottom && curY != firstContentY()) {
             next_page(painter);
             ruleTop = ruleBottom = curY;
         }
-        const int rowBottom = drawRowColumns(painter, row, {x[1] - halfGapWidth, x[3] - halfGapWidth});
+        const int rowBottom = layRow(painter, contentsFont, row, layout);
         const int top = curY;
-        const auto bottom = [&](int k) { return row.at(k).cell.isEmpty() ? top : row.at(k).bottom; };
+        const auto bottom = [&](int k) { return cells[k].isEmpty() ? top : bottoms.at(k); };
 
         if (drawingPass) {
-            const bool persons = (!blank(row.at(1).cell) && bottom(1) - top > threshold) ||
-                                 (!row.at(2).cell.isEmpty() && !blank(row.at(1).cell) &&
-                                  !blank(row.at(2).cell) && bottom(2) - top > threshold);
+            const bool persons =
+                (!blank(cells[1]) && bottom(1) - top > threshold) ||
+                (!cells[2].isEmpty() && !blank(cells[1]) && !blank(cells[2]) && bottom(2) - top > threshold);
             if (persons) {
                 const int y = int(bottom(1) - threshold);
                 reset_clipping(painter);
                 painter.drawLine(x[1] + TotalRuleInset, y, x[2] + w[2] - TotalRuleInset, y);
             }
-            if (!blank(row.at(5).cell) && bottom(5) - top > threshold) {
+            if (!blank(cells[5]) && bottom(5) - top > threshold) {
                 const int y = int(bottom(5) - threshold);
                 reset_clipping(painter);
                 painter.drawLine(x[5] + TotalRuleInset, y, x[5] + w[5] - TotalRuleInset, y);
@@ -111,77 +120,8 @@ void CKzPrintoutReport::drawWorkforceRows(QPainter& painter, const std::array<co
         curY = rowBottom + lineHeight;
         if (drawingPass) {
             reset_clipping(painter);
-            for (const int rule : {x[1] - halfGapWidth, x[3] - halfGapWidth})
+            for (const int rule : layout.rules)
                 painter.drawLine(rule, ruleTop, rule, ruleBottom);
         }
     }
-}
-
-// Lays the columns out side by side from curY, each paragraph whole on one page. A
-// column whose next paragraph does not fit goes on at the top of the next page,
-// where the others go on as well; before each page break the column rules are
-// drawn down to the page bottom. A paragraph taller than a page is placed once at
-// the top of a page. curY is left at the top of the row on its last page; answers
-// the row's bottom there, and leaves each column's bottom in its entry.
-int CKzPrintoutReport::drawRowColumns(QPainter& painter, QVector<RowColumn>& row, const QVector<int>& rules)
-{
-    struct Paragraph
-    {
-        QString text;
-        QFont font;
-    };
-    QVector<QVector<Paragraph>> paragraphs;
-    for (const RowColumn& column : row) {
-        QVector<Paragraph> list;
-        for (const CText& item : column.cell) {
-            const QFont font = item.ownFont ? item.font : contentsFont;
-            for (const QString& text : item.text.split(QLatin1Char('\n')))
-                list << Paragraph{text, font};
-        }
-        paragraphs << list;
-    }
-    QVector<int> next(row.size(), 0);
-    const int givenLineHeight = CKzPrintout::lineHeight(painter, contentsFont);
-    int rowTop = curY;
-    forever
-    {
-        bool done = true;
-        for (int k = 0; k < row.size(); ++k) {
-            RowColumn& column = row[k];
-            int y = rowTop;
-            for (; next[k] < paragraphs.at(k).size(); ++next[k]) {
-                const Paragraph& paragraph = paragraphs.at(k).at(next[k]);
-                const QFont& measured = column.givenFont ? contentsFont : paragraph.font;
-                painter.setFont(measured);
-                QRect box(0, 0, 0,
-                          column.givenFont ? givenLineHeight : CKzPrintout::lineHeight(painter, measured));
-                if (!paragraph.text.isEmpty())
-                    box = text_area_ml(painter, QRect(0, 0, column.width, 0), paragraph.text, column.flags);
-                if (y + box.height() - 1 > contentBottom && y > firstContentY())
-                    break;
-                if (drawingPass && !paragraph.text.isEmpty()) {
-                    painter.setFont(paragraph.font);
-                    draw_text_ml(painter, QRect(column.x + box.left(), y, box.width(), box.height()),
-                                 paragraph.text, column.flags);
-                }
-                y += box.height();
-            }
-            column.bottom = y;
-            done = done && next[k] == paragraphs.at(k).size();
-        }
-        if (done)
-            break;
-        if (drawingPass) {
-            reset_clipping(painter);
-            for (const int rule : rules)
-                painter.drawLine(rule, ruleTop, rule, contentBottom);
-        }
-        next_page(painter);
-        rowTop = curY;
-        ruleTop = ruleBottom = curY;
-    }
-    int bottom = rowTop;
-    for (const RowColumn& column : row)
-        bottom = std::max(bottom, column.bottom);
-    return bottom;
 }

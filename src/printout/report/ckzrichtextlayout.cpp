@@ -1,5 +1,7 @@
 #include "ckzrichtextlayout.h"
 
+#include "kvzrichtextdocument.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -18,7 +20,9 @@ FontFacts fontFacts(const QFont& font)
     const QFontInfo info(font);
     FontFacts facts;
     facts.family = info.family();
-    facts.pointSize = info.pointSize();
+    // The toolkit shares a matched font between requests of one pixel size, on any
+    // device, so the info's size may be another request's; the font's own size holds.
+    facts.pointSize = font.pointSize() > 0 ? font.pointSize() : info.pointSize();
     facts.weight = info.weight();
     switch (info.style()) {
     case QFont::StyleItalic:
@@ -152,22 +156,10 @@ QString rewriteFonts(const QString& html, const FontFacts& facts)
     return out;
 }
 
-QVariant PrintDocument::loadResource(int type, const QUrl& name)
-{
-    Q_UNUSED(name)
-    // An empty image stops the image handler from reading the named file itself.
-    if (type == ImageResource) {
-        QImage blank(1, 1, QImage::Format_ARGB32);
-        blank.fill(Qt::transparent);
-        return blank;
-    }
-    return QString();
-}
-
 std::unique_ptr<QTextDocument> layoutDocument(const QString& html, const QFont& font, QPaintDevice* device,
                                               int width)
 {
-    auto document = std::make_unique<PrintDocument>();
+    auto document = std::make_unique<KVZRichTextDocument>();
     document->setDefaultFont(font);
     document->setHtml(rewriteFonts(html, fontFacts(font)));
     document->documentLayout()->setPaintDevice(device);

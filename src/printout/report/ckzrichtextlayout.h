@@ -20,23 +20,14 @@ struct FontFacts
     int weight = 0;
     QString style;
 };
-// The family, size, weight and style that the system matched for the font.
+// The family, weight and style that the system matched for the font, and its
+// point size (the matched one for a font sized in pixels).
 FontFacts fontFacts(const QFont& font);
 
 // Rewrites the body style, every font-family and font-size and drops every
 // line-height, in markup only (tags and <style> elements); text between tags
 // stays as typed.
 QString rewriteFonts(const QString& html, const FontFacts& facts);
-
-// A text document that never loads images or style sheets from files or the net.
-class PrintDocument : public QTextDocument
-{
-public:
-    using QTextDocument::QTextDocument;
-
-protected:
-    QVariant loadResource(int type, const QUrl& name) override;
-};
 
 // The rewritten HTML laid out at the given width on the device, margin 0, tabs of
 // twelve blanks of the font.

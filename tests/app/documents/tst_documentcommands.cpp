@@ -402,6 +402,40 @@ private slots:
         QVERIFY(!w->dockEntryList);
     }
 
+    void autoTextsAreExchangedAfterEachCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char* command : {"new", "open", "save", "close"})
+            QTest::newRow(command) << command;
+    }
+
+    void autoTextsAreExchangedAfterEachCommand()
+    {
+        QFETCH(QString, command);
+        const QString a = saveAs(QStringLiteral("a.kz2"));
+        QSettings().setValue(QStringLiteral("completer_42/Baustoffe/Einheit/values/1/centry"), "m³");
+        QSettings().setValue(QStringLiteral("completer_42/Baustoffe/Einheit/values/size"), 1);
+        QDir().mkpath(path(QStringLiteral("cloud")));
+        const QString exchangeFile = path(QStringLiteral("cloud/Completer.xml"));
+        auto& hooks = KVZShellHooks::instance();
+        hooks.hasAutoSyncFiles = [] { return true; };
+        hooks.activeCloudFolder = [this](bool) { return path(QStringLiteral("cloud")); };
+        if (command == "new") {
+            w->ui.actionFileNew->trigger();
+        } else if (command == "open") {
+            QCOMPARE(w->openDocument(a, true, false), 0);
+        } else if (command == "save") {
+            KVZDocument::setModified(true);
+            QCOMPARE(w->saveDocument(false, true), 0);
+        } else {
+            QCloseEvent event;
+            QCoreApplication::sendEvent(w.get(), &event);
+        }
+        QFile file(exchangeFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("<centry>m³</centry>"));
+    }
+
     void closeWithoutChangedSyncFilesAsksNothing()
     {
         QCloseEvent event;

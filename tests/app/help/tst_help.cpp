@@ -212,9 +212,12 @@ private slots:
         QVERIFY(shown.parent == &window);
         const QStringList lines = shown.text.split('\n');
         QCOMPARE(lines.at(0), QString("Kelvodex"));
-        QCOMPARE(lines.at(1), "Version " + KVZBuildVersion::installedVersion());
+        // The platform the program runs on; the update check keeps its own name.
+        QCOMPARE(lines.at(1), "Version " + KVZBuildVersion::displayVersion(KVZBuildVersion::buildDate()));
         QCOMPARE(lines.at(2), QString());
-        QVERIFY(KVZHelp::aboutText("Jan 25 2024").contains("Version MacOS 2024-01-25\n"));
+        QVERIFY(KVZHelp::aboutText("Jan 25 2024").contains("Version Linux 2024-01-25\n"));
+        QVERIFY(!shown.text.contains("MacOS"));
+        QCOMPARE(KVZBuildVersion::displayVersion("jan 25 2024"), QStringLiteral("unknown"));
     }
 };
 

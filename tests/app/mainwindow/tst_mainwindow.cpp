@@ -201,14 +201,21 @@ private slots:
 
     void synchronisationStartsWithTheWindow()
     {
+        // The editor's lists get their complete groups between the menu and the sync run; an old
+        // "Prüfungen" list on the schedule page moves to the notes page.
+        QSettings().setValue("language", 42);
+        QSettings().setValue("completer_42/Prüfungen/simple/regIdx", 3);
+        const auto groups = [] {
+            return QSettings().value("completer_42/Prüfungen/tableID").toInt() == 14 ? "+groups" : "";
+        };
         QStringList calls;
         auto& hooks = KVZShellHooks::instance();
-        hooks.updateGuiSyncFileList = [&] { calls << "menu"; };
-        hooks.initCompleters4Sync = [&] { calls << "completers"; };
-        hooks.syncCloudSyncFileList = [&] { calls << "sync"; };
+        hooks.updateGuiSyncFileList = [&] { calls << QStringLiteral("menu") + groups(); };
+        hooks.syncCloudSyncFileList = [&] { calls << QStringLiteral("sync") + groups(); };
         hooks.purgeManualSyncFileList = [&] { calls << "purge"; };
         auto w = makeWindow();
-        QCOMPARE(calls, (QStringList{"menu", "completers", "sync", "purge"}));
+        QCOMPARE(calls, (QStringList{"menu", "sync+groups", "purge"}));
+        QCOMPARE(QSettings().value("completer_42/Prüfungen/simple/regIdx").toInt(), 4);
     }
 
     void docksStartFromTheirSettings()

@@ -8,6 +8,7 @@
 #include "kvzentryselectorwidget.h"
 #include "kvzentrywidget.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzimageexportselectordialog.h"
 #include "kvzmaildialog.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
@@ -107,11 +108,11 @@ private slots:
     {
         for (QAction* a :
              {w->ui.actionFilePrintCurEntry, w->ui.actionFilePrintEntries, w->ui.actionFilePreviewEntry,
-              w->ui.actionFilePDFCurEntry, w->ui.actionEntrySendAsEmail, w->ui.actionPrintoutSettings})
+              w->ui.actionFilePDFCurEntry, w->ui.actionEntrySendAsEmail, w->ui.actionPrintoutSettings,
+              w->ui.actionImagesExport})
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
-        for (QAction* a :
-             {w->ui.actionFilePrintCompanyList, w->ui.actionFilePrintEmptyEntry, w->ui.actionMangelListe,
-              w->ui.actionImagesExport, w->ui.actionDataExport, w->ui.actionUploadPhotoAlbum})
+        for (QAction* a : {w->ui.actionFilePrintCompanyList, w->ui.actionFilePrintEmptyEntry,
+                           w->ui.actionMangelListe, w->ui.actionDataExport, w->ui.actionUploadPhotoAlbum})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         QVERIFY(!w->actionProjektdatenblatt->isVisible());
         QVERIFY(!w->actionEigene_Berichte->isVisible());
@@ -180,6 +181,16 @@ private slots:
         // The report list's print item goes the same way.
         emit w->dockWidgetEntryList->doEntryAllPrint(0);
         QTRY_COMPARE(KVZDesktop::calls().size(), 2);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+
+        // No program opens it: the user learns where the file is.
+        KVZDesktop::setRecording(true, false);
+        w->ui.actionFilePrintCurEntry->trigger();
+        QTRY_COMPARE(KVZMessageBox::shown().size(), 1);
+        const QString pdf = KVZDesktop::calls().first().url.toLocalFile();
+        QVERIFY(KVZMessageBox::lastShown().text.contains(QDir::toNativeSeparators(pdf)));
+        QCOMPARE(KVZMessageBox::lastShown().icon, QMessageBox::Warning);
+        KVZDesktop::setRecording(true);
         CKzPrintoutReport::pdfOpenDelay = 100;
     }
 
@@ -484,25 +495,20 @@ private slots:
                  QStringLiteral("Die ausgewählten Bautagesberichte enthalten keine Fotos!"));
     }
 
+    // The selection dialog's choice reaches the run; a cancelled selection exports nothing.
     void imageExportRunsOnTheChosenSelection()
     {
         addReports({{"001", ""}});
-        int asked = 0;
-        KVZOutputHooks::instance().selectImageExport = [&](QWidget* parent, KVZDocument* document,
-                                                           KVZImageExportChoice& choice) {
-            ++asked;
-            [&] {
-                QCOMPARE(parent, w.get());
-                QCOMPARE(document, doc());
-            }();
-            choice.entryIds = {all()->data(0, QStringLiteral("id"), Qt::EditRole).toInt()};
-            choice.categories.setBit(0);
-            choice.folder =
-                asked == 1 ? QString() : dir.path(); // the first as after a cancelled folder question
-            return true;
-        };
+        KVZDialogs::setNextResult(QDialog::Rejected);
         w->on_actionImagesExport_triggered();
+        QCOMPARE(KVZDialogs::shown(), QStringList{"KVZImageExportSelectorDialog"});
         QVERIFY(KVZMessageBox::shown().isEmpty());
+        KVZFileDialogHelper::setNextFileName(dir.path());
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            auto* selector = qobject_cast<KVZImageExportSelectorDialog*>(dialog);
+            selector->on_pbOk_clicked();
+            return selector->result();
+        });
         w->on_actionImagesExport_triggered();
         QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Die Auswahl enthielt keine Bilder."));
         QCOMPARE(w->createFilename4ImageExport("/a/Bau.kz2", "3", "", 1, 1),

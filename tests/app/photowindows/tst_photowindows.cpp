@@ -2,6 +2,9 @@
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzentrywidget.h"
+#include "kvzfiledialoghelper.h"
+#include "kvzfileexistsdialog.h"
+#include "kvzimageexportselectordialog.h"
 #include "kvzimagemanagerwidget.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
@@ -10,7 +13,10 @@
 #include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
 
+#include <QDir>
 #include <QSettings>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 
 // The main window's five photo windows and the photo window of one deficiency.
 class TstPhotoWindows : public QObject
@@ -142,6 +148,75 @@ private slots:
         QVERIFY(opened);
         QCOMPARE(picked, report);
         QCOMPARE(KVZShellHooks::callCurrentReport(), 4711);
+    }
+
+    void sketchSizeFromTheMenuAndThePhotoWindow()
+    {
+        QVERIFY(w->ui.actionSettingsSketchSize->isEnabled());
+        w->ui.actionSettingsSketchSize->trigger();
+        w->imageManagerWidget1->ui.pushButtonSketchSize->click();
+        QCOMPARE(KVZDialogs::shown(), (QStringList{"KVZSketchSizeDialog", "KVZSketchSizeDialog"}));
+    }
+
+    // "Bilder exportieren" of the main window through its dialogs: the deficiency and progress
+    // photos of both reports land in the chosen folder; the photo window starts there next.
+    void batchExportOfTwoReportsAndTwoCategories()
+    {
+        QTemporaryDir target;
+        const int first = shownReport();
+        const int row = doc()->appendEntry();
+        const int second = doc()->modelEntryAll()->data(row, "id", Qt::EditRole).toInt();
+        QVERIFY(doc()->modelEntryAll()->submitAll());
+        doc()->modelEntryAll()->setData(doc()->modelEntryAll()->rowById(first), "number", "001");
+        doc()->modelEntryAll()->setData(doc()->modelEntryAll()->rowById(second), "number", "002");
+        doc()->modelEntryAll()->setData(doc()->modelEntryAll()->rowById(second), "user_id", "AB");
+        QVERIFY(doc()->modelEntryAll()->submitAll());
+        addPhotos(1, 1);
+        addPhotos(2, 1);
+        addPhotos(3, 1);
+        w->ui.widgetEntry->actionGoto(doc()->modelEntryAll()->rowById(second));
+        addPhotos(2, 2);
+        addPhotos(4, 1);
+
+        KVZFileExistsDialog::registerQuestion();
+        KVZFileDialogHelper::setTestMode(true);
+        KVZFileDialogHelper::setNextFileName(target.path());
+        KVZDialogs::setNextHandler([](QDialog* dialog) {
+            auto* selector = qobject_cast<KVZImageExportSelectorDialog*>(dialog);
+            selector->ui.cbxObstructions->setChecked(false);
+            selector->ui.cbxConstructionMeasures->setChecked(false);
+            selector->ui.cbxConstructionMaterial->setChecked(false);
+            selector->ui.rbFormatJPG->setChecked(true);
+            selector->on_pbExportFolder_clicked();
+            selector->on_pbOk_clicked();
+            return selector->result();
+        });
+        w->ui.actionImagesExport->trigger();
+
+        QStringList expected;
+        QSqlQuery query(*KVZDocument::database());
+        QVERIFY(query.exec("SELECT entry_id, type, id FROM entry_photo WHERE type IN (1, 2)"));
+        while (query.next()) {
+            const bool isFirst = query.value(0).toInt() == first;
+            expected << QStringLiteral("Bericht_%1_%2_%3.jpg")
+                            .arg(isFirst ? "001" : "002-AB",
+                                 query.value(1).toInt() == 1 ? "Leistungsstand" : "Mängel")
+                            .arg(query.value(2).toInt(), 4, 10, QLatin1Char('0'));
+        }
+        QCOMPARE(expected.size(), 4);
+        QStringList written = QDir(target.path()).entryList(QDir::Files);
+        expected.sort();
+        written.sort();
+        QCOMPARE(written, expected);
+        QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("4 Bilder wurden exportiert."));
+
+        KVZImageManagerWidget* photos = w->imageManagerWidget2;
+        photos->show();
+        KVZFileDialogHelper::setNextFileName(QString());
+        photos->on_toolButtonExportImages_clicked();
+        QVERIFY(KVZFileDialogHelper::requests().last().startPath.startsWith(target.path() +
+                                                                            "/Bericht_002-AB_Mängel_"));
+        photos->hide();
     }
 };
 

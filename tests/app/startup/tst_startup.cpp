@@ -13,12 +13,17 @@
 #include "kvztestsupport.h"
 #include "myproxystyle.h"
 
+#include <QDialog>
+#include <QDockWidget>
+#include <QFileDialog>
 #include <QFileOpenEvent>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
 #include <QSettings>
 #include <QStyleFactory>
-#include <QTranslator>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -400,18 +405,49 @@ private slots:
         delete style;
     }
 
-    void keyPressMarksDocumentChanged()
+    // Keys that reach an editing widget of the window, its docks or a dialog it opened
+    // mark the diary changed; keys in menus, message boxes and file dialogs do not.
+    void keyPressMarksDocumentChangedOnlyInEditingWidgets()
     {
-        KeyPressEater eater;
+        QMainWindow window;
+        auto* central = new QWidget(&window);
+        window.setCentralWidget(central);
+        auto* field = new QLineEdit(central);
+        auto* readOnly = new QLineEdit(central);
+        readOnly->setReadOnly(true);
+        auto* button = new QPushButton(central);
+        auto* dock = new QDockWidget(&window);
+        auto* dockField = new QLineEdit(dock);
+        dock->setWidget(dockField);
+        dock->setFloating(true);
+        auto* dialog = new QDialog(&window);
+        auto* dialogField = new QLineEdit(dialog);
+        auto* files = new QFileDialog(&window);
+        files->setOption(QFileDialog::DontUseNativeDialog);
+        auto* menu = new QMenu(&window);
+        QWidget otherWindow;
+        auto* otherField = new QLineEdit(&otherWindow);
+
+        const struct
+        {
+            QWidget* receiver;
+            bool marks;
+        } cases[] = {{field, true},     {readOnly, false},   {button, false},
+                     {dockField, true}, {dialogField, true}, {files->findChild<QLineEdit*>(), false},
+                     {menu, false},     {otherField, false}};
+        KeyPressEater eater(&window);
         qApp->installEventFilter(&eater);
-        QLineEdit edit;
-        KVZDocument::setModified(false);
-        QTest::keyRelease(&edit, Qt::Key_A);
-        QVERIFY(!doc_modified);
-        QTest::keyPress(&edit, Qt::Key_A);
-        QVERIFY(doc_modified);
-        QCOMPARE(edit.text(), QStringLiteral("a")); // the key still arrives
+        for (const auto& c : cases) {
+            QVERIFY(c.receiver);
+            KVZDocument::setModified(false);
+            QTest::keyRelease(c.receiver, Qt::Key_A);
+            QVERIFY(!doc_modified);
+            QTest::keyPress(c.receiver, Qt::Key_A);
+            QCOMPARE(bool(doc_modified), c.marks);
+        }
+        QCOMPARE(field->text(), QStringLiteral("a")); // the key still arrives
         qApp->removeEventFilter(&eater);
+        KVZDocument::setModified(false);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "ckzshared.h"
+#include "kvzcompanyformats.h"
 #include "kvztestsupport.h"
 
 #include <QAbstractItemModelTester>
@@ -32,24 +33,6 @@ Company anna(const Company& changes = {})
     for (auto it = changes.cbegin(); it != changes.cend(); ++it)
         company[it.key()] = it.value();
     return company;
-}
-
-void setFormat(int format, const Positions& fields, bool penultimateInBrackets, bool lastInBrackets)
-{
-    if (format == 1) {
-        CKzShared::setCompanyOutputFormat1FieldIdx1(fields.at(0));
-        CKzShared::setCompanyOutputFormat1FieldIdx2(fields.at(1));
-        CKzShared::setCompanyOutputFormat1FieldIdx3(fields.at(2));
-        CKzShared::setCompanyOutputFormat1Field2InBrackets(penultimateInBrackets);
-        CKzShared::setCompanyOutputFormat1Field3InBrackets(lastInBrackets);
-    } else {
-        CKzShared::setCompanyOutputFormat2FieldIdx1(fields.at(0));
-        CKzShared::setCompanyOutputFormat2FieldIdx2(fields.at(1));
-        CKzShared::setCompanyOutputFormat2FieldIdx3(fields.at(2));
-        CKzShared::setCompanyOutputFormat2FieldIdx4(fields.at(3));
-        CKzShared::setCompanyOutputFormat2Field3InBrackets(penultimateInBrackets);
-        CKzShared::setCompanyOutputFormat2Field4InBrackets(lastInBrackets);
-    }
 }
 
 Positions format1State()
@@ -125,8 +108,8 @@ private slots:
     void init()
     {
         QSettings().clear();
-        setFormat(1, Format1Defaults, false, true);
-        setFormat(2, Format2Defaults, false, true);
+        KvzTest::setCompanyFormat(1, Format1Defaults, false, true);
+        KvzTest::setCompanyFormat(2, Format2Defaults, false, true);
     }
 
     // Caller form: the row form, and the value form where it can show the same fields.
@@ -195,7 +178,7 @@ private slots:
         QFETCH(Company, company);
         QFETCH(QString, expected);
 
-        setFormat(format, fields, penultimateInBrackets, lastInBrackets);
+        KvzTest::setCompanyFormat(format, fields, penultimateInBrackets, lastInBrackets);
         QSqlTableModel* model = companyModel(company);
         QCOMPARE(format == 1 ? CKzShared::getCompanyFormat1(model, 0, separator)
                              : CKzShared::getCompanyFormat2(model, 0, separator),
@@ -211,10 +194,10 @@ private slots:
 
     void valueFormShowsOnlyItsThreeFields()
     {
-        setFormat(2, {2, 7, 4, 1}, false, true); // first name and city are not asked for
+        KvzTest::setCompanyFormat(2, {2, 7, 4, 1}, false, true); // first name and city are not asked for
         QCOMPARE(CKzShared::getCompanyFormat2("Muster GmbH", "Beispiel", "Elektro", " "),
                  "Muster GmbH (Elektro)");
-        setFormat(1, {3, 4, 1}, false, true);
+        KvzTest::setCompanyFormat(1, {3, 4, 1}, false, true);
         QCOMPARE(CKzShared::getCompanyFormat1("", "Beispiel", "Elektro", " "), "Beispiel (Elektro)");
     }
 
@@ -284,7 +267,7 @@ private slots:
         QFETCH(Company, company);
         QFETCH(QString, expected);
 
-        setFormat(format, fields, penultimateInBrackets, lastInBrackets);
+        KvzTest::setCompanyFormat(format, fields, penultimateInBrackets, lastInBrackets);
         QCOMPARE(format == 1 ? CKzShared::getCompany4ReportFormat1(company, multiLine)
                              : CKzShared::getCompany4ReportFormat2(company, multiLine),
                  expected);
@@ -312,12 +295,12 @@ private slots:
 
     void outputFieldNames()
     {
-        setFormat(2, {0, 12, 4, 11}, false, true);
+        KvzTest::setCompanyFormat(2, {0, 12, 4, 11}, false, true);
         QCOMPARE(CKzShared::getCompanyFormat2OutputFieldName1(), QString());
         QCOMPARE(CKzShared::getCompanyFormat2OutputFieldName2(), QString());
         QCOMPARE(CKzShared::getCompanyFormat2OutputFieldName3(), "company");
         QCOMPARE(CKzShared::getCompanyFormat2OutputFieldName4(), "email");
-        setFormat(1, {2, -3, 1}, false, true);
+        KvzTest::setCompanyFormat(1, {2, -3, 1}, false, true);
         QCOMPARE(CKzShared::getCompanyFormat1OutputFieldName1(), "firstname");
         QCOMPARE(CKzShared::getCompanyFormat1OutputFieldName2(), QString());
         QCOMPARE(CKzShared::getCompanyFormat1OutputFieldName3(), "type");
@@ -325,8 +308,8 @@ private slots:
 
     void restoreWithoutStoredSettingsGivesTheDefaults()
     {
-        setFormat(1, {7, 7, 7}, true, false);
-        setFormat(2, {7, 7, 7, 7}, true, false);
+        KvzTest::setCompanyFormat(1, {7, 7, 7}, true, false);
+        KvzTest::setCompanyFormat(2, {7, 7, 7, 7}, true, false);
         CKzShared::restoreCompanyOutputFormatSettings();
         QCOMPARE(format1State(), Format1Defaults);
         QCOMPARE(format2State(), Format2Defaults);
@@ -362,8 +345,8 @@ private slots:
 
     void saveAndRestoreRoundTrip()
     {
-        setFormat(1, {2, 3, 11}, true, true);
-        setFormat(2, {1, 0, 7, 12}, true, false);
+        KvzTest::setCompanyFormat(1, {2, 3, 11}, true, true);
+        KvzTest::setCompanyFormat(2, {1, 0, 7, 12}, true, false);
         CKzShared::saveCompanyOutputFormatSettings();
 
         QSettings settings;
@@ -372,8 +355,8 @@ private slots:
         QCOMPARE(settings.value("CompanyOutputFormats/format2Field4").toString(),
                  "empty"); // outside the table
 
-        setFormat(1, Format1Defaults, false, false);
-        setFormat(2, Format2Defaults, false, false);
+        KvzTest::setCompanyFormat(1, Format1Defaults, false, false);
+        KvzTest::setCompanyFormat(2, Format2Defaults, false, false);
         CKzShared::restoreCompanyOutputFormatSettings();
         QCOMPARE(format1State(), (Positions{2, 3, 11}));
         QCOMPARE(format2State(), (Positions{1, 0, 7, 0}));
@@ -385,12 +368,12 @@ private slots:
 
     void eachFormatLoadsAndStoresOnItsOwn()
     {
-        setFormat(1, {2, 3, 11}, true, true);
-        setFormat(2, {1, 0, 7, 5}, true, false);
+        KvzTest::setCompanyFormat(1, {2, 3, 11}, true, true);
+        KvzTest::setCompanyFormat(2, {1, 0, 7, 5}, true, false);
         CKzShared::saveCompanyOutputFormat1Settings();
         QVERIFY(!QSettings().contains("CompanyOutputFormats/format2Field1"));
 
-        setFormat(1, {0, 0, 0}, false, false);
+        KvzTest::setCompanyFormat(1, {0, 0, 0}, false, false);
         CKzShared::restoreCompanyOutputFormat2Settings(); // drops only the changes of format 2
         QCOMPARE(format1State(), (Positions{0, 0, 0}));
         QCOMPARE(format2State(), Format2Defaults);

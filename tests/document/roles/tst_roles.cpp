@@ -70,17 +70,8 @@ class TestRoles : public QObject
 
     static void useDefaultCompanyFormats()
     {
-        CKzShared::setCompanyOutputFormat1FieldIdx1(CKzShared::CompanyOutputFormat1FieldIdx1DefaultValue);
-        CKzShared::setCompanyOutputFormat1FieldIdx2(CKzShared::CompanyOutputFormat1FieldIdx2DefaultValue);
-        CKzShared::setCompanyOutputFormat1FieldIdx3(CKzShared::CompanyOutputFormat1FieldIdx3DefaultValue);
-        CKzShared::setCompanyOutputFormat1Field2InBrackets(false);
-        CKzShared::setCompanyOutputFormat1Field3InBrackets(true);
-        CKzShared::setCompanyOutputFormat2FieldIdx1(CKzShared::CompanyOutputFormat2FieldIdx1DefaultValue);
-        CKzShared::setCompanyOutputFormat2FieldIdx2(CKzShared::CompanyOutputFormat2FieldIdx2DefaultValue);
-        CKzShared::setCompanyOutputFormat2FieldIdx3(CKzShared::CompanyOutputFormat2FieldIdx3DefaultValue);
-        CKzShared::setCompanyOutputFormat2FieldIdx4(CKzShared::CompanyOutputFormat2FieldIdx4DefaultValue);
-        CKzShared::setCompanyOutputFormat2Field3InBrackets(false);
-        CKzShared::setCompanyOutputFormat2Field4InBrackets(true);
+        CKzShared::setCompanyOutputFormat1Defaults();
+        CKzShared::setCompanyOutputFormat2Defaults();
     }
 
 private slots:

@@ -15,6 +15,7 @@
 #include "kzeventscontroller.h"
 #include "qspinboxletter.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
@@ -389,6 +390,24 @@ private slots:
         editor->actionAlterNumber();
         QVERIFY(KVZDialogs::shown().isEmpty());
         QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
+    // Both commands show the report anew through "no report"; the deficiency table still
+    // has room name and room-book number between description and company.
+    void deficiencyColumnsKeepTheirOrderAfterRenumberAndInsert()
+    {
+        const QHeaderView* header = editor->ui.entrydataDfcy->horizontalHeader();
+        showReport(ids.at(1));
+        answerNumber(12, 0);
+        editor->actionAlterNumber();
+        QCOMPARE(shownNumber(), QStringLiteral("012"));
+        QCOMPARE(header->visualIndex(6), 4);
+        QCOMPARE(header->visualIndex(7), 5);
+        answerNumber(30, 0);
+        editor->actionInsert();
+        QCOMPARE(shownNumber(), QStringLiteral("030"));
+        QCOMPARE(header->visualIndex(6), 4);
+        QCOMPARE(header->visualIndex(7), 5);
     }
 
     void insertRefusesATakenNumber()

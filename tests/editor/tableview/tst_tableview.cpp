@@ -141,7 +141,8 @@ private slots:
             eleven << QString::number(40 + i);
         QTest::newRow("eleven values") << QVariant(eleven) << true;
         QTest::newRow("ten values") << QVariant(eleven.mid(1)) << false;
-        QTest::newRow("twelve values") << QVariant(eleven + QStringList{"9"}) << false;
+        QTest::newRow("twelve values") << QVariant(eleven + QStringList{"0"}) << true;
+        QTest::newRow("twelve values, the last a word") << QVariant(eleven + QStringList{"x"}) << false;
         QStringList word = eleven;
         word[3] = "breit";
         QTest::newRow("not a number") << QVariant(word) << false;

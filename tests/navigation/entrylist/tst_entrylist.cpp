@@ -1,7 +1,9 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzdiaryfixture.h"
 #include "kvzentrylistwidget.h"
+#include "kvzitemdelegate.h"
 #include "kvzpiemenu.h"
+#include "kvztableview.h"
 #include "kvztestsupport.h"
 #include "kzevent.h"
 #include "kzeventscontroller.h"
@@ -65,7 +67,7 @@ class TstEntryList : public QObject
     }
 
     int idAt(int row) { return all->data(row, QStringLiteral("id"), Qt::EditRole).toInt(); }
-    KVZEntryListView* table() { return list->ui.tableViewEntriesAll; }
+    KVZTableView* table() { return list->ui.tableViewEntriesAll; }
     QPoint cellCentre(int row)
     {
         return table()->visualRect(all->index(row, all->fieldIndex(QStringLiteral("number")))).center();
@@ -98,9 +100,13 @@ private slots:
         QVERIFY(table()->isColumnHidden(all->fieldIndex(QStringLiteral("locked"))));
         QVERIFY(!table()->isColumnHidden(all->fieldIndex(QStringLiteral("number"))));
         QVERIFY(!table()->isColumnHidden(all->fieldIndex(QStringLiteral("inspection_date"))));
-        // Number and date share the width; the date, last, stretches.
+        // Number and date share the width, also once the table has been painted; the date,
+        // last, stretches.
+        table()->repaint();
         const int number = table()->columnWidth(all->fieldIndex(QStringLiteral("number")));
-        QVERIFY(std::abs(number - (table()->viewport()->width() - 5) / 2) <= 1);
+        const int date = table()->columnWidth(all->fieldIndex(QStringLiteral("inspection_date")));
+        QVERIFY2(std::abs(number - date) <= 6, qPrintable(QStringLiteral("%1 %2").arg(number).arg(date)));
+        QVERIFY(number > table()->viewport()->width() / 3);
     }
 
     void firstClickThenArrowKeysNavigate()
@@ -186,17 +192,50 @@ private slots:
         QCOMPARE(list->getPieRow(), 2);
     }
 
-    void rightPressOpensTheMenuForTheCurrentRow()
+    // The press makes the row under the pointer current as a click does: the editor
+    // goes there, and the menu's command acts on that report.
+    void rightPressOpensTheMenuForTheRowUnderThePointer()
     {
         bindThreeReports();
-        QTest::mousePress(table()->viewport(), Qt::RightButton, {}, cellCentre(0));
-        QVERIFY(!list->getPieMenu()->isVisible()); // no current row yet
         table()->setCurrentIndex(all->index(2, 4));
+        QCoreApplication::sendPostedEvents();
+        BusRecorder bus;
         QTest::mousePress(table()->viewport(), Qt::RightButton, {}, cellCentre(0));
         QVERIFY(list->getPieMenu()->isVisible());
-        QCOMPARE(list->getPieRow(), 2);
-        QCOMPARE(table()->currentIndex().row(), 2);
+        QCOMPARE(list->getPieRow(), 0);
+        QCOMPARE(table()->currentIndex().row(), 0);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(bus.seen.contains("1001:0"));
         list->getPieMenu()->hide();
+
+        // Rows that move before the choice: the command still names that report.
+        QSignalSpy deleted(list.get(), &KVZEntryListWidget::doEntryAllDelete);
+        const int number = all->fieldIndex(QStringLiteral("number"));
+        table()->horizontalHeader()->setSortIndicator(number, Qt::AscendingOrder);
+        list->slotEntryDelete();
+        QCOMPARE(deleted.size(), 1);
+        QCOMPARE(deleted.first().at(0).toInt(), all->rowById(3));
+        QCOMPARE(all->rowById(3), 2);
+    }
+
+    void finishedReportsAreShadedAndDatesHaveTheDayFirst()
+    {
+        bindThreeReports();
+        QVERIFY(all->setData(1, QStringLiteral("locked"), 1));
+        QVERIFY(all->submitAll());
+        auto* delegate = qobject_cast<KVZItemDelegate*>(table()->itemDelegate());
+        QVERIFY(delegate);
+        QCOMPARE(delegate->editorType(all->fieldIndex(QStringLiteral("inspection_date"))),
+                 KVZItemDelegate::EditorDate);
+        table()->clearSelection();
+        const QImage image = table()->viewport()->grab().toImage();
+        const int number = all->fieldIndex(QStringLiteral("number"));
+        const auto background = [&](int row) {
+            const QRect cell = table()->visualRect(all->index(row, number));
+            return image.pixelColor(cell.left() + 1, cell.bottom() - 1);
+        };
+        QVERIFY(background(1) != background(0));
+        QCOMPARE(background(0), background(2));
     }
 
     void authorColumnStandsBetweenNumberAndDate()
@@ -222,9 +261,11 @@ private slots:
                 [&] { calls << QStringLiteral("submit %1").arg(idAt(0)); });
         table()->setCurrentIndex(all->index(0, 4));
         const int number = all->fieldIndex(QStringLiteral("number"));
-        table()->horizontalHeader()->setSortIndicator(number, Qt::AscendingOrder);
-        table()->sortByColumn(number);
-        QCOMPARE(calls, QStringList{"submit 3"}); // before the rows moved
+        QHeaderView* header = table()->horizontalHeader();
+        const QPoint section(header->sectionViewportPosition(number) + header->sectionSize(number) / 2,
+                             header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, section); // descending to ascending
+        QCOMPARE(calls, QStringList{"submit 3"});                           // before the rows moved
         QCOMPARE(idAt(0), 1);
         QCOMPARE(table()->currentIndex().row(), all->rowById(3)); // still on the same report
     }

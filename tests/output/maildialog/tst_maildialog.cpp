@@ -17,8 +17,10 @@
 #include <QToolButton>
 
 #include <QAbstractItemModelTester>
+#include <QFile>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 // The mail dialog on a new diary: address lists, recipients, templates, the send
@@ -302,6 +304,51 @@ private slots:
         QCOMPARE(KVZMessageBox::lastShown().text, note);
         QCOMPARE(call.kind, KVZDesktop::Call::OpenUrl);
         QVERIFY(!call.url.toString(QUrl::FullyEncoded).contains(QLatin1String("Dokumente")));
+    }
+
+    // The mail program's exit status decides: one that finds no mail program to take
+    // the mail (xdg-email exits 3) shows the failure box instead of passing in silence.
+    void mailProgramStatusIsReported_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("taken") << 0;
+        QTest::newRow("no mail program") << 3;
+    }
+
+    void mailProgramStatusIsReported()
+    {
+        QFETCH(int, status);
+        QTemporaryDir bin;
+        const QString received = bin.filePath(QStringLiteral("arguments"));
+        QFile script(bin.filePath(QStringLiteral("xdg-email")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\nexit %2\n")
+                         .arg(received)
+                         .arg(status)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit() + ':' + path);
+        KVZMailHandOver::mailProgramProbe() = [] {
+            return QStandardPaths::findExecutable(QLatin1String(KVZMailHandOver::MailProgram));
+        };
+        KVZDesktop::setRecording(false);
+
+        addList({{true, false, "huber@bau.de"}});
+        KVZFileDialogHelper::setNextFileName(dir.filePath(QStringLiteral("Versand.pdf")));
+        dialog->on_pushButtonSend_clicked();
+        KVZDesktop::setRecording(true);
+        qputenv("PATH", path);
+
+        QFile arguments(received);
+        QVERIFY(arguments.open(QIODevice::ReadOnly)); // the stub really ran
+        QVERIFY(arguments.readAll().startsWith("--utf8\n--attach\n"));
+        const KVZMessageBox::Shown last = KVZMessageBox::lastShown();
+        const bool failed = last.text.startsWith(QLatin1String("Der Versand ist fehlgeschlagen!"));
+        QCOMPARE(failed, status != 0);
+        if (failed)
+            QCOMPARE(last.icon, QMessageBox::Critical);
     }
 
     void cancelledSaveDialogSendsNothing()

@@ -1,12 +1,12 @@
 #include "kvzdeficiencyassigndialog.h"
 #include "kvzdialogs.h"
-#include "kvzdiaryfixture.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfilefixtures.h"
 #include "kvzimagemanagerwidget.h"
 #include "kvzjpegfiles.h"
 #include "kvzmessagebox.h"
 #include "kvzphotoimport.h"
+#include "kvzphotoreport.h"
 #include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
 #include "kvzviewselection.h"
@@ -49,22 +49,19 @@ class TstAddPhotos : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<KvzTest::DiaryFixture> diary;
-    std::unique_ptr<QTemporaryDir> files;
+    std::unique_ptr<KvzTest::PhotoReport> f;
     int report = 0;
 
-    KVZDocument* doc() { return diary->doc(); }
+    KVZDocument* doc() { return f->doc(); }
 
     std::unique_ptr<KVZImageManagerWidget> window(int category)
     {
-        auto w = std::make_unique<KVZImageManagerWidget>(category, nullptr);
-        w->slotDocumentOpened(doc());
-        w->setModel(category, report);
+        auto w = f->window(category);
         w->show();
         return w;
     }
 
-    QString path(const QString& name) const { return files->filePath(name); }
+    QString path(const QString& name) const { return f->file(name); }
 
     QStringList column(KVZSqlTableModel* model, const char* name)
     {
@@ -112,30 +109,21 @@ class TstAddPhotos : public QObject
 private slots:
     void init()
     {
-        QSettings().clear();
-        KVZMessageBox::clearShown();
-        KVZDialogs::clearShown();
-        KVZFileDialogHelper::setTestMode(true);
-        diary = std::make_unique<KvzTest::DiaryFixture>();
-        QVERIFY(diary->created());
-        report = diary->addReport();
-        files = std::make_unique<QTemporaryDir>();
+        f = std::make_unique<KvzTest::PhotoReport>();
+        QVERIFY(f->created());
+        report = f->report;
     }
 
-    void cleanup()
-    {
-        diary.reset();
-        files.reset();
-    }
+    void cleanup() { f.reset(); }
 
     void folderListing()
     {
         for (const char* name : {"b.jpg", "A.JPG", "a.png", "notes.txt", ".hidden.jpg"})
             KvzTest::writeJpeg(path(name), plain(4, 4));
-        QDir(files->path()).mkpath("sub.jpg");
-        QDir(files->path()).mkpath("sub");
+        QDir(f->folder.path()).mkpath("sub.jpg");
+        QDir(f->folder.path()).mkpath("sub");
         KvzTest::writeJpeg(path("sub/x.gif"), plain(4, 4));
-        QCOMPARE(KVZPhotoImport::pictureFiles(files->path()), (QStringList{"A.JPG", "a.png", "b.jpg"}));
+        QCOMPARE(KVZPhotoImport::pictureFiles(f->folder.path()), (QStringList{"A.JPG", "a.png", "b.jpg"}));
     }
 
     void portraitRule_data()
@@ -162,10 +150,10 @@ private slots:
         const QStringList names{"Landscape_8.jpg", "Landscape_1.jpg", "Landscape_6.jpg", "Landscape_3.jpg"};
         for (const QString& name : names)
             copyWithTime(cameraFile(name), path(name));
-        QDir(files->path()).mkpath("x.jpg");
+        QDir(f->folder.path()).mkpath("x.jpg");
         auto w = window(1);
         KVZDocument::setModified(false);
-        KVZFileDialogHelper::setNextFileName(files->path());
+        KVZFileDialogHelper::setNextFileName(f->folder.path());
         w->on_toolButtonAddFolder_clicked();
         QCOMPARE(KVZFileDialogHelper::requests().last().caption, QStringLiteral("Fotos-Ordner wählen"));
         KVZSqlTableModel* model = doc()->modelEntryPhoto1(report);
@@ -182,7 +170,7 @@ private slots:
         QVERIFY(doc_modified);
         QCOMPARE(w->ui.tableViewImages->currentIndex().row(), 0);
         QVERIFY(!w->getCurrentPixmap().isNull());
-        QCOMPARE(QSettings().value("fileDialogPaths/imageAddDirectoryPath").toString(), files->path());
+        QCOMPARE(QSettings().value("fileDialogPaths/imageAddDirectoryPath").toString(), f->folder.path());
     }
 
     void dateTakenWinsOverTheFileTime()
@@ -232,7 +220,7 @@ private slots:
     void unreadableFilesAddNoRow()
     {
         KvzTest::writeBytes(path("damaged.jpg"), QByteArray("\xFF\xD8 not a picture", 16));
-        QDir(files->path()).mkpath("x.jpg");
+        QDir(f->folder.path()).mkpath("x.jpg");
         const QString good = KvzTest::writeJpeg(path("good.jpg"), plain(40, 30));
         auto w = window(1);
         doc()->appendEntryPhoto1(report, QDate(2024, 1, 1), QStringLiteral("alt"),
@@ -250,9 +238,8 @@ private slots:
         QCOMPARE(w->getShownImageId(),
                  doc()->modelEntryPhoto1(report)->data(1, "photo_image_id", Qt::EditRole).toInt());
         QCOMPARE(
-            diary
-                ->scalar(
-                    "SELECT COUNT(*) FROM entry_photo WHERE photo_image_id NOT IN (SELECT id FROM image)")
+            f->diary
+                .scalar("SELECT COUNT(*) FROM entry_photo WHERE photo_image_id NOT IN (SELECT id FROM image)")
                 .toInt(),
             0);
     }
@@ -319,7 +306,7 @@ private slots:
         QVERIFY(doc_modified);
         const QString id = QString::number(deficiency.first());
         QCOMPARE(column(doc()->modelEntryPhoto2(report), "relation_id"), (QStringList{id, "-1", id, id}));
-        QCOMPARE(diary->scalar(QStringLiteral("SELECT image_cnt FROM entry_progress WHERE id = %1").arg(id))
+        QCOMPARE(f->diary.scalar(QStringLiteral("SELECT image_cnt FROM entry_progress WHERE id = %1").arg(id))
                      .toInt(),
                  3);
     }

@@ -1,9 +1,9 @@
 #include "kvzalbumoffer.h"
 #include "kvzallentrytablemodel.h"
-#include "kvzdiaryfixture.h"
 #include "kvzimagemanagerwidget.h"
 #include "kvzmessagebox.h"
 #include "kvzphotocount.h"
+#include "kvzphotoreport.h"
 #include "kvzphototablelayout.h"
 #include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
@@ -47,10 +47,10 @@ class TstPhotoManager : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<KvzTest::DiaryFixture> diary;
+    std::unique_ptr<KvzTest::PhotoReport> f;
     int report = 0;
 
-    KVZDocument* doc() { return diary->doc(); }
+    KVZDocument* doc() { return f->doc(); }
 
     // `count` photos of the category, each with its own picture unless one is given.
     QList<int> addPhotos(int category, int count, int imageId = 0)
@@ -67,13 +67,7 @@ class TstPhotoManager : public QObject
         return images;
     }
 
-    std::unique_ptr<KVZImageManagerWidget> window(int category)
-    {
-        auto w = std::make_unique<KVZImageManagerWidget>(category, nullptr);
-        w->slotDocumentOpened(doc());
-        w->setModel(category, report);
-        return w;
-    }
+    std::unique_ptr<KVZImageManagerWidget> window(int category) { return f->window(category); }
 
     QList<int> column(KVZSqlTableModel* model, const char* name)
     {
@@ -84,19 +78,17 @@ class TstPhotoManager : public QObject
         return values;
     }
 
-    int scalar(const QString& sql) { return diary->scalar(sql).toInt(); }
+    int scalar(const QString& sql) { return f->diary.scalar(sql).toInt(); }
 
 private slots:
     void init()
     {
-        QSettings().clear();
-        KVZMessageBox::clearShown();
-        diary = std::make_unique<KvzTest::DiaryFixture>();
-        QVERIFY(diary->created());
-        report = diary->addReport();
+        f = std::make_unique<KvzTest::PhotoReport>();
+        QVERIFY(f->created());
+        report = f->report;
     }
 
-    void cleanup() { diary.reset(); }
+    void cleanup() { f.reset(); }
 
     void columnLayout_data()
     {
@@ -169,10 +161,9 @@ private slots:
             QVERIFY2(!w->ui.tableViewImages->isColumnHidden(model->fieldIndex(shown)), shown);
         for (const char* hidden : {"id", "pos", "relation_id", "photo_image_id"})
             QVERIFY2(w->ui.tableViewImages->isColumnHidden(model->fieldIndex(hidden)), hidden);
-        // The export and the sketch size wait; the rest is usable.
-        QVERIFY(!w->ui.toolButtonExportImages->isEnabled());
-        QVERIFY(!w->ui.pushButtonSketchSize->isEnabled());
-        QVERIFY(w->ui.toolButtonAddImages->isEnabled());
+        for (QWidget* usable : std::initializer_list<QWidget*>{
+                 w->ui.toolButtonAddImages, w->ui.toolButtonExportImages, w->ui.pushButtonSketchSize})
+            QVERIFY2(usable->isEnabled(), qPrintable(usable->objectName()));
 
         w->slot_entryWidget_currentRowChanged(-1);
         QVERIFY(!w->isEnabled());
@@ -447,7 +438,7 @@ private slots:
     {
         QList<int> reports{report};
         for (int i = 0; i < 3; ++i)
-            reports << diary->addReport();
+            reports << f->diary.addReport();
         for (int i = 0; i < reports.size(); ++i) {
             report = reports.at(i);
             addPhotos(1 + i % 5, i + 1);

@@ -5,6 +5,7 @@
 #include "kvzmessagebox.h"
 #include "kvzpdftools.h"
 #include "kvzsectionrows.h"
+#include "kvzsectionrun.h"
 #include "kvztestsupport.h"
 
 #include <QPainter>
@@ -28,60 +29,6 @@ Column lines(const QString& prefix, int count)
         column << QList<CText>{CText(prefix + QString::number(i))};
     return column;
 }
-
-// One report laid out on a PDF through the printout's own page set-up, the
-// section given run in the counting and then the drawing pass.
-class PdfRun
-{
-public:
-    PdfRun(int entryId, const QString& file) : printout(nullptr, {entryId}), file(file)
-    {
-        printout.currentEntryId = entryId;
-        ok = printout.init(CKzPrintout::Pdf, QString(), file, false, 3) && painter.begin(printout.printer) &&
-             printout.before_print(painter);
-        painter.setFont(printout.contentsFont);
-        const CKzPrintoutReport::RunMetrics m = CKzPrintoutReport::runMetrics(
-            printout.text_area_sl(painter, CKzPrintout::TestText).size(), printout.printWidth);
-        printout.gapWidth = m.gapWidth;
-        printout.halfGapWidth = m.halfGapWidth;
-        printout.lineHeight = m.lineHeight;
-        printout.halfLineHeight = m.halfLineHeight;
-        printout.headingWidth = m.headingWidth;
-    }
-
-    // Per pass: the section's answer, the y it left and the pages it took.
-    struct Pass
-    {
-        int answer = 0;
-        int y = 0;
-        int pages = 0;
-    };
-    QList<Pass> run(const std::function<int(CKzPrintoutReport&, QPainter&)>& section, int startOffset = 0)
-    {
-        QList<Pass> passes;
-        for (const bool drawing : {false, true}) {
-            printout.drawingPass = drawing;
-            printout.first_page(painter);
-            printout.curY += startOffset;
-            Pass pass;
-            pass.answer = section(printout, painter);
-            pass.y = printout.curY;
-            pass.pages = printout.page;
-            if (drawing)
-                printout.after_print_page(painter);
-            else
-                printout.pages = printout.page;
-            passes << pass;
-        }
-        painter.end();
-        return passes;
-    }
-
-    CKzPrintoutReport printout;
-    QPainter painter;
-    QString file;
-    bool ok = false;
-};
 } // namespace
 
 Q_DECLARE_METATYPE(Widths3)
@@ -403,14 +350,14 @@ void TestReportColumns::threeColumnTable()
     if (wideWord)
         middle << QList<CText>{CText(QString(400, QLatin1Char('W')))};
     const Column right = filled.contains('3') ? lines(QStringLiteral("Rechts"), 2) : Column();
-    PdfRun run(entry, dir.filePath(QStringLiteral("drei.pdf")));
+    KvzTest::SectionRun run(entry, dir.filePath(QStringLiteral("drei.pdf")));
     QVERIFY(run.ok);
     int start = 0;
-    const QList<PdfRun::Pass> passes = run.run([&](CKzPrintoutReport& p, QPainter& painter) {
+    const QList<KvzTest::SectionRun::Pass> passes = run.run([&](CKzPrintoutReport& p, QPainter& painter) {
         start = p.curY;
         return p.draw_table(painter, {CText(QStringLiteral("Kopf"))}, left, middle, right, 0.2, 0.6, 0.2);
     });
-    for (const PdfRun::Pass& pass : passes) {
+    for (const KvzTest::SectionRun::Pass& pass : passes) {
         QCOMPARE(pass.answer, answer);
         QCOMPARE(pass.y == start, answer < 0);
     }
@@ -441,11 +388,11 @@ void TestReportColumns::fourColumnTable()
     QFETCH(bool, heading);
     const Column a = lines(QStringLiteral("Eins"), rows), b = lines(QStringLiteral("Zwei"), rows),
                  c = lines(QStringLiteral("Drei"), rows), d = lines(QStringLiteral("Vier"), rows);
-    PdfRun run(entry, dir.filePath(QStringLiteral("vier.pdf")));
+    KvzTest::SectionRun run(entry, dir.filePath(QStringLiteral("vier.pdf")));
     QVERIFY(run.ok);
     run.printout.displayEmptyCategories = showEmpty;
     int start = 0;
-    const QList<PdfRun::Pass> passes = run.run([&](CKzPrintoutReport& p, QPainter& painter) {
+    const QList<KvzTest::SectionRun::Pass> passes = run.run([&](CKzPrintoutReport& p, QPainter& painter) {
         start = p.curY;
         return int(p.draw_table(painter, {CText(QStringLiteral("Kopf"))}, a, b, c, d,
                                 CKzPrintoutReport::Alignment(3)));
@@ -453,7 +400,7 @@ void TestReportColumns::fourColumnTable()
     QCOMPARE(passes.first().y, passes.last().y);
     QCOMPARE(passes.first().pages, passes.last().pages);
     QCOMPARE(KvzTest::pdfPages(run.file), passes.last().pages);
-    for (const PdfRun::Pass& pass : passes) {
+    for (const KvzTest::SectionRun::Pass& pass : passes) {
         QCOMPARE(bool(pass.answer), answer);
         QCOMPARE(pass.y == start, rows == 0);
     }
@@ -483,7 +430,7 @@ void TestReportColumns::emptySections()
     QFETCH(QString, section);
     QFETCH(bool, showEmpty);
     QFETCH(bool, blankCells);
-    PdfRun run(entry, dir.filePath(QStringLiteral("leer.pdf")));
+    KvzTest::SectionRun run(entry, dir.filePath(QStringLiteral("leer.pdf")));
     QVERIFY(run.ok);
     run.printout.displayEmptyCategories = showEmpty;
     const Column none;
@@ -492,14 +439,14 @@ void TestReportColumns::emptySections()
     const QList<CText> heading{CText(QStringLiteral("Kopf"))};
     int start = 0;
     int headingHeight = 0;
-    const QList<PdfRun::Pass> passes = run.run([&](CKzPrintoutReport& p, QPainter& painter) {
+    const QList<KvzTest::SectionRun::Pass> passes = run.run([&](CKzPrintoutReport& p, QPainter& painter) {
         start = p.curY;
         headingHeight = p.cell_rect(painter, p.headingFont, p.headingWidth, heading).height();
         if (section == QLatin1String("workforce"))
             return int(p.draw_table4Workforce(painter, heading, cells, cells, cells, cells, cells, cells));
         return int(p.draw_table4Equipment(painter, heading, cells, cells, cells));
     });
-    for (const PdfRun::Pass& pass : passes) {
+    for (const KvzTest::SectionRun::Pass& pass : passes) {
         QCOMPARE(pass.answer, int(showEmpty));
         QCOMPARE(pass.pages, 1);
         QCOMPARE(pass.y, showEmpty ? start + headingHeight + run.printout.lineHeight - 1 : start);
@@ -524,9 +471,9 @@ void TestReportColumns::workforceRowTallerThanAPage()
         hours[0] << CText(QStringLiteral("Std%1").arg(i));
     }
     const Column second{{CText(QStringLiteral("Zweite Zeile"))}};
-    PdfRun run(entry, dir.filePath(QStringLiteral("lang.pdf")));
+    KvzTest::SectionRun run(entry, dir.filePath(QStringLiteral("lang.pdf")));
     QVERIFY(run.ok);
-    const QList<PdfRun::Pass> passes = run.run(
+    const QList<KvzTest::SectionRun::Pass> passes = run.run(
         [&](CKzPrintoutReport& p, QPainter& painter) {
             return int(p.draw_table4Workforce(painter, {CText(QStringLiteral("Bau-Besetzung:"))},
                                               companies + second, counts, types, times, breaks, hours));
@@ -558,9 +505,9 @@ void TestReportColumns::equipmentRowsMoveWhole()
         times << QList<CText>{CText(QStringLiteral("Einfahrt 07:00")),
                               CText(QStringLiteral("Ausfahrt 16:30"))};
     const Column notes = lines(QStringLiteral("Notiz"), 60);
-    PdfRun run(entry, dir.filePath(QStringLiteral("geraete.pdf")));
+    KvzTest::SectionRun run(entry, dir.filePath(QStringLiteral("geraete.pdf")));
     QVERIFY(run.ok);
-    const QList<PdfRun::Pass> passes = run.run([&](CKzPrintoutReport& p, QPainter& painter) {
+    const QList<KvzTest::SectionRun::Pass> passes = run.run([&](CKzPrintoutReport& p, QPainter& painter) {
         return int(p.draw_table4Equipment(painter, {CText(QStringLiteral("Geräte und Maschinen:"))},
                                           equipment, times, notes));
     });

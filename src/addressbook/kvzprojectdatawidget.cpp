@@ -1,0 +1,527 @@
+#include "kvzprojectdatawidget.h"
+
+#include "allcompanymodel.h"
+#include "ckzsettings.h"
+#include "ckzshared.h"
+#include "kvzdialogs.h"
+#include "kvzdocument.h"
+#include "kvzmessagebox.h"
+#include "kvzsettingsfile.h"
+#include "kvzsqltablemodel.h"
+#include "kvztableview.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+
+const QString KVZProjectDataWidget::GeometryKey = QStringLiteral("Geometries/ProjectData/Geometry");
+const QString KVZProjectDataWidget::OpenFilterCompany1 = QStringLiteral("category = '1'");
+const QString KVZProjectDataWidget::OpenFilterCompany2 = QStringLiteral("category = '2'");
+const QString KVZProjectDataWidget::OutsideFilterCompany1 =
+    QStringLiteral("category = '1' OR category = '-1'");
+const QString KVZProjectDataWidget::OutsideFilterCompany2 =
+    QStringLiteral("category = '2' OR category = '-2'");
+
+namespace {
+const int ProjectRecordId = 1;
+const QString ClassName = QStringLiteral("KVZProjectDataWidget");
+
+// A text column of the project record and its control (a line or a text edit).
+struct TextBinding
+{
+    const char* column;
+    QLineEdit* line;
+    QTextEdit* edit;
+
+    QString text() const { return line ? line->text() : edit->toPlainText(); }
+    void setText(const QString& text) const
+    {
+        if (line)
+            line->setText(text);
+        else // never as rich text: a "<" in a description is text
+            edit->setPlainText(text);
+    }
+};
+
+struct CheckBinding
+{
+    const char* column;
+    QCheckBox* box;
+};
+
+struct ChoiceBinding
+{
+    const char* column;
+    QComboBox* combo;
+};
+
+// The further text columns in the order the submit compares them; the name comes first.
+QList<TextBinding> furtherTexts(Ui_KVZProjectDataWidgetClass& ui)
+{
+    return {{"headline_left", ui.lineEditHeadlineLeft, nullptr},
+            {"headline_center", ui.lineEditHeadlineCenter, nullptr},
+            {"headline_right", ui.lineEditHeadlineRight, nullptr},
+            {"footer_left", ui.lineEditFooterLeft, nullptr},
+            {"footer_center", ui.lineEditFooterCenter, nullptr},
+            {"footer_right", ui.lineEditFooterRight, nullptr},
+            {"projectnumber", ui.lineEditProjectNumber, nullptr},
+            {"projectaddress", nullptr, ui.te_projectaddress},
+            {"projectdescription", nullptr, ui.te_projectdescription}};
+}
+
+QList<CheckBinding> checks(Ui_KVZProjectDataWidgetClass& ui)
+{
+    return {{"display_empty_categories", ui.checkBoxEmptyCategories},
+            {"show_projectname", ui.cb_projectname},
+            {"show_projectnumber", ui.cb_projectnumber},
+            {"show_headleft", ui.cb_headleft},
+            {"show_headcenter", ui.cb_headcenter},
+            {"show_headright", ui.cb_headright},
+            {"show_footerleft", ui.cb_footleft},
+            {"show_footercenter", ui.cb_footcenter},
+            {"show_footerright", ui.cb_footright},
+            {"show_projectaddress", ui.cb_projectaddress},
+            {"show_projectdescription", ui.cb_projectdescription},
+            {"show_address1", ui.cb_address1},
+            {"show_address2", ui.cb_address2},
+            {"show_address3", ui.cb_address3}};
+}
+
+QList<ChoiceBinding> choices(Ui_KVZProjectDataWidgetClass& ui)
+{
+    return {
+        {"address1", ui.combo_address1}, {"address2", ui.combo_address2}, {"address3", ui.combo_address3}};
+}
+
+// 0 and -1 both mean that no company is chosen.
+int choiceId(const QVariant& value)
+{
+    return qMax(0, value.toInt());
+}
+} // namespace
+
+KVZProjectDataWidget::KVZProjectDataWidget(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    ui.setupUi(this);
+    setEnabled(false);
+    setUpCompanyView(ui.tableViewCompanies1);
+    setUpCompanyView(ui.tableViewCompanies2);
+    restoreGeometry(CKzSettings().value(GeometryKey).toByteArray());
+    connect(this, &QDialog::rejected, this, &KVZProjectDataWidget::actionRevert);
+    connect(ui.pbPrint, &QPushButton::clicked, this, &KVZProjectDataWidget::sl_printProjectData);
+    connect(ui.pbImport, &QPushButton::clicked, this, &KVZProjectDataWidget::sl_importCompanyData);
+    connect(ui.tabWidget, &QTabWidget::currentChanged, this, &KVZProjectDataWidget::slot_tabChanged);
+    setUpOutputFormats();
+}
+
+KVZProjectDataWidget::~KVZProjectDataWidget() = default;
+
+void KVZProjectDataWidget::setUpCompanyView(KVZCompanyTableView* view)
+{
+    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                          QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    view->setSortingEnabled(false);
+    view->setDragEnabled(true);
+    view->setAcceptDrops(true);
+    view->setDropIndicatorShown(true);
+    view->setDragDropMode(QAbstractItemView::InternalMove);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+void KVZProjectDataWidget::bindCompanyView(KVZCompanyTableView* view, KVZSqlTableModel* model,
+                                           const QString& widthsKey)
+{
+    view->setModel(model);
+    for (const char* column : {"id", "category", "pos"})
+        view->setColumnHidden(QLatin1String(column), true);
+    view->applyCompanyWidths(widthsKey, true);
+    view->resizeColumns();
+    view->setSortingEnabled(false);
+}
+
+void KVZProjectDataWidget::slotDocumentOpened(KVZDocument* doc)
+{
+    boundDocument = doc;
+    companyModel1 = doc->modelCompany1();
+    bindCompanyView(ui.tableViewCompanies1, companyModel1, KVZTableView::Company1ColumnsKey);
+    // List 1 asks and removes here; list 2's view removes by itself.
+    ui.tableViewCompanies1->setFlagAutodelete(false);
+    companyModel2 = doc->modelCompany2();
+    bindCompanyView(ui.tableViewCompanies2, companyModel2, KVZTableView::Company2ColumnsKey);
+    ui.tableViewCompanies2->setFlagAutodelete(true);
+    delete allCompanyModel;
+    allCompanyModel = createAllCompanyModel();
+    actionRevert();
+    setEnabled(true);
+}
+
+void KVZProjectDataWidget::slotDocumentClosed(KVZDocument*)
+{
+    boundDocument = nullptr;
+    setEnabled(false);
+    ui.tableViewCompanies1->setModel(nullptr);
+    ui.tableViewCompanies2->setModel(nullptr);
+    companyModel1 = nullptr;
+    companyModel2 = nullptr;
+    ui.lineEditProjectname->clear();
+    for (const TextBinding& text : furtherTexts(ui))
+        text.setText(QString());
+    for (const CheckBinding& check : checks(ui)) {
+        if (check.box != ui.checkBoxEmptyCategories)
+            check.box->setChecked(false);
+    }
+    delete allCompanyModel; // the combo boxes let go of it
+    allCompanyModel = nullptr;
+}
+
+AllCompanyModel* KVZProjectDataWidget::createAllCompanyModel()
+{
+    auto* model = new AllCompanyModel(this, *KVZDocument::database());
+    model->setFilter(AllCompanyModel::BothListsFilter);
+    model->select();
+    model->fetchAll();
+    for (const ChoiceBinding& choice : choices(ui)) {
+        choice.combo->setModel(model);
+        choice.combo->setModelColumn(1);
+    }
+    return model;
+}
+
+void KVZProjectDataWidget::updateAllCompanyModel()
+{
+    if (!boundDocument)
+        return;
+    QList<int> chosen;
+    for (const ChoiceBinding& choice : choices(ui))
+        chosen << (allCompanyModel ? allCompanyModel->getIdForIndex(choice.combo->currentIndex()) : 0);
+    AllCompanyModel* old = allCompanyModel;
+    allCompanyModel = createAllCompanyModel();
+    delete old;
+    const QList<ChoiceBinding> combos = choices(ui);
+    for (int i = 0; i < combos.size(); ++i)
+        combos.at(i).combo->setCurrentIndex(allCompanyModel->getIndexForId(chosen.at(i)));
+}
+
+void KVZProjectDataWidget::setListFilters(bool dialogOpen)
+{
+    if (companyModel1)
+        companyModel1->setFilter(dialogOpen ? OpenFilterCompany1 : OutsideFilterCompany1);
+    if (companyModel2)
+        companyModel2->setFilter(dialogOpen ? OpenFilterCompany2 : OutsideFilterCompany2);
+}
+
+void KVZProjectDataWidget::loadRecord()
+{
+    KVZSqlTableModel* record = boundDocument ? boundDocument->modelKvz() : nullptr;
+    const auto value = [record](const char* column) {
+        return record ? record->dataById(ProjectRecordId, QLatin1String(column), Qt::EditRole) : QVariant();
+    };
+    ui.lineEditProjectname->setText(value("name").toString());
+    for (const TextBinding& text : furtherTexts(ui))
+        text.setText(value(text.column).toString());
+    for (const CheckBinding& check : checks(ui))
+        check.box->setChecked(value(check.column).toBool());
+    for (const ChoiceBinding& choice : choices(ui)) {
+        const int id = choiceId(value(choice.column));
+        choice.combo->setCurrentIndex(allCompanyModel ? allCompanyModel->getIndexForId(id) : -1);
+    }
+}
+
+quint64 KVZProjectDataWidget::checkBoxSignature() const
+{
+    quint64 signature = 0;
+    for (const QCheckBox* box : findChildren<QCheckBox*>())
+        signature = (signature << 1) + (box->isChecked() ? 1 : 0);
+    return signature;
+}
+
+void KVZProjectDataWidget::actionRevert()
+{
+    for (KVZSqlTableModel* model : {companyModel1, companyModel2}) {
+        if (model)
+            model->revertAll();
+    }
+    if (boundDocument && boundDocument->modelKvz())
+        boundDocument->modelKvz()->revertAll();
+    loadRecord();
+    checkBoxSignatureAtRevert = checkBoxSignature();
+    setListFilters(false);
+    sortOrderCompany1 = Qt::AscendingOrder;
+    sortOrderCompany2 = Qt::AscendingOrder;
+    sortColumnCompany1 = QStringLiteral("pos");
+    sortColumnCompany2 = QStringLiteral("pos");
+}
+
+bool KVZProjectDataWidget::writeRecord(bool* nameChanged)
+{
+    KVZSqlTableModel* record = boundDocument->modelKvz();
+    bool changed = false;
+    const auto stored = [record](const char* column) {
+        return record->dataById(ProjectRecordId, QLatin1String(column), Qt::EditRole);
+    };
+    const auto write = [&](const char* column, const QVariant& value, bool sameValue) {
+        changed = changed || !sameValue;
+        record->setDataById(ProjectRecordId, QLatin1String(column), value, Qt::EditRole);
+    };
+
+    const QString name = ui.lineEditProjectname->text();
+    *nameChanged = stored("name").toString() != name;
+    if (*nameChanged)
+        boundDocument->masterDataModified = true;
+    write("name", name, !*nameChanged);
+    for (const TextBinding& text : furtherTexts(ui)) {
+        const bool same = stored(text.column).toString() == text.text();
+        if (!same)
+            boundDocument->masterDataModified = true;
+        write(text.column, text.text(), same);
+    }
+    for (const CheckBinding& check : checks(ui)) {
+        const bool on = check.box->isChecked();
+        write(check.column, on, stored(check.column).toBool() == on);
+    }
+    for (const ChoiceBinding& choice : choices(ui)) {
+        const int id = allCompanyModel ? allCompanyModel->getIdForIndex(choice.combo->currentIndex()) : 0;
+        write(choice.column, id, choiceId(stored(choice.column)) == id);
+    }
+    if (!record->submitAll()) {
+        CKzShared::check_sql_error(record->lastError(), ClassName, QStringLiteral("actionSubmit"), __LINE__);
+        // The controls keep the edits; the next submit writes them all again.
+        record->revertAll();
+        return false;
+    }
+    if (changed)
+        KVZDocument::setModified(true);
+    return true;
+}
+
+bool KVZProjectDataWidget::submitList(KVZSqlTableModel* model)
+{
+    const bool pending = model->isDirty();
+    if (!model->submitAll()) {
+        CKzShared::check_sql_error(model->lastError(), ClassName, QStringLiteral("actionSubmit"), __LINE__);
+        return false;
+    }
+    if (pending) {
+        KVZDocument::setModified(true);
+        if (boundDocument->companiesModified)
+            boundDocument->masterDataModified = true;
+    }
+    return true;
+}
+
+bool KVZProjectDataWidget::actionSubmit()
+{
+    if (!boundDocument)
+        return true;
+    if (!submitList(companyModel1) || !submitList(companyModel2))
+        return false;
+    if (boundDocument->companiesModified)
+        boundDocument->masterDataModified = true;
+    bool nameChanged = false;
+    if (!writeRecord(&nameChanged))
+        return false;
+    if (checkBoxSignature() != checkBoxSignatureAtRevert)
+        KVZDocument::setModified(true);
+    setListFilters(false);
+    if (nameChanged)
+        emit si_updateEntryWidget();
+    return true;
+}
+
+void KVZProjectDataWidget::keepWrittenChanges()
+{
+    savedDocModified = savedDocModified || doc_modified;
+}
+
+int KVZProjectDataWidget::exec()
+{
+    // The dialog runner calls back here to show the dialog.
+    if (running)
+        return QDialog::exec();
+    setListFilters(true);
+    savedDocModified = doc_modified;
+    running = true;
+    const int result = KVZDialogs::exec(this);
+    running = false;
+    return result;
+}
+
+void KVZProjectDataWidget::accept()
+{
+    if (!actionSubmit())
+        return;
+    QDialog::accept();
+}
+
+void KVZProjectDataWidget::on_pushButtonOk_clicked()
+{
+    saveCompanyOutputFormat2Settings();
+    saveCompanyOutputFormat1Settings();
+    storeCompanyColumnWidths();
+    accept();
+}
+
+void KVZProjectDataWidget::on_pushButtonCancel_clicked()
+{
+    restoreCompanyOutputFormat2Settings();
+    updateFormat2Controls();
+    restoreCompanyOutputFormat1Settings();
+    updateFormat1Controls();
+    storeCompanyColumnWidths();
+    reject();
+    // After the revert, whose list changes may touch the flag.
+    KVZDocument::setModified(savedDocModified);
+}
+
+void KVZProjectDataWidget::closeEvent(QCloseEvent* event)
+{
+    // Neither submit nor revert: the lists drop their pending changes with the filter.
+    setListFilters(false);
+    storeCompanyColumnWidths();
+    event->accept();
+}
+
+void KVZProjectDataWidget::showEvent(QShowEvent* event)
+{
+    if (importedSettings) {
+        if (ui.tableViewCompanies1->applyCompanyWidths(KVZTableView::Company1ColumnsKey, false))
+            ui.tableViewCompanies1->resizeColumns();
+        if (ui.tableViewCompanies2->applyCompanyWidths(KVZTableView::Company2ColumnsKey, false))
+            ui.tableViewCompanies2->resizeColumns();
+        importedSettings = false;
+    }
+    if (ui.tabWidget->currentIndex() == ProjectDataPage)
+        updateAllCompanyModel();
+    QDialog::showEvent(event);
+    updateCurrentState();
+}
+
+void KVZProjectDataWidget::storeCompanyColumnWidths()
+{
+    CKzSettings settings;
+    settings.save(GeometryKey, saveGeometry());
+    const auto store = [&settings](KVZCompanyTableView* view, const QString& key) {
+        KVZSqlTableModel* model = view->kvzModel();
+        if (!model)
+            return;
+        QList<int> widths;
+        const QHeaderView* header = view->horizontalHeader();
+        for (int column = model->fieldIndex(QStringLiteral("type")); column < header->count(); ++column)
+            widths << header->sectionSize(column);
+        settings.save(key, CKzShared::intlist2strlist(widths));
+    };
+    store(ui.tableViewCompanies1, KVZTableView::Company1ColumnsKey);
+    store(ui.tableViewCompanies2, KVZTableView::Company2ColumnsKey);
+}
+
+void KVZProjectDataWidget::activateTab(SettingsType page)
+{
+    const QString stammdaten = QStringLiteral(":/KVZMainWindow/Resources/4 Stammdaten/");
+    if (page == ProjectDataPage) {
+        ui.tabWidget->setCurrentWidget(ui.tab_projectdata);
+        setWindowIcon(QIcon(stammdaten + QStringLiteral("01-stammdaten-projektdaten.ico")));
+        return;
+    }
+    ui.tabWidget->setCurrentWidget(page == CompanyListPage ? ui.tab_companylist
+                                                           : ui.tab_company_output_format);
+    setWindowIcon(QIcon(stammdaten + QStringLiteral("02-stammdaten-firmenliste.ico")));
+}
+
+void KVZProjectDataWidget::setPrintButtonVisible(bool visible)
+{
+    ui.pbPrint->setVisible(visible);
+}
+
+void KVZProjectDataWidget::slot_tabChanged(int index)
+{
+    ui.pbPrint->setVisible(index != ProjectDataPage && index != CompanyOutputFormatPage);
+    if (index == ProjectDataPage)
+        updateAllCompanyModel();
+}
+
+void KVZProjectDataWidget::slot_rehighlight()
+{
+    ui.te_projectdescription->slot_rehighlight();
+}
+
+void KVZProjectDataWidget::on_lineEditProjectname_editingFinished() {}
+
+void KVZProjectDataWidget::on_lineEditHeadlineLeft_editingFinished()
+{
+    if (ui.lineEditHeadlineLeft->text() == ui.lineEditProjectname->text())
+        return;
+    KVZMessageBox::information(
+        this, tr("Projektname"),
+        tr("Bitte denken Sie daran, den Projektnamen in der Kopfzeile zu platzieren (empfohlen)!"));
+}
+
+void KVZProjectDataWidget::on_tableViewCompanies1_signalButtonAddClicked()
+{
+    addCompany(1);
+}
+
+void KVZProjectDataWidget::on_tableViewCompanies2_signalButtonAddClicked()
+{
+    addCompany(2);
+}
+
+void KVZProjectDataWidget::addCompany(int list)
+{
+    if (!boundDocument)
+        return;
+    const int row = list == 1 ? boundDocument->appendCompany1(QString()) : boundDocument->appendCompany2();
+    if (row < 0)
+        CKzShared::check_sql_error((list == 1 ? companyModel1 : companyModel2)->lastError(), ClassName,
+                                   QStringLiteral("addCompany"), __LINE__);
+    (list == 1 ? ui.tableViewCompanies1 : ui.tableViewCompanies2)->scrollToBottom();
+    boundDocument->showDataProtectionMessage();
+    KVZDocument::setModified(true);
+    boundDocument->companiesModified = true;
+}
+
+void KVZProjectDataWidget::on_tableViewCompanies1_signalButtonDeleteClicked()
+{
+    if (!boundDocument)
+        return;
+    const QItemSelectionModel* selection = ui.tableViewCompanies1->selectionModel();
+    const QModelIndexList selected = selection ? selection->selectedIndexes() : QModelIndexList();
+    if (!selected.isEmpty()) {
+        if (KVZMessageBox::question(this, tr("Eintrag entfernen"),
+                                    tr("Soll der gewählte Eintrag tatsächlich entfernt werden?"),
+                                    QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            return;
+        companyModel1->removeRows(selected.first().row(), 1);
+    }
+    KVZDocument::setModified(true);
+    boundDocument->companiesModified = true;
+}
+
+void KVZProjectDataWidget::on_tableViewCompanies2_signalButtonDeleteClicked()
+{
+    if (boundDocument)
+        boundDocument->companiesModified = true;
+}
+
+void KVZProjectDataWidget::sl_printProjectData()
+{
+    if (!actionSubmit())
+        return;
+    keepWrittenChanges();
+    setListFilters(true);
+    if (ui.tabWidget->currentWidget() == ui.tab_projectdata)
+        emit si_printProjectdata();
+    else if (ui.tabWidget->currentWidget() == ui.tab_companylist)
+        emit si_printCompanyList();
+}
+
+void KVZProjectDataWidget::sl_importCompanyData()
+{
+    // The lists are written before the import adds to them.
+    if (!actionSubmit())
+        return;
+    if (importCompanies && boundDocument)
+        importCompanies(boundDocument, this);
+    keepWrittenChanges();
+    setListFilters(true);
+}

@@ -1,0 +1,41 @@
+// The project data dialog and its commands.
+#include "kvzdocument.h"
+#include "kvzentrywidget.h"
+#include "kvzmainwindow.h"
+#include "kvzprojectdatawidget.h"
+
+void KVZMainWindow::buildAddressBook()
+{
+    projectDataDialog = new KVZProjectDataWidget(this);
+    KVZProjectDataWidget* dialog = projectDataDialog;
+    connect(document, &KVZDocument::documentOpened, dialog, &KVZProjectDataWidget::slotDocumentOpened);
+    connect(document, &KVZDocument::documentClosed, dialog, &KVZProjectDataWidget::slotDocumentClosed);
+    connect(this, &KVZMainWindow::rehighlightAllSpellCheckerWidgets, dialog,
+            &KVZProjectDataWidget::slot_rehighlight);
+    connect(dialog, &KVZProjectDataWidget::si_updateEntryWidget, ui.widgetEntry, &KVZEntryWidget::updateGui);
+    connect(dialog, &KVZProjectDataWidget::si_printProjectdata, this, &KVZMainWindow::sl_ProjectdataPreview);
+    connect(dialog, &KVZProjectDataWidget::si_printCompanyList, this,
+            &KVZMainWindow::on_actionFilePrintCompanyList_triggered);
+}
+
+void KVZMainWindow::on_actionSettingsProjectData_triggered()
+{
+    projectDataDialog->activateTab(KVZProjectDataWidget::ProjectDataPage);
+    projectDataDialog->setPrintButtonVisible(false);
+    projectDataDialog->exec();
+    updateGui();
+}
+
+void KVZMainWindow::on_actionSettingsCompanyList_triggered()
+{
+    projectDataDialog->activateTab(KVZProjectDataWidget::CompanyListPage);
+    projectDataDialog->exec();
+    updateGui();
+}
+
+void KVZMainWindow::on_actionFormatCompany_triggered()
+{
+    projectDataDialog->activateTab(KVZProjectDataWidget::CompanyOutputFormatPage);
+    projectDataDialog->exec();
+    updateGui();
+}

@@ -1,0 +1,151 @@
+#include "ckzconfig.h"
+#include "ckzprintoutreport.h"
+#include "kvzeditorfixture.h"
+#include "kvzfifowatchdog.h"
+#include "kvzmessagebox.h"
+#include "kvzpdftools.h"
+#include "kvzreadwatch.h"
+#include "kvzrichtextdocument.h"
+#include "kvzrichtextedit.h"
+#include "kvzsectionrows.h"
+#include "kvzspellcheckercompletertextedit.h"
+#include "kvztestsupport.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// A report text from someone else's diary names files on this computer: the editor
+// shows it and the printout prints it without opening any of them.
+class TestForeignTexts : public QObject, KvzTest::EditorFixture
+{
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+
+private slots:
+    void initTestCase() { CKzPrintoutReport::pdfOpenDelay = 0; }
+
+    void init()
+    {
+        CKzConfig::self()->set_default_values();
+        KVZMessageBox::clearShown();
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(setUpEditor(1));
+    }
+
+    void cleanup()
+    {
+        tearDownEditor();
+        dir.reset();
+    }
+
+    // Pictures and style sheets in the text itself or among the program's own resources stay.
+    void ownSourcesStay_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariant>("expected"); // an image's size, a style sheet's text
+        QByteArray png;
+        QBuffer buffer(&png);
+        QImage(3, 2, QImage::Format_RGB32).save(&buffer, "PNG");
+        const int image = QTextDocument::ImageResource;
+        const int css = QTextDocument::StyleSheetResource;
+        QTest::newRow("data: picture")
+            << image << QString("data:image/png;base64,") + QString::fromLatin1(png.toBase64())
+            << QVariant(QSize(3, 2));
+        QTest::newRow("data: style sheet")
+            << css << "data:text/css,p%20%7B%20color:%20red%20%7D" << QVariant("p { color: red }");
+        QTest::newRow("own resource")
+            << image << ":/KVZMainWindow/Resources/icon-dokument-hinzufuegen.png"
+            << QVariant(QImage(":/KVZMainWindow/Resources/icon-dokument-hinzufuegen.png").size());
+        QTest::newRow("own resource as qrc: URL")
+            << image << "qrc:/KVZMainWindow/Resources/icon-dokument-hinzufuegen.png"
+            << QVariant(QImage(":/KVZMainWindow/Resources/icon-dokument-hinzufuegen.png").size());
+        QTest::newRow("file") << image << "/usr/share/pixmaps/debian-logo.png" << QVariant(QSize(1, 1));
+        QTest::newRow("web") << image << "http://127.0.0.1:1/bild.png" << QVariant(QSize(1, 1));
+        QTest::newRow("broken data: picture")
+            << image << "data:image/png;base64,kaputt" << QVariant(QSize(1, 1));
+        QTest::newRow("file style sheet") << css << "/etc/hostname" << QVariant(QString(""));
+    }
+
+    void ownSourcesStay()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        QFETCH(QVariant, expected);
+        const QVariant resource = KVZRichTextDocument::ownResource(type, QUrl(name));
+        QVERIFY(!resource.isNull());
+        if (type == QTextDocument::ImageResource)
+            QCOMPARE(resource.value<QImage>().size(), expected.toSize());
+        else
+            QCOMPARE(resource.toString(), expected.toString());
+    }
+
+    void namedFilesStayUnread_data()
+    {
+        QTest::addColumn<QString>("markup"); // %1 the named file
+        QTest::addColumn<bool>("pipe");
+        const QList<QPair<const char*, QString>> markups = {
+            {"img", "<p>Sichtbeton <img src=\"%1\"></p>"},
+            {"img as file URL", "<p>Sichtbeton <img src=\"file://%1\" width=\"40\" height=\"40\"></p>"},
+            {"style sheet link", "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\">"
+                                 "</head><body><p>Sichtbeton</p></body></html>"},
+            {"table background", "<table background=\"%1\"><tr><td>Sichtbeton</td></tr></table>"},
+            {"background-image", "<p style=\"background-image: url(%1)\">Sichtbeton</p>"},
+            {"body background", "<html><body background=\"%1\"><p>Sichtbeton</p></body></html>"},
+        };
+        for (const auto& markup : markups) {
+            QTest::newRow(qPrintable(QString(markup.first) + ", picture")) << markup.second << false;
+            QTest::newRow(qPrintable(QString(markup.first) + ", named pipe")) << markup.second << true;
+        }
+    }
+
+    void namedFilesStayUnread()
+    {
+        QFETCH(QString, markup);
+        QFETCH(bool, pipe);
+        const QString named = dir->filePath(pipe ? "rohr" : "bild.png");
+        // The watchdog's own opens of the pipe would count as reads: the pipe has only it.
+        std::unique_ptr<KvzTest::FifoWatchdog> watchdog;
+        std::unique_ptr<KvzTest::ReadWatch> watch;
+        if (pipe) {
+            watchdog = std::make_unique<KvzTest::FifoWatchdog>(named);
+            QVERIFY(watchdog->isReady());
+        } else {
+            QImage picture(64, 64, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            QVERIFY(picture.save(named));
+            watch = std::make_unique<KvzTest::ReadWatch>(named);
+        }
+
+        // The first report holds the text, so the editor shows it as the diary opens.
+        const int id = ids.first();
+        KvzTest::setEntry(id, "progress", markup.arg(named));
+        reopenEditor();
+        QCOMPARE(editor->currentRow(), 0);
+        QVERIFY(editor->ui.entrydataProgress->editor()->toPlainText().contains("Sichtbeton"));
+        editor->ui.entrydataProgress->editor()->resize(600, 400);
+        editor->ui.entrydataProgress->editor()->grab(); // paints backgrounds and images
+        // Another field's edit commits the form, the text's emptiness test included.
+        editor->ui.entrydataEnvWeather1->setText("Regen");
+        QVERIFY(editor->actionSubmit());
+
+        const QString pdf = dir->filePath("bericht.pdf");
+        {
+            CKzPrintoutReport printout(nullptr, {id});
+            printout.print(CKzPrintout::Pdf, pdf, false, QString());
+        }
+        QVERIFY(KvzTest::pdfPageText(pdf, 0).contains("Sichtbeton"));
+
+        if (pipe)
+            QVERIFY2(!watchdog->readerSeen(), "the named pipe was opened");
+        else
+            QVERIFY2(!watch->wasRead(), "the named picture was read");
+    }
+};
+
+KVZ_TEST_MAIN(TestForeignTexts)
+#include "tst_foreigntexts.moc"

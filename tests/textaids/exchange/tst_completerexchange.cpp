@@ -1,0 +1,443 @@
+#include "kvzautotexts.h"
+#include "kvzcompleter.h"
+#include "kvzcompleterexchange.h"
+#include "kvzcompletergroups.h"
+#include "kvzdiaryfixture.h"
+#include "kvzmessagebox.h"
+#include "kvzshellhooks.h"
+#include "kvzsqltablemodel.h"
+#include "kvzsyncfiletime.h"
+#include "kvztestsupport.h"
+#include "kvzxmlsettingsformat.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using Map = QSettings::SettingsMap;
+
+namespace {
+const QString Units = QStringLiteral("Baustoffe/Einheit");
+
+void writeList(const QString& group, const QStringList& values)
+{
+    QSettings settings;
+    settings.beginGroup(group);
+    KVZAutoTexts::writeValues(settings, values);
+}
+
+// The list as stored, blank entries included.
+QStringList storedList(const QString& group)
+{
+    QSettings settings;
+    settings.beginGroup(group);
+    return KVZAutoTexts::readStoredValues(settings);
+}
+
+Map fileList(const QString& group, const QStringList& values)
+{
+    Map map{{group + "/values/size", values.size()}};
+    for (int i = 0; i < values.size(); ++i)
+        map.insert(QStringLiteral("%1/values/%2/centry").arg(group).arg(i + 1), values.at(i));
+    return map;
+}
+} // namespace
+
+class TestCompleterExchange : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> cloud;
+    bool listed = true;
+    // A whole second an hour ago: the exchange file's time in most cases.
+    QDateTime fileTime;
+
+    QString exchangeFile() const { return cloud->filePath(QStringLiteral("Completer.xml")); }
+
+    void writeExchangeFile(const QByteArray& xml)
+    {
+        QFile file(exchangeFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(xml);
+        file.close();
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(fileTime, QFileDevice::FileModificationTime));
+    }
+
+    void writeExchangeFile(const Map& map)
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        KVZXmlSettingsFormat::writeXmlFile(buffer, map);
+        writeExchangeFile(buffer.data());
+    }
+
+    Map exchangeFileKeys() const
+    {
+        QFile file(exchangeFile());
+        Map map;
+        if (file.open(QIODevice::ReadOnly))
+            KVZXmlSettingsFormat::readXmlFile(file, map);
+        return map;
+    }
+
+    QSet<QString> fileLanguages() const
+    {
+        QSet<QString> groups;
+        for (const QString& key : exchangeFileKeys().keys())
+            groups << key.section(QLatin1Char('/'), 0, 0);
+        return groups;
+    }
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        KVZMessageBox::clearShown();
+        KVZShellHooks::reset();
+        cloud = std::make_unique<QTemporaryDir>();
+        listed = true;
+        fileTime = KVZSyncFileTime::toWholeSecond(QDateTime::currentDateTime().addSecs(-3600));
+        KVZShellHooks::instance().hasAutoSyncFiles = [this] { return listed; };
+        KVZShellHooks::instance().activeCloudFolder = [this](bool) { return cloud->path(); };
+        completer_modified = false;
+    }
+
+    void emptySyncListExchangesNothing()
+    {
+        listed = false;
+        KVZShellHooks::instance().activeCloudFolder = nullptr;
+        completer_modified = true;
+        QVERIFY(KVZCompleterExchange().syncCompleterTexts());
+        QVERIFY(!QFileInfo::exists(exchangeFile()));
+        QVERIFY(completer_modified);
+        QVERIFY(!QSettings().contains(KVZCompleterExchange::LastSyncKey));
+    }
+
+    void noCloudFolderAnswersFalse()
+    {
+        KVZShellHooks::instance().activeCloudFolder = [](bool silent) {
+            return silent ? QString() : QStringLiteral("/asked-loudly");
+        };
+        QVERIFY(!KVZCompleterExchange().syncCompleterTexts());
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
+    void exchangeDecision_data()
+    {
+        QTest::addColumn<bool>("fileExists");
+        QTest::addColumn<int>("lastExchange"); // 0 none, 1 the file's time, 2 a minute before it
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<bool>("imported");
+        QTest::addColumn<bool>("exported");
+        QTest::addColumn<bool>("modifiedAfter");
+        QTest::newRow("no file") << false << 1 << false << false << true << false;
+        QTest::newRow("file, never exchanged") << true << 0 << true << true << false << true;
+        QTest::newRow("file newer") << true << 2 << false << true << true << false;
+        QTest::newRow("file not newer, changed lists") << true << 1 << true << false << true << false;
+        QTest::newRow("file not newer, nothing changed") << true << 1 << false << false << false << false;
+    }
+
+    void exchangeDecision()
+    {
+        QFETCH(bool, fileExists);
+        QFETCH(int, lastExchange);
+        QFETCH(bool, modified);
+        QFETCH(bool, imported);
+        QFETCH(bool, exported);
+        QFETCH(bool, modifiedAfter);
+        writeList("completer_42/" + Units, {"Beton"});
+        if (fileExists)
+            writeExchangeFile(fileList("German/" + Units, {"kg"}));
+        if (lastExchange > 0)
+            KVZCompleterExchange::saveCompleterSyncModifiedDate(lastExchange == 1 ? fileTime
+                                                                                  : fileTime.addSecs(-60));
+        completer_modified = modified;
+
+        QVERIFY(KVZCompleterExchange().syncCompleterTexts());
+        QCOMPARE(storedList("completer_42/" + Units).contains("kg"), imported);
+        QCOMPARE(exchangeFileKeys().values().contains("Beton"), exported);
+        QCOMPARE(completer_modified, modifiedAfter);
+        const QDateTime stored = KVZCompleterExchange::readCompleterSyncModifiedDate();
+        if (exported || imported)
+            QCOMPARE(stored, KVZSyncFileTime::of(exchangeFile()));
+        else
+            QCOMPARE(stored, fileTime);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
+    void mergeAppendsWhatIsMissing_data()
+    {
+        QTest::addColumn<QStringList>("local");
+        QTest::addColumn<QStringList>("file");
+        QTest::addColumn<QStringList>("merged");
+        QTest::newRow("order of the local list kept")
+            << QStringList{"A", "B"} << QStringList{"B", "C", "A"} << QStringList{"A", "B", "C"};
+        QTest::newRow("case differs")
+            << QStringList{"Beton"} << QStringList{"beton"} << QStringList{"Beton", "beton"};
+        QTest::newRow("doubled in the file")
+            << QStringList{"A"} << QStringList{"B", "B"} << QStringList{"A", "B"};
+        QTest::newRow("empty in the file") << QStringList{"A", "B"} << QStringList{} << QStringList{"A", "B"};
+        QTest::newRow("blank local entries stay")
+            << QStringList{"A", "", " "} << QStringList{"C"} << QStringList{"A", "", " ", "C"};
+        QTest::newRow("blank file entry") << QStringList{"A"} << QStringList{"", "A"} << QStringList{"A", ""};
+    }
+
+    void mergeAppendsWhatIsMissing()
+    {
+        QFETCH(QStringList, local);
+        QFETCH(QStringList, file);
+        QFETCH(QStringList, merged);
+        writeList("completer_42/" + Units, local);
+        writeExchangeFile(fileList("German/" + Units, file));
+        QVERIFY(KVZCompleterExchange().importSettingsFromXML(cloud->path()));
+        QCOMPARE(storedList("completer_42/" + Units), merged);
+    }
+
+    void mergeOfIncompleteFileLists_data()
+    {
+        QTest::addColumn<QByteArray>("values");
+        QTest::addColumn<QStringList>("merged");
+        QTest::newRow("entry 1 missing")
+            << QByteArray("<value_2><centry>kg</centry></value_2><value_3><centry>t</centry></value_3>"
+                          "<size>3</size>")
+            << QStringList{"m", "t", "kg"};
+        QTest::newRow("size too small")
+            << QByteArray("<value_1><centry>a</centry></value_1><value_2><centry>b</centry></value_2>"
+                          "<value_10><centry>c</centry></value_10><size>1</size>")
+            << QStringList{"m", "t", "a", "b", "c"};
+        QTest::newRow("size without entries") << QByteArray("<size>4</size>") << QStringList{"m", "t"};
+    }
+
+    void mergeOfIncompleteFileLists()
+    {
+        QFETCH(QByteArray, values);
+        QFETCH(QStringList, merged);
+        writeList("completer_42/" + Units, {"m", "t"});
+        writeExchangeFile("<Settings><German><Baustoffe><Einheit><values>" + values +
+                          "</values></Einheit></Baustoffe></German></Settings>");
+        QVERIFY(KVZCompleterExchange().importSettingsFromXML(cloud->path()));
+        QCOMPARE(storedList("completer_42/" + Units), merged);
+    }
+
+    void mergeAddsListsAndTakesTheFilesSettings()
+    {
+        {
+            QSettings settings;
+            settings.beginGroup("completer_42/Baustoffe");
+            settings.setValue("tableID", 5);
+            settings.setValue("Einheit/enabled", true);
+            settings.setValue("Einheit/regIdx", 1);
+            settings.setValue("Einheit/columnID", 2);
+        }
+        writeList("completer_42/" + Units, {"m"});
+        Map file = fileList("German/Mängel/Raumname", {"Küche", "Bad"});
+        file.insert("German/Mängel/tableID", 3);
+        file.insert("German/Baustoffe/tableID", 11);
+        file.insert("German/Baustoffe/Einheit/enabled", false);
+        file.insert("German/Baustoffe/Einheit/regIdx", 5);
+        file.insert("German/Baustoffe/Einheit/columnID", 7);
+        file.insert("German/Baustoffe/Einheit/updateTime", "2026-03-04T07:30:00");
+        const Map english = fileList("English/Materials/Unit", {"kg"});
+        for (auto it = english.constBegin(); it != english.constEnd(); ++it)
+            file.insert(it.key(), it.value());
+        file.insert("English/Materials/Unit/enabled", false);
+        file.insert("English/Materials/Unit/regIdx", 5);
+        writeExchangeFile(file);
+
+        QVERIFY(KVZCompleterExchange().importSettingsFromXML(cloud->path()));
+        QSettings settings;
+        QCOMPARE(storedList("completer_42/Mängel/Raumname"), (QStringList{"Küche", "Bad"}));
+        QCOMPARE(settings.value("completer_42/Mängel/tableID").toInt(), 3);
+        QCOMPARE(settings.value("completer_42/Baustoffe/tableID").toInt(), 11);
+        QCOMPARE(settings.value("completer_42/Baustoffe/Einheit/enabled").toBool(), false);
+        QCOMPARE(settings.value("completer_42/Baustoffe/Einheit/regIdx").toInt(), 5);
+        QCOMPARE(settings.value("completer_42/Baustoffe/Einheit/columnID").toInt(), 7);
+        QCOMPARE(settings.value("completer_42/Baustoffe/Einheit/updateTime").toString(),
+                 QString("2026-03-04T07:30:00"));
+        QCOMPARE(storedList("completer_42/" + Units), QStringList{"m"});
+        // A language without lists on this computer is copied whole.
+        QCOMPARE(storedList("completer_31/Materials/Unit"), QStringList{"kg"});
+        QCOMPARE(settings.value("completer_31/Materials/Unit/enabled").toBool(), false);
+        QCOMPARE(settings.value("completer_31/Materials/Unit/regIdx").toInt(), 5);
+    }
+
+    void exportWritesTheExchangedLanguages()
+    {
+        writeList("completer_42/" + Units, {"m"});
+        writeList("completer_31/Materials/Unit", {"kg"});
+        writeList("completer_53/" + Units, {"eigene"});
+        writeList("completer_54/" + Units, {"propio"});
+        writeList("completer_55/" + Units, {"own"});
+        writeList("completer_7/" + Units, {"x"});
+        writeExchangeFile(fileList("Greek/Yliká/Monáda", {"kg"}));
+
+        QVERIFY(KVZCompleterExchange().exportSettings2XML(cloud->path()));
+        QCOMPARE(fileLanguages(), (QSet<QString>{"English", "German"}));
+        QCOMPARE(exchangeFileKeys().value("German/Baustoffe/Einheit/values/1/centry").toString(),
+                 QString("m"));
+        QCOMPARE(KVZCompleterExchange::readCompleterSyncModifiedDate(), KVZSyncFileTime::of(exchangeFile()));
+        QVERIFY(!KVZCompleterExchange().exportSettings2XML(QString()));
+    }
+
+    void exportThatCannotWriteKeepsTheFlag()
+    {
+        writeList("completer_42/" + Units, {"m"});
+        QVERIFY(QDir(cloud->path()).mkdir("Completer.xml"));
+        const QDateTime lastExchange = KVZSyncFileTime::of(exchangeFile());
+        KVZCompleterExchange::saveCompleterSyncModifiedDate(lastExchange);
+        completer_modified = true;
+        QVERIFY(!KVZCompleterExchange().syncCompleterTexts());
+        QVERIFY(completer_modified);
+        QCOMPARE(KVZCompleterExchange::readCompleterSyncModifiedDate(), lastExchange);
+    }
+
+    void exportReplacesAnUnreadableFile()
+    {
+        writeList("completer_42/" + Units, {"m"});
+        writeExchangeFile(QByteArray("<Settings><German>"));
+        QVERIFY(KVZCompleterExchange().exportSettings2XML(cloud->path()));
+        QCOMPARE(fileLanguages(), QSet<QString>{"German"});
+    }
+
+    void unreadableFileIsReportedAtEveryImport()
+    {
+        writeList("completer_42/" + Units, {"m"});
+        const QByteArray broken("<?xml version=\"1.0\"?>\n<Settings>\n<German>\n<Baustoffe>");
+        writeExchangeFile(broken);
+        const QDateTime lastExchange = fileTime.addSecs(-60);
+        KVZCompleterExchange::saveCompleterSyncModifiedDate(lastExchange);
+        completer_modified = true;
+        QWidget parent;
+        for (int run = 0; run < 2; ++run) {
+            KVZMessageBox::clearShown();
+            QVERIFY(!KVZCompleterExchange(&parent).syncCompleterTexts());
+            QCOMPARE(KVZMessageBox::shown().size(), 1);
+            const KVZMessageBox::Shown box = KVZMessageBox::lastShown();
+            QCOMPARE(box.icon, QMessageBox::Critical);
+            QCOMPARE(box.title, QString("Fehler bei Synchronisation der Autovervollständigen-Texte"));
+            QVERIFY(
+                box.text.startsWith("Fehler beim Lesen der Austausch-Datei für Autovervollständigen-Texte\n" +
+                                    QDir::toNativeSeparators(exchangeFile()) + ":\n"));
+            QVERIFY2(box.text.contains(" at line 4\n\nDie Autovervollständigen-Texte konnten nicht"),
+                     qPrintable(box.text));
+            QCOMPARE(box.parent.data(), &parent);
+        }
+        QFile file(exchangeFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), broken);
+        QCOMPARE(storedList("completer_42/" + Units), QStringList{"m"});
+        QVERIFY(completer_modified);
+        QCOMPARE(KVZCompleterExchange::readCompleterSyncModifiedDate(), lastExchange);
+    }
+
+    void createdOnlyWhereNoneLies()
+    {
+        writeList("completer_42/" + Units, {"m"});
+        completer_modified = true;
+        QVERIFY(KVZCompleterExchange().createCompleterXMLFile());
+        QVERIFY(completer_modified);
+        QCOMPARE(fileLanguages(), QSet<QString>{"German"});
+        writeExchangeFile(fileList("German/" + Units, {"kg"}));
+        QVERIFY(!KVZCompleterExchange().createCompleterXMLFile());
+        QCOMPARE(exchangeFileKeys().value("German/Baustoffe/Einheit/values/1/centry").toString(),
+                 QString("kg"));
+        KVZShellHooks::instance().activeCloudFolder = [](bool) { return QString(); };
+        QVERIFY(!KVZCompleterExchange().createCompleterXMLFile());
+    }
+
+    // ---- the settings groups of every known list ----
+
+    void registerRepairs_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("registerIndex");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("Prüfungen on the schedule page") << 6 << 3 << 4;
+        QTest::newRow("Prüfungen on the notes page") << 6 << 4 << 4;
+        QTest::newRow("Notizen on the schedule page") << 9 << 3 << 4;
+        QTest::newRow("Eingriffe on the notes page") << 7 << 4 << 3;
+        QTest::newRow("Eingriffe on the schedule page") << 7 << 3 << 3;
+        QTest::newRow("Leistungsstand") << 5 << 3 << 3;
+    }
+
+    void registerRepairs()
+    {
+        QFETCH(int, column);
+        QFETCH(int, registerIndex);
+        QFETCH(int, stored);
+        QSettings().setValue("language", 42);
+        QObject root;
+        auto* completer = new KVZCompleter(registerIndex, "Text", 14, QString(), column, &root);
+        completer_modified = false;
+        KVZCompleterGroups::initCompleters4Sync(&root);
+        QSettings settings;
+        QCOMPARE(settings.value("completer_42/Text/simple/regIdx").toInt(), stored);
+        QCOMPARE(settings.value("completer_42/Text/tableID").toInt(), 14);
+        QVERIFY(completer_modified);
+        QCOMPARE(completer->registerIndex(), stored);
+    }
+
+    void listsWithTheirIdsAreLeftAlone()
+    {
+        QSettings().setValue("language", 42);
+        QObject root;
+        new KVZCompleter(5, "Baustoffe", 11, "Einheit", 5, &root);
+        KVZCompleterGroups::initCompleters4Sync(&root);
+        completer_modified = false;
+        KVZCompleterGroups::initCompleters4Sync(&root);
+        QVERIFY(!completer_modified);
+    }
+
+    void groupsOfTheTableModels()
+    {
+        QSettings().setValue("language", 42);
+        KvzTest::DiaryFixture diary;
+        QVERIFY(diary.created());
+        const int report = diary.addReport();
+        KVZDocument* doc = diary.doc();
+        KVZSqlTableModel* directives = doc->modelEntryDirective(report);
+        KVZSqlTableModel* deficiencies = doc->modelEntryDfcy(report);
+        const auto group = [](KVZSqlTableModel* model, const QString& field) {
+            return QStringLiteral("completer_42/%1/%2/")
+                .arg(model->objectName(),
+                     model->headerData(model->fieldIndex(field), Qt::Horizontal).toString());
+        };
+        {
+            QSettings settings;
+            settings.setValue(group(directives, "description") + "regIdx", 6);
+            settings.setValue(group(deficiencies, "roomname") + "regIdx", 6);
+            settings.setValue(group(deficiencies, "roomname") + "columnID",
+                              deficiencies->fieldIndex("roomname"));
+            settings.setValue(QStringLiteral("completer_42/%1/tableID").arg(deficiencies->objectName()), 3);
+        }
+        const QStringList groupsBefore = QSettings().allKeys();
+        completer_modified = false;
+        KVZCompleterGroups::initCompleters4Sync(doc);
+
+        QSettings settings;
+        // Directives are on a page of their own now: the register index is written anew.
+        QCOMPARE(settings.value(group(directives, "description") + "regIdx").toInt(), 3);
+        QCOMPARE(settings.value(group(directives, "description") + "columnID").toInt(),
+                 directives->fieldIndex("description"));
+        QCOMPARE(
+            settings.value(QStringLiteral("completer_42/%1/tableID").arg(directives->objectName())).toInt(),
+            8);
+        // A complete group keeps its register index; the others are written with theirs.
+        QCOMPARE(settings.value(group(deficiencies, "roomname") + "regIdx").toInt(), 6);
+        QCOMPARE(settings.value(group(deficiencies, "roombook_number") + "regIdx").toInt(), 2);
+        QCOMPARE(settings.value(group(deficiencies, "description") + "regIdx").toInt(), 2);
+        QVERIFY(completer_modified);
+        // The project record (and the other tables without lists) add nothing.
+        for (const QString& key : settings.allKeys()) {
+            if (!groupsBefore.contains(key))
+                QVERIFY2(!key.contains(doc->modelKvz()->objectName() + "/"), qPrintable(key));
+        }
+        diary.close();
+    }
+};
+
+KVZ_TEST_MAIN(TestCompleterExchange)
+#include "tst_completerexchange.moc"
