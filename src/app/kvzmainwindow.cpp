@@ -64,6 +64,7 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
     buildOutputCommands();
     buildCompaction();
     buildAddressBook();
+    buildDictationHooks();
     createDocument(false);
 
     clock = new QTimer(this);
@@ -101,6 +102,7 @@ KVZMainWindow::~KVZMainWindow()
     shellHooks.hasAutoSyncFiles = nullptr;
     shellHooks.activeCloudFolder = nullptr;
     shellHooks.isInSyncFilelist = nullptr;
+    clearDictationHooks();
     disconnectEntryWidget();
 }
 
@@ -150,6 +152,7 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionSettingsSketchSize"), QStringLiteral("actionFileSizeWarning"),
             QStringLiteral("actionCompactDB"), QStringLiteral("actionVorschlagtexte"),
             QStringLiteral("actionStartSpellChecking"), QStringLiteral("actionStartSpellCheckerDialog"),
+            QStringLiteral("actionDictationManager"),
             // Printout settings.
             QStringLiteral("actionSchriftarten"), QStringLiteral("actionDrucktexte"),
             QStringLiteral("actionNumberOfBackups"), QStringLiteral("actionSettingsProjectLogo"),
