@@ -692,202 +692,214 @@ El diario de obra para jefes de obra.
     <name>KVZAudioPlayer</name>
     <message>
         <source>Sprachaufnahme abspielen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir grabación de voz</translation>
     </message>
     <message>
         <source>Lautstärke einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar volumen</translation>
     </message>
     <message>
         <source>Geben Sie hier den Text ein</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca aquí el texto</translation>
     </message>
     <message>
         <source>Abspielpostion</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de reproducción</translation>
     </message>
     <message>
         <source>Gesamtlänge der Aufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración total de la grabación</translation>
     </message>
     <message>
         <source>Abspielposition einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar posición de reproducción</translation>
     </message>
     <message>
         <source>5 Sekunden zurückspringen
 Sie können auch die Tastenkombination Strg + Pfeil links verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceder 5 segundos
+También puede usar la combinación de teclas Ctrl + flecha izquierda</translation>
     </message>
     <message>
         <source>Play / Pause
 Sie können auch die Tastenkombination Strg + Pfeil unten verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir / pausa
+También puede usar la combinación de teclas Ctrl + flecha abajo</translation>
     </message>
     <message>
         <source>5 Sekunden vorspringen
 Sie können auch die Tastenkombination Strg + Pfeil rechts verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzar 5 segundos
+También puede usar la combinación de teclas Ctrl + flecha derecha</translation>
     </message>
     <message>
         <source>Aufnahme löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar grabación</translation>
     </message>
     <message>
         <source>Beenden und Text übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar y conservar el texto</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Beenden und Text verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar y descartar el texto</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Bitte spielen Sie das Diktat ab und schreiben Sie den Text in das Text-Feld. Folgende Tastenkombinationen stehen zur Verfügung:
   Strg + Pfeil unten	= Diktat anhalten / fortsetzen
   Strg + Pfeil links		= 5 Sekunden zurückspringen
   Strg + Pfeil rechts	= 5 Sekunden vorspringen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzca el dictado y escriba el texto en el campo de texto. Dispone de las siguientes combinaciones de teclas:
+  Ctrl + flecha abajo	= pausar / reanudar el dictado
+  Ctrl + flecha izquierda		= retroceder 5 segundos
+  Ctrl + flecha derecha	= avanzar 5 segundos</translation>
     </message>
     <message>
         <source>aufgenommen am %1 um %2 Uhr</source>
-        <translation type="unfinished"></translation>
+        <translation>grabado el %1 a las %2 h</translation>
     </message>
     <message>
         <source>Audioplayer</source>
-        <translation type="unfinished">Reproductor de audio</translation>
+        <translation>Reproductor de audio</translation>
     </message>
     <message>
         <source>Die Aufnahme kann nicht abgespielt werden.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede reproducir la grabación.
+%1</translation>
     </message>
     <message>
         <source>Diktat</source>
-        <translation type="unfinished">Dictado</translation>
+        <translation>Dictado</translation>
     </message>
     <message>
         <source>Soll das %1gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea que el %1se elimine?</translation>
     </message>
     <message>
         <source>Der Text wurde geändet.
 
 Änderungen verwerfen?</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto se ha modificado.
+
+¿Descartar los cambios?</translation>
     </message>
     <message>
         <source>Diktat löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar dictado</translation>
     </message>
     <message>
         <source>Soll das %1tatsächlich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea realmente que el %1se elimine?</translation>
     </message>
 </context>
 <context>
     <name>KVZAudioRecordDialog</name>
     <message>
         <source>Mit der Tramveld App können Sie bequem auf der Baustelle Texte diktieren, die später im Büro transkribiert werden können. Zu diesem Feld ist noch kein Audio-Diktat vorhanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con la app Tramveld puede dictar cómodamente textos en la obra y transcribirlos después en la oficina. Este campo todavía no tiene ningún dictado de audio.</translation>
     </message>
     <message>
         <source>Bitte benutzen Sie die Tramveld App, um Diktate direkt auf der Baustelle zu erstellen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilice la app Tramveld para grabar dictados directamente en la obra.</translation>
     </message>
     <message>
         <source>Alternativ können Sie Diktate im mp3 - Format mit einem anderen Programm erstellen und die mp3 - Datei zum Kelvodex hinzufügen.
 
 Hierzu können Sie Ihr bevorzugtes Aufnahmeprogramm hinterlegen und es künftig direkt aus dem Kelvodex starten:</source>
-        <translation type="unfinished"></translation>
+        <translation>También puede grabar dictados en formato mp3 con otro programa y añadir el archivo mp3 al archivo Kelvodex.
+
+Para ello puede registrar su programa de grabación preferido e iniciarlo en adelante directamente desde Kelvodex:</translation>
     </message>
     <message>
         <source>Programm wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir programa</translation>
     </message>
     <message>
         <source>Anklicken um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para registrar su programa de grabación preferido</translation>
     </message>
     <message>
         <source>Programm starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar programa</translation>
     </message>
     <message>
         <source>Anklicken um Ihr bevorzugtes Aufnahmeprogramm zu starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para iniciar su programa de grabación preferido</translation>
     </message>
     <message>
         <source>Nachdem Sie das Diktat erstellt haben, fügen Sie bitte die mp3-Datei dem Kelvodex hinzu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Una vez grabado el dictado, añada el archivo mp3 al archivo Kelvodex:</translation>
     </message>
     <message>
         <source>Tramveld App</source>
-        <translation type="unfinished"></translation>
+        <translation>App Tramveld</translation>
     </message>
     <message>
         <source>Anklicken um die Tramveld App Seite im Play Store zu öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para abrir la página de la app Tramveld en Play Store</translation>
     </message>
     <message>
         <source>Aufnahme hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir grabación</translation>
     </message>
     <message>
         <source>Anklicken um dem Kelvodex ein Diktat im mp3-Format hizuzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para añadir un dictado en formato mp3 al archivo Kelvodex</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Diktat erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar dictado</translation>
     </message>
     <message>
         <source>Aufnahmeprogramm auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar programa de grabación</translation>
     </message>
     <message>
         <source>Programmdateien (*.desktop);;Alle Dateien (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de programa (*.desktop);;Todos los archivos (*.*)</translation>
     </message>
     <message>
         <source>Aufnahmeprogramm starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar programa de grabación</translation>
     </message>
     <message>
         <source>Es ist kein Aufnahmeprogramm hinterlegt.
 Um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen, klicken Sie auf &apos;Programm wählen&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún programa de grabación registrado.
+Para registrar su programa de grabación preferido, haga clic en &apos;Elegir programa&apos;.</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Diktat auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar dictado</translation>
     </message>
     <message>
         <source>Diktate (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictados (*.mp3)</translation>
     </message>
     <message>
         <source>Diktat hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir dictado</translation>
     </message>
     <message>
         <source>Das Dikat wurde dem Kelvodex hinzugefügt.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dictado se ha añadido al archivo Kelvodex.</translation>
     </message>
 </context>
 <context>
@@ -929,6 +941,51 @@ se pueden restaurar, pero más espacio de almacenamiento se necesita.
     <message>
         <source>Anzahl der Sicherungs-Dateien:</source>
         <translation>Número de copias de seguridad:</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCloudSync</name>
+    <message>
+        <source>Für folgende Dokumente ist die automatische Synchronisation eingeschaltet:
+</source>
+        <translation>La sincronización automática está activada para los siguientes documentos:
+</translation>
+    </message>
+    <message>
+        <source>Automatische Synchronisation für diese Dokumente jetzt ausschalten?</source>
+        <translation>¿Desactivar ahora la sincronización automática para estos documentos?</translation>
+    </message>
+    <message>
+        <source>Automatische Synchronisation</source>
+        <translation>Sincronización automática</translation>
+    </message>
+    <message>
+        <source>Synchronisation ausschalten</source>
+        <translation>Desactivar sincronización</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>manuelle Synchronisation</source>
+        <translation>sincronización manual</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die automatische Synchronisation eingeschaltet.
+
+Wenn Sie die Datei manuell synchronisieren, wird die automatische Synchronisation ausgeschaltet. Sie können nach der manuellen Synchronisation die Datei wieder zur automatische Synchronisation anmelden.
+
+Automatische Synchronisation jetzt ausschalten und die Datei manuell synchronisieren?</source>
+        <translation>Para el archivo
+%1
+está activada la sincronización automática.
+
+Si sincroniza el archivo manualmente, se desactiva la sincronización automática. Después de la sincronización manual puede volver a registrar el archivo para la sincronización automática.
+
+¿Desactivar ahora la sincronización automática y sincronizar el archivo manualmente?</translation>
     </message>
 </context>
 <context>
@@ -976,6 +1033,380 @@ se pueden restaurar, pero más espacio de almacenamiento se necesita.
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCompanyImportDialog</name>
+    <message>
+        <source>Adressdatei zur Firmenliste hinzufügen</source>
+        <translation>Añadir archivo de direcciones a la lista de empresas</translation>
+    </message>
+    <message>
+        <source>Bitte stellen Sie das Trennzeichen und den Ursprung der importierten Datei ein.
+Wenn die erste Zeile Spaltennamen enthält, können Sie den Import bei zweiten Zeile beginnen. </source>
+        <translation>Ajuste el separador y el origen del archivo importado.
+Si la primera línea contiene los nombres de las columnas, puede empezar la importación en la segunda línea. </translation>
+    </message>
+    <message>
+        <source>Import beginnen in Zeile</source>
+        <translation>Empezar la importación en la línea</translation>
+    </message>
+    <message>
+        <source>Wählen Sie hier das Trennzeichen, das in der Adressdatei zum Trennen der Felder verwendet wird</source>
+        <translation>Elija aquí el separador que usa el archivo de direcciones entre los campos</translation>
+    </message>
+    <message>
+        <source>Trennzeichen</source>
+        <translation>Separador</translation>
+    </message>
+    <message>
+        <source>Klicken Sie hier, wenn die Felder der Adressdaten durch Kommas getrennt sind</source>
+        <translation>Haga clic aquí si los campos de las direcciones están separados por comas</translation>
+    </message>
+    <message>
+        <source>Komma</source>
+        <translation>Coma</translation>
+    </message>
+    <message>
+        <source>Klicken Sie hier, wenn die Felder der Adressdaten durch Tabstopps getrennt sind</source>
+        <translation>Haga clic aquí si los campos de las direcciones están separados por tabuladores</translation>
+    </message>
+    <message>
+        <source>Tabstopp</source>
+        <translation>Tabulador</translation>
+    </message>
+    <message>
+        <source>Klicken Sie hier, wenn die Felder der Adressdaten durch Semikolons getrennt sind</source>
+        <translation>Haga clic aquí si los campos de las direcciones están separados por punto y coma</translation>
+    </message>
+    <message>
+        <source>Semikolon</source>
+        <translation>Punto y coma</translation>
+    </message>
+    <message>
+        <source>Klicken Sie hier, um ein anderes Trennzeichen auszuwählen</source>
+        <translation>Haga clic aquí para elegir otro separador</translation>
+    </message>
+    <message>
+        <source>Andere:</source>
+        <translation>Otro:</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier das Trennzeichen ein</source>
+        <translation>Introduzca aquí el separador</translation>
+    </message>
+    <message>
+        <source>Dateiursprung</source>
+        <translation>Origen del archivo</translation>
+    </message>
+    <message>
+        <source>Wählen Sie hier die Kodierung der Adressdatei</source>
+        <translation>Elija aquí la codificación del archivo de direcciones</translation>
+    </message>
+    <message>
+        <source>Datenvorschau</source>
+        <translation>Vista previa de los datos</translation>
+    </message>
+    <message>
+        <source>Vorschau der Adressdaten bei gewähltem Trennzeichen</source>
+        <translation>Vista previa de las direcciones con el separador elegido</translation>
+    </message>
+    <message>
+        <source>Felder der Adressdatei der Firmenliste zuordnen</source>
+        <translation>Asignar los campos del archivo de direcciones a la lista de empresas</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>Abbrechen des Imports</source>
+        <translation>Cancelar la importación</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden.</source>
+        <translation>No se ha podido abrir el archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCompanyImportSelectDialog</name>
+    <message>
+        <source>Zuordnung zur Firmenliste</source>
+        <translation>Asignación a la lista de empresas</translation>
+    </message>
+    <message>
+        <source>Ziel des Imports</source>
+        <translation>Destino de la importación</translation>
+    </message>
+    <message>
+        <source>Die importierten Adressen der Liste der am Bau beteiligten Personen hinzufügen</source>
+        <translation>Añadir las direcciones importadas a la lista de personas que participan en la obra</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Personas que participan en la obra</translation>
+    </message>
+    <message>
+        <source>Die importierten Adressen der Liste der Gewerke / Baufirmen hinzufügen</source>
+        <translation>Añadir las direcciones importadas a la lista de gremios / empresas constructoras</translation>
+    </message>
+    <message>
+        <source>Gewerke / Baufirmen</source>
+        <translation>Gremios / empresas constructoras</translation>
+    </message>
+    <message>
+        <source>Beide Listen (manuell zuordnen)</source>
+        <translation>Ambas listas (asignar manualmente)</translation>
+    </message>
+    <message>
+        <source>Ordnen Sie in der Tabelle die Felder der Import-Datei den Feldern der Firmenliste zu.</source>
+        <translation>En la tabla, asigne los campos del archivo de importación a los campos de la lista de empresas.</translation>
+    </message>
+    <message>
+        <source>Angezeigter Datensatz der Import-Datei: </source>
+        <translation>Registro mostrado del archivo de importación: </translation>
+    </message>
+    <message>
+        <source>Erster Datensatz</source>
+        <translation>Primer registro</translation>
+    </message>
+    <message>
+        <source>Vorheriger Datensatz</source>
+        <translation>Registro anterior</translation>
+    </message>
+    <message>
+        <source>Nächster Datensatz</source>
+        <translation>Registro siguiente</translation>
+    </message>
+    <message>
+        <source>Starten des Imports</source>
+        <translation>Iniciar la importación</translation>
+    </message>
+    <message>
+        <source>&amp;Importieren</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>Abbrechen des Imports</source>
+        <translation>Cancelar la importación</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Angezeigter Datensatz der Import-Datei: %1</source>
+        <translation>Registro mostrado del archivo de importación: %1</translation>
+    </message>
+    <message>
+        <source>Import-Datei</source>
+        <translation>Archivo de importación</translation>
+    </message>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Lista de empresas</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Typ/Gewerk</source>
+        <translation>Tipo/gremio</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Gremio</translation>
+    </message>
+    <message>
+        <source>nicht zuordnen</source>
+        <translation>no asignar</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Localidad</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Móvil</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>fehlerhafte Zuordnung der Felder</source>
+        <translation>asignación de campos incorrecta</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Felder der Firmenliste ausgewählt!</source>
+        <translation>¡No ha seleccionado ningún campo de la lista de empresas!</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCompanyImportSelectRecordsDialog</name>
+    <message>
+        <source>Zuordnung zur Firmenliste</source>
+        <translation>Asignación a la lista de empresas</translation>
+    </message>
+    <message>
+        <source>Das Kelvodex verwaltet die Adressen in zwei getrennten Listen, einer Gewerkeliste für ausführende Baufirmen und einer Beteiligtenliste für die übrigen Teilnehmer. Beim Import müssen Sie entscheiden, in welche Liste die neuen Einträge importiert werden.</source>
+        <translation>Kelvodex gestiona las direcciones en dos listas separadas: una lista de gremios para las empresas constructoras que ejecutan la obra y una lista de participantes para los demás. Al importar debe decidir a qué lista se importan las nuevas entradas.</translation>
+    </message>
+    <message>
+        <source>Alle Adressen auswählen: </source>
+        <translation>Seleccionar todas las direcciones: </translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Personas que participan en la obra</translation>
+    </message>
+    <message>
+        <source>Gewerke / Baufirmen</source>
+        <translation>Gremios / empresas constructoras</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Anular selección</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Starten des Imports</source>
+        <translation>Iniciar la importación</translation>
+    </message>
+    <message>
+        <source>&amp;Importieren</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>Abbrechen des Imports</source>
+        <translation>Cancelar la importación</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Typ/Gewerk</source>
+        <translation>Tipo/gremio</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Localidad</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Móvil</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>nicht importieren</source>
+        <translation>no importar</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Person</source>
+        <translation>Participante en la obra</translation>
+    </message>
+    <message>
+        <source>Gewerk/Baufirma</source>
+        <translation>Gremio/empresa constructora</translation>
+    </message>
+    <message>
+        <source>Import-Ziel</source>
+        <translation>Destino de la importación</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCompanyListWriter</name>
+    <message>
+        <source>Import von Adressen</source>
+        <translation>Importación de direcciones</translation>
+    </message>
+    <message>
+        <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
+        <translation>Se han añadido %1 direcciones a la lista de empresas.</translation>
+    </message>
+    <message>
+        <source>Für %1 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu lang waren.</source>
+        <translation>Se han acortado los textos de %1 campos de dirección porque eran demasiado largos para la lista de empresas.</translation>
     </message>
 </context>
 <context>
@@ -1144,17 +1575,6 @@ Número de fotos: </translation>
     <message>
         <source>Sie haben keinen Mangel ausgewählt.</source>
         <translation>No ha seleccionado ningún defecto.</translation>
-    </message>
-</context>
-<context>
-    <name>KVZDictationNames</name>
-    <message>
-        <source>Bericht</source>
-        <translation type="unfinished">Parte</translation>
-    </message>
-    <message>
-        <source>Leistungsstand_Diktat</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2039,44 +2459,47 @@ Este proceso puede tardar unos minutos.</translation>
     <name>KVZEntrySelectorWidget4Audio</name>
     <message>
         <source>Diktate verwalten</source>
-        <translation type="unfinished">Gestionar dictados</translation>
+        <translation>Gestionar dictados</translation>
     </message>
     <message>
         <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
-        <translation type="unfinished">¡No ha seleccionado ningún parte diario!</translation>
+        <translation>¡No ha seleccionado ningún parte diario!</translation>
     </message>
     <message>
         <source>Diktate exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar dictados</translation>
     </message>
     <message>
         <source>Es existiert bereits eine Datei
 %1
 im Zielordner.
 Soll die Datei ersetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un archivo
+%1
+en la carpeta de destino.
+¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <source>Fehler beim Export der Datei
 %1</source>
-        <translation type="unfinished">Error al exportar el archivo
+        <translation>Error al exportar el archivo
 %1</translation>
     </message>
     <message>
         <source>Export-Ordner wählen</source>
-        <translation type="unfinished">Elegir carpeta de exportación</translation>
+        <translation>Elegir carpeta de exportación</translation>
     </message>
     <message>
         <source>Es wurden %1 Diktate exportiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han exportado %1 dictados.</translation>
     </message>
     <message>
         <source>Es wurden %1 Diktate gelöscht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han eliminado %1 dictados.</translation>
     </message>
     <message>
         <source>Diktate löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar dictados</translation>
     </message>
     <message>
         <source>Es wurden %1 Diktate gelöscht.
@@ -2086,70 +2509,84 @@ Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend ang
 Dieser Vorgang kann zu einer z.T. erheblichen Reduzierung der Dateigröße führen.
 Im Zuge der Datenbank-Bereinigung werden Ihre Änderungen gespeichert.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Se han eliminado %1 dictados.
+
+Eliminar datos fragmenta el archivo de la base de datos.
+Al depurar la base de datos, los datos de las tablas se ordenan de forma contigua y se reorganiza la estructura del archivo.
+Este proceso puede reducir considerablemente el tamaño del archivo.
+Al depurar la base de datos se guardan sus cambios.
+</translation>
     </message>
     <message>
         <source>Datenbank bereinigen</source>
-        <translation type="unfinished">Depurar base de datos</translation>
+        <translation>Depurar base de datos</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Bericht</source>
+        <translation>Parte</translation>
+    </message>
+    <message>
+        <source>Leistungsstand_Diktat</source>
+        <translation>Dictado_avance_trabajos</translation>
     </message>
 </context>
 <context>
     <name>KVZEntrySelectorWidget4AudioClass</name>
     <message>
         <source>Diktate verwalten</source>
-        <translation type="unfinished">Gestionar dictados</translation>
+        <translation>Gestionar dictados</translation>
     </message>
     <message>
         <source>Bitte wählen Sie hier die Bauberichte aus, deren Diktate exportiert / gelöscht werden sollen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione aquí los partes cuyos dictados desea exportar / eliminar.</translation>
     </message>
     <message>
         <source>Aktueller Bautagesbericht</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte diario actual</translation>
     </message>
     <message>
         <source>Alle Bautagesberichte</source>
-        <translation type="unfinished">Todos los partes diarios</translation>
+        <translation>Todos los partes diarios</translation>
     </message>
     <message>
         <source>Bestimmte Bautagesberichte (Bautagesbericht-Nr.):</source>
-        <translation type="unfinished">Partes diarios concretos (n.º de parte):</translation>
+        <translation>Partes diarios concretos (n.º de parte):</translation>
     </message>
     <message>
         <source>Von:</source>
-        <translation type="unfinished">Desde:</translation>
+        <translation>Desde:</translation>
     </message>
     <message>
         <source>Bis:</source>
-        <translation type="unfinished">Hasta:</translation>
+        <translation>Hasta:</translation>
     </message>
     <message>
         <source>nur erledigte Diktate</source>
-        <translation type="unfinished"></translation>
+        <translation>solo dictados terminados</translation>
     </message>
     <message>
         <source>ausgewählte Diktate im mp3-Format exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>exportar los dictados seleccionados en formato mp3</translation>
     </message>
     <message>
         <source>Diktate exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar dictados</translation>
     </message>
     <message>
         <source>ausgewählte Diktate löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>eliminar los dictados seleccionados</translation>
     </message>
     <message>
         <source>Diktate löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar dictados</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -4444,6 +4881,162 @@ Die Autovervollständigen-Texte konnten nicht synchronisiert werden.</source>
 %2
 
 No se han podido sincronizar los textos de autocompletado.</translation>
+    </message>
+    <message>
+        <source>Sie haben die Synchronisation mit einem mobilen Endgerät für ein Dokument eingeschaltet, dessen Struktur erweitert wurde.
+Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Kelvodex-App installieren!
+</source>
+        <translation>Ha activado la sincronización con un dispositivo móvil para un documento cuya estructura se ha ampliado.
+¡Para que la sincronización funcione sin errores, debe instalar la versión más reciente de la app Kelvodex en el dispositivo móvil!
+</translation>
+    </message>
+    <message>
+        <source>Sie haben noch keine Cloud für die automatische Synchronisation ausgewählt.
+Sie wählen eine Cloud aus, indem Sie im Hauptfenster-Menü auf &apos;Synchronisation-&gt;Automatisch-&gt;Cloud auswählen&apos; klicken.
+</source>
+        <translation>Todavía no ha seleccionado ninguna nube para la sincronización automática.
+Para seleccionar una nube, haga clic en &apos;Sincronización-&gt;Automática-&gt;Seleccionar nube&apos; en el menú de la ventana principal.
+</translation>
+    </message>
+    <message>
+        <source>Der Cloud-Ordner %1 exisitert nicht.
+Automatische Synchronisation ist nicht möglich.
+</source>
+        <translation>La carpeta de la nube %1 no existe.
+La sincronización automática no es posible.
+</translation>
+    </message>
+    <message>
+        <source>Google Drive Fehler</source>
+        <translation>Error de Google Drive</translation>
+    </message>
+    <message>
+        <source>Es ist kein Google Drive Ordner für die Synchronisation festgelegt.
+Die automatische Synchronisation ist nicht möglich.</source>
+        <translation>No se ha establecido ninguna carpeta de Google Drive para la sincronización.
+La sincronización automática no es posible.</translation>
+    </message>
+    <message>
+        <source>Der Google Drive Ordner %1 existiert nicht.
+Die automatische Synchronisation ist nicht möglich.
+Sie können den Google Drive Ordner ändern über Synchronisation-&gt;Automatisch-&gt;Google Drive Ordner ändern.</source>
+        <translation>La carpeta de Google Drive %1 no existe.
+La sincronización automática no es posible.
+Puede cambiar la carpeta de Google Drive en Sincronización-&gt;Automática-&gt;Cambiar carpeta de Google Drive.</translation>
+    </message>
+    <message>
+        <source>Der Google Drive Unterordner %1 konnte nicht angelegt werden. Überprüfen Sie Ihre Schreibrechte auf den Ordner %2.
+Die automatische Synchronisation ist nicht möglich.</source>
+        <translation>No se ha podido crear la subcarpeta de Google Drive %1. Compruebe sus permisos de escritura en la carpeta %2.
+La sincronización automática no es posible.</translation>
+    </message>
+    <message>
+        <source>Dropbox Fehler</source>
+        <translation>Error de Dropbox</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!
+Um über Dropbox synchronisieren zu können, müssen Sie sich auf </source>
+        <translation>¡No se ha encontrado ninguna carpeta de Dropbox en su sistema!
+Para sincronizar a través de Dropbox, debe registrarse en </translation>
+    </message>
+    <message>
+        <source> registrieren und die Dropbox-Software installieren.
+</source>
+        <translation> e instalar el software de Dropbox.
+</translation>
+    </message>
+    <message>
+        <source>Dropbox Software herunterladen</source>
+        <translation>Descargar el software de Dropbox</translation>
+    </message>
+    <message>
+        <source>Ihr Dropbox-Ordner konnte nicht ermiittelt werden.
+Installieren Sie die Dropbox-Software erneut. Falls der Fehler dadurch nicht behoben wird, wenden Sie sich an den Support.</source>
+        <translation>No se ha podido determinar su carpeta de Dropbox.
+Vuelva a instalar el software de Dropbox. Si con ello no se corrige el error, póngase en contacto con el servicio de asistencia.</translation>
+    </message>
+    <message>
+        <source>Google Drive Ordner ändern</source>
+        <translation>Cambiar carpeta de Google Drive</translation>
+    </message>
+    <message>
+        <source>Wählen Sie im folgenden Dialog den Google Drive Ordner aus, über den Sie Ihre Kelvodexe synchronisieren.
+
+Drive for Desktop:
+Wählen Sie den Ordner &apos;Meine Ablage&apos; in Ihrem Google Drive Ordner.
+
+Backup &amp; Sync:
+Wählen Sie den Google Drive Ordner.
+
+</source>
+        <translation>En el siguiente diálogo, seleccione la carpeta de Google Drive a través de la cual sincroniza sus archivos Kelvodex.
+
+Drive for Desktop:
+Seleccione la carpeta &apos;Mi unidad&apos; de su carpeta de Google Drive.
+
+Backup &amp; Sync:
+Seleccione la carpeta de Google Drive.
+
+</translation>
+    </message>
+    <message>
+        <source>WICHTIG:
+Wählen Sie KEINEN Unterordner.
+Ihre Kelvodexe werden immer über den Unterordner %1 synchronisiert. Dieser Ordner wird automatisch angelegt.
+
+</source>
+        <translation>IMPORTANTE:
+NO seleccione ninguna subcarpeta.
+Sus archivos Kelvodex se sincronizan siempre a través de la subcarpeta %1. Esta carpeta se crea automáticamente.
+
+</translation>
+    </message>
+    <message>
+        <source>So finden Sie den Google Drive Ordner:
+
+Drive for Desktop:
+1. Klicken Sie auf das Google Drive Symbol im Infobereich der Taskbar.
+2. Klicken Sie auf das Ordner-Symbol hinter dem Konto, über das Sie synchronisieren.
+
+Backup &amp; Sync:
+1. Klicken Sie auf das Google Drive Symbol im Infobereich der Taskbar.
+2. Klicken Sie oben rechts auf das Ordner-Symbol
+</source>
+        <translation>Cómo encontrar la carpeta de Google Drive:
+
+Drive for Desktop:
+1. Haga clic en el icono de Google Drive en el área de notificación de la barra de tareas.
+2. Haga clic en el icono de carpeta junto a la cuenta con la que sincroniza.
+
+Backup &amp; Sync:
+1. Haga clic en el icono de Google Drive en el área de notificación de la barra de tareas.
+2. Haga clic en el icono de carpeta arriba a la derecha
+</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Google Drive Ordner wählen</source>
+        <translation>Elegir carpeta de Google Drive</translation>
+    </message>
+    <message>
+        <source>Der Google Drive Ordner wurde erfolgreich umgestellt.
+
+WICHTIGER HINWEIS
+Sie müssen den Google Drive Ordner im Kelvodex ändern (Synchronisation-&gt;Automatisch-&gt;Google Drive Ordner ändern), wenn Sie
+- über ein anderes Google Drive Konto synchronisieren wollen
+- Ihr Google Drive Konto von &apos;Spiegeln&apos; auf &apos;Streamen&apos; (oder umgekehrt) umgestellt haben.
+</source>
+        <translation>La carpeta de Google Drive se ha cambiado correctamente.
+
+AVISO IMPORTANTE
+Debe cambiar la carpeta de Google Drive en Kelvodex (Sincronización-&gt;Automática-&gt;Cambiar carpeta de Google Drive) si
+- desea sincronizar a través de otra cuenta de Google Drive
+- ha cambiado su cuenta de Google Drive de &apos;Duplicar&apos; a &apos;Transmitir&apos; (o al revés).
+</translation>
     </message>
 </context>
 <context>
