@@ -79,6 +79,14 @@ QStringList headers(QTableWidget* table)
     return texts;
 }
 
+QStringList shownTexts()
+{
+    QStringList texts;
+    for (const KVZMessageBox::Shown& shown : KVZMessageBox::shown())
+        texts << shown.text;
+    return texts;
+}
+
 // A diary whose firm list already holds two firms.
 struct Diary
 {
