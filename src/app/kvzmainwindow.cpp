@@ -172,7 +172,8 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionSettingsChangeUID"),
             // Project data and the company lists.
             QStringLiteral("actionSettingsProjectData"), QStringLiteral("actionSettingsCompanyList"),
-            QStringLiteral("actionFormatCompany"), QStringLiteral("actionImportExternalCompanies")};
+            QStringLiteral("actionFormatCompany"), QStringLiteral("actionImportExternalCompanies"),
+            QStringLiteral("actionEntryImportTextCompany"), QStringLiteral("actionEntryExportTextCompany")};
 }
 
 void KVZMainWindow::disableActionsWithoutCommand()

@@ -319,6 +319,8 @@ public slots:
     void on_actionSettingsCompanyList_triggered();
     void on_actionFormatCompany_triggered();
     void on_actionImportExternalCompanies_triggered();
+    void on_actionEntryImportTextCompany_triggered();
+    void on_actionEntryExportTextCompany_triggered();
 
 private:
     void buildAddressBook();
