@@ -69,6 +69,21 @@ void KVZDateEdit::setDate(const QDate& date)
     KVZDocument::setModified(true);
 }
 
+QDate KVZDateEdit::boundDate()
+{
+    if (text().isEmpty() && !isModified())
+        return QDate();
+    return date();
+}
+
+void KVZDateEdit::setBoundDate(const QDate& date)
+{
+    if (date.isValid())
+        setDate(date);
+    else
+        setText(QString());
+}
+
 void KVZDateEdit::showFormatWarning()
 {
     KVZMessageBox::warning(

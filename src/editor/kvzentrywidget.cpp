@@ -278,7 +278,7 @@ void KVZEntryWidget::AddMappings()
         QWidget* widget;
         const char* property;
     } mappings[] = {
-        {"inspection_date", ui.entrydataInspectionDate, "date"},
+        {"inspection_date", ui.entrydataInspectionDate, "boundDate"},
         {"inspection_time_from", ui.entrydataInspectionTimeFrom, "time"},
         {"inspection_time_to", ui.entrydataInspectionTimeTo, "time"},
         {"env_time", ui.entrydataEnvTime, "time"},
