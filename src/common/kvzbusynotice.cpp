@@ -3,10 +3,17 @@
 #include "kvzmessagebox.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
+QStringList& recordedTexts()
+{
+    static QStringList texts;
+    return texts;
+}
+
 int nextTestCancel = 0;
 // A cancellable notice appears only for work that lasts.
 constexpr qint64 ShowAfterMs = 400;
@@ -15,8 +22,10 @@ constexpr qint64 EventsEveryMs = 50;
 
 KVZBusyNotice::KVZBusyNotice(QWidget* parent, const QString& title, const QString& text)
 {
-    if (KVZMessageBox::testMode())
+    if (KVZMessageBox::testMode()) {
+        recordedTexts() << text;
         return;
+    }
     box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
     box->setWindowModality(Qt::NonModal);
     // An invisible button keeps the box from adding its own Ok button.
@@ -30,6 +39,7 @@ KVZBusyNotice::KVZBusyNotice(QWidget* parent, const QString& title, const QStrin
     : cancellable(true)
 {
     if (KVZMessageBox::testMode()) {
+        recordedTexts() << text;
         testCancelAt = nextTestCancel;
         nextTestCancel = 0;
         return;
@@ -47,6 +57,22 @@ KVZBusyNotice::KVZBusyNotice(QWidget* parent, const QString& title, const QStrin
 KVZBusyNotice::~KVZBusyNotice()
 {
     close();
+}
+
+void KVZBusyNotice::setText(const QString& text)
+{
+    if (KVZMessageBox::testMode())
+        recordedTexts() << text;
+    if (!box)
+        return;
+    box->setText(text);
+    QApplication::processEvents();
+}
+
+void KVZBusyNotice::setWindowIcon(const QIcon& icon)
+{
+    if (box)
+        box->setWindowIcon(icon);
 }
 
 void KVZBusyNotice::close()
@@ -79,4 +105,14 @@ bool KVZBusyNotice::cancelled()
 void KVZBusyNotice::setTestCancelAfter(int questions)
 {
     nextTestCancel = questions;
+}
+
+QStringList KVZBusyNotice::shownTexts()
+{
+    return recordedTexts();
+}
+
+void KVZBusyNotice::clearShownTexts()
+{
+    recordedTexts().clear();
 }

@@ -2,16 +2,19 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
+class QIcon;
 class QMessageBox;
 class QWidget;
 
 // A notice that stays up while long work runs, until close() or the end of its
 // scope. Without buttons it shows at once; with a cancel button it shows once
 // the work has run for a moment, and the work asks cancelled() as it goes.
-// Nothing is shown while message boxes are in test mode.
+// Nothing is shown while message boxes are in test mode; then every text a
+// notice gets is recorded instead, for the test to read back.
 class KVZBusyNotice
 {
 public:
@@ -21,6 +24,9 @@ public:
     KVZBusyNotice(const KVZBusyNotice&) = delete;
     KVZBusyNotice& operator=(const KVZBusyNotice&) = delete;
 
+    // A new line of progress; the box is repainted at once.
+    void setText(const QString& text);
+    void setWindowIcon(const QIcon& icon);
     void close();
     // Whether the user cancelled; now and then lets the notice take the click.
     bool cancelled();
@@ -28,6 +34,10 @@ public:
     // Test hook: the next notice with a cancel button reports a cancel from its
     // n-th question on (0: never).
     static void setTestCancelAfter(int questions);
+
+    // Test hooks: the texts of every notice since the last clear, in order.
+    static QStringList shownTexts();
+    static void clearShownTexts();
 
 private:
     std::unique_ptr<QMessageBox> box;

@@ -9,11 +9,6 @@
 #include <algorithm>
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("KVZMailDialog", text);
-}
-
 QString encoded(const QString& text)
 {
     // Everything but A-Z, a-z, 0-9 and "-._~" is escaped.
