@@ -54,6 +54,7 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
     KVZDocumentHooks& documentHooks = KVZDocumentHooks::instance();
     documentHooks.messageParent = [this]() -> QWidget* { return this; };
     documentHooks.removeRecentFile = [this](const QString& path) { removeRecentFile(path); };
+    documentHooks.addRecentFile = [this](const QString& path) { addRecentFile(path); };
     documentHooks.isInSyncFilelist = [this](const QString& path) { return isSynchronised(path); };
     document = new KVZDocument(this);
     connect(document, &KVZDocument::documentOpened, this, &KVZMainWindow::slotDocumentOpened);
@@ -94,6 +95,7 @@ KVZMainWindow::~KVZMainWindow()
     KVZDocumentHooks& documentHooks = KVZDocumentHooks::instance();
     documentHooks.messageParent = nullptr;
     documentHooks.removeRecentFile = nullptr;
+    documentHooks.addRecentFile = nullptr;
     documentHooks.isInSyncFilelist = nullptr;
     documentHooks.compactDB = nullptr;
     KVZShellHooks& shellHooks = KVZShellHooks::instance();

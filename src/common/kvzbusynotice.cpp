@@ -13,6 +13,7 @@ QStringList& recordedTexts()
     static QStringList texts;
     return texts;
 }
+
 int nextTestCancel = 0;
 // A cancellable notice appears only for work that lasts.
 constexpr qint64 ShowAfterMs = 400;
@@ -85,16 +86,6 @@ void KVZBusyNotice::close()
     box.reset();
 }
 
-QStringList KVZBusyNotice::shownTexts()
-{
-    return recordedTexts();
-}
-
-void KVZBusyNotice::clearShownTexts()
-{
-    recordedTexts().clear();
-}
-
 bool KVZBusyNotice::cancelled()
 {
     if (!cancellable)
@@ -114,4 +105,14 @@ bool KVZBusyNotice::cancelled()
 void KVZBusyNotice::setTestCancelAfter(int questions)
 {
     nextTestCancel = questions;
+}
+
+QStringList KVZBusyNotice::shownTexts()
+{
+    return recordedTexts();
+}
+
+void KVZBusyNotice::clearShownTexts()
+{
+    recordedTexts().clear();
 }
