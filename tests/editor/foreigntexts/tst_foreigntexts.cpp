@@ -210,6 +210,29 @@ private slots:
         QCOMPARE(diary->scalar(QString("SELECT inspection_date FROM entry WHERE id = %1").arg(id)).toString(),
                  QString("2024-06-03"));
     }
+
+    // Elements nested thousands deep open in the editor as text, without a crash.
+    void deepNestingOpens_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("close");
+        QTest::newRow("divs") << "<div>"
+                              << "</div>";
+        QTest::newRow("tables") << "<table><tr><td>"
+                                << "</td></tr></table>";
+    }
+
+    void deepNestingOpens()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, close);
+        KvzTest::setEntry(ids.first(), "progress",
+                          open.repeated(50000) + "Sichtbeton" + close.repeated(50000));
+        reopenEditor();
+        QVERIFY(editor->ui.entrydataProgress->editor()->toPlainText().contains("Sichtbeton"));
+        editor->ui.entrydataEnvWeather1->setText("Regen");
+        QVERIFY(editor->actionSubmit());
+    }
 };
 
 KVZ_TEST_MAIN(TestForeignTexts)
