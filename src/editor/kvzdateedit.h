@@ -21,6 +21,10 @@ public:
     // As date(), but an empty text gives a null date, silently.
     QDate date2();
     void setDate(const QDate& date);
+    // Whether setting a date marks the document changed (on by default; off in
+    // fields that choose rather than edit, such as a print range).
+    void setMarksDocument(bool marks) { marking = marks; }
+    bool marksDocument() const { return marking; }
 
     // The text read as a date, short form first; invalid when neither form fits.
     QDate parse(const QString& text) const;
@@ -40,6 +44,7 @@ protected:
 private:
     QDate repaired();
 
+    bool marking = true;
     QToolButton* toolButtonPopup;
     QCalendarWidget* calendarWidget;
 };
