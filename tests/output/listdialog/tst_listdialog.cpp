@@ -110,6 +110,7 @@ private slots:
     void noCompanyChosen();
     void tableKindsClose();
     void deficiencyListToPdf();
+    void deficiencyPagesIncludeTheAlbums();
 };
 
 void TestListDialog::initTestCase()
@@ -504,6 +505,20 @@ void TestListDialog::deficiencyListToPdf()
                                                       "ohne", "Mangelzuordnung", "Bild", "4", "von", "5"});
     QVERIFY2(order.isEmpty(), qPrintable(order));
     QVERIFY(text.contains("Bild 5 von 5"));
+}
+
+void TestListDialog::deficiencyPagesIncludeTheAlbums()
+{
+    CKzMangelPrintout list(nullptr, 0);
+    QVERIFY(list.read_data(bits("010"), false, QDate(), QDate(), {}, true));
+    list.sort(CKzListPrintout::ByDate, bits("01"));
+    list.readImagesInfo(bits("010"), false, QDate(), QDate(), {}, true, true);
+    list.showThumbnails_ = true;
+    const QString file = dir.filePath(QStringLiteral("seiten.pdf"));
+    KVZFileDialogHelper::setNextFileName(file);
+    list.printList(true, file, dir.path());
+    QVERIFY(list.pages > 1);
+    QCOMPARE(pdfPages(file), list.pages);
 }
 
 KVZ_TEST_MAIN(TestListDialog)
