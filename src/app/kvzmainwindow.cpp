@@ -163,6 +163,11 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionFilePrintCurEntry"), QStringLiteral("actionFilePrintEntries"),
             QStringLiteral("actionFilePreviewEntry"), QStringLiteral("actionFilePDFCurEntry"),
             QStringLiteral("actionEntrySendAsEmail"), QStringLiteral("actionImagesExport"),
+            // The table lists across reports.
+            QStringLiteral("actionMangelListe"), QStringLiteral("actionObstructionList"),
+            QStringLiteral("actionDelayList"), QStringLiteral("actionDirectiveList"),
+            QStringLiteral("actionAuxiliaryServiceList"), QStringLiteral("actionMaterialList"),
+            QStringLiteral("actionMeasureList"), QStringLiteral("actionDeliveryList"),
             // View.
             QStringLiteral("actionViewToolbar"), QStringLiteral("actionViewStatusbar"),
             QStringLiteral("actionViewEntryList"), QStringLiteral("actionEntrySearchByDate"),

@@ -306,6 +306,9 @@ private:
                       const QString& folder);
     void printCurrentReport(int outputKind);
     void runListCommand(int listKind);
+    // The list printout dialog of the kind for the report, run modally.
+    static void runListDialog(QWidget* parent, KVZDocument* doc, int reportId, int listKind,
+                              const QString& project);
     void printCompanyList();
     // ---- end of the output commands ----
 

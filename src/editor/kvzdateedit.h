@@ -22,6 +22,10 @@ public:
     // As date(), but an empty text gives a null date, silently.
     QDate date2();
     void setDate(const QDate& date);
+    // Whether setting a date marks the document changed (on by default; off in
+    // fields that choose rather than edit, such as a print range).
+    void setMarksDocument(bool marks) { marking = marks; }
+    bool marksDocument() const { return marking; }
 
     // The date of a stored record, which may be missing or unreadable: such a date
     // shows as an empty field, and the field the user left empty reads back as an
@@ -48,6 +52,7 @@ protected:
 private:
     QDate repaired();
 
+    bool marking = true;
     QToolButton* toolButtonPopup;
     QCalendarWidget* calendarWidget;
 };

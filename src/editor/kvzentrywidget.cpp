@@ -201,7 +201,7 @@ KVZEntryWidget::KVZEntryWidget(QWidget* parent) : QWidget(parent)
         edit->editor()->positionLargeEditorButton();
     }
 
-    // The list printouts are not part of this program yet.
+    // The hour and equipment lists are not part of this program yet.
     for (QPushButton* button : unavailableButtons())
         button->setEnabled(false);
 }
@@ -213,10 +213,7 @@ KVZEntryWidget::~KVZEntryWidget()
 
 QList<QPushButton*> KVZEntryWidget::unavailableButtons() const
 {
-    return {ui.pbPrintTimeRecording,        ui.pbPrintEquipmentList, ui.pbPrintDfcyList,
-            ui.pbPrintObstructionList,      ui.pbPrintDelayList,     ui.pbPrintDirectiveList,
-            ui.pbPrintAuxiliaryServiceList, ui.pbPrintMaterialList,  ui.pbPrintMeasureList,
-            ui.pbPrintDeliveryList};
+    return {ui.pbPrintTimeRecording, ui.pbPrintEquipmentList};
 }
 
 QString KVZEntryWidget::registerName(RegisterNames n)

@@ -125,49 +125,63 @@ CKzListRequest CKzListPrintout::request(const QBitArray& options, bool dateFilte
     return request;
 }
 
-bool CKzListPrintout::runStatement(QSqlQuery& query, const QString& text, const CKzListRequest& request,
-                                   bool company, const RowBuilder& build)
+CKzListRequest CKzListPrintout::inOrder(CKzListRequest request)
 {
-    if (!query.prepare(text))
-        return false;
+    if (request.dateFilter && request.to < request.from)
+        std::swap(request.from, request.to);
+    return request;
+}
+
+QString CKzListPrintout::clauses(const QString& entryIdColumn, const CKzListRequest& request)
+{
+    QString text;
+    if (request.dateFilter)
+        text += QStringLiteral(" AND entry.inspection_date BETWEEN :fromDate AND :toDate");
+    if (request.currentOnly())
+        text += QStringLiteral(" AND %1=:id").arg(entryIdColumn);
+    return text;
+}
+
+void CKzListPrintout::bindRequest(QSqlQuery& query, const CKzListRequest& request) const
+{
     if (request.currentOnly())
         query.bindValue(QStringLiteral(":id"), entryId_);
     if (request.dateFilter) {
         query.bindValue(QStringLiteral(":fromDate"), request.from.toString(Qt::ISODate));
         query.bindValue(QStringLiteral(":toDate"), request.to.toString(Qt::ISODate));
     }
-    if (!query.exec())
-        return false;
-    const CKzSqlRow record(query);
-    while (query.next()) {
-        QVector<QString> row = build(record, company);
-        row.resize(shape.length);
-        rows.append(row);
-    }
-    return true;
 }
 
-bool CKzListPrintout::readRows(const Statements& statements, CKzListRequest request, const RowBuilder& build)
+bool CKzListPrintout::readStatement(QSqlQuery& query, const QString& text, const CKzListRequest& request,
+                                    bool company, const RowBuilder& build, const QString& className)
 {
-    if (request.dateFilter && request.to < request.from)
-        std::swap(request.from, request.to);
-    QString clauses;
-    if (request.dateFilter)
-        clauses += QStringLiteral(" AND entry.inspection_date BETWEEN :fromDate AND :toDate");
-    if (request.currentOnly())
-        clauses += QStringLiteral(" AND %1.entry_id=:id").arg(statements.table);
+    if (query.prepare(text)) {
+        bindRequest(query, request);
+        if (query.exec()) {
+            const CKzSqlRow record(query);
+            while (query.next()) {
+                QVector<QString> row = build(record, company);
+                row.resize(shape.length);
+                rows.append(row);
+            }
+        }
+    }
+    CKzShared::check_sql_error(query.lastError(), className, QStringLiteral("read_data"), __LINE__);
+    return query.lastError().type() == QSqlError::NoError;
+}
+
+bool CKzListPrintout::readRows(const Statements& statements, const CKzListRequest& asked,
+                               const RowBuilder& build)
+{
+    const CKzListRequest request = inOrder(asked);
+    const QString clauses = CKzListPrintout::clauses(statements.table + QStringLiteral(".entry_id"), request);
     const QString companies =
         request.chosenCompanies() ? firms_cmd(statements.table, request.companyIds) : QString();
-
-    const QString function = QStringLiteral("read_data");
     QSqlQuery query(*KVZDocument::database());
     query.setForwardOnly(true);
-    runStatement(query, statements.withCompany + clauses + companies, request, true, build);
-    CKzShared::check_sql_error(query.lastError(), statements.className, function, __LINE__);
-    if (query.lastError().type() != QSqlError::NoError)
+    if (!readStatement(query, statements.withCompany + clauses + companies, request, true, build,
+                       statements.className))
         return false;
-    if (request.withoutCompany())
-        runStatement(query, statements.withoutCompany + clauses, request, false, build);
-    CKzShared::check_sql_error(query.lastError(), statements.className, function, __LINE__);
-    return query.lastError().type() == QSqlError::NoError;
+    return !request.withoutCompany() || readStatement(query, statements.withoutCompany + clauses, request,
+                                                      false, build, statements.className);
 }

@@ -87,7 +87,17 @@ protected:
 
     // Appends the rows of both statements; false after an SQL error (reported),
     // the rows read so far kept.
-    bool readRows(const Statements& statements, CKzListRequest request, const RowBuilder& build);
+    bool readRows(const Statements& statements, const CKzListRequest& request, const RowBuilder& build);
+    // One statement with the request's bindings, a row per record; an error is
+    // reported. True without error.
+    bool readStatement(QSqlQuery& query, const QString& text, const CKzListRequest& request, bool company,
+                       const RowBuilder& build, const QString& className);
+    // Binds :id and the range as the clauses ask.
+    void bindRequest(QSqlQuery& query, const CKzListRequest& request) const;
+    // The date range and the current report clauses.
+    static QString clauses(const QString& entryIdColumn, const CKzListRequest& request);
+    // A reversed range put in order.
+    static CKzListRequest inOrder(CKzListRequest request);
     // The two statements over a section table: the columns (of the table and of
     // entry) of the items that meet the condition (empty: every item), the first
     // joined with their company, the second of those without one or whose
@@ -98,8 +108,5 @@ protected:
                                   const QList<int>& companyIds);
 
 private:
-    bool runStatement(QSqlQuery& query, const QString& text, const CKzListRequest& request, bool company,
-                      const RowBuilder& build);
-
     Shape shape;
 };

@@ -1,5 +1,6 @@
 #include "ckzlistprintouts.h"
 
+#include "ckzmangelprintout.h"
 #include "ckzprintoutauxiliaryservices.h"
 #include "ckzprintoutdelays.h"
 #include "ckzprintoutdeliveries.h"
@@ -13,6 +14,8 @@ namespace CKzListPrintouts {
 std::unique_ptr<CKzListPrintout> create(int kind, QObject* parent, int entryId)
 {
     switch (kind) {
+    case Deficiencies:
+        return std::make_unique<CKzMangelPrintout>(parent, entryId);
     case Obstructions:
         return std::make_unique<CKzPrintoutObstructions>(parent, entryId);
     case Delays:

@@ -8,6 +8,7 @@
 namespace CKzListPrintouts {
 enum Kind
 {
+    Deficiencies = 0,
     Obstructions = 1,
     Delays = 2,
     Directives = 3,
@@ -16,6 +17,6 @@ enum Kind
     Measures = 6,
     Deliveries = 7
 };
-// Null for a kind that is no list of this family.
+// Null for a kind that is no table list (the hour and equipment lists).
 std::unique_ptr<CKzListPrintout> create(int kind, QObject* parent, int entryId);
 } // namespace CKzListPrintouts
