@@ -2,9 +2,13 @@
 
 #include "ckzshared.h"
 #include "kvzbusynotice.h"
+#include "kvzallentrytablemodel.h"
 #include "kvzdocument.h"
 #include "kvzmasterdataimport.h"
 #include "kvzmessagebox.h"
+#include "kvzreportmerge.h"
+#include "kvzsections.h"
+#include "kvzsqltablemodel.h"
 
 #include <QDebug>
 #include <QDir>
@@ -260,11 +264,96 @@ int KVZReportSynchronisation::importReports(QSqlDatabase db, const QString& path
                                             int reportOffset, int& reportCounter,
                                             const QDateTime& importVersion)
 {
-    Q_UNUSED(db)
-    Q_UNUSED(path)
-    Q_UNUSED(reportTotal)
-    Q_UNUSED(reportOffset)
-    Q_UNUSED(importVersion)
-    reportCounter = 0;
-    return 0;
+    return KVZReportMerge(*this, db, path, importVersion).run(reportTotal, reportOffset, reportCounter);
+}
+
+// ---- steps of the merge of one report ----
+
+int KVZReportSynchronisation::entryBySynchId(int fileEntryId, const QString& userId,
+                                             const QDateTime& creationDate, int& row)
+{
+    row = -1;
+    const int id = reportIndex.match(fileEntryId, userId, creationDate);
+    if (id < 0)
+        return -1;
+    row = document->modelEntryAll()->rowById(id);
+    return row < 0 ? -1 : id;
+}
+
+bool KVZReportSynchronisation::checkReportVersion(int entryId, const QDateTime& importVersion)
+{
+    const QDateTime version = reportIndex.importVersion(entryId);
+    return !version.isValid() || !(importVersion < version);
+}
+
+void KVZReportSynchronisation::removeEntry(int entryId, int entryRow)
+{
+    for (KVZDocument::EntrySection section :
+         KVZSections::walk([](const KVZSections::Section& s) { return !s.holdsPhotos; })) {
+        KVZSqlTableModel* model = document->modelEntrySection(section, entryId);
+        model->fetch_all();
+        if (model->rowCount() > 0)
+            model->removeRows(0, model->rowCount());
+    }
+    // A picture goes with the report only when no other saved photo shows it; one
+    // whose use count cannot be read stays.
+    const QString imageColumn = QStringLiteral("photo_image_id");
+    for (KVZDocument::EntrySection section :
+         KVZSections::walk([](const KVZSections::Section& s) { return s.holdsPhotos; })) {
+        KVZSqlTableModel* model = document->modelEntrySection(section, entryId);
+        model->fetch_all();
+        for (int row = model->rowCount() - 1; row >= 0; --row) {
+            const int imageId = model->data(row, imageColumn, Qt::EditRole).toInt();
+            const int uses = imageId > 0 ? document->countImageAccess(imageId) : -1;
+            model->removeRows(row, 1);
+            if (uses >= 0 && uses < 2)
+                replacedImageIds << imageId;
+        }
+    }
+    KVZSqlTableModel* reports = document->modelEntryAll();
+    if (entryRow < 0 || entryRow >= reports->rowCount())
+        return;
+    const int audioId = reports->data(entryRow, QStringLiteral("progress_audio_id"), Qt::EditRole).toInt();
+    if (audioId > 0)
+        replacedAudioIds << audioId;
+    reports->removeRows(entryRow, 1);
+}
+
+int KVZReportSynchronisation::appendEntry(bool replacesEntry, int replacedEntryId,
+                                          QHash<QString, QVariant> values, const QDateTime& importVersion,
+                                          int& newRow)
+{
+    for (const char* column : {"progress", "tests", "interventions", "special_incidents", "notice"}) {
+        const QString name = QLatin1String(column);
+        values.insert(name, KVZDocument::plainText2RichText(values.value(name).toString()));
+    }
+    values.remove(QStringLiteral("id"));
+    values.insert(QStringLiteral("locked"), 0);
+    values.insert(QStringLiteral("import_version"), importVersion);
+    KVZSqlTableModel* reports = document->modelEntryAll();
+    newRow = reports->appendRow(values);
+    if (newRow < 0)
+        return -1;
+    if (replacesEntry)
+        reports->setData(newRow, QStringLiteral("id"), replacedEntryId, Qt::EditRole);
+    return reports->data(newRow, QStringLiteral("id"), Qt::DisplayRole).toInt();
+}
+
+bool KVZReportSynchronisation::makeNumberRoom()
+{
+    if (reportIndex.isEmpty())
+        return true;
+    const int highest = reportIndex.highestNumber();
+    if (highest == 99999) {
+        CKzShared::restore_cursor();
+        KVZMessageBox::critical(
+            nullptr, tr("Bauberichtnummer ungültig "),
+            tr("Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.\n"
+               "Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an."));
+        CKzShared::set_busy_cursor();
+        return false;
+    }
+    if (highest == 9999 || highest == 999)
+        document->entryNumbersAddDigit(highest == 999 ? 4 : 5);
+    return true;
 }
