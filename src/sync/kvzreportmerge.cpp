@@ -216,6 +216,13 @@ void KVZReportMerge::mergeReport(FileReport& report)
         sync.removeEntry(matched, row);
         report.values.insert(Number, diaryNumber);
     }
+    int maxNumber = -1;
+    int maxRow = -1;
+    const bool offerNumber =
+        !replacesEntry &&
+        sync.checkImportedReportNumber(
+            report.number, report.values.value(QStringLiteral("inspection_date")).toDate(),
+            report.values.value(QStringLiteral("inspection_time_from")).toTime(), maxNumber, maxRow);
     int newRow = -1;
     const int newEntryId = sync.appendEntry(replacesEntry, matched, report.values, importVersion, newRow);
     if (newEntryId < 0) {
@@ -225,6 +232,8 @@ void KVZReportMerge::mergeReport(FileReport& report)
         return;
     }
     bool ok = importChildren(newEntryId, report.fileEntryId, newRow, replacesEntry);
+    if (ok && offerNumber)
+        sync.renumberEntry(newRow, report.number, maxNumber, maxRow);
     const QString storedNumber = reports->data(newRow, Number, Qt::EditRole).toString();
     ok = ok && commit(newEntryId);
     if (!ok) {
@@ -239,6 +248,7 @@ void KVZReportMerge::mergeReport(FileReport& report)
         for (int id : qAsConst(sync.replacedAudioIds))
             document->deleteAudioRecord(id);
     }
+    sync.renumberPhotoPositions4Entry(newEntryId);
     sync.reportIndex.add(newEntryId, report.userId, report.creationDate, importVersion,
                          KVZReportIndex::numberValue(storedNumber));
     record(report.number, storedNumber, report.userId, false, KVZReportSynchronisationResult::Merged);

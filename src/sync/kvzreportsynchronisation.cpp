@@ -1,12 +1,13 @@
 #include "kvzreportsynchronisation.h"
 
 #include "ckzshared.h"
-#include "kvzbusynotice.h"
 #include "kvzallentrytablemodel.h"
+#include "kvzbusynotice.h"
 #include "kvzdocument.h"
 #include "kvzmasterdataimport.h"
 #include "kvzmessagebox.h"
 #include "kvzreportmerge.h"
+#include "kvzreportnumbers.h"
 #include "kvzsections.h"
 #include "kvzsqltablemodel.h"
 
@@ -16,6 +17,7 @@
 #include <QIcon>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 constexpr int StampLength = 19;
@@ -337,6 +339,83 @@ int KVZReportSynchronisation::appendEntry(bool replacesEntry, int replacedEntryI
     if (replacesEntry)
         reports->setData(newRow, QStringLiteral("id"), replacedEntryId, Qt::EditRole);
     return reports->data(newRow, QStringLiteral("id"), Qt::DisplayRole).toInt();
+}
+
+bool KVZReportSynchronisation::checkImportedReportNumber(const QString& fileNumber,
+                                                         const QDate& inspectionDate,
+                                                         const QTime& inspectionTimeFrom, int& maxNumber,
+                                                         int& maxRow)
+{
+    maxNumber = -1;
+    QChar highestLetter(0);
+    maxRow = document->maxEntryNumber(maxNumber, highestLetter);
+    const int number = std::atoi(fileNumber.toLatin1().constData());
+    const int digits = KVZDocument::entryNumberDigits(fileNumber);
+    const QChar letter = digits > 0 && digits < fileNumber.size() && fileNumber.at(digits).isLetter()
+                             ? fileNumber.at(digits)
+                             : QChar(0);
+    if (number > maxNumber || maxRow < 0)
+        return false;
+    if (number == maxNumber && letter.unicode() != 0 &&
+        (highestLetter.unicode() == 0 || letter.unicode() > highestLetter.unicode()))
+        return false;
+    KVZSqlTableModel* reports = document->modelEntryAll();
+    const QDate highestDate = reports->data(maxRow, QStringLiteral("inspection_date"), Qt::EditRole).toDate();
+    if (inspectionDate != highestDate)
+        return inspectionDate > highestDate;
+    return !(inspectionTimeFrom <
+             reports->data(maxRow, QStringLiteral("inspection_time_from"), Qt::EditRole).toTime());
+}
+
+void KVZReportSynchronisation::renumberEntry(int newRow, const QString& fileNumber, int maxNumber, int maxRow)
+{
+    KVZSqlTableModel* reports = document->modelEntryAll();
+    const int width = KVZDocument::entryNumberDigits(
+        reports->data(maxRow, QStringLiteral("number"), Qt::EditRole).toString());
+    QString newNumber = QString::number(maxNumber + 1);
+    if (width > 0)
+        newNumber = newNumber.rightJustified(width, QLatin1Char('0'));
+    bool rename = renameAnswer;
+    if (!renameForAll) {
+        bool checked = false;
+        CKzShared::restore_cursor();
+        const int answer = KVZMessageBox::chooseWithCheckBox(
+            dialogParent, QMessageBox::Question, tr("Baubericht-Synchronisation"),
+            tr("Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten "
+               "Bauberichts-Nummer: "
+               "%2.\nSoll er fortlaufend nummeriert und in %3 umbenannt werden?")
+                .arg(KVZReportNumbers::numberPart(fileNumber), document->entryNumberString(maxRow),
+                     newNumber),
+            {tr("Baubericht umbenennen"), tr("Nein")}, tr("Alle weiteren genauso behandeln"), &checked, 0, 1);
+        CKzShared::set_busy_cursor();
+        slotRenameCheckboxStateChanged(checked ? Qt::Checked : Qt::Unchecked);
+        rename = answer == 0;
+        if (renameForAll)
+            renameAnswer = rename;
+    }
+    if (!rename)
+        return;
+    reports->setData(newRow, QStringLiteral("number"), newNumber, Qt::EditRole);
+    document->entrySetNumberText(newRow);
+}
+
+void KVZReportSynchronisation::renumberPhotoPositions4Entry(int newEntryId)
+{
+    const QString pos = QStringLiteral("pos");
+    for (KVZDocument::EntrySection section :
+         KVZSections::walk([](const KVZSections::Section& s) { return s.holdsPhotos; })) {
+        KVZSqlTableModel* model = document->modelEntrySection(section, newEntryId);
+        model->fetch_all();
+        bool changed = false;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->data(row, pos, Qt::EditRole).toInt() != row + 1) {
+                model->setData(row, pos, row + 1, Qt::EditRole);
+                changed = true;
+            }
+        }
+        if (changed)
+            model->submitAll();
+    }
 }
 
 bool KVZReportSynchronisation::makeNumberRoom()

@@ -89,6 +89,15 @@ public:
     // for a replacement), or -1.
     int appendEntry(bool replacesEntry, int replacedEntryId, QHash<QString, QVariant> values,
                     const QDateTime& importVersion, int& newRow);
+    // true when a report of that number, date and start is newer than the diary's
+    // highest-numbered report without a higher number: it is offered the next one.
+    bool checkImportedReportNumber(const QString& fileNumber, const QDate& inspectionDate,
+                                   const QTime& inspectionTimeFrom, int& maxNumber, int& maxRow);
+    // Asks (or takes the answer kept for the run) whether the new report takes the
+    // next number after the highest one.
+    void renumberEntry(int newRow, const QString& fileNumber, int maxNumber, int maxRow);
+    // The photo positions of each kind made 1 to n in their order.
+    void renumberPhotoPositions4Entry(int newEntryId);
     // Room for one more report number: false after the box when the numbers are
     // used up; widens them to four or five digits at 999 and 9999.
     bool makeNumberRoom();

@@ -580,6 +580,161 @@ private slots:
         QCOMPARE(KVZBusyNotice::shownTexts().last(), QString("Baubericht 13 von 25 wird importiert ..."));
     }
 
+    void numberCheck_data()
+    {
+        QTest::addColumn<QString>("highest");
+        QTest::addColumn<QString>("imported");
+        QTest::addColumn<int>("days");    // imported date after the highest's
+        QTest::addColumn<int>("minutes"); // imported start after the highest's
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("013 over 012") << "012"
+                                      << "013" << 1 << 0 << false;
+        QTest::newRow("012a over 012") << "012"
+                                       << "012a" << 1 << 0 << false;
+        QTest::newRow("012 against 012a, later") << "012a"
+                                                 << "012" << 1 << 0 << true;
+        QTest::newRow("012b over 012a") << "012a"
+                                        << "012b" << 1 << 0 << false;
+        QTest::newRow("012a against 012b, later") << "012b"
+                                                  << "012a" << 1 << 0 << true;
+        QTest::newRow("same day and start") << "012 (Entwurf)"
+                                            << "012" << 0 << 0 << true;
+        QTest::newRow("earlier start") << "012"
+                                       << "012" << 0 << -1 << false;
+        QTest::newRow("010 dated before") << "012"
+                                          << "010" << -1 << 0 << false;
+        QTest::newRow("empty number, later") << "012"
+                                             << "" << 1 << 0 << true;
+        QTest::newRow("blanks and a sign") << "012"
+                                           << " +12" << 1 << 0 << true;
+    }
+
+    void numberCheck()
+    {
+        QFETCH(QString, highest);
+        QFETCH(QString, imported);
+        QFETCH(int, days);
+        QFETCH(int, minutes);
+        QFETCH(bool, offered);
+        MergeFixture f;
+        f.exec("DELETE FROM entry");
+        const int id = f.diary.addReport();
+        f.exec(
+            QString("UPDATE entry SET number = '%1', inspection_date = '2015-05-03', inspection_time_from = "
+                    "'08:00:00' WHERE id = %2")
+                .arg(highest)
+                .arg(id));
+        f.doc()->modelEntryAll()->select();
+        int maxNumber = 0;
+        int maxRow = 0;
+        QCOMPARE(f.sync.checkImportedReportNumber(imported, QDate(2015, 5, 3).addDays(days),
+                                                  QTime(8, 0).addSecs(60 * minutes), maxNumber, maxRow),
+                 offered);
+        QCOMPARE(maxNumber, 12);
+        QCOMPARE(maxRow, 0);
+    }
+
+    void newNumbers_data()
+    {
+        QTest::addColumn<QString>("highest");
+        QTest::addColumn<QString>("renamed");
+        QTest::newRow("0099") << "0099"
+                              << "0100 (Entwurf)";
+        QTest::newRow("999") << "999"
+                             << "1000 (Entwurf)";
+        QTest::newRow("012 (Entwurf)") << "012 (Entwurf)"
+                                       << "013 (Entwurf)";
+    }
+
+    void newNumbers()
+    {
+        QFETCH(QString, highest);
+        QFETCH(QString, renamed);
+        MergeFixture f;
+        f.exec("DELETE FROM entry");
+        const int id = f.diary.addReport();
+        f.exec(QString("UPDATE entry SET number = '%1', inspection_date = '2015-02-01' WHERE id = %2")
+                   .arg(highest)
+                   .arg(id));
+        f.doc()->modelEntryAll()->select();
+        {
+            ExchangeFileBuilder file(f.path());
+            file.addReport("007", QDate(2015, 2, 26), report());
+        }
+        KVZMessageBox::setNextChoice(0);
+        QCOMPARE(f.merge(f.path()), 0);
+        QCOMPARE(f.codes(), QList<int>{1});
+        QCOMPARE(f.sync.resultList.first()->diaryNumber, renamed);
+        QCOMPARE(f.scalar("SELECT number FROM entry WHERE user_id = 'MK'").toString(), renamed);
+    }
+
+    void renumberingAsksOrKeepsTheAnswer()
+    {
+        MergeFixture f;
+        f.exec("DELETE FROM entry");
+        const int id = f.diary.addReport();
+        f.exec(
+            QString("UPDATE entry SET number = '012 (Entwurf)', inspection_date = '2015-05-03' WHERE id = %1")
+                .arg(id));
+        f.doc()->modelEntryAll()->select();
+        {
+            ExchangeFileBuilder file(f.path());
+            file.addReport("012", QDate(2015, 5, 4), report("MK", "2015-05-04T07:00:00"));
+            file.addReport("012", QDate(2015, 5, 5), report("MK", "2015-05-05T07:00:00"));
+            file.addReport("012", QDate(2015, 5, 6), report("MK", "2015-05-06T07:00:00"));
+        }
+        // renamed with the box unticked, then ticked with "Nein": the third is not asked
+        KVZMessageBox::setNextChoice(0);
+        QCOMPARE(f.merge(f.path()), 0);
+        QCOMPARE(KVZMessageBox::shown().size(), 3);
+        const KVZMessageBox::Shown box = KVZMessageBox::shown().first();
+        QCOMPARE(box.title, QString("Baubericht-Synchronisation"));
+        QCOMPARE(box.text,
+                 QString("Der importierte Baubericht 012 ist neuer als der Baubericht mit der höchsten "
+                         "Bauberichts-Nummer: 012.\nSoll er fortlaufend nummeriert und in 013 umbenannt "
+                         "werden?"));
+        QCOMPARE(box.buttons, (QStringList{"Baubericht umbenennen", "Nein"}));
+        QCOMPARE(box.checkBoxText, QString("Alle weiteren genauso behandeln"));
+        QCOMPARE(f.sync.resultList.first()->diaryNumber, QString("013 (Entwurf)"));
+        QVERIFY(!f.sync.renameForAll);
+
+        MergeFixture g;
+        g.exec("DELETE FROM entry");
+        const int first = g.diary.addReport();
+        g.exec(QString("UPDATE entry SET number = '012', inspection_date = '2015-05-03' WHERE id = %1")
+                   .arg(first));
+        g.doc()->modelEntryAll()->select();
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextChoice(1);
+        KVZMessageBox::setNextCheckState(true);
+        QCOMPARE(g.merge(f.path()), 0);
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QVERIFY(g.sync.renameForAll && !g.sync.renameAnswer);
+        QCOMPARE(g.count("SELECT count(*) FROM entry WHERE number = '012'"), 4);
+    }
+
+    void photoPositionsBecomeOneToN()
+    {
+        MergeFixture f;
+        {
+            ExchangeFileBuilder file(f.path());
+            const int entry = file.addReport("001", QDate(2015, 2, 26), report());
+            for (int pos : {7, 3, 12, 7})
+                file.addChild("entry_photo", entry, {{"type", 1}, {"pos", pos}});
+            file.addChild("entry_photo", entry, {{"type", 2}, {"pos", 5}});
+        }
+        QCOMPARE(f.merge(f.path()), 0);
+        QCOMPARE(f.codes(), QList<int>{1});
+        QSqlQuery query(*KVZDocument::database());
+        query.exec(
+            "SELECT type, group_concat(pos) FROM (SELECT type, pos FROM entry_photo WHERE entry_id = (SELECT "
+            "max(id) FROM entry) ORDER BY type, pos) GROUP BY type");
+        QStringList positions;
+        while (query.next())
+            positions << query.value(0).toString() + ":" + query.value(1).toString();
+        QCOMPARE(positions, (QStringList{"1:1,2,3,4", "2:1"}));
+    }
+
     void unreadableReportsEndTheFile()
     {
         MergeFixture f;
