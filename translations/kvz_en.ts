@@ -5937,6 +5937,197 @@ and not just to a company. </translation>
     </message>
 </context>
 <context>
+    <name>KVZReportSynchronisation</name>
+    <message>
+        <source>Synchronisationsfehler</source>
+        <translation>Synchronisation error</translation>
+    </message>
+    <message>
+        <source>Der Import ist nicht möglich, da nach dem Abschließen von Berichten der Stammdatenexport an das mobile Gerät nicht durchgeführt wurde.
+Bitte aktualisieren Sie zunächst die Stammdaten in der App und wiederholen Sie anschließend die Synchronisation.</source>
+        <translation>The import is not possible because the master data were not exported to the mobile device after reports were finalised.
+Please update the master data in the app first and then repeat the synchronisation.</translation>
+    </message>
+    <message>
+        <source>Fehler in der Importdatei 
+%1
+.Die Stammdatentabelle &apos;kvz&apos; ist nicht belegt.
+
+ Bitte wenden Sie sich an den Support.</source>
+        <translation>Error in the import file 
+%1
+. The master data table &apos;kvz&apos; is empty.
+
+ Please contact support.</translation>
+    </message>
+    <message>
+        <source>Stammdaten werden aktualisiert ...</source>
+        <translation>Updating master data ...</translation>
+    </message>
+    <message>
+        <source>Stammdaten Synchronisation</source>
+        <translation>Master data synchronisation</translation>
+    </message>
+    <message>
+        <source>Die Firmenliste in der Importdatei ist leer.
+Soll die gesamte Firmenliste des Kelvodexs gelöscht werden?</source>
+        <translation>The company list in the import file is empty.
+Do you want to delete the entire company list of the Kelvodex file?</translation>
+    </message>
+    <message>
+        <source>Firmenliste löschen</source>
+        <translation>Delete company list</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Die Tabelle &apos;kvz&apos; der Datei
+%1
+ konnte nicht importiert werden.
+%2</source>
+        <translation>The table &apos;kvz&apos; of the file
+%1
+ could not be imported.
+%2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Import der Importdatei 
+%1.
+Die Firmenliste konnte nicht gelöscht werden.
+
+ Bitte wenden Sie sich an den Support.</source>
+        <translation>Error importing the import file 
+%1.
+The company list could not be deleted.
+
+ Please contact support.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Import der Importdatei 
+%1
+.Die Firmenliste konnte nicht gelöscht werden.
+
+ Bitte wenden Sie sich an den Support.</source>
+        <translation>Error importing the import file 
+%1
+. The company list could not be deleted.
+
+ Please contact support.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle &apos;company&apos; der Datei
+%1
+ konnte nicht importiert werden.
+%2</source>
+        <translation>The table &apos;company&apos; of the file
+%1
+ could not be imported.
+%2</translation>
+    </message>
+    <message>
+        <source>Update der Tabelle &apos;id_generator&apos; ist fehlgeschlagen. (Import-Datei %1)
+Die Firmenliste wurde nicht importiert.
+
+%2</source>
+        <translation>Updating the table &apos;id_generator&apos; failed. (Import file %1)
+The company list was not imported.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Import der Firmenliste der Importdatei
+%1.
+Das Anlegen eines Firmeneintrags ist fehlgeschlagen.
+Die Firmenliste wurde nicht importiert.</source>
+        <translation>Error importing the company list of the import file
+%1.
+Creating a company entry failed.
+The company list was not imported.</translation>
+    </message>
+    <message>
+        <source>Cloud Synchronisation</source>
+        <translation>Cloud synchronisation</translation>
+    </message>
+    <message>
+        <source>Cloud-Synchronisation läuft.</source>
+        <translation>Cloud synchronisation in progress.</translation>
+    </message>
+    <message>
+        <source>Die Datei 
+%1
+kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>The file 
+%1
+cannot be imported because it is not a valid exchange file.</translation>
+    </message>
+    <message>
+        <source>Das Format der Austauschdatei 
+%1
+ist mit dieser Version der Kelvodex Software nicht kompatibel.
+Für den Import ist ein Update der Kelvodex Software erforderlich.</source>
+        <translation>The format of the exchange file 
+%1
+is not compatible with this version of the Kelvodex software.
+The import requires an update of the Kelvodex software.</translation>
+    </message>
+    <message>
+        <source>Das Format der Austauschdatei 
+%1
+ist mit dieser Version der Kelvodex Software nicht kompatibel.
+Die Austauschdatei wurde mit einer älteren Version der Kelvodex Software erstellt.</source>
+        <translation>The format of the exchange file 
+%1
+is not compatible with this version of the Kelvodex software.
+The exchange file was created with an older version of the Kelvodex software.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>The file %1 cannot be imported because it is not a valid exchange file.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nur in das Kelvodex %2 importiert werden.
+
+Bitte beachten Sie, dass Kelvodex-Dateien bei Verwendung der Synchronisation aus diesem Grund nicht umbenannt werden dürfen.</source>
+        <translation>The file %1 can only be imported into the Kelvodex file %2.
+
+Please note that for this reason Kelvodex files must not be renamed while synchronisation is in use.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei
+%1:
+%2</source>
+        <translation>Error opening the file
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>Das Erstelldatum der Austauschdatei fehlt.
+Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.
+</source>
+        <translation>The creation date of the exchange file is missing.
+The file %1 cannot be imported because it is not a valid exchange file.
+</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten der Austauschdatei %1 werden nicht importiert, da bereits aktuellere Stammdaten in das Kelvodex importiert wurden.</source>
+        <translation>The master data of the exchange file %1 are not imported because more recent master data have already been imported into the Kelvodex file.</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Projektdaten in der Austauschdatei 
+%1.
+Die Projektdaten konnten nicht importiert werden.</source>
+        <translation>Faulty project data in the exchange file 
+%1.
+The project data could not be imported.</translation>
+    </message>
+</context>
+<context>
     <name>KVZRichTextEditClass</name>
     <message>
         <source>Fett</source>

@@ -5937,6 +5937,197 @@ y no solo a una empresa. </translation>
     </message>
 </context>
 <context>
+    <name>KVZReportSynchronisation</name>
+    <message>
+        <source>Synchronisationsfehler</source>
+        <translation>Error de sincronización</translation>
+    </message>
+    <message>
+        <source>Der Import ist nicht möglich, da nach dem Abschließen von Berichten der Stammdatenexport an das mobile Gerät nicht durchgeführt wurde.
+Bitte aktualisieren Sie zunächst die Stammdaten in der App und wiederholen Sie anschließend die Synchronisation.</source>
+        <translation>La importación no es posible porque, tras cerrar partes, no se exportaron los datos maestros al dispositivo móvil.
+Actualice primero los datos maestros en la app y repita después la sincronización.</translation>
+    </message>
+    <message>
+        <source>Fehler in der Importdatei 
+%1
+.Die Stammdatentabelle &apos;kvz&apos; ist nicht belegt.
+
+ Bitte wenden Sie sich an den Support.</source>
+        <translation>Error en el archivo de importación 
+%1
+. La tabla de datos maestros &apos;kvz&apos; está vacía.
+
+ Póngase en contacto con el servicio de asistencia.</translation>
+    </message>
+    <message>
+        <source>Stammdaten werden aktualisiert ...</source>
+        <translation>Actualizando los datos maestros ...</translation>
+    </message>
+    <message>
+        <source>Stammdaten Synchronisation</source>
+        <translation>Sincronización de datos maestros</translation>
+    </message>
+    <message>
+        <source>Die Firmenliste in der Importdatei ist leer.
+Soll die gesamte Firmenliste des Kelvodexs gelöscht werden?</source>
+        <translation>La lista de empresas del archivo de importación está vacía.
+¿Desea eliminar toda la lista de empresas del archivo Kelvodex?</translation>
+    </message>
+    <message>
+        <source>Firmenliste löschen</source>
+        <translation>Eliminar lista de empresas</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Die Tabelle &apos;kvz&apos; der Datei
+%1
+ konnte nicht importiert werden.
+%2</source>
+        <translation>No se ha podido importar la tabla &apos;kvz&apos; del archivo
+%1
+.
+%2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Import der Importdatei 
+%1.
+Die Firmenliste konnte nicht gelöscht werden.
+
+ Bitte wenden Sie sich an den Support.</source>
+        <translation>Error al importar el archivo de importación 
+%1.
+No se ha podido eliminar la lista de empresas.
+
+ Póngase en contacto con el servicio de asistencia.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Import der Importdatei 
+%1
+.Die Firmenliste konnte nicht gelöscht werden.
+
+ Bitte wenden Sie sich an den Support.</source>
+        <translation>Error al importar el archivo de importación 
+%1
+. No se ha podido eliminar la lista de empresas.
+
+ Póngase en contacto con el servicio de asistencia.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle &apos;company&apos; der Datei
+%1
+ konnte nicht importiert werden.
+%2</source>
+        <translation>No se ha podido importar la tabla &apos;company&apos; del archivo
+%1
+.
+%2</translation>
+    </message>
+    <message>
+        <source>Update der Tabelle &apos;id_generator&apos; ist fehlgeschlagen. (Import-Datei %1)
+Die Firmenliste wurde nicht importiert.
+
+%2</source>
+        <translation>Ha fallado la actualización de la tabla &apos;id_generator&apos;. (Archivo de importación %1)
+No se ha importado la lista de empresas.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Import der Firmenliste der Importdatei
+%1.
+Das Anlegen eines Firmeneintrags ist fehlgeschlagen.
+Die Firmenliste wurde nicht importiert.</source>
+        <translation>Error al importar la lista de empresas del archivo de importación
+%1.
+Ha fallado la creación de una entrada de empresa.
+No se ha importado la lista de empresas.</translation>
+    </message>
+    <message>
+        <source>Cloud Synchronisation</source>
+        <translation>Sincronización en la nube</translation>
+    </message>
+    <message>
+        <source>Cloud-Synchronisation läuft.</source>
+        <translation>Sincronización en la nube en curso.</translation>
+    </message>
+    <message>
+        <source>Die Datei 
+%1
+kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>El archivo 
+%1
+no se puede importar porque no es un archivo de intercambio válido.</translation>
+    </message>
+    <message>
+        <source>Das Format der Austauschdatei 
+%1
+ist mit dieser Version der Kelvodex Software nicht kompatibel.
+Für den Import ist ein Update der Kelvodex Software erforderlich.</source>
+        <translation>El formato del archivo de intercambio 
+%1
+no es compatible con esta versión del software Kelvodex.
+Para la importación es necesario actualizar el software Kelvodex.</translation>
+    </message>
+    <message>
+        <source>Das Format der Austauschdatei 
+%1
+ist mit dieser Version der Kelvodex Software nicht kompatibel.
+Die Austauschdatei wurde mit einer älteren Version der Kelvodex Software erstellt.</source>
+        <translation>El formato del archivo de intercambio 
+%1
+no es compatible con esta versión del software Kelvodex.
+El archivo de intercambio se creó con una versión anterior del software Kelvodex.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>El archivo %1 no se puede importar porque no es un archivo de intercambio válido.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nur in das Kelvodex %2 importiert werden.
+
+Bitte beachten Sie, dass Kelvodex-Dateien bei Verwendung der Synchronisation aus diesem Grund nicht umbenannt werden dürfen.</source>
+        <translation>El archivo %1 solo se puede importar en el archivo Kelvodex %2.
+
+Tenga en cuenta que, por este motivo, los archivos Kelvodex no deben renombrarse mientras se usa la sincronización.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei
+%1:
+%2</source>
+        <translation>Error al abrir el archivo
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>Das Erstelldatum der Austauschdatei fehlt.
+Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.
+</source>
+        <translation>Falta la fecha de creación del archivo de intercambio.
+El archivo %1 no se puede importar porque no es un archivo de intercambio válido.
+</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten der Austauschdatei %1 werden nicht importiert, da bereits aktuellere Stammdaten in das Kelvodex importiert wurden.</source>
+        <translation>Los datos maestros del archivo de intercambio %1 no se importan porque ya se han importado datos maestros más recientes en el archivo Kelvodex.</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Projektdaten in der Austauschdatei 
+%1.
+Die Projektdaten konnten nicht importiert werden.</source>
+        <translation>Datos del proyecto erróneos en el archivo de intercambio 
+%1.
+No se han podido importar los datos del proyecto.</translation>
+    </message>
+</context>
+<context>
     <name>KVZRichTextEditClass</name>
     <message>
         <source>Fett</source>
