@@ -172,7 +172,7 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionSettingsChangeUID"),
             // Project data and the company lists.
             QStringLiteral("actionSettingsProjectData"), QStringLiteral("actionSettingsCompanyList"),
-            QStringLiteral("actionFormatCompany")};
+            QStringLiteral("actionFormatCompany"), QStringLiteral("actionImportExternalCompanies")};
 }
 
 void KVZMainWindow::disableActionsWithoutCommand()

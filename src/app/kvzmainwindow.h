@@ -318,6 +318,7 @@ public slots:
     void on_actionSettingsProjectData_triggered();
     void on_actionSettingsCompanyList_triggered();
     void on_actionFormatCompany_triggered();
+    void on_actionImportExternalCompanies_triggered();
 
 private:
     void buildAddressBook();
