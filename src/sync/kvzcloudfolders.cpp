@@ -16,7 +16,6 @@
 
 namespace {
 const char* const SyncIcon = ":/KVZMainWindow/Resources/3 Synch/01-synchronisieren-auto.ico";
-const char* const DropboxIcon = ":/KVZMainWindow/Resources/3 Synch/03-synchronisieren-dropbox-ein.ico";
 const char* const GoogleDriveIcon = ":/KVZMainWindow/Resources/3 Synch/google-drive-logo.ico";
 
 QString native(const QString& path)
@@ -143,7 +142,7 @@ int KVZCloudFolders::getDropboxFolder(QString& root, bool silent)
                                 "synchronisieren zu können, müssen Sie sich auf ") +
                              host + tr(" registrieren und die Dropbox-Software installieren.\n");
         if (site.isEmpty()) {
-            warn(title, text, DropboxIcon);
+            warn(title, text, KVZCloudFolders::DropboxIcon);
         } else if (KVZMessageBox::choose(parent, QMessageBox::Warning, title, text,
                                          {tr("Dropbox Software herunterladen"), tr("Abbrechen")}, 0,
                                          1) == 0) {
@@ -153,7 +152,7 @@ int KVZCloudFolders::getDropboxFolder(QString& root, bool silent)
         warn(title,
              tr("Ihr Dropbox-Ordner konnte nicht ermiittelt werden.\nInstallieren Sie die Dropbox-Software "
                 "erneut. Falls der Fehler dadurch nicht behoben wird, wenden Sie sich an den Support."),
-             DropboxIcon);
+             KVZCloudFolders::DropboxIcon);
     }
     return result;
 }

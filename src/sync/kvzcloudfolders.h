@@ -25,6 +25,8 @@ public:
     static constexpr const char* DropboxSiteKey = "links/dropboxSite";
     static constexpr const char* DropboxSiteDefault = "https://www.dropbox.com";
     static constexpr const char* GoogleDriveConnection = "GOOGLE_DRIVE";
+    static constexpr const char* DropboxIcon =
+        ":/KVZMainWindow/Resources/3 Synch/03-synchronisieren-dropbox-ein.ico";
     // The decoded root path holds at most this many bytes.
     static constexpr int MaxDecodedPath = 4095;
 

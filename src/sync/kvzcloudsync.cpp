@@ -1,7 +1,10 @@
 #include "kvzcloudsync.h"
 
+#include "ckzshared.h"
 #include "kvzcompleterexchange.h"
+#include "kvzdropboxauthorization.h"
 #include "kvzmessagebox.h"
+#include "kvzsleep.h"
 #include "kvzsyncfiletime.h"
 
 #include <QAction>
@@ -9,6 +12,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
+#include <QSettings>
 
 KVZCloudSync::KVZCloudSync(QWidget* owner, QMenu* syncFilesMenu, Hooks hooks)
     : QObject(owner), window(owner), menu(syncFilesMenu), h(std::move(hooks)),
@@ -190,9 +194,58 @@ QString KVZCloudSync::getActiveCloudFolder(bool silent)
     return cloudFolders.getActiveCloudFolder(h.activeCloud ? h.activeCloud() : 0, silent);
 }
 
-bool KVZCloudSync::authorizeDropbox(const QString&)
+bool KVZCloudSync::authorizeDropbox(const QString& root)
 {
-    return false;
+    const QSettings settings;
+    const auto setting = [&settings](const char* key, const char* fallback) {
+        const QString value = settings.value(QLatin1String(key)).toString();
+        return value.isEmpty() ? QString::fromLatin1(fallback) : value;
+    };
+    QDropbox client(setting(DropboxAppKeyKey, DropboxAppKeyDefault),
+                    setting(DropboxAppSecretKey, DropboxAppSecretDefault), QDropbox::MethodPlaintext,
+                    setting(QDropbox::ApiHostKey, QDropbox::ApiHostDefault), window);
+    KVZDropboxAuthorization authorization;
+    const QIcon dropboxIcon(QLatin1String(KVZCloudFolders::DropboxIcon));
+    switch (authorization.connectDropbox(&client, QDropbox::MethodPlaintext, messageParent())) {
+    case KVZDropboxAuthorization::Authorized: {
+        // The Dropbox client brings the folder in on its own; the window waits without events.
+        CKzShared::set_busy_cursor();
+        bool found = false;
+        for (int look = 0; look < AppFolderLooks && !found; ++look) {
+            KVZSleep::sleep(AppFolderLookPauseMs);
+            found = !KVZCloudFolders::getDropboxSubfolder(root).isEmpty();
+        }
+        CKzShared::restore_cursor();
+        if (!found) {
+            KVZMessageBox::plain(
+                messageParent(), QMessageBox::Warning, tr("Dropbox Autorisierung"),
+                tr("Die Synchronisation kann für dieses Dokument nicht eingeschaltet werden,\nda der "
+                   "Dropbox-Unterordner für den Austausch der Tramveld-Dateien noch nicht\nin Ihrem Dropbox "
+                   "Ordner existiert.\n\nWiederholen Sie den Vorgang, sobald die Dropbox-Software Ihren "
+                   "Dropbox-Ordner aktualisiert hat."),
+                dropboxIcon);
+        }
+        return found;
+    }
+    case KVZDropboxAuthorization::TokenRequestFailed:
+    case KVZDropboxAuthorization::ExchangeFailed:
+        KVZMessageBox::plain(messageParent(), QMessageBox::Critical, tr("Dropbox Autorisierungsfehler"),
+                             tr("Die Dropbox-Autorisierung der Tramveld-Software wurde mit folgendem Fehler "
+                                "abgebrochen: \n\nFehler: %1 - %2")
+                                 .arg(int(client.error()))
+                                 .arg(client.errorString()),
+                             dropboxIcon);
+        return false;
+    case KVZDropboxAuthorization::ExchangeRefused:
+        KVZMessageBox::plain(
+            messageParent(), QMessageBox::Critical, tr("Dropbox Autorisierungsfehler"),
+            tr("Die Dropbox-Autorisierung der Tramveld-Software wurde nicht durchgeführt.\nDer "
+               "Vorgang wird abgebrochen."),
+            dropboxIcon);
+        return false;
+    default:
+        return false;
+    }
 }
 
 // ---- switching synchronisation of the open diary on and off ----

@@ -26,6 +26,14 @@ public:
         ":/KVZMainWindow/Resources/3 Synch/01-synchronisieren-auto.ico";
     static constexpr const char* ManualSyncIcon =
         ":/KVZMainWindow/Resources/3 Synch/02-synchronisieren-manuell.ico";
+    // The program's key and secret at the Dropbox service.
+    static constexpr const char* DropboxAppKeyKey = "syncCloud/dropboxAppKey";
+    static constexpr const char* DropboxAppKeyDefault = "pw4qzk7ncy2hrle";
+    static constexpr const char* DropboxAppSecretKey = "syncCloud/dropboxAppSecret";
+    static constexpr const char* DropboxAppSecretDefault = "gu9skw3boye7npx";
+    // The wait for the app folder after the authorization: this many looks, this far apart.
+    static constexpr int AppFolderLooks = 7;
+    static constexpr int AppFolderLookPauseMs = 3000;
 
     struct Hooks
     {
@@ -107,7 +115,8 @@ public:
         return cloudFolders.getCloudFolder(cloud, folder, silent);
     }
     int changeGDriveFolder() { return cloudFolders.changeGDriveFolder(); }
-    // The one-time Dropbox authorization for a root without the program's folder.
+    // The one-time Dropbox authorization for a root without the program's folder; true when the
+    // folder is there afterwards. Every failure but a cancel is told in a box.
     virtual bool authorizeDropbox(const QString& root);
 
     // ---- switching synchronisation of the open diary on and off ----

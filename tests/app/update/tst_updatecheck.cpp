@@ -1,6 +1,7 @@
 #include "kvzbuildversion.h"
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
+#include "kvzhttpresponder.h"
 #include "kvzmessagebox.h"
 #include "kvztestsupport.h"
 #include "kvzupdatedialog.h"
@@ -10,47 +11,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QTcpSocket>
 
 namespace {
-// Answers every request on 127.0.0.1 with one fixed HTTP response.
-class VersionsResponder : public QObject
-{
-public:
-    int status = 200;
-    QByteArray body;
-    QList<QByteArray> requests;
-
-    VersionsResponder()
-    {
-        server.listen(QHostAddress::LocalHost);
-        connect(&server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server.nextPendingConnection())
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
-        });
-    }
-
-    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(server.serverPort()); }
-
-private:
-    void answer(QTcpSocket* socket)
-    {
-        buffers[socket] += socket->readAll();
-        if (!buffers[socket].contains("\r\n\r\n"))
-            return;
-        requests << buffers.take(socket);
-        QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + " Status\r\n" +
-                              "Content-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
-                              QByteArray::number(body.size()) + "\r\n\r\n" + body;
-        socket->write(response);
-        socket->disconnectFromHost();
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    }
-
-    QTcpServer server;
-    QHash<QTcpSocket*, QByteArray> buffers;
-};
-
 const QString Newer = QStringLiteral("MacOS 2999-12-31");
 } // namespace
 
@@ -240,7 +202,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(int, icon);
         QFETCH(QString, text);
-        VersionsResponder responder;
+        KVZHttpResponder responder;
         responder.status = status;
         responder.body = body;
         QSettings().setValue(KVZUpdateDialog::HostKey, responder.host());
@@ -291,7 +253,7 @@ private slots:
 
     void newerVersionIsOffered()
     {
-        VersionsResponder responder;
+        KVZHttpResponder responder;
         responder.body = "Kelvodex Mac: " + Newer.toLatin1() + "\r\n";
         QSettings().setValue(KVZUpdateDialog::HostKey, responder.host());
         KVZUpdateDialog dialog(nullptr);
@@ -322,7 +284,7 @@ private slots:
         QFETCH(QVariant, showDialog);
         QFETCH(QVariant, declined);
         QFETCH(bool, offered);
-        VersionsResponder responder;
+        KVZHttpResponder responder;
         responder.body = "Kelvodex Mac:" + Newer.toLatin1() + "\n";
         QSettings settings;
         settings.setValue(KVZUpdateDialog::HostKey, responder.host());
@@ -343,7 +305,7 @@ private slots:
 
     void doNotShowAgainWritesAtOnce()
     {
-        VersionsResponder responder;
+        KVZHttpResponder responder;
         responder.body = "Kelvodex Mac:" + Newer.toLatin1() + "\n";
         QSettings settings;
         settings.setValue(KVZUpdateDialog::HostKey, responder.host());

@@ -1,0 +1,42 @@
+#include "kvzdropboxauthorization.h"
+
+#include "ckzshared.h"
+#include "kvzdesktop.h"
+#include "kvzdialogs.h"
+#include "kvzdropboxauthorizationdialog.h"
+
+#include <QDebug>
+
+int KVZDropboxAuthorization::connectDropbox(QDropbox* dropbox, QDropbox::OAuthMethod method, QWidget* parent)
+{
+    CKzShared::set_busy_cursor();
+    dropbox->requestToken(true);
+    const QDropbox::Error tokenError = dropbox->error();
+    CKzShared::restore_cursor();
+    if (tokenError != QDropbox::ErrorNone) {
+        qDebug() << "error on token request";
+        return TokenRequestFailed;
+    }
+    dropbox->setAuthMethod(method);
+    if (!authorizeApplication(dropbox, parent))
+        return Cancelled;
+    switch (dropbox->error()) {
+    case QDropbox::ErrorNone:
+        return Authorized;
+    case QDropbox::ErrorStatus401:
+        return ExchangeRefused;
+    default:
+        qDebug() << "Error:" << int(dropbox->error()) << "-" << dropbox->errorString();
+        return ExchangeFailed;
+    }
+}
+
+bool KVZDropboxAuthorization::authorizeApplication(QDropbox* dropbox, QWidget* parent)
+{
+    KVZDesktop::openUrl(dropbox->authorizeLink());
+    KVZDropboxAuthorizationDialog dialog(parent, this);
+    if (KVZDialogs::exec(&dialog) != QDialog::Accepted)
+        return false;
+    dropbox->requestAccessTokenFromCodeAndWait(dialog.code());
+    return true;
+}
