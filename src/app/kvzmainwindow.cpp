@@ -154,6 +154,7 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionFilePrintCurEntry"), QStringLiteral("actionFilePrintEntries"),
             QStringLiteral("actionFilePreviewEntry"), QStringLiteral("actionFilePDFCurEntry"),
             QStringLiteral("actionEntrySendAsEmail"), QStringLiteral("actionImagesExport"),
+            QStringLiteral("actionViewPhotoAlbum"),
             // View.
             QStringLiteral("actionViewToolbar"), QStringLiteral("actionViewStatusbar"),
             QStringLiteral("actionViewEntryList"), QStringLiteral("actionEntrySearchByDate"),

@@ -16,6 +16,7 @@
 #include "kvzreportnumbers.h"
 #include "kvzreportoperations.h"
 #include "kvzrichtext.h"
+#include "kvzscriptdocument.h"
 #include "kvzsettingsbackup.h"
 #include "kvzsqltablemodel.h"
 
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScriptEngine>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -159,6 +161,12 @@ void KVZDocument::endTransaction()
         if (!query.exec(QStringLiteral("COMMIT TRANSACTION")))
             qDebug() << query.lastError();
     }
+}
+
+void KVZDocument::setupScriptEngine(QScriptEngine* engine)
+{
+    QScriptValue object = engine->newQObject(new KVZScriptDocument(this, nullptr), QScriptEngine::ScriptOwnership);
+    engine->globalObject().setProperty(QStringLiteral("document"), object);
 }
 
 void KVZDocument::resetMasterDataModifiedFlags()
