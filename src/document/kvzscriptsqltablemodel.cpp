@@ -6,13 +6,26 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QScriptEngine>
+#include <QTextDocument>
 #include <QTime>
 
 KVZScriptSqlTableModel::KVZScriptSqlTableModel(KVZSqlTableModel* model, QObject* parent)
     : QObject(parent), model(model)
 {
 }
+
+namespace {
+// Rich text as its plain text; a plain text (a caption "Riss < 2 mm & Fuge") as it stands.
+QString scriptText(const QString& text)
+{
+    static const QRegularExpression entity(QStringLiteral("&(#[0-9]+|#x[0-9a-fA-F]+|[A-Za-z]+);"));
+    if (Qt::mightBeRichText(text) || text.contains(entity))
+        return KVZRichTextDocument::plainText(text);
+    return text;
+}
+} // namespace
 
 QScriptValue KVZScriptSqlTableModel::workaroundVariant2ScriptValue(QScriptEngine* engine,
                                                                    const QVariant& value)
@@ -30,7 +43,7 @@ QScriptValue KVZScriptSqlTableModel::workaroundVariant2ScriptValue(QScriptEngine
     case QVariant::Double:
         return QScriptValue(engine, value.toDouble());
     case QVariant::String:
-        return QScriptValue(engine, KVZRichTextDocument::plainText(value.toString()));
+        return QScriptValue(engine, scriptText(value.toString()));
     case QVariant::Date:
         return QScriptValue(engine, value.toDate().toString(Qt::ISODate));
     case QVariant::Time:

@@ -16,8 +16,8 @@ class KVZScriptSqlTableModel : public QObject, protected QScriptable
 public:
     KVZScriptSqlTableModel(KVZSqlTableModel* model, QObject* parent);
 
-    // A stored value as a script value: null stays null, texts lose their markup,
-    // dates and times become ISO texts.
+    // A stored value as a script value: null stays null, rich texts become plain
+    // texts, dates and times ISO texts.
     static QScriptValue workaroundVariant2ScriptValue(QScriptEngine* engine, const QVariant& value);
 
     Q_INVOKABLE int rowCount();
