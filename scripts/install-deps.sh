@@ -12,7 +12,8 @@ PACKAGES=(
   breeze-icon-theme qttranslations5-l10n
   hunspell-de-de hunspell-en-gb hunspell-en-us hunspell-es
   fonts-liberation2 fonts-dejavu-core fonts-symbola poppler-utils libxml2-utils
-  xdg-utils
+  xdg-utils libglib2.0-bin
+  libqt5multimedia5-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
 
 missing=()

@@ -61,6 +61,7 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
     buildOutputCommands();
     buildCompaction();
     buildAddressBook();
+    buildDictationHooks();
     createDocument(false);
 
     clock = new QTimer(this);
@@ -96,6 +97,7 @@ KVZMainWindow::~KVZMainWindow()
     documentHooks.compactDB = nullptr;
     KVZShellHooks::instance().editAutoTexts = nullptr;
     KVZShellHooks::instance().showDeficiencyPhotos = nullptr;
+    clearDictationHooks();
     disconnectEntryWidget();
 }
 
@@ -146,6 +148,7 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionSettingsSketchSize"), QStringLiteral("actionFileSizeWarning"),
             QStringLiteral("actionCompactDB"), QStringLiteral("actionVorschlagtexte"),
             QStringLiteral("actionStartSpellChecking"), QStringLiteral("actionStartSpellCheckerDialog"),
+            QStringLiteral("actionDictationManager"),
             // Printout settings.
             QStringLiteral("actionSchriftarten"), QStringLiteral("actionDrucktexte"),
             QStringLiteral("actionNumberOfBackups"), QStringLiteral("actionSettingsProjectLogo"),

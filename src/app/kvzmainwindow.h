@@ -151,6 +151,7 @@ public slots:
     void on_actionVorschlagtexte_triggered();
     void on_actionStartSpellChecking_triggered();
     void on_actionStartSpellCheckerDialog_triggered();
+    void on_actionDictationManager_triggered();
     void on_actionSchriftarten_triggered();
     void on_actionDrucktexte_triggered();
     void on_actionNumberOfBackups_triggered();
@@ -191,6 +192,8 @@ private:
     void buildShellDialogs();
     void buildCompaction();
     void setUpSpellingActions();
+    void buildDictationHooks();
+    void clearDictationHooks();
     void applyDockStartState();
     void showEntryListHint();
     void showEntryDateHint();

@@ -201,8 +201,7 @@ KVZEntryWidget::KVZEntryWidget(QWidget* parent) : QWidget(parent)
         edit->editor()->positionLargeEditorButton();
     }
 
-    // The dictations, list printouts and the defect manager are not part of this program
-    // yet.
+    // The list printouts and the defect manager are not part of this program yet.
     for (QPushButton* button : unavailableButtons())
         button->setEnabled(false);
 }
@@ -214,18 +213,10 @@ KVZEntryWidget::~KVZEntryWidget()
 
 QList<QPushButton*> KVZEntryWidget::unavailableButtons() const
 {
-    return {ui.pbAudio,
-            ui.pbStartVondrasuite,
-            ui.pbPrintTimeRecording,
-            ui.pbPrintEquipmentList,
-            ui.pbPrintDfcyList,
-            ui.pbPrintObstructionList,
-            ui.pbPrintDelayList,
-            ui.pbPrintDirectiveList,
-            ui.pbPrintAuxiliaryServiceList,
-            ui.pbPrintMaterialList,
-            ui.pbPrintMeasureList,
-            ui.pbPrintDeliveryList};
+    return {ui.pbStartVondrasuite,   ui.pbPrintTimeRecording,        ui.pbPrintEquipmentList,
+            ui.pbPrintDfcyList,      ui.pbPrintObstructionList,      ui.pbPrintDelayList,
+            ui.pbPrintDirectiveList, ui.pbPrintAuxiliaryServiceList, ui.pbPrintMaterialList,
+            ui.pbPrintMeasureList,   ui.pbPrintDeliveryList};
 }
 
 QString KVZEntryWidget::registerName(RegisterNames n)

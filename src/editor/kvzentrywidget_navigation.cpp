@@ -227,7 +227,8 @@ void KVZEntryWidget::enableGui(bool on)
                                                            ui.pushButtonFinish,
                                                            ui.pushButtonSketch1,
                                                            ui.pushButtonSketch2,
-                                                           ui.pushButtonSketch3})
+                                                           ui.pushButtonSketch3,
+                                                           ui.pbAudio})
         widget->setEnabled(on);
     for (KVZTableView* view : sectionViews()) {
         view->setDragEnabled(on);

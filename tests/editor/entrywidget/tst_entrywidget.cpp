@@ -268,13 +268,10 @@ private slots:
                  editor->ui.entrydataPrintNotice, editor->ui.pushButtonFinish, editor->ui.pushButtonPhotos1,
                  editor->ui.pushButtonPhotos2, editor->ui.pushButtonPhotos3, editor->ui.pushButtonPhotos4,
                  editor->ui.pushButtonPhotos5, editor->ui.pushButtonSketch1, editor->ui.pushButtonSketch2,
-                 editor->ui.pushButtonSketch3})
+                 editor->ui.pushButtonSketch3, editor->ui.pbAudio})
             QCOMPARE(w->isEnabled(), !locked);
         QCOMPARE(editor->ui.entrydataAttendees->selectionMode(),
                  locked ? QAbstractItemView::NoSelection : QAbstractItemView::SingleSelection);
-        // Dictations cannot be opened here, draft or not.
-        for (QPushButton* b : {editor->ui.pbAudio})
-            QVERIFY(!b->isEnabled());
     }
 
     void workforceCountSumsThePersons()

@@ -1,0 +1,281 @@
+#include "kvzaudioplayer.h"
+
+#include "kvzaudioposition.h"
+#include "kvzdictationrecords.h"
+#include "kvzdocument.h"
+#include "kvzmessagebox.h"
+#include "kvzsqltablemodel.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+const char* const PlayIcon = ":/KVZMainWindow/Resources/icon-audio-control-play.png";
+const char* const PauseIcon = ":/KVZMainWindow/Resources/icon-audio-control-pause.png";
+constexpr int StartVolume = 30;
+} // namespace
+
+KVZAudioPlayer::KVZAudioPlayer(KVZDocument* document, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), document(document),
+      refreshTimer(new QTimer(this)), player(new QMediaPlayer())
+{
+    ui.setupUi(this);
+    player->setVolume(StartVolume);
+    ui.volumeBar->setValue(StartVolume);
+
+    connect(ui.pbRewind, &QPushButton::clicked, this, &KVZAudioPlayer::slot_pbRewind_clicked);
+    connect(ui.pbPlay, &QPushButton::clicked, this, &KVZAudioPlayer::slot_pbPlay_clicked);
+    connect(ui.pbFastForward, &QPushButton::clicked, this, &KVZAudioPlayer::slot_pbFastForward_clicked);
+    connect(ui.pbOk, &QPushButton::clicked, this, &KVZAudioPlayer::slot_pbOk_clicked);
+    connect(ui.pbCancel, &QPushButton::clicked, this, &KVZAudioPlayer::slot_pbCancel_clicked);
+    connect(ui.pbDeleteAudio, &QPushButton::clicked, this, &KVZAudioPlayer::slot_pbDeleteAudio_clicked);
+    connect(ui.seekBar, &QSlider::sliderMoved, this, &KVZAudioPlayer::slot_seekBar_sliderMoved);
+    connect(ui.seekBar, &QSlider::valueChanged, this, &KVZAudioPlayer::slot_seekBar_valueChanged);
+    connect(ui.seekBar, &KVZAudioSlider::updatePlayer, this, &KVZAudioPlayer::slot_seekBar_sliderMoved);
+    connect(ui.volumeBar, &QSlider::valueChanged, this, &KVZAudioPlayer::slot_volumeBar_valueChanged);
+    connect(ui.textEdit, &KVZSpellCheckerTextEdit4AudioPlayer::fastForward, this,
+            &KVZAudioPlayer::slot_pbFastForward_clicked);
+    connect(ui.textEdit, &KVZSpellCheckerTextEdit4AudioPlayer::rewind, this,
+            &KVZAudioPlayer::slot_pbRewind_clicked);
+    connect(ui.textEdit, &KVZSpellCheckerTextEdit4AudioPlayer::playPause, this,
+            &KVZAudioPlayer::slot_pbPlay_clicked);
+    connect(refreshTimer, &QTimer::timeout, this, &KVZAudioPlayer::update);
+    connect(player, &QMediaPlayer::mediaStatusChanged, this, &KVZAudioPlayer::slot_mediaStatusChanged);
+    connect(player, &QMediaPlayer::durationChanged, this, &KVZAudioPlayer::slot_durationChanged);
+    connect(player, &QMediaPlayer::positionChanged, this, &KVZAudioPlayer::slot_positionChanged);
+    connect(player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this,
+            &KVZAudioPlayer::playerFailed);
+}
+
+KVZAudioPlayer::~KVZAudioPlayer()
+{
+    delete player;
+    delete refreshTimer;
+    if (!tempPath.isEmpty())
+        QFile::remove(tempPath);
+}
+
+QString KVZAudioPlayer::getTimeString(const qint64& milliseconds)
+{
+    return KVZAudioPosition::timeString(milliseconds);
+}
+
+bool KVZAudioPlayer::initPlayer(KVZSqlTableModel* model, const QModelIndex& audioIdIndex,
+                                const QModelIndex& textIndex, const QString& title)
+{
+    if (!document || !model || !audioIdIndex.isValid() || !textIndex.isValid())
+        return false;
+    this->model = model;
+    this->audioIdIndex = audioIdIndex;
+    this->textIndex = textIndex;
+    this->title = title;
+    ui.label->setText(tr(
+        "Bitte spielen Sie das Diktat ab und schreiben Sie den Text in das Text-Feld. Folgende "
+        "Tastenkombinationen stehen zur Verfügung:\n  Strg + Pfeil unten\t= Diktat anhalten / fortsetzen\n  "
+        "Strg + Pfeil links\t\t= 5 Sekunden zurückspringen\n  Strg + Pfeil rechts\t= 5 Sekunden "
+        "vorspringen"));
+    ui.textEdit->setText(model->data(textIndex, Qt::EditRole).toString());
+    // Compared with the field's own export of the loaded text, an untouched text is unchanged.
+    initialText = ui.textEdit->toHtml();
+
+    KVZDictationRecords::Recording recording;
+    if (KVZDictationRecords::read(audioId(), recording) != KVZDictationRecords::Read::Found)
+        return false;
+    if (recording.bytes.isEmpty())
+        return false;
+    tempPath = KVZDocument::findFreeTempFile(QStringLiteral("mp3"));
+    if (tempPath.isEmpty())
+        return false;
+    ui.lblTitle->setText(title);
+    if (recording.date.isValid() && recording.time.isValid()) {
+        recordingLine = tr("aufgenommen am %1 um %2 Uhr")
+                            .arg(QLocale().toString(recording.date, QLocale::ShortFormat),
+                                 recording.time.toString(QStringLiteral("hh:mm")));
+        ui.lblRecordingDate->setText(recordingLine);
+    }
+    // The temporary name was created for this dialog alone, empty.
+    QFile file(tempPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(recording.bytes) != recording.bytes.size())
+        return false;
+    file.close();
+    player->setMedia(QUrl::fromLocalFile(tempPath));
+    ui.lblCurrentTime->setText(QStringLiteral("00:00"));
+    ui.textEdit->setFocus();
+    if (!ui.textEdit->toPlainText().isEmpty())
+        ui.textEdit->moveCursor(QTextCursor::End);
+    return true;
+}
+
+int KVZAudioPlayer::audioId() const
+{
+    return model->data(audioIdIndex, Qt::EditRole).toInt();
+}
+
+void KVZAudioPlayer::slot_pbPlay_clicked()
+{
+    if (player->state() != QMediaPlayer::PlayingState) {
+        player->play();
+        ui.pbPlay->setIcon(QIcon(QLatin1String(PauseIcon)));
+        refreshTimer->start();
+        played = true;
+    } else {
+        player->pause();
+        ui.pbPlay->setIcon(QIcon(QLatin1String(PlayIcon)));
+        refreshTimer->stop();
+    }
+}
+
+void KVZAudioPlayer::jump(qint64 delta)
+{
+    player->setPosition(KVZAudioPosition::jumped(player->position(), delta, player->duration()));
+    update();
+}
+
+void KVZAudioPlayer::slot_pbFastForward_clicked()
+{
+    jump(KVZAudioPosition::JumpMs);
+}
+
+void KVZAudioPlayer::slot_pbRewind_clicked()
+{
+    jump(-KVZAudioPosition::JumpMs);
+}
+
+void KVZAudioPlayer::update()
+{
+    if (ui.seekBar->isSliderDown())
+        return;
+    ui.seekBar->setValue(KVZAudioPosition::seekBarValue(player->position(), player->duration()));
+}
+
+void KVZAudioPlayer::slot_seekBar_sliderMoved(int value)
+{
+    player->setPosition(KVZAudioPosition::seekTarget(value, player->duration()));
+}
+
+void KVZAudioPlayer::slot_seekBar_valueChanged(int value)
+{
+    // While playing, the refresh itself moves the bar.
+    if (!refreshTimer->isActive())
+        slot_seekBar_sliderMoved(value);
+}
+
+void KVZAudioPlayer::slot_volumeBar_valueChanged(int value)
+{
+    player->setVolume(value);
+}
+
+void KVZAudioPlayer::slot_mediaStatusChanged(QMediaPlayer::MediaStatus status)
+{
+    if (status == QMediaPlayer::EndOfMedia)
+        ui.pbPlay->setIcon(QIcon(QLatin1String(PlayIcon)));
+}
+
+void KVZAudioPlayer::slot_durationChanged(qint64 duration)
+{
+    ui.lblDuration->setText(QStringLiteral(" /  ") + getTimeString(duration));
+}
+
+void KVZAudioPlayer::slot_positionChanged(qint64 position)
+{
+    ui.lblCurrentTime->setText(getTimeString(position));
+}
+
+void KVZAudioPlayer::playerFailed()
+{
+    refreshTimer->stop();
+    ui.pbPlay->setIcon(QIcon(QLatin1String(PlayIcon)));
+    if (failureShown)
+        return;
+    failureShown = true;
+    KVZMessageBox::warning(this, tr("Audioplayer"),
+                           tr("Die Aufnahme kann nicht abgespielt werden.\n%1").arg(player->errorString()));
+}
+
+bool KVZAudioPlayer::textChanged() const
+{
+    return ui.textEdit->toHtml() != initialText;
+}
+
+QString KVZAudioPlayer::dictationName() const
+{
+    QString name = title + QLatin1Char('\n');
+    if (!recordingLine.isEmpty())
+        name += recordingLine + QLatin1Char('\n');
+    return name;
+}
+
+void KVZAudioPlayer::deleteDictation()
+{
+    document->deleteAudioRecord(audioId());
+    model->setData(audioIdIndex, 0, Qt::EditRole);
+    KVZDocument::setModified(true);
+    deleted = true;
+}
+
+void KVZAudioPlayer::slot_pbOk_clicked()
+{
+    if (!textChanged()) {
+        accept();
+        return;
+    }
+    model->setData(textIndex, ui.textEdit->toHtml(), Qt::EditRole);
+    KVZDocument::setModified(true);
+    if (played)
+        KVZDictationRecords::setStatus(audioId(), KVZDictationRecords::Completed);
+    if (!deleted &&
+        KVZMessageBox::warning(this, tr("Diktat"), tr("Soll das %1gelöscht werden?").arg(dictationName()),
+                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        deleteDictation();
+    accept();
+}
+
+bool KVZAudioPlayer::mayDropText()
+{
+    return !textChanged() ||
+           KVZMessageBox::warning(this, tr("Diktat"), tr("Der Text wurde geändet.\n\nÄnderungen verwerfen?"),
+                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void KVZAudioPlayer::slot_pbCancel_clicked()
+{
+    if (mayDropText())
+        reject();
+}
+
+void KVZAudioPlayer::slot_pbDeleteAudio_clicked()
+{
+    if (KVZMessageBox::warning(this, tr("Diktat löschen"),
+                               tr("Soll das %1tatsächlich gelöscht werden?").arg(dictationName()),
+                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    deleteDictation();
+    if (textChanged())
+        slot_pbOk_clicked();
+    else
+        slot_pbCancel_clicked();
+}
+
+void KVZAudioPlayer::closeEvent(QCloseEvent* event)
+{
+    if (!mayDropText()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void KVZAudioPlayer::keyPressEvent(QKeyEvent* event)
+{
+    // Escape takes Cancel's road: a changed text is not dropped without asking.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        slot_pbCancel_clicked();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

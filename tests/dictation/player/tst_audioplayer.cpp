@@ -1,0 +1,359 @@
+#include "kvzallentrytablemodel.h"
+#include "kvzaudioplayer.h"
+#include "kvzaudioposition.h"
+#include "kvzaudioslider.h"
+#include "kvzdiaryfixture.h"
+#include "kvzdictationfixture.h"
+#include "kvzdocument.h"
+#include "kvzmessagebox.h"
+#include "kvztestsupport.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class TstAudioPlayer : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<KvzTest::DiaryFixture> diary;
+    int reportId = -1;
+
+    KVZAllEntryTableModel* all() { return diary->doc()->modelEntryAll(); }
+    int row() { return all()->rowById(reportId); }
+    QModelIndex audioIndex() { return all()->index(row(), QStringLiteral("progress_audio_id")); }
+    QModelIndex textIndex() { return all()->index(row(), QStringLiteral("progress")); }
+    QString storedText()
+    {
+        return all()->dataById(reportId, QStringLiteral("progress"), Qt::EditRole).toString();
+    }
+    int audioId()
+    {
+        return all()->dataById(reportId, QStringLiteral("progress_audio_id"), Qt::EditRole).toInt();
+    }
+
+    std::unique_ptr<KVZAudioPlayer> startedPlayer()
+    {
+        auto player = std::make_unique<KVZAudioPlayer>(diary->doc());
+        const bool ready = player->initPlayer(all(), audioIndex(), textIndex(),
+                                              "Diktat zum Leistungsstand (Baubericht 001)");
+        return ready ? std::move(player) : nullptr;
+    }
+
+    void typeText(KVZAudioPlayer& player, const QString& text)
+    {
+        QTest::keyClicks(player.form().textEdit, text);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Playback needs no sound device.
+        qputenv("QT_GSTREAMER_PLAYBIN_AUDIOSINK", "fakesink");
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+
+    void init()
+    {
+        KVZMessageBox::clearShown();
+        diary = std::make_unique<KvzTest::DiaryFixture>();
+        reportId = diary->addReport();
+        all()->setDataById(reportId, QStringLiteral("progress"),
+                           QStringLiteral("Schalung der Decke gestellt."));
+        all()->submitAll();
+        KvzTest::addDictation(diary->doc(), reportId, KvzTest::recordingBytes(), 1);
+        KVZDocument::setModified(false);
+    }
+    void cleanup() { diary.reset(); }
+
+    void timeStrings_data()
+    {
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << qint64(0) << "00:00";
+        QTest::newRow("65,000") << qint64(65000) << "01:05";
+        QTest::newRow("599,999") << qint64(599999) << "09:59";
+        QTest::newRow("600,000") << qint64(600000) << "10:00";
+        QTest::newRow("3,599,999") << qint64(3599999) << "59:59";
+        QTest::newRow("3,600,000: hours dropped") << qint64(3600000) << "00:00";
+        QTest::newRow("3,725,000") << qint64(3725000) << "02:05";
+    }
+    void timeStrings()
+    {
+        QFETCH(qint64, ms);
+        QFETCH(QString, text);
+        QCOMPARE(KVZAudioPlayer::getTimeString(ms), text);
+    }
+
+    void seekArithmetic()
+    {
+        using namespace KVZAudioPosition;
+        QCOMPARE(seekTarget(500, 65500), qint64(32500));
+        QCOMPARE(seekBarValue(30000, 65500), 458);
+        QCOMPARE(seekBarValue(30000, 0), 0);
+        for (int value : {0, 1, 500, 1000})
+            QCOMPARE(seekTarget(value, 999), qint64(0));
+        QCOMPARE(jumped(2000, -JumpMs, 60000), qint64(0));
+        QCOMPARE(jumped(57000, JumpMs, 60000), qint64(60000));
+        QCOMPARE(jumped(10000, JumpMs, 60000), qint64(15000));
+        QCOMPARE(sliderValueAt(0, 1000, QPoint(100, 5), QSize(400, 20), Qt::Horizontal), 250);
+        QCOMPARE(sliderValueAt(0, 1000, QPoint(5, 300), QSize(20, 400), Qt::Vertical), 250);
+    }
+
+    void clickBesideTheHandleMovesIt()
+    {
+        KVZAudioSlider slider;
+        slider.setOrientation(Qt::Horizontal);
+        slider.setRange(0, 1000);
+        slider.resize(400, 20);
+        slider.show();
+        QSignalSpy update(&slider, &KVZAudioSlider::updatePlayer);
+        QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
+        QCOMPARE(slider.value(), 250);
+        QCOMPARE(update.size(), 1);
+        QCOMPARE(update.first().first().toInt(), 250);
+        QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
+
+        slider.setInvertedAppearance(true);
+        slider.setValue(1000); // the handle stands at the left
+        QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(300, 10));
+        QCOMPARE(update.last().first().toInt(), 750);
+        QCOMPARE(slider.value(), 250);
+    }
+
+    void initFails_data()
+    {
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("missing row") << "missing row";
+        QTest::newRow("empty recording") << "empty recording";
+        QTest::newRow("invalid index") << "invalid index";
+        QTest::newRow("no model") << "no model";
+    }
+    void initFails()
+    {
+        QFETCH(QString, problem);
+        if (problem == "missing row") {
+            all()->setDataById(reportId, QStringLiteral("progress_audio_id"), 4711, Qt::EditRole);
+        } else if (problem == "empty recording") {
+            all()->setDataById(reportId, QStringLiteral("progress_audio_id"),
+                               KvzTest::insertDictation("", 1));
+        }
+        const QString tempFolder = KVZDocument::tempRoot();
+        const QStringList before = QDir(tempFolder).entryList(QDir::Files);
+        {
+            KVZAudioPlayer player(diary->doc());
+            const QModelIndex audio = problem == "invalid index" ? QModelIndex() : audioIndex();
+            QVERIFY(!player.initPlayer(problem == "no model" ? nullptr : all(), audio, textIndex(), "Titel"));
+        }
+        QCOMPARE(QDir(tempFolder).entryList(QDir::Files), before);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
+    void recordingIsPlayedFromATemporaryCopy()
+    {
+        QString temporary;
+        {
+            auto player = startedPlayer();
+            QVERIFY(player);
+            temporary = player->temporaryFile();
+            QVERIFY(temporary.endsWith(".mp3"));
+            QVERIFY(temporary.startsWith(KVZDocument::tempRoot()));
+            QFile copy(temporary);
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            QCOMPARE(copy.readAll(), KvzTest::recordingBytes());
+            QCOMPARE(player->form().lblTitle->text(), QString("Diktat zum Leistungsstand (Baubericht 001)"));
+            QCOMPARE(player->form().lblRecordingDate->text(),
+                     QString("aufgenommen am 05.03.24 um 07:45 Uhr"));
+            QCOMPARE(player->form().lblCurrentTime->text(), QString("00:00"));
+            QVERIFY(player->form().label->text().contains("Strg + Pfeil unten"));
+            QCOMPARE(player->form().textEdit->toPlainText(), QString("Schalung der Decke gestellt."));
+            QCOMPARE(player->form().volumeBar->value(), 30);
+            QCOMPARE(player->mediaPlayer()->volume(), 30);
+
+            // Playing, the real mp3 reports its duration of two seconds.
+            player->slot_pbPlay_clicked();
+            QVERIFY(player->wasPlayed());
+            QTRY_COMPARE_WITH_TIMEOUT(player->form().lblDuration->text(), QString(" /  00:02"), 10000);
+            // Under load the two seconds may already be over.
+            if (player->mediaPlayer()->state() == QMediaPlayer::PlayingState) {
+                player->slot_pbPlay_clicked();
+                QCOMPARE(player->mediaPlayer()->state(), QMediaPlayer::PausedState);
+            }
+        }
+        QVERIFY(!QFile::exists(temporary));
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
+    void okWithoutChangeChangesNothing_data()
+    {
+        QTest::addColumn<bool>("play");
+        QTest::newRow("not played") << false;
+        QTest::newRow("played") << true;
+    }
+    void okWithoutChangeChangesNothing()
+    {
+        QFETCH(bool, play);
+        const QString before = storedText();
+        auto player = startedPlayer();
+        if (play)
+            player->slot_pbPlay_clicked();
+        player->slot_pbOk_clicked();
+        QCOMPARE(player->result(), int(QDialog::Accepted));
+        QCOMPARE(storedText(), before);
+        QCOMPARE(KvzTest::dictationStatus(audioId()), 1);
+        QVERIFY(!doc_modified);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
+    void okWritesTheChangedText_data()
+    {
+        QTest::addColumn<bool>("play");
+        QTest::addColumn<bool>("deleteIt");
+        QTest::addColumn<int>("status");
+        QTest::newRow("played, kept") << true << false << 2;
+        QTest::newRow("not played, kept") << false << false << 1;
+        QTest::newRow("played, deleted") << true << true << -1;
+    }
+    void okWritesTheChangedText()
+    {
+        QFETCH(bool, play);
+        QFETCH(bool, deleteIt);
+        QFETCH(int, status);
+        const int dictation = audioId();
+        auto player = startedPlayer();
+        if (play)
+            player->slot_pbPlay_clicked();
+        typeText(*player, " Bewehrung verlegt.");
+        KVZMessageBox::setNextAnswer(deleteIt ? QMessageBox::Yes : QMessageBox::No);
+        player->slot_pbOk_clicked();
+        QCOMPARE(player->result(), int(QDialog::Accepted));
+        QVERIFY(storedText().contains("Schalung der Decke gestellt. Bewehrung verlegt."));
+        QVERIFY(doc_modified);
+        QCOMPARE(KvzTest::dictationStatus(dictation), status);
+        QCOMPARE(audioId(), deleteIt ? 0 : dictation);
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        const KVZMessageBox::Shown question = KVZMessageBox::lastShown();
+        QCOMPARE(question.title, QString("Diktat"));
+        QCOMPARE(question.text,
+                 QString("Soll das Diktat zum Leistungsstand (Baubericht 001)\naufgenommen am 05.03.24 "
+                         "um 07:45 Uhr\ngelöscht werden?"));
+    }
+
+    void deleteThenOkAsksOnce()
+    {
+        const int dictation = audioId();
+        auto player = startedPlayer();
+        typeText(*player, " Neu.");
+        KVZMessageBox::setNextAnswer(QMessageBox::Yes);
+        player->slot_pbDeleteAudio_clicked();
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().title, QString("Diktat löschen"));
+        QVERIFY(KVZMessageBox::lastShown().text.endsWith("tatsächlich gelöscht werden?"));
+        QCOMPARE(KvzTest::dictationStatus(dictation), -1);
+        QCOMPARE(audioId(), 0);
+        QVERIFY(storedText().contains("Neu."));
+        QCOMPARE(player->result(), int(QDialog::Accepted));
+    }
+
+    void deleteWithoutChangeCloses()
+    {
+        auto player = startedPlayer();
+        KVZMessageBox::setNextAnswer(QMessageBox::No);
+        player->slot_pbDeleteAudio_clicked();
+        QVERIFY(audioId() > 0);
+        KVZMessageBox::setNextAnswer(QMessageBox::Yes);
+        player->slot_pbDeleteAudio_clicked();
+        QCOMPARE(audioId(), 0);
+        QCOMPARE(KVZMessageBox::shown().size(), 2);
+        QCOMPARE(player->result(), int(QDialog::Rejected));
+    }
+
+    void keysInTheTextField_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("signal"); // empty: none
+        QTest::newRow("Ctrl+Down") << int(Qt::Key_Down) << int(Qt::ControlModifier) << "playPause";
+        QTest::newRow("Ctrl+Right") << int(Qt::Key_Right) << int(Qt::ControlModifier) << "fastForward";
+        QTest::newRow("Ctrl+Left") << int(Qt::Key_Left) << int(Qt::ControlModifier) << "rewind";
+        QTest::newRow("Ctrl+Up") << int(Qt::Key_Up) << int(Qt::ControlModifier) << "";
+        QTest::newRow("Down") << int(Qt::Key_Down) << int(Qt::NoModifier) << "";
+    }
+    void keysInTheTextField()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, signal);
+        KVZSpellCheckerTextEdit4AudioPlayer edit;
+        QSignalSpy playPause(&edit, &KVZSpellCheckerTextEdit4AudioPlayer::playPause);
+        QSignalSpy forward(&edit, &KVZSpellCheckerTextEdit4AudioPlayer::fastForward);
+        QSignalSpy rewind(&edit, &KVZSpellCheckerTextEdit4AudioPlayer::rewind);
+        QTest::keyClick(&edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(playPause.size(), signal == "playPause" ? 1 : 0);
+        QCOMPARE(forward.size(), signal == "fastForward" ? 1 : 0);
+        QCOMPARE(rewind.size(), signal == "rewind" ? 1 : 0);
+    }
+
+    void ctrlKeysDriveThePlayer()
+    {
+        auto player = startedPlayer();
+        QTest::keyClick(player->form().textEdit, Qt::Key_Down, Qt::ControlModifier);
+        QVERIFY(player->wasPlayed());
+    }
+
+    void escapeAsksLikeCancel()
+    {
+        auto player = startedPlayer();
+        player->show();
+        typeText(*player, " neu");
+        KVZMessageBox::setNextAnswer(QMessageBox::No);
+        QTest::keyClick(player->form().textEdit, Qt::Key_Escape);
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QString("Der Text wurde geändet.\n\nÄnderungen verwerfen?"));
+        QVERIFY(player->isVisible()); // stays open
+        KVZMessageBox::setNextAnswer(QMessageBox::Yes);
+        QTest::keyClick(player->form().textEdit, Qt::Key_Escape);
+        QVERIFY(!player->isVisible());
+        QCOMPARE(player->result(), int(QDialog::Rejected));
+        QVERIFY(!storedText().contains("neu"));
+    }
+
+    void closeButtonAsksLikeCancel()
+    {
+        auto player = startedPlayer();
+        player->show();
+        QVERIFY(player->close()); // nothing changed: no question
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        player->show();
+        typeText(*player, " x");
+        KVZMessageBox::setNextAnswer(QMessageBox::No);
+        QVERIFY(!player->close());
+        QVERIFY(player->isVisible());
+    }
+
+    void unplayableRecordingWarnsOnce()
+    {
+        all()->setDataById(reportId, QStringLiteral("progress_audio_id"),
+                           KvzTest::insertDictation("kein mp3, nur Text", 1, QDate(), QTime()));
+        auto player = startedPlayer();
+        QVERIFY(player);
+        QVERIFY(player->form().lblRecordingDate->text().isEmpty());
+        player->slot_pbPlay_clicked();
+        QTRY_COMPARE_WITH_TIMEOUT(KVZMessageBox::shown().size(), 1, 10000);
+        QCOMPARE(KVZMessageBox::lastShown().title, QString("Audioplayer"));
+        QVERIFY(KVZMessageBox::lastShown().text.startsWith("Die Aufnahme kann nicht abgespielt werden.\n"));
+        player->slot_pbPlay_clicked();
+        QCoreApplication::processEvents();
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        // Typing goes on; the question names only the title.
+        typeText(*player, " Text");
+        player->slot_pbOk_clicked();
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QString("Soll das Diktat zum Leistungsstand (Baubericht 001)\ngelöscht werden?"));
+    }
+};
+
+KVZ_TEST_MAIN(TstAudioPlayer)
+#include "tst_audioplayer.moc"

@@ -1,0 +1,197 @@
+#include "kvzallentrytablemodel.h"
+#include "kvzaudiorecorddialog.h"
+#include "kvzclock.h"
+#include "kvzdesktop.h"
+#include "kvzdiaryfixture.h"
+#include "kvzdictationfixture.h"
+#include "kvzdocument.h"
+#include "kvzfiledialoghelper.h"
+#include "kvzmessagebox.h"
+#include "kvztestsupport.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class TstAudioRecord : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+    std::unique_ptr<KvzTest::DiaryFixture> diary;
+    int reportId = -1;
+
+    KVZAllEntryTableModel* all() { return diary->doc()->modelEntryAll(); }
+    int row() { return all()->rowById(reportId); }
+    int audioId() { return all()->data(row(), QStringLiteral("progress_audio_id"), Qt::EditRole).toInt(); }
+    int audioRows() { return diary->scalar(QStringLiteral("SELECT COUNT(*) FROM audio")).toInt(); }
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        KVZMessageBox::clearShown();
+        KVZDesktop::setRecording(true);
+        diary = std::make_unique<KvzTest::DiaryFixture>();
+        reportId = diary->addReport();
+        KVZDocument::setModified(false);
+    }
+    void cleanup()
+    {
+        diary.reset();
+        KVZClock::reset();
+    }
+
+    void startWithoutProgram_data()
+    {
+        QTest::addColumn<int>("choice"); // 0 "Programm wählen", 1 "Abbrechen"
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("started");
+        QTest::newRow("Abbrechen") << 1 << "" << QStringList{};
+        QTest::newRow("chooser cancelled") << 0 << "" << QStringList{};
+        QTest::newRow("chosen program started at once")
+            << 0 << "/opt/rec/recorder" << QStringList{"/opt/rec/recorder"};
+        QTest::newRow("desktop entry through gio")
+            << 0 << "/usr/share/applications/my rec.desktop"
+            << QStringList{"gio", "launch", "/usr/share/applications/my rec.desktop"};
+    }
+    void startWithoutProgram()
+    {
+        QFETCH(int, choice);
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, started);
+        KVZAudioRecordDialog dialog(diary->doc(), row());
+        KVZMessageBox::setNextChoice(choice);
+        if (choice == 0)
+            KVZFileDialogHelper::setNextFileNames(chosen.isEmpty() ? QStringList{} : QStringList{chosen});
+        dialog.startButton()->click();
+        const KVZMessageBox::Shown box = KVZMessageBox::lastShown();
+        QCOMPARE(box.title, QString("Aufnahmeprogramm starten"));
+        QCOMPARE(box.text,
+                 QString("Es ist kein Aufnahmeprogramm hinterlegt.\nUm Ihr bevorzugtes Aufnahmeprogramm zu "
+                         "hinterlegen, klicken Sie auf 'Programm wählen'."));
+        QCOMPARE(box.buttons, QStringList({"Programm wählen", "Abbrechen"}));
+        QStringList call;
+        if (!KVZDesktop::calls().isEmpty())
+            call = QStringList{KVZDesktop::calls().first().program} + KVZDesktop::calls().first().arguments;
+        QCOMPARE(call, started);
+        QCOMPARE(QSettings().value(KVZAudioRecordDialog::RecordAppKey).toString(), chosen);
+        QCOMPARE(dialog.programLabel()->text(), chosen);
+        if (choice == 0) {
+            const KVZFileDialogHelper::Request request = KVZFileDialogHelper::requests().last();
+            QCOMPARE(request.caption, QString("Aufnahmeprogramm auswählen"));
+            QVERIFY(request.filter.startsWith("Programmdateien (*.desktop)"));
+        }
+    }
+
+    void registeredProgramRunsWithoutShell()
+    {
+        // A blank and a quote in the path: the program is started whole, never by a shell.
+        const QString folder = dir.filePath("Mein 'Rekorder'");
+        QVERIFY(QDir().mkpath(folder));
+        const QString marker = dir.filePath("gestartet.txt");
+        const QString script = folder + "/auf nahme's.sh";
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QString("#!/bin/sh\necho ok > '%1'\n").arg(marker).toUtf8());
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QSettings().setValue(KVZAudioRecordDialog::RecordAppKey, script);
+
+        KVZDesktop::setRecording(false);
+        KVZAudioRecordDialog dialog(diary->doc(), row());
+        QCOMPARE(dialog.programLabel()->text(), script);
+        dialog.startButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
+    void addingStoresThePendingDictation()
+    {
+        KVZClock::setNow(QDateTime(QDate(2024, 6, 12), QTime(16, 30, 5)));
+        diary->doc()->compactDbAudioCnt = 2;
+        QSettings().setValue(KVZAudioRecordDialog::RecordPathKey, dir.path());
+        KVZAudioRecordDialog dialog(diary->doc(), row());
+        KVZFileDialogHelper::setNextFileName(KvzTest::recordingPath());
+        dialog.addButton()->click();
+
+        QCOMPARE(KVZFileDialogHelper::requests().last().startPath, dir.path());
+        QCOMPARE(KVZFileDialogHelper::requests().last().filter, QString("Diktate (*.mp3)"));
+        QVERIFY(dialog.added());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(audioId() > 0);
+        QSqlQuery query(*KVZDocument::database());
+        query.prepare(
+            "SELECT recording, recording_date, recording_time, recording_status FROM audio WHERE id = ?");
+        query.addBindValue(audioId());
+        QVERIFY(query.exec() && query.next());
+        QCOMPARE(query.value(0).toByteArray(), KvzTest::recordingBytes());
+        QCOMPARE(query.value(1).toDate(), QDate(2024, 6, 12));
+        QCOMPARE(query.value(2).toTime().toString("hh:mm:ss"), QString("16:30:05"));
+        QCOMPARE(query.value(3).toInt(), 1);
+        QVERIFY(doc_modified);
+        QCOMPARE(diary->doc()->compactDbAudioCnt, 1);
+        QCOMPARE(KVZMessageBox::lastShown().text, QString("Das Dikat wurde dem Kelvodex hinzugefügt."));
+        QCOMPARE(QSettings().value(KVZAudioRecordDialog::RecordPathKey).toString(),
+                 QFileInfo(KvzTest::recordingPath()).absolutePath());
+    }
+
+    void failedInsertChangesNothing()
+    {
+        diary->scalar(
+            "CREATE TRIGGER refuse BEFORE INSERT ON audio BEGIN SELECT RAISE(ABORT, 'kein Platz'); END");
+        KVZAudioRecordDialog dialog(diary->doc(), row());
+        KVZFileDialogHelper::setNextFileName(KvzTest::recordingPath());
+        dialog.addButton()->click();
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        const KVZMessageBox::Shown box = KVZMessageBox::lastShown();
+        QCOMPARE(box.title, QString("SQL Error"));
+        QVERIFY(box.text.contains("kein Platz"));
+        QVERIFY(!box.hadParent);
+        QVERIFY(!dialog.added());
+        QVERIFY(audioId() < 1);
+        QCOMPARE(audioRows(), 0);
+        QVERIFY(!doc_modified);
+        diary->scalar("DROP TRIGGER refuse");
+    }
+
+    void nothingChosenOrUnreadableAddsNothing()
+    {
+        const int asked = KVZFileDialogHelper::requests().size();
+        KVZAudioRecordDialog dialog(diary->doc(), row());
+        KVZFileDialogHelper::setNextFileNames({});
+        dialog.addButton()->click();
+        KVZFileDialogHelper::setNextFileName(dir.filePath("fehlt/weg.mp3"));
+        dialog.addButton()->click();
+        QVERIFY(!dialog.added());
+        QCOMPARE(audioRows(), 0);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        // The folder of the unreadable file is remembered all the same.
+        QCOMPARE(QSettings().value(KVZAudioRecordDialog::RecordPathKey).toString(), dir.filePath("fehlt"));
+
+        KVZAudioRecordDialog withoutReport(diary->doc(), -1);
+        withoutReport.addButton()->click();
+        QCOMPARE(KVZFileDialogHelper::requests().size(), asked + 2);
+    }
+
+    void appButtonFollowsTheStorePageSetting()
+    {
+        {
+            KVZAudioRecordDialog dialog(diary->doc(), row());
+            QVERIFY(!dialog.appButton()->isEnabled());
+        }
+        QSettings().setValue(KVZAudioRecordDialog::AppStorePageKey, "https://store.example/app");
+        KVZAudioRecordDialog dialog(diary->doc(), row());
+        QVERIFY(dialog.appButton()->isEnabled());
+        dialog.appButton()->click();
+        QCOMPARE(KVZDesktop::calls().size(), 1);
+        QCOMPARE(KVZDesktop::calls().first().url, QUrl("https://store.example/app"));
+    }
+};
+
+KVZ_TEST_MAIN(TstAudioRecord)
+#include "tst_audiorecord.moc"
