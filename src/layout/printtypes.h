@@ -41,25 +41,26 @@ private:
 string conv2str(unsigned long number);
 
 namespace helper {
+// Scripts pass these as plain numbers, stored unchecked: every int is a valid value.
 namespace flags {
-enum ALIGN
+enum ALIGN : int
 {
     ALIGN_LEFT = 0,
     ALIGN_CENTER = 1,
     ALIGN_RIGHT = 2
 };
-enum VALIGN
+enum VALIGN : int
 {
     VALIGN_TOP = 0,
     VALIGN_MIDDLE = 1,
     VALIGN_BOTTOM = 2
 };
-enum FITTING
+enum FITTING : int
 {
     FITTING_AUTO = 0,
     FITTING_MANUAL = 1
 };
-enum UNIT
+enum UNIT : int
 {
     UNIT_PIXEL = 0,
     UNIT_POINT = 1,
@@ -70,7 +71,7 @@ enum UNIT
     UNIT_PERCENT = 6,
     UNIT_UNDEFINED = 7
 };
-enum POSITION_FLAGS
+enum POSITION_FLAGS : int
 {
     POSITION_LEFT = 0,
     POSITION_CENTER = 1,
