@@ -2,6 +2,7 @@
 
 #include "ckzsettings.h"
 #include "kvzclock.h"
+#include "kvzcloudsync.h"
 #include "kvzcompactdb.h"
 #include "kvzcompletergroups.h"
 #include "kvzdocument.h"
@@ -37,10 +38,12 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
 {
     CKzSettings settings;
     recentFileList = settings.value(RecentFileListKey).toStringList();
+    buildCloudSync();
     readCloudSettings();
 
     loadIcons();
     ui.setupUi(this);
+    cloudSync->setSyncFilesMenu(ui.menuSyncFiles);
     adjustForm();
     buildDocks();
     buildPhotoWindows();
@@ -78,14 +81,12 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
 // over the synchronised diaries and the clean-up of the manual list.
 void KVZMainWindow::runStartHooks()
 {
-    const KVZShellHooks& hooks = KVZShellHooks::instance();
-    if (hooks.updateGuiSyncFileList)
-        hooks.updateGuiSyncFileList();
+    cloudSync->updateGuiSyncFileList();
     KVZCompleterGroups::initCompleters4Sync(this);
+    const KVZShellHooks& hooks = KVZShellHooks::instance();
     if (hooks.syncCloudSyncFileList)
         hooks.syncCloudSyncFileList();
-    if (hooks.purgeManualSyncFileList)
-        hooks.purgeManualSyncFileList();
+    cloudSync->purgeManualSyncFileList();
 }
 
 KVZMainWindow::~KVZMainWindow()
@@ -95,8 +96,12 @@ KVZMainWindow::~KVZMainWindow()
     documentHooks.removeRecentFile = nullptr;
     documentHooks.isInSyncFilelist = nullptr;
     documentHooks.compactDB = nullptr;
-    KVZShellHooks::instance().editAutoTexts = nullptr;
-    KVZShellHooks::instance().showDeficiencyPhotos = nullptr;
+    KVZShellHooks& shellHooks = KVZShellHooks::instance();
+    shellHooks.editAutoTexts = nullptr;
+    shellHooks.showDeficiencyPhotos = nullptr;
+    shellHooks.hasAutoSyncFiles = nullptr;
+    shellHooks.activeCloudFolder = nullptr;
+    shellHooks.isInSyncFilelist = nullptr;
     clearDictationHooks();
     disconnectEntryWidget();
 }
@@ -105,14 +110,13 @@ void KVZMainWindow::readCloudSettings()
 {
     CKzSettings settings;
     activeCloud = settings.value(ActiveCloudKey, 0).toInt();
-    const KVZShellHooks& hooks = KVZShellHooks::instance();
-    if (activeCloud == 0 && hooks.hasAutoSyncFiles && hooks.hasAutoSyncFiles()) {
+    if (activeCloud == 0 && cloudSync->countSyncFiles() > 0) {
         activeCloud = 1;
         settings.setValue(ActiveCloudKey, 1);
     }
-    if (activeCloud == 2 && settings.value(ActiveGDriveFolderKey).toString().isEmpty() &&
-        hooks.findGoogleDriveFolder) {
-        const QString root = hooks.findGoogleDriveFolder();
+    if (activeCloud == 2 && settings.value(ActiveGDriveFolderKey).toString().isEmpty()) {
+        QString root;
+        KVZCloudFolders::getGoogleDriveFolder4BackupAndSync(root);
         if (!root.isEmpty())
             settings.setValue(ActiveGDriveFolderKey, root);
     }
@@ -169,7 +173,7 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionSettingsChangeUID"),
             // Project data and the company lists.
             QStringLiteral("actionSettingsProjectData"), QStringLiteral("actionSettingsCompanyList"),
-            QStringLiteral("actionFormatCompany")};
+            QStringLiteral("actionFormatCompany"), QStringLiteral("actionImportExternalCompanies")};
 }
 
 void KVZMainWindow::disableActionsWithoutCommand()
@@ -413,8 +417,10 @@ void KVZMainWindow::decideSynchronised(const QString& path)
 
 void KVZMainWindow::setCloudSyncActions(bool synchronised)
 {
-    // Without the cloud synchronisation both commands stay disabled.
-    if (!KVZShellHooks::instance().isInSyncFilelist)
+    // Until their commands work both stay disabled.
+    const QStringList working = workingActions();
+    if (!working.contains(ui.actionStartCloudSync->objectName()) ||
+        !working.contains(ui.actionStopCloudSync->objectName()))
         return;
     ui.actionStartCloudSync->setEnabled(!synchronised);
     ui.actionStopCloudSync->setEnabled(synchronised);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class KVZCloudSync;
 class KVZCompactDB;
 class KVZDocument;
 class KVZEntryDateWidget;
@@ -83,6 +84,9 @@ public:
     void removeRecentFile(const QString& path);
     void updateGuiRecentFileList();
 
+    // The cloud synchronisation: the two sync lists, their menu and the cloud folder.
+    KVZCloudSync* cloudSync = nullptr;
+
     // Whether the diary is synchronised automatically (absolute path).
     bool isInSyncFilelist(const QString& path) const;
 
@@ -131,6 +135,8 @@ public slots:
     void on_actionFileSave_triggered();
     void on_actionFileSaveAs_triggered();
     void on_actionOpenDemoProject_triggered();
+    void on_actionStartCloudSync_triggered();
+    void on_actionStopCloudSync_triggered();
 
     // Help menu and the pages shown after start-up.
     void displayTip();
@@ -178,6 +184,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildCloudSync();
     void readCloudSettings();
     void runStartHooks();
     void adjustForm();
@@ -312,6 +319,7 @@ public slots:
     void on_actionSettingsProjectData_triggered();
     void on_actionSettingsCompanyList_triggered();
     void on_actionFormatCompany_triggered();
+    void on_actionImportExternalCompanies_triggered();
 
 private:
     void buildAddressBook();

@@ -1,7 +1,9 @@
 // The project data dialog and its commands.
+#include "kvzcompanyimports.h"
 #include "kvzdocument.h"
 #include "kvzentrywidget.h"
 #include "kvzmainwindow.h"
+#include "kvzmenucommands.h"
 #include "kvzprojectdatawidget.h"
 
 void KVZMainWindow::buildAddressBook()
@@ -38,4 +40,10 @@ void KVZMainWindow::on_actionFormatCompany_triggered()
     projectDataDialog->activateTab(KVZProjectDataWidget::CompanyOutputFormatPage);
     projectDataDialog->exec();
     updateGui();
+}
+
+void KVZMainWindow::on_actionImportExternalCompanies_triggered()
+{
+    if (document && document->isStateValid())
+        KVZCompanyImports::importAddressFile(document, KVZMenuCommands::chooseExternalAddressFile(this), this);
 }

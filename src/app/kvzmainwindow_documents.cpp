@@ -3,6 +3,7 @@
 
 #include "ckzsettings.h"
 #include "kvzappfolders.h"
+#include "kvzcloudsync.h"
 #include "kvzcompleterexchange.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
@@ -22,16 +23,6 @@ const KVZShellHooks& hooks()
     return KVZShellHooks::instance();
 }
 } // namespace
-
-bool KVZMainWindow::isInSyncFilelist(const QString& path) const
-{
-    return hooks().isInSyncFilelist && hooks().isInSyncFilelist(QFileInfo(path).absoluteFilePath());
-}
-
-QString KVZMainWindow::activeCloudFolder(bool silent) const
-{
-    return hooks().activeCloudFolder ? hooks().activeCloudFolder(silent) : QString();
-}
 
 void KVZMainWindow::syncCompleterTexts()
 {
@@ -89,9 +80,8 @@ int KVZMainWindow::openDocument(const QString& givenPath, bool noRecentEntry, bo
         cloudFolder = activeCloudFolder(false);
         if (!cloudFolder.isEmpty()) {
             const int result = hooks().syncCloudFile ? hooks().syncCloudFile(path, cloudFolder) : 0;
-            if ((result == -6 || result == -4 || result == -3 || result == -2) &&
-                hooks().removeFromSyncFilelist) {
-                hooks().removeFromSyncFilelist(path);
+            if (result == -6 || result == -4 || result == -3 || result == -2) {
+                cloudSync->removeFromSyncFilelist(path);
                 syncDecision.synchronised = false;
             }
             if (hooks().cloudReportExchangeFiles)

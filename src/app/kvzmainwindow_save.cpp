@@ -291,12 +291,6 @@ bool KVZMainWindow::fillMasterDataFile(QSqlDatabase&)
     return hooks().exportMasterData4Synch && hooks().exportMasterData4Synch(document);
 }
 
-bool KVZMainWindow::isInManualSyncFilelist(const QString& path) const
-{
-    return hooks().isInManualSyncFilelist &&
-           hooks().isInManualSyncFilelist(QFileInfo(path).absoluteFilePath());
-}
-
 void KVZMainWindow::afterSave(int reportId)
 {
     KVZAllEntryTableModel* all = document->modelEntryAll();

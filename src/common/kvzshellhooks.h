@@ -21,17 +21,14 @@ class QWidget;
 // editor).
 struct KVZShellHooks
 {
-    // Cloud synchronisation.
+    // Cloud synchronisation. The window fills the first three for the report editor's sync
+    // button and the auto-text exchange.
     std::function<bool()> hasAutoSyncFiles;
-    std::function<QString()> findGoogleDriveFolder;
     std::function<bool(const QString& path)> isInSyncFilelist;
     std::function<QString(bool silent)> activeCloudFolder;
     std::function<int(const QString& path, const QString& cloudFolder)> syncCloudFile;
-    std::function<void(const QString& path)> removeFromSyncFilelist;
     std::function<QStringList()> checkCloudSyncFileList4Sync;
     std::function<void()> syncCloudSyncFileList;
-    std::function<void()> updateGuiSyncFileList;
-    std::function<void()> purgeManualSyncFileList;
     std::function<QDateTime(const QString& cloudFile)> cloudFileModified;
     std::function<QDateTime(const QString& path)> storedCloudSyncTime;
     std::function<QString(const QString& folder, const QString& fileName)> cloudFileBackupPath;
@@ -53,7 +50,6 @@ struct KVZShellHooks
     // Master data: the file for the mobile app (filled through the open connection
     // "MD_EXCHANGE_DB"), the manual-sync offer and the follow-up document.
     std::function<bool(KVZDocument* document)> exportMasterData4Synch;
-    std::function<bool(const QString& path)> isInManualSyncFilelist;
     std::function<void(bool companyOrder, bool reportsClosed)> showMasterDataExportMessage;
     std::function<void()> exportMasterData;
 

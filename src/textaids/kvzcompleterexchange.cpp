@@ -18,12 +18,6 @@
 namespace {
 const QString ValuesSizeSuffix = QStringLiteral("/values/size");
 
-QString activeCloudFolder(bool silent)
-{
-    const auto& hook = KVZShellHooks::instance().activeCloudFolder;
-    return hook ? hook(silent) : QString();
-}
-
 bool hasAutoSyncFiles()
 {
     const auto& hook = KVZShellHooks::instance().hasAutoSyncFiles;
@@ -118,7 +112,16 @@ const QVector<KVZCompleterExchange::Language>& KVZCompleterExchange::languages()
     return table;
 }
 
-KVZCompleterExchange::KVZCompleterExchange(QWidget* messageParent) : parent(messageParent) {}
+KVZCompleterExchange::KVZCompleterExchange(QWidget* messageParent, std::function<QString(bool)> folder)
+    : parent(messageParent), cloudFolder(std::move(folder))
+{
+}
+
+QString KVZCompleterExchange::activeCloudFolder(bool silent) const
+{
+    const auto& lookUp = cloudFolder ? cloudFolder : KVZShellHooks::instance().activeCloudFolder;
+    return lookUp ? lookUp(silent) : QString();
+}
 
 QString KVZCompleterExchange::exchangeFilePath(const QString& folder)
 {
@@ -232,4 +235,13 @@ bool KVZCompleterExchange::createCompleterXMLFile()
     if (folder.isEmpty() || QFileInfo::exists(exchangeFilePath(folder)))
         return false;
     return exportSettings2XML(folder);
+}
+
+bool KVZCompleterExchange::deleteCompleterXMLFile()
+{
+    const QString folder = activeCloudFolder(false);
+    if (folder.isEmpty() || !QFile::remove(exchangeFilePath(folder)))
+        return false;
+    QSettings().remove(QLatin1String(LastSyncKey));
+    return true;
 }

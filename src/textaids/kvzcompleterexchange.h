@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class QWidget;
 
 // Keeps the learned auto-text lists of several computers in step through "Completer.xml"
@@ -27,8 +29,10 @@ public:
     // The exchanged languages, by ascending code.
     static const QVector<Language>& languages();
 
-    // The boxes have messageParent as parent.
-    explicit KVZCompleterExchange(QWidget* messageParent = nullptr);
+    // The boxes have messageParent as parent; cloudFolder(silent) gives the active cloud folder
+    // (by default KVZShellHooks::activeCloudFolder).
+    explicit KVZCompleterExchange(QWidget* messageParent = nullptr,
+                                  std::function<QString(bool silent)> cloudFolder = {});
 
     // One exchange as the file, the last exchange time and completer_modified decide;
     // true when there was nothing to do or everything worked.
@@ -41,11 +45,17 @@ public:
     bool importSettingsFromXML(const QString& folder);
     // Exports into the active cloud folder when no exchange file lies there yet.
     bool createCompleterXMLFile();
+    // Deletes the exchange file of the active cloud folder and the last exchange time; false
+    // when there is no folder or the file cannot be removed (the time then stays).
+    bool deleteCompleterXMLFile();
 
     static QString exchangeFilePath(const QString& folder);
     static void saveCompleterSyncModifiedDate(const QDateTime& time);
     static QDateTime readCompleterSyncModifiedDate();
 
 private:
+    QString activeCloudFolder(bool silent) const;
+
     QPointer<QWidget> parent;
+    std::function<QString(bool)> cloudFolder;
 };

@@ -1,6 +1,10 @@
+#include "kvzcompanyimportdialog.h"
+#include "kvzcompanyimportselectdialog.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzentrywidget.h"
+#include "kvzfiledialoghelper.h"
+#include "kvzfilefixtures.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
 #include "kvzprojectdatawidget.h"
@@ -10,6 +14,7 @@
 
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -86,6 +91,45 @@ private slots:
         w->ui.actionSettingsProjectData->trigger();
         QVERIFY(w->ui.widgetEntry->ui.labelEntryInfo->text().contains(QLatin1String("Wohnanlage Lindenhof")));
         QVERIFY(w->document->masterDataModified);
+    }
+
+    void importFromAnAddressFile()
+    {
+        auto w = makeWindow();
+        QAction* command = w->findChild<QAction*>("actionImportExternalCompanies");
+        QVERIFY(command && command->isEnabled());
+        QVERIFY(KVZMainWindow::workingActions().contains("actionImportExternalCompanies"));
+        KVZDocument* doc = w->document;
+        doc->masterDataModified = false;
+        command->trigger(); // the chooser is cancelled
+        QVERIFY(KVZDialogs::shown().isEmpty());
+        QVERIFY(!doc->masterDataModified);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("firmen.csv");
+        QVERIFY(KvzTest::writeBytes(path, "Firma;Ort\nZimmerei Baumgartner;Rosenheim\n"));
+        KVZFileDialogHelper::setNextFileName(path);
+        KVZDialogs::setNextHandler([](QDialog* dialog) {
+            auto* wizard = static_cast<KVZCompanyImportDialog*>(dialog);
+            wizard->ui.rbSemicolon->click();
+            wizard->ui.spinBoxFirstRow->setValue(2);
+            KVZDialogs::setNextHandler([](QDialog* step) {
+                auto* assignment = static_cast<KVZCompanyImportSelectDialog*>(step);
+                assignment->assignmentBox(0)->setCurrentIndex(4);
+                assignment->ui.pbImport->click();
+                return step->result();
+            });
+            wizard->ui.pbNext->click();
+            return dialog->result();
+        });
+        const int firms = doc->modelCompany2()->rowCount();
+        command->trigger();
+        QCOMPARE(KVZDialogs::shown(),
+                 QStringList({"KVZCompanyImportDialog", "KVZCompanyImportSelectDialog"}));
+        QVERIFY(doc->masterDataModified);
+        QCOMPARE(doc->modelCompany2()->rowCount(), firms + 1);
+        QCOMPARE(doc->modelCompany2()->data(firms, "company", Qt::EditRole).toString(),
+                 QString("Zimmerei Baumgartner"));
     }
 
     void dialogFollowsTheDocument()

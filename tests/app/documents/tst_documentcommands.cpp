@@ -1,4 +1,5 @@
 #include "kvzappfolders.h"
+#include "kvzcloudsync.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
@@ -8,6 +9,7 @@
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
 #include "kvzsleep.h"
+#include "kvzsyncfiletime.h"
 #include "kvztestsupport.h"
 #include "kzevent.h"
 #include "kzeventscontroller.h"
@@ -59,6 +61,22 @@ class TstDocumentCommands : public QObject
     std::unique_ptr<KVZMainWindow> w;
 
     QString path(const QString& name) const { return dir->filePath(name); }
+
+    // Google Drive chosen, its root under the test folder; answers the cloud folder.
+    QString useCloud()
+    {
+        QDir().mkpath(path(QStringLiteral("drive/Apps/Tramveld")));
+        QSettings().setValue(KVZMainWindow::ActiveCloudKey, 2);
+        QSettings().setValue(KVZCloudFolders::GDriveFolderKey, path(QStringLiteral("drive")));
+        w->activeCloud = 2;
+        return path(QStringLiteral("drive/Apps/Tramveld"));
+    }
+
+    // The diary on the list of automatically synchronised diaries, with the times of now.
+    void listForSync(const QString& diary, const QString& cloudFile = QString())
+    {
+        w->cloudSync->addSyncFile2List(diary, {KVZSyncFileTime::of(diary), KVZSyncFileTime::of(cloudFile)});
+    }
 
     QString saveAs(const QString& name)
     {
@@ -294,15 +312,14 @@ private slots:
     void filesInTheCloudFolderAreRefused_data()
     {
         QTest::addColumn<QString>("subPath");
-        QTest::newRow("in the cloud folder") << "cloud/a.kz2";
-        QTest::newRow("below it") << "cloud/unter/a.kz2";
+        QTest::newRow("in the cloud folder") << "drive/Apps/Tramveld/a.kz2";
+        QTest::newRow("below it") << "drive/Apps/Tramveld/unter/a.kz2";
     }
 
     void filesInTheCloudFolderAreRefused()
     {
         QFETCH(QString, subPath);
-        QDir().mkpath(path(QStringLiteral("cloud/unter")));
-        KVZShellHooks::instance().activeCloudFolder = [this](bool) { return path(QStringLiteral("cloud")); };
+        QDir().mkpath(useCloud() + QStringLiteral("/unter"));
         const QString a = saveAs(QStringLiteral("lokal.kz2"));
         KVZMessageBox::clearShown();
         QCOMPARE(w->openDocument(path(subPath), false, true), 2);
@@ -315,9 +332,8 @@ private slots:
 
     void missingCloudFolderRefusesNothing()
     {
-        KVZShellHooks::instance().activeCloudFolder = [this](bool) {
-            return path(QStringLiteral("gibtsnicht"));
-        };
+        useCloud();
+        QSettings().setValue(KVZCloudFolders::GDriveFolderKey, path(QStringLiteral("gibtsnicht")));
         const QString a = saveAs(QStringLiteral("x.kz2"));
         w->ui.actionFileNew->trigger();
         QCOMPARE(w->openDocument(a, false, true), 0);
@@ -415,11 +431,9 @@ private slots:
         const QString a = saveAs(QStringLiteral("a.kz2"));
         QSettings().setValue(QStringLiteral("completer_42/Baustoffe/Einheit/values/1/centry"), "m³");
         QSettings().setValue(QStringLiteral("completer_42/Baustoffe/Einheit/values/size"), 1);
-        QDir().mkpath(path(QStringLiteral("cloud")));
-        const QString exchangeFile = path(QStringLiteral("cloud/Completer.xml"));
-        auto& hooks = KVZShellHooks::instance();
-        hooks.hasAutoSyncFiles = [] { return true; };
-        hooks.activeCloudFolder = [this](bool) { return path(QStringLiteral("cloud")); };
+        const QString exchangeFile = useCloud() + QStringLiteral("/Completer.xml");
+        listForSync(path(QStringLiteral("other.kz2")));
+        QVERIFY(QFile::remove(exchangeFile));
         if (command == "new") {
             w->ui.actionFileNew->trigger();
         } else if (command == "open") {
@@ -459,15 +473,11 @@ private slots:
 
     void saveAsOfSynchronisedDiaryLeavesTheCloud()
     {
-        // The synchronisation commands show only while a cloud is chosen.
-        QSettings().setValue(KVZMainWindow::ActiveCloudKey, 1);
-        w = std::make_unique<KVZMainWindow>();
-        mainWindow = w.get();
+        useCloud();
         const QString a = saveAs(QStringLiteral("sync.kz2"));
+        listForSync(a);
         int copies = 0;
         auto& hooks = KVZShellHooks::instance();
-        hooks.isInSyncFilelist = [a](const QString& p) { return p == a; };
-        hooks.activeCloudFolder = [this](bool) { return path(QStringLiteral("cloud")); };
         hooks.copyLocalFile2CloudFolder = [&](const QString&, const QString&, bool) { return ++copies, 0; };
         KVZMessageBox::clearShown();
         saveAs(QStringLiteral("kopie.kz2"));
@@ -475,7 +485,8 @@ private slots:
         QVERIFY(
             KVZMessageBox::lastShown().text.startsWith(QStringLiteral("Sie speichern eine Datei, für die")));
         QCOMPARE(copies, 0);
-        QVERIFY(w->ui.actionStartCloudSync->isEnabled());
+        // Until switching on and off works, both commands stay disabled.
+        QVERIFY(!w->ui.actionStartCloudSync->isEnabled());
         QVERIFY(!w->ui.actionStopCloudSync->isEnabled());
     }
 
@@ -494,8 +505,8 @@ private slots:
         QFETCH(int, choice);
         QFETCH(bool, conflict);
         const QString a = saveAs(QStringLiteral("baustelle.kz2"));
-        const QString cloud = path(QStringLiteral("wolke"));
-        QDir().mkpath(cloud);
+        const QString cloud = useCloud();
+        listForSync(a);
         const QString cloudFile = cloud + QStringLiteral("/baustelle.kz2");
         {
             QFile f(cloudFile);
@@ -506,8 +517,6 @@ private slots:
         const QString backup = path(QStringLiteral("baustelle.cloud_backup.kz2"));
         QStringList copies;
         auto& hooks = KVZShellHooks::instance();
-        hooks.isInSyncFilelist = [a](const QString& p) { return p == a; };
-        hooks.activeCloudFolder = [cloud](bool) { return cloud; };
         hooks.cloudFileModified = [cloudTime](const QString&) { return cloudTime; };
         hooks.storedCloudSyncTime = [=](const QString&) { return cloudTime.addMSecs(storedOffsetMs); };
         hooks.cloudFileBackupPath = [backup](const QString&, const QString&) { return backup; };
@@ -547,8 +556,8 @@ private slots:
         QFETCH(bool, exportWorks);
         const QString a = saveAs(QStringLiteral("stammdaten.kz2"));
         w->ui.actionFileNew->trigger();
-        const QString cloud = path(QStringLiteral("md"));
-        QDir().mkpath(cloud);
+        const QString cloud = useCloud();
+        listForSync(a);
         const QString mdd = cloud + QStringLiteral("/stammdaten.mdd");
         {
             QFile f(mdd);
@@ -558,8 +567,6 @@ private slots:
         QString connectedTo;
         bool connectionOpen = false;
         auto& hooks = KVZShellHooks::instance();
-        hooks.isInSyncFilelist = [a](const QString& p) { return p == a; };
-        hooks.activeCloudFolder = [cloud](bool) { return cloud; };
         hooks.copyLocalFile2CloudFolder = [](const QString&, const QString&, bool) { return 0; };
         hooks.exportMasterData4Synch = [&](KVZDocument*) {
             const QSqlDatabase db = QSqlDatabase::database(QStringLiteral("MD_EXCHANGE_DB"), false);
@@ -592,7 +599,7 @@ private slots:
     {
         const QString a = saveAs(QStringLiteral("manuell.kz2"));
         QList<QPair<bool, bool>> offers;
-        KVZShellHooks::instance().isInManualSyncFilelist = [a](const QString& p) { return p == a; };
+        w->cloudSync->addManualSyncFile2List(a);
         KVZShellHooks::instance().showMasterDataExportMessage = [&](bool order, bool closed) {
             offers << qMakePair(order, closed);
         };

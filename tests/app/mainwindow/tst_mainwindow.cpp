@@ -3,6 +3,7 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzappfolders.h"
 #include "kvzclock.h"
+#include "kvzcloudfolders.h"
 #include "kvzcompleter.h"
 #include "kvzcompleterlineedit.h"
 #include "kvzdesktop.h"
@@ -175,7 +176,8 @@ private slots:
 
     void listedSyncFilesChooseDropbox()
     {
-        KVZShellHooks::instance().hasAutoSyncFiles = [] { return true; };
+        QSettings().setValue("syncFileList/syncFiles/1/filePath", "/d/a.kz2");
+        QSettings().setValue("syncFileList/syncFiles/size", 1);
         auto w = makeWindow();
         QCOMPARE(w->activeCloud, 1);
         QCOMPARE(QSettings().value(KVZMainWindow::ActiveCloudKey).toInt(), 1);
@@ -185,18 +187,36 @@ private slots:
     void googleDriveRootIsStoredWhenFound_data()
     {
         QTest::addColumn<QString>("found");
-        QTest::newRow("found") << "/home/u/Google Drive";
-        QTest::newRow("not found") << "";
+        QTest::addColumn<QString>("stored"); // already set before the start
+        QTest::newRow("found") << "/home/u/Google Drive" << "";
+        QTest::newRow("not found") << "" << "";
+        QTest::newRow("one is set") << "/home/u/Google Drive" << "/home/u/Drive";
     }
 
     void googleDriveRootIsStoredWhenFound()
     {
         QFETCH(QString, found);
+        QFETCH(QString, stored);
         QSettings().setValue(KVZMainWindow::ActiveCloudKey, 2);
-        KVZShellHooks::instance().findGoogleDriveFolder = [found] { return found; };
+        if (!stored.isEmpty())
+            QSettings().setValue(KVZMainWindow::ActiveGDriveFolderKey, stored);
+        // The Drive client's database names its root.
+        QTemporaryDir account;
+        QSettings().setValue(KVZCloudFolders::DriveAccountFolderKey, account.path());
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "drive");
+            db.setDatabaseName(account.filePath("sync_config.db"));
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec("CREATE TABLE data (entry_key TEXT, data_value TEXT)"));
+            QVERIFY(query.exec(QString("INSERT INTO data VALUES ('local_sync_root_path', '%1')").arg(found)));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("drive");
         auto w = makeWindow();
-        QCOMPARE(QSettings().value(KVZMainWindow::ActiveGDriveFolderKey).toString(), found);
-        QCOMPARE(QSettings().contains(KVZMainWindow::ActiveGDriveFolderKey), !found.isEmpty());
+        const QString expected = stored.isEmpty() ? found : stored;
+        QCOMPARE(QSettings().value(KVZMainWindow::ActiveGDriveFolderKey).toString(), expected);
+        QCOMPARE(QSettings().contains(KVZMainWindow::ActiveGDriveFolderKey), !expected.isEmpty());
     }
 
     void synchronisationStartsWithTheWindow()
@@ -208,13 +228,30 @@ private slots:
         const auto groups = [] {
             return QSettings().value("completer_42/Prüfungen/tableID").toInt() == 14 ? "+groups" : "";
         };
+        // The menu shows both lists before the sync run; the manual list drops a vanished diary after it.
+        const QString kept = saveNewDiary(*makeWindow(), "kept.kz2");
+        QSettings().setValue("syncFileList/syncFiles/1/filePath", "/d/auto.kz2");
+        QSettings().setValue("syncFileList/syncFiles/size", 1);
+        QSettings().setValue("manualSynch/syncFiles/1/filePath", kept);
+        QSettings().setValue("manualSynch/syncFiles/2/filePath", "/d/gone.kz2");
+        QSettings().setValue("manualSynch/syncFiles/size", 2);
         QStringList calls;
-        auto& hooks = KVZShellHooks::instance();
-        hooks.updateGuiSyncFileList = [&] { calls << QStringLiteral("menu") + groups(); };
-        hooks.syncCloudSyncFileList = [&] { calls << QStringLiteral("sync") + groups(); };
-        hooks.purgeManualSyncFileList = [&] { calls << "purge"; };
+        KVZShellHooks::instance().syncCloudSyncFileList = [&] {
+            calls << QStringLiteral("sync") + groups();
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* building = qobject_cast<KVZMainWindow*>(top)) {
+                    for (QAction* entry : building->ui.menuSyncFiles->actions())
+                        calls << entry->text();
+                }
+            }
+        };
         auto w = makeWindow();
-        QCOMPARE(calls, (QStringList{"menu", "sync+groups", "purge"}));
+        QCOMPARE(calls, (QStringList{"sync+groups", "auto.kz2", "kept.kz2", "gone.kz2"}));
+        QStringList entries;
+        for (QAction* entry : w->ui.menuSyncFiles->actions())
+            entries << entry->data().toString();
+        QCOMPARE(entries, (QStringList{"/d/auto.kz2", kept}));
+        QCOMPARE(QSettings().value("manualSynch/syncFiles/size").toInt(), 1);
         QCOMPARE(QSettings().value("completer_42/Prüfungen/simple/regIdx").toInt(), 4);
     }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class KVZDocument;
+class QWidget;
+
+// The company imports as the menu commands and the import choice start them: the
+// import's dialogs on a chosen file, and the master-data mark after a completed import.
+class KVZCompanyImports
+{
+public:
+    KVZCompanyImports() = delete;
+
+    // Runs the address file wizard on the file (nothing for an empty path). True when
+    // it ended Accepted; the document's master data is then marked changed.
+    static bool importAddressFile(KVZDocument* document, const QString& path, QWidget* parent);
+};

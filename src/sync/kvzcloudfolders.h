@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Finds the cloud folder of Dropbox or of the chosen Google Drive folder: the program's
+// sub-folder of the cloud's root, in which every synchronised diary keeps its copy. Every
+// look-up reads the host file or the settings afresh; silent look-ups show no box.
+class KVZCloudFolders
+{
+    Q_DECLARE_TR_FUNCTIONS(KVZMainWindow)
+
+public:
+    static constexpr const char* DropboxSubfolder = "Apps/Tramveld";
+    static constexpr const char* DropboxSpanishSubfolder = "Aplicaciones/Tramveld";
+    static constexpr const char* GoogleDriveSubfolder = "/Apps/Tramveld";
+    static constexpr const char* GDriveFolderKey = "syncCloud/activeGDriveFolder";
+    static constexpr const char* DriveAccountFolderKey = "syncCloud/activeDriveAccountFolder";
+    static constexpr const char* DropboxSiteKey = "links/dropboxSite";
+    static constexpr const char* DropboxSiteDefault = "https://www.dropbox.com";
+    static constexpr const char* GoogleDriveConnection = "GOOGLE_DRIVE";
+    // The decoded root path holds at most this many bytes.
+    static constexpr int MaxDecodedPath = 4095;
+
+    // authorizeDropbox runs the one-time authorization for a Dropbox root without the
+    // program's folder; it answers whether it succeeded.
+    KVZCloudFolders(QWidget* messageParent, std::function<bool(const QString& root)> authorizeDropbox);
+
+    // The synchronisation folder of the cloud (1 Dropbox, 2 Google Drive), or empty after a
+    // box (unless silent) saying why.
+    QString getActiveCloudFolder(int cloud, bool silent);
+    // 0 found (folder with "/" separators; for another cloud number empty), 1 no cloud,
+    // 2 and 3 no Dropbox root, 4 authorization failed, 5 to 7 no Google Drive folder.
+    int getCloudFolder(int cloud, QString& folder, bool silent);
+    // 0 root found, 1 host-file path cannot be formed, 2 no root; boxes unless silent.
+    int getDropboxFolder(QString& root, bool silent);
+    static int getDropboxPath(QString& root);
+    static bool getDropboxHostDBPath(QString& path);
+    // Standard Base64 as the host file holds it: anything outside the alphabet is skipped,
+    // "=" ends the text, an incomplete last group without "=" is dropped, each group's bytes
+    // count up to its first zero byte, and at most MaxDecodedPath bytes come out.
+    static QByteArray base64Decode(const QByteArray& in);
+    static QString getDropboxSubfolder(const QString& root);
+    // 0 the set Google Drive folder exists, 1 none is set, 2 it does not exist; folder is the
+    // set value in every case.
+    static int getGoogleDriveFolder(QString& folder);
+    // The Google Drive cloud folder below root, created when missing; empty when it cannot be.
+    static QString getGoogleDriveSubfolder(const QString& root);
+    // Asks for a new Google Drive root and stores it: 0 stored, 1 cancelled.
+    int changeGDriveFolder();
+    // A chosen folder made the Google Drive root: "/Apps/Tramveld" and a last "/Apps" go.
+    static QString cleanGDriveFolder(const QString& chosen);
+    // The Google Drive root that the Drive client's own database names: 0 found, 1 no
+    // account folder or the database cannot be read, 2 no root in it. The database is only read.
+    static int getGoogleDriveFolder4BackupAndSync(QString& root);
+
+private:
+    void warn(const QString& title, const QString& text, const char* windowIcon);
+
+    QPointer<QWidget> parent;
+    std::function<bool(const QString&)> authorizeDropbox;
+};

@@ -1,0 +1,208 @@
+#include "kvzcloudsync.h"
+
+#include "kvzcompleterexchange.h"
+#include "kvzmessagebox.h"
+#include "kvzsyncfiletime.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMenu>
+
+KVZCloudSync::KVZCloudSync(QWidget* owner, QMenu* syncFilesMenu, Hooks hooks)
+    : QObject(owner), window(owner), menu(syncFilesMenu), h(std::move(hooks)),
+      cloudFolders(owner, [this](const QString& root) { return authorizeDropbox(root); })
+{
+    qRegisterMetaType<syncTimes>("syncTimes");
+    readSyncFileList();
+    readManualSyncFileList();
+}
+
+KVZCloudSync::~KVZCloudSync() = default;
+
+// ---- the list of automatically synchronised diaries ----
+
+void KVZCloudSync::readSyncFileList()
+{
+    syncFiles.read();
+}
+
+void KVZCloudSync::saveSyncFileList()
+{
+    syncFiles.save();
+}
+
+void KVZCloudSync::addSyncFile2List(const QString& path, const syncTimes& times)
+{
+    const QString absolutePath = syncFiles.add(path, times);
+    saveSyncFileList();
+    if (syncFiles.count() == 1)
+        KVZCompleterExchange(window, [this](bool silent) {
+            return getActiveCloudFolder(silent);
+        }).createCompleterXMLFile();
+    removeFromManualSyncFilelist(absolutePath);
+}
+
+bool KVZCloudSync::setDate4SyncFile(const QString& path, const QDateTime& localTime,
+                                    const QDateTime& cloudTime)
+{
+    if (!syncFiles.setTimes(path, localTime, cloudTime))
+        return false;
+    saveSyncFileList();
+    return true;
+}
+
+void KVZCloudSync::clearSyncFilelist(bool ask)
+{
+    if (ask) {
+        QString text = tr("Für folgende Dokumente ist die automatische Synchronisation eingeschaltet:\n");
+        for (const QString& path : syncFiles.paths())
+            text += QDir::toNativeSeparators(path) + QLatin1Char('\n');
+        text += QStringLiteral("\n\n") +
+                tr("Automatische Synchronisation für diese Dokumente jetzt ausschalten?");
+        if (KVZMessageBox::choose(messageParent(), QMessageBox::Warning, tr("Automatische Synchronisation"),
+                                  text, {tr("Synchronisation ausschalten"), tr("Abbrechen")}, -1, 1) != 0)
+            return;
+    }
+    syncFiles.clear();
+    saveSyncFileList();
+    deleteCompleterXMLFile();
+    updateGuiSyncFileList();
+}
+
+void KVZCloudSync::removeFromSyncFilelist(const QString& path)
+{
+    syncFiles.remove(path);
+    saveSyncFileList();
+    if (syncFiles.isEmpty())
+        deleteCompleterXMLFile();
+    updateGuiSyncFileList();
+}
+
+bool KVZCloudSync::deleteCompleterXMLFile()
+{
+    return KVZCompleterExchange(window, [this](bool silent) { return getActiveCloudFolder(silent); })
+        .deleteCompleterXMLFile();
+}
+
+QDateTime KVZCloudSync::getlastModifiedDateTime4CloudSync(const QFileInfo& info)
+{
+    return KVZSyncFileTime::of(info);
+}
+
+// ---- the list of diaries exchanged by hand ----
+
+void KVZCloudSync::readManualSyncFileList()
+{
+    manualSyncFiles.read();
+}
+
+void KVZCloudSync::saveManualSyncFileList()
+{
+    manualSyncFiles.save();
+}
+
+void KVZCloudSync::purgeManualSyncFileList()
+{
+    const bool dropped = manualSyncFiles.purge();
+    updateGuiSyncFileList();
+    if (dropped)
+        saveManualSyncFileList();
+}
+
+bool KVZCloudSync::addManualSyncFile2List(const QString& path)
+{
+    const QString absolutePath = QFileInfo(path).absoluteFilePath();
+    if (manualSyncFiles.contains(absolutePath))
+        return true;
+    if (isInSyncFilelist(absolutePath)) {
+        const auto answer = KVZMessageBox::question(
+            messageParent(), tr("manuelle Synchronisation"),
+            tr("Für die Datei\n%1\nist die automatische Synchronisation eingeschaltet.\n\nWenn Sie die Datei "
+               "manuell synchronisieren, wird die automatische Synchronisation ausgeschaltet. Sie können "
+               "nach der "
+               "manuellen Synchronisation die Datei wieder zur automatische Synchronisation anmelden.\n\n"
+               "Automatische Synchronisation jetzt ausschalten und die Datei manuell synchronisieren?")
+                .arg(QDir::toNativeSeparators(absolutePath)),
+            QMessageBox::Yes | QMessageBox::No);
+        if (answer != QMessageBox::Yes || !stopCloudSync(false))
+            return false;
+        if (h.setCloudSyncActions)
+            h.setCloudSyncActions(false);
+    }
+    manualSyncFiles.add(absolutePath);
+    saveManualSyncFileList();
+    updateGuiSyncFileList();
+    return true;
+}
+
+void KVZCloudSync::removeFromManualSyncFilelist(const QString& path)
+{
+    manualSyncFiles.remove(path);
+    saveManualSyncFileList();
+    updateGuiSyncFileList();
+}
+
+// ---- the menu of both lists ----
+
+void KVZCloudSync::updateGuiSyncFileList()
+{
+    if (!menu)
+        return;
+    // The entry that opened a diary may still be emitting: entries go later, not now.
+    for (QAction* action : menu->actions()) {
+        menu->removeAction(action);
+        if (action->parent() == menu)
+            action->deleteLater();
+    }
+    menu->menuAction()->setVisible(!syncFiles.isEmpty() || !manualSyncFiles.isEmpty());
+    const auto addEntry = [this](const QString& path, const char* icon) {
+        QAction* action = menu->addAction(QIcon(QLatin1String(icon)), QFileInfo(path).fileName());
+        action->setData(path);
+        connect(action, &QAction::triggered, this, &KVZCloudSync::slot_actionSyncFile_triggered);
+    };
+    for (const QString& path : syncFiles.paths())
+        addEntry(path, AutoSyncIcon);
+    for (const QString& path : manualSyncFiles.all())
+        addEntry(path, ManualSyncIcon);
+}
+
+void KVZCloudSync::slot_actionSyncFile_triggered()
+{
+    const auto* action = qobject_cast<QAction*>(sender());
+    if (!action || !h.openDocument)
+        return;
+    if (h.openDocument(action->data().toString(), true, false) == 2 && h.createDocument)
+        h.createDocument(true);
+}
+
+void KVZCloudSync::setSyncButtonVisible(bool visible)
+{
+    if (h.setSyncButtonVisible)
+        h.setSyncButtonVisible(visible);
+}
+
+// ---- the cloud folder ----
+
+QString KVZCloudSync::getActiveCloudFolder(bool silent)
+{
+    return cloudFolders.getActiveCloudFolder(h.activeCloud ? h.activeCloud() : 0, silent);
+}
+
+bool KVZCloudSync::authorizeDropbox(const QString&)
+{
+    return false;
+}
+
+// ---- switching synchronisation of the open diary on and off ----
+
+bool KVZCloudSync::startCloudSync(bool)
+{
+    return false;
+}
+
+bool KVZCloudSync::stopCloudSync(bool)
+{
+    return false;
+}

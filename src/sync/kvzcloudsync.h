@@ -1,0 +1,130 @@
+#pragma once
+
+#include "kvzcloudfolders.h"
+#include "kvzmanualsynclist.h"
+#include "kvzsyncfilelist.h"
+#include "kvzsynctimes.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QFileInfo;
+#include <QMenu>
+#include <QWidget>
+
+// The cloud synchronisation of the main window: the list of automatically synchronised
+// diaries, the list of diaries exchanged by hand, the menu of both, and the cloud folder.
+// The window owns one and hands it what it needs of the window through the hooks.
+class KVZCloudSync : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char* AutoSyncIcon =
+        ":/KVZMainWindow/Resources/3 Synch/01-synchronisieren-auto.ico";
+    static constexpr const char* ManualSyncIcon =
+        ":/KVZMainWindow/Resources/3 Synch/02-synchronisieren-manuell.ico";
+
+    struct Hooks
+    {
+        // The window's document commands: open (0 open, 1 cancelled, 2 nothing opened), create,
+        // save (0, 1 cancelled, 2 failed) and close.
+        std::function<int(const QString& path, bool noRecentEntry, bool skipSave)> openDocument;
+        std::function<bool(bool hideSyncButton)> createDocument;
+        std::function<int(bool saveAs, bool explicitSave)> saveDocument;
+        std::function<bool(bool askSave)> closeDocument;
+        std::function<void(const QString& path)> addRecentFile;
+        // The window's title and the editor's sync button.
+        std::function<void()> updateGui;
+        std::function<void(bool visible)> setSyncButtonVisible;
+        // The active cloud: 0 none, 1 Dropbox, 2 Google Drive.
+        std::function<int()> activeCloud;
+        // The commands that switch synchronisation on and off, set for a synchronised diary or not.
+        std::function<void(bool synchronised)> setCloudSyncActions;
+    };
+
+    // Reads both lists. The window is the parent of every box; syncFilesMenu is the menu
+    // "Synchronisierte Dateien..." (may be null).
+    KVZCloudSync(QWidget* window, QMenu* syncFilesMenu, Hooks hooks);
+    ~KVZCloudSync() override;
+
+    Hooks& hooks() { return h; }
+    void setSyncFilesMenu(QMenu* syncFilesMenu) { menu = syncFilesMenu; }
+    KVZCloudFolders& folders() { return cloudFolders; }
+
+    // ---- the list of automatically synchronised diaries ----
+    void readSyncFileList();
+    void saveSyncFileList();
+    // Puts the diary first, creates the auto-text exchange file for the only entry, takes the
+    // diary off the manual list and rebuilds the menu.
+    void addSyncFile2List(const QString& path, const syncTimes& times);
+    bool setDate4SyncFile(const QString& path, const QDateTime& localTime, const QDateTime& cloudTime);
+    // Empties the list (after the question when ask) and deletes the auto-text exchange file.
+    void clearSyncFilelist(bool ask);
+    int countSyncFiles() const { return syncFiles.count(); }
+    QStringList getSyncFilePathList() const { return syncFiles.paths(); }
+    QStringList getFilenamesFromSyncFiles() const { return syncFiles.fileNames(); }
+    QString checkSyncFileList4CloudFile(const QString& fileName) const
+    {
+        return syncFiles.findContaining(fileName);
+    }
+    bool isInSyncFilelist(const QString& path) const { return syncFiles.contains(path); }
+    // Takes the diary out; an empty list deletes the auto-text exchange file.
+    void removeFromSyncFilelist(const QString& path);
+    QDateTime getDatefromSyncFile(const QString& path, int which) const
+    {
+        return syncFiles.syncTime(path, which);
+    }
+    const KVZSyncFileList& syncFileList() const { return syncFiles; }
+    // Deletes "Completer.xml" of the active cloud folder and the last exchange time.
+    bool deleteCompleterXMLFile();
+    static QDateTime getlastModifiedDateTime4CloudSync(const QFileInfo& info);
+
+    // ---- the list of diaries exchanged by hand ----
+    void readManualSyncFileList();
+    void saveManualSyncFileList();
+    void purgeManualSyncFileList();
+    bool isInManualSyncFilelist(const QString& path) const { return manualSyncFiles.contains(path); }
+    // Puts the diary on the list, switching its automatic synchronisation off first (asked).
+    bool addManualSyncFile2List(const QString& path);
+    void removeFromManualSyncFilelist(const QString& path);
+    QString checkManualSyncFileList4File(const QString& name) const
+    {
+        return manualSyncFiles.findContaining(name);
+    }
+    const KVZManualSyncList& manualSyncFileList() const { return manualSyncFiles; }
+
+    // ---- the menu of both lists ----
+    void updateGuiSyncFileList();
+    void setSyncButtonVisible(bool visible);
+
+    // ---- the cloud folder ----
+    QString getActiveCloudFolder(bool silent);
+    int getCloudFolder(int cloud, QString& folder, bool silent)
+    {
+        return cloudFolders.getCloudFolder(cloud, folder, silent);
+    }
+    int changeGDriveFolder() { return cloudFolders.changeGDriveFolder(); }
+    // The one-time Dropbox authorization for a root without the program's folder.
+    virtual bool authorizeDropbox(const QString& root);
+
+    // ---- switching synchronisation of the open diary on and off ----
+    virtual bool startCloudSync(bool silent);
+    virtual bool stopCloudSync(bool ask);
+
+public slots:
+    // Opens the diary of the menu entry that sent the signal; a new document when that fails.
+    void slot_actionSyncFile_triggered();
+
+private:
+    QWidget* messageParent() const { return window; }
+
+    QPointer<QWidget> window;
+    QPointer<QMenu> menu;
+    Hooks h;
+    KVZSyncFileList syncFiles;
+    KVZManualSyncList manualSyncFiles;
+    KVZCloudFolders cloudFolders;
+};

@@ -1,0 +1,134 @@
+#include "kvzsyncfilelist.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace {
+QString absolute(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+} // namespace
+
+void KVZSyncFileList::read()
+{
+    entries.clear();
+    QSettings settings;
+    settings.beginGroup(QLatin1String(Group));
+    const int size = settings.beginReadArray(QLatin1String(Array));
+    for (int i = 0; i < size; ++i) {
+        settings.setArrayIndex(i);
+        const syncTimes times{settings.value(QLatin1String(LocalTimeKey)).toDateTime(),
+                              settings.value(QLatin1String(CloudTimeKey)).toDateTime()};
+        entries.append({settings.value(QLatin1String(PathKey)).toString(), QVariant::fromValue(times)});
+    }
+    settings.endArray();
+    settings.endGroup();
+}
+
+void KVZSyncFileList::save() const
+{
+    QSettings settings;
+    settings.beginGroup(QLatin1String(Group));
+    settings.remove(QString());
+    settings.beginWriteArray(QLatin1String(Array));
+    for (int i = 0; i < entries.size(); ++i) {
+        settings.setArrayIndex(i);
+        const syncTimes times = timesOf(entries.at(i));
+        settings.setValue(QLatin1String(PathKey), entries.at(i).first);
+        settings.setValue(QLatin1String(LocalTimeKey), times.localSyncTime);
+        settings.setValue(QLatin1String(CloudTimeKey), times.cloudSyncTime);
+    }
+    settings.endArray();
+    settings.endGroup();
+}
+
+QString KVZSyncFileList::add(const QString& path, const syncTimes& times)
+{
+    qDebug() << "AddFile Datei: " << path;
+    qDebug() << "AddFile Datum lokal: " << times.localSyncTime;
+    qDebug() << "AddFile Datum Cloud: " << times.cloudSyncTime;
+    const QString absolutePath = absolute(path);
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [&](const Entry& entry) {
+                                     return entry.first == absolutePath && timesOf(entry) == times;
+                                 }),
+                  entries.end());
+    entries.prepend({absolutePath, QVariant::fromValue(times)});
+    return absolutePath;
+}
+
+bool KVZSyncFileList::setTimes(const QString& path, const QDateTime& localTime, const QDateTime& cloudTime)
+{
+    qDebug() << "SetDate lokal: " << localTime;
+    qDebug() << "SetDate Cloud: " << cloudTime;
+    bool matched = false;
+    for (Entry& entry : entries) {
+        if (entry.first == path) {
+            entry.second = QVariant::fromValue(syncTimes{localTime, cloudTime});
+            matched = true;
+        }
+    }
+    return matched;
+}
+
+int KVZSyncFileList::remove(const QString& path)
+{
+    const QString absolutePath = absolute(path);
+    const int before = entries.size();
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [&](const Entry& entry) { return entry.first == absolutePath; }),
+                  entries.end());
+    return before - entries.size();
+}
+
+bool KVZSyncFileList::contains(const QString& path) const
+{
+    const QString absolutePath = absolute(path);
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const Entry& entry) { return entry.first == absolutePath; });
+}
+
+QStringList KVZSyncFileList::paths() const
+{
+    QStringList out;
+    for (const Entry& entry : entries)
+        out << entry.first;
+    return out;
+}
+
+QStringList KVZSyncFileList::fileNames() const
+{
+    QStringList out;
+    for (const Entry& entry : entries)
+        out << QFileInfo(entry.first).fileName();
+    return out;
+}
+
+QString KVZSyncFileList::findContaining(const QString& fileName) const
+{
+    for (const Entry& entry : entries) {
+        if (entry.first.contains(fileName, Qt::CaseSensitive))
+            return entry.first;
+    }
+    return QString();
+}
+
+QDateTime KVZSyncFileList::syncTime(const QString& path, int which) const
+{
+    const QString absolutePath = absolute(path);
+    QDateTime time;
+    for (const Entry& entry : entries) {
+        if (entry.first != absolutePath)
+            continue;
+        const syncTimes times = timesOf(entry);
+        qDebug() << "GetDate Datei: " << entry.first;
+        qDebug() << "GetDate Datum lokal: " << times.localSyncTime;
+        qDebug() << "GetDate Datum Cloud: " << times.cloudSyncTime;
+        time = which == 1 ? times.localSyncTime : which == 2 ? times.cloudSyncTime : QDateTime();
+    }
+    return time;
+}

@@ -1,0 +1,160 @@
+#include "kvzcloudsync.h"
+#include "kvzdocument.h"
+#include "kvzfiledialoghelper.h"
+#include "kvzmainwindow.h"
+#include "kvzmessagebox.h"
+#include "kvzshellhooks.h"
+#include "kvzsyncfiletime.h"
+#include "kvztestsupport.h"
+
+#include <QAbstractButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+QImage picture(const QIcon& icon)
+{
+    return icon.pixmap(16, 16).toImage();
+}
+} // namespace
+
+// The cloud synchronisation on the real window: its menu, its lists and the cloud folder.
+class TestSyncWindow : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<KVZMainWindow> w;
+
+    QString path(const QString& name) const { return dir->filePath(name); }
+
+    QString saveAs(const QString& name)
+    {
+        KVZFileDialogHelper::setNextFileName(path(name));
+        w->ui.actionFileSaveAs->trigger();
+        return path(name);
+    }
+
+    QString useCloud()
+    {
+        QDir().mkpath(path("drive/Apps/Tramveld"));
+        QSettings().setValue(KVZMainWindow::ActiveCloudKey, 2);
+        QSettings().setValue(KVZCloudFolders::GDriveFolderKey, path("drive"));
+        w->activeCloud = 2;
+        return path("drive/Apps/Tramveld");
+    }
+
+    QAbstractButton* syncButton() const { return w->ui.widgetEntry->findChild<QAbstractButton*>("pbSynch"); }
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        KVZShellHooks::reset();
+        KVZMessageBox::clearShown();
+        KVZDocument::setModified(false);
+        dir = std::make_unique<QTemporaryDir>();
+        w = std::make_unique<KVZMainWindow>();
+        mainWindow = w.get();
+    }
+
+    void cleanup()
+    {
+        if (w->document->isStateValid())
+            w->document->closeDocument();
+        w.reset();
+        mainWindow = nullptr;
+    }
+
+    void menuEntriesOpenTheirDiaries()
+    {
+        QVERIFY(!w->ui.menuSyncFiles->menuAction()->isVisible());
+        const QString a = saveAs("a.kz2");
+        const QString b = saveAs("b.kz2");
+        w->ui.actionFileNew->trigger();
+        w->cloudSync->addSyncFile2List(a, {KVZSyncFileTime::of(a), QDateTime()});
+        w->cloudSync->addManualSyncFile2List(b);
+        const QList<QAction*> entries = w->ui.menuSyncFiles->actions();
+        QCOMPARE(entries.size(), 2);
+        QVERIFY(w->ui.menuSyncFiles->menuAction()->isVisible());
+        QCOMPARE(entries.at(0)->text(), QString("a.kz2"));
+        QCOMPARE(picture(entries.at(0)->icon()), picture(QIcon(KVZCloudSync::AutoSyncIcon)));
+        QCOMPARE(picture(entries.at(1)->icon()), picture(QIcon(KVZCloudSync::ManualSyncIcon)));
+        QVERIFY(picture(entries.at(0)->icon()) != picture(entries.at(1)->icon()));
+
+        // A changed document is offered for saving first; cancelling opens nothing.
+        KVZDocument::setModified(true);
+        KVZMessageBox::setNextAnswer(QMessageBox::Cancel);
+        entries.at(1)->trigger();
+        QVERIFY(w->document->isStateNew());
+
+        KVZDocument::setModified(false);
+        w->removeRecentFile(b);
+        entries.at(1)->trigger();
+        QCOMPARE(w->document->getFilepath(), b);
+        QVERIFY(!w->recentFileList.contains(b));
+        QVERIFY(syncButton()->isHidden());
+    }
+
+    void failedOpenFromTheMenuLeavesANewDocument()
+    {
+        const QString a = saveAs("a.kz2");
+        w->cloudSync->addManualSyncFile2List(path("fehlt.kz2"));
+        QVERIFY(w->document->getFilepath() == a);
+        w->ui.menuSyncFiles->actions().first()->trigger();
+        QVERIFY(w->document->isStateNew());
+        QVERIFY(syncButton()->isHidden());
+    }
+
+    void syncResultsThatEndSynchronisation_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("listed");
+        for (int result : {-6, -4, -3, -2})
+            QTest::addRow("%d", result) << result << false;
+        for (int result : {-7, -5, -1, 0, 1, 2})
+            QTest::addRow("%d", result) << result << true;
+    }
+
+    void syncResultsThatEndSynchronisation()
+    {
+        QFETCH(int, result);
+        QFETCH(bool, listed);
+        const QString cloud = useCloud();
+        const QString a = saveAs("a.kz2");
+        w->ui.actionFileNew->trigger();
+        w->cloudSync->addSyncFile2List(a, {KVZSyncFileTime::of(a), QDateTime()});
+        QStringList asked;
+        KVZShellHooks::instance().syncCloudFile = [&](const QString& local, const QString& folder) {
+            asked << local << folder;
+            return result;
+        };
+        QCOMPARE(w->openDocument(a, true, false), 0);
+        QCOMPARE(asked, (QStringList{a, cloud}));
+        QCOMPARE(w->cloudSync->isInSyncFilelist(a), listed);
+        QCOMPARE(QSettings().value("syncFileList/syncFiles/size").toInt(), listed ? 1 : 0);
+        QCOMPARE(syncButton()->isHidden(), !listed);
+        // Switching on and off comes later: both commands stay disabled.
+        QVERIFY(!w->ui.actionStartCloudSync->isEnabled());
+        QVERIFY(!w->ui.actionStopCloudSync->isEnabled());
+    }
+
+    void theEditorAndTheAutoTextsAskTheLists()
+    {
+        const QString cloud = useCloud();
+        const KVZShellHooks& hooks = KVZShellHooks::instance();
+        QVERIFY(!hooks.hasAutoSyncFiles());
+        w->cloudSync->addSyncFile2List(path("a.kz2"), {});
+        QVERIFY(hooks.hasAutoSyncFiles());
+        QVERIFY(hooks.isInSyncFilelist(path("a.kz2")));
+        QVERIFY(!hooks.isInSyncFilelist(path("b.kz2")));
+        QCOMPARE(hooks.activeCloudFolder(true), cloud);
+        w->activeCloud = 0;
+        QCOMPARE(hooks.activeCloudFolder(true), QString());
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+};
+
+KVZ_TEST_MAIN(TestSyncWindow)
+#include "tst_syncwindow.moc"
