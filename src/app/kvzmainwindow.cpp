@@ -168,6 +168,7 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionDelayList"), QStringLiteral("actionDirectiveList"),
             QStringLiteral("actionAuxiliaryServiceList"), QStringLiteral("actionMaterialList"),
             QStringLiteral("actionMeasureList"), QStringLiteral("actionDeliveryList"),
+            QStringLiteral("actionViewPhotoAlbum"),
             // View.
             QStringLiteral("actionViewToolbar"), QStringLiteral("actionViewStatusbar"),
             QStringLiteral("actionViewEntryList"), QStringLiteral("actionEntrySearchByDate"),

@@ -290,6 +290,7 @@ public slots:
     void on_actionEigene_Berichte_triggered();
     void on_actionImagesExport_triggered();
     void on_actionDataExport_triggered();
+    void on_actionViewPhotoAlbum_triggered();
     void on_actionUploadPhotoAlbum_triggered();
 
 private:

@@ -21,6 +21,7 @@
 #include "kvzoutputfolders.h"
 #include "kvzoutputhooks.h"
 #include "kvzoutputselectdialog.h"
+#include "kvzphotoalbumdialog.h"
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
 
@@ -444,6 +445,14 @@ void KVZMainWindow::on_actionDataExport_triggered()
 }
 
 // ---- photo album ----
+
+void KVZMainWindow::on_actionViewPhotoAlbum_triggered()
+{
+    if (!document || !document->isStateValid())
+        return;
+    KVZPhotoAlbumDialog dialog(this, document);
+    KVZDialogs::exec(&dialog);
+}
 
 void KVZMainWindow::on_actionUploadPhotoAlbum_triggered()
 {
