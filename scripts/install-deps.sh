@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ccache pkg-config lld
+  build-essential cmake ccache pkg-config lld python3
   qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5
   qtscript5-dev qtmultimedia5-dev qttools5-dev qttools5-dev-tools
   libhunspell-dev libexif-dev

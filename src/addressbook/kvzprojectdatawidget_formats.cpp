@@ -11,13 +11,18 @@ const QString ExampleSeparator = QStringLiteral("  ");
 // The labels of the field codes 0 to 11, the entries of every field box.
 QStringList fieldLabels()
 {
-    using W = KVZProjectDataWidget;
-    return {W::tr("- leer -"), W::tr("Typ") + QLatin1Char('/') + W::tr("Gewerk"),
-            W::tr("Vorname"),  W::tr("Nachname"),
-            W::tr("Firma"),    W::tr("Straße"),
-            W::tr("PLZ"),      W::tr("Stadt"),
-            W::tr("Telefon"),  W::tr("Fax"),
-            W::tr("Handy"),    W::tr("E-Mail")};
+    return {KVZProjectDataWidget::tr("- leer -"),
+            KVZProjectDataWidget::tr("Typ") + QLatin1Char('/') + KVZProjectDataWidget::tr("Gewerk"),
+            KVZProjectDataWidget::tr("Vorname"),
+            KVZProjectDataWidget::tr("Nachname"),
+            KVZProjectDataWidget::tr("Firma"),
+            KVZProjectDataWidget::tr("Straße"),
+            KVZProjectDataWidget::tr("PLZ"),
+            KVZProjectDataWidget::tr("Stadt"),
+            KVZProjectDataWidget::tr("Telefon"),
+            KVZProjectDataWidget::tr("Fax"),
+            KVZProjectDataWidget::tr("Handy"),
+            KVZProjectDataWidget::tr("E-Mail")};
 }
 
 // The example value of every field, by field name.

@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -50,10 +49,13 @@ QList<KVZStartup::TranslationFile> KVZStartup::translationFiles(int code)
 void KVZStartup::installTranslators(QCoreApplication* app, int code)
 {
     QList<TranslationFile> files = translationFiles(code);
+    // The program's own file is looked up by the translator's own search, so a user
+    // variant ("kvz_en_user") without a file of its own finds its language's file.
+    const TranslationFile own = files.takeLast();
+    auto* ownTranslator = new QTranslator(app);
     // Without its own translation the program speaks its German source texts, and so
     // do Qt's buttons and file dialogs.
-    const TranslationFile& own = files.last();
-    if (!QFileInfo::exists(QDir(own.folder).filePath(own.stem + QStringLiteral(".qm"))))
+    if (!ownTranslator->load(own.stem, own.folder))
         files.first() = translationFiles(KVZLanguages::German).first();
     for (const TranslationFile& file : qAsConst(files)) {
         auto* translator = new QTranslator(app);
@@ -63,6 +65,7 @@ void KVZStartup::installTranslators(QCoreApplication* app, int code)
         else
             delete translator;
     }
+    app->installTranslator(ownTranslator);
 }
 
 bool KVZStartup::isExchangeFile(const QString& path)
@@ -160,8 +163,7 @@ void KVZStartup::warnAboutMissingDictionary(int code)
     if (missing.isEmpty())
         return;
     KVZMessageBox::warning(
-        nullptr, QCoreApplication::translate("Main", "Fehler"),
-        QCoreApplication::translate("Main", "Wörterbuch-Datei %1 exisitert nicht.").arg(missing));
+        nullptr, tr("Fehler"), tr("Wörterbuch-Datei %1 exisitert nicht.").arg(missing));
 }
 
 QString KVZStartup::userDictionaryPath(int code)
@@ -203,11 +205,6 @@ void writeEntries(QSettings& settings, const QStringList& entries)
         settings.setValue(KVZAutoTexts::EntryKey, entries.at(i));
     }
     settings.endArray();
-}
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Main", text);
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "kvzspellcheckerdialog.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,8 @@ class QSettings;
 // the dictionary check, the auto-text move and the restart.
 class KVZStartup
 {
+    Q_DECLARE_TR_FUNCTIONS(Main)
+
 public:
     static constexpr const char* SpellCheckerDialogXKey = KVZSpellCheckerDialog::PositionXKey;
     static constexpr const char* SpellCheckerDialogYKey = KVZSpellCheckerDialog::PositionYKey;

@@ -21,11 +21,6 @@
 #include <memory>
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Main", text);
-}
-
 bool sqliteAvailable()
 {
     return QSqlDatabase::drivers().contains(QStringLiteral("QSQLITE"), Qt::CaseSensitive);
@@ -65,9 +60,10 @@ int main(int argc, char* argv[])
 
     if (!sqliteAvailable()) {
         KVZMessageBox::critical(
-            nullptr, tr("Fehler"),
-            tr("Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den "
-               "Softwarehersteller."));
+            nullptr, QCoreApplication::translate("Main", "Fehler"),
+            QCoreApplication::translate(
+                "Main", "Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den "
+                        "Softwarehersteller."));
         delete updateCheck;
         return 0;
     }

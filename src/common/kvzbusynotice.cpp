@@ -3,13 +3,24 @@
 #include "kvzmessagebox.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace {
+QStringList& recordedTexts()
+{
+    static QStringList texts;
+    return texts;
+}
+} // namespace
+
 KVZBusyNotice::KVZBusyNotice(QWidget* parent, const QString& title, const QString& text)
 {
-    if (KVZMessageBox::testMode())
+    if (KVZMessageBox::testMode()) {
+        recordedTexts() << text;
         return;
+    }
     box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
     box->setWindowModality(Qt::NonModal);
     // An invisible button keeps the box from adding its own Ok button.
@@ -23,6 +34,22 @@ KVZBusyNotice::~KVZBusyNotice()
     close();
 }
 
+void KVZBusyNotice::setText(const QString& text)
+{
+    if (KVZMessageBox::testMode())
+        recordedTexts() << text;
+    if (!box)
+        return;
+    box->setText(text);
+    QApplication::processEvents();
+}
+
+void KVZBusyNotice::setWindowIcon(const QIcon& icon)
+{
+    if (box)
+        box->setWindowIcon(icon);
+}
+
 void KVZBusyNotice::close()
 {
     if (!box)
@@ -30,4 +57,14 @@ void KVZBusyNotice::close()
     box->hide();
     QApplication::processEvents();
     box.reset();
+}
+
+QStringList KVZBusyNotice::shownTexts()
+{
+    return recordedTexts();
+}
+
+void KVZBusyNotice::clearShownTexts()
+{
+    recordedTexts().clear();
 }

@@ -147,18 +147,21 @@ void KVZDocument::beginTransaction()
     ++transactionDepth;
 }
 
-void KVZDocument::endTransaction()
+bool KVZDocument::endTransaction()
 {
     if (transactionDepth <= 0) {
         qWarning() << "endTransaction without beginTransaction";
         transactionDepth = 0;
-        return;
+        return false;
     }
-    if (--transactionDepth == 0) {
-        QSqlQuery query(db);
-        if (!query.exec(QStringLiteral("COMMIT TRANSACTION")))
-            qDebug() << query.lastError();
-    }
+    if (--transactionDepth > 0)
+        return true;
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("COMMIT TRANSACTION")))
+        return true;
+    qDebug() << query.lastError();
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK TRANSACTION"));
+    return false;
 }
 
 void KVZDocument::resetMasterDataModifiedFlags()
@@ -184,10 +187,10 @@ void KVZDocument::prepareConnection(QSqlDatabase& connection)
     query.exec(QStringLiteral("PRAGMA mmap_size = 1073741824"));
 }
 
-QStringList KVZDocument::schemaStatements()
+QStringList KVZDocument::schemaStatements(const QString& resource)
 {
     Q_INIT_RESOURCE(schema);
-    QFile file(QString::fromLatin1(SchemaResource));
+    QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QStringList statements;

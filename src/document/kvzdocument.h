@@ -38,6 +38,8 @@ public:
     static constexpr const char* ConnectionName = "KDXDOC";
     static constexpr const char* CurrentFileVersion = "0.4";
     static constexpr const char* SchemaResource = ":/KVZDatabase/Resources/database_create.sql";
+    // The tables of a report exchange file written by the mobile app.
+    static constexpr const char* ExchangeSchemaResource = ":/KVZDatabase/Resources/exchangeDB_create.sql";
 
     enum class TempKind
     {
@@ -64,7 +66,9 @@ public:
     static void setTempRandomSource(std::function<quint32()> source);
 
     void beginTransaction();
-    void endTransaction();
+    // Commits when the outermost level ends; a commit that fails is rolled back and
+    // answers false.
+    bool endTransaction();
     int transactionLevel() const { return transactionDepth; }
 
     bool isStateValid() const { return state_valid; }
@@ -82,8 +86,8 @@ public:
     // Takes the working copy for this process alone and reads it memory-mapped.
     static void prepareConnection(QSqlDatabase& connection);
 
-    // Schema of a new diary: the statements of the schema resource.
-    static QStringList schemaStatements();
+    // The statements of a schema resource; by default those of a new diary.
+    static QStringList schemaStatements(const QString& resource = QLatin1String(SchemaResource));
 
     // ---- row ids (KVZIdGenerator) ----
 public slots:

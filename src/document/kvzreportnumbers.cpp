@@ -11,11 +11,6 @@
 namespace {
 const QString NumberColumn = QStringLiteral("number");
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("KVZDocument", text);
-}
-
 // The number text cut after its digits, keeping one following character
 // unless it is white space: "012b (Entwurf)" -> "012b".
 QString cutAfterDigits(const QString& text, int digits)

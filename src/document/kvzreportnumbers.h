@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QCoreApplication>
 #include <QString>
 
 class KVZSqlTableModel;
@@ -10,6 +11,8 @@ class KVZSqlTableModel;
 // file, from the external numbers model.
 class KVZReportNumbers
 {
+    Q_DECLARE_TR_FUNCTIONS(KVZDocument)
+
 public:
     KVZReportNumbers(KVZSqlTableModel* reports, KVZSqlTableModel* externalNumbers);
 

@@ -56,24 +56,26 @@ QWidget* mainWidget(QWidget* field)
 }
 } // namespace
 
-void explainEmptyList(QWidget* field, const char* context)
+void explainEmptyList(QWidget* field)
 {
     if (QSettings().value(DontShowMessageKey, false).toBool())
         return;
     QMessageBox box(
-        QMessageBox::Information, QCoreApplication::translate(context, "Autotexte"),
+        QMessageBox::Information, QCoreApplication::translate("KVZCompleterField", "Autotexte"),
         QCoreApplication::translate(
-            context, "Diese Funktion erlaubt das automatische Einfügen der Texte, die bisher in dieses Feld "
-                     "eingetragen wurden.\nFür dieses Feld stehen noch keine gespeicherten Eingaben zur "
-                     "Verfügung. Sobald einmal Text eingegeben wurde, wird dieser für künftige Berichte in "
-                     "diesem Feld zur Auswahl angeboten.\n\nSie können Ihre Textblöcke auch löschen, ändern, "
-                     "oder manuell neue Texte hinzufügen.\n"),
+            "KVZCompleterField",
+            "Diese Funktion erlaubt das automatische Einfügen der Texte, die bisher in dieses Feld "
+            "eingetragen wurden.\nFür dieses Feld stehen noch keine gespeicherten Eingaben zur "
+            "Verfügung. Sobald einmal Text eingegeben wurde, wird dieser für künftige Berichte in "
+            "diesem Feld zur Auswahl angeboten.\n\nSie können Ihre Textblöcke auch löschen, ändern, "
+            "oder manuell neue Texte hinzufügen.\n"),
         QMessageBox::Ok | QMessageBox::Close, KVZDocumentHooks::parentWidget());
-    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate(context, "Autotexte bearbeiten"));
-    box.button(QMessageBox::Close)->setText(QCoreApplication::translate(context, "Schließen"));
+    box.button(QMessageBox::Ok)
+        ->setText(QCoreApplication::translate("KVZCompleterField", "Autotexte bearbeiten"));
+    box.button(QMessageBox::Close)->setText(QCoreApplication::translate("KVZCompleterField", "Schließen"));
     box.setDefaultButton(QMessageBox::Close);
-    auto* check =
-        new QCheckBox(QCoreApplication::translate(context, "Diese Meldung nicht mehr anzeigen"), &box);
+    auto* check = new QCheckBox(
+        QCoreApplication::translate("KVZCompleterField", "Diese Meldung nicht mehr anzeigen"), &box);
     box.setCheckBox(check);
     const int answer = KVZMessageBox::exec(box);
     if (check->isChecked())

@@ -20,9 +20,9 @@ bool popupTakesKey(const QKeyEvent* event, bool escapeToo);
 // Whether the key closes the pop-up instead of updating it.
 bool closesPopup(const QKeyEvent* event, const QString& prefix);
 
-// The box for a field whose list is still empty; its texts are translated in the
-// field's context. Leads into the auto-text editor on request.
-void explainEmptyList(QWidget* field, const char* context);
+// The box for a field whose list is still empty, the same for both kinds of field.
+// Leads into the auto-text editor on request.
+void explainEmptyList(QWidget* field);
 
 // Stores every learned list below the main window, runs the auto-text editor and,
 // when it was accepted, lets every field reload its list.

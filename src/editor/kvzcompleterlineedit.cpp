@@ -96,7 +96,7 @@ void KVZCompleterLineEdit::on_toolButtonCompleter_clicked(bool)
     if (!m_completer)
         return;
     if (m_completer->size() == 0) {
-        KVZCompleterField::explainEmptyList(this, "KVZCompleterLineEdit");
+        KVZCompleterField::explainEmptyList(this);
         return;
     }
     m_completer->setCompletionPrefix(text());

@@ -118,7 +118,7 @@ void KVZCompleterTextEdit::on_toolButtonCompleter_clicked(bool)
     if (!m_completer || !m_completer->isEnabled())
         return;
     if (m_completer->size() == 0) {
-        KVZCompleterField::explainEmptyList(this, "KVZCompleterTextEdit");
+        KVZCompleterField::explainEmptyList(this);
         return;
     }
     const QString word = textUnderCursor();

@@ -102,9 +102,6 @@ void Ui_KVZRichTextEditClass::setupUi(QWidget* form)
 
 void Ui_KVZRichTextEditClass::retranslateUi(QWidget* form)
 {
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("KVZRichTextEditClass", text);
-    };
     form->setWindowTitle(QString());
     btnBold->setToolTip(tr("Fett"));
     btnItalic->setToolTip(tr("Kursiv"));

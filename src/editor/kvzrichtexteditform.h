@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class KVZSpellCheckerCompleterTextEdit;
 class QAbstractButton;
 class QFrame;
@@ -35,4 +37,6 @@ struct Ui_KVZRichTextEditClass
 
     void setupUi(QWidget* form);
     void retranslateUi(QWidget* form);
+
+    Q_DECLARE_TR_FUNCTIONS(KVZRichTextEditClass)
 };

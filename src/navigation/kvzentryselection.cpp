@@ -8,11 +8,6 @@
 #include <algorithm>
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("KVZMainWindow", text);
-}
-
 QString withoutLeadingZeros(QString text)
 {
     while (text.size() > 1 && text.startsWith(QLatin1Char('0')))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -18,6 +19,8 @@ struct KVZSelectionReport
 // for PDF output, a file name. No widgets, no document: the rows are given.
 class KVZEntrySelection
 {
+    Q_DECLARE_TR_FUNCTIONS(KVZMainWindow)
+
 public:
     struct Choice
     {

@@ -10,11 +10,6 @@
 namespace {
 using Section = KVZDocument::EntrySection;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("KVZSearchWidget", text);
-}
-
 struct TableFields
 {
     Section section;

@@ -3,6 +3,7 @@
 #include "kvzdocument.h"
 #include "kvzsearchmatcher.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -20,6 +21,8 @@ class KVZSqlTableModel;
 // to the type its model declares.
 class KVZReportSearch
 {
+    Q_DECLARE_TR_FUNCTIONS(KVZSearchWidget)
+
 public:
     struct SectionHits
     {

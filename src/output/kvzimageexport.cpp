@@ -15,24 +15,19 @@
 #include <QSqlRecord>
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("KVZMainWindow", text);
-}
-
 QString categoryWord(int type)
 {
     switch (type) {
     case 1:
-        return tr("Leistungsstand");
+        return KVZImageExport::tr("Leistungsstand");
     case 2:
-        return tr("Mängel");
+        return KVZImageExport::tr("Mängel");
     case 3:
-        return tr("Behinderungen");
+        return KVZImageExport::tr("Behinderungen");
     case 4:
-        return tr("Baumaßnahmen");
+        return KVZImageExport::tr("Baumaßnahmen");
     case 5:
-        return tr("Baustoffe");
+        return KVZImageExport::tr("Baustoffe");
     default:
         return QString();
     }

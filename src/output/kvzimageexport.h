@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBitArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -20,6 +21,8 @@ struct KVZImageExportChoice
 // into one folder, asking before an existing file is replaced.
 class KVZImageExport
 {
+    Q_DECLARE_TR_FUNCTIONS(KVZMainWindow)
+
 public:
     // "<diary>_Bericht_<number>[-<author>]_<category>_<photo id>", without folder and
     // extension, made safe as a file name.

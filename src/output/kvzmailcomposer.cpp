@@ -7,11 +7,6 @@
 #include <QFileInfo>
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("KVZMailDialog", text);
-}
-
 QString encoded(const QString& text)
 {
     // Everything but A-Z, a-z, 0-9 and "-._~" is escaped.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,8 @@ struct KVZMailMessage
 // "mailto:" URL and the arguments of xdg-email. No side effects.
 class KVZMailComposer
 {
+    Q_DECLARE_TR_FUNCTIONS(KVZMailDialog)
+
 public:
     // The name under which a document file is listed: the base name without its
     // "_index" part, numbered ("Plan.1.pdf") when already listed; a null string

@@ -7,13 +7,6 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
-namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("KVZMailDialog", text);
-}
-} // namespace
-
 std::function<QString()>& KVZMailHandOver::mailProgramProbe()
 {
     static std::function<QString()> probe = [] {

@@ -2,6 +2,8 @@
 
 #include "kvzmailcomposer.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 
 class QWidget;
@@ -12,6 +14,8 @@ class QWidget;
 // which files to attach by hand.
 class KVZMailHandOver
 {
+    Q_DECLARE_TR_FUNCTIONS(KVZMailDialog)
+
 public:
     static constexpr const char* MailProgram = "xdg-email";
 

@@ -16,14 +16,9 @@
 KVZSpellChecker* spellChecker = nullptr;
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("KVZSpellChecker", text);
-}
-
 void warnAboutUserDictionary(const QString& text)
 {
-    KVZMessageBox::warning(nullptr, tr("Dateifehler"), text);
+    KVZMessageBox::warning(nullptr, KVZSpellChecker::tr("Dateifehler"), text);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,8 @@ class QTextCodec;
 // Every word passes through the codec of the pair's encoding on its way to hunspell.
 class KVZSpellChecker
 {
+    Q_DECLARE_TR_FUNCTIONS(KVZSpellChecker)
+
 public:
     static constexpr const char* DefaultEncoding = "ISO8859-1";
 

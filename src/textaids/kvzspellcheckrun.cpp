@@ -10,11 +10,6 @@
 #include <QTextEdit>
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("KVZSpellCheckerTextEdit", text);
-}
-
 const char* const SpellingIcon =
     ":/KVZMainWindow/Resources/6 Einstellungen/11-einstellungen-rechtschreib.ico";
 } // namespace

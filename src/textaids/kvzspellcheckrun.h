@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QTextCharFormat>
 
@@ -14,6 +15,8 @@ class QTextEdit;
 // text cursor goes back to where it stood.
 class KVZSpellCheckRun
 {
+    Q_DECLARE_TR_FUNCTIONS(KVZSpellCheckerTextEdit)
+
 public:
     KVZSpellCheckRun(QTextEdit* edit, KVZSpellChecker* checker);
 

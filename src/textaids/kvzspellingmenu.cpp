@@ -7,13 +7,6 @@
 #include <QMenu>
 #include <QTextEdit>
 
-namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("KVZSpellCheckerTextEdit", text);
-}
-} // namespace
-
 std::unique_ptr<QMenu> KVZSpellingMenu::spellingMenu(QObject* edit, const QStringList& suggestions)
 {
     auto menu = std::make_unique<QMenu>();
@@ -26,7 +19,8 @@ std::unique_ptr<QMenu> KVZSpellingMenu::spellingMenu(QObject* edit, const QStrin
     }
     if (!suggestions.isEmpty())
         menu->addSeparator();
-    QAction* add = menu->addAction(tr("Zum Wörterbuch hinzufügen"));
+    QAction* add =
+        menu->addAction(QCoreApplication::translate("KVZSpellCheckerTextEdit", "Zum Wörterbuch hinzufügen"));
     QObject::connect(add, SIGNAL(triggered()), edit, SLOT(slot_add2Dictionary()));
     return menu;
 }
@@ -36,7 +30,8 @@ std::unique_ptr<QMenu> KVZSpellingMenu::standardMenu(QTextEdit* edit, bool offer
     std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
     if (offerCheck) {
         menu->addSeparator();
-        QAction* check = menu->addAction(tr("Rechtschreibung prüfen"));
+        QAction* check =
+            menu->addAction(QCoreApplication::translate("KVZSpellCheckerTextEdit", "Rechtschreibung prüfen"));
         QObject::connect(check, SIGNAL(triggered()), edit, SLOT(slot_checkSpelling()));
     }
     return menu;

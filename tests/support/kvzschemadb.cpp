@@ -15,9 +15,33 @@ void releaseDocumentConnection(KVZDocument& document)
     QSqlDatabase::removeDatabase(KVZDocument::ConnectionName);
 }
 
+bool execBound(QSqlDatabase db, const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query(db);
+    query.prepare(sql);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (query.exec())
+        return true;
+    qWarning() << "statement failed:" << sql.left(200) << query.lastError().text();
+    return false;
+}
+
+QVariant scalarBound(QSqlDatabase db, const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query(db);
+    query.prepare(sql);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (query.exec() && query.next())
+        return query.value(0);
+    return QVariant();
+}
+
 SchemaDatabase::SchemaDatabase(const QString& fileName, bool createSchema) : filePath(dir.filePath(fileName))
 {
-    QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), KVZDocument::ConnectionName);
+    QSqlDatabase connection =
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), KVZDocument::ConnectionName);
     connection.setDatabaseName(filePath);
     open = connection.open();
     *KVZDocument::database() = connection;
@@ -56,25 +80,12 @@ QVariant SchemaDatabase::scalar(const QString& sql) const
 
 bool SchemaDatabase::exec(const QString& sql, const QVariantList& values) const
 {
-    QSqlQuery query(db());
-    query.prepare(sql);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (query.exec())
-        return true;
-    qWarning() << "statement failed:" << sql << query.lastError().text();
-    return false;
+    return execBound(db(), sql, values);
 }
 
 QVariant SchemaDatabase::scalar(const QString& sql, const QVariantList& values) const
 {
-    QSqlQuery query(db());
-    query.prepare(sql);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (query.exec() && query.next())
-        return query.value(0);
-    return QVariant();
+    return scalarBound(db(), sql, values);
 }
 
 void SchemaDatabase::close()

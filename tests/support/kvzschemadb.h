@@ -11,6 +11,12 @@ namespace KvzTest {
 // document's own close, whatever state a test left the document in.
 void releaseDocumentConnection(KVZDocument& document);
 
+// One statement on a connection, the values bound to its placeholders in order;
+// a failure is logged with the statement.
+bool execBound(QSqlDatabase db, const QString& sql, const QVariantList& values);
+// The first column of the first row, invalid when there is none.
+QVariant scalarBound(QSqlDatabase db, const QString& sql, const QVariantList& values);
+
 // A database file with the current diary schema, opened as the document
 // connection "KDXDOC" for as long as the object lives.
 class SchemaDatabase

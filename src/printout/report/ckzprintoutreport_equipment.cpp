@@ -6,11 +6,8 @@
 #include <cstdlib>
 
 namespace {
-enum : int
-{
-    WithCompanyLine = 7444,
-    WithoutCompanyLine = 7592
-};
+constexpr int WithCompanyLine = 7444;
+constexpr int WithoutCompanyLine = 7592;
 } // namespace
 
 QString CKzPrintoutReport::durationText(int minutes)

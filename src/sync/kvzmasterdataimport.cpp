@@ -1,0 +1,293 @@
+#include "kvzmasterdataimport.h"
+
+#include "ckzshared.h"
+#include "kvzdocument.h"
+#include "kvzexchangefile.h"
+#include "kvzmessagebox.h"
+#include "kvzreportsynchronisation.h"
+#include "kvzsqltablemodel.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+const char* const ProjectTexts[] = {"name",        "headline_left", "headline_center", "headline_right",
+                                    "footer_left", "footer_center", "footer_right"};
+const char* const CompanyTexts[] = {"type", "firstname", "lastname", "company", "street", "plz",
+                                    "city", "telephone", "telefax",  "mobile",  "email"};
+
+// A text as the diary stores it: never NULL.
+QString storedText(const QVariant& value)
+{
+    QString text = value.isNull() ? QString() : value.toString();
+    if (text.isNull())
+        text = QLatin1String("");
+    return text;
+}
+
+int negativeCategories(KVZSqlTableModel* model)
+{
+    model->fetch_all();
+    int count = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->data(row, QStringLiteral("category"), Qt::EditRole).toInt() < 0)
+            ++count;
+    }
+    return count;
+}
+} // namespace
+
+KVZMasterDataImport::KVZMasterDataImport(KVZReportSynchronisation& sync, QSqlDatabase db, const QString& path)
+    : sync(sync), document(sync.document), db(db), path(path)
+{
+}
+
+int KVZMasterDataImport::run(bool& masterDataImported)
+{
+    masterDataImported = false;
+    const QString syncError = tr("Synchronisationsfehler");
+    if (KVZExchangeFile::count(db, KVZExchangeFile::FrozenCompanies) < diaryFrozenCopies()) {
+        sync.showMessage(
+            QMessageBox::Critical, syncError,
+            tr("Der Import ist nicht möglich, da nach dem Abschließen von Berichten der "
+               "Stammdatenexport an das mobile Gerät nicht durchgeführt wurde.\nBitte aktualisieren "
+               "Sie zunächst die Stammdaten in der App und wiederholen Sie anschließend die "
+               "Synchronisation."));
+        return 1;
+    }
+    const int records = KVZExchangeFile::count(db, KVZExchangeFile::ProjectRecords);
+    const int companies = KVZExchangeFile::count(db, KVZExchangeFile::Companies);
+    if (records == 0 && companies == 0)
+        return 0;
+    if (records == 0) {
+        sync.showMessage(
+            QMessageBox::Critical, syncError,
+            tr("Fehler in der Importdatei \n%1\n.Die Stammdatentabelle 'kvz' ist nicht belegt.\n\n "
+               "Bitte wenden Sie sich an den Support.")
+                .arg(path));
+        return 1;
+    }
+    const bool keepLists = companies == 0 && !askToClearLists();
+    sync.setProgressText(tr("Stammdaten werden aktualisiert ..."));
+
+    const int project = takeProjectRecord(masterDataImported);
+    if (project != 0)
+        return project;
+    if (!keepLists) {
+        if (!replaceLists())
+            return 2;
+    }
+    if (inTransaction && !document->endTransaction())
+        return fail(syncError, listNotImported(), masterDataImported);
+    inTransaction = false;
+    masterDataImported = true;
+    return 0;
+}
+
+int KVZMasterDataImport::diaryFrozenCopies() const
+{
+    return negativeCategories(document->modelCompany1()) + negativeCategories(document->modelCompany2());
+}
+
+bool KVZMasterDataImport::askToClearLists()
+{
+    CKzShared::restore_cursor();
+    const int answer =
+        KVZMessageBox::choose(sync.window(), QMessageBox::Question, tr("Stammdaten Synchronisation"),
+                              tr("Die Firmenliste in der Importdatei ist leer.\nSoll die gesamte Firmenliste "
+                                 "des Kelvodexs gelöscht "
+                                 "werden?"),
+                              {tr("Firmenliste löschen"), tr("Abbrechen")}, -1, 1);
+    CKzShared::set_busy_cursor();
+    return answer == 0;
+}
+
+int KVZMasterDataImport::takeProjectRecord(bool& masterDataImported)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT id, name, headline_left, headline_center, headline_right, "
+                                   "footer_left, footer_center, footer_right, createdate FROM kvz"))) {
+        sync.showMessage(QMessageBox::Critical, tr("Datenbankfehler"),
+                         tr("Die Tabelle 'kvz' der Datei\n%1\n konnte nicht importiert werden.\n%2")
+                             .arg(path, query.lastError().text()));
+        return 2;
+    }
+    if (!query.next())
+        return 0;
+    const QSqlRecord record = query.record();
+    KVZSqlTableModel* kvz = document->modelKvz();
+    bool idOk = false;
+    const int id = query.value(record.indexOf(QStringLiteral("id"))).toInt(&idOk);
+    const int row = idOk ? kvz->rowById(id) : -1;
+    if (row < 0)
+        return 3;
+
+    document->beginTransaction();
+    inTransaction = true;
+    bool written = true;
+    for (const char* column : ProjectTexts) {
+        const QString name = QLatin1String(column);
+        written =
+            kvz->setData(row, name, storedText(query.value(record.indexOf(name))), Qt::EditRole) && written;
+    }
+    const QVariant created = query.value(record.indexOf(QStringLiteral("createdate")));
+    written = kvz->setData(row, QStringLiteral("createdate"),
+                           created.isNull() ? QVariant(QDateTime()) : created, Qt::EditRole) &&
+              written;
+    if (!written || !kvz->submitAll())
+        return fail(tr("Synchronisationsfehler"), listNotImported(), masterDataImported);
+    return 0;
+}
+
+QHash<QString, QVariant> KVZMasterDataImport::companyValues(const QSqlQuery& query)
+{
+    const QSqlRecord record = query.record();
+    QHash<QString, QVariant> values;
+    values.insert(QStringLiteral("id"), query.value(record.indexOf(QStringLiteral("id"))).toInt());
+    values.insert(QStringLiteral("category"),
+                  query.value(record.indexOf(QStringLiteral("category"))).toInt());
+    for (const char* column : CompanyTexts) {
+        const QString name = QLatin1String(column);
+        QString text = storedText(query.value(record.indexOf(name))).trimmed();
+        values.insert(name, text.isNull() ? QLatin1String("") : text);
+    }
+    values.insert(QStringLiteral("pos"), query.value(record.indexOf(QStringLiteral("pos"))).toInt());
+    return values;
+}
+
+bool KVZMasterDataImport::replaceLists()
+{
+    bool ignored = false;
+    const QString syncError = tr("Synchronisationsfehler");
+    const QString rowFailed = listNotImported();
+    if (!inTransaction) {
+        document->beginTransaction();
+        inTransaction = true;
+    }
+    KVZSqlTableModel* persons = document->modelCompany1();
+    KVZSqlTableModel* firms = document->modelCompany2();
+    const QString removalFailed[2] = {tr("Fehler beim Import der Importdatei \n%1.\nDie Firmenliste konnte "
+                                         "nicht gelöscht werden.\n\n Bitte "
+                                         "wenden Sie sich an den Support."),
+                                      tr("Fehler beim Import der Importdatei \n%1\n.Die Firmenliste konnte "
+                                         "nicht gelöscht werden.\n\n Bitte "
+                                         "wenden Sie sich an den Support.")};
+    KVZSqlTableModel* lists[2] = {persons, firms};
+    for (int i = 0; i < 2; ++i) {
+        lists[i]->fetch_all();
+        const int rows = lists[i]->rowCount();
+        if (rows > 0 && !lists[i]->removeRows(0, rows)) {
+            fail(syncError, removalFailed[i].arg(path), ignored);
+            return false;
+        }
+    }
+    // The removals reach the table before any new row, so that a company may move
+    // from one list to the other under its id.
+    for (KVZSqlTableModel* list : lists) {
+        if (!list->submitAll()) {
+            fail(syncError, rowFailed, ignored);
+            return false;
+        }
+    }
+
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(
+            QStringLiteral("SELECT id, type, category, firstname, lastname, company, street, plz, city, "
+                           "telephone, telefax, mobile, email, pos FROM company"))) {
+        fail(tr("Datenbankfehler"),
+             tr("Die Tabelle 'company' der Datei\n%1\n konnte nicht importiert werden.\n%2")
+                 .arg(path, query.lastError().text()),
+             ignored);
+        return false;
+    }
+    int largestId = 0;
+    const int idColumn = query.record().indexOf(QStringLiteral("id"));
+    while (query.next()) {
+        bool idOk = false;
+        const int id = query.value(idColumn).toInt(&idOk);
+        // Reports name companies by id: a row without a usable one cannot be taken.
+        if (!idOk || id <= 0) {
+            fail(syncError, rowFailed, ignored);
+            return false;
+        }
+        const QHash<QString, QVariant> values = companyValues(query);
+        const int category = values.value(QStringLiteral("category")).toInt();
+        KVZSqlTableModel* list = (category == 1 || category == -1)   ? persons
+                                 : (category == 2 || category == -2) ? firms
+                                                                     : nullptr;
+        if (list && list->appendRow(values) < 0) {
+            fail(syncError, rowFailed, ignored);
+            return false;
+        }
+        largestId = qMax(largestId, id);
+    }
+
+    QString error;
+    if (!raiseCompanyCounter(largestId, error)) {
+        fail(tr("Datenbankfehler"),
+             tr("Update der Tabelle 'id_generator' ist fehlgeschlagen. (Import-Datei %1)\nDie Firmenliste "
+                "wurde "
+                "nicht importiert.\n\n%2")
+                 .arg(path, error),
+             ignored);
+        return false;
+    }
+    for (KVZSqlTableModel* list : lists) {
+        if (!list->submitAll()) {
+            fail(syncError, rowFailed, ignored);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool KVZMasterDataImport::raiseCompanyCounter(int largestId, QString& error)
+{
+    // Never lowered: new companies must not take ids that reports still name.
+    QSqlQuery update(*KVZDocument::database());
+    update.prepare(QStringLiteral(
+        "UPDATE id_generator SET id_counter = MAX(id_counter, :id) WHERE id_table = :tablename;"));
+    update.bindValue(QStringLiteral(":id"), largestId);
+    update.bindValue(QStringLiteral(":tablename"), QStringLiteral("company"));
+    if (!update.exec()) {
+        error = update.lastError().text();
+        return false;
+    }
+    if (update.numRowsAffected() > 0 || largestId <= 0)
+        return true;
+    QSqlQuery insert(*KVZDocument::database());
+    insert.prepare(
+        QStringLiteral("INSERT INTO id_generator (id_table, id_counter) VALUES (:tablename, :id)"));
+    insert.bindValue(QStringLiteral(":id"), largestId);
+    insert.bindValue(QStringLiteral(":tablename"), QStringLiteral("company"));
+    if (!insert.exec()) {
+        error = insert.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+QString KVZMasterDataImport::listNotImported() const
+{
+    return tr("Fehler beim Import der Firmenliste der Importdatei\n%1.\nDas Anlegen eines Firmeneintrags ist "
+              "fehlgeschlagen.\nDie Firmenliste wurde nicht importiert.")
+        .arg(path);
+}
+
+int KVZMasterDataImport::fail(const QString& title, const QString& text, bool& masterDataImported)
+{
+    if (inTransaction)
+        document->rollbackTransaction();
+    inTransaction = false;
+    for (KVZSqlTableModel* model :
+         {document->modelKvz(), document->modelCompany1(), document->modelCompany2()}) {
+        model->revertAll();
+        model->select();
+    }
+    masterDataImported = false;
+    sync.showMessage(QMessageBox::Critical, title, text);
+    return 2;
+}

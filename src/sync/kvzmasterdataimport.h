@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+class KVZDocument;
+class KVZReportSynchronisation;
+class KVZSqlTableModel;
+class QSqlQuery;
+
+// The master data of an exchange file taken into the open diary: the project
+// record's texts and both company lists, which the file's company rows replace with
+// their own ids. Everything is written in one document transaction: the lists'
+// removals before any new row, so that a company may change lists under its id,
+// and any failure takes back all of it.
+class KVZMasterDataImport
+{
+    Q_DECLARE_TR_FUNCTIONS(KVZReportSynchronisation)
+
+public:
+    KVZMasterDataImport(KVZReportSynchronisation& sync, QSqlDatabase db, const QString& path);
+
+    // 0 done, 1 refused, 2 failed with nothing kept, 3 the diary has no project
+    // record of the file's id.
+    int run(bool& masterDataImported);
+
+    // The values of one company row as the list takes them: texts trimmed, NULL as
+    // an empty text, NULL numbers as 0.
+    static QHash<QString, QVariant> companyValues(const QSqlQuery& query);
+
+private:
+    int diaryFrozenCopies() const;
+    bool askToClearLists();
+    int takeProjectRecord(bool& masterDataImported);
+    bool replaceLists();
+    bool raiseCompanyCounter(int largestId, QString& error);
+    QString listNotImported() const;
+    // Takes back everything written, shows the failure and answers 2.
+    int fail(const QString& title, const QString& text, bool& masterDataImported);
+
+    KVZReportSynchronisation& sync;
+    KVZDocument* document;
+    QSqlDatabase db;
+    QString path;
+    bool inTransaction = false;
+};

@@ -1,0 +1,6330 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="de_DE">
+<context>
+    <name>CKzConfigDialog</name>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Standardeinstellungen</source>
+        <translation>&amp;Defaults</translation>
+    </message>
+    <message>
+        <source>Beispiel Kopfzeile</source>
+        <translation>Sample header</translation>
+    </message>
+    <message>
+        <source>Beispiel Überschriften</source>
+        <translation>Sample headings</translation>
+    </message>
+    <message>
+        <source>Beispiel Normaltext</source>
+        <translation>Sample body text</translation>
+    </message>
+    <message>
+        <source>Beispiel Fußzeile</source>
+        <translation>Sample footer</translation>
+    </message>
+    <message>
+        <source>Kopfzeile</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>Überschriften</source>
+        <translation>Headings</translation>
+    </message>
+    <message>
+        <source>Normaltext</source>
+        <translation>Body text</translation>
+    </message>
+    <message>
+        <source>Fußzeile</source>
+        <translation>Footer</translation>
+    </message>
+    <message>
+        <source>Schriftarten ändern</source>
+        <translation>Change fonts</translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintPreview</name>
+    <message>
+        <source>Seite %1/%2</source>
+        <translation>Page %1/%2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Druck-Ansicht</source>
+        <translation>Print preview</translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintout</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Seitenränder lassen keinen Platz für den Inhalt.</source>
+        <translation>The page margins leave no room for the content.</translation>
+    </message>
+    <message>
+        <source>Speichern als PDF-Dokument</source>
+        <translation>Save as PDF document</translation>
+    </message>
+    <message>
+        <source>Pdf files (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert bereits und kann nicht überschrieben werden.
+Überprüfen Sie
+- ob die Datei bereits geöffnet ist
+- Ihre Schreibrechte für die Datei.</source>
+        <translation>The file
+%1
+already exists and cannot be overwritten.
+Please check
+- whether the file is already open
+- your write permissions for the file.</translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintoutReport</name>
+    <message>
+        <source>Aufarbeitung bis: </source>
+        <translation>Recover by: </translation>
+    </message>
+    <message>
+        <source>Beseitigung bis: </source>
+        <translation>Rectify by: </translation>
+    </message>
+    <message>
+        <source>usw...</source>
+        <translation>etc...</translation>
+    </message>
+    <message>
+        <source>/Kelvodex.pdf</source>
+        <translation>/Kelvodex.pdf</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geschrieben werden.</source>
+        <translation>The file
+%1
+cannot be written.</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Der Bereich %1 konnte nicht formatiert werden.
+Bitte wählen Sie eine Schriftgröße kleiner als 6-Punktschrift.</source>
+        <translation>The section %1 could not be formatted.
+Please choose a font size smaller than 6 points.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Der Bereich %1 konnte nicht formatiert werden.
+ Die Schriftgröße wurde herabgesetzt.</source>
+        <translation>The section %1 could not be formatted.
+ The font size has been reduced.</translation>
+    </message>
+    <message>
+        <source>Mannstunden</source>
+        <translation>Man-hours</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintoutSettings</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Standardeinstellungen</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>Druckeinstellungen</source>
+        <translation>Print settings</translation>
+    </message>
+    <message>
+        <source>Links:</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>Rechts:</source>
+        <translation>Right:</translation>
+    </message>
+    <message>
+        <source>Oben:</source>
+        <translation>Top:</translation>
+    </message>
+    <message>
+        <source>Unten:</source>
+        <translation>Bottom:</translation>
+    </message>
+    <message>
+        <source>Seitenränder</source>
+        <translation>Page margins</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+</context>
+<context>
+    <name>CKzProjectLogoDialog</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Logos unter Kopfzeile anzeigen</source>
+        <translation>Show logos below the header</translation>
+    </message>
+    <message>
+        <source>Logohöhe im Druck:</source>
+        <translation>Logo height in print:</translation>
+    </message>
+    <message>
+        <source>Logo bearbeiten</source>
+        <translation>Edit logo</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Erstes Logo</source>
+        <translation>First logo</translation>
+    </message>
+    <message>
+        <source>Zweites Logo</source>
+        <translation>Second logo</translation>
+    </message>
+</context>
+<context>
+    <name>CKzProjectLogoPanel</name>
+    <message>
+        <source>Neues Logo einfügen</source>
+        <translation>Insert new logo</translation>
+    </message>
+    <message>
+        <source>Aktuelles Logo entfernen</source>
+        <translation>Remove current logo</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>Centered</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Ausrichtung:</source>
+        <translation>Alignment:</translation>
+    </message>
+    <message>
+        <source>Logo auswählen</source>
+        <translation>Select logo</translation>
+    </message>
+    <message>
+        <source>Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
+        <translation>Images (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
+    </message>
+</context>
+<context>
+    <name>CKzTablePrintout</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Tabelle konnte nicht formatiert werden.
+Bitte wählen Sie eine Schriftgröße kleiner als 6-Punktschrift.</source>
+        <translation>The table could not be formatted.
+Please choose a font size smaller than 6 points.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Die Tabelle konnte nicht formatiert werden.
+ Die Schriftgröße wurde herabgesetzt.</source>
+        <translation>The table could not be formatted.
+ The font size has been reduced.</translation>
+    </message>
+    <message>
+        <source>usw...</source>
+        <translation>etc...</translation>
+    </message>
+</context>
+<context>
+    <name>CompleterEditor</name>
+    <message>
+        <source>Beispiel &quot;Beton&quot;:</source>
+        <translation>Example &quot;concrete&quot;:</translation>
+    </message>
+    <message>
+        <source>Witterung Bewölkung</source>
+        <translation>Cloud cover</translation>
+    </message>
+    <message>
+        <source>wolkenlos</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>heiter</source>
+        <translation>fair</translation>
+    </message>
+    <message>
+        <source>wolkig</source>
+        <translation>partly cloudy</translation>
+    </message>
+    <message>
+        <source>stark bewölkt</source>
+        <translation>mostly cloudy</translation>
+    </message>
+    <message>
+        <source>bedeckt</source>
+        <translation>overcast</translation>
+    </message>
+    <message>
+        <source>Witterung Niederschlag</source>
+        <translation>Precipitation</translation>
+    </message>
+    <message>
+        <source>trocken</source>
+        <translation>dry</translation>
+    </message>
+    <message>
+        <source>Niesel</source>
+        <translation>drizzle</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>rain</translation>
+    </message>
+    <message>
+        <source>Schauer</source>
+        <translation>showers</translation>
+    </message>
+    <message>
+        <source>Hagel</source>
+        <translation>hail</translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation>snow</translation>
+    </message>
+    <message>
+        <source>Gewitter</source>
+        <translation>thunderstorm</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>fog</translation>
+    </message>
+    <message>
+        <source>Witterung Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>windstill</source>
+        <translation>calm</translation>
+    </message>
+    <message>
+        <source>windig</source>
+        <translation>windy</translation>
+    </message>
+    <message>
+        <source>böig</source>
+        <translation>gusty</translation>
+    </message>
+    <message>
+        <source>stürmisch</source>
+        <translation>stormy</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Baustoff</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Zement, Zuschläge, Zusatzmittel, Zusatzstoffe</source>
+        <translation>Cement, aggregates, admixtures, additions</translation>
+    </message>
+    <message>
+        <source>Baustellenbeton..., mit Zuschlag..., Zusätze..., Zementgehalt...</source>
+        <translation>Site-mixed concrete..., with aggregate..., additives..., cement content...</translation>
+    </message>
+    <message>
+        <source>Transportbeton..., Betonsortenverzeichnis..., Fahrzeugvz...</source>
+        <translation>Ready-mixed concrete..., list of concrete mixes..., list of vehicles...</translation>
+    </message>
+    <message>
+        <source>Betonfertigteile..., Bauteil..., Bauabschnitt...</source>
+        <translation>Precast concrete elements..., component..., construction phase...</translation>
+    </message>
+    <message>
+        <source>Betonstahl..., Sorte...</source>
+        <translation>Reinforcing steel..., grade...</translation>
+    </message>
+    <message>
+        <source>Vorgang</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>geliefert</source>
+        <translation>delivered</translation>
+    </message>
+    <message>
+        <source>gelagert</source>
+        <translation>stored</translation>
+    </message>
+    <message>
+        <source>eingebaut</source>
+        <translation>installed</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Lieferschein-Nr.:</source>
+        <translation>Delivery ticket no.:</translation>
+    </message>
+    <message>
+        <source>Chargen-Nr.:</source>
+        <translation>Batch no.:</translation>
+    </message>
+    <message>
+        <source>Lagerplatz:</source>
+        <translation>Storage location:</translation>
+    </message>
+    <message>
+        <source>Einbauort:</source>
+        <translation>Installation location:</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen</source>
+        <translation>Construction activities</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Beton einbringen, Betontemp., LuftTemp., Witterung...</source>
+        <translation>Placing concrete, concrete temp., air temp., weather...</translation>
+    </message>
+    <message>
+        <source>Ausschal-Arbeiten...</source>
+        <translation>Stripping formwork...</translation>
+    </message>
+    <message>
+        <source>Nachbehandlung, Methode, Dauer...</source>
+        <translation>Curing, method, duration...</translation>
+    </message>
+    <message>
+        <source>Betonprobekörper..., Bezeichnung..., Bauteil..., Prüfergebnis...</source>
+        <translation>Concrete test specimens..., designation..., component..., test result...</translation>
+    </message>
+    <message>
+        <source>Frischbetonuntersuchung..., </source>
+        <translation>Fresh concrete testing..., </translation>
+    </message>
+    <message>
+        <source>Tragwerk-Eingriffe</source>
+        <translation>Structural interventions</translation>
+    </message>
+    <message>
+        <source>Zeiterfassung</source>
+        <translation>Time recording</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>Bauleiter</source>
+        <translation>Site manager</translation>
+    </message>
+    <message>
+        <source>Polier/e</source>
+        <translation>General foreman(s)</translation>
+    </message>
+    <message>
+        <source>Vorarbeiter</source>
+        <translation>Foreman</translation>
+    </message>
+    <message>
+        <source>Facharbeiter</source>
+        <translation>Skilled worker</translation>
+    </message>
+    <message>
+        <source>Helfer</source>
+        <translation>Laborer</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defects</translation>
+    </message>
+    <message>
+        <source>Raumname</source>
+        <translation>Room name</translation>
+    </message>
+    <message>
+        <source>Büro</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>Küche</source>
+        <translation>Kitchen</translation>
+    </message>
+    <message>
+        <source>WC</source>
+        <translation>WC</translation>
+    </message>
+    <message>
+        <source>Flur</source>
+        <translation>Hallway</translation>
+    </message>
+    <message>
+        <source>Treppenhaus</source>
+        <translation>Stairwell</translation>
+    </message>
+    <message>
+        <source>Zimmer</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nr.</source>
+        <translation>Room schedule no.</translation>
+    </message>
+    <message>
+        <source>Autovervollständigen bearbeiten</source>
+        <translation>Edit auto-complete</translation>
+    </message>
+    <message>
+        <source>Textvorschläge aktivieren:</source>
+        <translation>Enable text suggestions:</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Schaltet alle Completer ein</source>
+        <translation>Switches all auto-complete lists on</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Schaltet alle Completer aus</source>
+        <translation>Switches all auto-complete lists off</translation>
+    </message>
+    <message>
+        <source>Eintrag hinzufügen</source>
+        <translation>Add entry</translation>
+    </message>
+    <message>
+        <source>Fügt dem aktuellen Completer einen Eintrag hinzu</source>
+        <translation>Adds an entry to the current auto-complete list</translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation>Delete entry</translation>
+    </message>
+    <message>
+        <source>Entfernt den selektierten Eintrag aus dem Completer</source>
+        <translation>Removes the selected entry from the auto-complete list</translation>
+    </message>
+    <message>
+        <source>Alles löschen</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>Löscht alle Einträge des aktuellen Completers</source>
+        <translation>Deletes all entries of the current auto-complete list</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Setzt alles auf den Auslieferzustand zurück</source>
+        <translation>Resets everything to the factory settings</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&lt;Neuer Eintrag&gt;</source>
+        <translation>&lt;New entry&gt;</translation>
+    </message>
+    <message>
+        <source>Alle Completer zurücksetzen</source>
+        <translation>Reset all auto-complete lists</translation>
+    </message>
+    <message>
+        <source>Alle Completer werden auf den Auslieferungszustand zurückgesetzt.
+Alle eingegebenen Textvorschläge werden dabei gelöscht!</source>
+        <translation>All auto-complete lists will be reset to the factory settings.
+All text suggestions you have entered will be deleted!</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>Do you want to discard the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>CompleterModel</name>
+    <message>
+        <source>Feld</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+</context>
+<context>
+    <name>Info</name>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Für die Hilfe ist keine Adresse eingerichtet.
+Sie wird in der Einstellung &quot;%1&quot; festgelegt.</source>
+        <translation>No address has been set up for the help.
+It is set in the setting &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Kelvodex
+Version %1
+
+Das Bautagebuch für Bauleiter.
+© Tramveld - Software. Alle Rechte vorbehalten.</source>
+        <translation>Kelvodex
+Version %1
+
+The construction diary for site managers.
+© Tramveld - Software. All rights reserved.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZBackupConfigDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Standardeinstellung</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Datensicherung Backups</source>
+        <translation>Data backup</translation>
+    </message>
+    <message>
+        <source>Hier legen Sie fest, wieviele Backup-Dateien maximal erzeugt werden.
+Eine neue Backup-Datei wird immer dann erzeugt, wenn Sie das
+Kelvodex speichern.
+Sie dient der Wiederherstellung vorheriger Versionen durch
+Umbenennen der Dateiendung.
+Je höher die Anzahl, desto ältere Versionen können
+wiederhergestellt werden aber desto größer ist der Speicherbedarf.
+</source>
+        <translation>Here you set the maximum number of backup files to be created.
+A new backup file is created every time you save the
+Kelvodex file.
+It lets you restore earlier versions by
+renaming the file extension.
+The higher the number, the older the versions that can
+be restored, but the more storage space is needed.
+</translation>
+    </message>
+    <message>
+        <source>Anzahl der Sicherungs-Dateien:</source>
+        <translation>Number of backup files:</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCompanyDialog</name>
+    <message>
+        <source>Am Bau beteiligte Person / Baufirma anlegen</source>
+        <translation>Add project participant / construction company</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Person anlegen</source>
+        <translation>Add project participant</translation>
+    </message>
+    <message>
+        <source>Gewerk / Baufirma anlegen</source>
+        <translation>Add trade / construction company</translation>
+    </message>
+    <message>
+        <source>Typ:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Gewerk:</source>
+        <translation>Trade:</translation>
+    </message>
+    <message>
+        <source>Bitte auswählen</source>
+        <translation>Please select</translation>
+    </message>
+    <message>
+        <source>Gewerk/Baufirma anlegen</source>
+        <translation>Add trade/construction company</translation>
+    </message>
+    <message>
+        <source>Firma:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Nachname:</source>
+        <translation>Last name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCompleterField</name>
+    <message>
+        <source>Autotexte</source>
+        <translation>Auto-texts</translation>
+    </message>
+    <message>
+        <source>Diese Funktion erlaubt das automatische Einfügen der Texte, die bisher in dieses Feld eingetragen wurden.
+Für dieses Feld stehen noch keine gespeicherten Eingaben zur Verfügung. Sobald einmal Text eingegeben wurde, wird dieser für künftige Berichte in diesem Feld zur Auswahl angeboten.
+
+Sie können Ihre Textblöcke auch löschen, ändern, oder manuell neue Texte hinzufügen.
+</source>
+        <translation>This function inserts the texts previously entered in this field.
+There are no saved entries for this field yet. As soon as text has been entered, it will be offered for selection in this field in future reports.
+
+You can also delete or change your text blocks, or add new texts manually.
+</translation>
+    </message>
+    <message>
+        <source>Autotexte bearbeiten</source>
+        <translation>Edit auto-texts</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Diese Meldung nicht mehr anzeigen</source>
+        <translation>Do not show this message again</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCompleterLineEdit</name>
+    <message>
+        <source>Diese Funktion erlaubt das automatische Einfügen der 
+Texte, die bisher in dieses Feld eingetragen wurden.</source>
+        <translation>This function inserts the 
+texts previously entered in this field.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCompleterTextEdit</name>
+    <message>
+        <source>Diese Funktion erlaubt das automatische Einfügen der 
+Texte, die bisher in dieses Feld eingetragen wurden.</source>
+        <translation>This function inserts the 
+texts previously entered in this field.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZDateEdit</name>
+    <message>
+        <source>Datum auswählen</source>
+        <translation>Select date</translation>
+    </message>
+    <message>
+        <source>d.M.yy</source>
+        <extracomment>Kurz-Format zum Parsen eines Datum-Strings</extracomment>
+        <translation>M/d/yy</translation>
+    </message>
+    <message>
+        <source>d.M.yyyy</source>
+        <extracomment>Lang-Format zum Parsen eines Datum-Strings</extracomment>
+        <translation>M/d/yyyy</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <extracomment>Lang-Format zum Generieren eines Datum-Strings</extracomment>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Format-Fehler</source>
+        <translation>Format error</translation>
+    </message>
+    <message>
+        <source>Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format TT.MM.JJJJ!</source>
+        <translation>The date entered is not valid. Please use the format MM/DD/YYYY!</translation>
+    </message>
+</context>
+<context>
+    <name>KVZDeficiencyAssignDialog</name>
+    <message>
+        <source>Bilder einem Mangel zuordnen</source>
+        <translation>Assign photos to a defect</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Mängel im Bericht:</source>
+        <translation>Defects in the report:</translation>
+    </message>
+    <message>
+        <source>Bilder dem Mangel zuordnen</source>
+        <translation>Assign photos to the defect</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>
+Wählen Sie den Mangel aus, dem die Bilder zugeordnet werden sollen.
+</source>
+        <translation>
+Select the defect to which the photos are to be assigned.
+</translation>
+    </message>
+    <message>
+        <source>
+Sie können die importierten Bilder einem Mangel zuordnen.
+Wählen Sie dazu einen Mangel aus der Liste und klicken Sie auf &apos;Bilder dem Mangel zuordnen&apos;.
+Klicken Sie auf &apos;Abbrechen&apos;, um die importierten Bilder keinem Mangel zuzuordnen.
+</source>
+        <translation>
+You can assign the imported photos to a defect.
+To do so, select a defect from the list and click &apos;Assign photos to the defect&apos;.
+Click &apos;Cancel&apos; if you do not want to assign the imported photos to a defect.
+</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>
+Beschreibung:
+</source>
+        <translation>
+Description:
+</translation>
+    </message>
+    <message>
+        <source>
+Raumname: </source>
+        <translation>
+Room name: </translation>
+    </message>
+    <message>
+        <source>
+Raumbuch-Nr.: </source>
+        <translation>
+Room schedule no.: </translation>
+    </message>
+    <message>
+        <source>
+Firma: </source>
+        <translation>
+Company: </translation>
+    </message>
+    <message>
+        <source>
+Frist: </source>
+        <translation>
+Deadline: </translation>
+    </message>
+    <message>
+        <source>
+Anzahl Bilder: </source>
+        <translation>
+Number of photos: </translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Mangel ausgewählt.</source>
+        <translation>You have not selected a defect.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZDocument</name>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Datenbank-Initialisierung fehlgeschlagen.</source>
+        <translation>Database initialization failed.</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>m²</source>
+        <translation>m²</translation>
+    </message>
+    <message>
+        <source>m³</source>
+        <translation>m³</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defects</translation>
+    </message>
+    <message>
+        <source>Raumname</source>
+        <translation>Room name</translation>
+    </message>
+    <message>
+        <source>Büro</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>Küche</source>
+        <translation>Kitchen</translation>
+    </message>
+    <message>
+        <source>WC</source>
+        <translation>WC</translation>
+    </message>
+    <message>
+        <source>Flur</source>
+        <translation>Hallway</translation>
+    </message>
+    <message>
+        <source>Treppenhaus</source>
+        <translation>Stairwell</translation>
+    </message>
+    <message>
+        <source>Zimmer</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nr.</source>
+        <translation>Room schedule no.</translation>
+    </message>
+    <message>
+        <source>UG-001</source>
+        <translation>B-001</translation>
+    </message>
+    <message>
+        <source>EG-001</source>
+        <translation>GF-001</translation>
+    </message>
+    <message>
+        <source>OG-001</source>
+        <translation>1F-001</translation>
+    </message>
+    <message>
+        <source>DG-001</source>
+        <translation>AT-001</translation>
+    </message>
+    <message>
+        <source>Neues Kelvodex</source>
+        <translation>New Kelvodex</translation>
+    </message>
+    <message>
+        <source>Tramveld</source>
+        <translation>Tramveld</translation>
+    </message>
+    <message>
+        <source>Kelvodex</source>
+        <translation>Kelvodex</translation>
+    </message>
+    <message>
+        <source>www.tramveld.de</source>
+        <translation>www.tramveld.de</translation>
+    </message>
+    <message>
+        <source>Bauherr</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Bauleitung</source>
+        <translation>Site management</translation>
+    </message>
+    <message>
+        <source>Architekt</source>
+        <translation>Architect</translation>
+    </message>
+    <message>
+        <source>interner Fehler</source>
+        <translation>internal error</translation>
+    </message>
+    <message>
+        <source>Adressenliste</source>
+        <translation>Address list</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>ZIP code</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Cell phone</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>AN</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>BCC</source>
+        <translation>BCC</translation>
+    </message>
+    <message>
+        <source>Typ/Gewerk</source>
+        <translation>Type/Trade</translation>
+    </message>
+    <message>
+        <source>Mängelbeschreibung</source>
+        <translation>Defect description</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Trade</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gelesen werden.</source>
+        <translation>The file
+%1
+cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert nicht.</source>
+        <translation>The file
+%1
+does not exist.</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Die letzte Bearbeitung der Kelvodex-Datei wurde nicht ordnungsgemäß abgeschlossen.
+Der letzte Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand behalten wollen.</source>
+        <translation>The last editing session of the Kelvodex file did not end properly.
+The last edited state will be opened. Save the file if you want to keep this state.</translation>
+    </message>
+    <message>
+        <source>Datei-Warnung</source>
+        <translation>File warning</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Schreibrechte für die Datei %1.
+Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
+        <translation>You do not have write permission for the file %1.
+If you want to save the file, you can only do so under a different name or in a different folder.
+To do this, choose &apos;Save as&apos; from the &apos;File&apos; menu.</translation>
+    </message>
+    <message>
+        <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
+        <translation>The working copy file could not be created.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geöffnet werden, da sie mit einer neueren Programmversion erstellt wurde.</source>
+        <translation>The file cannot be opened because it was created with a newer version of the program.</translation>
+    </message>
+    <message>
+        <source>Beschädigte Datenbank-Datei</source>
+        <translation>Damaged database file</translation>
+    </message>
+    <message>
+        <source>Die interne Struktur der Datenbank ist beschädigt.
+Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
+Die Backup-Dateien sind ebenfalls beschädigt. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
+Ansonsten öffnen Sie die beschädigte Datei, kopieren die Stammdaten in eine neue Datei und arbeiten mit dieser Datei weiter.</source>
+        <translation>The internal structure of the database is damaged.
+If you continue working with this database, data may be lost!
+The backup files are damaged as well. If you have backup copies of this file, restore them.
+Otherwise, open the damaged file, copy the master data into a new file and continue working with that file.</translation>
+    </message>
+    <message>
+        <source>Die interne Struktur der Datenbank ist beschädigt.
+Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
+Es existieren keine Backup-Dateien. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
+Ansonsten öffnen Sie die beschädigte Datei, kopieren die Stammdaten in eine neue Datei und arbeiten mit dieser Datei weiter.</source>
+        <translation>The internal structure of the database is damaged.
+If you continue working with this database, data may be lost!
+There are no backup files. If you have backup copies of this file, restore them.
+Otherwise, open the damaged file, copy the master data into a new file and continue working with that file.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Beschädigte Datei öffnen</source>
+        <translation>Open damaged file</translation>
+    </message>
+    <message>
+        <source>Die interne Struktur der Datenbank ist beschädigt.
+Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
+Das neueste unbeschädigte Backup stammt vom %1.
+Soll dieses Backup wiederhergestellt werden (empfohlen)?</source>
+        <translation>The internal structure of the database is damaged.
+If you continue working with this database, data may be lost!
+The most recent undamaged backup is from %1.
+Do you want to restore this backup (recommended)?</translation>
+    </message>
+    <message>
+        <source>Backup wiederherstellen</source>
+        <translation>Restore backup</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht wiederhegestellt werden.
+</source>
+        <translation>The file could not be restored.
+</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.
+Die beschädigte Datei wurde umbenannt in %2.</source>
+        <translation>The file was restored successfully and will now be opened.
+The damaged file was renamed to %2.</translation>
+    </message>
+    <message>
+        <source>Speicherplatz nicht ausreichend</source>
+        <translation>Insufficient disk space</translation>
+    </message>
+    <message>
+        <source>Auf dem Laufwerk %1 steht nicht genügend Speicherplatz zur Verfügung, um das Kelvodex zu öffnen.
+Geben Sie mindestens %2 MB Speicherplatz frei und versuchen Sie es erneut.</source>
+        <translation>There is not enough free space on drive %1 to open the Kelvodex file.
+Free up at least %2 MB and try again.</translation>
+    </message>
+    <message>
+        <source>Speicherplatz</source>
+        <translation>Disk space</translation>
+    </message>
+    <message>
+        <source>Sie sollten auf dem Laufwerk %1 Speicherplatz freigeben, da es sonst zu Problemen beim Speichern des Kelvodexs kommen kann.</source>
+        <translation>You should free up space on drive %1, otherwise problems may occur when saving the Kelvodex file.</translation>
+    </message>
+    <message>
+        <source>Datenbank in Bearbeitung</source>
+        <translation>Database in use</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wird gerade von einem anderen Programm bearbeitet und kann jetzt nicht geöffnet werden.
+Versuchen Sie es später erneut.</source>
+        <translation>The file
+%1
+is currently being edited by another program and cannot be opened now.
+Please try again later.</translation>
+    </message>
+    <message>
+        <source>Tabelle kvz fehlt</source>
+        <translation>Table kvz is missing</translation>
+    </message>
+    <message>
+        <source>Tabelle entry_photo fehlt</source>
+        <translation>Table entry_photo is missing</translation>
+    </message>
+    <message>
+        <source>Tabelle entry_scheduleddelivery fehlt</source>
+        <translation>Table entry_scheduleddelivery is missing</translation>
+    </message>
+    <message>
+        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
+Die Struktur des Dokuments wird jetzt erweitert.
+
+Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+
+Für dieses Dokument ist die Synchronisation mit einem mobilen Endgerät eingeschaltet.
+Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Kelvodex-App installieren!
+</source>
+        <translation>You are opening a document that was created with an earlier version of the program.
+The structure of the document will now be extended.
+
+When you save the document, it will be saved in the current file format.
+You will then no longer be able to edit the document with earlier versions of the program.
+
+Synchronization with a mobile device is switched on for this document.
+To ensure error-free synchronization, you must install the latest version of the Kelvodex app on the mobile device!
+</translation>
+    </message>
+    <message>
+        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
+Die Struktur des Dokuments wird jetzt erweitert.
+
+Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+
+Wenn Sie das Dokument mit einem mobilen Endgerät synchronisieren wollen, müssen Sie auf dem mobilen Endgerät die neueste Version der Kelvodex-App installieren!
+</source>
+        <translation>You are opening a document that was created with an earlier version of the program.
+The structure of the document will now be extended.
+
+When you save the document, it will be saved in the current file format.
+You will then no longer be able to edit the document with earlier versions of the program.
+
+If you want to synchronize the document with a mobile device, you must install the latest version of the Kelvodex app on the mobile device!
+</translation>
+    </message>
+    <message>
+        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
+Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+</source>
+        <translation>You are opening a document that was created with an earlier version of the program.
+When you save the document, it will be saved in the current file format.
+You will then no longer be able to edit the document with earlier versions of the program.
+</translation>
+    </message>
+    <message>
+        <source>Dokumente Datei</source>
+        <translation>Documents file</translation>
+    </message>
+    <message>
+        <source>Diese Meldung für dieses Kelvodex nicht mehr anzeigen</source>
+        <translation>Do not show this message again for this Kelvodex file</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;Das Kelvodex enthält Verweise auf zuvor hinzugefügte Dokumente.&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Dokumente werden in einer separaten Datei (%1) gespeichert. &lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Diese Datei existiert nicht im Ordner %2.&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Mögliche Ursachen: &lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;1. Die Kelvodex-Datei (.kz2) wurde umbenannt.&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Benennen Sie die Dokumente-Datei (.kzd) ebenfalls um.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Beide Dateien müssen denselben Namen (abgesehen von der Endung .kzd) haben.&lt;/span&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;2. Die Kelvodex-Datei  (.kz2)  wurde in einen anderen Ordner verschoben oder kopiert. &lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Verschieben / Kopieren Sie die Dokumente-Datei (.kzd) ebenfalls in diesen Ordner.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;3. Die Dokumente-Datei (.kzd) wurde umbenannt oder in einen anderen Ordner verschoben. &lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Machen Sie diese Änderung rückgängig.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;4. Die Dokumente-Datei (.kzd) wurde gelöscht.&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Stellen Sie die Dokumente-Datei aus dem Papierkorb oder einem Backup wieder her.&lt;/span&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;The Kelvodex file contains references to previously added documents.&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Documents are stored in a separate file (%1). &lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;This file does not exist in the folder %2.&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Possible causes: &lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;1. The Kelvodex file (.kz2) was renamed.&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Rename the documents file (.kzd) as well.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Both files must have the same name (apart from the extension .kzd).&lt;/span&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;2. The Kelvodex file (.kz2) was moved or copied to a different folder. &lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Move / copy the documents file (.kzd) to this folder as well.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;3. The documents file (.kzd) was renamed or moved to a different folder. &lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Undo this change.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;4. The documents file (.kzd) was deleted.&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Restore the documents file from the trash or from a backup.&lt;/span&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>
+
+Das Löschen von Daten führt zur Fragmentierung der Datenbank-Datei.
+Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu organisiert.
+Dieser Vorgang kann zu einer z.T. erheblichen Reduzierung der Dateigröße führen.
+</source>
+        <translation>
+
+Deleting data fragments the database file.
+Cleaning up the database arranges the table data contiguously and reorganizes the structure of the database file.
+This can reduce the file size, in some cases considerably.
+</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Es wurden mehrere Bilder gelöscht.</source>
+        <translation>Several photos have been deleted.</translation>
+    </message>
+    <message>
+        <source>Es wurden mehrere Diktate gelöscht.</source>
+        <translation>Several dictations have been deleted.</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Clean up database</translation>
+    </message>
+    <message>
+        <source>Diese Meldung nicht mehr anzeigen</source>
+        <translation>Do not show this message again</translation>
+    </message>
+    <message>
+        <source>Auf dem Ziellaufwerk %1 steht nicht genügend Speicherplatz zur Verfügung, um das Kelvodex zu speichern.
+Geben Sie mindestens %2 MB Speicherplatz frei und versuchen Sie es erneut.</source>
+        <translation>There is not enough free space on the target drive %1 to save the Kelvodex file.
+Free up at least %2 MB and try again.</translation>
+    </message>
+    <message>
+        <source>Das Musterprojekt kann nicht gespeichert werden.</source>
+        <translation>The sample project cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört zum geöffneten Dokument und kann nicht überschrieben werden.</source>
+        <translation>The file
+%1
+belongs to the open document and cannot be overwritten.</translation>
+    </message>
+    <message>
+        <source>Speicher-Fehler</source>
+        <translation>Save error</translation>
+    </message>
+    <message>
+        <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
+um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
+</source>
+        <translation>You cannot save the file %1 because you do not have write permission.
+Choose &apos;Save as&apos; from the &apos;File&apos; menu
+to save the file under a different name or in a different folder.
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Wenn Sie das Dokument jetzt speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>The document was created with an earlier version of the program.
+If you save the document now, it will be saved in the current file format.
+You will then no longer be able to edit the document with earlier versions of the program.
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>Dateiname fehlt.</source>
+        <translation>File name missing.</translation>
+    </message>
+    <message>
+        <source>Löschen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Deleting the backup file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Kopieren der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Copying the file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Umbenennen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Renaming the backup file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht gelöscht werden.</source>
+        <translation>The file
+%1
+could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Working Copy Datei.</source>
+        <translation>Error copying the working copy file.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Dokumente Datenbank.</source>
+        <translation>Error copying the documents database.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der User Data Datei.</source>
+        <translation>Error copying the user data file.</translation>
+    </message>
+    <message>
+        <source>Löschen der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Deleting the file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler Dokumente-Datenbank</source>
+        <translation>Documents database error</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler Dokumente-DB</source>
+        <translation>Documents DB error</translation>
+    </message>
+    <message>
+        <source>Dokumente-Datenbank bereinigen</source>
+        <translation>Clean up documents database</translation>
+    </message>
+    <message>
+        <source>Sie können jetzt die Dokumente-Datenbank komprimieren, um Speicherplatz zu sparen.
+Dadurch werden ca. %1 MB freigegeben.</source>
+        <translation>You can now compact the documents database to save disk space.
+This will free up about %1 MB.</translation>
+    </message>
+    <message>
+        <source>Datenbank komprimieren</source>
+        <translation>Compact database</translation>
+    </message>
+    <message>
+        <source>Dokumente-Datenbank komprimieren</source>
+        <translation>Compact documents database</translation>
+    </message>
+    <message>
+        <source>Die Dokumente-Datenbank wird jetzt komprimiert.
+Dieser Vorgang kann für größere Datenbanken mehrere Minuten dauern.
+
+Unterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer nicht aus.
+</source>
+        <translation>The documents database is now being compacted.
+For larger databases this can take several minutes.
+
+Do not interrupt this process and do not switch off the computer.
+</translation>
+    </message>
+    <message>
+        <source>Die Dokumente-Datenbank %1 existiert nicht.</source>
+        <translation>The documents database %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Die Dokumente-Datenbank %1 konnte nicht geöffnet werden.</source>
+        <translation>The documents database %1 could not be opened.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wurde erfolgreich bereinigt.
+</source>
+        <translation>The database was cleaned up successfully.
+</translation>
+    </message>
+    <message>
+        <source>Die Dokumente-Datenbank wurde erfolgreich bereinigt.
+Die Dateigröße wurde von %1 auf %2 reduziert.</source>
+        <translation>The documents database was cleaned up successfully.
+The file size was reduced from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Bauberichtnummer ungültig </source>
+        <translation>Invalid report number </translation>
+    </message>
+    <message>
+        <source>Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.
+Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.</source>
+        <translation>You cannot create a report with a report number greater than 99999.
+Reduce the highest report number or create a new file.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Die Nummer %1 ist bereits in der Vorgänger-Datei %2 vergeben!
+Nummer trotzdem vergeben?</source>
+        <translation>The number %1 has already been used in the previous file %2!
+Use the number anyway?</translation>
+    </message>
+    <message>
+        <source>%0 (Entwurf)</source>
+        <translation>%0 (draft)</translation>
+    </message>
+    <message>
+        <source>Neue Adressliste</source>
+        <translation>New address list</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Anwesende Person</source>
+        <translation>Person present</translation>
+    </message>
+    <message>
+        <source>Tagewerk</source>
+        <translation>Day&apos;s work</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>Mannstunden</source>
+        <translation>Man-hours</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Pausen</source>
+        <translation>Breaks</translation>
+    </message>
+    <message>
+        <source>Aufarbeitung</source>
+        <translation>Recovery</translation>
+    </message>
+    <message>
+        <source>Beseitigung</source>
+        <translation>Rectification</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Von (Uhrzeit)</source>
+        <translation>From (time)</translation>
+    </message>
+    <message>
+        <source>Bis (Uhrzeit)</source>
+        <translation>To (time)</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Baustoff</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Vorgang</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>Arbeitsablauf</source>
+        <translation>Work sequence</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Dokument</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Eingegangen bei</source>
+        <translation>Received by</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>Einsatzbereich</source>
+        <translation>Area of use</translation>
+    </message>
+    <message>
+        <source>Zugang</source>
+        <translation>Arrival</translation>
+    </message>
+    <message>
+        <source>Abgang</source>
+        <translation>Departure</translation>
+    </message>
+    <message>
+        <source>Einsatzzeit</source>
+        <translation>Operating time</translation>
+    </message>
+    <message>
+        <source>Stillstand</source>
+        <translation>Downtime</translation>
+    </message>
+    <message>
+        <source>Stillstandsgründe</source>
+        <translation>Reasons for downtime</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Ordner %1 
+zum Speichern der Einstellungen konnte nicht angelegt werden!</source>
+        <translation>The folder %1 
+for saving the settings could not be created!</translation>
+    </message>
+    <message>
+        <source> (Entwurf)</source>
+        <translation> (draft)</translation>
+    </message>
+    <message>
+        <source>Umstellung der Datenbank</source>
+        <translation>Database conversion</translation>
+    </message>
+    <message>
+        <source>Der Baubericht Nr. %1 wird angelegt. Die Datenbank wird jetzt auf %2-stellige Berichtsnummern umgestellt.
+Dieser Vorgang kann einige Minuten dauern.</source>
+        <translation>Report no. %1 is being created. The database is now being converted to %2-digit report numbers.
+This can take a few minutes.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZEntryDateWidgetClass</name>
+    <message>
+        <source>KVZEntryDateWidget</source>
+        <translation>KVZEntryDateWidget</translation>
+    </message>
+</context>
+<context>
+    <name>KVZEntryInsertDialog</name>
+    <message>
+        <source>Geben Sie die neue Bauberichtsnummer ein</source>
+        <translation>Enter the new report number</translation>
+    </message>
+</context>
+<context>
+    <name>KVZEntryNumberDialog</name>
+    <message>
+        <source>Vergeben Sie hier eine neue Bauberichtsnummer, sofern gewünscht.</source>
+        <translation>Assign a new report number here if you wish.</translation>
+    </message>
+    <message>
+        <source>Nummer vergeben</source>
+        <translation>Assign number</translation>
+    </message>
+    <message>
+        <source>Nummer:</source>
+        <translation>Number:</translation>
+    </message>
+    <message>
+        <source>Index (optional):</source>
+        <translation>Index (optional):</translation>
+    </message>
+</context>
+<context>
+    <name>KVZEntrySelectorWidgetClass</name>
+    <message>
+        <source>Bautagesberichte auswählen</source>
+        <translation>Select daily reports</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bautagesberichte aus:</source>
+        <translation>Please select the daily reports here:</translation>
+    </message>
+    <message>
+        <source>Alle Bautagesberichte</source>
+        <translation>All daily reports</translation>
+    </message>
+    <message>
+        <source>Aktuellen Bautagesbericht</source>
+        <translation>Current daily report</translation>
+    </message>
+    <message>
+        <source>Alle abgeschlossenen Bautagesberichte</source>
+        <translation>All finalized daily reports</translation>
+    </message>
+    <message>
+        <source>Alle Entwürfe</source>
+        <translation>All drafts</translation>
+    </message>
+    <message>
+        <source>Bestimmte Bautagesberichte (Bautagesbericht-Nr.):</source>
+        <translation>Specific daily reports (report no.):</translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>Bis:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>PDF speichern</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KVZEntryWidget</name>
+    <message>
+        <source>Bautenstand</source>
+        <translation>Site status</translation>
+    </message>
+    <message>
+        <source>Anwesende</source>
+        <translation>Attendance</translation>
+    </message>
+    <message>
+        <source>Störungen</source>
+        <translation>Disruptions</translation>
+    </message>
+    <message>
+        <source>Bauablauf</source>
+        <translation>Site operations</translation>
+    </message>
+    <message>
+        <source>Vermerke</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente</source>
+        <translation>Drawings and documents</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Equipment and machinery</translation>
+    </message>
+    <message>
+        <source>Witterung Bewölkung</source>
+        <translation>Cloud cover</translation>
+    </message>
+    <message>
+        <source>Witterung Niederschlag</source>
+        <translation>Precipitation</translation>
+    </message>
+    <message>
+        <source>Witterung Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>Leistungsstand</source>
+        <translation>Work progress</translation>
+    </message>
+    <message>
+        <source>Prüfungen</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Eingriffe</source>
+        <translation>Interventions</translation>
+    </message>
+    <message>
+        <source>Vorkommnisse</source>
+        <translation>Incidents</translation>
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Bericht löschen</source>
+        <translation>Delete report</translation>
+    </message>
+    <message>
+        <source>Sie können einen abgeschlossenen Bericht nicht löschen!</source>
+        <translation>You cannot delete a finalized report!</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Bericht wirklich löschen?</source>
+        <translation>Do you really want to delete the report?</translation>
+    </message>
+    <message>
+        <source>Wenn Sie den Bericht abschließen, können Sie keine Änderungen mehr daran vornehmen.</source>
+        <translation>Once you finalize the report, you can no longer make changes to it.</translation>
+    </message>
+    <message>
+        <source>
+Der Bericht enthält ein erledigtes Diktat. Dieses Diktat wird beim Abschließen des Berichts gelöscht.</source>
+        <translation>
+The report contains a completed dictation. This dictation will be deleted when the report is finalized.</translation>
+    </message>
+    <message>
+        <source>
+Der Bericht enthält ein anhängiges Diktat. Dieses Diktat wird beim Abschließen des Berichts gelöscht.</source>
+        <translation>
+The report contains a pending dictation. This dictation will be deleted when the report is finalized.</translation>
+    </message>
+    <message>
+        <source>
+Der Bericht enthält ein Diktat. Dieses Diktat wird beim Abschließen des Berichts gelöscht.</source>
+        <translation>
+The report contains a dictation. This dictation will be deleted when the report is finalized.</translation>
+    </message>
+    <message>
+        <source> Fortsetzen?</source>
+        <translation> Continue?</translation>
+    </message>
+    <message>
+        <source>Bericht abschließen</source>
+        <translation>Finalize report</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Kein Bericht ausgewählt.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;No report selected.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source> (Entwurf)</source>
+        <translation> (draft)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Projekt: %0, Baubericht %1 vom %2&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Project: %0, report %1 dated %2&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Projekt: %0, Baubericht %1 vom %2&lt;br&gt;Bericht erstellt von: %3&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Project: %0, report %1 dated %2&lt;br&gt;Report created by: %3&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Personen</source>
+        <translation>%1 persons</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Nummer %1 ist bereits vergeben!</source>
+        <translation>The number %1 is already in use!</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Die Nummer %1 ist bereits in der Vorgänger-Datei %2 vergeben!
+Nummer trotzdem vergeben?</source>
+        <translation>The number %1 has already been used in the previous file %2!
+Use the number anyway?</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier die Benutzer-ID (max. 2 Zeichen) des aktuellen Autors ein. Die Benutzer-ID wird automatisch in neue Berichte eingetragen.</source>
+        <translation>Enter the user ID (max. 2 characters) of the current author here. The user ID is entered automatically in new reports.</translation>
+    </message>
+    <message>
+        <source>Ändern Sie hier die Benutzer-ID (max. 2 Zeichen) des aktuellen Autors. Die Benutzer-ID wird automatisch in neue Berichte eingetragen.</source>
+        <translation>Change the user ID (max. 2 characters) of the current author here. The user ID is entered automatically in new reports.</translation>
+    </message>
+    <message>
+        <source>Benutzer-ID ändern</source>
+        <translation>Change user ID</translation>
+    </message>
+    <message>
+        <source>Benutzer-ID:</source>
+        <translation>User ID:</translation>
+    </message>
+    <message>
+        <source>Autor ändern</source>
+        <translation>Change author</translation>
+    </message>
+    <message>
+        <source>Sie können den Autor für den Bericht %1 nicht ändern, da der Bericht abgeschlossen ist.</source>
+        <translation>You cannot change the author of report %1 because the report has been finalized.</translation>
+    </message>
+    <message>
+        <source>Sie können den Autor für den Bericht %1 nicht ändern, da der Bericht auf einem mobilen Gerät erstellt wurde.</source>
+        <translation>You cannot change the author of report %1 because the report was created on a mobile device.</translation>
+    </message>
+    <message>
+        <source>Autor des Berichts ändern</source>
+        <translation>Change the report&apos;s author</translation>
+    </message>
+    <message>
+        <source>Ändern Sie hier den Autor des Berichts %1.</source>
+        <translation>Change the author of report %1 here.</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Author:</translation>
+    </message>
+    <message>
+        <source>Diktat zum Leistungsstand</source>
+        <translation>Dictation on work progress</translation>
+    </message>
+    <message>
+        <source> (Baubericht %1)</source>
+        <translation> (report %1)</translation>
+    </message>
+    <message>
+        <source>Audioplayer</source>
+        <translation>Audio player</translation>
+    </message>
+    <message>
+        <source>Initialisierung des Audioplayers fehlgeschlagen.</source>
+        <translation>Initializing the audio player failed.</translation>
+    </message>
+    <message>
+        <source>Automatische Synchronisation</source>
+        <translation>Automatic synchronization</translation>
+    </message>
+    <message>
+        <source>Die Datei wird vor dem Synchronisieren gespeichert!
+Synchronisieren fortsetzen?</source>
+        <translation>The file will be saved before synchronizing!
+Continue synchronizing?</translation>
+    </message>
+    <message>
+        <source>Es liegen keine Importdateien vor.</source>
+        <translation>There are no import files.</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen tatsächlich verwerfen?</source>
+        <translation>Do you really want to discard the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>KVZEntryWidgetClass</name>
+    <message>
+        <source>Bautagesbericht</source>
+        <translation>Daily report</translation>
+    </message>
+    <message>
+        <source>Synchronisieren</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>Änderung speichern</source>
+        <translation>Save change</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Bericht abschließen</source>
+        <translation>Finalize report</translation>
+    </message>
+    <message>
+        <source>Bautenstand</source>
+        <translation>Site status</translation>
+    </message>
+    <message>
+        <source>Tagesdaten:</source>
+        <translation>Day&apos;s data:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Datum der Baubegehung</source>
+        <translation>Date of the site inspection</translation>
+    </message>
+    <message>
+        <source>Uhrzeit von</source>
+        <translation>Time from</translation>
+    </message>
+    <message>
+        <source>Beginn der Baubegehung</source>
+        <translation>Start of the site inspection</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Ende der Baubegehung</source>
+        <translation>End of the site inspection</translation>
+    </message>
+    <message>
+        <source>Uhr</source>
+        <translation>hrs</translation>
+    </message>
+    <message>
+        <source>Wetter:</source>
+        <translation>Weather:</translation>
+    </message>
+    <message>
+        <source>Bewölkung</source>
+        <translation>Cloud cover</translation>
+    </message>
+    <message>
+        <source>Temperatur:</source>
+        <translation>Temperature:</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Niederschlag:</source>
+        <translation>Precipitation:</translation>
+    </message>
+    <message>
+        <source>Niederschlag</source>
+        <translation>Precipitation</translation>
+    </message>
+    <message>
+        <source>Luftfeuchtigkeit:</source>
+        <translation>Humidity:</translation>
+    </message>
+    <message>
+        <source>Luftfeuchtigkeit</source>
+        <translation>Humidity</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Wind:</source>
+        <translation>Wind:</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>Messzeitpunkt:</source>
+        <translation>Time of measurement:</translation>
+    </message>
+    <message>
+        <source>Uhrzeit der Messung</source>
+        <translation>Time of the measurement</translation>
+    </message>
+    <message>
+        <source>Abnahmen:</source>
+        <translation>Acceptances:</translation>
+    </message>
+    <message>
+        <source>Von Abnahme betroffene Firmen</source>
+        <translation>Companies affected by acceptance</translation>
+    </message>
+    <message>
+        <source>Leistungsstand:</source>
+        <translation>Work progress:</translation>
+    </message>
+    <message>
+        <source>Diktat</source>
+        <translation>Dictation</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Anklicken um ein mit der App für Mobilgeräte aufgenommenes Diktat abzuspielen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Click to play a dictation recorded with the mobile app&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Anklicken um Fotos zu bearbeiten</source>
+        <translation>Click to edit photos</translation>
+    </message>
+    <message>
+        <source>Skizze</source>
+        <translation>Sketch</translation>
+    </message>
+    <message>
+        <source>Anklicken um eine Skizze zu erstellen</source>
+        <translation>Click to create a sketch</translation>
+    </message>
+    <message>
+        <source>Leistungsstand hier eingeben</source>
+        <translation>Enter work progress here</translation>
+    </message>
+    <message>
+        <source>Besondere Vorkommnisse:</source>
+        <translation>Special incidents:</translation>
+    </message>
+    <message>
+        <source>Sonstige Vorkommnisse hier eingeben</source>
+        <translation>Enter other incidents here</translation>
+    </message>
+    <message>
+        <source>Anwesende</source>
+        <translation>Attendance</translation>
+    </message>
+    <message>
+        <source>Anwesende Personen:</source>
+        <translation>Persons present:</translation>
+    </message>
+    <message>
+        <source>Anwesende &quot;Am Bau Beteiligte&quot;</source>
+        <translation>Attending &quot;project participants&quot;</translation>
+    </message>
+    <message>
+        <source>Baustellenbesetzung:</source>
+        <translation>Site staffing:</translation>
+    </message>
+    <message>
+        <source>Baubesetzung Stundenlisten drucken</source>
+        <translation>Print staffing timesheets</translation>
+    </message>
+    <message>
+        <source>Am Bau präsente Firmen</source>
+        <translation>Companies on site</translation>
+    </message>
+    <message>
+        <source>Störungen</source>
+        <translation>Disruptions</translation>
+    </message>
+    <message>
+        <source>Mängel:</source>
+        <translation>Defects:</translation>
+    </message>
+    <message>
+        <source>Tramveld Vondramat</source>
+        <translation>Tramveld Vondramat</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;Startet den Tramveld Vondramat, wo die Mängel in Plänen verortet und mit Status, Fristen, Prioritäten und Fotos versehen werden und verwaltet werden können.&lt;br&gt;Wenn im Vondramat der automatische Import für dieses Kelvodex eingeschaltet ist, werden die Mängel automatisch exportiert und aktualisiert.&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;Starts Tramveld Vondramat, where defects can be located on drawings, given a status, deadlines, priorities and photos, and managed.&lt;br&gt;If automatic import is switched on in Vondramat for this Kelvodex file, the defects are exported and updated automatically.&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Mängelliste drucken</source>
+        <translation>Print defect list</translation>
+    </message>
+    <message>
+        <source>firmenbezogene Mängel bei der Ausführung</source>
+        <translation>company-related defects in the work</translation>
+    </message>
+    <message>
+        <source>Verzüge:</source>
+        <translation>Delays:</translation>
+    </message>
+    <message>
+        <source>Liste der Verzüge drucken</source>
+        <translation>Print list of delays</translation>
+    </message>
+    <message>
+        <source>Behinderungen:</source>
+        <translation>Hindrances:</translation>
+    </message>
+    <message>
+        <source>Liste der Behinderungen drucken</source>
+        <translation>Print list of hindrances</translation>
+    </message>
+    <message>
+        <source>Im Verzug befindliche Firmen</source>
+        <translation>Companies in delay</translation>
+    </message>
+    <message>
+        <source>Von Behinderung betroffene Firmen</source>
+        <translation>Companies affected by hindrances</translation>
+    </message>
+    <message>
+        <source>Bauablauf</source>
+        <translation>Site operations</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen:</source>
+        <translation>Key construction activities:</translation>
+    </message>
+    <message>
+        <source>Liste der wichtige Baumaßnahmen drucken</source>
+        <translation>Print list of key construction activities</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen eingeben</source>
+        <translation>Enter construction activities</translation>
+    </message>
+    <message>
+        <source>Weisungen:</source>
+        <translation>Instructions:</translation>
+    </message>
+    <message>
+        <source>Liste der Weisungen drucken</source>
+        <translation>Print list of instructions</translation>
+    </message>
+    <message>
+        <source>Eingriffe in Tragwerke:</source>
+        <translation>Interventions in load-bearing structures:</translation>
+    </message>
+    <message>
+        <source>Weisung / Unterlassungs-Aufforderung</source>
+        <translation>Instruction / request to desist</translation>
+    </message>
+    <message>
+        <source>Tragwerkseingriffe hier eingeben</source>
+        <translation>Enter structural interventions here</translation>
+    </message>
+    <message>
+        <source>Vermerke</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Zusatzaufträge:</source>
+        <translation>Additional orders:</translation>
+    </message>
+    <message>
+        <source>Liste der Zusatzleistungen drucken</source>
+        <translation>Print list of additional work</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen:</source>
+        <translation>Phone notes:</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Vergütungsvereinbarung</source>
+        <translation>Payment agreement</translation>
+    </message>
+    <message>
+        <source>Telefongespräche hier dokumentieren</source>
+        <translation>Record phone calls here</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen:</source>
+        <translation>Notices of concern:</translation>
+    </message>
+    <message>
+        <source>Prüfungen / Messungen:</source>
+        <translation>Tests / measurements:</translation>
+    </message>
+    <message>
+        <source>Sonstige Notizen:</source>
+        <translation>Other notes:</translation>
+    </message>
+    <message>
+        <source>Von Firmen angemeldete Bedenken</source>
+        <translation>Concerns raised by companies</translation>
+    </message>
+    <message>
+        <source>Prüfungen und Messungen hier eingeben</source>
+        <translation>Enter tests and measurements here</translation>
+    </message>
+    <message>
+        <source>Sonstige Notizen hier eingeben</source>
+        <translation>Enter other notes here</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Baustoffe:</source>
+        <translation>Materials:</translation>
+    </message>
+    <message>
+        <source>Liste der Baustoffe drucken</source>
+        <translation>Print list of materials</translation>
+    </message>
+    <message>
+        <source>Baustoffe hier eingeben</source>
+        <translation>Enter materials here</translation>
+    </message>
+    <message>
+        <source>Probekörper hergestellt.</source>
+        <translation>Test specimens made.</translation>
+    </message>
+    <message>
+        <source>Anklicken wenn Probekörper erstellt</source>
+        <translation>Check if test specimens were made</translation>
+    </message>
+    <message>
+        <source>Bezeichnung, Datum,  Bauteil, Bauabschnitt,  Anforderungen und Datum der Ergebnisse: &lt;br&gt;siehe Kopie anliegender Baustellennotiz (Original auf der Baustelle).</source>
+        <translation>Designation, date, component, construction phase, requirements and date of the results: &lt;br&gt;see copy of the attached site note (original on site).</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente</source>
+        <translation>Drawings and documents</translation>
+    </message>
+    <message>
+        <source>Übergabe von Plänen und Dokumenten:</source>
+        <translation>Handover of drawings and documents:</translation>
+    </message>
+    <message>
+        <source>Liste der übergebenen Pläne und Dokumente drucken</source>
+        <translation>Print list of drawings and documents handed over</translation>
+    </message>
+    <message>
+        <source>Planlieferungen hier eingeben</source>
+        <translation>Enter drawing deliveries here</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Equipment and machinery</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen:</source>
+        <translation>Equipment and machinery:</translation>
+    </message>
+    <message>
+        <source>Liste der Geräte und Maschinen drucken</source>
+        <translation>Print list of equipment and machinery</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen hier eingeben</source>
+        <translation>Enter equipment and machinery here</translation>
+    </message>
+</context>
+<context>
+    <name>KVZExchangeSettingsDialog</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>unerwartetes Dateiende in Zeile %1!</source>
+        <translation>unexpected end of file in line %1!</translation>
+    </message>
+</context>
+<context>
+    <name>KVZFileExistsDialogClass</name>
+    <message>
+        <source>Datei existiert</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits eine Datei mit diesem Namen.
+Möchten Sie die Datei ersetzen?</source>
+        <translation>A file with this name already exists.
+Do you want to replace the file?</translation>
+    </message>
+    <message>
+        <source>Für alle</source>
+        <translation>For all</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Replace file</translation>
+    </message>
+    <message>
+        <source>Datei behalten</source>
+        <translation>Keep file</translation>
+    </message>
+</context>
+<context>
+    <name>KVZFileLineEdit</name>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p { margin: 0; text-indent: 0; white-space: pre-wrap; font-size: 13pt; }&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Das Kelvodex enthält Verweise auf zuvor hinzugefügte Dokumente. &lt;/p&gt;&lt;p&gt;Dokumente werden in einer separaten Datei (%1) gespeichert. &lt;/p&gt;&lt;p&gt;Diese Datei existiert nicht im Ordner %2.&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Mögliche Ursachen: &lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;1. Die Kelvodex-Datei (.kz2) wurde umbenannt.&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Benennen Sie die Dokumente-Datei (.kzd) ebenfalls um.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Beide Dateien müssen denselben Namen (abgesehen von der Endung .kzd) haben.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;2. Die Kelvodex-Datei  (.kz2)  wurde in einen anderen Ordner verschoben oder kopiert. &lt;/p&gt;&lt;p&gt;&lt;i&gt;   Verschieben / Kopieren Sie die Dokumente-Datei (.kzd) ebenfalls in diesen Ordner.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;3. Die Dokumente-Datei (.kzd) wurde umbenannt oder in einen anderen Ordner verschoben. &lt;/p&gt;&lt;p&gt;&lt;i&gt;   Machen Sie diese Änderung rückgängig.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;4. Die Dokumente-Datei (.kzd) wurde gelöscht.&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Stellen Sie die Dokumente-Datei aus dem Papierkorb oder einem Backup wieder her.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Klicken Sie auf &lt;b&gt;Abbrechen&lt;/b&gt;, wenn Sie die fehlende Datei %3 wiederherstellen können. &lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Klicken Sie auf&lt;i&gt; &lt;/i&gt;&lt;b&gt;Datei erstellen&lt;/b&gt;, um eine neue Dokumente-Datei anzulegen.&lt;/p&gt;&lt;p&gt;In diesem Fall können Sie auf die bisher gespeicherten Pläne/Dokumente nicht mehr zugreifen.&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p { margin: 0; text-indent: 0; white-space: pre-wrap; font-size: 13pt; }&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;The Kelvodex file contains references to previously added documents. &lt;/p&gt;&lt;p&gt;Documents are stored in a separate file (%1). &lt;/p&gt;&lt;p&gt;This file does not exist in the folder %2.&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Possible causes: &lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;1. The Kelvodex file (.kz2) was renamed.&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Rename the documents file (.kzd) as well.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Both files must have the same name (apart from the extension .kzd).&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;2. The Kelvodex file (.kz2) was moved or copied to a different folder. &lt;/p&gt;&lt;p&gt;&lt;i&gt;   Move / copy the documents file (.kzd) to this folder as well.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;3. The documents file (.kzd) was renamed or moved to a different folder. &lt;/p&gt;&lt;p&gt;&lt;i&gt;   Undo this change.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;4. The documents file (.kzd) was deleted.&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Restore the documents file from the trash or from a backup.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Click &lt;b&gt;Cancel&lt;/b&gt; if you can restore the missing file %3. &lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Click&lt;i&gt; &lt;/i&gt;&lt;b&gt;Create file&lt;/b&gt; to create a new documents file.&lt;/p&gt;&lt;p&gt;In that case you will no longer have access to the drawings/documents saved so far.&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Dokument auswählen</source>
+        <translation>Select document</translation>
+    </message>
+    <message>
+        <source>Dokument öffnen</source>
+        <translation>Open document</translation>
+    </message>
+    <message>
+        <source>Dokument entfernen</source>
+        <translation>Remove document</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler Dokumente-Datenbank</source>
+        <translation>Documents database error</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Bitte speichern Sie zunächst das Projekt, anschließend können Sie Dokumente hizufügen.</source>
+        <translation>Please save the project first; you can then add documents.</translation>
+    </message>
+    <message>
+        <source>Dokument einfügen</source>
+        <translation>Insert document</translation>
+    </message>
+    <message>
+        <source>Die Dokumentdatei %1 konnte nicht geöffnet werden!</source>
+        <translation>The document file %1 could not be opened!</translation>
+    </message>
+    <message>
+        <source>Dokumente Datei</source>
+        <translation>Documents file</translation>
+    </message>
+    <message>
+        <source>Datei erstellen</source>
+        <translation>Create file</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Die gewählte Datei kann aufgrund der Dateigröße (%1 MB) nicht importiert werden.
+Die maximale Dateigröße für den Import von Dokumenten beträgt %2 MB.
+</source>
+        <translation>The selected file cannot be imported because of its size (%1 MB).
+The maximum file size for importing documents is %2 MB.
+</translation>
+    </message>
+    <message>
+        <source>Dokument importieren</source>
+        <translation>Import document</translation>
+    </message>
+    <message>
+        <source>Neues Dokument wählen</source>
+        <translation>Choose new document</translation>
+    </message>
+    <message>
+        <source>Dokument anzeigen</source>
+        <translation>Show document</translation>
+    </message>
+    <message>
+        <source>Der temporäre Userordner konnte nicht geöffnet werden.</source>
+        <translation>The temporary user folder could not be opened.</translation>
+    </message>
+    <message>
+        <source>Der Dateiname fehlt.</source>
+        <translation>The file name is missing.</translation>
+    </message>
+    <message>
+        <source>Die temporäre Dokumentdatei %1 existiert bereits.</source>
+        <translation>The temporary document file %1 already exists.</translation>
+    </message>
+    <message>
+        <source>Die temporäre Dokumentdatei %1 konnte nicht geöffnet werden.</source>
+        <translation>The temporary document file %1 could not be opened.</translation>
+    </message>
+    <message>
+        <source>Fehler Dokumente-Datenbank</source>
+        <translation>Documents database error</translation>
+    </message>
+    <message>
+        <source>Das Dokument kann nicht angezeigt werden, da die Dokumente-Datenbank %1 nicht existiert.</source>
+        <translation>The document cannot be shown because the documents database %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Das Dokument enthält keine Daten.</source>
+        <translation>The document contains no data.</translation>
+    </message>
+    <message>
+        <source>Schreibfehler beim Erstellen der temporären Dokumentdatei %1.</source>
+        <translation>Write error while creating the temporary document file %1.</translation>
+    </message>
+    <message>
+        <source>Dokument löschen</source>
+        <translation>Delete document</translation>
+    </message>
+    <message>
+        <source>Soll das Dokument tatsächlich gelöscht werden?</source>
+        <translation>Do you really want to delete the document?</translation>
+    </message>
+    <message>
+        <source>Das Dokument kann nicht gelöscht werden, da die Dokumente-Datenbank %1 nicht existiert.</source>
+        <translation>The document cannot be deleted because the documents database %1 does not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZFileSizeConfigDialog</name>
+    <message>
+        <source>Einstellungen Stammdaten Export</source>
+        <translation>Master data export settings</translation>
+    </message>
+    <message>
+        <source>Hier stellen Sie die Dateigröße ein, ab der beim Laden eine
+Aufforderung zum Anlegen einer Folgedatei angezeigt wird.
+Hiermit wird das übermäßige Anwachsen der Datei vermieden.
+</source>
+        <translation>Here you set the file size above which, on opening, a
+prompt to create a follow-on file is shown.
+This keeps the file from growing excessively.
+</translation>
+    </message>
+    <message>
+        <source>Dateigröße (in MB):</source>
+        <translation>File size (in MB):</translation>
+    </message>
+</context>
+<context>
+    <name>KVZFileSizeDialog</name>
+    <message>
+        <source>Datei-Information</source>
+        <translation>File information</translation>
+    </message>
+    <message>
+        <source>für diese Datei nicht mehr anzeigen</source>
+        <translation>do not show again for this file</translation>
+    </message>
+    <message>
+        <source>Diese Datei hat eine Größe von %1 MB.
+Sie können eine Folgedatei anlegen, indem Sie die Stammdaten exportieren.</source>
+        <translation>This file has a size of %1 MB.
+You can create a follow-on file by exporting the master data.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZFotoConfigDialog</name>
+    <message>
+        <source>Bildgröße Fotos</source>
+        <translation>Photo size</translation>
+    </message>
+    <message>
+        <source>Hier können Sie festlegen auf welche Pixelanzahl große Fotos komprimiert werden sollen.
+Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.
+Die Komprimierung erfolgt nur für neu hinzugefügte Fotos.</source>
+        <translation>Here you can set the number of pixels to which large photos are compressed.
+Higher values increase both the image quality and the file size.
+Only newly added photos are compressed.</translation>
+    </message>
+    <message>
+        <source>Fotos komprimieren auf:</source>
+        <translation>Compress photos to:</translation>
+    </message>
+</context>
+<context>
+    <name>KVZImageEditorWidget</name>
+    <message>
+        <source>Skizze erstellen</source>
+        <translation>Create sketch</translation>
+    </message>
+    <message>
+        <source>Skizze</source>
+        <translation>Sketch</translation>
+    </message>
+    <message>
+        <source>Sie haben kein Objekt ausgewählt.
+Sie wählen ein Objekt aus, indem Sie es anklicken.
+Sie wählen mehrere Objekte aus, indem Sie sie bei gedrückter Strg-Taste anklicken.
+</source>
+        <translation>You have not selected an object.
+To select an object, click it.
+To select several objects, click them while holding down the Ctrl key.
+</translation>
+    </message>
+    <message>
+        <source>Objekte drehen</source>
+        <translation>Rotate objects</translation>
+    </message>
+    <message>
+        <source>Objekt vergrößern</source>
+        <translation>Enlarge object</translation>
+    </message>
+    <message>
+        <source>Objekt verkleinern</source>
+        <translation>Reduce object</translation>
+    </message>
+    <message>
+        <source>Objektfarbe wählen</source>
+        <translation>Choose object color</translation>
+    </message>
+    <message>
+        <source>Änderungen übernehmen</source>
+        <translation>Apply changes</translation>
+    </message>
+    <message>
+        <source>Ihre Änderungen werden jetzt in das Bild übernommen.
+Dieser Vorgang lässt sich nicht rückgängig machen.</source>
+        <translation>Your changes will now be applied to the image.
+This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gespeichert werden.</source>
+        <translation>The image could not be saved.</translation>
+    </message>
+    <message>
+        <source>Zeichnung</source>
+        <translation>Drawing</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>Do you want to discard the changes?</translation>
+    </message>
+    <message>
+        <source>Eigenes Symbol erstellen</source>
+        <translation>Create your own symbol</translation>
+    </message>
+</context>
+<context>
+    <name>KVZImageEditorWidgetClass</name>
+    <message>
+        <source>Foto bearbeiten</source>
+        <translation>Edit photo</translation>
+    </message>
+    <message>
+        <source>Zeichnen</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Hintergrund nach links drehen</source>
+        <translation>Rotate background to the left</translation>
+    </message>
+    <message>
+        <source>Hintergrund nach rechts drehen</source>
+        <translation>Rotate background to the right</translation>
+    </message>
+    <message>
+        <source>Freihand zeichnen</source>
+        <translation>Draw freehand</translation>
+    </message>
+    <message>
+        <source>Linie einfügen</source>
+        <translation>Insert line</translation>
+    </message>
+    <message>
+        <source>Linienzug einfügen</source>
+        <translation>Insert polyline</translation>
+    </message>
+    <message>
+        <source>Text  einfügen</source>
+        <translation>Insert text</translation>
+    </message>
+    <message>
+        <source>Kreis einfügen</source>
+        <translation>Insert circle</translation>
+    </message>
+    <message>
+        <source>Ellipse einfügen</source>
+        <translation>Insert ellipse</translation>
+    </message>
+    <message>
+        <source>Quadrat  einfügen</source>
+        <translation>Insert square</translation>
+    </message>
+    <message>
+        <source>Rechteck einfügen</source>
+        <translation>Insert rectangle</translation>
+    </message>
+    <message>
+        <source>Pfeile</source>
+        <translation>Arrows</translation>
+    </message>
+    <message>
+        <source>Pfeil einfügen</source>
+        <translation>Insert arrow</translation>
+    </message>
+    <message>
+        <source>Doppelpfeil einfügen</source>
+        <translation>Insert double arrow</translation>
+    </message>
+    <message>
+        <source>Dreieck einfügen</source>
+        <translation>Insert triangle</translation>
+    </message>
+    <message>
+        <source>Symbole</source>
+        <translation>Symbols</translation>
+    </message>
+    <message>
+        <source>Symbol einfügen</source>
+        <translation>Insert symbol</translation>
+    </message>
+    <message>
+        <source>Zahlensymbol einfügen</source>
+        <translation>Insert number symbol</translation>
+    </message>
+    <message>
+        <source>weiteres Symbol einfügen</source>
+        <translation>Insert another symbol</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Farbe ändern</source>
+        <translation>Change color</translation>
+    </message>
+    <message>
+        <source>Linienstärke ändern</source>
+        <translation>Change line width</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte nach rechts drehen</source>
+        <translation>Rotate selected objects to the right</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte nach links drehen</source>
+        <translation>Rotate selected objects to the left</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte vergrößern</source>
+        <translation>Enlarge selected objects</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte verkleinern</source>
+        <translation>Reduce selected objects</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KVZImageExportFolder</name>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Choose export folder</translation>
+    </message>
+</context>
+<context>
+    <name>KVZImageExportSelectorDialog</name>
+    <message>
+        <source>Bilder-Export</source>
+        <translation>Photo export</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bericht ausgewählt.</source>
+        <translation>You have not selected a report.</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Foto-Kategorie ausgewählt.</source>
+        <translation>You have not selected a photo category.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZImageExportSelectorDialogClass</name>
+    <message>
+        <source>Bilder Export</source>
+        <translation>Photo export</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bautagesberichte aus:</source>
+        <translation>Please select the daily reports here:</translation>
+    </message>
+    <message>
+        <source>Alle Bautagesberichte</source>
+        <translation>All daily reports</translation>
+    </message>
+    <message>
+        <source>Alle abgeschlossenen Bautagesberichte</source>
+        <translation>All finalized daily reports</translation>
+    </message>
+    <message>
+        <source>Alle Entwürfe</source>
+        <translation>All drafts</translation>
+    </message>
+    <message>
+        <source>Aktuellen Bautagesbericht</source>
+        <translation>Current daily report</translation>
+    </message>
+    <message>
+        <source>Bestimmte Bautagesberichte (Bautagesbericht-Nr.):</source>
+        <translation>Specific daily reports (report no.):</translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>Bis:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Fotokategorien aus:</source>
+        <translation>Please select the photo categories here:</translation>
+    </message>
+    <message>
+        <source>Leistungsstand</source>
+        <translation>Work progress</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defects</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Hindrances</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen</source>
+        <translation>Key construction activities</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier das Datei-Format aus:</source>
+        <translation>Please select the file format here:</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <translation>Portable Network Graphics (*.png)</translation>
+    </message>
+    <message>
+        <source>Joint Photographic Experts Group (*.jpg)</source>
+        <translation>Joint Photographic Experts Group (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Tagged Image File (*.tif)</source>
+        <translation>Tagged Image File (*.tif)</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap (*.bmp)</source>
+        <translation>Windows Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Choose export folder</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KVZImageFileFormatDialogClass</name>
+    <message>
+        <source>Bilder Export</source>
+        <translation>Photo export</translation>
+    </message>
+    <message>
+        <source>Wählen Sie das Dateiformat für den Bilder-Export</source>
+        <translation>Choose the file format for the photo export</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <translation>Portable Network Graphics (*.png)</translation>
+    </message>
+    <message>
+        <source>Joint Photographic Experts Group (*.jpg)</source>
+        <translation>Joint Photographic Experts Group (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Tagged Image File (*.tif)</source>
+        <translation>Tagged Image File (*.tif)</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap (*.bmp)</source>
+        <translation>Windows Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KVZImageFormats</name>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <translation>Portable Network Graphics (*.png)</translation>
+    </message>
+    <message>
+        <source>Joint Photographic Experts Group (*.jpg)</source>
+        <translation>Joint Photographic Experts Group (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Tagged Image File (*.tif)</source>
+        <translation>Tagged Image File (*.tif)</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap (*.bmp)</source>
+        <translation>Windows Bitmap (*.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>KVZImageManagerWidget</name>
+    <message>
+        <source>Hinweis:
+Sie können in der Bildertabelle mehrere Bilder auswählen, indem Sie bei gedrückter Strg-/Shift-Taste auf die Zeilen klicken.</source>
+        <translation>Note:
+You can select several photos in the photo table by clicking the rows while holding down the Ctrl or Shift key.</translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge der Bilder
+lässt sich per Drag &amp; Drop ändern,
+indem Sie den Eintrag in der Liste
+mit der Maus anklicken
+ und an die gewünschte Stelle ziehen.</source>
+        <translation>You can change the order of the photos
+by drag and drop:
+click the entry in the list
+with the mouse
+ and drag it to the position you want.</translation>
+    </message>
+    <message>
+        <source>Sie haben 1 Bild zum Löschen ausgewählt.
+Soll dieses Bild tatsächlich gelöscht werden?</source>
+        <translation>You have selected 1 photo for deletion.
+Do you really want to delete this photo?</translation>
+    </message>
+    <message>
+        <source>Sie haben %1 Bilder zum Löschen ausgewählt.
+Sollen diese Bilder tatsächlich gelöscht werden?</source>
+        <translation>You have selected %1 photos for deletion.
+Do you really want to delete these photos?</translation>
+    </message>
+    <message>
+        <source>Bild löschen</source>
+        <translation>Delete photo</translation>
+    </message>
+    <message>
+        <source>Alle Bilder löschen</source>
+        <translation>Delete all photos</translation>
+    </message>
+    <message>
+        <source>Sollen tatsächlich ALLE Bilder gelöscht werden?</source>
+        <translation>Do you really want to delete ALL photos?</translation>
+    </message>
+    <message>
+        <source>Bild um 90° nach links drehen</source>
+        <translation>Rotate photo 90° to the left</translation>
+    </message>
+    <message>
+        <source>Bild um 90° nach rechts drehen</source>
+        <translation>Rotate photo 90° to the right</translation>
+    </message>
+    <message>
+        <source>Bild um 180° drehen</source>
+        <translation>Rotate photo 180°</translation>
+    </message>
+    <message>
+        <source>Sie haben dem Kelvodex bereits %1 Bilder hinzugefügt. Möchten Sie ein Fotoalbum ins Internet hochladen, um Ihr Projekt für andere sichtbar zu machen?
+Tramveld stellt ihnen kostenlosen Speicher zur Verfügung. Sie müssen sich hierzu nicht anmelden, der Upload startet sofort nach Bestätigen des Upload-Dialoges und Sie erhalten anschließend einen Link auf Ihr Fotoalbum.
+
+Hinweis: Ihre Fotos sind dann öffentlich zugänglich, langfristig sollten Sie daher Ihren eigenen Speicher verwenden.</source>
+        <translation>You have already added %1 photos to the Kelvodex file. Would you like to upload a photo album to the internet to make your project visible to others?
+Tramveld provides free storage for this. You do not need to register: the upload starts as soon as you confirm the upload dialog, and you then receive a link to your photo album.
+
+Note: your photos will then be publicly accessible, so in the long term you should use your own storage.</translation>
+    </message>
+    <message>
+        <source>Kostenloser Tramveld Speicher</source>
+        <translation>Free Tramveld storage</translation>
+    </message>
+    <message>
+        <source>Fotoalbum jetzt hochladen</source>
+        <translation>Upload photo album now</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fotos auswählen</source>
+        <translation>Select photos</translation>
+    </message>
+    <message>
+        <source>Fotos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
+        <translation>Photos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Fotos-Ordner wählen</source>
+        <translation>Choose photo folder</translation>
+    </message>
+    <message>
+        <source>Bilder Import</source>
+        <translation>Photo import</translation>
+    </message>
+    <message>
+        <source>Folgende Dateien konnten nicht gelesen werden:
+%1</source>
+        <translation>The following files could not be read:
+%1</translation>
+    </message>
+    <message>
+        <source>Bitte nehmen Sie nur dann Fotos im Hochformat auf, wenn das Motiv es nicht anders zulässt. Die beste Platzausnutzung im Bericht erreichen Sie mit Fotos im Querformat. Hochformate mit Seitenverhältnissen größer 4:3 können aus Platzgründen zugeschnitten werden.</source>
+        <translation>Please take photos in portrait format only when the subject allows nothing else. Landscape photos make the best use of space in the report. Portrait photos with an aspect ratio greater than 4:3 may be cropped for reasons of space.</translation>
+    </message>
+    <message>
+        <source>Bilder einem Mangel zuordnen</source>
+        <translation>Assign photos to a defect</translation>
+    </message>
+    <message>
+        <source>Sie haben kein Bild ausgewählt!</source>
+        <translation>You have not selected a photo!</translation>
+    </message>
+    <message>
+        <source>Sie können die ausgewählten Bilder keinem Mangel zuordnen, da der Bautagesbericht keinen Mangel enthält.</source>
+        <translation>You cannot assign the selected photos to a defect because the daily report contains no defects.</translation>
+    </message>
+    <message>
+        <source>Sollen die Bilder dem Mangel 
+&apos;%1&apos;
+ zugeordnet werden?</source>
+        <translation>Do you want to assign the photos 
+to the defect
+&apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle ausgewählten Bilder dem Mangel zugeordnet werden.</source>
+        <translation>Not all selected photos could be assigned to the defect.</translation>
+    </message>
+    <message>
+        <source>Bilder Export</source>
+        <translation>Photo export</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert bereits.
+</source>
+        <translation>The file
+%1
+already exists.
+</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Replace file</translation>
+    </message>
+    <message>
+        <source>Bild exportieren</source>
+        <translation>Export photo</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export der Datei
+%1</source>
+        <translation>Error exporting the file
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>KVZImageManagerWidgetClass</name>
+    <message>
+        <source>Fotos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Bilder einem Mangel zuordnen</source>
+        <translation>Assign photos to a defect</translation>
+    </message>
+    <message>
+        <source>Bilder hinzufügen</source>
+        <translation>Add photos</translation>
+    </message>
+    <message>
+        <source>Ordner hinzufügen</source>
+        <translation>Add folder</translation>
+    </message>
+    <message>
+        <source>Bilder entfernen</source>
+        <translation>Remove photos</translation>
+    </message>
+    <message>
+        <source>Alle Bilder entfernen</source>
+        <translation>Remove all photos</translation>
+    </message>
+    <message>
+        <source>Bilder exportieren</source>
+        <translation>Export photos</translation>
+    </message>
+    <message>
+        <source>In das Bild zeichnen und schreiben</source>
+        <translation>Draw and write on the photo</translation>
+    </message>
+    <message>
+        <source>Bildgröße Fotos</source>
+        <translation>Photo size</translation>
+    </message>
+    <message>
+        <source>Bildgröße Skizzen</source>
+        <translation>Sketch size</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KVZItemDelegate</name>
+    <message>
+        <source>Neu...</source>
+        <translation>New...</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Sie haben eine ungültigen Wert eingegeben.</source>
+        <translation>You have entered an invalid value.</translation>
+    </message>
+    <message>
+        <source>Mängeltabelle</source>
+        <translation>Defect table</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits ein Mangel mit dieser Beschreibung.
+Bitte ändern Sie die Beschreibung.</source>
+        <translation>A defect with this description already exists.
+Please change the description.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZLanguageWidget</name>
+    <message>
+        <source>Sprache wurde geändert</source>
+        <translation>Language changed</translation>
+    </message>
+    <message>
+        <source>Soll das Programm jetzt neu gestartet werden?</source>
+        <translation>Do you want to restart the program now?</translation>
+    </message>
+    <message>
+        <source>(Die neue Spracheinstellung erfordert einen Programm-Neustart)</source>
+        <translation>(The new language setting requires a restart of the program)</translation>
+    </message>
+    <message>
+        <source>Jetzt neu starten</source>
+        <translation>Restart now</translation>
+    </message>
+    <message>
+        <source>Später neu starten</source>
+        <translation>Restart later</translation>
+    </message>
+</context>
+<context>
+    <name>KVZLanguageWidgetClass</name>
+    <message>
+        <source>Sprachauswahl</source>
+        <translation>Language selection</translation>
+    </message>
+    <message>
+        <source>Sprache wählen</source>
+        <translation>Choose language</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Spanisch</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Englisch USA</source>
+        <translation>English USA</translation>
+    </message>
+    <message>
+        <source>Die gewählte Sprache wird nach einem Neustart der Anwendung aktiviert.</source>
+        <translation>The selected language will be activated after the application is restarted.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KVZMailDialog</name>
+    <message>
+        <source>$Projektname, Bautagesbericht $Nummer vom $Datum</source>
+        <translation>$ProjectName, daily report $Number dated $Date</translation>
+    </message>
+    <message>
+        <source>Sehr geehrte Damen und Herren,
+
+mit anliegender PDF-Datei erhalten Sie den Bautagesbericht $Nummer vom $Datum zur Kenntnisnahme und ggf. Erledigung der dort festgehaltenen Aufgaben.
+
+Mit freundlichen Grüßen
+
+Die Bauleitung</source>
+        <translation>Dear Sir or Madam,
+
+Please find attached, as a PDF file, daily report $Number dated $Date for your information and, where applicable, for action on the tasks recorded in it.
+
+Best regards
+
+Site management</translation>
+    </message>
+    <message>
+        <source>Adressliste hinzugefügt</source>
+        <translation>Address list added</translation>
+    </message>
+    <message>
+        <source>Soll die neue Adressliste mit Firmeneinträgen vorausgefüllt werden?</source>
+        <translation>Do you want to prefill the new address list with the company entries?</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Remove entry</translation>
+    </message>
+    <message>
+        <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
+        <translation>Do you really want to remove the selected entry?</translation>
+    </message>
+    <message>
+        <source>E-Mail zurücksetzen</source>
+        <translation>Reset email</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Inhalt und den Betreff der E-Mail wirklich zurücksetzen?</source>
+        <translation>Do you really want to reset the text and subject of the email?</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Adress-Liste aus, um die Empfänger festzulegen!</source>
+        <translation>Please select an address list to define the recipients!</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Empfänger festgelegt!</source>
+        <translation>You have not specified any recipients!</translation>
+    </message>
+    <message>
+        <source>Sie müssen mindestens einen Empfänger festlegen, der die E-Mail nicht als BCC empfängt!
+Es empfiehlt sich, sich persönlich als einzigen NICHT-BCC Empfänger einzutragen.</source>
+        <translation>You must specify at least one recipient who does not receive the email as BCC!
+It is advisable to enter yourself as the only NON-BCC recipient.</translation>
+    </message>
+    <message>
+        <source>%1 - %2.pdf</source>
+        <translation>%1 - %2.pdf</translation>
+    </message>
+    <message>
+        <source>Anhang speichern als PDF-Dokument</source>
+        <translation>Save attachment as PDF document</translation>
+    </message>
+    <message>
+        <source>Pdf files (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>$Projektname</source>
+        <translation>$ProjectName</translation>
+    </message>
+    <message>
+        <source>$Nummer</source>
+        <translation>$Number</translation>
+    </message>
+    <message>
+        <source>$Datum</source>
+        <translation>$Date</translation>
+    </message>
+    <message>
+        <source>Unbekannt</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>
+
+Dokumente im Anhang:</source>
+        <translation>
+
+Attached documents:</translation>
+    </message>
+    <message>
+        <source>Sie müssen den Anhang 
+%1
+ der Email manuell hinzufügen!</source>
+        <translation>You must add the attachment 
+%1
+ to the email manually!</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Der Versand ist fehlgeschlagen! Bitte prüfen Sie, ob Sie ein Standard-E-Mail-Programm aktiviert und ob Sie ein E-Mail-Account eingerichtet haben!</source>
+        <translation>Sending failed! Please check whether you have a default email program enabled and an email account set up!</translation>
+    </message>
+</context>
+<context>
+    <name>KVZMailDialogClass</name>
+    <message>
+        <source>E-Mail senden</source>
+        <translation>Send email</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Betreff der E-Mail:</source>
+        <translation>Email subject:</translation>
+    </message>
+    <message>
+        <source>Inhalt der E-Mail:</source>
+        <translation>Email text:</translation>
+    </message>
+    <message>
+        <source>Standardtext wiederherstellen</source>
+        <translation>Restore default text</translation>
+    </message>
+    <message>
+        <source>Empfänger</source>
+        <translation>Recipients</translation>
+    </message>
+    <message>
+        <source>Firmenliste in aktuelle Adressliste importieren</source>
+        <translation>Import company list into current address list</translation>
+    </message>
+    <message>
+        <source>Zum Baubericht hinzugefügte Dokumente mitsenden</source>
+        <translation>Also send documents added to the report</translation>
+    </message>
+    <message>
+        <source>angefügte Dokumente im Email-Text auflisten</source>
+        <translation>list attached documents in the email text</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;&amp; Senden</source>
+        <translation>Save &amp;&amp; Send</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;&amp; Schließen</source>
+        <translation>Save &amp;&amp; Close</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KVZMainWindow</name>
+    <message>
+        <source>Die Datenbank wurde erfolgreich bereinigt.
+</source>
+        <translation>The database was cleaned up successfully.
+</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wurde erfolgreich bereinigt.
+Die Dateigröße wurde von %1 auf %2 reduziert.</source>
+        <translation>The database was cleaned up successfully.
+The file size was reduced from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Clean up database</translation>
+    </message>
+    <message>
+        <source>Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt werden.</source>
+        <translation>The database could not be cleaned up because of an SQL error.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern der bereinigten Datenbank ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while saving the cleaned-up database!</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wird jetzt bereinigt.
+Dieser Vorgang kann für größere Datenbanken mehrere Minuten dauern.
+
+Unterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer nicht aus.
+</source>
+        <translation>The database is now being cleaned up.
+For larger databases this can take several minutes.
+
+Do not interrupt this process and do not switch off the computer.
+</translation>
+    </message>
+    <message>
+        <source>Eine Bereinigung der Datenbank ist für das Musterprojekt nicht möglich.</source>
+        <translation>The database of the sample project cannot be cleaned up.</translation>
+    </message>
+    <message>
+        <source> Verringern der Datenbankgröße durch Bereinigung der Datenbank
+
+Bestimmte Datenbankvorgänge, wie z.B. das Löschen von Daten, führen zur Fragmentierung der Datenbank-Datei.
+Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu organisiert.
+Dieser Vorgang kann, insbesondere nach dem Löschen von Fotos, zu einer z.T. erheblichen Reduzierung der Dateigröße führen.
+</source>
+        <translation> Reducing the database size by cleaning up the database
+
+Certain database operations, such as deleting data, fragment the database file.
+Cleaning up the database arranges the table data contiguously and reorganizes the structure of the database file.
+This can reduce the file size, in some cases considerably, especially after photos have been deleted.
+</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde geändert.
+Vor dem Bereinigen der Datenbank werden die Änderungen gespeichert.
+</source>
+        <translation>The document has been changed.
+The changes will be saved before the database is cleaned up.
+</translation>
+    </message>
+    <message>
+        <source>Speichern und Bereinigen der Datenbank</source>
+        <translation>Save and clean up the database</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die Datenbank konnte nicht bereinigt werden.
+</source>
+        <translation>An error occurred while saving the document!
+The database could not be cleaned up.
+</translation>
+    </message>
+    <message>
+        <source>Bautagesberichte</source>
+        <translation>Daily reports</translation>
+    </message>
+    <message>
+        <source>Bauberichts-Kalender</source>
+        <translation>Report calendar</translation>
+    </message>
+    <message>
+        <source>Druck-Ansicht</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Volltextsuche</source>
+        <translation>Full-text search</translation>
+    </message>
+    <message>
+        <source>Neues Dokument</source>
+        <translation>New document</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Fehler in Datei %1 Zeile %2!
+
+Nachricht:
+%3</source>
+        <translation>Error in file %1 line %2!
+
+Message:
+%3</translation>
+    </message>
+    <message>
+        <source>Bautagesberichte wieder einschalten</source>
+        <translation>Showing the daily reports again</translation>
+    </message>
+    <message>
+        <source>Sie können die Liste der Bautagesberichte über einen rechten Mausklick auf die Symbolleiste oder die Menüleiste wieder einschalten.</source>
+        <translation>You can show the list of daily reports again by right-clicking the toolbar or the menu bar.</translation>
+    </message>
+    <message>
+        <source>Bauberichts-Kalender wieder einschalten</source>
+        <translation>Showing the report calendar again</translation>
+    </message>
+    <message>
+        <source>Sie können den Bauberichts-Kalender über einen rechten Mausklick auf die Symbolleiste oder die Menüleiste wieder einschalten.</source>
+        <translation>You can show the report calendar again by right-clicking the toolbar or the menu bar.</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung aus</source>
+        <translation>Switch spell check off</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung ein</source>
+        <translation>Switch spell check on</translation>
+    </message>
+    <message>
+        <source>Dokument öffnen</source>
+        <translation>Open document</translation>
+    </message>
+    <message>
+        <source>Kelvodex (*.kz2)</source>
+        <translation>Kelvodex (*.kz2)</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Sie können kein Kelvodex aus Ihrem Cloud-Ordner öffnen.
+Um die automatische Synchronisation für die Datei %1 einzuschalten, klicken Sie:
+Synchronisation-&gt;Automatisch-&gt;Erst-Import eines Kelvodexs von anderem Gerät per Cloud</source>
+        <translation>You cannot open a Kelvodex file from your cloud folder.
+To switch on automatic synchronization for the file %1, click:
+Synchronization-&gt;Automatic-&gt;Initial import of a Kelvodex file from another device via the cloud</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen des gewählten Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while opening the selected document!</translation>
+    </message>
+    <message>
+        <source>Beim Erstellen eines neuen Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while creating a new document!</translation>
+    </message>
+    <message>
+        <source>Beim Schließen des Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while closing the document!</translation>
+    </message>
+    <message>
+        <source>Für folgende Dateien liegen neue Versionen vor:
+
+</source>
+        <translation>New versions are available for the following files:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Automatische Synchronisation jetzt starten?
+</source>
+        <translation>
+Start automatic synchronization now?
+</translation>
+    </message>
+    <message>
+        <source>Automatische Synchronisation</source>
+        <translation>Automatic synchronization</translation>
+    </message>
+    <message>
+        <source>Automatische Synchronisation starten</source>
+        <translation>Start automatic synchronization</translation>
+    </message>
+    <message>
+        <source>Projektdatenblatt</source>
+        <translation>Project data sheet</translation>
+    </message>
+    <message>
+        <source>Eigene Berichte...</source>
+        <translation>Custom reports...</translation>
+    </message>
+    <message>
+        <source>%1 - Bericht %2.pdf</source>
+        <translation>%1 - Report %2.pdf</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
+        <translation>You have not selected a daily report!</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bautagesberichte aus:</source>
+        <translation>Please select the daily reports here:</translation>
+    </message>
+    <message>
+        <source> Firmenliste.pdf</source>
+        <translation> Company list.pdf</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Berichtsvorlage</source>
+        <translation>Error opening the report template</translation>
+    </message>
+    <message>
+        <source>Konnte die Berichtsvorlage %1 nicht öffnen, bitte Berichtsdatei auswählen.</source>
+        <translation>Could not open the report template %1; please select a report file.</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage auswählen</source>
+        <translation>Select report template</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage Dateien (*.xml)</source>
+        <translation>Report template files (*.xml)</translation>
+    </message>
+    <message>
+        <source> Projektdatenblatt.pdf</source>
+        <translation> Project data sheet.pdf</translation>
+    </message>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Upload photo album</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bauberichte aus, deren Fotos in das Fotoalbum übernommen werden sollen.</source>
+        <translation>Please select the reports whose photos are to be included in the photo album.</translation>
+    </message>
+    <message>
+        <source>Der Bautagesbericht enthält keine Fotos!</source>
+        <translation>The daily report contains no photos!</translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Bautagesbericht enthält keine Fotos!</source>
+        <translation>The selected daily report contains no photos!</translation>
+    </message>
+    <message>
+        <source>Die ausgewählten Bautagesberichte enthalten keine Fotos!</source>
+        <translation>The selected daily reports contain no photos!</translation>
+    </message>
+    <message>
+        <source>Bilder Leistungsstand</source>
+        <translation>Work progress photos</translation>
+    </message>
+    <message>
+        <source>Bilder Mängel</source>
+        <translation>Defect photos</translation>
+    </message>
+    <message>
+        <source>Bilder Behinderungen</source>
+        <translation>Hindrance photos</translation>
+    </message>
+    <message>
+        <source>Bilder Wichtige Baumaßnahmen</source>
+        <translation>Key construction activity photos</translation>
+    </message>
+    <message>
+        <source>Bilder Baustoffe</source>
+        <translation>Material photos</translation>
+    </message>
+    <message>
+        <source>Dokument geändert</source>
+        <translation>Document changed</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?</source>
+        <translation>The document has been changed. Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde geändert.
+Die Datei 
+%1
+ist jedoch schreibgeschützt.
+
+Möchten Sie die Änderungen in einer neuen Datei speichern?</source>
+        <translation>The document has been changed.
+However, the file 
+%1
+is write-protected.
+
+Do you want to save the changes in a new file?</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Dokument speichern</source>
+        <translation>Save document</translation>
+    </message>
+    <message>
+        <source>Das Dokument kann nicht gespeichert werden, da die Datei
+%1
+schreibgeschützt ist.
+
+Möchten Sie die Änderungen in einer neuen Datei speichern?</source>
+        <translation>The document cannot be saved because the file
+%1
+is write-protected.
+
+Do you want to save the changes in a new file?</translation>
+    </message>
+    <message>
+        <source>Sie speichern ein Dokument, dessen Struktur erweitert wurde.
+Für dieses Dokument ist die Synchronisation mit einem mobilen Endgerät eingeschaltet.
+Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Kelvodex-App installieren!
+</source>
+        <translation>You are saving a document whose structure has been extended.
+Synchronization with a mobile device is switched on for this document.
+To ensure error-free synchronization, you must install the latest version of the Kelvodex app on the mobile device!
+</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Sie speichern eine Datei, für die die automatische Synchronisation eingeschaltet ist unter einem anderen Namen / Ordner.
+Für diese neue Datei ist automatische Synchronisation ausgeschaltet.</source>
+        <translation>You are saving a file with automatic synchronization switched on under a different name / in a different folder.
+Automatic synchronization is switched off for this new file.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while saving the document!</translation>
+    </message>
+    <message>
+        <source>Die Datei im Cloud-Ordner wurde während der Bearbeitung der lokalen Datei geändert.
+</source>
+        <translation>The file in the cloud folder was changed while the local file was being edited.
+</translation>
+    </message>
+    <message>
+        <source>Dadurch ist ein Konflikt entstanden.Sie haben folgende Möglichkeiten, den Konflikt zu beheben:
+
+1. Das von Ihnen geänderte Dokument wird zur aktuellen Dokument-Version.
+  Die Cloud-Version wird dann unter 
+  %1
+  gesichert.
+
+2. Die Cloud-Version des Dokuments wird zur aktuellen Dokument-Version.
+  Ihre Änderungen werden dann unter 
+  %2
+  gesichert.
+</source>
+        <translation>This has caused a conflict. You have the following options for resolving it:
+
+1. The document you changed becomes the current version.
+  The cloud version is then saved 
+  to %1
+  as a backup.
+
+2. The cloud version of the document becomes the current version.
+  Your changes are then saved 
+  to %2
+  as a backup.
+</translation>
+    </message>
+    <message>
+        <source>Aktuelle Änderungen behalten</source>
+        <translation>Keep current changes</translation>
+    </message>
+    <message>
+        <source>Cloud-Version behalten</source>
+        <translation>Keep cloud version</translation>
+    </message>
+    <message>
+        <source>Fehler Cloud Synchronisation</source>
+        <translation>Cloud synchronization error</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist fehlgeschlagen.
+Das Dokument %1 konnte nicht in den Cloud Ordner
+%2
+kopiert werden.</source>
+        <translation>Automatic synchronization failed.
+Copying the document %1 to the cloud folder
+%2
+was not possible.</translation>
+    </message>
+    <message>
+        <source>Backup der Cloud-Datei</source>
+        <translation>Backup of the cloud file</translation>
+    </message>
+    <message>
+        <source>Das Backup der Cloud-Datei ist fehlgeschlagen.
+Die Datei
+%1
+konte nicht nach
+%2
+kopiert werden.</source>
+        <translation>The backup of the cloud file failed.
+Copying the file
+%1
+to
+%2
+was not possible.</translation>
+    </message>
+    <message>
+        <source>Von der Cloud-Datei
+%1
+wurde eine Sicherungskopie erstellt unter
+%2.</source>
+        <translation>A backup copy of the cloud file
+%1
+has been created as
+%2.</translation>
+    </message>
+    <message>
+        <source>Datei Backup</source>
+        <translation>File backup</translation>
+    </message>
+    <message>
+        <source>Von der Datei
+%1
+ wurde eine Sicherungskopie erstellt unter
+%2.</source>
+        <translation>A backup copy of the file
+%1
+ has been created as
+%2.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schließen des Dokuments.
+Die Cloud-Datei %1 konnte nicht in den Ordner
+%2
+kopiert werden.</source>
+        <translation>Error closing the document.
+Copying the cloud file %1 to the folder
+%2
+was not possible.</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist fehlgeschlagen.
+Die Cloud-Datei %1 konnte nicht in den Ordner
+%2
+kopiert werden.</source>
+        <translation>Automatic synchronization failed.
+Copying the cloud file %1 to the folder
+%2
+was not possible.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen des Dokuments
+%1
+.
+</source>
+        <translation>Error opening the document
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Das Musterprojekt kann nicht gespeichert werden.</source>
+        <translation>The sample project cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Das Modul Rechtschreibprüfung ist nicht geladen!</source>
+        <translation>The spell check module is not loaded!</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung</source>
+        <translation>Spell check</translation>
+    </message>
+    <message>
+        <source>keine Rechtschreibprüfung für das aktive Eingabefeld möglich!</source>
+        <translation>spell check is not possible for the active input field!</translation>
+    </message>
+    <message>
+        <source>Kelvodex-Datei auswählen</source>
+        <translation>Select Kelvodex file</translation>
+    </message>
+    <message>
+        <source>Zu importierende Adressdatei auswählen</source>
+        <translation>Select the address file to import</translation>
+    </message>
+    <message>
+        <source>Adressdateien (*.csv *.txt *asc *.tab *.prn);;alle Dateien (*.*)</source>
+        <translation>Address files (*.csv *.txt *asc *.tab *.prn);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>%1 - Berichte %2-%3.pdf</source>
+        <translation>%1 - Reports %2-%3.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - geschlossene Berichte.pdf</source>
+        <translation>%1 - finalized reports.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - Entwürfe.pdf</source>
+        <translation>%1 - drafts.pdf</translation>
+    </message>
+    <message>
+        <source>Leistungsstand</source>
+        <translation>Work progress</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defects</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Hindrances</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen</source>
+        <translation>Construction activities</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Bericht</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Bilder werden exportiert...</source>
+        <translation>Exporting photos...</translation>
+    </message>
+    <message>
+        <source>Bilder Export</source>
+        <translation>Photo export</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthielt keine Bilder.</source>
+        <translation>The selection contained no photos.</translation>
+    </message>
+    <message>
+        <source>Es wurden keine Bilder exportiert.</source>
+        <translation>No photos were exported.</translation>
+    </message>
+    <message>
+        <source>%1 Bilder wurden exportiert.</source>
+        <translation>%1 photos were exported.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export der Datei
+%1</source>
+        <translation>Error exporting the file
+%1</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits eine Datei
+%1
+im Zielordner.
+Möchten Sie die Datei ersetzen?</source>
+        <translation>A file
+%1
+already exists in the target folder.
+Do you want to replace the file?</translation>
+    </message>
+    <message>
+        <source>Fehler bei Synchronisation der Autovervollständigen-Texte</source>
+        <translation>Error synchronizing the auto-complete texts</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Austausch-Datei für Autovervollständigen-Texte
+%1:
+%2
+
+Die Autovervollständigen-Texte konnten nicht synchronisiert werden.</source>
+        <translation>Error reading the exchange file for auto-complete texts
+%1:
+%2
+
+The auto-complete texts could not be synchronized.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZMainWindowClass</name>
+    <message>
+        <source>Kelvodex</source>
+        <translation>Kelvodex</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Vorherige Dateien...</source>
+        <translation>Recent files...</translation>
+    </message>
+    <message>
+        <source>Synchronisierte Dateien...</source>
+        <translation>Synchronized files...</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Synchronization</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Manuell</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Export des Kelvodexs</source>
+        <translation>Export of the Kelvodex file</translation>
+    </message>
+    <message>
+        <source>Export der Stammdaten</source>
+        <translation>Export of the master data</translation>
+    </message>
+    <message>
+        <source>Stammdaten</source>
+        <translation>Master data</translation>
+    </message>
+    <message>
+        <source>Firmen Im-/Export</source>
+        <translation>Company import/export</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Symbolleiste</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Erstellt ein neues Kelvodex</source>
+        <translation>Creates a new Kelvodex file</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Öffnet ein bestehendes Kelvodex </source>
+        <translation>Opens an existing Kelvodex file </translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Speichert das aktive Kelvodex</source>
+        <translation>Saves the active Kelvodex file</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Aktuellen Bautagesbericht</source>
+        <translation>Current daily report</translation>
+    </message>
+    <message>
+        <source>Druckt den aktuellen Bautagesbericht</source>
+        <translation>Prints the current daily report</translation>
+    </message>
+    <message>
+        <source>Druckt mehrere oder alle Bautagesberichte</source>
+        <translation>Prints several or all daily reports</translation>
+    </message>
+    <message>
+        <source>Leeres Formblatt</source>
+        <translation>Blank form</translation>
+    </message>
+    <message>
+        <source>Druckt ein leeres Formblatt</source>
+        <translation>Prints a blank form</translation>
+    </message>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Company list</translation>
+    </message>
+    <message>
+        <source>Druckt die Firmenliste</source>
+        <translation>Prints the company list</translation>
+    </message>
+    <message>
+        <source>Seitenansicht Baubericht</source>
+        <translation>Report print preview</translation>
+    </message>
+    <message>
+        <source>Zeigt die Seitenansicht</source>
+        <translation>Shows the print preview</translation>
+    </message>
+    <message>
+        <source>PDF-Datei vom aktuellen Bautagesbericht</source>
+        <translation>PDF file of the current daily report</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Erstellt einen neuen Bautagesbericht</source>
+        <translation>Creates a new daily report</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Kopiert einen bestehenden Bautagesbericht</source>
+        <translation>Copies an existing daily report</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Löscht einen bestehenden Bautagesbericht</source>
+        <translation>Deletes an existing daily report</translation>
+    </message>
+    <message>
+        <source>Per E-Mail versenden</source>
+        <translation>Send by email</translation>
+    </message>
+    <message>
+        <source>Emailversand des aktuellen Bautagesberichtes</source>
+        <translation>Sends the current daily report by email</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Import aus anderem Kelvodex</source>
+        <translation>Import from another Kelvodex file</translation>
+    </message>
+    <message>
+        <source>Projektdaten bearbeiten</source>
+        <translation>Edit project data</translation>
+    </message>
+    <message>
+        <source>Öffnet die Projektdaten zur Bearbeitung</source>
+        <translation>Opens the project data for editing</translation>
+    </message>
+    <message>
+        <source>Logo hinzufügen / bearbeiten</source>
+        <translation>Add / edit logo</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Startet die Suchfunktion</source>
+        <translation>Starts the search</translation>
+    </message>
+    <message>
+        <source>Sprache wählen</source>
+        <translation>Choose language</translation>
+    </message>
+    <message>
+        <source>Statusleiste</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>Fotoalbum öffnen</source>
+        <translation>Open photo album</translation>
+    </message>
+    <message>
+        <source>Öffnet das Fotoalbum</source>
+        <translation>Opens the photo album</translation>
+    </message>
+    <message>
+        <source>Tips und Tricks</source>
+        <translation>Tips and tricks</translation>
+    </message>
+    <message>
+        <source>Startet die Kelvodex Hilfe</source>
+        <translation>Starts the Kelvodex help</translation>
+    </message>
+    <message>
+        <source>Info über Kelvodex</source>
+        <translation>About Kelvodex</translation>
+    </message>
+    <message>
+        <source>Platzhalter</source>
+        <translation>Placeholder</translation>
+    </message>
+    <message>
+        <source>Nummer ändern</source>
+        <translation>Change number</translation>
+    </message>
+    <message>
+        <source>Schriftarten ändern</source>
+        <translation>Change fonts</translation>
+    </message>
+    <message>
+        <source>Texte ändern - Druck</source>
+        <translation>Change texts - print</translation>
+    </message>
+    <message>
+        <source>Texte ändern - Eingabe</source>
+        <translation>Change texts - input</translation>
+    </message>
+    <message>
+        <source>Bildgröße Fotos einstellen</source>
+        <translation>Set photo size</translation>
+    </message>
+    <message>
+        <source>Mängelliste</source>
+        <translation>Defect list</translation>
+    </message>
+    <message>
+        <source>Druckeinstellungen</source>
+        <translation>Print settings</translation>
+    </message>
+    <message>
+        <source>Firmenliste bearbeiten</source>
+        <translation>Edit company list</translation>
+    </message>
+    <message>
+        <source>Datensicherung Backups</source>
+        <translation>Data backup</translation>
+    </message>
+    <message>
+        <source>Nachtragen</source>
+        <translation>Add retrospectively</translation>
+    </message>
+    <message>
+        <source>Fügt einen neuen Bautagesbericht ein</source>
+        <translation>Inserts a new daily report</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Kelvodex Folgedatei anlegen</source>
+        <translation>Create Kelvodex follow-on file</translation>
+    </message>
+    <message>
+        <source>Stammdaten Export</source>
+        <translation>Master data export</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung aus</source>
+        <translation>Switch spell check off</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Hindrances</translation>
+    </message>
+    <message>
+        <source>Verzüge</source>
+        <translation>Delays</translation>
+    </message>
+    <message>
+        <source>Weisungen</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen</source>
+        <translation>Additional work</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen</source>
+        <translation>Key construction activities</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente</source>
+        <translation>Drawings and documents</translation>
+    </message>
+    <message>
+        <source>Einstellungen sichern/laden</source>
+        <translation>Save/load settings</translation>
+    </message>
+    <message>
+        <source>Rechtschreibung prüfen</source>
+        <translation>Check spelling</translation>
+    </message>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Upload photo album</translation>
+    </message>
+    <message>
+        <source>Firmendaten Ausgabeformat</source>
+        <translation>Company data output format</translation>
+    </message>
+    <message>
+        <source>Baubesetzung Stundenlisten</source>
+        <translation>Staffing timesheets</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz</source>
+        <translation>Equipment use</translation>
+    </message>
+    <message>
+        <source>Für geöffnetes Kelvodex Cloud-Synchronisation einschalten</source>
+        <translation>Switch on cloud synchronization for the open Kelvodex file</translation>
+    </message>
+    <message>
+        <source>Für geöffnetes Kelvodex Cloud-Synchronisation ausschalten</source>
+        <translation>Switch off cloud synchronization for the open Kelvodex file</translation>
+    </message>
+    <message>
+        <source>Erst-Import eines Kelvodexs von anderem Gerät per Cloud</source>
+        <translation>Initial import of a Kelvodex file from another device via the cloud</translation>
+    </message>
+    <message>
+        <source>Wie synchronisiere ich Kelvodexe mit einem Mobilgerät?</source>
+        <translation>How do I synchronize Kelvodex files with a mobile device?</translation>
+    </message>
+    <message>
+        <source>Wie synchronisiere ich Kelvodexe mit einem Notebook?</source>
+        <translation>How do I synchronize Kelvodex files with a laptop?</translation>
+    </message>
+    <message>
+        <source>Liste der Dateien mit eingeschalteter Synchronisation anzeigen</source>
+        <translation>Show list of files with synchronization switched on</translation>
+    </message>
+    <message>
+        <source>Auf Updates prüfen</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Clean up database</translation>
+    </message>
+    <message>
+        <source>Bildgröße Skizzen einstellen</source>
+        <translation>Set sketch size</translation>
+    </message>
+    <message>
+        <source>Bilder exportieren</source>
+        <translation>Export photos</translation>
+    </message>
+    <message>
+        <source>Starthilfe</source>
+        <translation>Getting started</translation>
+    </message>
+    <message>
+        <source>Musterprojekt öffnen</source>
+        <translation>Open sample project</translation>
+    </message>
+    <message>
+        <source>Öffnet das Musterprojekt</source>
+        <translation>Opens the sample project</translation>
+    </message>
+    <message>
+        <source>Bautagesberichte</source>
+        <translation>Daily reports</translation>
+    </message>
+    <message>
+        <source>Bauberichts-Kalender</source>
+        <translation>Report calendar</translation>
+    </message>
+    <message>
+        <source>Import aus externer Adress-Datei</source>
+        <translation>Import from external address file</translation>
+    </message>
+    <message>
+        <source>Import externer Adressdaten in die Firmenliste</source>
+        <translation>Imports external address data into the company list</translation>
+    </message>
+    <message>
+        <source>Diktate verwalten</source>
+        <translation>Manage dictations</translation>
+    </message>
+    <message>
+        <source>Import von Bauberichten</source>
+        <translation>Import of reports</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>SD-Karte</source>
+        <translation>SD card</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Autor ändern</source>
+        <translation>Change author</translation>
+    </message>
+    <message>
+        <source>Benutzer-ID des aktuellen Autors</source>
+        <translation>User ID of the current author</translation>
+    </message>
+    <message>
+        <source>Tabellen exportieren</source>
+        <translation>Export tables</translation>
+    </message>
+    <message>
+        <source>Cloud auswählen</source>
+        <translation>Select cloud</translation>
+    </message>
+    <message>
+        <source>Google Drive Ordner ändern</source>
+        <translation>Change Google Drive folder</translation>
+    </message>
+    <message>
+        <source>Wann muss ich den Google Drive Ordner ändern?</source>
+        <translation>When do I need to change the Google Drive folder?</translation>
+    </message>
+</context>
+<context>
+    <name>KVZOkCancelButtons</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KVZOutputSelectDialog</name>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;PDF speichern</source>
+        <translation>Save &amp;PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Listen mit Seitenumbruch trennen</source>
+        <translation>Separate &amp;lists with page breaks</translation>
+    </message>
+    <message>
+        <source>Ausgabe wählen</source>
+        <translation>Choose output</translation>
+    </message>
+</context>
+<context>
+    <name>KVZPlainTextEditorClass</name>
+    <message>
+        <source>Text bearbeiten</source>
+        <translation>Edit text</translation>
+    </message>
+    <message>
+        <source>Text fett</source>
+        <translation>Bold text</translation>
+    </message>
+    <message>
+        <source>Text kursiv</source>
+        <translation>Italic text</translation>
+    </message>
+    <message>
+        <source>Text unterstrichen</source>
+        <translation>Underlined text</translation>
+    </message>
+    <message>
+        <source>Hier den Text eingeben</source>
+        <translation>Enter the text here</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KVZPrintTextModel</name>
+    <message>
+        <source>Fehler in Parametern</source>
+        <translation>Error in parameters</translation>
+    </message>
+    <message>
+        <source>Anzahl oder Format der Parameter stimmt nicht!
+Möchten Sie den Text trotzdem ändern?</source>
+        <translation>The number or format of the parameters is wrong!
+Do you want to change the text anyway?</translation>
+    </message>
+    <message>
+        <source>Text ändern</source>
+        <translation>Change text</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Vorlage</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>Druckausgabe</source>
+        <translation>Printed text</translation>
+    </message>
+</context>
+<context>
+    <name>KVZPrintTextsEditor</name>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>Do you want to discard the changes?</translation>
+    </message>
+    <message>
+        <source>Auf Werkseinstellungen zurücksetzen</source>
+        <translation>Reset to factory settings</translation>
+    </message>
+    <message>
+        <source>Beim Zurücksetzen gehen alle bisherigen Änderungen an den Standardtexten verloren. Möchten Sie wirklich zurücksetzen?</source>
+        <translation>Resetting discards all changes made so far to the standard texts. Do you really want to reset?</translation>
+    </message>
+</context>
+<context>
+    <name>KVZPrintTextsEditorClass</name>
+    <message>
+        <source>Drucktexte ändern</source>
+        <translation>Change print texts</translation>
+    </message>
+    <message>
+        <source>Hier können die standardmäßig im Ausdruck der Berichte verwendeten Texte geändert werden. In der linken Spalte stehen die voreingestellten Texte, in der rechten Spalte können diese geändert, durch eigene Texte ersetzt, oder auch gelöscht werden. Die Platzhalter %1, %2 etc. werden im Ausdruck mit entsprechenden Zählern belegt und sollten nicht verändert werden. Die Liste der Texte ist alphabetisch sortiert.</source>
+        <translation>Here you can change the texts used by default when printing the reports. The left column shows the preset texts; in the right column they can be changed, replaced by your own texts or deleted. The placeholders %1, %2 etc. are filled with the corresponding counters when printing and should not be changed. The list of texts is sorted alphabetically.</translation>
+    </message>
+    <message>
+        <source>Auf Werkseinstellungen zurücksetzen</source>
+        <translation>Reset to factory settings</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KVZProjectDataWidget</name>
+    <message>
+        <source>Projektname</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>Bitte denken Sie daran, den Projektnamen in der Kopfzeile zu platzieren (empfohlen)!</source>
+        <translation>Please remember to place the project name in the header (recommended)!</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Remove entry</translation>
+    </message>
+    <message>
+        <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
+        <translation>Do you really want to remove the selected entry?</translation>
+    </message>
+    <message>
+        <source>- leer -</source>
+        <translation>- empty -</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Trade</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>ZIP code</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Cell phone</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Architekt</source>
+        <translation>Architect</translation>
+    </message>
+    <message>
+        <source>Karl</source>
+        <translation>John</translation>
+    </message>
+    <message>
+        <source>Mustermann</source>
+        <translation>Smith</translation>
+    </message>
+    <message>
+        <source>Mustermann &amp; Söhne</source>
+        <translation>Smith &amp; Sons</translation>
+    </message>
+    <message>
+        <source>Musterstraße. 99</source>
+        <translation>99 Sample Street</translation>
+    </message>
+    <message>
+        <source>12345</source>
+        <translation>12345</translation>
+    </message>
+    <message>
+        <source>Musterstadt</source>
+        <translation>Sampletown</translation>
+    </message>
+    <message>
+        <source>Tel. 0123-45678</source>
+        <translation>Tel. 0123-45678</translation>
+    </message>
+    <message>
+        <source>Fax 0123-456789</source>
+        <translation>Fax 0123-456789</translation>
+    </message>
+    <message>
+        <source>Mobil 0178-7654321</source>
+        <translation>Cell 0178-7654321</translation>
+    </message>
+    <message>
+        <source>karl.mustermann@example.com</source>
+        <translation>john.smith@example.com</translation>
+    </message>
+</context>
+<context>
+    <name>KVZProjectDataWidgetClass</name>
+    <message>
+        <source>Projektdaten</source>
+        <translation>Project data</translation>
+    </message>
+    <message>
+        <source>Projektname:</source>
+        <translation>Project name:</translation>
+    </message>
+    <message>
+        <source>Projektnummer:</source>
+        <translation>Project number:</translation>
+    </message>
+    <message>
+        <source>Kopfzeile:</source>
+        <translation>Header:</translation>
+    </message>
+    <message>
+        <source>Links:</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>Mitte:</source>
+        <translation>Center:</translation>
+    </message>
+    <message>
+        <source>Rechts:</source>
+        <translation>Right:</translation>
+    </message>
+    <message>
+        <source>Fußzeile:</source>
+        <translation>Footer:</translation>
+    </message>
+    <message>
+        <source>Leere Kategorien (Anwesende Personen, Tagesdaten, etc...) im Ausdruck und in der PDF-Ausgabe anzeigen.</source>
+        <translation>Show empty categories (persons present, daily data, etc.) in the printout and in the PDF output.</translation>
+    </message>
+    <message>
+        <source>Daten für Projektdatenblatt wählen</source>
+        <translation>Choose the data for the project data sheet</translation>
+    </message>
+    <message>
+        <source>Projektname</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>Projektnummer</source>
+        <translation>Project number</translation>
+    </message>
+    <message>
+        <source>Kopfzeile links</source>
+        <translation>Header left</translation>
+    </message>
+    <message>
+        <source>Kopfzeile mitte</source>
+        <translation>Header center</translation>
+    </message>
+    <message>
+        <source>Kopfzeile rechts</source>
+        <translation>Header right</translation>
+    </message>
+    <message>
+        <source>Fußzeile links</source>
+        <translation>Footer left</translation>
+    </message>
+    <message>
+        <source>Fußzeile mitte</source>
+        <translation>Footer center</translation>
+    </message>
+    <message>
+        <source>Fußzeile rechts</source>
+        <translation>Footer right</translation>
+    </message>
+    <message>
+        <source>Projektanschrift</source>
+        <translation>Project address</translation>
+    </message>
+    <message>
+        <source>Projektbeschreibung</source>
+        <translation>Project description</translation>
+    </message>
+    <message>
+        <source>Projektbeteiligte</source>
+        <translation>Project participants</translation>
+    </message>
+    <message>
+        <source>Adresse 1</source>
+        <translation>Address 1</translation>
+    </message>
+    <message>
+        <source>Adresse 2</source>
+        <translation>Address 2</translation>
+    </message>
+    <message>
+        <source>Adresse 3</source>
+        <translation>Address 3</translation>
+    </message>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Company list</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Persons involved in the project</translation>
+    </message>
+    <message>
+        <source>Gewerke/Baufirmen</source>
+        <translation>Trades/construction companies</translation>
+    </message>
+    <message>
+        <source>Firmendaten Ausgabeformat</source>
+        <translation>Company data output format</translation>
+    </message>
+    <message>
+        <source>Personenbezogenes Ausgabeformat</source>
+        <translation>Person output format</translation>
+    </message>
+    <message>
+        <source>Das personenbezogene Format findet Verwendung in allen Tabellen, in denen ein Vorgang direkt einer Person
+und nicht nur einer Firma zugeordnet wird. </source>
+        <translation>The person format is used in all tables in which an entry is assigned directly to a person
+and not just to a company. </translation>
+    </message>
+    <message>
+        <source>Text 1:</source>
+        <translation>Text 1:</translation>
+    </message>
+    <message>
+        <source>Wählen Sie Feld 1 des personenbezogenen Formats.
+ Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
+        <translation>Choose field 1 of the person format.
+ Choose &apos;- empty -&apos; to leave this field out.</translation>
+    </message>
+    <message>
+        <source>Text 2:</source>
+        <translation>Text 2:</translation>
+    </message>
+    <message>
+        <source>Wählen Sie Feld 2 des personenbezogenen Formats.
+ Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
+        <translation>Choose field 2 of the person format.
+ Choose &apos;- empty -&apos; to leave this field out.</translation>
+    </message>
+    <message>
+        <source>Text 3:</source>
+        <translation>Text 3:</translation>
+    </message>
+    <message>
+        <source>Wählen Sie Feld 3 des personenbezogenen Formats.
+ Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
+        <translation>Choose field 3 of the person format.
+ Choose &apos;- empty -&apos; to leave this field out.</translation>
+    </message>
+    <message>
+        <source>Dieses Feld in Klammern setzen</source>
+        <translation>Put this field in parentheses</translation>
+    </message>
+    <message>
+        <source>Text 4:</source>
+        <translation>Text 4:</translation>
+    </message>
+    <message>
+        <source>Beispiel:</source>
+        <translation>Example:</translation>
+    </message>
+    <message>
+        <source>Auf Werkseinstellungen zurücksetzen</source>
+        <translation>Reset to factory settings</translation>
+    </message>
+    <message>
+        <source>Firmenbezogenes Ausgabeformat</source>
+        <translation>Company output format</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Firmen importieren</source>
+        <translation>Import companies</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KVZRichTextEditClass</name>
+    <message>
+        <source>Fett</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Kursiv</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Unterstrichen</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>Durchgestrichen</source>
+        <translation>Strikethrough</translation>
+    </message>
+    <message>
+        <source>Textfarbe</source>
+        <translation>Text color</translation>
+    </message>
+    <message>
+        <source>Text markieren</source>
+        <translation>Highlight text</translation>
+    </message>
+    <message>
+        <source>Format übertragen</source>
+        <translation>Copy formatting</translation>
+    </message>
+    <message>
+        <source>Aufzählung</source>
+        <translation>Bullets</translation>
+    </message>
+    <message>
+        <source>Nummerierung</source>
+        <translation>Numbering</translation>
+    </message>
+    <message>
+        <source>Alphabetisch</source>
+        <translation>Alphabetical</translation>
+    </message>
+    <message>
+        <source>Einzug verkleinern</source>
+        <translation>Decrease indent</translation>
+    </message>
+    <message>
+        <source>Einzug vergrößern</source>
+        <translation>Increase indent</translation>
+    </message>
+</context>
+<context>
+    <name>KVZRichTextEditDialog</name>
+    <message>
+        <source>Leistungsstand</source>
+        <translation>Work progress</translation>
+    </message>
+    <message>
+        <source>Besondere Vorkommnisse</source>
+        <translation>Special incidents</translation>
+    </message>
+    <message>
+        <source>Eingriffe in Tragwerke</source>
+        <translation>Interventions in load-bearing structures</translation>
+    </message>
+    <message>
+        <source>Prüfungen / Messungen</source>
+        <translation>Tests / measurements</translation>
+    </message>
+    <message>
+        <source>Sonstige Notizen</source>
+        <translation>Other notes</translation>
+    </message>
+</context>
+<context>
+    <name>KVZSearchWidget</name>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Suchbegriff eingegeben!</source>
+        <translation>You have not entered a search term!</translation>
+    </message>
+    <message>
+        <source>Bautenstand</source>
+        <translation>Site status</translation>
+    </message>
+    <message>
+        <source>Anwesende</source>
+        <translation>Attendance</translation>
+    </message>
+    <message>
+        <source>Störungen</source>
+        <translation>Disruptions</translation>
+    </message>
+    <message>
+        <source>Vermerke</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Bauablauf</source>
+        <translation>Site operations</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Planlieferung</source>
+        <translation>Drawing delivery</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Equipment and machinery</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Bericht %1</source>
+        <translation>Report %1</translation>
+    </message>
+    <message>
+        <source>Probekörper</source>
+        <translation>Test specimens</translation>
+    </message>
+</context>
+<context>
+    <name>KVZSearchWidgetClass</name>
+    <message>
+        <source>Volltextsuche</source>
+        <translation>Full-text search</translation>
+    </message>
+    <message>
+        <source>Suchtext</source>
+        <translation>Search text</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie hier den gewünschten Suchtext ein und klicken Sie auf &quot;Suchen&quot;.</source>
+        <translation>Please enter the search text here and click &quot;Search&quot;.</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Ganzes Wort suchen</source>
+        <translation>Match whole word</translation>
+    </message>
+    <message>
+        <source>Groß-/Kleinschreibung beachten</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation>Search result</translation>
+    </message>
+</context>
+<context>
+    <name>KVZSizeConfigLayout</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Standardeinstellung</source>
+        <translation>Default</translation>
+    </message>
+</context>
+<context>
+    <name>KVZSketchSizeDialog</name>
+    <message>
+        <source>Bildgröße Skizzen</source>
+        <translation>Sketch size</translation>
+    </message>
+    <message>
+        <source>Skizzenbreite (in Pixel):</source>
+        <translation>Sketch width (in pixels):</translation>
+    </message>
+    <message>
+        <source>Skizzenhöhe (in Pixel):</source>
+        <translation>Sketch height (in pixels):</translation>
+    </message>
+    <message>
+        <source>Hier stellen Sie die Skizzengröße ein, mit der neue Skizzen angelegt werden.
+Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.
+</source>
+        <translation>Here you set the size with which new sketches are created.
+Higher values increase both the image quality and the file size.
+</translation>
+    </message>
+</context>
+<context>
+    <name>KVZSpellChecker</name>
+    <message>
+        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden</source>
+        <translation>The user dictionary in %1 could not be opened</translation>
+    </message>
+    <message>
+        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.
+(Evtl. fehlende Schreibrechte)
+Hinzufügen des Wortes nicht möglich!</source>
+        <translation>The user dictionary in %1 could not be opened.
+(Write permission may be missing)
+The word cannot be added!</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+</context>
+<context>
+    <name>KVZSpellCheckerCompleterTextEdit</name>
+    <message>
+        <source>Editor vergrößern</source>
+        <translation>Enlarge editor</translation>
+    </message>
+</context>
+<context>
+    <name>KVZSpellCheckerDialog</name>
+    <message>
+        <source>Rechtschreibprüfung</source>
+        <translation>Spell check</translation>
+    </message>
+    <message>
+        <source>Nicht im Wörterbuch:  </source>
+        <translation>Not in dictionary:  </translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Ersetzen durch:</source>
+        <translation>Replace with:</translation>
+    </message>
+    <message>
+        <source>Ignorieren</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Alle ignorieren</source>
+        <translation>Ignore all</translation>
+    </message>
+    <message>
+        <source>Zum Wörterbuch hinzufügen</source>
+        <translation>Add to dictionary</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Alle ändern</source>
+        <translation>Change all</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Vorschläge:</source>
+        <translation>Suggestions:</translation>
+    </message>
+</context>
+<context>
+    <name>KVZSpellCheckerTextEdit</name>
+    <message>
+        <source>Die Rechtschreibprüfung ist beendet.</source>
+        <translation>The spell check is complete.</translation>
+    </message>
+    <message>
+        <source>Die Rechtschreibprüfung konnte keinen Fehler finden.</source>
+        <translation>The spell check found no errors.</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung</source>
+        <translation>Spell check</translation>
+    </message>
+    <message>
+        <source>Zum Wörterbuch hinzufügen</source>
+        <translation>Add to dictionary</translation>
+    </message>
+    <message>
+        <source>Rechtschreibung prüfen</source>
+        <translation>Check spelling</translation>
+    </message>
+</context>
+<context>
+    <name>KVZSqlTableModel</name>
+    <message>
+        <source>Bau-Besetzung</source>
+        <translation>Site staffing</translation>
+    </message>
+    <message>
+        <source>Verzüge</source>
+        <translation>Delays</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Hindrances</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defects</translation>
+    </message>
+    <message>
+        <source>Abnahmen</source>
+        <translation>Acceptances</translation>
+    </message>
+    <message>
+        <source>Bilder Leistungsstand</source>
+        <translation>Work progress photos</translation>
+    </message>
+    <message>
+        <source>Bilder Mängel</source>
+        <translation>Defect photos</translation>
+    </message>
+    <message>
+        <source>Bilder Behinderungen</source>
+        <translation>Hindrance photos</translation>
+    </message>
+    <message>
+        <source>Weisungen</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen</source>
+        <translation>Additional work</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen</source>
+        <translation>Construction activities</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Übergaben</source>
+        <translation>Handovers</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>KVZ</source>
+        <translation>KVZ</translation>
+    </message>
+    <message>
+        <source>Addressliste</source>
+        <translation>Address list</translation>
+    </message>
+    <message>
+        <source>Firma1</source>
+        <translation>Company1</translation>
+    </message>
+    <message>
+        <source>Firma2</source>
+        <translation>Company2</translation>
+    </message>
+    <message>
+        <source>AddresslistEintrag</source>
+        <translation>AddressListEntry</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Telefon-Notizen</source>
+        <translation>Phone notes</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen</source>
+        <translation>Notices of concern</translation>
+    </message>
+    <message>
+        <source>Zeiterfassung</source>
+        <translation>Time recording</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Equipment and machinery</translation>
+    </message>
+    <message>
+        <source>Bilder Baumaßnahmen</source>
+        <translation>Construction activity photos</translation>
+    </message>
+    <message>
+        <source>Bilder Baustoffe</source>
+        <translation>Material photos</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Drag&amp;Drop-Fehler</source>
+        <translation>Drag&amp;Drop error</translation>
+    </message>
+    <message>
+        <source>Sie können nur einzelne Bilder oder geschlossene Bereiche verschieben!</source>
+        <translation>You can only move single photos or contiguous ranges!</translation>
+    </message>
+</context>
+<context>
+    <name>KVZTableView</name>
+    <message>
+        <source>Eintrag hinzufügen</source>
+        <translation>Add entry</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Remove entry</translation>
+    </message>
+    <message>
+        <source>Tabelle vergrößern</source>
+        <translation>Enlarge table</translation>
+    </message>
+    <message>
+        <source>Doppelklick für neue Zeile</source>
+        <translation>Double-click for a new row</translation>
+    </message>
+    <message>
+        <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
+        <translation>Do you really want to remove the selected entry?</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler Dokumente-Datenbank</source>
+        <translation>Documents database error</translation>
+    </message>
+</context>
+<context>
+    <name>KVZTableViewDialogClass</name>
+    <message>
+        <source>KVZTableViewDialog</source>
+        <translation>KVZTableViewDialog</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>KVZTextEditComboBox</name>
+    <message>
+        <source>Wählen Sie den Mangel aus, dem das Foto zugeordnet werden soll.</source>
+        <translation>Select the defect to which the photo is to be assigned.</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos;white-space:pre&apos;&gt;&lt;b&gt;Ein Foto einem vorhandenen Mangel zuordnen:&lt;/b&gt;&lt;br&gt;Wählen Sie einen Mangel durch Klick auf den Pfeil rechts oben in diesem Feld.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Zuordnung wieder aufheben:&lt;/b&gt;&lt;br&gt;Löschen Sie den Text im Feld Mängelbeschreibung.&lt;br&gt;&lt;br&gt;&lt;b&gt;Einen neuen Mangel erfassen:&lt;/b&gt;&lt;br&gt;Geben Sie eine neue Mängelbeschreibung ein. Das Foto wird dem neuen Mangel zugeordnet.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Mängelbeschreibung ändern:&lt;/b&gt;&lt;br&gt;Ändern Sie den Mängelbeschreibungstext.&lt;br&gt;Der Mängelbeschreibungstext wird im Mangel&lt;br&gt;und bei allen dem Mangel zugeordneten Fotos geändert.</source>
+        <translation>&lt;p style=&apos;white-space:pre&apos;&gt;&lt;b&gt;Assigning a photo to an existing defect:&lt;/b&gt;&lt;br&gt;Select a defect by clicking the arrow at the top right of this field.&lt;br&gt;&lt;br&gt;&lt;b&gt;Removing the assignment:&lt;/b&gt;&lt;br&gt;Delete the text in the defect description field.&lt;br&gt;&lt;br&gt;&lt;b&gt;Recording a new defect:&lt;/b&gt;&lt;br&gt;Enter a new defect description. The photo is assigned to the new defect.&lt;br&gt;&lt;br&gt;&lt;b&gt;Changing the defect description:&lt;/b&gt;&lt;br&gt;Change the text of the defect description.&lt;br&gt;The defect description is changed in the defect&lt;br&gt;and in all photos assigned to the defect.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZTextEditComboBoxTextEdit</name>
+    <message>
+        <source>Mängel-Auswahlliste öffnen</source>
+        <translation>Open defect selection list</translation>
+    </message>
+</context>
+<context>
+    <name>KVZTextEditor</name>
+    <message>
+        <source>So geben Sie im Texteditor ein Symbol ein:</source>
+        <translation>How to enter a symbol in the text editor:</translation>
+    </message>
+    <message>
+        <source>Öffnen Sie die Zeichentabelle Ihres Desktops (im Anwendungsmenü unter Zubehör).</source>
+        <translation>Open your desktop&apos;s character map (in the applications menu under Accessories).</translation>
+    </message>
+    <message>
+        <source>Wählen Sie ein Zeichen aus und kopieren Sie es.</source>
+        <translation>Select a character and copy it.</translation>
+    </message>
+    <message>
+        <source>Klicken Sie in den Textbereich des Texteditors.</source>
+        <translation>Click in the text area of the text editor.</translation>
+    </message>
+    <message>
+        <source>Fügen Sie das Zeichen mit Strg+V in den Texteditor ein.</source>
+        <translation>Paste the character into the text editor with Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Ist keine Zeichentabelle installiert, finden Sie sie in der Software-Verwaltung Ihres Desktops.</source>
+        <translation>If no character map is installed, you will find one in your desktop&apos;s software manager.</translation>
+    </message>
+    <message>
+        <source>Text eingeben</source>
+        <translation>Enter text</translation>
+    </message>
+    <message>
+        <source>Text bearbeiten</source>
+        <translation>Edit text</translation>
+    </message>
+    <message>
+        <source>Symbol erstellen</source>
+        <translation>Create symbol</translation>
+    </message>
+    <message>
+        <source>Eigenes Symbol erstellen</source>
+        <translation>Create your own symbol</translation>
+    </message>
+    <message>
+        <source>Textfarbe wählen</source>
+        <translation>Choose text color</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen tatsächlich verwerfen?</source>
+        <translation>Do you really want to discard the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>KVZTimeEdit</name>
+    <message>
+        <source>Uhrzeit auswählen</source>
+        <translation>Select time</translation>
+    </message>
+</context>
+<context>
+    <name>KVZTimeRecordingWidget</name>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>Do you want to discard the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>KVZTimeRecordingWidgetClass</name>
+    <message>
+        <source>Baustellenbesetzung und Zeiterfassung </source>
+        <translation>Site staffing and time recording </translation>
+    </message>
+    <message>
+        <source>Personen- und Zeiterfassung zur Baustellenbesetzung</source>
+        <translation>Recording of persons and hours for site staffing</translation>
+    </message>
+    <message>
+        <source>Gesamtsumme</source>
+        <translation>Grand total</translation>
+    </message>
+    <message>
+        <source>Mannstunden</source>
+        <translation>Man-hours</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KVZTipsWidget</name>
+    <message>
+        <source>Starthilfe</source>
+        <translation>Getting started</translation>
+    </message>
+    <message>
+        <source>Beim Start anzeigen</source>
+        <translation>Show at start-up</translation>
+    </message>
+    <message>
+        <source>Tipps anzeigen</source>
+        <translation>Show tips</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot; font-weight:600;&quot;&gt;Willkommen!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Wie möchten Sie beginnen?&lt;span style=&quot; line-height:1.5;&quot;&gt;&lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;openDemoProject&quot;&gt;Musterprojekt öffnen&lt;/a&gt;&lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startHelp&quot;&gt;Kurzlehrgang starten&lt;/a&gt;</source>
+        <translation>&lt;span style=&quot; font-weight:600;&quot;&gt;Welcome!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;How would you like to start?&lt;span style=&quot; line-height:1.5;&quot;&gt;&lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;openDemoProject&quot;&gt;Open sample project&lt;/a&gt;&lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startHelp&quot;&gt;Start the short tutorial&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startProgram&quot;&gt;Direkt zum Programm&lt;/a&gt;&lt;/span&gt;</source>
+        <translation>&lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startProgram&quot;&gt;Go straight to the program&lt;/a&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Hinweis: Um Hinweise zu dem jeweiligen Eingabefeld zu erhalten, können Sie den Mauszeiger über das entsprechende Element bewegen, es erscheint dann eine kurze Beschreibung.</source>
+        <translation>Note: to get help on an input field, move the mouse pointer over it; a short description then appears.</translation>
+    </message>
+    <message>
+        <source>Als Bauleiter kritisieren Sie oftmals die Arbeit anderer. Kritisieren Sie die Sache, nie die Person.</source>
+        <translation>As a site manager you often criticize other people&apos;s work. Criticize the matter, never the person.</translation>
+    </message>
+    <message>
+        <source>Müssen Sie deutliche Kritik an der Leistung anderer üben, so tun Sie dies möglichst unter vier Augen. Vor Zuschauern verteidigt sich jeder hartnäckiger.</source>
+        <translation>If you have to criticize someone&apos;s work strongly, do it in private if possible. In front of an audience, everyone defends themselves more stubbornly.</translation>
+    </message>
+    <message>
+        <source>Um bei erforderlicher Kritik den anderen nicht sofort in eine Abwehrhaltung zu treiben, kann man mit anerkennenden Worten beginnen: &quot;Die Schalung steht sauber, an der Bewehrung müssen wir noch nacharbeiten.&quot;</source>
+        <translation>So that necessary criticism does not immediately put the other person on the defensive, you can begin with words of appreciation: &quot;The formwork is spot on; we still need to rework the reinforcement.&quot;</translation>
+    </message>
+    <message>
+        <source>Jeder möchte in einer Auseinandersetzung derjenige sein, der Recht behält. Lassen Sie Ihrem Gegenüber einen Weg, ohne Gesichtsverlust einzulenken.</source>
+        <translation>In an argument, everyone wants to be the one who is right. Leave the other person a way to back down without losing face.</translation>
+    </message>
+    <message>
+        <source>Damit bei notwendigen Korrekturen Ihr Gegenüber das Gesicht wahren kann, können Sie versuchen ihn die Korrektur selbst vornehmen zu lassen, indem Sie ihn nur an das Problem heranführen:
+&quot;Wie schließen wir hier an die Abdichtung an?&quot;</source>
+        <translation>So that the other person can save face when corrections are needed, try letting them make the correction themselves by simply leading them to the problem:
+&quot;How do we connect to the waterproofing here?&quot;</translation>
+    </message>
+    <message>
+        <source>Anordnungen, die den Betroffenen zu einem Mehraufwand veranlassen sollen, brauchen Durchsetzungskraft und Autorität. Begründen Sie sie kurz und bleiben Sie dabei.</source>
+        <translation>Instructions that mean extra work for the person concerned need assertiveness and authority. Give a brief reason and stick to it.</translation>
+    </message>
+    <message>
+        <source>Gespräche über Privates, Intimes oder Witzeleien können die Autorität reduzieren. Bleiben Sie freundlich, aber sachlich.</source>
+        <translation>Conversations about private or intimate matters, or joking around, can undermine your authority. Stay friendly but businesslike.</translation>
+    </message>
+    <message>
+        <source>Auf Bildung und akademische Grade kann man zurecht stolz sein. Auf der Baustelle überzeugen Sie jedoch durch Sachkenntnis und Verlässlichkeit.</source>
+        <translation>You can rightly be proud of your education and degrees. On site, however, you win people over with expertise and reliability.</translation>
+    </message>
+    <message>
+        <source>Sprechen Sie langsam und in kurzen, einfachen Sätzen. So werden Anweisungen auch bei Lärm und Zeitdruck verstanden.</source>
+        <translation>Speak slowly and in short, simple sentences. That way instructions are understood even amid noise and time pressure.</translation>
+    </message>
+    <message>
+        <source>Ist eine Diskussion unvermeidlich, verzichten Sie auf Formulierungen, die den anderen herabwürdigen:
+&quot;Das weiß doch jeder!&quot; oder &quot;Das habe ich Ihnen schon dreimal gesagt!&quot;</source>
+        <translation>If a discussion is unavoidable, avoid phrases that belittle the other person:
+&quot;Everybody knows that!&quot; or &quot;I&apos;ve already told you that three times!&quot;</translation>
+    </message>
+    <message>
+        <source>Wiederholen Sie Ihre Forderungen, ohne dabei ungehalten oder gar wütend zu werden. Ruhige Beharrlichkeit wirkt stärker als Lautstärke.</source>
+        <translation>Repeat your demands without becoming irritated, let alone angry. Calm persistence is more effective than volume.</translation>
+    </message>
+    <message>
+        <source>Vergessen Sie Sprichworte wie &quot;Der Ton macht die Musik&quot; nicht: Auf der Baustelle gelten sie genauso wie im Büro.</source>
+        <translation>Do not forget sayings such as &quot;It&apos;s not what you say, it&apos;s how you say it&quot;: they apply on site just as much as in the office.</translation>
+    </message>
+    <message>
+        <source>Wenn fremdsprachigen Bautätigen in Anbetracht Ihrer Anweisungen plötzlich die Deutschkenntnisse verloren gehen, scheuen Sie sich nicht davor, auf einen deutschsprachigen Ansprechpartner zu bestehen.</source>
+        <translation>If workers who speak another language suddenly lose their English when faced with your instructions, do not hesitate to insist on an English-speaking contact person.</translation>
+    </message>
+    <message>
+        <source>Durch Lob können Sie Motivation herbeiführen, tragen Sie jedochnicht zu dick auf, sonst werden Sie schnell unglaubwürdig.</source>
+        <translation>Praise can motivate people, but do not lay it on too thick, or you will quickly lose credibility.</translation>
+    </message>
+    <message>
+        <source>Verstöße gegen Vorschriften werden oft mit der Frage nach dem Sinn der Vorschrift begründet:
+Erklären Sie den Sinn, wenn Sie ihn kennen; die Vorschrift gilt in jedem Fall.</source>
+        <translation>Breaches of regulations are often justified by questioning the point of the regulation:
+Explain the point if you know it; the regulation applies in any case.</translation>
+    </message>
+    <message>
+        <source>Abweichungen von Vorschriften werden oft über lange Zeiträume mittels Salami-Taktik etabliert:
+Achten Sie von Anfang an auf die Einhaltung, auch bei kleinen Abweichungen.</source>
+        <translation>Departures from regulations are often established gradually over long periods, slice by slice:
+Insist on compliance from the start, even with small departures.</translation>
+    </message>
+    <message>
+        <source>Diskussionen sind zeitraubend und oftmals erfolglos. Halten Sie Entscheidungen fest und verweisen Sie darauf.</source>
+        <translation>Discussions are time-consuming and often fruitless. Record decisions and refer to them.</translation>
+    </message>
+    <message>
+        <source>Trotz der Rauheit der Baustelle sollte man seinen Mitmenschen stets mit Höflichkeit und Achtung begegnen.</source>
+        <translation>However rough things get on site, always treat others with courtesy and respect.</translation>
+    </message>
+    <message>
+        <source>Bauen Sie Sympathie und Vertrauen auf, indem Sie Gemeinsamkeiten verdeutlichen:
+&quot;Wir wollen beide, dass der Bau pünktlich und mängelfrei fertig wird.&quot;</source>
+        <translation>Build goodwill and trust by pointing out what you have in common:
+&quot;We both want the building finished on time and free of defects.&quot;</translation>
+    </message>
+    <message>
+        <source>Ist Ihr Gegenüber mit allen Wassern gewaschen, jemand, der Anweisungen selten vorbehaltlos ausführt, dann kann es manchmal sinnvoll sein, hart heranzugehen:
+Setzen Sie klare Fristen und dokumentieren Sie diese im Bautagebuch.</source>
+        <translation>If the other person knows every trick in the book and rarely carries out instructions without reservation, it can sometimes make sense to take a hard line:
+Set clear deadlines and record them in the construction diary.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZTipsWidgetClass</name>
+    <message>
+        <source>Tipps und Tricks</source>
+        <translation>Tips and tricks</translation>
+    </message>
+    <message>
+        <source>Tipps beim Starten anzeigen</source>
+        <translation>Show tips at start-up</translation>
+    </message>
+    <message>
+        <source>Nächster Tipp</source>
+        <translation>Next tip</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>KVZUpdateDialog</name>
+    <message>
+        <source>Der Update-Server ist nicht erreichbar.
+Bitte versuchen sie es später erneut.</source>
+        <translation>The update server cannot be reached.
+Please try again later.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Versionsdatei!
+Bitte wenden Sie sich an den Support.</source>
+        <translation>Error reading the version file!
+Please contact support.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Versionsdatei!
+Es wurde kein Versionseintrag für MacOS gefunden.
+Bitte wenden Sie sich an den Support.</source>
+        <translation>Error reading the version file!
+No version entry for MacOS was found.
+Please contact support.</translation>
+    </message>
+    <message>
+        <source>Fehler bei der Versionsprüfung!
+Fehlercode: %1
+Bitte wenden Sie sich an den Support.</source>
+        <translation>Error checking the version!
+Error code: %1
+Please contact support.</translation>
+    </message>
+    <message>
+        <source>Ihr Kelvodex ist auf dem neuesten Stand.</source>
+        <translation>Your Kelvodex is up to date.</translation>
+    </message>
+    <message>
+        <source>Kelvodex MacOS
+Installiert: %1
+Verfügbar: %2</source>
+        <translation>Kelvodex MacOS
+Installed: %1
+Available: %2</translation>
+    </message>
+    <message>
+        <source>Der Update-Server ist nicht erreichbar.
+Bitte beachten Sie, dass für die Prüfung auf Updates eine Internetverbindung erforderlich ist.
+</source>
+        <translation>The update server cannot be reached.
+Please note that checking for updates requires an internet connection.
+</translation>
+    </message>
+    <message>
+        <source>Mit OK wird der Download der Setup-Datei %1 gestartet.
+Bitte schließen Sie danach das Programm Kelvodex, öffnen Sie die Setup-Datei und kopieren Sie die App daraus in den Programme-Ordner.</source>
+        <translation>Click OK to start downloading the setup file %1.
+Then close Kelvodex, open the setup file and copy the app from it into the Applications folder.</translation>
+    </message>
+    <message>
+        <source>Der Download der Setup-Datei ist fehlgeschlagen.
+Mit OK wird die Download-Seite geöffnet.</source>
+        <translation>Downloading the setup file failed.
+Click OK to open the download page.</translation>
+    </message>
+    <message>
+        <source>Das Öffnen der Download-Seite&lt;br&gt;%1&lt;br&gt;ist fehlgeschlagen.</source>
+        <translation>Opening the download page&lt;br&gt;%1&lt;br&gt;failed.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZUpdateDialogClass</name>
+    <message>
+        <source>Tramveld Update Manager</source>
+        <translation>Tramveld Update Manager</translation>
+    </message>
+    <message>
+        <source>Es ist eine neue Programmversion verfügbar:</source>
+        <translation>A new version of the program is available:</translation>
+    </message>
+    <message>
+        <source>Diese Meldung nicht mehr anzeigen</source>
+        <translation>Do not show this message again</translation>
+    </message>
+    <message>
+        <source>Update...</source>
+        <translation>Update...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Wörterbuch-Datei %1 exisitert nicht.</source>
+        <translation>Dictionary file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Zeiterfassung</source>
+        <translation>Time recording</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>Bau-Besetzung</source>
+        <translation>Site staffing</translation>
+    </message>
+    <message>
+        <source>Bauleiter</source>
+        <translation>Site manager</translation>
+    </message>
+    <message>
+        <source>Polier/e</source>
+        <translation>General foreman(s)</translation>
+    </message>
+    <message>
+        <source>Vorarbeiter</source>
+        <translation>Foreman</translation>
+    </message>
+    <message>
+        <source>Facharbeiter</source>
+        <translation>Skilled worker</translation>
+    </message>
+    <message>
+        <source>Helfer</source>
+        <translation>Laborer</translation>
+    </message>
+    <message>
+        <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
+        <translation>Your QT installation does not support SQLITE. Please contact the software vendor.</translation>
+    </message>
+</context>
+<context>
+    <name>PDFReaderTimer</name>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei konnte nicht geöffnet werden. Sie wurde hier gespeichert:
+%1</source>
+        <translation>The PDF file could not be opened. It has been saved here:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Die Datei
+%1
+ist so stark beschädigt, dass sie nicht geöffnet werden kann.
+Stellen Sie ein Backup oder eine Sicherungskopie dieser Datei wieder her.</source>
+        <translation>The file
+%1
+is so badly damaged that it cannot be opened.
+Restore a backup or a backup copy of this file.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler Dokumente-Datenbank</source>
+        <translation>Documents database error</translation>
+    </message>
+    <message>
+        <source>Dokumente-Datenbank konnte nicht angelegt werden.</source>
+        <translation>The documents database could not be created.</translation>
+    </message>
+    <message>
+        <source>Dokumente-Datenbank konnte nicht geöffnet werden.</source>
+        <translation>The documents database could not be opened.</translation>
+    </message>
+    <message>
+        <source>Dokument importieren</source>
+        <translation>Import document</translation>
+    </message>
+    <message>
+        <source>Die Dokument-Datei %1 kann aufgrund der Dateigröße (%2 MB) nicht importiert werden.
+Die maximale Dateigröße für den Import von Dokumenten beträgt %3 MB.
+</source>
+        <translation>The document file %1 cannot be imported because of its size (%2 MB).
+The maximum file size for importing documents is %3 MB.
+</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die externe Dokumentendatei %1 konnte aufgrund eines Lesefehlers nicht importiert werden.
+</source>
+        <translation>The external document file %1 could not be imported because of a read error.
+</translation>
+    </message>
+    <message>
+        <source>Folgende externe Dokumente konnten nicht importiert werden, da sie nicht existieren:
+
+</source>
+        <translation>The following external documents could not be imported because they do not exist:
+
+</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht in %2 umbenannt werden.</source>
+        <translation>The file %1 could not be renamed to %2.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Backup-Datei %1.</source>
+        <translation>Error copying the backup file %1.</translation>
+    </message>
+    <message>
+        <source>Löschen der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Deleting the file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist.</source>
+        <translation>The file could not be opened because it is being edited.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von
+User: %1
+Computer: %2
+seit dem %3 %4 Uhr.</source>
+        <translation>The file could not be opened because it is being edited by
+User: %1
+Computer: %2
+since %3 %4.</translation>
+    </message>
+    <message>
+        <source>Datenbank in Bearbeitung</source>
+        <translation>Database in use</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Tabelle %1 fehlt</source>
+        <translation>Table %1 is missing</translation>
+    </message>
+    <message>
+        <source>Wetter:</source>
+        <translation>Weather:</translation>
+    </message>
+    <message>
+        <source>Temperatur: %1°C</source>
+        <translation>Temperature: %1°C</translation>
+    </message>
+    <message>
+        <source>Luftfeuchtigkeit: %1%</source>
+        <translation>Humidity: %1%</translation>
+    </message>
+    <message>
+        <source> um %1 Uhr</source>
+        <translation> at %1</translation>
+    </message>
+    <message>
+        <source>Uhr</source>
+        <translation>hrs</translation>
+    </message>
+    <message>
+        <source>Temperatur: %1°C, Luftfeuchtigkeit: %2% um %3 Uhr</source>
+        <translation>Temperature: %1°C, humidity: %2% at %3</translation>
+    </message>
+    <message>
+        <source>Anwesende:</source>
+        <translation>Attendance:</translation>
+    </message>
+    <message>
+        <source>Bau-Besetzung:</source>
+        <translation>Site staffing:</translation>
+    </message>
+    <message>
+        <source>%1 Personen</source>
+        <translation>%1 persons</translation>
+    </message>
+    <message>
+        <source>Leistungsstand:</source>
+        <translation>Work progress:</translation>
+    </message>
+    <message>
+        <source>(siehe Fotos)</source>
+        <translation>(see photos)</translation>
+    </message>
+    <message>
+        <source>Verzüge:</source>
+        <translation>Delays:</translation>
+    </message>
+    <message>
+        <source>Behinderungen:</source>
+        <translation>Hindrances:</translation>
+    </message>
+    <message>
+        <source>Abnahmen:</source>
+        <translation>Acceptances:</translation>
+    </message>
+    <message>
+        <source>Mängelliste</source>
+        <translation>Defect list</translation>
+    </message>
+    <message>
+        <source>Mängel:</source>
+        <translation>Defects:</translation>
+    </message>
+    <message>
+        <source>Mängel ohne Firmenzuordnung:</source>
+        <translation>Defects not assigned to a company:</translation>
+    </message>
+    <message>
+        <source>Weisungen:</source>
+        <translation>Instructions:</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen:</source>
+        <translation>Additional work:</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen:</source>
+        <translation>Key construction activities:</translation>
+    </message>
+    <message>
+        <source>Prüfungen / Messungen:</source>
+        <translation>Tests / measurements:</translation>
+    </message>
+    <message>
+        <source>Eingriffe in Tragwerke:</source>
+        <translation>Interventions in load-bearing structures:</translation>
+    </message>
+    <message>
+        <source>Besondere Vorkommnisse:</source>
+        <translation>Special incidents:</translation>
+    </message>
+    <message>
+        <source>Baustoffe:</source>
+        <translation>Materials:</translation>
+    </message>
+    <message>
+        <source>von Firma: %1</source>
+        <translation>by company: %1</translation>
+    </message>
+    <message>
+        <source>Baustofftemperatur: %1°C</source>
+        <translation>Material temperature: %1°C</translation>
+    </message>
+    <message>
+        <source>Verarbeitungsbedingungen: %1</source>
+        <translation>Processing conditions: %1</translation>
+    </message>
+    <message>
+        <source>Arbeitsabläufe: %1</source>
+        <translation>Work sequences: %1</translation>
+    </message>
+    <message>
+        <source>Probekörper:</source>
+        <translation>Test specimens:</translation>
+    </message>
+    <message>
+        <source>Es wurden Probekörper hergestellt. Siehe hierzu anliegendes Protokoll.</source>
+        <translation>Test specimens were made. See the attached record.</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente:</source>
+        <translation>Drawings and documents:</translation>
+    </message>
+    <message>
+        <source>Übergeben an: %1</source>
+        <translation>Handed over to: %1</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Leistungsstand</source>
+        <translation>Photo %1 of %2, work progress</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Mängel</source>
+        <translation>Photo %1 of %2, defects</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Behinderungen</source>
+        <translation>Photo %1 of %2, hindrances</translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Baubericht-Nr.: %1 %2</source>
+        <translation>Report no.: %1 %2</translation>
+    </message>
+    <message>
+        <source>Seite ${page.cur}/${page.count}</source>
+        <translation>Page ${page.cur}/${page.count}</translation>
+    </message>
+    <message>
+        <source>Seite ${page.cur}/${page.count} </source>
+        <translation>Page ${page.cur}/${page.count} </translation>
+    </message>
+    <message>
+        <source>Baubericht-Nr.:</source>
+        <translation>Report no.:</translation>
+    </message>
+    <message>
+        <source>Baubegehung vom %1</source>
+        <translation>Site inspection on %1</translation>
+    </message>
+    <message>
+        <source>Baubegehung vom:</source>
+        <translation>Site inspection on:</translation>
+    </message>
+    <message>
+        <source>Ort        Datum        Unterschrift Bauleitung</source>
+        <translation>Place        Date        Signature site management</translation>
+    </message>
+    <message>
+        <source>Dokument: %1</source>
+        <translation>Document: %1</translation>
+    </message>
+    <message>
+        <source>Sonstige Notizen:</source>
+        <translation>Other notes:</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen:</source>
+        <translation>Phone notes:</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen:</source>
+        <translation>Notices of concern:</translation>
+    </message>
+    <message>
+        <source>%1 Mannstunden</source>
+        <translation>%1 man-hours</translation>
+    </message>
+    <message>
+        <source>Baubesetzung und Stundenlisten:</source>
+        <translation>Site staffing and timesheets:</translation>
+    </message>
+    <message>
+        <source>Baustellenbesetzung am %1:</source>
+        <translation>Site staffing on %1:</translation>
+    </message>
+    <message>
+        <source>Gesamtstunden nach Firmen:</source>
+        <translation>Total hours by company:</translation>
+    </message>
+    <message>
+        <source>am %2</source>
+        <translation>on %2</translation>
+    </message>
+    <message>
+        <source>vom %2 bis %3</source>
+        <translation>from %2 to %3</translation>
+    </message>
+    <message>
+        <source>- ohne Firmenzuordnung -</source>
+        <translation>- not assigned to a company -</translation>
+    </message>
+    <message>
+        <source>keine Stunden erfasst</source>
+        <translation>no hours recorded</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen:</source>
+        <translation>Equipment and machinery:</translation>
+    </message>
+    <message>
+        <source>Zugang: %1 Uhr</source>
+        <translation>Arrival: %1</translation>
+    </message>
+    <message>
+        <source>Abgang: %1 Uhr</source>
+        <translation>Departure: %1</translation>
+    </message>
+    <message>
+        <source>Stillstand: </source>
+        <translation>Downtime: </translation>
+    </message>
+    <message>
+        <source>Einsatzzeit: </source>
+        <translation>Operating time: </translation>
+    </message>
+    <message>
+        <source>Stillstandsgründe: %1</source>
+        <translation>Reasons for downtime: %1</translation>
+    </message>
+    <message>
+        <source>Einsatzzeiten:
+</source>
+        <translation>Operating times:
+</translation>
+    </message>
+    <message>
+        <source>Stillstandszeiten:
+</source>
+        <translation>Downtimes:
+</translation>
+    </message>
+    <message>
+        <source>Leistungszeit: </source>
+        <translation>Productive time: </translation>
+    </message>
+    <message>
+        <source>Notiz: </source>
+        <translation>Note: </translation>
+    </message>
+    <message>
+        <source>Summen:</source>
+        <translation>Totals:</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz Zusammenfassung</source>
+        <translation>Equipment use summary</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz nach Firmen</source>
+        <translation>Equipment use by company</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation>Photo %1 of %2, key construction activities</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Baustoffe</source>
+        <translation>Photo %1 of %2, materials</translation>
+    </message>
+    <message>
+        <source>Bilder zum Leistungsstand</source>
+        <translation>Photos of the work progress</translation>
+    </message>
+    <message>
+        <source>Bilder zur Mängelerfassung</source>
+        <translation>Photos of the recorded defects</translation>
+    </message>
+    <message>
+        <source>Bilder zu Behinderungen</source>
+        <translation>Photos of hindrances</translation>
+    </message>
+    <message>
+        <source>Bilder zu Wichtige Baumaßnahmen</source>
+        <translation>Photos of key construction activities</translation>
+    </message>
+    <message>
+        <source>Bilder zu Baustoffen</source>
+        <translation>Photos of materials</translation>
+    </message>
+    <message>
+        <source>1 Bild im Anhang</source>
+        <translation>1 photo attached</translation>
+    </message>
+    <message>
+        <source>%1 Bilder im Anhang</source>
+        <translation>%1 photos attached</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 zu Mangel:</source>
+        <translation>Photo %1 of %2 for defect:</translation>
+    </message>
+    <message>
+        <source>Bilder mit Mangelzuordnung</source>
+        <translation>Photos assigned to defects</translation>
+    </message>
+    <message>
+        <source>Bilder ohne Mangelzuordnung</source>
+        <translation>Photos not assigned to defects</translation>
+    </message>
+    <message>
+        <source>(siehe Foto)</source>
+        <translation>(see photo)</translation>
+    </message>
+    <message>
+        <source>(siehe %1 Fotos)</source>
+        <translation>(see %1 photos)</translation>
+    </message>
+    <message>
+        <source>Firma: </source>
+        <translation>Company: </translation>
+    </message>
+    <message>
+        <source>Fototitel: </source>
+        <translation>Photo title: </translation>
+    </message>
+</context>
+</TS>
