@@ -5,6 +5,7 @@
 //
 //   bench_cloudcopy DIARY [--pairs N]
 #include "benchsupport.h"
+#include "diarygenerator.h"
 #include "kvzcloudcopies.h"
 #include "kvzfilesafety.h"
 
