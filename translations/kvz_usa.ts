@@ -689,6 +689,220 @@ The construction diary for site managers.
     </message>
 </context>
 <context>
+    <name>KVZAudioPlayer</name>
+    <message>
+        <source>Sprachaufnahme abspielen</source>
+        <translation>Play voice recording</translation>
+    </message>
+    <message>
+        <source>Lautstärke einstellen</source>
+        <translation>Set volume</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier den Text ein</source>
+        <translation>Enter the text here</translation>
+    </message>
+    <message>
+        <source>Abspielpostion</source>
+        <translation>Playback position</translation>
+    </message>
+    <message>
+        <source>Gesamtlänge der Aufnahme</source>
+        <translation>Total length of the recording</translation>
+    </message>
+    <message>
+        <source>Abspielposition einstellen</source>
+        <translation>Set playback position</translation>
+    </message>
+    <message>
+        <source>5 Sekunden zurückspringen
+Sie können auch die Tastenkombination Strg + Pfeil links verwenden</source>
+        <translation>Skip back 5 seconds
+You can also use the key combination Ctrl + Left arrow</translation>
+    </message>
+    <message>
+        <source>Play / Pause
+Sie können auch die Tastenkombination Strg + Pfeil unten verwenden</source>
+        <translation>Play / Pause
+You can also use the key combination Ctrl + Down arrow</translation>
+    </message>
+    <message>
+        <source>5 Sekunden vorspringen
+Sie können auch die Tastenkombination Strg + Pfeil rechts verwenden</source>
+        <translation>Skip forward 5 seconds
+You can also use the key combination Ctrl + Right arrow</translation>
+    </message>
+    <message>
+        <source>Aufnahme löschen</source>
+        <translation>Delete recording</translation>
+    </message>
+    <message>
+        <source>Beenden und Text übernehmen</source>
+        <translation>Close and keep the text</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Beenden und Text verwerfen</source>
+        <translation>Close and discard the text</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bitte spielen Sie das Diktat ab und schreiben Sie den Text in das Text-Feld. Folgende Tastenkombinationen stehen zur Verfügung:
+  Strg + Pfeil unten	= Diktat anhalten / fortsetzen
+  Strg + Pfeil links		= 5 Sekunden zurückspringen
+  Strg + Pfeil rechts	= 5 Sekunden vorspringen</source>
+        <translation>Please play the dictation and type the text into the text field. The following key combinations are available:
+  Ctrl + Down arrow	= pause / resume dictation
+  Ctrl + Left arrow		= skip back 5 seconds
+  Ctrl + Right arrow	= skip forward 5 seconds</translation>
+    </message>
+    <message>
+        <source>aufgenommen am %1 um %2 Uhr</source>
+        <translation>recorded on %1 at %2</translation>
+    </message>
+    <message>
+        <source>Audioplayer</source>
+        <translation>Audio player</translation>
+    </message>
+    <message>
+        <source>Die Aufnahme kann nicht abgespielt werden.
+%1</source>
+        <translation>The recording cannot be played.
+%1</translation>
+    </message>
+    <message>
+        <source>Diktat</source>
+        <translation>Dictation</translation>
+    </message>
+    <message>
+        <source>Soll das %1gelöscht werden?</source>
+        <translation>Should the %1be deleted?</translation>
+    </message>
+    <message>
+        <source>Der Text wurde geändet.
+
+Änderungen verwerfen?</source>
+        <translation>The text has been changed.
+
+Discard the changes?</translation>
+    </message>
+    <message>
+        <source>Diktat löschen</source>
+        <translation>Delete dictation</translation>
+    </message>
+    <message>
+        <source>Soll das %1tatsächlich gelöscht werden?</source>
+        <translation>Should the %1really be deleted?</translation>
+    </message>
+</context>
+<context>
+    <name>KVZAudioRecordDialog</name>
+    <message>
+        <source>Mit der Tramveld App können Sie bequem auf der Baustelle Texte diktieren, die später im Büro transkribiert werden können. Zu diesem Feld ist noch kein Audio-Diktat vorhanden.</source>
+        <translation>With the Tramveld app you can easily dictate texts on site and transcribe them later in the office. There is no audio dictation for this field yet.</translation>
+    </message>
+    <message>
+        <source>Bitte benutzen Sie die Tramveld App, um Diktate direkt auf der Baustelle zu erstellen.</source>
+        <translation>Please use the Tramveld app to record dictations directly on site.</translation>
+    </message>
+    <message>
+        <source>Alternativ können Sie Diktate im mp3 - Format mit einem anderen Programm erstellen und die mp3 - Datei zum Kelvodex hinzufügen.
+
+Hierzu können Sie Ihr bevorzugtes Aufnahmeprogramm hinterlegen und es künftig direkt aus dem Kelvodex starten:</source>
+        <translation>Alternatively, you can record dictations in mp3 format with another program and add the mp3 file to the Kelvodex file.
+
+To do so, you can register your preferred recording program and start it directly from Kelvodex in future:</translation>
+    </message>
+    <message>
+        <source>Programm wählen</source>
+        <translation>Choose program</translation>
+    </message>
+    <message>
+        <source>Anklicken um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen</source>
+        <translation>Click to register your preferred recording program</translation>
+    </message>
+    <message>
+        <source>Programm starten</source>
+        <translation>Start program</translation>
+    </message>
+    <message>
+        <source>Anklicken um Ihr bevorzugtes Aufnahmeprogramm zu starten</source>
+        <translation>Click to start your preferred recording program</translation>
+    </message>
+    <message>
+        <source>Nachdem Sie das Diktat erstellt haben, fügen Sie bitte die mp3-Datei dem Kelvodex hinzu:</source>
+        <translation>Once you have recorded the dictation, please add the mp3 file to the Kelvodex file:</translation>
+    </message>
+    <message>
+        <source>Tramveld App</source>
+        <translation>Tramveld app</translation>
+    </message>
+    <message>
+        <source>Anklicken um die Tramveld App Seite im Play Store zu öffnen</source>
+        <translation>Click to open the Tramveld app page in the Play Store</translation>
+    </message>
+    <message>
+        <source>Aufnahme hinzufügen</source>
+        <translation>Add recording</translation>
+    </message>
+    <message>
+        <source>Anklicken um dem Kelvodex ein Diktat im mp3-Format hizuzufügen</source>
+        <translation>Click to add a dictation in mp3 format to the Kelvodex file</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Diktat erstellen</source>
+        <translation>Record dictation</translation>
+    </message>
+    <message>
+        <source>Aufnahmeprogramm auswählen</source>
+        <translation>Select recording program</translation>
+    </message>
+    <message>
+        <source>Programmdateien (*.desktop);;Alle Dateien (*.*)</source>
+        <translation>Program files (*.desktop);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Aufnahmeprogramm starten</source>
+        <translation>Start recording program</translation>
+    </message>
+    <message>
+        <source>Es ist kein Aufnahmeprogramm hinterlegt.
+Um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen, klicken Sie auf &apos;Programm wählen&apos;.</source>
+        <translation>No recording program has been registered.
+To register your preferred recording program, click &apos;Choose program&apos;.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Diktat auswählen</source>
+        <translation>Select dictation</translation>
+    </message>
+    <message>
+        <source>Diktate (*.mp3)</source>
+        <translation>Dictations (*.mp3)</translation>
+    </message>
+    <message>
+        <source>Diktat hinzufügen</source>
+        <translation>Add dictation</translation>
+    </message>
+    <message>
+        <source>Das Dikat wurde dem Kelvodex hinzugefügt.</source>
+        <translation>The dictation has been added to the Kelvodex file.</translation>
+    </message>
+</context>
+<context>
     <name>KVZBackupConfigDialog</name>
     <message>
         <source>OK</source>
@@ -727,6 +941,51 @@ be restored, but the more storage space is needed.
     <message>
         <source>Anzahl der Sicherungs-Dateien:</source>
         <translation>Number of backup files:</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCloudSync</name>
+    <message>
+        <source>Für folgende Dokumente ist die automatische Synchronisation eingeschaltet:
+</source>
+        <translation>Automatic synchronization is switched on for the following documents:
+</translation>
+    </message>
+    <message>
+        <source>Automatische Synchronisation für diese Dokumente jetzt ausschalten?</source>
+        <translation>Switch off automatic synchronization for these documents now?</translation>
+    </message>
+    <message>
+        <source>Automatische Synchronisation</source>
+        <translation>Automatic synchronization</translation>
+    </message>
+    <message>
+        <source>Synchronisation ausschalten</source>
+        <translation>Switch off synchronization</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>manuelle Synchronisation</source>
+        <translation>manual synchronization</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die automatische Synchronisation eingeschaltet.
+
+Wenn Sie die Datei manuell synchronisieren, wird die automatische Synchronisation ausgeschaltet. Sie können nach der manuellen Synchronisation die Datei wieder zur automatische Synchronisation anmelden.
+
+Automatische Synchronisation jetzt ausschalten und die Datei manuell synchronisieren?</source>
+        <translation>For the file
+%1
+automatic synchronization is switched on.
+
+If you synchronize the file manually, automatic synchronization is switched off. After the manual synchronization you can register the file for automatic synchronization again.
+
+Switch off automatic synchronization now and synchronize the file manually?</translation>
     </message>
 </context>
 <context>
@@ -774,6 +1033,380 @@ be restored, but the more storage space is needed.
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCompanyImportDialog</name>
+    <message>
+        <source>Adressdatei zur Firmenliste hinzufügen</source>
+        <translation>Add address file to the company list</translation>
+    </message>
+    <message>
+        <source>Bitte stellen Sie das Trennzeichen und den Ursprung der importierten Datei ein.
+Wenn die erste Zeile Spaltennamen enthält, können Sie den Import bei zweiten Zeile beginnen. </source>
+        <translation>Please set the separator and the origin of the imported file.
+If the first line holds column names, you can start the import at the second line. </translation>
+    </message>
+    <message>
+        <source>Import beginnen in Zeile</source>
+        <translation>Start import at line</translation>
+    </message>
+    <message>
+        <source>Wählen Sie hier das Trennzeichen, das in der Adressdatei zum Trennen der Felder verwendet wird</source>
+        <translation>Choose the separator that the address file uses between its fields</translation>
+    </message>
+    <message>
+        <source>Trennzeichen</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Klicken Sie hier, wenn die Felder der Adressdaten durch Kommas getrennt sind</source>
+        <translation>Click here if the fields of the address data are separated by commas</translation>
+    </message>
+    <message>
+        <source>Komma</source>
+        <translation>Comma</translation>
+    </message>
+    <message>
+        <source>Klicken Sie hier, wenn die Felder der Adressdaten durch Tabstopps getrennt sind</source>
+        <translation>Click here if the fields of the address data are separated by tabs</translation>
+    </message>
+    <message>
+        <source>Tabstopp</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Klicken Sie hier, wenn die Felder der Adressdaten durch Semikolons getrennt sind</source>
+        <translation>Click here if the fields of the address data are separated by semicolons</translation>
+    </message>
+    <message>
+        <source>Semikolon</source>
+        <translation>Semicolon</translation>
+    </message>
+    <message>
+        <source>Klicken Sie hier, um ein anderes Trennzeichen auszuwählen</source>
+        <translation>Click here to choose another separator</translation>
+    </message>
+    <message>
+        <source>Andere:</source>
+        <translation>Other:</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier das Trennzeichen ein</source>
+        <translation>Enter the separator here</translation>
+    </message>
+    <message>
+        <source>Dateiursprung</source>
+        <translation>File origin</translation>
+    </message>
+    <message>
+        <source>Wählen Sie hier die Kodierung der Adressdatei</source>
+        <translation>Choose the encoding of the address file here</translation>
+    </message>
+    <message>
+        <source>Datenvorschau</source>
+        <translation>Data preview</translation>
+    </message>
+    <message>
+        <source>Vorschau der Adressdaten bei gewähltem Trennzeichen</source>
+        <translation>Preview of the address data with the chosen separator</translation>
+    </message>
+    <message>
+        <source>Felder der Adressdatei der Firmenliste zuordnen</source>
+        <translation>Assign the fields of the address file to the company list</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>Abbrechen des Imports</source>
+        <translation>Cancel the import</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden.</source>
+        <translation>The file could not be opened.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCompanyImportSelectDialog</name>
+    <message>
+        <source>Zuordnung zur Firmenliste</source>
+        <translation>Assignment to the company list</translation>
+    </message>
+    <message>
+        <source>Ziel des Imports</source>
+        <translation>Import target</translation>
+    </message>
+    <message>
+        <source>Die importierten Adressen der Liste der am Bau beteiligten Personen hinzufügen</source>
+        <translation>Add the imported addresses to the list of persons involved in the project</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Persons involved in the project</translation>
+    </message>
+    <message>
+        <source>Die importierten Adressen der Liste der Gewerke / Baufirmen hinzufügen</source>
+        <translation>Add the imported addresses to the list of trades / construction companies</translation>
+    </message>
+    <message>
+        <source>Gewerke / Baufirmen</source>
+        <translation>Trades / construction companies</translation>
+    </message>
+    <message>
+        <source>Beide Listen (manuell zuordnen)</source>
+        <translation>Both lists (assign manually)</translation>
+    </message>
+    <message>
+        <source>Ordnen Sie in der Tabelle die Felder der Import-Datei den Feldern der Firmenliste zu.</source>
+        <translation>In the table, assign the fields of the import file to the fields of the company list.</translation>
+    </message>
+    <message>
+        <source>Angezeigter Datensatz der Import-Datei: </source>
+        <translation>Record of the import file shown: </translation>
+    </message>
+    <message>
+        <source>Erster Datensatz</source>
+        <translation>First record</translation>
+    </message>
+    <message>
+        <source>Vorheriger Datensatz</source>
+        <translation>Previous record</translation>
+    </message>
+    <message>
+        <source>Nächster Datensatz</source>
+        <translation>Next record</translation>
+    </message>
+    <message>
+        <source>Starten des Imports</source>
+        <translation>Start the import</translation>
+    </message>
+    <message>
+        <source>&amp;Importieren</source>
+        <translation>&amp;Import</translation>
+    </message>
+    <message>
+        <source>Abbrechen des Imports</source>
+        <translation>Cancel the import</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Angezeigter Datensatz der Import-Datei: %1</source>
+        <translation>Record of the import file shown: %1</translation>
+    </message>
+    <message>
+        <source>Import-Datei</source>
+        <translation>Import file</translation>
+    </message>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Company list</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Typ/Gewerk</source>
+        <translation>Type/Trade</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Trade</translation>
+    </message>
+    <message>
+        <source>nicht zuordnen</source>
+        <translation>do not assign</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>ZIP code</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Cell phone</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>fehlerhafte Zuordnung der Felder</source>
+        <translation>incorrect assignment of fields</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Felder der Firmenliste ausgewählt!</source>
+        <translation>You have not selected any fields of the company list!</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCompanyImportSelectRecordsDialog</name>
+    <message>
+        <source>Zuordnung zur Firmenliste</source>
+        <translation>Assignment to the company list</translation>
+    </message>
+    <message>
+        <source>Das Kelvodex verwaltet die Adressen in zwei getrennten Listen, einer Gewerkeliste für ausführende Baufirmen und einer Beteiligtenliste für die übrigen Teilnehmer. Beim Import müssen Sie entscheiden, in welche Liste die neuen Einträge importiert werden.</source>
+        <translation>Kelvodex keeps the addresses in two separate lists: a trade list for the contractors carrying out the work and a participant list for everyone else. When importing, you decide which list the new entries go into.</translation>
+    </message>
+    <message>
+        <source>Alle Adressen auswählen: </source>
+        <translation>Select all addresses: </translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Persons involved in the project</translation>
+    </message>
+    <message>
+        <source>Gewerke / Baufirmen</source>
+        <translation>Trades / construction companies</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Clear selection</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Starten des Imports</source>
+        <translation>Start the import</translation>
+    </message>
+    <message>
+        <source>&amp;Importieren</source>
+        <translation>&amp;Import</translation>
+    </message>
+    <message>
+        <source>Abbrechen des Imports</source>
+        <translation>Cancel the import</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Typ/Gewerk</source>
+        <translation>Type/Trade</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>ZIP code</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Cell phone</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>nicht importieren</source>
+        <translation>do not import</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Person</source>
+        <translation>Person involved in the project</translation>
+    </message>
+    <message>
+        <source>Gewerk/Baufirma</source>
+        <translation>Trade/construction company</translation>
+    </message>
+    <message>
+        <source>Import-Ziel</source>
+        <translation>Import target</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCompanyListWriter</name>
+    <message>
+        <source>Import von Adressen</source>
+        <translation>Import of addresses</translation>
+    </message>
+    <message>
+        <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
+        <translation>%1 addresses were added to the company list.</translation>
+    </message>
+    <message>
+        <source>Für %1 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu lang waren.</source>
+        <translation>Texts were shortened in %1 address fields because they were too long for the company list.</translation>
     </message>
 </context>
 <context>
@@ -1820,6 +2453,140 @@ This can take a few minutes.</translation>
     <message>
         <source>Index (optional):</source>
         <translation>Index (optional):</translation>
+    </message>
+</context>
+<context>
+    <name>KVZEntrySelectorWidget4Audio</name>
+    <message>
+        <source>Bericht</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Leistungsstand_Diktat</source>
+        <translation>Work_progress_dictation</translation>
+    </message>
+    <message>
+        <source>Diktate verwalten</source>
+        <translation>Manage dictations</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
+        <translation>You have not selected a daily report!</translation>
+    </message>
+    <message>
+        <source>Diktate exportieren</source>
+        <translation>Export dictations</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits eine Datei
+%1
+im Zielordner.
+Soll die Datei ersetzt werden?</source>
+        <translation>A file
+%1
+already exists in the target folder.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export der Datei
+%1</source>
+        <translation>Error exporting the file
+%1</translation>
+    </message>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Choose export folder</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Diktate exportiert.</source>
+        <translation>%1 dictations were exported.</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Diktate gelöscht.</source>
+        <translation>%1 dictations were deleted.</translation>
+    </message>
+    <message>
+        <source>Diktate löschen</source>
+        <translation>Delete dictations</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Diktate gelöscht.
+
+Das Löschen von Daten führt zur Fragmentierung der Datenbank-Datei.
+Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu organisiert.
+Dieser Vorgang kann zu einer z.T. erheblichen Reduzierung der Dateigröße führen.
+Im Zuge der Datenbank-Bereinigung werden Ihre Änderungen gespeichert.
+</source>
+        <translation>%1 dictations were deleted.
+
+Deleting data fragments the database file.
+Cleaning up the database arranges the table data contiguously and reorganizes the structure of the database file.
+This can reduce the file size considerably.
+Your changes are saved while the database is cleaned up.
+</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Clean up database</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KVZEntrySelectorWidget4AudioClass</name>
+    <message>
+        <source>Diktate verwalten</source>
+        <translation>Manage dictations</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bauberichte aus, deren Diktate exportiert / gelöscht werden sollen.</source>
+        <translation>Please select the reports whose dictations are to be exported / deleted.</translation>
+    </message>
+    <message>
+        <source>Aktueller Bautagesbericht</source>
+        <translation>Current daily report</translation>
+    </message>
+    <message>
+        <source>Alle Bautagesberichte</source>
+        <translation>All daily reports</translation>
+    </message>
+    <message>
+        <source>Bestimmte Bautagesberichte (Bautagesbericht-Nr.):</source>
+        <translation>Specific daily reports (report no.):</translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>Bis:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>nur erledigte Diktate</source>
+        <translation>completed dictations only</translation>
+    </message>
+    <message>
+        <source>ausgewählte Diktate im mp3-Format exportieren</source>
+        <translation>export the selected dictations in mp3 format</translation>
+    </message>
+    <message>
+        <source>Diktate exportieren</source>
+        <translation>Export dictations</translation>
+    </message>
+    <message>
+        <source>ausgewählte Diktate löschen</source>
+        <translation>delete the selected dictations</translation>
+    </message>
+    <message>
+        <source>Diktate löschen</source>
+        <translation>Delete dictations</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -4115,6 +4882,162 @@ Die Autovervollständigen-Texte konnten nicht synchronisiert werden.</source>
 
 The auto-complete texts could not be synchronized.</translation>
     </message>
+    <message>
+        <source>Sie haben die Synchronisation mit einem mobilen Endgerät für ein Dokument eingeschaltet, dessen Struktur erweitert wurde.
+Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Kelvodex-App installieren!
+</source>
+        <translation>You have switched on synchronization with a mobile device for a document whose structure has been extended.
+To make sure synchronization works without errors, you must install the latest version of the Kelvodex app on the mobile device!
+</translation>
+    </message>
+    <message>
+        <source>Sie haben noch keine Cloud für die automatische Synchronisation ausgewählt.
+Sie wählen eine Cloud aus, indem Sie im Hauptfenster-Menü auf &apos;Synchronisation-&gt;Automatisch-&gt;Cloud auswählen&apos; klicken.
+</source>
+        <translation>You have not yet chosen a cloud for automatic synchronization.
+To choose a cloud, click &apos;Synchronization-&gt;Automatic-&gt;Select cloud&apos; in the main window&apos;s menu.
+</translation>
+    </message>
+    <message>
+        <source>Der Cloud-Ordner %1 exisitert nicht.
+Automatische Synchronisation ist nicht möglich.
+</source>
+        <translation>The cloud folder %1 does not exist.
+Automatic synchronization is not possible.
+</translation>
+    </message>
+    <message>
+        <source>Google Drive Fehler</source>
+        <translation>Google Drive error</translation>
+    </message>
+    <message>
+        <source>Es ist kein Google Drive Ordner für die Synchronisation festgelegt.
+Die automatische Synchronisation ist nicht möglich.</source>
+        <translation>No Google Drive folder has been set for synchronization.
+Automatic synchronization is not possible.</translation>
+    </message>
+    <message>
+        <source>Der Google Drive Ordner %1 existiert nicht.
+Die automatische Synchronisation ist nicht möglich.
+Sie können den Google Drive Ordner ändern über Synchronisation-&gt;Automatisch-&gt;Google Drive Ordner ändern.</source>
+        <translation>The Google Drive folder %1 does not exist.
+Automatic synchronization is not possible.
+You can change the Google Drive folder under Synchronization-&gt;Automatic-&gt;Change Google Drive folder.</translation>
+    </message>
+    <message>
+        <source>Der Google Drive Unterordner %1 konnte nicht angelegt werden. Überprüfen Sie Ihre Schreibrechte auf den Ordner %2.
+Die automatische Synchronisation ist nicht möglich.</source>
+        <translation>The Google Drive subfolder %1 could not be created. Check your write permissions for the folder %2.
+Automatic synchronization is not possible.</translation>
+    </message>
+    <message>
+        <source>Dropbox Fehler</source>
+        <translation>Dropbox error</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!
+Um über Dropbox synchronisieren zu können, müssen Sie sich auf </source>
+        <translation>No Dropbox folder was found on your system!
+To synchronize via Dropbox, you must sign up at </translation>
+    </message>
+    <message>
+        <source> registrieren und die Dropbox-Software installieren.
+</source>
+        <translation> and install the Dropbox software.
+</translation>
+    </message>
+    <message>
+        <source>Dropbox Software herunterladen</source>
+        <translation>Download Dropbox software</translation>
+    </message>
+    <message>
+        <source>Ihr Dropbox-Ordner konnte nicht ermiittelt werden.
+Installieren Sie die Dropbox-Software erneut. Falls der Fehler dadurch nicht behoben wird, wenden Sie sich an den Support.</source>
+        <translation>Your Dropbox folder could not be determined.
+Reinstall the Dropbox software. If this does not fix the error, please contact support.</translation>
+    </message>
+    <message>
+        <source>Google Drive Ordner ändern</source>
+        <translation>Change Google Drive folder</translation>
+    </message>
+    <message>
+        <source>Wählen Sie im folgenden Dialog den Google Drive Ordner aus, über den Sie Ihre Kelvodexe synchronisieren.
+
+Drive for Desktop:
+Wählen Sie den Ordner &apos;Meine Ablage&apos; in Ihrem Google Drive Ordner.
+
+Backup &amp; Sync:
+Wählen Sie den Google Drive Ordner.
+
+</source>
+        <translation>In the following dialog, select the Google Drive folder through which you synchronize your Kelvodex files.
+
+Drive for Desktop:
+Select the folder &apos;My Drive&apos; in your Google Drive folder.
+
+Backup &amp; Sync:
+Select the Google Drive folder.
+
+</translation>
+    </message>
+    <message>
+        <source>WICHTIG:
+Wählen Sie KEINEN Unterordner.
+Ihre Kelvodexe werden immer über den Unterordner %1 synchronisiert. Dieser Ordner wird automatisch angelegt.
+
+</source>
+        <translation>IMPORTANT:
+Do NOT select a subfolder.
+Your Kelvodex files are always synchronized through the subfolder %1. This folder is created automatically.
+
+</translation>
+    </message>
+    <message>
+        <source>So finden Sie den Google Drive Ordner:
+
+Drive for Desktop:
+1. Klicken Sie auf das Google Drive Symbol im Infobereich der Taskbar.
+2. Klicken Sie auf das Ordner-Symbol hinter dem Konto, über das Sie synchronisieren.
+
+Backup &amp; Sync:
+1. Klicken Sie auf das Google Drive Symbol im Infobereich der Taskbar.
+2. Klicken Sie oben rechts auf das Ordner-Symbol
+</source>
+        <translation>How to find the Google Drive folder:
+
+Drive for Desktop:
+1. Click the Google Drive icon in the notification area of the taskbar.
+2. Click the folder icon next to the account you synchronize with.
+
+Backup &amp; Sync:
+1. Click the Google Drive icon in the notification area of the taskbar.
+2. Click the folder icon at the top right
+</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Google Drive Ordner wählen</source>
+        <translation>Choose Google Drive folder</translation>
+    </message>
+    <message>
+        <source>Der Google Drive Ordner wurde erfolgreich umgestellt.
+
+WICHTIGER HINWEIS
+Sie müssen den Google Drive Ordner im Kelvodex ändern (Synchronisation-&gt;Automatisch-&gt;Google Drive Ordner ändern), wenn Sie
+- über ein anderes Google Drive Konto synchronisieren wollen
+- Ihr Google Drive Konto von &apos;Spiegeln&apos; auf &apos;Streamen&apos; (oder umgekehrt) umgestellt haben.
+</source>
+        <translation>The Google Drive folder has been changed successfully.
+
+IMPORTANT NOTE
+You must change the Google Drive folder in Kelvodex (Synchronization-&gt;Automatic-&gt;Change Google Drive folder) if you
+- want to synchronize through a different Google Drive account
+- have switched your Google Drive account from &apos;Mirror&apos; to &apos;Stream&apos; (or vice versa).
+</translation>
+    </message>
 </context>
 <context>
     <name>KVZMainWindowClass</name>
@@ -5011,6 +5934,197 @@ and not just to a company. </translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KVZReportSynchronisation</name>
+    <message>
+        <source>Synchronisationsfehler</source>
+        <translation>Synchronization error</translation>
+    </message>
+    <message>
+        <source>Der Import ist nicht möglich, da nach dem Abschließen von Berichten der Stammdatenexport an das mobile Gerät nicht durchgeführt wurde.
+Bitte aktualisieren Sie zunächst die Stammdaten in der App und wiederholen Sie anschließend die Synchronisation.</source>
+        <translation>The import is not possible because the master data were not exported to the mobile device after reports were finalized.
+Please update the master data in the app first and then repeat the synchronization.</translation>
+    </message>
+    <message>
+        <source>Fehler in der Importdatei 
+%1
+.Die Stammdatentabelle &apos;kvz&apos; ist nicht belegt.
+
+ Bitte wenden Sie sich an den Support.</source>
+        <translation>Error in the import file 
+%1
+. The master data table &apos;kvz&apos; is empty.
+
+ Please contact support.</translation>
+    </message>
+    <message>
+        <source>Stammdaten werden aktualisiert ...</source>
+        <translation>Updating master data ...</translation>
+    </message>
+    <message>
+        <source>Stammdaten Synchronisation</source>
+        <translation>Master data synchronization</translation>
+    </message>
+    <message>
+        <source>Die Firmenliste in der Importdatei ist leer.
+Soll die gesamte Firmenliste des Kelvodexs gelöscht werden?</source>
+        <translation>The company list in the import file is empty.
+Do you want to delete the entire company list of the Kelvodex file?</translation>
+    </message>
+    <message>
+        <source>Firmenliste löschen</source>
+        <translation>Delete company list</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Die Tabelle &apos;kvz&apos; der Datei
+%1
+ konnte nicht importiert werden.
+%2</source>
+        <translation>The table &apos;kvz&apos; of the file
+%1
+ could not be imported.
+%2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Import der Importdatei 
+%1.
+Die Firmenliste konnte nicht gelöscht werden.
+
+ Bitte wenden Sie sich an den Support.</source>
+        <translation>Error importing the import file 
+%1.
+The company list could not be deleted.
+
+ Please contact support.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Import der Importdatei 
+%1
+.Die Firmenliste konnte nicht gelöscht werden.
+
+ Bitte wenden Sie sich an den Support.</source>
+        <translation>Error importing the import file 
+%1
+. The company list could not be deleted.
+
+ Please contact support.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle &apos;company&apos; der Datei
+%1
+ konnte nicht importiert werden.
+%2</source>
+        <translation>The table &apos;company&apos; of the file
+%1
+ could not be imported.
+%2</translation>
+    </message>
+    <message>
+        <source>Update der Tabelle &apos;id_generator&apos; ist fehlgeschlagen. (Import-Datei %1)
+Die Firmenliste wurde nicht importiert.
+
+%2</source>
+        <translation>Updating the table &apos;id_generator&apos; failed. (Import file %1)
+The company list was not imported.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Import der Firmenliste der Importdatei
+%1.
+Das Anlegen eines Firmeneintrags ist fehlgeschlagen.
+Die Firmenliste wurde nicht importiert.</source>
+        <translation>Error importing the company list of the import file
+%1.
+Creating a company entry failed.
+The company list was not imported.</translation>
+    </message>
+    <message>
+        <source>Cloud Synchronisation</source>
+        <translation>Cloud synchronization</translation>
+    </message>
+    <message>
+        <source>Cloud-Synchronisation läuft.</source>
+        <translation>Cloud synchronization in progress.</translation>
+    </message>
+    <message>
+        <source>Die Datei 
+%1
+kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>The file 
+%1
+cannot be imported because it is not a valid exchange file.</translation>
+    </message>
+    <message>
+        <source>Das Format der Austauschdatei 
+%1
+ist mit dieser Version der Kelvodex Software nicht kompatibel.
+Für den Import ist ein Update der Kelvodex Software erforderlich.</source>
+        <translation>The format of the exchange file 
+%1
+is not compatible with this version of the Kelvodex software.
+The import requires an update of the Kelvodex software.</translation>
+    </message>
+    <message>
+        <source>Das Format der Austauschdatei 
+%1
+ist mit dieser Version der Kelvodex Software nicht kompatibel.
+Die Austauschdatei wurde mit einer älteren Version der Kelvodex Software erstellt.</source>
+        <translation>The format of the exchange file 
+%1
+is not compatible with this version of the Kelvodex software.
+The exchange file was created with an older version of the Kelvodex software.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>The file %1 cannot be imported because it is not a valid exchange file.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nur in das Kelvodex %2 importiert werden.
+
+Bitte beachten Sie, dass Kelvodex-Dateien bei Verwendung der Synchronisation aus diesem Grund nicht umbenannt werden dürfen.</source>
+        <translation>The file %1 can only be imported into the Kelvodex file %2.
+
+Please note that for this reason Kelvodex files must not be renamed while synchronization is in use.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei
+%1:
+%2</source>
+        <translation>Error opening the file
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>Das Erstelldatum der Austauschdatei fehlt.
+Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.
+</source>
+        <translation>The creation date of the exchange file is missing.
+The file %1 cannot be imported because it is not a valid exchange file.
+</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten der Austauschdatei %1 werden nicht importiert, da bereits aktuellere Stammdaten in das Kelvodex importiert wurden.</source>
+        <translation>The master data of the exchange file %1 are not imported because more recent master data have already been imported into the Kelvodex file.</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Projektdaten in der Austauschdatei 
+%1.
+Die Projektdaten konnten nicht importiert werden.</source>
+        <translation>Faulty project data in the exchange file 
+%1.
+The project data could not be imported.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include <QString>
 
 class KVZDocument;
+class QDialog;
 class QWidget;
 
 // The company imports as the menu commands and the import choice start them: the
@@ -15,4 +16,10 @@ public:
     // Runs the address file wizard on the file (nothing for an empty path). True when
     // it ended Accepted; the document's master data is then marked changed.
     static bool importAddressFile(KVZDocument* document, const QString& path, QWidget* parent);
+    // The same for the company import from another diary, which shows no table when the
+    // file fails its checks.
+    static bool importOtherDiary(KVZDocument* document, const QString& path, QWidget* parent);
+
+private:
+    static bool run(KVZDocument* document, QDialog* import);
 };

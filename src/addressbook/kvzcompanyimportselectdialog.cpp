@@ -223,8 +223,10 @@ void KVZCompanyImportSelectDialog::importInto(int list, const QMap<int, int>& fi
     for (int record = firstToImport; record < records.size(); ++record)
         writer.appendRecord(list, fieldMap, records.at(record));
     const int added = qMax(0, records.size() - firstToImport);
-    if (writer.submitAndReport(this, {list}, added, QStringLiteral("KVZCompanyImportSelectDialog"), __LINE__))
-        accept();
-    else
+    if (!writer.submitOrShowError({list}, QStringLiteral("KVZCompanyImportSelectDialog"), __LINE__)) {
         reject();
+        return;
+    }
+    writer.reportAdded(this, tr("Import von Adressen"), added);
+    accept();
 }

@@ -145,11 +145,12 @@ void KVZCompanyImportSelectRecordsDialog::slot_pbImport_clicked()
         writer.appendRecord(choice, fields, records.at(firstToImport + row));
         ++added;
     }
-    const QIcon icon(
-        QStringLiteral(":/KVZMainWindow/Resources/4 Stammdaten/04-stammdaten-firmenimport-ex.ico"));
-    if (writer.submitAndReport(this, {1, 2}, added, QStringLiteral("KVZCompanyImportSelectRecordsDialog"),
-                               __LINE__, icon))
-        accept();
-    else
+    if (!writer.submitOrShowError({1, 2}, QStringLiteral("KVZCompanyImportSelectRecordsDialog"), __LINE__)) {
         reject();
+        return;
+    }
+    writer.reportAdded(
+        this, tr("Import von Adressen"), added,
+        QIcon(QStringLiteral(":/KVZMainWindow/Resources/4 Stammdaten/04-stammdaten-firmenimport-ex.ico")));
+    accept();
 }

@@ -95,17 +95,19 @@ bool KVZCompanyListWriter::submit(const QList<int>& lists, QSqlError* error)
     return true;
 }
 
-bool KVZCompanyListWriter::submitAndReport(QWidget* dialog, const QList<int>& lists, int added,
-                                           const QString& className, int line, const QIcon& icon)
+bool KVZCompanyListWriter::submitOrShowError(const QList<int>& lists, const QString& className, int line)
 {
     QSqlError error;
     const bool ok = submit(lists, &error);
     CKzShared::restore_cursor();
-    if (!ok) {
+    if (!ok)
         CKzShared::check_sql_error(error, className, QStringLiteral("slot_pbImport_clicked"), line);
-        return false;
-    }
-    const QString title = tr("Import von Adressen");
+    return ok;
+}
+
+void KVZCompanyListWriter::reportAdded(QWidget* dialog, const QString& title, int added,
+                                       const QIcon& icon) const
+{
     KVZMessageBox::plain(dialog, QMessageBox::Information, title,
                          tr("%1 Adressen wurden der Firmenliste hinzugefügt.").arg(added), icon);
     if (cut > 0)
@@ -114,5 +116,4 @@ bool KVZCompanyListWriter::submitAndReport(QWidget* dialog, const QList<int>& li
             tr("Für %1 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu lang waren.")
                 .arg(cut),
             icon);
-    return true;
 }

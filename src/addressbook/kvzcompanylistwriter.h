@@ -38,11 +38,11 @@ public:
 
     int appendedCount(int list) const { return appended.value(list).size(); }
 
-    // The end of an import dialog: submits the lists, then shows the SQL error (with
-    // the dialog's class name and the line of the call) or the count of added
-    // addresses and of cut values. True when all lists were written.
-    bool submitAndReport(QWidget* dialog, const QList<int>& lists, int added, const QString& className,
-                         int line, const QIcon& icon = QIcon());
+    // Submits the lists and restores the busy cursor; a failure shows the SQL error
+    // box with the import dialog's class name and the line of the call.
+    bool submitOrShowError(const QList<int>& lists, const QString& className, int line);
+    // The count of added addresses and, when values were cut, the count of cut values.
+    void reportAdded(QWidget* dialog, const QString& title, int added, const QIcon& icon = QIcon()) const;
 
 private:
     KVZSqlTableModel* model(int list) const;

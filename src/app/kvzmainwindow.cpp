@@ -54,6 +54,7 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
     KVZDocumentHooks& documentHooks = KVZDocumentHooks::instance();
     documentHooks.messageParent = [this]() -> QWidget* { return this; };
     documentHooks.removeRecentFile = [this](const QString& path) { removeRecentFile(path); };
+    documentHooks.addRecentFile = [this](const QString& path) { addRecentFile(path); };
     documentHooks.isInSyncFilelist = [this](const QString& path) { return isSynchronised(path); };
     document = new KVZDocument(this);
     connect(document, &KVZDocument::documentOpened, this, &KVZMainWindow::slotDocumentOpened);
@@ -93,6 +94,7 @@ KVZMainWindow::~KVZMainWindow()
     KVZDocumentHooks& documentHooks = KVZDocumentHooks::instance();
     documentHooks.messageParent = nullptr;
     documentHooks.removeRecentFile = nullptr;
+    documentHooks.addRecentFile = nullptr;
     documentHooks.isInSyncFilelist = nullptr;
     documentHooks.compactDB = nullptr;
     KVZShellHooks& shellHooks = KVZShellHooks::instance();
@@ -161,6 +163,12 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionFilePrintCurEntry"), QStringLiteral("actionFilePrintEntries"),
             QStringLiteral("actionFilePreviewEntry"), QStringLiteral("actionFilePDFCurEntry"),
             QStringLiteral("actionEntrySendAsEmail"), QStringLiteral("actionImagesExport"),
+            // The table lists across reports.
+            QStringLiteral("actionMangelListe"), QStringLiteral("actionObstructionList"),
+            QStringLiteral("actionDelayList"), QStringLiteral("actionDirectiveList"),
+            QStringLiteral("actionAuxiliaryServiceList"), QStringLiteral("actionMaterialList"),
+            QStringLiteral("actionMeasureList"), QStringLiteral("actionDeliveryList"),
+            QStringLiteral("actionViewPhotoAlbum"),
             // View.
             QStringLiteral("actionViewToolbar"), QStringLiteral("actionViewStatusbar"),
             QStringLiteral("actionViewEntryList"), QStringLiteral("actionEntrySearchByDate"),
@@ -172,7 +180,8 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionSettingsChangeUID"),
             // Project data and the company lists.
             QStringLiteral("actionSettingsProjectData"), QStringLiteral("actionSettingsCompanyList"),
-            QStringLiteral("actionFormatCompany"), QStringLiteral("actionImportExternalCompanies")};
+            QStringLiteral("actionFormatCompany"), QStringLiteral("actionImportExternalCompanies"),
+            QStringLiteral("actionEntryImportTextCompany"), QStringLiteral("actionEntryExportTextCompany")};
 }
 
 void KVZMainWindow::disableActionsWithoutCommand()

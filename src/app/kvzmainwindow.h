@@ -290,6 +290,7 @@ public slots:
     void on_actionEigene_Berichte_triggered();
     void on_actionImagesExport_triggered();
     void on_actionDataExport_triggered();
+    void on_actionViewPhotoAlbum_triggered();
     void on_actionUploadPhotoAlbum_triggered();
 
 private:
@@ -306,6 +307,9 @@ private:
                       const QString& folder);
     void printCurrentReport(int outputKind);
     void runListCommand(int listKind);
+    // The list printout dialog of the kind for the report, run modally.
+    static void runListDialog(QWidget* parent, KVZDocument* doc, int reportId, int listKind,
+                              const QString& project);
     void printCompanyList();
     // ---- end of the output commands ----
 
@@ -319,6 +323,8 @@ public slots:
     void on_actionSettingsCompanyList_triggered();
     void on_actionFormatCompany_triggered();
     void on_actionImportExternalCompanies_triggered();
+    void on_actionEntryImportTextCompany_triggered();
+    void on_actionEntryExportTextCompany_triggered();
 
 private:
     void buildAddressBook();

@@ -1,10 +1,14 @@
 // The project data dialog and its commands.
 #include "kvzcompanyimports.h"
+#include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzentrywidget.h"
+#include "kvzexportoptionsdialog.h"
+#include "kvzimportselectdialog.h"
 #include "kvzmainwindow.h"
 #include "kvzmenucommands.h"
 #include "kvzprojectdatawidget.h"
+#include "kvzshellhooks.h"
 
 void KVZMainWindow::buildAddressBook()
 {
@@ -18,6 +22,11 @@ void KVZMainWindow::buildAddressBook()
     connect(dialog, &KVZProjectDataWidget::si_printProjectdata, this, &KVZMainWindow::sl_ProjectdataPreview);
     connect(dialog, &KVZProjectDataWidget::si_printCompanyList, this,
             &KVZMainWindow::on_actionFilePrintCompanyList_triggered);
+    dialog->importCompanies = [](KVZDocument* doc, QWidget* parent) {
+        KVZImportSelectDialog choice(doc, &KVZMenuCommands::chooseOtherDiary,
+                                     &KVZMenuCommands::chooseExternalAddressFile, parent);
+        KVZDialogs::exec(&choice);
+    };
 }
 
 void KVZMainWindow::on_actionSettingsProjectData_triggered()
@@ -45,5 +54,20 @@ void KVZMainWindow::on_actionFormatCompany_triggered()
 void KVZMainWindow::on_actionImportExternalCompanies_triggered()
 {
     if (document && document->isStateValid())
-        KVZCompanyImports::importAddressFile(document, KVZMenuCommands::chooseExternalAddressFile(this), this);
+        KVZCompanyImports::importAddressFile(document, KVZMenuCommands::chooseExternalAddressFile(this),
+                                             this);
+}
+
+void KVZMainWindow::on_actionEntryImportTextCompany_triggered()
+{
+    if (document && document->isStateValid())
+        KVZCompanyImports::importOtherDiary(document, KVZMenuCommands::chooseOtherDiary(this), this);
+}
+
+void KVZMainWindow::on_actionEntryExportTextCompany_triggered()
+{
+    if (!document || !document->isStateValid() || !KVZShellHooks::callSubmitEdits())
+        return;
+    KVZExportoptionsDialog dialog(document, nullptr);
+    KVZDialogs::exec(&dialog);
 }

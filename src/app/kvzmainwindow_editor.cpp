@@ -38,6 +38,7 @@ void KVZMainWindow::connectEntryWidget()
     hooks.saveDocument = [this](bool saveAs, bool explicitSave) {
         return saveDocument(saveAs, explicitSave);
     };
+    KVZShellHooks::instance().printList = &KVZMainWindow::runListDialog;
     KVZDocumentHooks::instance().setSyncButtonVisible = [editor](bool visible) {
         editor->setSyncButtonVisible(visible);
     };
@@ -54,6 +55,7 @@ void KVZMainWindow::disconnectEntryWidget()
     hooks.refreshNumberTexts = nullptr;
     hooks.gotoDate = nullptr;
     hooks.startTimeRecording = nullptr;
+    hooks.printList = nullptr;
     hooks.alterNumber = nullptr;
     hooks.copyReport = nullptr;
     hooks.deleteReport = nullptr;

@@ -3,6 +3,7 @@
 // sheet and own report templates, the image and table exports and the photo album.
 #include "kvzmainwindow.h"
 
+#include "ckzmangellistedialog.h"
 #include "ckzprintoutreport.h"
 #include "ckzprintoutsettings.h"
 #include "ckzsettings.h"
@@ -20,6 +21,7 @@
 #include "kvzoutputfolders.h"
 #include "kvzoutputhooks.h"
 #include "kvzoutputselectdialog.h"
+#include "kvzphotoalbumdialog.h"
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
 
@@ -259,8 +261,15 @@ void KVZMainWindow::runListCommand(int listKind)
     const int row = getCurrentWidgetEntryRow();
     if (row < 0)
         return;
-    if (KVZOutputHooks::instance().runListDialog)
-        KVZOutputHooks::instance().runListDialog(this, reportIdOfRow(row), listKind, document, projectName());
+    runListDialog(this, document, reportIdOfRow(row), listKind, projectName());
+}
+
+void KVZMainWindow::runListDialog(QWidget* parent, KVZDocument* doc, int reportId, int listKind,
+                                  const QString& project)
+{
+    CKzMangelListeDialog dialog(parent, reportId, listKind, doc);
+    dialog.projectName = project;
+    KVZDialogs::exec(&dialog);
 }
 
 void KVZMainWindow::on_actionMangelListe_triggered()
@@ -436,6 +445,14 @@ void KVZMainWindow::on_actionDataExport_triggered()
 }
 
 // ---- photo album ----
+
+void KVZMainWindow::on_actionViewPhotoAlbum_triggered()
+{
+    if (!document || !document->isStateValid())
+        return;
+    KVZPhotoAlbumDialog dialog(this, document);
+    KVZDialogs::exec(&dialog);
+}
 
 void KVZMainWindow::on_actionUploadPhotoAlbum_triggered()
 {

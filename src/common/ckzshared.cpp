@@ -147,11 +147,23 @@ QString CKzShared::clip_docnumber(const QString& filePath)
     return base + QLatin1Char('.') + info.suffix();
 }
 
+namespace {
+// Marks that turn the direction of the text, so that a name shows other than it is.
+bool isDirectionMark(QChar c)
+{
+    const ushort u = c.unicode();
+    return u == 0x061c || u == 0x200e || u == 0x200f || (u >= 0x202a && u <= 0x202e) ||
+           (u >= 0x2066 && u <= 0x2069);
+}
+} // namespace
+
 QString CKzShared::safeFileName(const QString& name)
 {
     QString safe = name;
     for (QChar& c : safe) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.category() == QChar::Other_Control)
+        // A comma would split the name where a program reads a list of files.
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') ||
+            c == QLatin1Char(',') || c.category() == QChar::Other_Control || isDirectionMark(c))
             c = QLatin1Char('_');
     }
     if (safe.startsWith(QLatin1Char('.')))

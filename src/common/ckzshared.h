@@ -41,7 +41,8 @@ public:
                                      bool lineBreak);
     static QString clip_docnumber(const QString& filePath);
     // A file name built from document data (project name, report number, author id):
-    // path separators, ":", control characters and a leading "." become "_".
+    // path separators, ":", ",", control characters, marks that turn the text's
+    // direction and a leading "." become "_".
     static QString safeFileName(const QString& name);
 
     static QStringList intlist2strlist(const QList<int>& list);

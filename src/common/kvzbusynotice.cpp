@@ -13,6 +13,11 @@ QStringList& recordedTexts()
     static QStringList texts;
     return texts;
 }
+
+int nextTestCancel = 0;
+// A cancellable notice appears only for work that lasts.
+constexpr qint64 ShowAfterMs = 400;
+constexpr qint64 EventsEveryMs = 50;
 } // namespace
 
 KVZBusyNotice::KVZBusyNotice(QWidget* parent, const QString& title, const QString& text)
@@ -27,6 +32,26 @@ KVZBusyNotice::KVZBusyNotice(QWidget* parent, const QString& title, const QStrin
     box->addButton(QString(), QMessageBox::AcceptRole)->setMaximumHeight(0);
     box->show();
     QApplication::processEvents();
+}
+
+KVZBusyNotice::KVZBusyNotice(QWidget* parent, const QString& title, const QString& text,
+                             const QString& cancelText)
+    : cancellable(true)
+{
+    if (KVZMessageBox::testMode()) {
+        recordedTexts() << text;
+        testCancelAt = nextTestCancel;
+        nextTestCancel = 0;
+        return;
+    }
+    box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
+    // Modal, so that while it takes events nothing else of the program can be used.
+    box->setWindowModality(Qt::ApplicationModal);
+    box->addButton(cancelText, QMessageBox::RejectRole);
+    // The button, Escape and the window's close button all end the work.
+    QObject::connect(box.get(), &QMessageBox::finished, [this] { wasCancelled = true; });
+    running.start();
+    sinceEvents.start();
 }
 
 KVZBusyNotice::~KVZBusyNotice()
@@ -54,9 +79,32 @@ void KVZBusyNotice::close()
 {
     if (!box)
         return;
-    box->hide();
-    QApplication::processEvents();
+    if (box->isVisible()) {
+        box->hide();
+        QApplication::processEvents();
+    }
     box.reset();
+}
+
+bool KVZBusyNotice::cancelled()
+{
+    if (!cancellable)
+        return false;
+    if (testCancelAt > 0)
+        return ++questions >= testCancelAt;
+    if (!box || wasCancelled || sinceEvents.elapsed() < EventsEveryMs)
+        return wasCancelled;
+    if (!box->isVisible() && running.elapsed() >= ShowAfterMs)
+        box->show();
+    if (box->isVisible())
+        QApplication::processEvents();
+    sinceEvents.restart();
+    return wasCancelled;
+}
+
+void KVZBusyNotice::setTestCancelAfter(int questions)
+{
+    nextTestCancel = questions;
 }
 
 QStringList KVZBusyNotice::shownTexts()

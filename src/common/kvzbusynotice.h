@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
@@ -9,13 +10,16 @@ class QIcon;
 class QMessageBox;
 class QWidget;
 
-// A notice without buttons that stays up while long work runs, until close() or
-// the end of its scope. Nothing is shown while message boxes are in test mode;
-// then every text a notice gets is recorded instead, for the test to read back.
+// A notice that stays up while long work runs, until close() or the end of its
+// scope. Without buttons it shows at once; with a cancel button it shows once
+// the work has run for a moment, and the work asks cancelled() as it goes.
+// Nothing is shown while message boxes are in test mode; then every text a
+// notice gets is recorded instead, for the test to read back.
 class KVZBusyNotice
 {
 public:
     KVZBusyNotice(QWidget* parent, const QString& title, const QString& text);
+    KVZBusyNotice(QWidget* parent, const QString& title, const QString& text, const QString& cancelText);
     ~KVZBusyNotice();
     KVZBusyNotice(const KVZBusyNotice&) = delete;
     KVZBusyNotice& operator=(const KVZBusyNotice&) = delete;
@@ -24,6 +28,12 @@ public:
     void setText(const QString& text);
     void setWindowIcon(const QIcon& icon);
     void close();
+    // Whether the user cancelled; now and then lets the notice take the click.
+    bool cancelled();
+
+    // Test hook: the next notice with a cancel button reports a cancel from its
+    // n-th question on (0: never).
+    static void setTestCancelAfter(int questions);
 
     // Test hooks: the texts of every notice since the last clear, in order.
     static QStringList shownTexts();
@@ -31,4 +41,10 @@ public:
 
 private:
     std::unique_ptr<QMessageBox> box;
+    bool cancellable = false;
+    bool wasCancelled = false;
+    int testCancelAt = 0;
+    int questions = 0;
+    QElapsedTimer running;
+    QElapsedTimer sinceEvents;
 };

@@ -28,17 +28,16 @@ bool KVZDictationNames::inRange(const QString& number, const QString& from, cons
 QString KVZDictationNames::exportFileName(const QString& documentPath, const QString& numberText,
                                           const QString& userId)
 {
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("KVZEntrySelectorWidget4Audio", text);
-    };
     QString name;
     const QString base = QFileInfo(documentPath).completeBaseName();
     if (!base.isEmpty())
         name = base + QLatin1Char('_');
-    name += tr("Bericht") + QLatin1Char('_');
+    name += QCoreApplication::translate("KVZEntrySelectorWidget4Audio", "Bericht") + QLatin1Char('_');
     QString number = KVZReportNumbers::numberPart(numberText);
     if (!userId.trimmed().isEmpty())
         number += QLatin1Char('-') + userId.trimmed();
-    name += number + QLatin1Char('_') + tr("Leistungsstand_Diktat") + QStringLiteral(".mp3");
+    name += number + QLatin1Char('_') +
+            QCoreApplication::translate("KVZEntrySelectorWidget4Audio", "Leistungsstand_Diktat") +
+            QStringLiteral(".mp3");
     return CKzShared::safeFileName(name);
 }

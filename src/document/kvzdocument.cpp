@@ -16,6 +16,7 @@
 #include "kvzreportnumbers.h"
 #include "kvzreportoperations.h"
 #include "kvzrichtext.h"
+#include "kvzscriptdocument.h"
 #include "kvzsettingsbackup.h"
 #include "kvzsqltablemodel.h"
 
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScriptEngine>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -162,6 +164,12 @@ bool KVZDocument::endTransaction()
     qDebug() << query.lastError();
     QSqlQuery(db).exec(QStringLiteral("ROLLBACK TRANSACTION"));
     return false;
+}
+
+void KVZDocument::setupScriptEngine(QScriptEngine* engine)
+{
+    QScriptValue object = engine->newQObject(new KVZScriptDocument(this, nullptr), QScriptEngine::ScriptOwnership);
+    engine->globalObject().setProperty(QStringLiteral("document"), object);
 }
 
 void KVZDocument::resetMasterDataModifiedFlags()

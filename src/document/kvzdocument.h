@@ -16,6 +16,7 @@
 
 class KVZSqlTableModel;
 class KVZAllEntryTableModel;
+class QScriptEngine;
 class KVZMetaSettings;
 class KVZReportNumbers;
 
@@ -69,6 +70,9 @@ public:
     // Commits when the outermost level ends; a commit that fails is rolled back and
     // answers false.
     bool endTransaction();
+
+    // Installs the global "document" (a KVZScriptDocument the engine owns).
+    void setupScriptEngine(QScriptEngine* engine);
     int transactionLevel() const { return transactionDepth; }
 
     bool isStateValid() const { return state_valid; }
@@ -327,6 +331,20 @@ signals:
     void showUserIds(KVZDocument*);
 
 public:
+    // The photo album of an upload: set by the upload dialog, read and partly
+    // written by its layout script, read back by the upload run. Kept for the
+    // object's whole life, across documents.
+    QString photoAlbumFileName;
+    QString photoAlbumFileSuffix;
+    QString photoAlbumDir;
+    int photoAlbumPhotosPerPage = 0;
+    QList<int> photoAlbumEntryIds;
+    int photoAlbumPageCnt = 0;
+    bool upload2TramveldServer = false;
+    int maxTramveldServerImageCount = 0;
+    // The temporary name a script asked for last.
+    QString lastScriptTempFile;
+
     bool upgradedFromOlderVersion = false;
     QList<QString> documentFilesToRemove;
 

@@ -14,6 +14,12 @@ void KVZDocumentHooks::callRemoveRecentFile(const QString& path)
         instance().removeRecentFile(path);
 }
 
+void KVZDocumentHooks::callAddRecentFile(const QString& path)
+{
+    if (instance().addRecentFile)
+        instance().addRecentFile(path);
+}
+
 bool KVZDocumentHooks::callIsInSyncFilelist(const QString& path)
 {
     return instance().isInSyncFilelist ? instance().isInSyncFilelist(path) : false;

@@ -25,6 +25,8 @@ struct KVZDocumentHooks
     std::function<void(bool)> setSyncButtonVisible;
     // Takes a file that no longer exists out of the recent-files list.
     std::function<void(const QString&)> removeRecentFile;
+    // Puts a diary first in the recent-files list (after a save outside the window's commands).
+    std::function<void(const QString&)> addRecentFile;
     // Whether a diary is in the list of automatically synchronised documents.
     std::function<bool(const QString&)> isInSyncFilelist;
     // Storage of the volume that holds a folder; the platform's own answer when unset.
@@ -46,6 +48,7 @@ struct KVZDocumentHooks
             hooks.setSyncButtonVisible(visible);
     }
     static void callRemoveRecentFile(const QString& path);
+    static void callAddRecentFile(const QString& path);
     static bool callIsInSyncFilelist(const QString& path);
     static VolumeSpace callVolumeSpace(const QString& folder);
 };

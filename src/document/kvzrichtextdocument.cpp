@@ -1,5 +1,7 @@
 #include "kvzrichtextdocument.h"
 
+#include "kvzhtmlnesting.h"
+
 #include <QFile>
 #include <QImage>
 #include <QTextDocumentFragment>
@@ -55,7 +57,7 @@ QVariant KVZRichTextDocument::ownResource(int type, const QUrl& name)
 QString KVZRichTextDocument::plainText(const QString& html)
 {
     const KVZRichTextDocument resources;
-    return QTextDocumentFragment::fromHtml(html, &resources).toPlainText();
+    return QTextDocumentFragment::fromHtml(KVZHtmlNesting::flatten(html), &resources).toPlainText();
 }
 
 QVariant KVZRichTextDocument::loadResource(int type, const QUrl& name)

@@ -1,5 +1,6 @@
 #include "kvzdatawidgetmapper.h"
 
+#include "kvzhtmlnesting.h"
 #include "kvzrichtextdocument.h"
 #include "kvzsqltablemodel.h"
 
@@ -174,8 +175,11 @@ bool KVZDataWidgetMapper::populate(int row, int firstColumn, int lastColumn)
         if (!it.value() || (firstColumn != -1 && column < firstColumn) ||
             (lastColumn != -1 && column > lastColumn))
             continue;
-        it.value()->setProperty(propertyMap.value(column),
-                                model->data(model->index(row, column), Qt::EditRole));
+        const QByteArray& property = propertyMap.value(column);
+        QVariant value = model->data(model->index(row, column), Qt::EditRole);
+        if (property == HtmlProperty)
+            value = KVZHtmlNesting::flatten(value.toString());
+        it.value()->setProperty(property, value);
     }
     return true;
 }

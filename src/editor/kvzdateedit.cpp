@@ -66,7 +66,23 @@ void KVZDateEdit::setDate(const QDate& date)
     const QDate shown = date.isValid() ? date : KVZClock::today();
     //: Lang-Format zum Generieren eines Datum-Strings
     setText(shown.toString(tr("dd.MM.yyyy")));
-    KVZDocument::setModified(true);
+    if (marking)
+        KVZDocument::setModified(true);
+}
+
+QDate KVZDateEdit::boundDate()
+{
+    if (text().isEmpty() && !isModified())
+        return QDate();
+    return date();
+}
+
+void KVZDateEdit::setBoundDate(const QDate& date)
+{
+    if (date.isValid())
+        setDate(date);
+    else
+        setText(QString());
 }
 
 void KVZDateEdit::showFormatWarning()

@@ -13,6 +13,7 @@ class KVZDateEdit : public QLineEdit
 {
     Q_OBJECT
     Q_PROPERTY(QDate date READ date WRITE setDate DESIGNABLE true SCRIPTABLE true STORED true)
+    Q_PROPERTY(QDate boundDate READ boundDate WRITE setBoundDate)
 public:
     explicit KVZDateEdit(QWidget* parent = nullptr);
 
@@ -21,6 +22,17 @@ public:
     // As date(), but an empty text gives a null date, silently.
     QDate date2();
     void setDate(const QDate& date);
+    // Whether setting a date marks the document changed (on by default; off in
+    // fields that choose rather than edit, such as a print range).
+    void setMarksDocument(bool marks) { marking = marks; }
+    bool marksDocument() const { return marking; }
+
+    // The date of a stored record, which may be missing or unreadable: such a date
+    // shows as an empty field, and the field the user left empty reads back as an
+    // invalid date, so that no edit of another field stores a date. Otherwise as
+    // date() and setDate().
+    QDate boundDate();
+    void setBoundDate(const QDate& date);
 
     // The text read as a date, short form first; invalid when neither form fits.
     QDate parse(const QString& text) const;
@@ -40,6 +52,7 @@ protected:
 private:
     QDate repaired();
 
+    bool marking = true;
     QToolButton* toolButtonPopup;
     QCalendarWidget* calendarWidget;
 };

@@ -201,7 +201,7 @@ KVZEntryWidget::KVZEntryWidget(QWidget* parent) : QWidget(parent)
         edit->editor()->positionLargeEditorButton();
     }
 
-    // The list printouts and the defect manager are not part of this program yet.
+    // The hour and equipment lists are not part of this program yet.
     for (QPushButton* button : unavailableButtons())
         button->setEnabled(false);
 }
@@ -213,10 +213,7 @@ KVZEntryWidget::~KVZEntryWidget()
 
 QList<QPushButton*> KVZEntryWidget::unavailableButtons() const
 {
-    return {ui.pbStartVondrasuite,   ui.pbPrintTimeRecording,        ui.pbPrintEquipmentList,
-            ui.pbPrintDfcyList,      ui.pbPrintObstructionList,      ui.pbPrintDelayList,
-            ui.pbPrintDirectiveList, ui.pbPrintAuxiliaryServiceList, ui.pbPrintMaterialList,
-            ui.pbPrintMeasureList,   ui.pbPrintDeliveryList};
+    return {ui.pbPrintTimeRecording, ui.pbPrintEquipmentList};
 }
 
 QString KVZEntryWidget::registerName(RegisterNames n)
@@ -278,7 +275,7 @@ void KVZEntryWidget::AddMappings()
         QWidget* widget;
         const char* property;
     } mappings[] = {
-        {"inspection_date", ui.entrydataInspectionDate, "date"},
+        {"inspection_date", ui.entrydataInspectionDate, "boundDate"},
         {"inspection_time_from", ui.entrydataInspectionTimeFrom, "time"},
         {"inspection_time_to", ui.entrydataInspectionTimeTo, "time"},
         {"env_time", ui.entrydataEnvTime, "time"},

@@ -71,6 +71,12 @@ public:
     // The fourteen section views in binding order.
     QList<KVZTableView*> sectionViews() const;
 
+    // The defect-manager program named by the path files, empty after a box told why
+    // there is none; which diary a project belongs to (-1 unreadable, 0 none or this
+    // one, 1 another).
+    QString getVondrasuiteInstallationPath();
+    int checkVondrasuiteProjectConnection(const QString& projectPath);
+
     Ui_KVZEntryWidgetClass ui;
 
 signals:
@@ -117,6 +123,8 @@ public slots:
     void startSketcher(int category);
     void on_pbAudio_clicked();
     void on_pbSynch_clicked();
+    // The defect-manager link: links the diary to a project and starts the program.
+    void on_pbStartVondrasuite_clicked();
     void setSyncButtonVisible(bool visible);
     void on_pushButtonRevert_clicked();
     void slot_rehighlight();

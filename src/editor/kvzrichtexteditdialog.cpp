@@ -2,6 +2,7 @@
 
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
+#include "kvzhtmlnesting.h"
 #include "kvzrichtextedit.h"
 #include "kvzspellcheckercompletertextedit.h"
 #include "kvzsqltablemodel.h"
@@ -77,7 +78,7 @@ KVZRichTextEditDialog::KVZRichTextEditDialog(KVZSqlTableModel* model, QString co
         mapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
         mapper->addMapping(edit, model->fieldIndex(column));
         mapper->setCurrentModelIndex(index);
-        edit->setText(model->data(index, Qt::DisplayRole).toString());
+        edit->setText(KVZHtmlNesting::flatten(model->data(index, Qt::DisplayRole).toString()));
     }
     edit->setText(toLargeFont(edit->toHtml()));
     edit->setFocus();

@@ -110,7 +110,7 @@ QList<KVZReportSearch::ReportHits> KVZReportSearch::run()
         return result;
     all->fetch_all();
     const QStringList names = sectionNames();
-    for (int row = 0; row < all->rowCount(); ++row) {
+    for (int row = 0; row < all->rowCount() && !stopNow(); ++row) {
         ReportHits report;
         report.id = all->data(row, QStringLiteral("id"), Qt::EditRole).toInt();
         for (int section = 1; section <= names.size(); ++section) {
@@ -120,7 +120,7 @@ QList<KVZReportSearch::ReportHits> KVZReportSearch::run()
                 report.total += count;
             }
         }
-        if (report.sections.isEmpty())
+        if (report.sections.isEmpty() || cancelled)
             continue;
         report.title = tr("Bericht %1").arg(document->entryNumberWithUserId(row));
         result << report;
@@ -211,6 +211,13 @@ int KVZReportSearch::allColumn(const QString& field)
     return *found;
 }
 
+bool KVZReportSearch::stopNow()
+{
+    if (!cancelled && cancelCheck)
+        cancelled = cancelCheck();
+    return cancelled;
+}
+
 bool KVZReportSearch::readsModels(int entryId) const
 {
     return everyReportModels ||
@@ -275,7 +282,7 @@ void KVZReportSearch::streamBulk(Section section, const QStringList& columns, co
                         .arg(selected.join(QStringLiteral(", ")), model->tableName(), condition)))
         return;
     QVector<QVariant> values(columns.size());
-    while (query.next()) {
+    while (!stopNow() && query.next()) {
         for (int i = 0; i < columns.size(); ++i)
             values[i] = missing.at(i) ? QVariant() : declaredValue(types.at(i), query.value(i + 1));
         visit(query.value(0).toInt(), values);

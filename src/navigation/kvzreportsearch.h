@@ -41,6 +41,11 @@ public:
 
     KVZReportSearch(KVZDocument* document, const KVZSearchMatcher& matcher, bool everyReportModels);
 
+    // Asked before each report and each row of a whole-table pass; when it says
+    // yes, run() ends with the reports finished so far.
+    void setCancelCheck(std::function<bool()> check) { cancelCheck = std::move(check); }
+    bool wasCancelled() const { return cancelled; }
+
     QList<ReportHits> run();
     // Hits of section 1..9 of the report in that row of the all-reports model.
     int searchSection(int section, int row);
@@ -53,6 +58,7 @@ private:
               const RowHits& hits);
     void streamBulk(KVZDocument::EntrySection section, const QStringList& columns, const RowVisit& visit);
     bool readsModels(int entryId) const;
+    bool stopNow();
     int allColumn(const QString& field);
     int rowHits(const QVector<QVariant>& values);
     int countTable(KVZDocument::EntrySection section, int entryId, const QStringList& fields);
@@ -64,6 +70,8 @@ private:
     KVZSqlTableModel* all;
     KVZSearchMatcher matcher;
     bool everyReportModels;
+    std::function<bool()> cancelCheck;
+    bool cancelled = false;
     // Hits per slot from one pass over a table: report id -> hits.
     QHash<int, QHash<int, int>> bulkCounts;
     QSet<QPair<int, int>> matchedDeficiencies;

@@ -5,7 +5,7 @@
 
 KVZSearchMatcher::KVZSearchMatcher(const QString& term, bool caseSensitive, bool wholeWord)
     : term(term), sensitivity(caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive), wholeWord(wholeWord),
-      expression(QStringLiteral("\\b") + term + QStringLiteral("\\b"), Qt::CaseSensitive)
+      expression(wholeWord ? KVZWholeWordExpression(term) : KVZWholeWordExpression())
 {
 }
 
@@ -30,6 +30,6 @@ bool KVZSearchMatcher::matches(const QVariant& value) const
 {
     const QString shown = text(value, locale);
     if (wholeWord)
-        return expression.isValid() && expression.indexIn(shown) != -1;
+        return expression.foundIn(shown);
     return shown.contains(term, sensitivity);
 }

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "kvzwholewordexpression.h"
+
 #include <QLocale>
-#include <QRegExp>
 #include <QString>
 #include <QVariant>
 
 // Whether one value contains the search term. Values are compared as the
 // user sees them: flags as "Ja"/"Nein", dates and times in the locale's short
-// forms. A whole-word term is a regular expression between word boundaries.
+// forms. A whole-word term is a regular expression between word boundaries,
+// with bounded work; any other term is plain text.
 class KVZSearchMatcher
 {
 public:
@@ -20,6 +22,6 @@ private:
     QString term;
     Qt::CaseSensitivity sensitivity;
     bool wholeWord;
-    QRegExp expression;
+    KVZWholeWordExpression expression;
     QLocale locale;
 };

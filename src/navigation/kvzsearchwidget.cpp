@@ -1,6 +1,7 @@
 #include "kvzsearchwidget.h"
 
 #include "kvzallentrytablemodel.h"
+#include "kvzbusynotice.h"
 #include "kvzdocument.h"
 #include "kvzmessagebox.h"
 #include "kvzreportsearch.h"
@@ -66,6 +67,8 @@ void KVZSearchWidget::searchModel(KVZSqlTableModel* all, bool everyReportModels)
     const KVZSearchMatcher matcher(ui.lineEditSearchText->text(), ui.checkBoxCaseSensitivity->isChecked(),
                                    ui.checkBoxWholeWord->isChecked());
     KVZReportSearch search(document, matcher, everyReportModels);
+    KVZBusyNotice notice(this, tr("Volltextsuche"), tr("Die Berichte werden durchsucht."), tr("Abbrechen"));
+    search.setCancelCheck([&notice] { return notice.cancelled(); });
     for (const KVZReportSearch::ReportHits& report : search.run()) {
         QTreeWidgetItem* reportItem = makeItem(report.id, report.title, report.total);
         for (const KVZReportSearch::SectionHits& section : report.sections)

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 QString encoded(const QString& text)
 {
@@ -13,10 +15,23 @@ QString encoded(const QString& text)
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
+// A name with a comma, a bracket or another sign that separates or ends mail
+// addresses is quoted, so that it stays one name of one recipient.
+QString phrase(const QString& name)
+{
+    static const QString specials = QStringLiteral("()<>[]:;@\\,.\"");
+    const bool plain = std::none_of(name.cbegin(), name.cend(), [](QChar c) { return specials.contains(c); });
+    if (plain)
+        return name;
+    QString quoted = name;
+    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QLatin1Char('"') + quoted + QStringLiteral("\" ");
+}
+
 // name<address>, both parts and the brackets escaped.
 QString recipientField(const KVZMailRecipient& recipient)
 {
-    return encoded(recipient.name) + QStringLiteral("%3C") + encoded(recipient.address) +
+    return encoded(phrase(recipient.name)) + QStringLiteral("%3C") + encoded(recipient.address) +
            QStringLiteral("%3E");
 }
 } // namespace

@@ -9,7 +9,7 @@ class KVZDocument;
 class QWidget;
 
 // The printouts and dialogs that the output commands hand over to: the company
-// list and blank form printouts, the list printout dialog, the file-exists question,
+// list and blank form printouts, the file-exists question,
 // the table export dialog and the photo album upload. The area that
 // provides one fills its member; an empty member does nothing (and a question
 // answers as cancelled).
@@ -19,9 +19,6 @@ struct KVZOutputHooks
                        const QString& folder)>
         printCompanyList;
     std::function<void(QWidget* parent)> printEmptyForm;
-    std::function<void(QWidget* parent, int reportId, int listKind, KVZDocument* document,
-                       const QString& projectName)>
-        runListDialog;
     // The replace-or-keep question of the exports that write into a folder (filled at
     // start-up): QDialog::Accepted replaces, Rejected keeps; forAll receives the state of
     // "Für alle" (false after Escape).

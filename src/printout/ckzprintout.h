@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ckzlayoutcache.h"
+#include "ckzparagraphlines.h"
 #include "ckztextinfo.h"
 #include "ctext.h"
 
@@ -117,6 +119,14 @@ public:
     // The line height of a font: the single-line box of TestText.
     int lineHeight(QPainter& painter, const QFont& font) const;
 
+    // A paragraph of this many characters or more is laid out once per printout and
+    // measured and drawn from those lines (see paragraphLines).
+    static constexpr int LongParagraph = 2000;
+    // The paragraph wrapped at the width in the painter's font, laid out once for
+    // the printout's life.
+    std::shared_ptr<const CKzParagraphLines> paragraphLines(QPainter& painter, const QString& text, int width,
+                                                            int flags) const;
+
     QPrinter* printer = nullptr;
     QString title;
     QImage logo1;
@@ -167,4 +177,6 @@ private:
 
     QString pageFolder; // private folder of this run's page images
     bool runFailed = false;
+    // About one report text of the longest printed size (2 Mi characters).
+    mutable CKzLayoutCache<const CKzParagraphLines> longParagraphs{2 * 1024 * 1024};
 };

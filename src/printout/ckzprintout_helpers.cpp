@@ -9,9 +9,28 @@ QRect CKzPrintout::text_area_sl(QPainter& painter, const QString& text) const
     return painter.boundingRect(QRect(), SingleLineFlags, text);
 }
 
+namespace {
+// A long text measured and drawn from its laid-out lines: the top-aligned ones.
+bool fromLines(const QString& text, int flags)
+{
+    const int vertical = flags & Qt::AlignVertical_Mask;
+    return text.size() >= CKzPrintout::LongParagraph && (vertical == 0 || vertical == Qt::AlignTop);
+}
+} // namespace
+
 QRect CKzPrintout::text_area_ml(QPainter& painter, const QRect& rect, const QString& text, int flags) const
 {
+    if (fromLines(text, flags))
+        return paragraphLines(painter, text, rect.width(), flags)->box().translated(rect.topLeft());
     return painter.boundingRect(rect, flags, text);
+}
+
+std::shared_ptr<const CKzParagraphLines> CKzPrintout::paragraphLines(QPainter& painter, const QString& text,
+                                                                     int width, int flags) const
+{
+    return longParagraphs.get({text, painter.font(), painter.device(), width, flags}, [&] {
+        return std::make_shared<const CKzParagraphLines>(painter, text, width, flags);
+    });
 }
 
 void CKzPrintout::draw_text_ml(QPainter& painter, const QRect& rect, const QString& text, int flags) const
@@ -26,7 +45,10 @@ void CKzPrintout::draw_paragraph(QPainter& painter, int x, int y, int width, con
 {
     const int half = text_area_sl(painter, QStringLiteral("X")).width() / 2;
     painter.setClipRect(QRect(x + box.left(), y, box.width() + half, box.height()));
-    painter.drawText(QRect(x, y, width, box.height()), flags, text);
+    if (fromLines(text, flags))
+        paragraphLines(painter, text, width, flags)->draw(painter, x, y, 0, box.height());
+    else
+        painter.drawText(QRect(x, y, width, box.height()), flags, text);
 }
 
 void CKzPrintout::draw_text_sl(QPainter& painter, const QRect& rect, const QString& text) const

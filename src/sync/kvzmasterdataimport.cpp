@@ -109,9 +109,7 @@ int KVZMasterDataImport::takeProjectRecord(bool& masterDataImported)
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT id, name, headline_left, headline_center, headline_right, "
                                    "footer_left, footer_center, footer_right, createdate FROM kvz"))) {
-        sync.showMessage(QMessageBox::Critical, tr("Datenbankfehler"),
-                         tr("Die Tabelle 'kvz' der Datei\n%1\n konnte nicht importiert werden.\n%2")
-                             .arg(path, query.lastError().text()));
+        sync.showTableNotImported(QStringLiteral("kvz"), path, query.lastError().text());
         return 2;
     }
     if (!query.next())
@@ -198,8 +196,8 @@ bool KVZMasterDataImport::replaceLists()
             QStringLiteral("SELECT id, type, category, firstname, lastname, company, street, plz, city, "
                            "telephone, telefax, mobile, email, pos FROM company"))) {
         fail(tr("Datenbankfehler"),
-             tr("Die Tabelle 'company' der Datei\n%1\n konnte nicht importiert werden.\n%2")
-                 .arg(path, query.lastError().text()),
+             KVZReportSynchronisation::tableNotImported(QStringLiteral("company"), path,
+                                                        query.lastError().text()),
              ignored);
         return false;
     }

@@ -1,10 +1,15 @@
 #include "kvzreportsynchronisation.h"
 
 #include "ckzshared.h"
+#include "kvzallentrytablemodel.h"
 #include "kvzbusynotice.h"
 #include "kvzdocument.h"
 #include "kvzmasterdataimport.h"
 #include "kvzmessagebox.h"
+#include "kvzreportmerge.h"
+#include "kvzreportnumbers.h"
+#include "kvzsections.h"
+#include "kvzsqltablemodel.h"
 
 #include <QDebug>
 #include <QDir>
@@ -12,6 +17,7 @@
 #include <QIcon>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 constexpr int StampLength = 19;
@@ -260,11 +266,173 @@ int KVZReportSynchronisation::importReports(QSqlDatabase db, const QString& path
                                             int reportOffset, int& reportCounter,
                                             const QDateTime& importVersion)
 {
-    Q_UNUSED(db)
-    Q_UNUSED(path)
-    Q_UNUSED(reportTotal)
-    Q_UNUSED(reportOffset)
-    Q_UNUSED(importVersion)
-    reportCounter = 0;
-    return 0;
+    return KVZReportMerge(*this, db, path, importVersion).run(reportTotal, reportOffset, reportCounter);
+}
+
+// ---- steps of the merge of one report ----
+
+int KVZReportSynchronisation::entryBySynchId(int fileEntryId, const QString& userId,
+                                             const QDateTime& creationDate, int& row)
+{
+    row = -1;
+    const int id = reportIndex.match(fileEntryId, userId, creationDate);
+    if (id < 0)
+        return -1;
+    row = document->modelEntryAll()->rowById(id);
+    return row < 0 ? -1 : id;
+}
+
+bool KVZReportSynchronisation::checkReportVersion(int entryId, const QDateTime& importVersion)
+{
+    const QDateTime version = reportIndex.importVersion(entryId);
+    return !version.isValid() || !(importVersion < version);
+}
+
+void KVZReportSynchronisation::removeEntry(int entryId, int entryRow)
+{
+    for (KVZDocument::EntrySection section :
+         KVZSections::walk([](const KVZSections::Section& s) { return !s.holdsPhotos; })) {
+        KVZSqlTableModel* model = document->modelEntrySection(section, entryId);
+        model->fetch_all();
+        if (model->rowCount() > 0)
+            model->removeRows(0, model->rowCount());
+    }
+    // A picture goes with the report only when no other saved photo shows it; one
+    // whose use count cannot be read stays.
+    const QString imageColumn = QStringLiteral("photo_image_id");
+    for (KVZDocument::EntrySection section :
+         KVZSections::walk([](const KVZSections::Section& s) { return s.holdsPhotos; })) {
+        KVZSqlTableModel* model = document->modelEntrySection(section, entryId);
+        model->fetch_all();
+        for (int row = model->rowCount() - 1; row >= 0; --row) {
+            const int imageId = model->data(row, imageColumn, Qt::EditRole).toInt();
+            const int uses = imageId > 0 ? document->countImageAccess(imageId) : -1;
+            model->removeRows(row, 1);
+            if (uses >= 0 && uses < 2)
+                replacedImageIds << imageId;
+        }
+    }
+    KVZSqlTableModel* reports = document->modelEntryAll();
+    if (entryRow < 0 || entryRow >= reports->rowCount())
+        return;
+    const int audioId = reports->data(entryRow, QStringLiteral("progress_audio_id"), Qt::EditRole).toInt();
+    if (audioId > 0)
+        replacedAudioIds << audioId;
+    reports->removeRows(entryRow, 1);
+}
+
+int KVZReportSynchronisation::appendEntry(bool replacesEntry, int replacedEntryId,
+                                          QHash<QString, QVariant> values, const QDateTime& importVersion,
+                                          int& newRow)
+{
+    for (const char* column : {"progress", "tests", "interventions", "special_incidents", "notice"}) {
+        const QString name = QLatin1String(column);
+        values.insert(name, KVZDocument::plainText2RichText(values.value(name).toString()));
+    }
+    values.remove(QStringLiteral("id"));
+    values.insert(QStringLiteral("locked"), 0);
+    values.insert(QStringLiteral("import_version"), importVersion);
+    KVZSqlTableModel* reports = document->modelEntryAll();
+    newRow = reports->appendRow(values);
+    if (newRow < 0)
+        return -1;
+    if (replacesEntry)
+        reports->setData(newRow, QStringLiteral("id"), replacedEntryId, Qt::EditRole);
+    return reports->data(newRow, QStringLiteral("id"), Qt::DisplayRole).toInt();
+}
+
+bool KVZReportSynchronisation::checkImportedReportNumber(const QString& fileNumber,
+                                                         const QDate& inspectionDate,
+                                                         const QTime& inspectionTimeFrom, int& maxNumber,
+                                                         int& maxRow)
+{
+    maxNumber = -1;
+    QChar highestLetter(0);
+    maxRow = document->maxEntryNumber(maxNumber, highestLetter);
+    const int number = std::atoi(fileNumber.toLatin1().constData());
+    const int digits = KVZDocument::entryNumberDigits(fileNumber);
+    const QChar letter = digits > 0 && digits < fileNumber.size() && fileNumber.at(digits).isLetter()
+                             ? fileNumber.at(digits)
+                             : QChar(0);
+    if (number > maxNumber || maxRow < 0)
+        return false;
+    if (number == maxNumber && letter.unicode() != 0 &&
+        (highestLetter.unicode() == 0 || letter.unicode() > highestLetter.unicode()))
+        return false;
+    KVZSqlTableModel* reports = document->modelEntryAll();
+    const QDate highestDate = reports->data(maxRow, QStringLiteral("inspection_date"), Qt::EditRole).toDate();
+    if (inspectionDate != highestDate)
+        return inspectionDate > highestDate;
+    return !(inspectionTimeFrom <
+             reports->data(maxRow, QStringLiteral("inspection_time_from"), Qt::EditRole).toTime());
+}
+
+void KVZReportSynchronisation::renumberEntry(int newRow, const QString& fileNumber, int maxNumber, int maxRow)
+{
+    KVZSqlTableModel* reports = document->modelEntryAll();
+    const int width = KVZDocument::entryNumberDigits(
+        reports->data(maxRow, QStringLiteral("number"), Qt::EditRole).toString());
+    QString newNumber = QString::number(maxNumber + 1);
+    if (width > 0)
+        newNumber = newNumber.rightJustified(width, QLatin1Char('0'));
+    bool rename = renameAnswer;
+    if (!renameForAll) {
+        bool checked = false;
+        CKzShared::restore_cursor();
+        const int answer = KVZMessageBox::chooseWithCheckBox(
+            dialogParent, QMessageBox::Question, tr("Baubericht-Synchronisation"),
+            tr("Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten "
+               "Bauberichts-Nummer: "
+               "%2.\nSoll er fortlaufend nummeriert und in %3 umbenannt werden?")
+                .arg(KVZReportNumbers::numberPart(fileNumber), document->entryNumberString(maxRow),
+                     newNumber),
+            {tr("Baubericht umbenennen"), tr("Nein")}, tr("Alle weiteren genauso behandeln"), &checked, 0, 1);
+        CKzShared::set_busy_cursor();
+        slotRenameCheckboxStateChanged(checked ? Qt::Checked : Qt::Unchecked);
+        rename = answer == 0;
+        if (renameForAll)
+            renameAnswer = rename;
+    }
+    if (!rename)
+        return;
+    reports->setData(newRow, QStringLiteral("number"), newNumber, Qt::EditRole);
+    document->entrySetNumberText(newRow);
+}
+
+void KVZReportSynchronisation::renumberPhotoPositions4Entry(int newEntryId)
+{
+    const QString pos = QStringLiteral("pos");
+    for (KVZDocument::EntrySection section :
+         KVZSections::walk([](const KVZSections::Section& s) { return s.holdsPhotos; })) {
+        KVZSqlTableModel* model = document->modelEntrySection(section, newEntryId);
+        model->fetch_all();
+        bool changed = false;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->data(row, pos, Qt::EditRole).toInt() != row + 1) {
+                model->setData(row, pos, row + 1, Qt::EditRole);
+                changed = true;
+            }
+        }
+        if (changed)
+            model->submitAll();
+    }
+}
+
+bool KVZReportSynchronisation::makeNumberRoom()
+{
+    if (reportIndex.isEmpty())
+        return true;
+    const int highest = reportIndex.highestNumber();
+    if (highest == 99999) {
+        CKzShared::restore_cursor();
+        KVZMessageBox::critical(
+            nullptr, tr("Bauberichtnummer ungültig "),
+            tr("Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.\n"
+               "Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an."));
+        CKzShared::set_busy_cursor();
+        return false;
+    }
+    if (highest == 9999 || highest == 999)
+        document->entryNumbersAddDigit(highest == 999 ? 4 : 5);
+    return true;
 }

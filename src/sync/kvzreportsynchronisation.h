@@ -1,12 +1,15 @@
 #pragma once
 
 #include "kvzexchangefile.h"
+#include "kvzreportindex.h"
 #include "kvzreportsynchronisationresult.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
@@ -68,9 +71,72 @@ public:
     // (nothing kept), 3 the diary has no project record of the file's id.
     int importMasterData(QSqlDatabase db, const QString& path, bool& masterDataImported);
 
-    // The merge of the file's reports into the diary: 0, or 1 when they cannot be read.
+    // The merge of the file's reports into the diary, each whole or not at all: 0,
+    // or 1 when they cannot be read.
     int importReports(QSqlDatabase db, const QString& path, int reportTotal, int reportOffset,
                       int& reportCounter, const QDateTime& importVersion);
+
+    // ---- steps of the merge of one report ----
+    // The diary report that is the file's report, -1 for none; row its row then.
+    int entryBySynchId(int fileEntryId, const QString& userId, const QDateTime& creationDate, int& row);
+    // false when the diary holds a version imported from a newer file.
+    bool checkReportVersion(int entryId, const QDateTime& importVersion);
+    // Marks the report's rows for removal and notes the images and the dictation
+    // that only it uses.
+    void removeEntry(int entryId, int entryRow);
+    // Appends the report's row (columns of the file's entry table) unlocked, with its
+    // long texts as rich text and the import version: its id (the replaced report's
+    // for a replacement), or -1.
+    int appendEntry(bool replacesEntry, int replacedEntryId, QHash<QString, QVariant> values,
+                    const QDateTime& importVersion, int& newRow);
+    // true when a report of that number, date and start is newer than the diary's
+    // highest-numbered report without a higher number: it is offered the next one.
+    bool checkImportedReportNumber(const QString& fileNumber, const QDate& inspectionDate,
+                                   const QTime& inspectionTimeFrom, int& maxNumber, int& maxRow);
+    // Asks (or takes the answer kept for the run) whether the new report takes the
+    // next number after the highest one.
+    void renumberEntry(int newRow, const QString& fileNumber, int maxNumber, int maxRow);
+    // The photo positions of each kind made 1 to n in their order.
+    void renumberPhotoPositions4Entry(int newEntryId);
+    // Room for one more report number: false after the box when the numbers are
+    // used up; widens them to four or five digits at 999 and 9999.
+    bool makeNumberRoom();
+
+    // ---- child rows of one report: rows appended, or -1 after a failure ----
+    // The file's dictation stored in the diary: its new id, 0 when the file has none.
+    int importAudioRecording(int audioId, QSqlDatabase exchangeDb, const QString& filePath);
+    int importAttendees(int newEntryId, int fileEntryId, QSqlDatabase exchangeDb, const QString& filePath);
+    int importWorkforce(int newEntryId, int fileEntryId, QSqlDatabase exchangeDb, const QString& filePath,
+                        QList<QPair<int, int>>& workforceIds);
+    int importTimeRecording(int newWorkforceId, int fileWorkforceId, int newEntryId, int fileEntryId,
+                            QSqlDatabase exchangeDb, const QString& filePath);
+    // 0 or -1; the deficiencies' new ids by their ids in the file.
+    int importProgress(int newEntryId, int fileEntryId, QSqlDatabase exchangeDb, const QString& filePath,
+                       int& delayCount, int& obstructionCount, int& acceptanceCount,
+                       QHash<int, int>& deficiencyIds);
+    // 0 or -1; each picture the report's photos show, stored once: new id by file id.
+    int importImages(int fileEntryId, QSqlDatabase exchangeDb, const QString& filePath,
+                     QHash<int, int>& imageIds);
+    // 0 or -1; photoCounts holds five counters, one per photo kind.
+    int importPhotos(int newEntryId, int fileEntryId, QSqlDatabase exchangeDb, const QString& filePath,
+                     const QHash<int, int>& imageIds, const QHash<int, int>& deficiencyIds, int* photoCounts);
+    // 0 or -1.
+    int importTask(int newEntryId, int fileEntryId, QSqlDatabase exchangeDb, const QString& filePath,
+                   int& directiveCount, int& auxiliaryServiceCount);
+    int importConstructionMeasure(int newEntryId, int fileEntryId, QSqlDatabase exchangeDb,
+                                  const QString& filePath);
+    int importConstructionMaterial(bool replacesEntry, int newEntryId, int fileEntryId,
+                                   QSqlDatabase exchangeDb, const QString& filePath);
+    int importScheduledDelivery(bool replacesEntry, int newEntryId, int fileEntryId, QSqlDatabase exchangeDb,
+                                const QString& filePath);
+    int importTelephoneNotice(int newEntryId, int fileEntryId, QSqlDatabase exchangeDb,
+                              const QString& filePath);
+    int importConcern(int newEntryId, int fileEntryId, QSqlDatabase exchangeDb, const QString& filePath);
+    int importEquipment(int newEntryId, int fileEntryId, QSqlDatabase exchangeDb, const QString& filePath);
+
+    // "Die Tabelle '<table>' der Datei ... konnte nicht importiert werden." with the reason.
+    static QString tableNotImported(const QString& table, const QString& path, const QString& error);
+    void showTableNotImported(const QString& table, const QString& path, const QString& error);
 
     // The progress box of a run: hidden until shown, its text kept while hidden.
     void showProgress();
@@ -97,6 +163,8 @@ public:
     bool renameAnswer = false;
     bool renameForAll = false;
     QList<KVZRecordWithInternalDocument> internalDocuments;
+    // The diary's reports by identity during a merge.
+    KVZReportIndex reportIndex;
 
 private:
     // The steps after the file passed its format and owner checks.

@@ -218,6 +218,10 @@ private slots:
         QTest::newRow("leading dot") << ".versteckt.pdf" << "_versteckt.pdf";
         QTest::newRow("control characters") << QString("A\nB\tC") + QChar(0x7f) + QChar(0x1b)
                                             << "A_B_C__";
+        QTest::newRow("comma") << "Müller, Hans - Bericht 3.pdf" << "Müller_ Hans - Bericht 3.pdf";
+        QTest::newRow("direction marks")
+            << QString("Bau") + QChar(0x202e) + "fdp.exe" + QChar(0x2066) + QChar(0x200f) + QChar(0x061c)
+            << "Bau_fdp.exe___";
         QTest::newRow("empty") << "" << "";
     }
 

@@ -179,6 +179,29 @@ QList<DamagedExchangeFile> writeDamagedExchangeFiles(const QString& folder, cons
     QDir(folder).mkpath(nameOf(10));
     files.append({QStringLiteral("folder named kze"), path});
 
+    // Sound files whose report rows point nowhere or hold too much: each report is
+    // taken whole or not at all.
+    auto childCase = [&](int n, const QString& name, const QStringList& statements) {
+        const QString copy =
+            copyOf(sound, folder,
+                   QStringLiteral("%1.2015-04-%2T10-15-30.kze").arg(base).arg(n, 2, 10, QLatin1Char('0')));
+        editFile(copy, statements);
+        files.append({name, copy});
+    };
+    childCase(1, QStringLiteral("photo without image"),
+              {QStringLiteral("UPDATE entry_photo SET photo_image_id = 999")});
+    childCase(2, QStringLiteral("time record of another report"),
+              {QStringLiteral(
+                  "UPDATE entry_time_recording SET workforce_id = (SELECT max(id) FROM entry_workforce) "
+                  "WHERE entry_id = (SELECT min(id) FROM entry)")});
+    childCase(
+        3, QStringLiteral("type out of range"),
+        {QStringLiteral("UPDATE entry_progress SET type = 7 WHERE entry_id = (SELECT min(id) FROM entry)")});
+    childCase(
+        4, QStringLiteral("20 MB blob"),
+        {QStringLiteral(
+            "UPDATE image SET image = zeroblob(20 * 1024 * 1024) WHERE id = (SELECT min(id) FROM image)")});
+
     QFile::remove(sound);
     return files;
 }

@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace KvzTest {
 void releaseDocumentConnection(KVZDocument& document)
@@ -36,6 +37,26 @@ QVariant scalarBound(QSqlDatabase db, const QString& sql, const QVariantList& va
     if (query.exec() && query.next())
         return query.value(0);
     return QVariant();
+}
+
+QByteArray tableContent(QSqlDatabase db, const QStringList& skipped)
+{
+    QByteArray text;
+    QSqlQuery tables(db);
+    tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    while (tables.next()) {
+        const QString table = tables.value(0).toString();
+        if (skipped.contains(table))
+            continue;
+        QSqlQuery rows(db);
+        rows.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY 1").arg(table));
+        while (rows.next()) {
+            for (int i = 0; i < rows.record().count(); ++i)
+                text += rows.value(i).toString().toUtf8() + '|';
+            text += '\n';
+        }
+    }
+    return text;
 }
 
 SchemaDatabase::SchemaDatabase(const QString& fileName, bool createSchema) : filePath(dir.filePath(fileName))

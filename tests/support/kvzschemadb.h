@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSqlDatabase>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -16,6 +18,9 @@ void releaseDocumentConnection(KVZDocument& document);
 bool execBound(QSqlDatabase db, const QString& sql, const QVariantList& values);
 // The first column of the first row, invalid when there is none.
 QVariant scalarBound(QSqlDatabase db, const QString& sql, const QVariantList& values);
+// Every row of every table but the skipped ones, as text, to compare a database
+// before and after.
+QByteArray tableContent(QSqlDatabase db, const QStringList& skipped = {});
 
 // A database file with the current diary schema, opened as the document
 // connection "KDXDOC" for as long as the object lives.

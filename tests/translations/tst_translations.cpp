@@ -72,6 +72,16 @@ private slots:
         QTest::newRow("English USA") << 51 << english;
         // The user variant finds its language's file by the translator's search.
         QTest::newRow("English user") << 55 << english;
+        const QStringList spanish{"Archivo",
+                                  "Configuración",
+                                  "Nuevo documento - Kelvodex",
+                                  "Abre los datos del proyecto para editarlos",
+                                  "Recepciones:",
+                                  "Error",
+                                  "El archivo de diccionario ",
+                                  "Cancelar"};
+        QTest::newRow("Spanish") << 111 << spanish;
+        QTest::newRow("Spanish user") << 54 << spanish;
     }
 
     void startsInTheLanguage()
@@ -108,6 +118,8 @@ private slots:
                                  << "5/3/24";
         QTest::newRow("English USA") << 51 << "03/05/2024"
                                      << "3/5/24";
+        QTest::newRow("Spanish") << 111 << "05/03/2024"
+                                 << "5/3/24";
     }
 
     void datesGoRoundTrip()

@@ -1,10 +1,44 @@
 #include "ckzmaterialtext.h"
 
+#include "ckzsqlrow.h"
 #include "ckztexts.h"
 
 #include <QLocale>
 
+CKzMaterialText CKzMaterialText::fromRecord(const CKzSqlRow& record, const QString& companyBlock)
+{
+    CKzMaterialText text;
+    text.material = record.text(QStringLiteral("material"));
+    text.quantity = record.text(QStringLiteral("quantity"));
+    text.quantityValue = record.real(QStringLiteral("quantity"));
+    text.unit = record.text(QStringLiteral("unit"));
+    text.process = record.text(QStringLiteral("process"));
+    text.companyBlock = companyBlock;
+    text.temperature = record.text(QStringLiteral("material_temperature"));
+    text.conditions = record.text(QStringLiteral("conditions"));
+    text.workflow = record.text(QStringLiteral("workflow"));
+    text.note = record.text(QStringLiteral("note"));
+    text.document = record.text(QStringLiteral("document"));
+    return text;
+}
+
 QString CKzMaterialText::compose() const
+{
+    return pieces() + QLatin1Char('.');
+}
+
+QString CKzMaterialText::listCell() const
+{
+    QString text = pieces();
+    if (!document.isEmpty()) {
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        text += CKzTexts::self()->text(46).arg(document);
+    }
+    return text;
+}
+
+QString CKzMaterialText::pieces() const
 {
     QString text = material;
     const auto clause = [&text](const QString& part) {
@@ -31,5 +65,5 @@ QString CKzMaterialText::compose() const
         clause(CKzTexts::self()->text(29).arg(workflow));
     if (!note.isEmpty())
         clause(note);
-    return text + QLatin1Char('.');
+    return text;
 }

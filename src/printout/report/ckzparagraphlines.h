@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QTextLayout>
 #include <QVector>
 
@@ -21,8 +22,12 @@ public:
     void draw(QPainter& painter, int x, int y, int top, int bottom) const;
 
     const QVector<int>& lineTops() const { return tops; }
+    // The wrapped text's box with its top-left at (0, 0) of the width: the lines'
+    // horizontal extent and their whole height.
+    const QRect& box() const { return bounds; }
 
 private:
     QTextLayout layout;
     QVector<int> tops;
+    QRect bounds;
 };

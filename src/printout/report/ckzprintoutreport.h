@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ckzprintabletext.h"
 #include "ckzprintout.h"
 #include "cphoto.h"
 #include "ctext.h"
@@ -18,6 +19,7 @@
 #include <functional>
 
 class QPainter;
+class QTextDocument;
 
 // The printout of one or more daily reports: every report is laid out twice, once
 // to count its pages and once to draw them.
@@ -373,4 +375,8 @@ private:
                         int flags = MultiLineFlags);
     bool printToPdfForViewer(const QString& path, const QString& dir);
     bool runPasses();
+    // A report text laid out in the contents font at the width, once for both passes.
+    std::shared_ptr<QTextDocument> richTextDocument(QPainter& painter, const QString& html, int width);
+
+    CKzLayoutCache<QTextDocument> richTexts{CKzPrintableText::MaxCharacters};
 };

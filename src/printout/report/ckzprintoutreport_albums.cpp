@@ -36,11 +36,7 @@ void CKzPrintoutReport::get_photos_info(int entryId, PhotoMap& map1, PhotoMap& m
     if (query.exec()) {
         const CKzSqlRow row(query);
         while (query.next()) {
-            CPhoto photo;
-            photo.id = row.integer(QStringLiteral("id"));
-            photo.type = row.integer(QStringLiteral("type"));
-            photo.width = row.integer(QStringLiteral("image_width"));
-            photo.height = row.integer(QStringLiteral("image_height"));
+            const CPhoto photo = CPhoto::fromRecord(row);
             if (photo.type < 1 || photo.type > Categories)
                 continue;
             ids[photo.type - 1] << photo.id;

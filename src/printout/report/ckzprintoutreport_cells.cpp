@@ -113,9 +113,9 @@ int CKzPrintoutReport::paragraphSlices(QPainter& painter, int x, int width, cons
                                        const QString& text, int y, int flags)
 {
     const int height = box.height();
-    const CKzParagraphLines lines(painter, text, width, flags);
+    const auto lines = paragraphLines(painter, text, width, flags);
     const QVector<CKzRichText::Slice> slices = CKzRichText::pageSlices(
-        {CKzRichText::Block{0, height, lines.lineTops()}}, height, contentBottom - y + 1,
+        {CKzRichText::Block{0, height, lines->lineTops()}}, height, contentBottom - y + 1,
         y == firstContentY(), contentBottom - firstContentY() + 1);
     const int half = text_area_sl(painter, QStringLiteral("X")).width() / 2;
     for (const CKzRichText::Slice& slice : slices) {
@@ -127,7 +127,7 @@ int CKzPrintoutReport::paragraphSlices(QPainter& painter, int x, int width, cons
         }
         if (drawingPass) {
             painter.setClipRect(QRect(x + box.left(), y, box.width() + half, slice.bottom - slice.top));
-            lines.draw(painter, x, y, slice.top, slice.bottom);
+            lines->draw(painter, x, y, slice.top, slice.bottom);
         }
         y += slice.bottom - slice.top;
     }

@@ -31,21 +31,11 @@ void CKzPrintoutReport::get_materials(int entryId, Column& rows) const
         .read(CKzCompanySplitReader::forEntry(withCompany, function, entryId),
               CKzCompanySplitReader::forEntry(withoutCompany, function, entryId),
               [](const CKzSqlRow& row, const QString* company) {
-                  CKzMaterialText line;
-                  line.material = row.text(QStringLiteral("material"));
-                  line.quantity = row.text(QStringLiteral("quantity"));
-                  line.quantityValue = row.real(QStringLiteral("quantity"));
-                  line.unit = row.text(QStringLiteral("unit"));
-                  line.process = row.text(QStringLiteral("process"));
-                  line.companyBlock = company ? *company : QString();
-                  line.temperature = row.text(QStringLiteral("material_temperature"));
-                  line.conditions = row.text(QStringLiteral("conditions"));
-                  line.workflow = row.text(QStringLiteral("workflow"));
-                  line.note = row.text(QStringLiteral("note"));
+                  const CKzMaterialText line =
+                      CKzMaterialText::fromRecord(row, company ? *company : QString());
                   QList<CText> cell{CText(line.compose())};
-                  const QString document = row.text(QStringLiteral("document"));
-                  if (!document.isEmpty())
-                      cell << CText(CKzTexts::self()->text(46).arg(document));
+                  if (!line.document.isEmpty())
+                      cell << CText(CKzTexts::self()->text(46).arg(line.document));
                   return CKzCompanySplitReader::Cells{cell};
               },
               {&rows});

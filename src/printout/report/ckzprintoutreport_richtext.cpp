@@ -11,12 +11,23 @@ namespace {
 constexpr int HeadingFlags = CKzPrintout::MultiLineFlags;
 } // namespace
 
+std::shared_ptr<QTextDocument> CKzPrintoutReport::richTextDocument(QPainter& painter, const QString& html,
+                                                                   int width)
+{
+    return richTexts.get({html, contentsFont, painter.device(), width, 0}, [&] {
+        return std::shared_ptr<QTextDocument>(CKzRichText::layoutDocument(html, contentsFont,
+                                                                          painter.device(), width,
+                                                                          contentBottom - firstContentY() + 1)
+                                                  .release());
+    });
+}
+
 bool CKzPrintoutReport::checkRichTextBlock4DrawOnPage(QPainter& painter, const QList<QList<CText>>& cells)
 {
     if (cells.isEmpty() || cells.first().isEmpty())
         return true;
-    const std::unique_ptr<QTextDocument> document = CKzRichText::layoutDocument(
-        cells.first().first().text, contentsFont, painter.device(), printWidth - gapWidth - headingWidth);
+    const std::shared_ptr<QTextDocument> document =
+        richTextDocument(painter, cells.first().first().text, printWidth - gapWidth - headingWidth);
     const QTextBlock first = document->begin();
     if (!first.isValid())
         return true;
@@ -50,8 +61,7 @@ bool CKzPrintoutReport::drawRichText(QPainter& painter, const QList<CText>& head
         painter.setFont(contentsFont);
     for (const QList<CText>& row : rows) {
         const QString html = row.isEmpty() ? QString() : row.first().text;
-        const std::unique_ptr<QTextDocument> document =
-            CKzRichText::layoutDocument(html, contentsFont, painter.device(), width);
+        const std::shared_ptr<QTextDocument> document = richTextDocument(painter, html, width);
         const QVector<CKzRichText::Slice> slices = CKzRichText::pageSlices(
             CKzRichText::blocks(*document), CKzRichText::documentHeight(*document), contentBottom - curY + 1,
             curY == firstContentY(), contentBottom - firstContentY() + 1);

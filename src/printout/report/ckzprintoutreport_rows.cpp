@@ -107,19 +107,19 @@ int CKzPrintoutReport::layRow(QPainter& painter, const QFont& font, const RowCel
                 column.y += height;
             } else {
                 // Taller than a page: whole lines as far as they fit, the rest on the next pages.
-                const CKzParagraphLines lines(painter, paragraph.text, cell.width, cell.flags);
-                int cut = lines.cutWithin(column.offset, column.offset + room, height);
+                const auto lines = paragraphLines(painter, paragraph.text, cell.width, cell.flags);
+                int cut = lines->cutWithin(column.offset, column.offset + room, height);
                 if (cut == column.offset) {
                     if (column.y != firstContentY())
                         return false;
                     // Not one line fits a fresh page: the next line stands on it all the same.
-                    cut = lines.nextCut(column.offset, height);
+                    cut = lines->nextCut(column.offset, height);
                 }
                 if (drawingPass) {
                     const int half = text_area_sl(painter, QStringLiteral("X")).width() / 2;
                     painter.setClipRect(
                         QRect(cell.x + box.left(), column.y, box.width() + half, cut - column.offset));
-                    lines.draw(painter, cell.x, column.y, column.offset, cut);
+                    lines->draw(painter, cell.x, column.y, column.offset, cut);
                 }
                 column.y += cut - column.offset;
                 column.offset = cut;

@@ -1,5 +1,6 @@
 #include "ckzprintoutreport.h"
 
+#include "ckzprintabletext.h"
 #include "ckzshared.h"
 #include "ckztexts.h"
 #include "kvzdocument.h"
@@ -43,7 +44,7 @@ void appendText(const QString& statement, const char* column, int entryId, QList
 {
     const QSqlRecord row = readEntry(statement, entryId, function, line);
     if (!row.isEmpty())
-        rows << QList<CText>{CText(text(row, column))};
+        rows << QList<CText>{CText(CKzPrintableText::html(text(row, column)))};
 }
 
 void appendJoined(QString& line, const QString& part)
@@ -77,7 +78,7 @@ void CKzPrintoutReport::get_weather(int entryId, QList<QList<CText>>& rows) cons
     const QString time = reformat_time(text(row, "env_time"));
     if (!time.isEmpty() && !line.isEmpty())
         line += QLatin1Char(' ') + texts->text(TimeText).arg(time);
-    rows << QList<CText>{CText(line)};
+    rows << QList<CText>{CText(CKzPrintableText::plain(line))};
 }
 
 void CKzPrintoutReport::get_progress(int entryId, QList<QList<CText>>& rows) const

@@ -1,5 +1,7 @@
 #include "ckzrichtextlayout.h"
 
+#include "ckzrichtextbounds.h"
+#include "kvzhtmlnesting.h"
 #include "kvzrichtextdocument.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -95,24 +97,6 @@ QString rewriteTag(QString tag, const FontFacts& facts)
     return rewriteDeclarations(tag, facts);
 }
 
-// Index of the ">" that ends the tag opened at from, outside quoted values.
-int tagEnd(const QString& html, int from)
-{
-    QChar quote;
-    for (int i = from + 1; i < html.size(); ++i) {
-        const QChar c = html.at(i);
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-        } else if (c == QLatin1Char('>')) {
-            return i;
-        }
-    }
-    return html.size() - 1;
-}
-
 bool opensStyle(const QString& tag)
 {
     if (!tag.startsWith(QLatin1String("<style"), Qt::CaseInsensitive) || tag.size() < 7)
@@ -128,23 +112,17 @@ QString rewriteFonts(const QString& html, const FontFacts& facts)
     out.reserve(html.size() + 64);
     int i = 0;
     while (i < html.size()) {
-        const int open = html.indexOf(QLatin1Char('<'), i);
-        if (open < 0) {
-            out += html.midRef(i);
+        const KVZHtmlNesting::Markup markup = KVZHtmlNesting::nextMarkup(html, i);
+        out += html.midRef(i, markup.begin - i);
+        i = markup.end;
+        if (markup.begin == markup.end)
             break;
-        }
-        out += html.midRef(i, open - i);
-        if (html.midRef(open, 4) == QLatin1String("<!--")) {
-            const int close = html.indexOf(QLatin1String("-->"), open + 4);
-            const int end = close < 0 ? html.size() : close + 3;
-            out += html.midRef(open, end - open);
-            i = end;
+        if (markup.comment) {
+            out += html.midRef(markup.begin, markup.end - markup.begin);
             continue;
         }
-        const int end = tagEnd(html, open);
-        const QString tag = html.mid(open, end - open + 1);
+        const QString tag = html.mid(markup.begin, markup.end - markup.begin);
         out += rewriteTag(tag, facts);
-        i = end + 1;
         if (opensStyle(tag)) {
             int close = html.indexOf(QLatin1String("</style"), i, Qt::CaseInsensitive);
             if (close < 0)
@@ -157,17 +135,24 @@ QString rewriteFonts(const QString& html, const FontFacts& facts)
 }
 
 std::unique_ptr<QTextDocument> layoutDocument(const QString& html, const QFont& font, QPaintDevice* device,
-                                              int width)
+                                              int width, int pageHeight)
 {
+    // Everything that shapes the layout is set before the text, so a long text is laid out once.
     auto document = std::make_unique<KVZRichTextDocument>();
     document->setDefaultFont(font);
-    document->setHtml(rewriteFonts(html, fontFacts(font)));
     document->documentLayout()->setPaintDevice(device);
     QTextOption option = document->defaultTextOption();
     option.setTabStopDistance(QFontMetrics(font).horizontalAdvance(QString(12, QLatin1Char(' '))));
     document->setDefaultTextOption(option);
     document->setDocumentMargin(0);
     document->setTextWidth(width);
+    const FontFacts facts = fontFacts(font);
+    document->setHtml(KVZHtmlNesting::flatten(rewriteFonts(html, facts)));
+    CKzRichTextBounds::keepWithinPage(*document, facts, font, device, width, pageHeight);
+    // Each page draws a slice of the text: a block keeps its shaped glyphs between
+    // slices rather than shaping its whole text again for every page.
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
     return document;
 }
 

@@ -30,9 +30,9 @@ FontFacts fontFacts(const QFont& font);
 QString rewriteFonts(const QString& html, const FontFacts& facts);
 
 // The rewritten HTML laid out at the given width on the device, margin 0, tabs of
-// twelve blanks of the font.
+// twelve blanks of the font, kept within a page of that width and pageHeight.
 std::unique_ptr<QTextDocument> layoutDocument(const QString& html, const QFont& font, QPaintDevice* device,
-                                              int width);
+                                              int width, int pageHeight);
 
 // A text block in document rows: its top, its bottom (exclusive) and the top of
 // each of its lines after the first.

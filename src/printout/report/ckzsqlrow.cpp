@@ -1,5 +1,7 @@
 #include "ckzsqlrow.h"
 
+#include "ckzprintabletext.h"
+
 #include <QSqlQuery>
 
 const QStringList CKzSqlRow::CompanyFieldNames = {
@@ -26,7 +28,7 @@ QVariant CKzSqlRow::value(const QString& name) const
 
 QString CKzSqlRow::text(const QString& name) const
 {
-    return value(name).toString().trimmed();
+    return CKzPrintableText::plain(value(name).toString().trimmed());
 }
 
 int CKzSqlRow::integer(const QString& name) const

@@ -9,7 +9,7 @@
 class QSqlQuery;
 
 // The current row of an executed query, read by column name: texts trimmed
-// (NULL reads as empty), numbers as ints. Each name is looked up once.
+// (NULL reads as empty) and cut as CKzPrintableText cuts them, numbers as ints. Each name is looked up once.
 class CKzSqlRow
 {
 public:

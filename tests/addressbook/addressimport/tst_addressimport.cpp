@@ -3,6 +3,7 @@
 #include "kvzcompanyimports.h"
 #include "kvzcompanyimportselectdialog.h"
 #include "kvzcompanyimportselectrecordsdialog.h"
+#include "kvzcompanyrows.h"
 #include "kvzdialogs.h"
 #include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
@@ -78,15 +79,6 @@ QStringList headers(QTableWidget* table)
     return texts;
 }
 
-// Runs the next nested dialog through the handler; its result is the dialog's own.
-void whenShown(const std::function<void(QDialog*)>& handler)
-{
-    KVZDialogs::setNextHandler([handler](QDialog* dialog) {
-        handler(dialog);
-        return dialog->result();
-    });
-}
-
 QStringList shownTexts()
 {
     QStringList texts;
@@ -114,21 +106,7 @@ struct Diary
     KVZDocument* doc() { return fixture.doc(); }
 
     // "column|column|..." of every entry of the category, in list order.
-    QStringList rows(int category, const QString& columns)
-    {
-        QSqlQuery query(*KVZDocument::database());
-        query.exec(QStringLiteral("SELECT %1 FROM company WHERE category = %2 ORDER BY pos")
-                       .arg(QString(columns).replace(QLatin1Char('|'), QLatin1Char(',')))
-                       .arg(category));
-        QStringList result;
-        while (query.next()) {
-            QStringList values;
-            for (int i = 0; i < query.record().count(); ++i)
-                values << query.value(i).toString();
-            result << values.join(QLatin1Char('|'));
-        }
-        return result;
-    }
+    QStringList rows(int category, const QString& columns) { return KvzTest::companyRows(category, columns); }
 
     int count(int category) { return rows(category, QStringLiteral("id")).size(); }
 };
@@ -242,7 +220,7 @@ private slots:
         QTemporaryDir dir;
         const int before = diary.count(2);
         QWidget window;
-        whenShown([](QDialog* step1) {
+        KvzTest::whenShown([](QDialog* step1) {
             auto* wizard = static_cast<KVZCompanyImportDialog*>(step1);
             QCOMPARE(wizard->ui.tableWidgetPreview->rowCount(), 0);
             wizard->ui.pbNext->click(); // step 2 is rejected by the empty queue
@@ -281,7 +259,7 @@ private slots:
         wizard.ui.spinBoxFirstRow->setValue(2);
         int handedOn = -1;
         int columns = -1;
-        whenShown([&](QDialog* step2) {
+        KvzTest::whenShown([&](QDialog* step2) {
             handedOn = static_cast<KVZCompanyImportSelectDialog*>(step2)->firstRecord();
             columns = static_cast<KVZCompanyImportSelectDialog*>(step2)->ui.twAssignTable->rowCount();
             step2->reject();
@@ -316,7 +294,7 @@ private slots:
         QCOMPARE(wizard.ui.spinBoxFirstRow->minimum(), 1);
         QCOMPARE(wizard.ui.spinBoxFirstRow->maximum(), 2);
         int handedOn = -1;
-        whenShown([&](QDialog* step2) {
+        KvzTest::whenShown([&](QDialog* step2) {
             handedOn = static_cast<KVZCompanyImportSelectDialog*>(step2)->firstRecord();
         });
         wizard.ui.pbNext->click();
@@ -408,7 +386,7 @@ private slots:
         assign(step, 3, Firm);
         step.ui.rbAssignRecords->click();
         QSignalSpy finished(&step, &QDialog::finished);
-        whenShown([](QDialog* dialog) {
+        KvzTest::whenShown([](QDialog* dialog) {
             auto* choice = static_cast<KVZCompanyImportSelectRecordsDialog*>(dialog);
             choice->ui.pbSelectAll2Company1->click();
             choice->ui.pbBack->click();
@@ -418,7 +396,7 @@ private slots:
         QCOMPARE(step.fieldMap(), (QMap<int, int>{{Lastname - 1, 2}, {Firm - 1, 3}}));
         QVERIFY(step.ui.rbAssignRecords->isChecked());
         QString fresh;
-        whenShown([&](QDialog* dialog) {
+        KvzTest::whenShown([&](QDialog* dialog) {
             auto* choice = static_cast<KVZCompanyImportSelectRecordsDialog*>(dialog);
             fresh =
                 choice->choiceBox(0)->currentText() + QString::number(choice->choiceBox(3)->currentIndex());
@@ -512,7 +490,7 @@ private slots:
         assign(step, 0, Type);
         assign(step, 2, Lastname);
         step.ui.rbAssignRecords->click();
-        whenShown([&](QDialog* dialog) {
+        KvzTest::whenShown([&](QDialog* dialog) {
             auto* choice = static_cast<KVZCompanyImportSelectRecordsDialog*>(dialog);
             for (int row = 0; row < choices.size(); ++row)
                 choice->choiceBox(row)->setCurrentIndex(choices.at(row));
@@ -534,7 +512,7 @@ private slots:
         KVZCompanyImportSelectDialog step(diary.doc(), People, 5, 1, nullptr);
         assign(step, 2, Lastname);
         step.ui.rbAssignRecords->click();
-        whenShown([](QDialog* dialog) {
+        KvzTest::whenShown([](QDialog* dialog) {
             auto* choice = static_cast<KVZCompanyImportSelectRecordsDialog*>(dialog);
             for (int row : {0, 1})
                 choice->choiceBox(row)->setCurrentIndex(1);

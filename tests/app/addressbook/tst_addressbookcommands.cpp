@@ -1,12 +1,15 @@
 #include "kvzcompanyimportdialog.h"
+#include "kvzcompanyimportkdxdialog.h"
 #include "kvzcompanyimportselectdialog.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzentrywidget.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfilefixtures.h"
+#include "kvzimportselectdialog.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
+#include "kvzoldlayouts.h"
 #include "kvzprojectdatawidget.h"
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
@@ -14,6 +17,7 @@
 
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -130,6 +134,76 @@ private slots:
         QCOMPARE(doc->modelCompany2()->rowCount(), firms + 1);
         QCOMPARE(doc->modelCompany2()->data(firms, "company", Qt::EditRole).toString(),
                  QString("Zimmerei Baumgartner"));
+    }
+
+    void importFromAnotherDiary()
+    {
+        auto w = makeWindow();
+        KVZDocument* doc = w->document;
+        for (const char* name : {"actionEntryImportTextCompany", "actionEntryExportTextCompany"}) {
+            QAction* command = w->findChild<QAction*>(name);
+            QVERIFY(command && command->isEnabled());
+            QVERIFY(KVZMainWindow::workingActions().contains(name));
+        }
+        QTemporaryDir dir;
+        const QString other = dir.filePath("quelle.kz2");
+        QVERIFY(KvzTest::writeCurrentDiary(other));
+        QVERIFY(KvzTest::execOnFile(
+            other,
+            {"INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, city, "
+             "telephone, telefax, mobile, email, pos) VALUES (4, 2, 'Dach', '', 'Zeller', 'Zeller Dach', "
+             "'', '', '', '', '', '', '', 1)"}));
+        QVERIFY(
+            QSqlQuery(*KVZDocument::database())
+                .exec("INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, "
+                      "city, telephone, telefax, mobile, email, pos) VALUES (900, -2, 'Rohbau', '', "
+                      "'Eingefroren', '', '', '', '', '', '', '', '', 1)"));
+        doc->modelCompany2()->select();
+        const auto importThroughTheTable = [] {
+            KVZDialogs::setNextHandler([](QDialog* dialog) {
+                static_cast<KVZCompanyImportKdxDialog*>(dialog)->ui.pbImport->click();
+                return dialog->result();
+            });
+        };
+
+        // The project data dialog's import button, through the choice of source.
+        KVZProjectDataWidget* dialog = w->projectDataDialog;
+        QStringList shownCompanies;
+        KVZDialogs::setNextHandler([&](QDialog* d) {
+            KVZDialogs::setNextHandler([&](QDialog* choice) {
+                KVZFileDialogHelper::setNextFileName(other);
+                importThroughTheTable();
+                static_cast<KVZImportSelectDialog*>(choice)->otherDiaryButton()->click();
+                return choice->result();
+            });
+            dialog->ui.pbImport->click();
+            QAbstractItemModel* firms = dialog->ui.tableViewCompanies2->model();
+            for (int row = 0; row < firms->rowCount(); ++row)
+                shownCompanies << firms->index(row, firms->columnCount() - 1).data().toString() + "/" +
+                                      doc->modelCompany2()->data(row, "lastname", Qt::EditRole).toString();
+            d->reject();
+            return d->result();
+        });
+        w->ui.actionSettingsCompanyList->trigger();
+        QCOMPARE(KVZDialogs::shown(),
+                 QStringList({"KVZProjectDataWidget", "KVZImportSelectDialog", "KVZCompanyImportKdxDialog"}));
+        QCOMPARE(shownCompanies.size(), 1);
+        QVERIFY(shownCompanies.first().endsWith("/Zeller"));
+        QVERIFY(doc->masterDataModified);
+
+        // The menu command.
+        doc->masterDataModified = false;
+        KVZFileDialogHelper::setNextFileName(other);
+        importThroughTheTable();
+        w->ui.actionEntryImportTextCompany->trigger();
+        QVERIFY(doc->masterDataModified);
+        QSqlQuery count(*KVZDocument::database());
+        QVERIFY(count.exec("SELECT COUNT(*) FROM company WHERE category = 2 AND lastname = 'Zeller'") &&
+                count.next());
+        QCOMPARE(count.value(0).toInt(), 2);
+        KVZDialogs::clearShown();
+        w->ui.actionEntryExportTextCompany->trigger();
+        QCOMPARE(KVZDialogs::shown(), QStringList{"KVZExportoptionsDialog"});
     }
 
     void dialogFollowsTheDocument()

@@ -1,3 +1,4 @@
+#include "ckzmangellistedialog.h"
 #include "ckzprintoutreport.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzappfolders.h"
@@ -109,10 +110,10 @@ private slots:
         for (QAction* a :
              {w->ui.actionFilePrintCurEntry, w->ui.actionFilePrintEntries, w->ui.actionFilePreviewEntry,
               w->ui.actionFilePDFCurEntry, w->ui.actionEntrySendAsEmail, w->ui.actionPrintoutSettings,
-              w->ui.actionImagesExport})
+              w->ui.actionImagesExport, w->ui.actionMangelListe, w->ui.actionDeliveryList})
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
         for (QAction* a : {w->ui.actionFilePrintCompanyList, w->ui.actionFilePrintEmptyEntry,
-                           w->ui.actionMangelListe, w->ui.actionDataExport, w->ui.actionUploadPhotoAlbum})
+                           w->ui.actionTimeRecording, w->ui.actionDataExport, w->ui.actionUploadPhotoAlbum})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         QVERIFY(!w->actionProjektdatenblatt->isVisible());
         QVERIFY(!w->actionEigene_Berichte->isVisible());
@@ -325,8 +326,15 @@ private slots:
         QStringList calls;
         KVZOutputHooks& hooks = KVZOutputHooks::instance();
         hooks.printEmptyForm = [&](QWidget*) { calls << "form"; };
-        hooks.runListDialog = [&](QWidget*, int reportId, int kind, KVZDocument*, const QString& project) {
-            calls << QStringLiteral("%1 %2 %3").arg(reportId).arg(kind).arg(project);
+        const auto recordListDialog = [&] {
+            KVZDialogs::setNextHandler([&](QDialog* d) {
+                auto* dialog = qobject_cast<CKzMangelListeDialog*>(d);
+                calls << QStringLiteral("%1 %2 %3")
+                             .arg(dialog->currentEntryId)
+                             .arg(dialog->listKind)
+                             .arg(dialog->projectName);
+                return int(QDialog::Rejected);
+            });
         };
         const char* lists[] = {"on_actionMangelListe_triggered",
                                "on_actionObstructionList_triggered",
@@ -344,6 +352,7 @@ private slots:
             QVERIFY(QMetaObject::invokeMethod(w.get(), slot));
         w->on_actionFilePrintEmptyEntry_triggered();
         QCOMPARE(calls, QStringList{"form"});
+        QVERIFY(!KVZDialogs::shown().contains(QStringLiteral("CKzMangelListeDialog")));
 
         connectEntryHooks();
         addReports({{"001", ""}});
@@ -352,10 +361,17 @@ private slots:
         calls.clear();
         QStringList expected;
         for (int kind = 0; kind < 10; ++kind) {
+            recordListDialog();
             QVERIFY(QMetaObject::invokeMethod(w.get(), lists[kind]));
             expected << QStringLiteral("%1 %2 Bau").arg(id).arg(kind);
         }
         QCOMPARE(calls, expected);
+        // The editor's list buttons reach the same dialog.
+        calls.clear();
+        recordListDialog();
+        w->ui.widgetEntry->findChild<QPushButton*>(QStringLiteral("pbPrintObstructionList"))->click();
+        QCOMPARE(calls, QStringList{QStringLiteral("%1 1 Bau").arg(id)});
+        KVZDialogs::clearShown();
 
         QVERIFY(w->closeDocument(false));
         calls.clear();

@@ -410,9 +410,6 @@ private slots:
     {
         openDiary();
         QStringList outputs;
-        KVZOutputHooks::instance().runListDialog = [&](QWidget*, int, int, KVZDocument*, const QString&) {
-            outputs << QStringLiteral("list");
-        };
         KVZShellHooks::instance().previewSearchHit = [&](int, const QString&, bool, bool) {
             outputs << QStringLiteral("preview");
         };

@@ -13,6 +13,8 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,6 +26,17 @@ class TestForeignTexts : public QObject, KvzTest::EditorFixture
 {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> dir;
+
+    // The report table of a diary made elsewhere, without the date's NOT NULL.
+    void allowMissingDates()
+    {
+        const int version = diary->scalar("PRAGMA schema_version").toInt();
+        KvzTest::exec("PRAGMA writable_schema = ON");
+        KvzTest::exec("UPDATE sqlite_master SET sql = replace(sql, 'inspection_date DATE NOT NULL', "
+                      "'inspection_date DATE') WHERE name = 'entry'");
+        KvzTest::exec(QString("PRAGMA schema_version = %1").arg(version + 1));
+        KvzTest::exec("PRAGMA writable_schema = OFF");
+    }
 
 private slots:
     void initTestCase() { CKzPrintoutReport::pdfOpenDelay = 0; }
@@ -144,6 +157,81 @@ private slots:
             QVERIFY2(!watchdog->readerSeen(), "the named pipe was opened");
         else
             QVERIFY2(!watch->wasRead(), "the named picture was read");
+    }
+
+    // A missing or unreadable report date shows as an empty field, and saving an
+    // edit of another field leaves the stored value as it was.
+    void missingDateStaysMissing_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("NULL") << QVariant(QVariant::String);
+        QTest::newRow("empty") << QVariant(QString(""));
+        QTest::newRow("impossible") << QVariant("2024-13-45");
+    }
+
+    void missingDateStaysMissing()
+    {
+        QFETCH(QVariant, stored);
+        const int id = ids.first();
+        if (stored.isNull())
+            allowMissingDates();
+        KvzTest::setEntry(id, "inspection_date", stored);
+        reopenEditor();
+        QCOMPARE(editor->currentRow(), 0);
+        QCOMPARE(editor->ui.entrydataInspectionDate->text(), QString());
+        editor->ui.entrydataEnvWeather1->setText("Regen");
+        QVERIFY(editor->actionSubmit());
+        const QString path = dir->filePath("tagebuch.kz2");
+        QCOMPARE(doc()->saveDocument(path), 0);
+        QCOMPARE(editor->ui.entrydataInspectionDate->text(), QString());
+
+        QVariant date, weather;
+        {
+            QSqlDatabase saved = QSqlDatabase::addDatabase("QSQLITE", "saved");
+            saved.setDatabaseName(path);
+            QVERIFY(saved.open());
+            QSqlQuery query(saved);
+            QVERIFY(
+                query.exec(QString("SELECT inspection_date, env_weather1 FROM entry WHERE id = %1").arg(id)));
+            QVERIFY(query.next());
+            date = query.value(0);
+            weather = query.value(1);
+        }
+        QSqlDatabase::removeDatabase("saved");
+        QCOMPARE(weather.toString(), QString("Regen"));
+        QCOMPARE(date.isNull(), stored.isNull());
+        QCOMPARE(date.toString(), stored.toString());
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+
+        // A date the user types is stored.
+        reopenEditor();
+        editor->ui.entrydataInspectionDate->setText("3.6.24");
+        QVERIFY(editor->actionSubmit());
+        QCOMPARE(diary->scalar(QString("SELECT inspection_date FROM entry WHERE id = %1").arg(id)).toString(),
+                 QString("2024-06-03"));
+    }
+
+    // Elements nested thousands deep open in the editor as text, without a crash.
+    void deepNestingOpens_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("close");
+        QTest::newRow("divs") << "<div>"
+                              << "</div>";
+        QTest::newRow("tables") << "<table><tr><td>"
+                                << "</td></tr></table>";
+    }
+
+    void deepNestingOpens()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, close);
+        KvzTest::setEntry(ids.first(), "progress",
+                          open.repeated(50000) + "Sichtbeton" + close.repeated(50000));
+        reopenEditor();
+        QVERIFY(editor->ui.entrydataProgress->editor()->toPlainText().contains("Sichtbeton"));
+        editor->ui.entrydataEnvWeather1->setText("Regen");
+        QVERIFY(editor->actionSubmit());
     }
 };
 

@@ -1,10 +1,15 @@
 #include "kvzallentrytablemodel.h"
+#include "kvzbusynotice.h"
 #include "kvzdiaryfixture.h"
 #include "kvzmessagebox.h"
+#include "kvzsearchmatcher.h"
 #include "kvzsearchwidget.h"
+#include "kvzsitetext.h"
 #include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
+#include "kvzwholewordexpression.h"
 
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
@@ -61,6 +66,16 @@ struct SearchDiary
             model->setData(row, QLatin1String(value.first), value.second);
     }
 };
+
+// Site texts of several paragraphs, at least `length` characters.
+QString siteText(int length)
+{
+    KvzTest::SiteText words(78);
+    QString text;
+    while (text.size() < length)
+        text += words.paragraphs() + QLatin1Char('\n');
+    return text;
+}
 
 // The tree as lines "text|count|id", children indented.
 QStringList treeLines(QTreeWidget* tree)
@@ -138,6 +153,88 @@ private slots:
         QCOMPARE(widget.searchMatch(value), match);
     }
 
+    // Terms that once ran for minutes or overflowed the stack end at once: plain
+    // text without whole word, a bounded expression or nothing with it.
+    void hostileTermsEndAtOnce_data()
+    {
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<bool>("wholeWord");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("match");
+        const QString repetitions = QStringLiteral("((a{300}){300}){300}");
+        const QString parentheses(10500, QLatin1Char('('));
+        const QString text = siteText(100000);
+        QTest::newRow("repetitions as text") << repetitions << false << "x " + repetitions << true;
+        QTest::newRow("repetitions as expression") << repetitions << true << QString(900, 'a') << false;
+        QTest::newRow("parentheses as text") << parentheses << false << "(" + parentheses << true;
+        QTest::newRow("parentheses as expression") << parentheses << true << parentheses << false;
+        QTest::newRow("nesting") << QString(40, '(') + "a" + QString(40, ')') << true << "a" << false;
+        QTest::newRow("any text before a word, none there") << ".*x" << true << text << false;
+        QTest::newRow("any text before a word, last word") << ".*x" << true << text + " x" << true;
+        QTest::newRow("any text before a word, in the middle")
+            << ".*Wand" << true << text + " Riss in Wand. " + text << true;
+    }
+
+    void hostileTermsEndAtOnce()
+    {
+        QFETCH(QString, term);
+        QFETCH(bool, wholeWord);
+        QFETCH(QString, value);
+        QFETCH(bool, match);
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(KVZSearchMatcher(term, false, wholeWord).matches(value), match);
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    }
+
+    void boundsOfTerms_data()
+    {
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<bool>("within");
+        QTest::newRow("word") << "Wand" << true;
+        QTest::newRow("longest term") << QString(KVZWholeWordExpression::MaxTermLength, 'a') << true;
+        QTest::newRow("longer") << QString(KVZWholeWordExpression::MaxTermLength + 1, 'a') << false;
+        QTest::newRow("counted repetition") << "[0-9]{1,4}" << true;
+        QTest::newRow("nested repetitions within") << "((ab){10}){10}" << true;
+        QTest::newRow("nested repetitions beyond") << "((ab){100}){100}" << false;
+        QTest::newRow("open count") << "(a{5000,}){3}" << false;
+        QTest::newRow("brace without count") << "a{x}" << true;
+        QTest::newRow("class with brackets") << "[](]{2}" << true;
+        QTest::newRow("deep nesting") << QString(33, '(') + QString(33, ')') << false;
+        QTest::newRow("alternatives") << "(Wand|Decke){100}" << true;
+    }
+
+    void boundsOfTerms()
+    {
+        QFETCH(QString, term);
+        QFETCH(bool, within);
+        QCOMPARE(KVZWholeWordExpression::withinBounds(term), within);
+    }
+
+    // In a long text, searched window by window, a whole-word term finds what the
+    // expression finds over the whole text, wherever the words stand (matches
+    // that span more than the reach aside).
+    void longTextsLikeWholeText()
+    {
+        const QStringList terms{"Wand",     "W.nd",  "in Wand", "Riss.*Wand",      "[0-9]+ mm", "^Riss",
+                                "Wand\\.$", "mm\\)", "Wan",     "(Wand|Decke)\\.", "\\. \\(12", "Wand$"};
+        const QString phrase = QStringLiteral(" Riss in Wand. (12 mm) ");
+        const QString filler = siteText(3000);
+        for (const QString& term : terms) {
+            const QRegExp whole("\\b" + term + "\\b", Qt::CaseSensitive);
+            const KVZWholeWordExpression bounded(term);
+            for (int at = 0; at < filler.size(); at += 7) {
+                for (const QString& text : {filler.left(at) + phrase + filler.mid(at),
+                                            phrase.mid(1) + filler.left(at) + phrase.left(14)}) {
+                    QVERIFY2(bounded.foundIn(text) == (whole.indexIn(text) != -1),
+                             qPrintable(term + " at " + QString::number(at)));
+                }
+            }
+        }
+        // Where a window cuts a long word, its end is no word boundary.
+        QVERIFY(!KVZWholeWordExpression("a+").foundIn(QString(1000, 'a') + 'b'));
+    }
+
     void sectionsCompaniesAndOrder()
     {
         SearchDiary data;
@@ -189,6 +286,43 @@ private slots:
         QCOMPARE(widget.ui.treeWidgetResult->topLevelItemCount(), 0);
         QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Hinweis"));
         QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Sie haben keinen Suchbegriff eingegeben!"));
+    }
+
+    // The busy notice's cancel ends the search; the reports searched until then stay listed.
+    void cancelledSearch_data()
+    {
+        QTest::addColumn<int>("cancelAt");
+        QTest::addColumn<int>("reports");
+        QTest::newRow("before the first report") << 1 << 0;
+        QTest::newRow("before the second report") << 2 << 1;
+        QTest::newRow("never") << 0 << 2;
+    }
+
+    void cancelledSearch()
+    {
+        QFETCH(int, cancelAt);
+        QFETCH(int, reports);
+        SearchDiary data;
+        KVZSearchWidget widget;
+        widget.setProperty("doc", QVariant::fromValue(data.diary.doc()));
+        widget.slotDocumentOpened(data.diary.doc());
+        KVZBusyNotice::setTestCancelAfter(cancelAt);
+        search(widget, QStringLiteral("Meier"), true);
+        QCOMPARE(widget.ui.treeWidgetResult->topLevelItemCount(), reports);
+    }
+
+    void endlessParenthesesThroughTheWidget()
+    {
+        SearchDiary data;
+        KVZSearchWidget widget;
+        widget.slotDocumentOpened(data.diary.doc());
+        widget.ui.lineEditSearchText->setText(QString(16000, QLatin1Char('(')));
+        for (bool wholeWord : {false, true}) {
+            widget.ui.checkBoxWholeWord->setChecked(wholeWord);
+            widget.on_pushButtonSearch_clicked();
+            QCOMPARE(widget.ui.treeWidgetResult->topLevelItemCount(), 0);
+        }
+        QVERIFY(KVZMessageBox::shown().isEmpty());
     }
 
     void doubleClickHandsOverTheEditedTerm()

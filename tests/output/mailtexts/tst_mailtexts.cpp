@@ -31,6 +31,22 @@ MailtoFields decode(const QUrl& url)
     return decoded;
 }
 
+// The recipients of an address field: split at commas outside quoted names.
+int recipientCount(const QString& field)
+{
+    int count = 1;
+    bool quoted = false;
+    for (int i = 0; i < field.size(); ++i) {
+        if (quoted && field.at(i) == QLatin1Char('\\'))
+            ++i;
+        else if (field.at(i) == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (!quoted && field.at(i) == QLatin1Char(','))
+            ++count;
+    }
+    return count;
+}
+
 KVZMailMessage message(const QString& subject, const QString& body)
 {
     KVZMailMessage m;
@@ -154,6 +170,33 @@ private slots:
         const MailtoFields decoded = decode(url);
         QCOMPARE(decoded.first, first);
         QCOMPARE(decoded.fields, fields);
+    }
+
+    // A name with a comma or another separating sign stays the name of one recipient.
+    void recipientNamesStayOne_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("comma") << "Müller, Hans"
+                               << "\"Müller, Hans\" <m@b.de>";
+        QTest::newRow("quotes and backslash") << "Bau \"Nord\", A\\B"
+                                              << "\"Bau \\\"Nord\\\", A\\\\B\" <m@b.de>";
+        QTest::newRow("brackets") << "Huber <chef@x.de>"
+                                  << "\"Huber <chef@x.de>\" <m@b.de>";
+        QTest::newRow("plain name as before") << "Kurz & Co"
+                                              << "Kurz & Co<m@b.de>";
+    }
+
+    void recipientNamesStayOne()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, field);
+        KVZMailMessage m = message("S", "B");
+        m.to = {KVZMailRecipient{name, "m@b.de"}, KVZMailRecipient{name, "m@b.de"}};
+        const MailtoFields decoded = decode(KVZMailComposer::mailtoUrl(m));
+        QCOMPARE(decoded.first, field);
+        QCOMPARE(decoded.fields.first(), qMakePair(QStringLiteral("to"), field));
+        QCOMPARE(recipientCount(decoded.first), 1);
     }
 
     void mailProgramArguments()

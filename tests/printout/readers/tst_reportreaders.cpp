@@ -535,6 +535,16 @@ void TestReportReaders::materialText_data()
                               << ""
                               << ""
                               << "Beton, 1.234,50 kg, gepumpt.";
+    QTest::newRow("zero quantity") << "0" << 0.0 << "kg"
+                                   << ""
+                                   << ""
+                                   << ""
+                                   << "Beton, 0 kg, gepumpt.";
+    QTest::newRow("unit alone") << "" << 0.0 << "kg"
+                                << ""
+                                << ""
+                                << ""
+                                << "Beton,  kg, gepumpt.";
     QTest::newRow("no unit") << "3" << 3.0 << ""
                              << ""
                              << ""
@@ -560,6 +570,11 @@ void TestReportReaders::materialText_data()
                                      << "5.5"
                                      << ""
                                      << "Beton, gepumpt.";
+    QTest::newRow("no number") << "" << 0.0 << ""
+                               << ""
+                               << "abc"
+                               << ""
+                               << "Beton, gepumpt.";
     QTest::newRow("note with stop") << "" << 0.0 << ""
                                     << ""
                                     << ""
@@ -587,9 +602,16 @@ void TestReportReaders::materialText()
     line.temperature = temperature;
     line.note = note;
     QCOMPARE(line.compose(), expected);
+    // The list cell: the same pieces without the stop, the document below them.
+    QCOMPARE(line.listCell(), expected.chopped(1));
+    line.document = QStringLiteral("LS 17");
+    QCOMPARE(line.listCell(), expected.chopped(1) + "\nDokument: LS 17");
 
     CKzMaterialText empty;
     QCOMPARE(empty.compose(), QString("."));
+    QCOMPARE(empty.listCell(), QString());
+    empty.document = QStringLiteral("LS 17");
+    QCOMPARE(empty.listCell(), QString("Dokument: LS 17"));
     empty.unit = QStringLiteral("m");
     empty.note = QStringLiteral("n");
     QCOMPARE(empty.compose(), QString(" m, n."));

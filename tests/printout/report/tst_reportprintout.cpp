@@ -484,7 +484,7 @@ void TestReportPrintout::localImageIsNotLoaded()
     {
         QPainter painter(&page);
         const auto document = CKzRichText::layoutDocument(
-            QStringLiteral("<p>Bild <img src=\"%1\"></p>").arg(file), QFont(), &page, 500);
+            QStringLiteral("<p>Bild <img src=\"%1\"></p>").arg(file), QFont(), &page, 500, 500);
         document->drawContents(&painter);
     }
     for (int y = 0; y < page.height(); y += 3)

@@ -7,6 +7,7 @@
 #include "kvzfilefixtures.h"
 #include "kvzmessagebox.h"
 #include "kvzreportsynchronisation.h"
+#include "kvzschemadb.h"
 #include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
 
@@ -85,23 +86,7 @@ struct ImportFixture
         doc()->modelCompany1()->select();
         doc()->modelCompany2()->select();
     }
-    // Every table of the diary's working copy, row by row.
-    QByteArray diaryContent() const
-    {
-        QByteArray content;
-        QSqlQuery tables(*KVZDocument::database());
-        tables.exec("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
-        while (tables.next()) {
-            QSqlQuery rows(*KVZDocument::database());
-            rows.exec(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(tables.value(0).toString()));
-            while (rows.next()) {
-                for (int i = 0; i < rows.record().count(); ++i)
-                    content += rows.value(i).toString().toUtf8() + '|';
-                content += '\n';
-            }
-        }
-        return content;
-    }
+    QByteArray diaryContent() const { return KvzTest::tableContent(*KVZDocument::database()); }
 };
 } // namespace
 
@@ -315,7 +300,7 @@ private slots:
         int counter = 5;
         QCOMPARE(f.sync.importReportExchangeFile(path, 1, 0, counter, masterDataImported), 0);
         QVERIFY(masterDataImported); // no master data: left as it was
-        QCOMPARE(counter, 0);
+        QCOMPARE(counter, 1);
         QCOMPARE(f.companies(), before);
         QVERIFY(!f.doc()->masterDataImportVersion().isValid());
         QVERIFY(KVZMessageBox::shown().isEmpty());
@@ -703,17 +688,21 @@ private slots:
         const QString folder = f.path("cloud");
         QVERIFY(QDir().mkpath(folder));
         const QList<KvzTest::DamagedExchangeFile> files = KvzTest::writeDamagedExchangeFiles(folder);
-        QCOMPARE(files.size(), 10);
+        QCOMPARE(files.size(), 14);
         const QHash<QString, int> results = {{"truncated", 3},
                                              {"pages overwritten", 3},
                                              {"not SQLite", 3},
                                              {"empty", 3},
-                                             {"missing tables", 0},
+                                             {"missing tables", 3},
                                              {"view named entry", 3},
                                              {"text in integer columns", 0},
                                              {"NULLs in NOT NULL columns", 3},
                                              {"10 MB meta value", 3},
-                                             {"folder named kze", 1}};
+                                             {"folder named kze", 1},
+                                             {"photo without image", 0},
+                                             {"time record of another report", 0},
+                                             {"type out of range", 0},
+                                             {"20 MB blob", 0}};
         const QStringList titles = {"Synchronisationsfehler", "Datenbankfehler",
                                     "Stammdaten Synchronisation"};
         for (const KvzTest::DamagedExchangeFile& file : files) {
@@ -732,6 +721,13 @@ private slots:
                 QCOMPARE(f.diaryContent(), diary);
             if (!before.isEmpty())
                 QCOMPARE(hashOf(file.path), before);
+            for (const KVZReportSynchronisationResult* record : qAsConst(f.sync.resultList))
+                QVERIFY2(record->resultCode == 1 || record->resultCode == -2, qPrintable(file.name));
+            if (file.name == "type out of range")
+                QCOMPARE(f.sync.resultList.size(), 2);
+            if (file.name == "type out of range")
+                QCOMPARE(f.sync.resultList.first()->resultCode + f.sync.resultList.last()->resultCode, -1);
+            f.sync.clearResultList(f.sync.resultList);
             QVERIFY(!QSqlDatabase::contains(KVZExchangeFile::ConnectionName));
         }
     }

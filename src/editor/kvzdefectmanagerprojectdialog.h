@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFileDialog>
+#include <QString>
+
+class QWidget;
+
+// The two file dialogs of the defect-manager link: the name of a new project file,
+// or an existing project file to assign. Answered like every file dialog in tests.
+class KVZDefectManagerProjectDialog
+{
+public:
+    // The chosen file (the first selected one), empty when the dialog was not accepted.
+    static QString create(QWidget* parent, const QString& folder, const QString& name);
+    static QString choose(QWidget* parent, const QString& folder);
+
+private:
+    static QString run(QWidget* parent, const QString& caption, const QString& folder, const QString& name,
+                       QFileDialog::AcceptMode mode, const QString& acceptText);
+};

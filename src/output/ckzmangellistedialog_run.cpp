@@ -1,0 +1,145 @@
+#include "ckzlistprintouts.h"
+#include "ckzmangellistedialog.h"
+#include "ckzmangelprintout.h"
+#include "ckzshared.h"
+#include "kvzdateedit.h"
+#include "kvzdocument.h"
+#include "kvzmessagebox.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSqlQuery>
+
+namespace {
+CKzMangelListeDialog::TablePrinter& tablePrinter()
+{
+    static CKzMangelListeDialog::TablePrinter printer;
+    return printer;
+}
+} // namespace
+
+void CKzMangelListeDialog::setTablePrinter(const TablePrinter& printer)
+{
+    tablePrinter() = printer;
+}
+
+QString CKzMangelListeDialog::printTitle() const
+{
+    static const char* const titles[] = {QT_TR_NOOP("Mängelliste drucken"),
+                                         QT_TR_NOOP("Liste der Behinderungen drucken"),
+                                         QT_TR_NOOP("Liste der Verzüge drucken"),
+                                         QT_TR_NOOP("Liste der Weisungen drucken"),
+                                         QT_TR_NOOP("Liste der Zusatzleistungen drucken"),
+                                         QT_TR_NOOP("Liste der Baustoffe drucken"),
+                                         QT_TR_NOOP("Liste der wichtigen Baumaßnahmen drucken"),
+                                         QT_TR_NOOP("Liste der Pläne und Dokumente drucken"),
+                                         QT_TR_NOOP("Baubesetzung drucken"),
+                                         QT_TR_NOOP("Geräteeinsatz drucken")};
+    return tr(titles[qBound(0, listKind, 9)]);
+}
+
+QString CKzMangelListeDialog::fileSuffix() const
+{
+    static const char* const suffixes[] = {
+        QT_TR_NOOP(" Mängelliste.pdf"),  QT_TR_NOOP(" Behinderungen.pdf"),    QT_TR_NOOP(" Verzüge.pdf"),
+        QT_TR_NOOP(" Weisungen.pdf"),    QT_TR_NOOP(" Zusatzleistungen.pdf"), QT_TR_NOOP(" Baustoffe.pdf"),
+        QT_TR_NOOP(" Baumaßnahmen.pdf"), QT_TR_NOOP(" Pläne_Dokumente.pdf"),  QT_TR_NOOP(" Baubesetzung.pdf"),
+        QT_TR_NOOP(" Geräteeinsatz.pdf")};
+    return tr(suffixes[qBound(0, listKind, 9)]);
+}
+
+void CKzMangelListeDialog::printList(bool pdf)
+{
+    Request request;
+    request.kind = listKind;
+    request.currentEntryId = currentEntryId;
+    request.pdf = pdf;
+    request.options = QBitArray(3);
+    request.sortBits = QBitArray(2);
+    request.options.setBit(0, radioButtonCurrentReport->isChecked());
+    request.options.setBit(1, checkBoxAnonymous->checkState() == Qt::Checked);
+    if (checkBoxFirma->checkState() == Qt::Checked) {
+        request.options.setBit(2);
+        if (!read_ids(request.companyIds)) {
+            KVZMessageBox::information(nullptr, printTitle(), tr("Sie haben keine Firma gewählt!"));
+            return;
+        }
+    }
+    if (checkBoxDateFilter->isChecked()) {
+        request.dateFilter = true;
+        request.from = dateEditFrom->date();
+        request.to = dateEditTo->date();
+    }
+    request.sortBits.setBit(0, radioButtonSortByDate->isChecked());
+    request.sortBits.setBit(1, radioButtonAscending->isChecked());
+    save_settings(request.companyIds);
+    request.fileName = CKzShared::safeFileName(projectName + QStringLiteral(" - ") + fileSuffix());
+    request.dir = document ? QFileInfo(document->getFilepath()).absolutePath() : QString();
+    request.companyTotals = companyListOutput;
+
+    if (listKind <= 7) {
+        printTableList(request);
+        accept();
+    } else if (tablePrinter() && tablePrinter()(this, request)) {
+        accept();
+    }
+}
+
+// The table lists close the dialog whatever came of the print.
+bool CKzMangelListeDialog::printTableList(const Request& request)
+{
+    std::unique_ptr<CKzListPrintout> list = CKzListPrintouts::create(listKind, this, currentEntryId);
+    if (!list)
+        return false;
+    auto* deficiencies = qobject_cast<CKzMangelPrintout*>(list.get());
+    const bool read = deficiencies
+                          ? deficiencies->read_data(request.options, request.dateFilter, request.from,
+                                                    request.to, request.companyIds, imagesAsAnnexOutput)
+                          : list->read_data(request.options, request.dateFilter, request.from, request.to,
+                                            request.companyIds);
+    if (!read)
+        return false;
+    if (sortsByCriterion())
+        list->sortBy(criterion(), request.sortBits);
+    else
+        list->sortByDateOrCompany(request.sortBits);
+    if (deficiencies) {
+        deficiencies->readImagesInfo(request.options, request.dateFilter, request.from, request.to,
+                                     request.companyIds, imagesAsAnnexOutput, unrelatedImagesOutput);
+        deficiencies->showThumbnails_ = imagesInListOutput;
+    }
+    list->printList(request.pdf, request.fileName, request.dir);
+    return true;
+}
+
+// The ticked companies, each widened to every company row of its name (the
+// copies kept for finished reports among them); an id without a row stays.
+bool CKzMangelListeDialog::read_ids(QList<int>& companyIds) const
+{
+    companyIds.clear();
+    QSqlQuery byId(*KVZDocument::database());
+    QSqlQuery byName(*KVZDocument::database());
+    byId.prepare(QStringLiteral("SELECT company FROM company WHERE id=:id"));
+    byName.prepare(QStringLiteral("SELECT id FROM company WHERE company=:name"));
+    for (int i = 0; i < listWidgetCompanies->count(); ++i) {
+        const QListWidgetItem* item = listWidgetCompanies->item(i);
+        if (!item || item->data(Qt::CheckStateRole).toInt() != Qt::Checked)
+            continue;
+        const int id = item->data(Qt::UserRole).toInt();
+        byId.bindValue(QStringLiteral(":id"), id);
+        if (!byId.exec() || !byId.next()) {
+            companyIds << id;
+            continue;
+        }
+        byName.bindValue(QStringLiteral(":name"), byId.value(0));
+        const int before = companyIds.size();
+        if (byName.exec())
+            while (byName.next())
+                companyIds << byName.value(0).toInt();
+        if (companyIds.size() == before)
+            companyIds << id;
+    }
+    return !companyIds.isEmpty();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QScriptValue>
+#include <QString>
+
+class KVZDocument;
+class QScriptContext;
+class QScriptEngine;
+
+// Runs the layout scripts of the scripts folder beside the program. Each run
+// builds its own engine with its globals, evaluates its files in a fixed order
+// and destroys the engine; a failing file is reported through
+// scriptErrorOccured and the run goes on with the next one.
+class KVZScriptEnv : public QObject
+{
+    Q_OBJECT
+public:
+    enum PRINTING_TARGET
+    {
+        PRINTING_TARGET_PRINTER = 0,
+        PRINTING_TARGET_PDF = 1,
+        PRINTING_TARGET_PDF_DIALOG = 2,
+        PRINTING_TARGET_PICTURES = 3
+    };
+    enum PRINTING_MODE
+    {
+        PRINTING_MODE_ENTRIES = 0,
+        PRINTING_MODE_ENTRIES_LIST = 1,
+        PRINTING_MODE_EMPTYFORM = 2,
+        PRINTING_MODE_COMPANYLIST = 3
+    };
+    enum IMPORTEXPORT_TARGET
+    {
+        IMPORTEXPORT_TARGET_POCKETPC = 1
+    };
+    enum IMPORTEXPORT_MODE
+    {
+        IMPORTEXPORT_MODE_IMPORT_ENTRY = 0,
+        IMPORTEXPORT_MODE_NONE = 1,
+        IMPORTEXPORT_MODE_EXPORT_ENTRY = 2,
+        IMPORTEXPORT_MODE_EXPORT_COMPANYLIST = 3
+    };
+
+    explicit KVZScriptEnv(QObject* parent = nullptr);
+    ~KVZScriptEnv() override;
+
+    // The user's printout texts by standard text, refreshed by every run.
+    static QMap<QString, QString> mtr;
+
+    // "../Scripts" beside the program, absolute and cleaned.
+    static QString scriptsFolder();
+
+    void setupEngineI18n(QScriptEngine& engine);
+    static QScriptValue funcI18nTr(QScriptContext* context, QScriptEngine* engine);
+    void setupEngineTask(QScriptEngine& engine, const QList<int>& ids, int id);
+    // An empty folder means the scripts folder.
+    void execScriptFile(QScriptEngine& engine, const QString& file, const QString& folder);
+
+    bool processImportExport(IMPORTEXPORT_TARGET target, IMPORTEXPORT_MODE mode, KVZDocument* document,
+                             int reportId);
+    bool processPhotoAlbum(KVZDocument* document, int layout);
+    // Null when the run took place, else the first file that cannot be opened.
+    QString processPhotoAlbum4Upload(KVZDocument* document, const QString& script, const QString& folder);
+
+signals:
+    void scriptErrorOccured(QString file, int line, QString message);
+
+private:
+    void setupAlbumEngine(QScriptEngine& engine, KVZDocument* document);
+};

@@ -1,0 +1,80 @@
+#include "kvzscriptguiapi.h"
+
+#include "kvzdesktop.h"
+#include "kvzfiledialoghelper.h"
+#include "kvzmessagebox.h"
+
+#include <QScriptEngine>
+#include <QUrl>
+
+namespace {
+QMessageBox::StandardButtons standardButtons(int buttons)
+{
+    return QMessageBox::StandardButtons(QMessageBox::StandardButton(buttons));
+}
+} // namespace
+
+KVZScriptGuiAPI::KVZScriptGuiAPI(QObject* parent) : QObject(parent) {}
+
+void KVZScriptGuiAPI::setupScriptEngine(QScriptEngine* engine)
+{
+    QScriptValue flags = engine->newObject();
+    flags.setProperty(QStringLiteral("Ok"), int(QMessageBox::Ok));
+    flags.setProperty(QStringLiteral("Cancel"), int(QMessageBox::Cancel));
+    flags.setProperty(QStringLiteral("Yes"), int(QMessageBox::Yes));
+    flags.setProperty(QStringLiteral("No"), int(QMessageBox::No));
+    QScriptValue gui = engine->newObject();
+    gui.setProperty(QStringLiteral("api"),
+                    engine->newQObject(new KVZScriptGuiAPI(nullptr), QScriptEngine::ScriptOwnership));
+    gui.setProperty(QStringLiteral("flags"), flags);
+    engine->globalObject().setProperty(QStringLiteral("gui"), gui);
+}
+
+QString KVZScriptGuiAPI::getOpenFileName(const QString& filter)
+{
+    return getOpenFileName2(filter, QString());
+}
+
+QString KVZScriptGuiAPI::getOpenFileName2(const QString& filter, const QString& filename)
+{
+    return KVZFileDialogHelper::getOpenFileName(nullptr, tr("Datei öffnen"), filename, filter, nullptr,
+                                                QFileDialog::Options(),
+                                                KVZFileDialogHelper::FileDialogDefault);
+}
+
+QString KVZScriptGuiAPI::getSaveFileName(const QString& filter)
+{
+    return getSaveFileName2(filter, QString());
+}
+
+QString KVZScriptGuiAPI::getSaveFileName2(const QString& filter, const QString& filename)
+{
+    return KVZFileDialogHelper::getSaveFileName(nullptr, tr("Datei speichern"), filename, filter, nullptr,
+                                                QFileDialog::Options(),
+                                                KVZFileDialogHelper::FileDialogDefault);
+}
+
+int KVZScriptGuiAPI::critical(const QString& title, const QString& text, int buttons)
+{
+    return KVZMessageBox::critical(nullptr, title, text, standardButtons(buttons));
+}
+
+int KVZScriptGuiAPI::information(const QString& title, const QString& text, int buttons)
+{
+    return KVZMessageBox::information(nullptr, title, text, standardButtons(buttons));
+}
+
+int KVZScriptGuiAPI::question(const QString& title, const QString& text, int buttons)
+{
+    return KVZMessageBox::question(nullptr, title, text, standardButtons(buttons));
+}
+
+int KVZScriptGuiAPI::warning(const QString& title, const QString& text, int buttons)
+{
+    return KVZMessageBox::warning(nullptr, title, text, standardButtons(buttons));
+}
+
+void KVZScriptGuiAPI::shellExec(const QString& file)
+{
+    KVZDesktop::openUrl(QUrl::fromLocalFile(file));
+}

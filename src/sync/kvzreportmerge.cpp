@@ -1,0 +1,342 @@
+#include "kvzreportmerge.h"
+
+#include "kvzallentrytablemodel.h"
+#include "kvzdocument.h"
+#include "kvzreportsynchronisation.h"
+#include "kvzsections.h"
+#include "kvzsqltablemodel.h"
+
+#include <QPair>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <functional>
+
+namespace {
+const QString Number = QStringLiteral("number");
+
+// The columns of a report in the file, with what a NULL becomes.
+enum class Kind
+{
+    Text,
+    Integer,
+    Date,
+    Time,
+    DateTime,
+    AsStored
+};
+struct ReportColumn
+{
+    const char* name;
+    Kind kind;
+};
+const ReportColumn ReportColumns[] = {
+    {"id", Kind::Integer},
+    {"locked", Kind::Integer},
+    {"persistent_document", Kind::AsStored},
+    {"persistent_document_ct", Kind::AsStored},
+    {"number", Kind::Text},
+    {"inspection_date", Kind::Date},
+    {"inspection_time_from", Kind::Time},
+    {"inspection_time_to", Kind::Time},
+    {"env_time", Kind::Time},
+    {"env_weather1", Kind::Text},
+    {"env_weather2", Kind::Text},
+    {"env_weather3", Kind::Text},
+    {"env_temperature", Kind::Text},
+    {"env_humidity", Kind::Text},
+    {"progress", Kind::Text},
+    {"deficiencies", Kind::Text},
+    {"tests", Kind::Text},
+    {"interventions", Kind::Text},
+    {"special_incidents", Kind::Text},
+    {"construction_material_sample", Kind::Integer},
+    {"notice", Kind::Text},
+    {"print_notice", Kind::Integer},
+    {"print_telephone_notice", Kind::Integer},
+    {"progress_audio_id", Kind::Integer},
+    {"user_id", Kind::Text},
+    {"creation_date", Kind::DateTime},
+    {"exported_by_app", Kind::Integer},
+};
+
+QVariant withDefault(const QVariant& value, Kind kind)
+{
+    switch (kind) {
+    case Kind::Text:
+        return value.isNull() ? QString(QLatin1String("")) : value.toString();
+    case Kind::Integer:
+        return value.toInt();
+    case Kind::Date:
+        return value.toDate();
+    case Kind::Time:
+        return value.toTime();
+    case Kind::DateTime:
+        return value.toDateTime();
+    case Kind::AsStored:
+        break;
+    }
+    return value;
+}
+
+// Every per-report model of a report, in the order they are written.
+QList<KVZSqlTableModel*> reportModels(KVZDocument* document, int entryId)
+{
+    QList<KVZSqlTableModel*> models{document->modelEntryAll(), document->modelKvz()};
+    if (entryId <= 0)
+        return models;
+    for (KVZDocument::EntrySection section :
+         KVZSections::walk([](const KVZSections::Section&) { return true; }))
+        models << document->modelEntrySection(section, entryId);
+    return models;
+}
+} // namespace
+
+KVZReportMerge::KVZReportMerge(KVZReportSynchronisation& sync, QSqlDatabase db, const QString& path,
+                               const QDateTime& importVersion)
+    : sync(sync), db(db), path(path), importVersion(importVersion)
+{
+}
+
+int KVZReportMerge::run(int reportTotal, int reportOffset, int& reportCounter)
+{
+    reportCounter = 0;
+    QStringList columns;
+    for (const ReportColumn& column : ReportColumns)
+        columns << QLatin1String(column.name);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT %1 FROM entry ORDER BY inspection_date")
+                        .arg(columns.join(QLatin1String(", "))))) {
+        sync.showMessage(QMessageBox::Critical, tr("Datenbankfehler"),
+                         tr("Die Datei\n%1\n enthält keinen gültigen Bericht.\n%2")
+                             .arg(path, KVZReportSynchronisation::shownText(query.lastError().text())));
+        return 1;
+    }
+    // What is pending in these two models is written first, so that a report
+    // taken back drops nothing but its own changes.
+    KVZDocument* document = sync.document;
+    for (KVZSqlTableModel* model : reportModels(document, 0)) {
+        if (model->isDirty())
+            model->submitAll();
+    }
+    sync.reportIndex.build(document->modelEntryAll());
+
+    while (query.next()) {
+        ++reportCounter;
+        sync.setProgressText(tr("Baubericht %1 von %2 wird importiert ...")
+                                 .arg(reportCounter + reportOffset)
+                                 .arg(reportTotal));
+        if (query.value(1).toInt() != 0)
+            continue; // locked on the device: never taken
+        FileReport report = readRow(query);
+        if (!KVZReportIndex::hasIdentity(report.userId, report.creationDate) &&
+            wasDeleted(report.fileEntryId)) {
+            record(query.value(4).toString(), QString(), QString(), false,
+                   KVZReportSynchronisationResult::Deleted);
+            continue;
+        }
+        mergeReport(report);
+    }
+    return 0;
+}
+
+KVZReportMerge::FileReport KVZReportMerge::readRow(const QSqlQuery& query)
+{
+    FileReport report;
+    int position = 0;
+    for (const ReportColumn& column : ReportColumns)
+        report.values.insert(QLatin1String(column.name), withDefault(query.value(position++), column.kind));
+    report.fileEntryId = report.values.take(QStringLiteral("id")).toInt();
+    report.values.insert(QStringLiteral("exported_by_app"), 0);
+    report.number = report.values.value(Number).toString();
+    report.userId = report.values.value(QStringLiteral("user_id")).toString();
+    report.creationDate = report.values.value(QStringLiteral("creation_date")).toDateTime();
+    return report;
+}
+
+bool KVZReportMerge::wasDeleted(int fileEntryId) const
+{
+    QSqlQuery query(*KVZDocument::database());
+    if (!query.exec(
+            QStringLiteral("SELECT id_table, id_counter FROM id_generator WHERE id_table = 'entry'")) ||
+        !query.next())
+        return false;
+    return fileEntryId <= query.value(1).toInt() && !sync.reportIndex.contains(fileEntryId);
+}
+
+void KVZReportMerge::mergeReport(FileReport& report)
+{
+    KVZDocument* document = sync.document;
+    KVZSqlTableModel* reports = document->modelEntryAll();
+    sync.replacedImageIds.clear();
+    sync.replacedAudioIds.clear();
+
+    int row = -1;
+    const int matched = sync.entryBySynchId(report.fileEntryId, report.userId, report.creationDate, row);
+    const bool replacesEntry = matched > 0;
+    QString diaryNumber;
+    if (replacesEntry) {
+        diaryNumber = reports->data(row, Number, Qt::EditRole).toString();
+        if (!sync.checkReportVersion(matched, importVersion)) {
+            record(diaryNumber, QString(), report.userId, false,
+                   KVZReportSynchronisationResult::NewerImported);
+            return;
+        }
+        if (reports->data(row, QStringLiteral("locked"), Qt::EditRole).toBool()) {
+            record(diaryNumber, QString(), report.userId, false, KVZReportSynchronisationResult::Locked);
+            return;
+        }
+    }
+    // Widened numbers are written at once: before the report's transaction, so that
+    // taking the report back keeps them.
+    if (!sync.makeNumberRoom()) {
+        record(report.number, diaryNumber, report.userId, replacesEntry,
+               KVZReportSynchronisationResult::DatabaseError);
+        return;
+    }
+
+    document->beginTransaction();
+    if (replacesEntry) {
+        row = reports->rowById(matched);
+        sync.internalDocuments.clear();
+        for (KVZDocument::EntrySection section :
+             {KVZDocument::SectionConstructionmaterial, KVZDocument::SectionScheduleddelivery}) {
+            KVZSqlTableModel* model = document->modelEntrySection(section, matched);
+            model->fetch_all();
+            for (int r = 0; r < model->rowCount(); ++r) {
+                const QString name = model->data(r, QStringLiteral("document"), Qt::EditRole).toString();
+                if (!name.isEmpty())
+                    sync.internalDocuments.append({matched,
+                                                   model->data(r, QStringLiteral("id"), Qt::EditRole).toInt(),
+                                                   QLatin1String(KVZSections::of(section).table), name});
+            }
+        }
+        sync.removeEntry(matched, row);
+        report.values.insert(Number, diaryNumber);
+    }
+    int maxNumber = -1;
+    int maxRow = -1;
+    const bool offerNumber =
+        !replacesEntry &&
+        sync.checkImportedReportNumber(
+            report.number, report.values.value(QStringLiteral("inspection_date")).toDate(),
+            report.values.value(QStringLiteral("inspection_time_from")).toTime(), maxNumber, maxRow);
+    int newRow = -1;
+    const int newEntryId = sync.appendEntry(replacesEntry, matched, report.values, importVersion, newRow);
+    if (newEntryId < 0) {
+        rollBack(matched);
+        record(report.number, diaryNumber, report.userId, replacesEntry,
+               KVZReportSynchronisationResult::DatabaseError);
+        return;
+    }
+    bool ok = importChildren(newEntryId, report.fileEntryId, newRow, replacesEntry);
+    if (ok && offerNumber)
+        sync.renumberEntry(newRow, report.number, maxNumber, maxRow);
+    const QString storedNumber = reports->data(newRow, Number, Qt::EditRole).toString();
+    ok = ok && commit(newEntryId);
+    if (!ok) {
+        rollBack(newEntryId);
+        record(report.number, storedNumber, report.userId, false,
+               KVZReportSynchronisationResult::DatabaseError);
+        return;
+    }
+    if (replacesEntry) {
+        for (int id : qAsConst(sync.replacedImageIds))
+            document->deleteImage(id);
+        for (int id : qAsConst(sync.replacedAudioIds))
+            document->deleteAudioRecord(id);
+    }
+    sync.renumberPhotoPositions4Entry(newEntryId);
+    sync.reportIndex.add(newEntryId, report.userId, report.creationDate, importVersion,
+                         KVZReportIndex::numberValue(storedNumber));
+    record(report.number, storedNumber, report.userId, false, KVZReportSynchronisationResult::Merged);
+}
+
+bool KVZReportMerge::importChildren(int newEntryId, int fileEntryId, int newEntryRow, bool replacesEntry)
+{
+    KVZDocument* document = sync.document;
+    KVZSqlTableModel* reports = document->modelEntryAll();
+    if (!replacesEntry)
+        document->modelKvz()->setDataById(1, QStringLiteral("entrycounter"), newEntryId, Qt::EditRole);
+
+    bool failed = false;
+    const QString audioColumn = QStringLiteral("progress_audio_id");
+    const int audioId = reports->data(newEntryRow, audioColumn, Qt::EditRole).toInt();
+    if (audioId > 0) {
+        const int newAudioId = sync.importAudioRecording(audioId, db, path);
+        failed = newAudioId <= 0 || !reports->setData(newEntryRow, audioColumn, newAudioId, Qt::EditRole);
+    }
+    failed = sync.importAttendees(newEntryId, fileEntryId, db, path) < 0 || failed;
+    if (!failed) {
+        QList<QPair<int, int>> workforceIds;
+        const int workforce = sync.importWorkforce(newEntryId, fileEntryId, db, path, workforceIds);
+        failed = workforce < 0;
+        // Every workforce row's time records are read, also after one failed.
+        for (int i = 0; workforce > 0 && i < workforceIds.size(); ++i)
+            failed = sync.importTimeRecording(workforceIds[i].first, workforceIds[i].second, newEntryId,
+                                              fileEntryId, db, path) < 0 ||
+                     failed;
+    }
+    QHash<int, int> deficiencyIds;
+    QHash<int, int> imageIds;
+    int delays = 0;
+    int obstructions = 0;
+    int acceptances = 0;
+    int directives = 0;
+    int auxiliaryServices = 0;
+    int photos[5] = {};
+    const std::function<bool()> steps[] = {
+        [&] {
+            return sync.importProgress(newEntryId, fileEntryId, db, path, delays, obstructions, acceptances,
+                                       deficiencyIds) == 0;
+        },
+        [&] { return sync.importImages(fileEntryId, db, path, imageIds) == 0; },
+        [&] {
+            return sync.importPhotos(newEntryId, fileEntryId, db, path, imageIds, deficiencyIds, photos) == 0;
+        },
+        [&] {
+            return sync.importTask(newEntryId, fileEntryId, db, path, directives, auxiliaryServices) == 0;
+        },
+        [&] { return sync.importConstructionMeasure(newEntryId, fileEntryId, db, path) >= 0; },
+        [&] {
+            return sync.importConstructionMaterial(replacesEntry, newEntryId, fileEntryId, db, path) >= 0;
+        },
+        [&] { return sync.importScheduledDelivery(replacesEntry, newEntryId, fileEntryId, db, path) >= 0; },
+        [&] { return sync.importTelephoneNotice(newEntryId, fileEntryId, db, path) >= 0; },
+        [&] { return sync.importConcern(newEntryId, fileEntryId, db, path) >= 0; },
+        [&] { return sync.importEquipment(newEntryId, fileEntryId, db, path) >= 0; },
+    };
+    for (const std::function<bool()>& step : steps) {
+        if (failed)
+            break;
+        failed = !step();
+    }
+    return !failed;
+}
+
+bool KVZReportMerge::commit(int entryId)
+{
+    for (KVZSqlTableModel* model : reportModels(sync.document, entryId)) {
+        if (model->isDirty() && !model->submitAll())
+            return false;
+    }
+    return sync.document->endTransaction();
+}
+
+void KVZReportMerge::rollBack(int entryId)
+{
+    sync.document->rollbackTransaction();
+    for (KVZSqlTableModel* model : reportModels(sync.document, entryId)) {
+        model->revertAll();
+        model->select();
+    }
+}
+
+void KVZReportMerge::record(const QString& reportNumber, const QString& diaryNumber, const QString& userId,
+                            bool replaced, int code)
+{
+    sync.resultList << new KVZReportSynchronisationResult(path, reportNumber, diaryNumber, userId, replaced,
+                                                          code);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+class KVZReportSynchronisation;
+class QSqlQuery;
+
+// The merge of one exchange file's reports into the open diary. Every report is
+// one document transaction: it is appended (or replaces the diary's copy under
+// its id and number) with all its rows, or, after any failure, leaves nothing.
+// Each report handled gets one outcome record in the worker's result list.
+class KVZReportMerge
+{
+    Q_DECLARE_TR_FUNCTIONS(KVZReportSynchronisation)
+
+public:
+    KVZReportMerge(KVZReportSynchronisation& sync, QSqlDatabase db, const QString& path,
+                   const QDateTime& importVersion);
+
+    // 0, or 1 after the box when the file's reports cannot be read.
+    int run(int reportTotal, int reportOffset, int& reportCounter);
+
+private:
+    // One report of the file, its columns by name after the NULL defaults.
+    struct FileReport
+    {
+        int fileEntryId = 0;
+        QHash<QString, QVariant> values;
+        QString number;
+        QString userId;
+        QDateTime creationDate; // invalid when missing or no date and time
+    };
+
+    static FileReport readRow(const QSqlQuery& query);
+    // A report without identity that was made in this diary and deleted there since.
+    bool wasDeleted(int fileEntryId) const;
+    void mergeReport(FileReport& report);
+    // The child rows, in their order; false when one failed.
+    bool importChildren(int newEntryId, int fileEntryId, int newEntryRow, bool replacesEntry);
+    // Writes every model the report changed; false when one refuses.
+    bool commit(int entryId);
+    // Takes the report's changes back, in the database and in its models.
+    void rollBack(int entryId);
+    void record(const QString& reportNumber, const QString& diaryNumber, const QString& userId, bool replaced,
+                int code);
+
+    KVZReportSynchronisation& sync;
+    QSqlDatabase db;
+    QString path;
+    QDateTime importVersion;
+};

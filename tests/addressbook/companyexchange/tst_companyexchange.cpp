@@ -1,0 +1,464 @@
+#include "kvzaddressfile.h"
+#include "kvzcompanyimportdialog.h"
+#include "kvzcompanyimportkdxdialog.h"
+#include "kvzcompanyimportselectdialog.h"
+#include "kvzcompanyrows.h"
+#include "kvzdialogs.h"
+#include "kvzdiaryfixture.h"
+#include "kvzdocument.h"
+#include "kvzexportoptionsdialog.h"
+#include "kvzfiledialoghelper.h"
+#include "kvzfilefixtures.h"
+#include "kvzimportselectdialog.h"
+#include "kvzmessagebox.h"
+#include "kvzoldlayouts.h"
+#include "kvzsqltablemodel.h"
+#include "kvztestsupport.h"
+
+#include <QCheckBox>
+#include <QMainWindow>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+using Records = QList<QStringList>;
+
+namespace {
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList listTexts(QListWidget* list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+QString column(QTableWidget* table, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row)
+        texts << (table->item(row, column) ? table->item(row, column)->text() : QStringLiteral("-"));
+    return texts.join(QLatin1Char('/'));
+}
+
+QString insertCompany(int id, int category, const QString& type, const QString& lastname, int pos)
+{
+    return QStringLiteral(
+               "INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, "
+               "city, telephone, telefax, mobile, email%1) VALUES (%2, %3, '%4', '', '%5', '', '', '', "
+               "'', '', '', '', ''%6)")
+        .arg(pos < 0 ? QString() : QStringLiteral(", pos"))
+        .arg(id)
+        .arg(category)
+        .arg(type, lastname, pos < 0 ? QString() : QStringLiteral(", %1").arg(pos));
+}
+
+KVZImportSelectDialog::FileChooser answering(const QString& path)
+{
+    return [path](QWidget*) { return path; };
+}
+
+// A diary with three persons, two firms and a frozen copy in each list; the values hold
+// the separator, double quotes and a line break.
+struct Diary
+{
+    KvzTest::DiaryFixture fixture;
+
+    Diary()
+    {
+        KVZSqlTableModel* persons = doc()->modelCompany1();
+        const QList<QStringList> personValues = {{"Lindqvist", "Wohnbau Lindqvist", "089 123"},
+                                                 {"Öztürk", "Ingenieurbüro; Öztürk & Partner", ""},
+                                                 {"Hartl", "Hartl \"Planwerk\"", "0171 55"}};
+        for (int row = 0; row < 3; ++row)
+            set(persons, row, personValues.at(row));
+        KVZSqlTableModel* firms = doc()->modelCompany2();
+        for (const QStringList& values :
+             QList<QStringList>{{"Rohbau", "Krämer", "Krämer Bau\nNiederlassung Süd", "08031 4"},
+                                {"Elektro", "Vogt", "", ""}}) {
+            const int row = doc()->appendCompany2();
+            firms->setData(row, QStringLiteral("type"), values.at(0), Qt::EditRole);
+            set(firms, row, values.mid(1));
+        }
+        persons->submitAll();
+        firms->submitAll();
+        QSqlQuery query(*KVZDocument::database());
+        query.exec(insertCompany(900, -1, "Bauherr", "Eingefroren 1", 1));
+        query.exec(insertCompany(901, -2, "Rohbau", "Eingefroren 2", 1));
+        persons->select();
+        firms->select();
+        doc()->masterDataModified = false;
+        KVZDocument::setModified(false);
+    }
+
+    static void set(KVZSqlTableModel* model, int row, const QStringList& values)
+    {
+        model->setData(row, QStringLiteral("lastname"), values.at(0), Qt::EditRole);
+        model->setData(row, QStringLiteral("company"), values.at(1), Qt::EditRole);
+        model->setData(row, QStringLiteral("telephone"), values.at(2), Qt::EditRole);
+    }
+
+    KVZDocument* doc() { return fixture.doc(); }
+
+    QStringList rows(int category, const QString& columns = QStringLiteral("type|lastname"))
+    {
+        return KvzTest::companyRows(category, columns);
+    }
+};
+
+const QByteArray DefaultExport = "1;Bauherr;Wohnbau Lindqvist;Lindqvist;089 123\n"
+                                 "1;Bauleitung;\"Ingenieurbüro; Öztürk & Partner\";Öztürk;\n"
+                                 "1;Architekt;\"Hartl \"\"Planwerk\"\"\";Hartl;0171 55\n"
+                                 "2;Rohbau;\"Krämer Bau\nNiederlassung Süd\";Krämer;08031 4\n"
+                                 "2;Elektro;;Vogt;\n";
+} // namespace
+
+class TstCompanyExchange : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    // Another diary of the current layout with the given company rows.
+    QString otherDiary(const QString& name, const QStringList& inserts)
+    {
+        const QString path = dir.filePath(name);
+        QFile::remove(path);
+        if (!KvzTest::writeCurrentDiary(path) || !KvzTest::execOnFile(path, inserts))
+            return QString();
+        return path;
+    }
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        KVZMessageBox::clearShown();
+        KVZDialogs::clearShown();
+        KVZDocument::setModified(false);
+    }
+
+    void otherDiaryChecks_data()
+    {
+        QTest::addColumn<QStringList>("statements"); // empty: no file at all
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("missing file") << QStringList() << -2 << "Fehler beim Öffnen der Import-Datenbank:";
+        QTest::newRow("no table company")
+            << QStringList{"CREATE TABLE companies (id INTEGER)", "CREATE TABLE Company (id INTEGER)"} << -3
+            << "Tabelle company fehlt";
+        QTest::newRow("column in other letter case")
+            << QStringList{"CREATE TABLE company (id INTEGER, category INTEGER, type TEXT, firstname TEXT, "
+                           "Lastname TEXT, company TEXT, street TEXT, plz TEXT, city TEXT, telephone TEXT, "
+                           "telefax TEXT, mobile TEXT, email TEXT, pos INTEGER)"}
+            << -3 << "Tabelle company ungültig";
+        QTest::newRow("only frozen copies")
+            << (KVZDocument::schemaStatements()
+                << insertCompany(5, -1, "Bauherr", "Alt", 1) << insertCompany(6, -2, "Rohbau", "Alt", 1))
+            << -5 << "Die Firmenliste der Import-Datenbank ist leer.";
+    }
+
+    void otherDiaryChecks()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(int, result);
+        QFETCH(QString, text);
+        const QString path = dir.filePath(QStringLiteral("anderes.kz2"));
+        QFile::remove(path);
+        if (!statements.isEmpty())
+            QVERIFY(KvzTest::writeDiaryFile(path, statements));
+        const QByteArray before = fileBytes(path);
+        KVZCompanyImportKdxDialog import(nullptr);
+        QCOMPARE(import.init(path), result);
+        QVERIFY(KVZMessageBox::lastShown().text.startsWith(text));
+        QVERIFY(!KVZMessageBox::lastShown().hadParent);
+        QVERIFY(!QSqlDatabase::contains(KVZCompanyImportKdxDialog::ConnectionName));
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(QFile::exists(path), !statements.isEmpty());
+    }
+
+    void emptyPathSaysNothing()
+    {
+        KVZCompanyImportKdxDialog import(nullptr);
+        QCOMPARE(import.init(QString()), -1);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
+    void olderDiaryListsInIdOrder()
+    {
+        const QString path = dir.filePath(QStringLiteral("alt.kz2"));
+        QVERIFY(KvzTest::writeDiaryFile(path, KvzTest::oldestLayout()
+                                                  << insertCompany(7, 2, "Dach", "Zeller", -1)
+                                                  << insertCompany(3, 2, "Putz", "Anger", -1)
+                                                  << insertCompany(5, 1, "Statik", "Moser", -1)));
+        const QByteArray before = fileBytes(path);
+        KVZCompanyImportKdxDialog import(nullptr);
+        QCOMPARE(import.init(path), 0);
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(column(import.ui.twSelectCompanies, 1), QStringLiteral("Putz/Dach"));
+        QCOMPARE(column(import.ui.twSelectPersons, 3), QStringLiteral("Moser"));
+        QCOMPARE(import.ui.twSelectPersons->horizontalHeaderItem(1)->text(), QStringLiteral("Typ"));
+        QCOMPARE(import.ui.twSelectCompanies->horizontalHeaderItem(1)->text(), QStringLiteral("Gewerk"));
+    }
+
+    void importChosenEntries()
+    {
+        Diary diary;
+        const QString path = dir.filePath(QStringLiteral("nullen.kz2"));
+        QVERIFY(KvzTest::writeDiaryFile(
+            path,
+            {"CREATE TABLE company (id INTEGER PRIMARY KEY, category INTEGER, type TEXT, firstname TEXT, "
+             "lastname TEXT, company TEXT, street TEXT, plz TEXT, city TEXT, telephone TEXT, telefax TEXT, "
+             "mobile TEXT, email TEXT, pos INTEGER)",
+             "INSERT INTO company (id, category, type, lastname, company, pos) VALUES "
+             "(1, 1, 'Prüfstatiker', 'Brandl', NULL, 2), (2, 1, 'SiGeKo', 'Wirth', 'Wirth GmbH', 1), "
+             "(3, 2, 'Gerüstbau', NULL, 'Gerüste Maier', 1), (4, 2, NULL, 'Huber', 'Fliesen Huber', 2)"}));
+        KVZCompanyImportKdxDialog import(diary.doc());
+        QCOMPARE(import.init(path), 0);
+        QTableWidget* persons = import.ui.twSelectPersons;
+        QTableWidget* firms = import.ui.twSelectCompanies;
+        QCOMPARE(column(persons, 3), QStringLiteral("Wirth/Brandl"));
+        for (QTableWidget* table : {persons, firms}) {
+            for (int row = 0; row < table->rowCount(); ++row)
+                QVERIFY(KVZCompanyImportKdxDialog::rowCheckBox(table, row)->isChecked());
+            QVERIFY(!(table->item(0, 4)->flags() & Qt::ItemIsEditable));
+        }
+
+        // Nothing checked: the box, and the dialog stays.
+        import.ui.pbClearPersonSelection->click();
+        import.ui.pbClearCompanySelection->click();
+        QSignalSpy finished(&import, &QDialog::finished);
+        import.ui.pbImport->click();
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QStringLiteral("Sie haben keine Datensätze zum Import ausgewählt"));
+        QCOMPARE(finished.count(), 0);
+
+        import.ui.pbSelectAllCompanies->click();
+        KVZCompanyImportKdxDialog::rowCheckBox(persons, 1)->setChecked(true);
+        import.ui.pbImport->click();
+        QCOMPARE(import.result(), int(QDialog::Accepted));
+        QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Firmen-Import"));
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QStringLiteral("3 Adressen wurden der Firmenliste hinzugefügt."));
+        QCOMPARE(diary.rows(1, "type|lastname|company").mid(3), QStringList{"Prüfstatiker|Brandl|"});
+        QCOMPARE(diary.rows(2, "type|lastname|company").mid(2),
+                 QStringList({"Gerüstbau||Gerüste Maier", "|Huber|Fliesen Huber"}));
+        QVERIFY(doc_modified);
+    }
+
+    void importFromACopyOfTheOpenDiary()
+    {
+        Diary diary;
+        const QString copy = dir.filePath(QStringLiteral("kopie.kz2"));
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(diary.doc()->getFilepathWorkingCopy(), copy));
+        const QStringList persons = diary.rows(1);
+        const QStringList firms = diary.rows(2);
+        const QStringList ids = diary.rows(1, "id") + diary.rows(2, "id");
+        KVZCompanyImportKdxDialog import(diary.doc());
+        QCOMPARE(import.init(copy), 0);
+        import.ui.pbImport->click();
+        QCOMPARE(diary.rows(1), persons + persons);
+        QCOMPARE(diary.rows(2), firms + firms);
+        const QStringList allIds = diary.rows(1, "id") + diary.rows(2, "id");
+        QCOMPARE(QSet<QString>(allIds.begin(), allIds.end()).size(), 2 * ids.size());
+    }
+
+    void importChoice()
+    {
+        Diary diary;
+        KVZDocument* doc = diary.doc();
+        const QString otherFile = otherDiary("quelle.kz2", {insertCompany(2, 2, "Dach", "Zeller", 1)});
+        const QString broken = dir.filePath(QStringLiteral("kaputt.kz2"));
+        QVERIFY(KvzTest::writeDiaryFile(broken, {"CREATE TABLE other (id INTEGER)"}));
+        const QString csv = dir.filePath(QStringLiteral("adressen.csv"));
+        QVERIFY(KvzTest::writeBytes(csv, "Firma\nZimmerei Baumgartner\n"));
+
+        // A cancelled chooser, then a file failing the checks: rejected, nothing changed.
+        for (const QString& path : {QString(), broken}) {
+            KVZImportSelectDialog choice(doc, answering(path), answering(QString()), nullptr);
+            choice.otherDiaryButton()->click();
+            QCOMPARE(choice.result(), int(QDialog::Rejected));
+        }
+        KVZImportSelectDialog cancelled(doc, answering(otherFile), answering(QString()), nullptr);
+        cancelled.addressFileButton()->click();
+        QCOMPARE(cancelled.result(), int(QDialog::Rejected));
+        QVERIFY(KVZDialogs::shown().isEmpty());
+        QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Tabelle company fehlt"));
+        QVERIFY(!doc->masterDataModified);
+
+        KVZImportSelectDialog fromDiary(doc, answering(otherFile), answering(QString()), nullptr);
+        KvzTest::whenShown(
+            [](QDialog* dialog) { static_cast<KVZCompanyImportKdxDialog*>(dialog)->ui.pbImport->click(); });
+        fromDiary.otherDiaryButton()->click();
+        QCOMPARE(fromDiary.result(), int(QDialog::Accepted));
+        QVERIFY(doc->masterDataModified);
+        QCOMPARE(diary.rows(2).last(), QStringLiteral("Dach|Zeller"));
+
+        doc->masterDataModified = false;
+        KVZImportSelectDialog fromFile(doc, answering(QString()), answering(csv), nullptr);
+        KvzTest::whenShown([](QDialog* dialog) {
+            auto* wizard = static_cast<KVZCompanyImportDialog*>(dialog);
+            wizard->ui.spinBoxFirstRow->setValue(2);
+            KvzTest::whenShown([](QDialog* step) {
+                auto* assignment = static_cast<KVZCompanyImportSelectDialog*>(step);
+                assignment->assignmentBox(0)->setCurrentIndex(4);
+                assignment->ui.pbImport->click();
+            });
+            wizard->ui.pbNext->click();
+        });
+        fromFile.addressFileButton()->click();
+        QCOMPARE(fromFile.result(), int(QDialog::Accepted));
+        QVERIFY(doc->masterDataModified);
+        QCOMPARE(diary.rows(2, "company").last(), QStringLiteral("Zimmerei Baumgartner"));
+    }
+
+    void exportText_data()
+    {
+        QTest::addColumn<int>("lists");
+        QTest::addColumn<QList<int>>("fields");
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("default choice") << 3 << QList<int>{0, 3, 2, 7} << QChar(';') << DefaultExport;
+        QTest::newRow("persons, tab") << 1 << QList<int>{2, 3} << QChar('\t')
+                                      << QByteArray("Lindqvist\tWohnbau Lindqvist\n"
+                                                    "Öztürk\tIngenieurbüro; Öztürk & Partner\n"
+                                                    "Hartl\t\"Hartl \"\"Planwerk\"\"\"\n");
+        QTest::newRow("firms, bar, a field of none")
+            << 2 << QList<int>{3, -1, 0} << QChar('|')
+            << QByteArray("\"Krämer Bau\nNiederlassung Süd\"||Rohbau\n"
+                          "||Elektro\n");
+        QTest::newRow("both lists, no field")
+            << 3 << QList<int>{} << QChar('|') << QByteArray("1|\n1|\n1|\n2|\n2|\n");
+        QTest::newRow("no list") << 0 << QList<int>{2} << QChar(';') << QByteArray();
+    }
+
+    void exportText()
+    {
+        QFETCH(int, lists);
+        QFETCH(QList<int>, fields);
+        QFETCH(QChar, separator);
+        QFETCH(QByteArray, expected);
+        Diary diary;
+        QCOMPARE(KVZExportoptionsDialog::companyListText(diary.doc(), lists, fields, separator), expected);
+    }
+
+    void exportReadsBackThroughTheImport()
+    {
+        Diary diary;
+        const QString text = QString::fromUtf8(DefaultExport);
+        const Records records = KVZAddressFile::parse(KVZAddressFile::initString(text), ';');
+        QCOMPARE(records.size(), 5);
+        QCOMPARE(records.at(1),
+                 QStringList({"1", "Bauleitung", "Ingenieurbüro; Öztürk & Partner", "Öztürk", ""}));
+        QCOMPARE(records.at(2).at(2), QStringLiteral("Hartl \"Planwerk\""));
+        QCOMPARE(records.at(3).at(2), QStringLiteral("Krämer Bau\nNiederlassung Süd"));
+    }
+
+    void defaultChoiceExported()
+    {
+        Diary diary;
+        KVZExportoptionsDialog dialog(diary.doc());
+        QVERIFY(dialog.ui.checkBoxCat1->isChecked() && dialog.ui.checkBoxCat2->isChecked());
+        QCOMPARE(dialog.ui.comboBoxSeperator->currentText(), QStringLiteral(";"));
+        QCOMPARE(listTexts(dialog.ui.listWidgetSelected),
+                 QStringList({"Typ", "Firma", "Nachname", "Telefon"}));
+        QCOMPARE(listTexts(dialog.ui.listWidgetAvail),
+                 QStringList({"Vorname", "Straße", "Postleitzahl", "Stadt", "Fax", "Handy", "Email"}));
+        QCOMPARE(dialog.ui.ok->text(), QStringLiteral("Export"));
+        const QString path = dir.filePath(QStringLiteral("firmen.csv"));
+        KVZFileDialogHelper::setNextFileName(path);
+        dialog.ui.ok->click();
+        QCOMPARE(QSettings().value(KVZExportoptionsDialog::SettingsKey).toString(),
+                 QStringLiteral("3,59,type,company,lastname,telephone"));
+        QCOMPARE(fileBytes(path), DefaultExport);
+        QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Export wurde erfolgreich abgeschlossen!"));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(KVZFileDialogHelper::requests().last().filter,
+                 QStringLiteral("Export-Dateien (*.txt *.csv)"));
+    }
+
+    void storedChoiceAndEditing()
+    {
+        Diary diary;
+        QStringList many;
+        for (int i = 0; i < 25; ++i)
+            many << QStringLiteral("city");
+        QSettings().setValue(KVZExportoptionsDialog::SettingsKey,
+                             "2,124,lastname,nonsense," + many.join(','));
+        KVZExportoptionsDialog dialog(diary.doc());
+        QVERIFY(!dialog.ui.checkBoxCat1->isChecked());
+        QVERIFY(dialog.ui.checkBoxCat2->isChecked());
+        QCOMPARE(dialog.ui.comboBoxSeperator->currentText(), QStringLiteral("|"));
+        QCOMPARE(dialog.ui.listWidgetSelected->count(), 20);
+        QCOMPARE(listTexts(dialog.ui.listWidgetSelected).mid(0, 3), QStringList({"Nachname", "", "Stadt"}));
+
+        // Take out all towns, then add "Firma" and move it up once.
+        QListWidget* chosen = dialog.ui.listWidgetSelected;
+        while (chosen->count() > 2) {
+            chosen->setCurrentRow(2);
+            dialog.ui.substract->click();
+        }
+        QCOMPARE(listTexts(dialog.ui.listWidgetAvail).last(), QStringLiteral("Stadt"));
+        dialog.ui.listWidgetAvail->setCurrentRow(listTexts(dialog.ui.listWidgetAvail).indexOf("Firma"));
+        dialog.ui.add->click();
+        dialog.ui.up->click();
+        dialog.ui.up->click();
+        dialog.ui.up->click(); // stays first
+        QCOMPARE(listTexts(chosen), QStringList({"Firma", "Nachname", ""}));
+        const QString path = dir.filePath(QStringLiteral("gewerke.txt"));
+        KVZFileDialogHelper::setNextFileName(path);
+        dialog.ui.ok->click();
+        QCOMPARE(QSettings().value(KVZExportoptionsDialog::SettingsKey).toString(),
+                 QStringLiteral("2,124,company,lastname,"));
+        QCOMPARE(fileBytes(path), QByteArray("\"Krämer Bau\nNiederlassung Süd\"|Krämer|\n|Vogt|\n"));
+    }
+
+    void handheldFile()
+    {
+        Diary diary;
+        const QByteArray expected = "Bauherr\nWohnbau Lindqvist\nLindqvist\n1\n\n"
+                                    "Bauleitung\nIngenieurbüro; Öztürk & Partner\nÖztürk\n1\n\n"
+                                    "Architekt\nHartl \"Planwerk\"\nHartl\n1\n\n"
+                                    "Rohbau\nKrämer Bau Niederlassung Süd\nKrämer\n2\n\n"
+                                    "Elektro\n\nVogt\n2\n\n";
+        const QString path = dir.filePath(QStringLiteral("firmen.kzm"));
+        KVZFileDialogHelper::setNextFileName(path);
+        QMainWindow window;
+        QVERIFY(KVZExportoptionsDialog::ExportCompanyListPocketPc(&window, diary.doc()));
+        QCOMPARE(fileBytes(path), expected);
+        QCOMPARE(KVZMessageBox::lastShown().parent.data(), &window);
+        QCOMPARE(KVZFileDialogHelper::requests().last().filter, QStringLiteral("Export-Dateien (*.kzm)"));
+        // Cancelled: nothing.
+        KVZMessageBox::clearShown();
+        QVERIFY(!KVZExportoptionsDialog::ExportCompanyListPocketPc(&window, diary.doc()));
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
+    void unwritableTarget()
+    {
+        Diary diary;
+        const QString folder = dir.filePath(QStringLiteral("ordner.csv"));
+        QVERIFY(QDir().mkpath(folder));
+        KVZExportoptionsDialog dialog(diary.doc());
+        KVZFileDialogHelper::setNextFileName(folder);
+        dialog.ui.ok->click();
+        KVZFileDialogHelper::setNextFileName(folder);
+        QMainWindow window;
+        QVERIFY(!KVZExportoptionsDialog::ExportCompanyListPocketPc(&window, diary.doc()));
+        QCOMPARE(KvzTest::shownTitles(), QStringList({"Dateifehler", "Dateifehler"}));
+        QVERIFY(KVZMessageBox::lastShown().text.startsWith(
+            QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.\n").arg(folder)));
+        QCOMPARE(dialog.result(), 0);
+        QVERIFY(QFileInfo(folder).isDir());
+    }
+};
+
+KVZ_TEST_MAIN(TstCompanyExchange)
+#include "tst_companyexchange.moc"

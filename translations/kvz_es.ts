@@ -1,0 +1,7444 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="de_DE">
+<context>
+    <name>CKzConfigDialog</name>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Standardeinstellungen</source>
+        <translation>Valores &amp;predeterminados</translation>
+    </message>
+    <message>
+        <source>Beispiel Kopfzeile</source>
+        <translation>Ejemplo de encabezado</translation>
+    </message>
+    <message>
+        <source>Beispiel Überschriften</source>
+        <translation>Ejemplo de títulos</translation>
+    </message>
+    <message>
+        <source>Beispiel Normaltext</source>
+        <translation>Ejemplo de texto normal</translation>
+    </message>
+    <message>
+        <source>Beispiel Fußzeile</source>
+        <translation>Ejemplo de pie de página</translation>
+    </message>
+    <message>
+        <source>Kopfzeile</source>
+        <translation>Encabezado</translation>
+    </message>
+    <message>
+        <source>Überschriften</source>
+        <translation>Títulos</translation>
+    </message>
+    <message>
+        <source>Normaltext</source>
+        <translation>Texto normal</translation>
+    </message>
+    <message>
+        <source>Fußzeile</source>
+        <translation>Pie de página</translation>
+    </message>
+    <message>
+        <source>Schriftarten ändern</source>
+        <translation>Cambiar fuentes</translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintPreview</name>
+    <message>
+        <source>Seite %1/%2</source>
+        <translation>Página %1/%2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Druck-Ansicht</source>
+        <translation>Vista previa de impresión</translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintout</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Seitenränder lassen keinen Platz für den Inhalt.</source>
+        <translation>Los márgenes de página no dejan espacio para el contenido.</translation>
+    </message>
+    <message>
+        <source>Speichern als PDF-Dokument</source>
+        <translation>Guardar como documento PDF</translation>
+    </message>
+    <message>
+        <source>Pdf files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert bereits und kann nicht überschrieben werden.
+Überprüfen Sie
+- ob die Datei bereits geöffnet ist
+- Ihre Schreibrechte für die Datei.</source>
+        <translation>El archivo
+%1
+ya existe y no se puede sobrescribir.
+Compruebe
+- si el archivo ya está abierto
+- sus permisos de escritura para el archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintoutReport</name>
+    <message>
+        <source>Aufarbeitung bis: </source>
+        <translation>Recuperar hasta: </translation>
+    </message>
+    <message>
+        <source>Beseitigung bis: </source>
+        <translation>Subsanar hasta: </translation>
+    </message>
+    <message>
+        <source>usw...</source>
+        <translation>etc...</translation>
+    </message>
+    <message>
+        <source>/Kelvodex.pdf</source>
+        <translation>/Kelvodex.pdf</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geschrieben werden.</source>
+        <translation>El archivo
+%1
+no se puede escribir.</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Der Bereich %1 konnte nicht formatiert werden.
+Bitte wählen Sie eine Schriftgröße kleiner als 6-Punktschrift.</source>
+        <translation>No se ha podido dar formato a la sección %1.
+Elija un tamaño de fuente menor de 6 puntos.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Der Bereich %1 konnte nicht formatiert werden.
+ Die Schriftgröße wurde herabgesetzt.</source>
+        <translation>No se ha podido dar formato a la sección %1.
+ Se ha reducido el tamaño de fuente.</translation>
+    </message>
+    <message>
+        <source>Mannstunden</source>
+        <translation>Horas-hombre</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Personas</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintoutSettings</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Standardeinstellungen</source>
+        <translation>Valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Druckeinstellungen</source>
+        <translation>Configuración de impresión</translation>
+    </message>
+    <message>
+        <source>Links:</source>
+        <translation>Izquierdo:</translation>
+    </message>
+    <message>
+        <source>Rechts:</source>
+        <translation>Derecho:</translation>
+    </message>
+    <message>
+        <source>Oben:</source>
+        <translation>Superior:</translation>
+    </message>
+    <message>
+        <source>Unten:</source>
+        <translation>Inferior:</translation>
+    </message>
+    <message>
+        <source>Seitenränder</source>
+        <translation>Márgenes de página</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+</context>
+<context>
+    <name>CKzProjectLogoDialog</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Logos unter Kopfzeile anzeigen</source>
+        <translation>Mostrar logotipos debajo del encabezado</translation>
+    </message>
+    <message>
+        <source>Logohöhe im Druck:</source>
+        <translation>Altura del logotipo en la impresión:</translation>
+    </message>
+    <message>
+        <source>Logo bearbeiten</source>
+        <translation>Editar logotipo</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Erstes Logo</source>
+        <translation>Primer logotipo</translation>
+    </message>
+    <message>
+        <source>Zweites Logo</source>
+        <translation>Segundo logotipo</translation>
+    </message>
+</context>
+<context>
+    <name>CKzProjectLogoPanel</name>
+    <message>
+        <source>Neues Logo einfügen</source>
+        <translation>Insertar nuevo logotipo</translation>
+    </message>
+    <message>
+        <source>Aktuelles Logo entfernen</source>
+        <translation>Quitar el logotipo actual</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>Centrado</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Ausrichtung:</source>
+        <translation>Alineación:</translation>
+    </message>
+    <message>
+        <source>Logo auswählen</source>
+        <translation>Seleccionar logotipo</translation>
+    </message>
+    <message>
+        <source>Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
+        <translation>Imágenes (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
+    </message>
+</context>
+<context>
+    <name>CKzTablePrintout</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Tabelle konnte nicht formatiert werden.
+Bitte wählen Sie eine Schriftgröße kleiner als 6-Punktschrift.</source>
+        <translation>No se ha podido dar formato a la tabla.
+Elija un tamaño de fuente menor de 6 puntos.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Die Tabelle konnte nicht formatiert werden.
+ Die Schriftgröße wurde herabgesetzt.</source>
+        <translation>No se ha podido dar formato a la tabla.
+ Se ha reducido el tamaño de fuente.</translation>
+    </message>
+    <message>
+        <source>usw...</source>
+        <translation>etc...</translation>
+    </message>
+</context>
+<context>
+    <name>CompleterEditor</name>
+    <message>
+        <source>Beispiel &quot;Beton&quot;:</source>
+        <translation>Ejemplo &quot;hormigón&quot;:</translation>
+    </message>
+    <message>
+        <source>Witterung Bewölkung</source>
+        <translation>Nubosidad</translation>
+    </message>
+    <message>
+        <source>wolkenlos</source>
+        <translation>despejado</translation>
+    </message>
+    <message>
+        <source>heiter</source>
+        <translation>poco nuboso</translation>
+    </message>
+    <message>
+        <source>wolkig</source>
+        <translation>nuboso</translation>
+    </message>
+    <message>
+        <source>stark bewölkt</source>
+        <translation>muy nuboso</translation>
+    </message>
+    <message>
+        <source>bedeckt</source>
+        <translation>cubierto</translation>
+    </message>
+    <message>
+        <source>Witterung Niederschlag</source>
+        <translation>Precipitaciones</translation>
+    </message>
+    <message>
+        <source>trocken</source>
+        <translation>seco</translation>
+    </message>
+    <message>
+        <source>Niesel</source>
+        <translation>llovizna</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>lluvia</translation>
+    </message>
+    <message>
+        <source>Schauer</source>
+        <translation>chubascos</translation>
+    </message>
+    <message>
+        <source>Hagel</source>
+        <translation>granizo</translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation>nieve</translation>
+    </message>
+    <message>
+        <source>Gewitter</source>
+        <translation>tormenta</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>niebla</translation>
+    </message>
+    <message>
+        <source>Witterung Wind</source>
+        <translation>Viento</translation>
+    </message>
+    <message>
+        <source>windstill</source>
+        <translation>en calma</translation>
+    </message>
+    <message>
+        <source>windig</source>
+        <translation>ventoso</translation>
+    </message>
+    <message>
+        <source>böig</source>
+        <translation>racheado</translation>
+    </message>
+    <message>
+        <source>stürmisch</source>
+        <translation>temporal</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materiales</translation>
+    </message>
+    <message>
+        <source>Baustoff</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Zement, Zuschläge, Zusatzmittel, Zusatzstoffe</source>
+        <translation>Cemento, áridos, aditivos, adiciones</translation>
+    </message>
+    <message>
+        <source>Baustellenbeton..., mit Zuschlag..., Zusätze..., Zementgehalt...</source>
+        <translation>Hormigón de obra..., con árido..., aditivos..., contenido de cemento...</translation>
+    </message>
+    <message>
+        <source>Transportbeton..., Betonsortenverzeichnis..., Fahrzeugvz...</source>
+        <translation>Hormigón preparado..., relación de tipos de hormigón..., relación de vehículos...</translation>
+    </message>
+    <message>
+        <source>Betonfertigteile..., Bauteil..., Bauabschnitt...</source>
+        <translation>Prefabricados de hormigón..., elemento..., fase de obra...</translation>
+    </message>
+    <message>
+        <source>Betonstahl..., Sorte...</source>
+        <translation>Acero para armar..., tipo...</translation>
+    </message>
+    <message>
+        <source>Vorgang</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>geliefert</source>
+        <translation>entregado</translation>
+    </message>
+    <message>
+        <source>gelagert</source>
+        <translation>almacenado</translation>
+    </message>
+    <message>
+        <source>eingebaut</source>
+        <translation>colocado</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Lieferschein-Nr.:</source>
+        <translation>N.º de albarán:</translation>
+    </message>
+    <message>
+        <source>Chargen-Nr.:</source>
+        <translation>N.º de lote:</translation>
+    </message>
+    <message>
+        <source>Lagerplatz:</source>
+        <translation>Lugar de almacenamiento:</translation>
+    </message>
+    <message>
+        <source>Einbauort:</source>
+        <translation>Lugar de colocación:</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen</source>
+        <translation>Actividades de obra</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Beton einbringen, Betontemp., LuftTemp., Witterung...</source>
+        <translation>Vertido de hormigón, temp. del hormigón, temp. del aire, tiempo...</translation>
+    </message>
+    <message>
+        <source>Ausschal-Arbeiten...</source>
+        <translation>Desencofrado...</translation>
+    </message>
+    <message>
+        <source>Nachbehandlung, Methode, Dauer...</source>
+        <translation>Curado, método, duración...</translation>
+    </message>
+    <message>
+        <source>Betonprobekörper..., Bezeichnung..., Bauteil..., Prüfergebnis...</source>
+        <translation>Probetas de hormigón..., designación..., elemento..., resultado del ensayo...</translation>
+    </message>
+    <message>
+        <source>Frischbetonuntersuchung..., </source>
+        <translation>Ensayo de hormigón fresco..., </translation>
+    </message>
+    <message>
+        <source>Tragwerk-Eingriffe</source>
+        <translation>Intervenciones en la estructura</translation>
+    </message>
+    <message>
+        <source>Zeiterfassung</source>
+        <translation>Registro de horas</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Personas</translation>
+    </message>
+    <message>
+        <source>Bauleiter</source>
+        <translation>Jefe de obra</translation>
+    </message>
+    <message>
+        <source>Polier/e</source>
+        <translation>Encargado(s)</translation>
+    </message>
+    <message>
+        <source>Vorarbeiter</source>
+        <translation>Capataz</translation>
+    </message>
+    <message>
+        <source>Facharbeiter</source>
+        <translation>Oficial</translation>
+    </message>
+    <message>
+        <source>Helfer</source>
+        <translation>Peón</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defectos</translation>
+    </message>
+    <message>
+        <source>Raumname</source>
+        <translation>Nombre de la estancia</translation>
+    </message>
+    <message>
+        <source>Büro</source>
+        <translation>Oficina</translation>
+    </message>
+    <message>
+        <source>Küche</source>
+        <translation>Cocina</translation>
+    </message>
+    <message>
+        <source>WC</source>
+        <translation>Aseo</translation>
+    </message>
+    <message>
+        <source>Flur</source>
+        <translation>Pasillo</translation>
+    </message>
+    <message>
+        <source>Treppenhaus</source>
+        <translation>Caja de escalera</translation>
+    </message>
+    <message>
+        <source>Zimmer</source>
+        <translation>Habitación</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nr.</source>
+        <translation>N.º de estancia</translation>
+    </message>
+    <message>
+        <source>Autovervollständigen bearbeiten</source>
+        <translation>Editar autocompletado</translation>
+    </message>
+    <message>
+        <source>Textvorschläge aktivieren:</source>
+        <translation>Activar sugerencias de texto:</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Schaltet alle Completer ein</source>
+        <translation>Activa todas las listas de autocompletado</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Schaltet alle Completer aus</source>
+        <translation>Desactiva todas las listas de autocompletado</translation>
+    </message>
+    <message>
+        <source>Eintrag hinzufügen</source>
+        <translation>Añadir entrada</translation>
+    </message>
+    <message>
+        <source>Fügt dem aktuellen Completer einen Eintrag hinzu</source>
+        <translation>Añade una entrada a la lista de autocompletado actual</translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation>Eliminar entrada</translation>
+    </message>
+    <message>
+        <source>Entfernt den selektierten Eintrag aus dem Completer</source>
+        <translation>Quita la entrada seleccionada de la lista de autocompletado</translation>
+    </message>
+    <message>
+        <source>Alles löschen</source>
+        <translation>Eliminar todo</translation>
+    </message>
+    <message>
+        <source>Löscht alle Einträge des aktuellen Completers</source>
+        <translation>Elimina todas las entradas de la lista de autocompletado actual</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Setzt alles auf den Auslieferzustand zurück</source>
+        <translation>Restablece todo a la configuración de fábrica</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&lt;Neuer Eintrag&gt;</source>
+        <translation>&lt;Nueva entrada&gt;</translation>
+    </message>
+    <message>
+        <source>Alle Completer zurücksetzen</source>
+        <translation>Restablecer todas las listas de autocompletado</translation>
+    </message>
+    <message>
+        <source>Alle Completer werden auf den Auslieferungszustand zurückgesetzt.
+Alle eingegebenen Textvorschläge werden dabei gelöscht!</source>
+        <translation>Todas las listas de autocompletado se restablecerán a la configuración de fábrica.
+¡Se eliminarán todas las sugerencias de texto introducidas!</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Descartar cambios</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>¿Desea descartar los cambios?</translation>
+    </message>
+</context>
+<context>
+    <name>CompleterModel</name>
+    <message>
+        <source>Feld</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Activo</translation>
+    </message>
+</context>
+<context>
+    <name>Info</name>
+    <message>
+        <source>Hilfe</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Für die Hilfe ist keine Adresse eingerichtet.
+Sie wird in der Einstellung &quot;%1&quot; festgelegt.</source>
+        <translation>No se ha configurado ninguna dirección para la ayuda.
+Se define en el ajuste &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Kelvodex
+Version %1
+
+Das Bautagebuch für Bauleiter.
+© Tramveld - Software. Alle Rechte vorbehalten.</source>
+        <translation>Kelvodex
+Versión %1
+
+El diario de obra para jefes de obra.
+© Tramveld - Software. Todos los derechos reservados.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZAudioPlayer</name>
+    <message>
+        <source>Sprachaufnahme abspielen</source>
+        <translation>Reproducir grabación de voz</translation>
+    </message>
+    <message>
+        <source>Lautstärke einstellen</source>
+        <translation>Ajustar volumen</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier den Text ein</source>
+        <translation>Introduzca aquí el texto</translation>
+    </message>
+    <message>
+        <source>Abspielpostion</source>
+        <translation>Posición de reproducción</translation>
+    </message>
+    <message>
+        <source>Gesamtlänge der Aufnahme</source>
+        <translation>Duración total de la grabación</translation>
+    </message>
+    <message>
+        <source>Abspielposition einstellen</source>
+        <translation>Ajustar posición de reproducción</translation>
+    </message>
+    <message>
+        <source>5 Sekunden zurückspringen
+Sie können auch die Tastenkombination Strg + Pfeil links verwenden</source>
+        <translation>Retroceder 5 segundos
+También puede usar la combinación de teclas Ctrl + flecha izquierda</translation>
+    </message>
+    <message>
+        <source>Play / Pause
+Sie können auch die Tastenkombination Strg + Pfeil unten verwenden</source>
+        <translation>Reproducir / pausa
+También puede usar la combinación de teclas Ctrl + flecha abajo</translation>
+    </message>
+    <message>
+        <source>5 Sekunden vorspringen
+Sie können auch die Tastenkombination Strg + Pfeil rechts verwenden</source>
+        <translation>Avanzar 5 segundos
+También puede usar la combinación de teclas Ctrl + flecha derecha</translation>
+    </message>
+    <message>
+        <source>Aufnahme löschen</source>
+        <translation>Eliminar grabación</translation>
+    </message>
+    <message>
+        <source>Beenden und Text übernehmen</source>
+        <translation>Cerrar y conservar el texto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Beenden und Text verwerfen</source>
+        <translation>Cerrar y descartar el texto</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Bitte spielen Sie das Diktat ab und schreiben Sie den Text in das Text-Feld. Folgende Tastenkombinationen stehen zur Verfügung:
+  Strg + Pfeil unten	= Diktat anhalten / fortsetzen
+  Strg + Pfeil links		= 5 Sekunden zurückspringen
+  Strg + Pfeil rechts	= 5 Sekunden vorspringen</source>
+        <translation>Reproduzca el dictado y escriba el texto en el campo de texto. Dispone de las siguientes combinaciones de teclas:
+  Ctrl + flecha abajo	= pausar / reanudar el dictado
+  Ctrl + flecha izquierda		= retroceder 5 segundos
+  Ctrl + flecha derecha	= avanzar 5 segundos</translation>
+    </message>
+    <message>
+        <source>aufgenommen am %1 um %2 Uhr</source>
+        <translation>grabado el %1 a las %2 h</translation>
+    </message>
+    <message>
+        <source>Audioplayer</source>
+        <translation>Reproductor de audio</translation>
+    </message>
+    <message>
+        <source>Die Aufnahme kann nicht abgespielt werden.
+%1</source>
+        <translation>No se puede reproducir la grabación.
+%1</translation>
+    </message>
+    <message>
+        <source>Diktat</source>
+        <translation>Dictado</translation>
+    </message>
+    <message>
+        <source>Soll das %1gelöscht werden?</source>
+        <translation>¿Desea que el %1se elimine?</translation>
+    </message>
+    <message>
+        <source>Der Text wurde geändet.
+
+Änderungen verwerfen?</source>
+        <translation>El texto se ha modificado.
+
+¿Descartar los cambios?</translation>
+    </message>
+    <message>
+        <source>Diktat löschen</source>
+        <translation>Eliminar dictado</translation>
+    </message>
+    <message>
+        <source>Soll das %1tatsächlich gelöscht werden?</source>
+        <translation>¿Desea realmente que el %1se elimine?</translation>
+    </message>
+</context>
+<context>
+    <name>KVZAudioRecordDialog</name>
+    <message>
+        <source>Mit der Tramveld App können Sie bequem auf der Baustelle Texte diktieren, die später im Büro transkribiert werden können. Zu diesem Feld ist noch kein Audio-Diktat vorhanden.</source>
+        <translation>Con la app Tramveld puede dictar cómodamente textos en la obra y transcribirlos después en la oficina. Este campo todavía no tiene ningún dictado de audio.</translation>
+    </message>
+    <message>
+        <source>Bitte benutzen Sie die Tramveld App, um Diktate direkt auf der Baustelle zu erstellen.</source>
+        <translation>Utilice la app Tramveld para grabar dictados directamente en la obra.</translation>
+    </message>
+    <message>
+        <source>Alternativ können Sie Diktate im mp3 - Format mit einem anderen Programm erstellen und die mp3 - Datei zum Kelvodex hinzufügen.
+
+Hierzu können Sie Ihr bevorzugtes Aufnahmeprogramm hinterlegen und es künftig direkt aus dem Kelvodex starten:</source>
+        <translation>También puede grabar dictados en formato mp3 con otro programa y añadir el archivo mp3 al archivo Kelvodex.
+
+Para ello puede registrar su programa de grabación preferido e iniciarlo en adelante directamente desde Kelvodex:</translation>
+    </message>
+    <message>
+        <source>Programm wählen</source>
+        <translation>Elegir programa</translation>
+    </message>
+    <message>
+        <source>Anklicken um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen</source>
+        <translation>Haga clic para registrar su programa de grabación preferido</translation>
+    </message>
+    <message>
+        <source>Programm starten</source>
+        <translation>Iniciar programa</translation>
+    </message>
+    <message>
+        <source>Anklicken um Ihr bevorzugtes Aufnahmeprogramm zu starten</source>
+        <translation>Haga clic para iniciar su programa de grabación preferido</translation>
+    </message>
+    <message>
+        <source>Nachdem Sie das Diktat erstellt haben, fügen Sie bitte die mp3-Datei dem Kelvodex hinzu:</source>
+        <translation>Una vez grabado el dictado, añada el archivo mp3 al archivo Kelvodex:</translation>
+    </message>
+    <message>
+        <source>Tramveld App</source>
+        <translation>App Tramveld</translation>
+    </message>
+    <message>
+        <source>Anklicken um die Tramveld App Seite im Play Store zu öffnen</source>
+        <translation>Haga clic para abrir la página de la app Tramveld en Play Store</translation>
+    </message>
+    <message>
+        <source>Aufnahme hinzufügen</source>
+        <translation>Añadir grabación</translation>
+    </message>
+    <message>
+        <source>Anklicken um dem Kelvodex ein Diktat im mp3-Format hizuzufügen</source>
+        <translation>Haga clic para añadir un dictado en formato mp3 al archivo Kelvodex</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Diktat erstellen</source>
+        <translation>Grabar dictado</translation>
+    </message>
+    <message>
+        <source>Aufnahmeprogramm auswählen</source>
+        <translation>Seleccionar programa de grabación</translation>
+    </message>
+    <message>
+        <source>Programmdateien (*.desktop);;Alle Dateien (*.*)</source>
+        <translation>Archivos de programa (*.desktop);;Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Aufnahmeprogramm starten</source>
+        <translation>Iniciar programa de grabación</translation>
+    </message>
+    <message>
+        <source>Es ist kein Aufnahmeprogramm hinterlegt.
+Um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen, klicken Sie auf &apos;Programm wählen&apos;.</source>
+        <translation>No hay ningún programa de grabación registrado.
+Para registrar su programa de grabación preferido, haga clic en &apos;Elegir programa&apos;.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Diktat auswählen</source>
+        <translation>Seleccionar dictado</translation>
+    </message>
+    <message>
+        <source>Diktate (*.mp3)</source>
+        <translation>Dictados (*.mp3)</translation>
+    </message>
+    <message>
+        <source>Diktat hinzufügen</source>
+        <translation>Añadir dictado</translation>
+    </message>
+    <message>
+        <source>Das Dikat wurde dem Kelvodex hinzugefügt.</source>
+        <translation>El dictado se ha añadido al archivo Kelvodex.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZBackupConfigDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Standardeinstellung</source>
+        <translation>Valor predeterminado</translation>
+    </message>
+    <message>
+        <source>Datensicherung Backups</source>
+        <translation>Copias de seguridad</translation>
+    </message>
+    <message>
+        <source>Hier legen Sie fest, wieviele Backup-Dateien maximal erzeugt werden.
+Eine neue Backup-Datei wird immer dann erzeugt, wenn Sie das
+Kelvodex speichern.
+Sie dient der Wiederherstellung vorheriger Versionen durch
+Umbenennen der Dateiendung.
+Je höher die Anzahl, desto ältere Versionen können
+wiederhergestellt werden aber desto größer ist der Speicherbedarf.
+</source>
+        <translation>Aquí se define el número máximo de copias de seguridad que se crean.
+Se crea una nueva copia de seguridad cada vez que guarda el
+archivo Kelvodex.
+Sirve para restaurar versiones anteriores
+cambiando la extensión del archivo.
+Cuanto mayor sea el número, más antiguas serán las versiones que
+se pueden restaurar, pero más espacio de almacenamiento se necesita.
+</translation>
+    </message>
+    <message>
+        <source>Anzahl der Sicherungs-Dateien:</source>
+        <translation>Número de copias de seguridad:</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCloudSync</name>
+    <message>
+        <source>Für folgende Dokumente ist die automatische Synchronisation eingeschaltet:
+</source>
+        <translation>La sincronización automática está activada para los siguientes documentos:
+</translation>
+    </message>
+    <message>
+        <source>Automatische Synchronisation für diese Dokumente jetzt ausschalten?</source>
+        <translation>¿Desactivar ahora la sincronización automática para estos documentos?</translation>
+    </message>
+    <message>
+        <source>Automatische Synchronisation</source>
+        <translation>Sincronización automática</translation>
+    </message>
+    <message>
+        <source>Synchronisation ausschalten</source>
+        <translation>Desactivar sincronización</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>manuelle Synchronisation</source>
+        <translation>sincronización manual</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die automatische Synchronisation eingeschaltet.
+
+Wenn Sie die Datei manuell synchronisieren, wird die automatische Synchronisation ausgeschaltet. Sie können nach der manuellen Synchronisation die Datei wieder zur automatische Synchronisation anmelden.
+
+Automatische Synchronisation jetzt ausschalten und die Datei manuell synchronisieren?</source>
+        <translation>Para el archivo
+%1
+está activada la sincronización automática.
+
+Si sincroniza el archivo manualmente, se desactiva la sincronización automática. Después de la sincronización manual puede volver a registrar el archivo para la sincronización automática.
+
+¿Desactivar ahora la sincronización automática y sincronizar el archivo manualmente?</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCompanyDialog</name>
+    <message>
+        <source>Am Bau beteiligte Person / Baufirma anlegen</source>
+        <translation>Añadir participante en la obra / empresa constructora</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Person anlegen</source>
+        <translation>Añadir participante en la obra</translation>
+    </message>
+    <message>
+        <source>Gewerk / Baufirma anlegen</source>
+        <translation>Añadir gremio / empresa constructora</translation>
+    </message>
+    <message>
+        <source>Typ:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Gewerk:</source>
+        <translation>Gremio:</translation>
+    </message>
+    <message>
+        <source>Bitte auswählen</source>
+        <translation>Seleccione</translation>
+    </message>
+    <message>
+        <source>Gewerk/Baufirma anlegen</source>
+        <translation>Añadir gremio/empresa constructora</translation>
+    </message>
+    <message>
+        <source>Firma:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Nachname:</source>
+        <translation>Apellidos:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCompanyImportDialog</name>
+    <message>
+        <source>Adressdatei zur Firmenliste hinzufügen</source>
+        <translation>Añadir archivo de direcciones a la lista de empresas</translation>
+    </message>
+    <message>
+        <source>Bitte stellen Sie das Trennzeichen und den Ursprung der importierten Datei ein.
+Wenn die erste Zeile Spaltennamen enthält, können Sie den Import bei zweiten Zeile beginnen. </source>
+        <translation>Ajuste el separador y el origen del archivo importado.
+Si la primera línea contiene los nombres de las columnas, puede empezar la importación en la segunda línea. </translation>
+    </message>
+    <message>
+        <source>Import beginnen in Zeile</source>
+        <translation>Empezar la importación en la línea</translation>
+    </message>
+    <message>
+        <source>Wählen Sie hier das Trennzeichen, das in der Adressdatei zum Trennen der Felder verwendet wird</source>
+        <translation>Elija aquí el separador que usa el archivo de direcciones entre los campos</translation>
+    </message>
+    <message>
+        <source>Trennzeichen</source>
+        <translation>Separador</translation>
+    </message>
+    <message>
+        <source>Klicken Sie hier, wenn die Felder der Adressdaten durch Kommas getrennt sind</source>
+        <translation>Haga clic aquí si los campos de las direcciones están separados por comas</translation>
+    </message>
+    <message>
+        <source>Komma</source>
+        <translation>Coma</translation>
+    </message>
+    <message>
+        <source>Klicken Sie hier, wenn die Felder der Adressdaten durch Tabstopps getrennt sind</source>
+        <translation>Haga clic aquí si los campos de las direcciones están separados por tabuladores</translation>
+    </message>
+    <message>
+        <source>Tabstopp</source>
+        <translation>Tabulador</translation>
+    </message>
+    <message>
+        <source>Klicken Sie hier, wenn die Felder der Adressdaten durch Semikolons getrennt sind</source>
+        <translation>Haga clic aquí si los campos de las direcciones están separados por punto y coma</translation>
+    </message>
+    <message>
+        <source>Semikolon</source>
+        <translation>Punto y coma</translation>
+    </message>
+    <message>
+        <source>Klicken Sie hier, um ein anderes Trennzeichen auszuwählen</source>
+        <translation>Haga clic aquí para elegir otro separador</translation>
+    </message>
+    <message>
+        <source>Andere:</source>
+        <translation>Otro:</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier das Trennzeichen ein</source>
+        <translation>Introduzca aquí el separador</translation>
+    </message>
+    <message>
+        <source>Dateiursprung</source>
+        <translation>Origen del archivo</translation>
+    </message>
+    <message>
+        <source>Wählen Sie hier die Kodierung der Adressdatei</source>
+        <translation>Elija aquí la codificación del archivo de direcciones</translation>
+    </message>
+    <message>
+        <source>Datenvorschau</source>
+        <translation>Vista previa de los datos</translation>
+    </message>
+    <message>
+        <source>Vorschau der Adressdaten bei gewähltem Trennzeichen</source>
+        <translation>Vista previa de las direcciones con el separador elegido</translation>
+    </message>
+    <message>
+        <source>Felder der Adressdatei der Firmenliste zuordnen</source>
+        <translation>Asignar los campos del archivo de direcciones a la lista de empresas</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>Abbrechen des Imports</source>
+        <translation>Cancelar la importación</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden.</source>
+        <translation>No se ha podido abrir el archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCompanyImportSelectDialog</name>
+    <message>
+        <source>Zuordnung zur Firmenliste</source>
+        <translation>Asignación a la lista de empresas</translation>
+    </message>
+    <message>
+        <source>Ziel des Imports</source>
+        <translation>Destino de la importación</translation>
+    </message>
+    <message>
+        <source>Die importierten Adressen der Liste der am Bau beteiligten Personen hinzufügen</source>
+        <translation>Añadir las direcciones importadas a la lista de personas que participan en la obra</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Personas que participan en la obra</translation>
+    </message>
+    <message>
+        <source>Die importierten Adressen der Liste der Gewerke / Baufirmen hinzufügen</source>
+        <translation>Añadir las direcciones importadas a la lista de gremios / empresas constructoras</translation>
+    </message>
+    <message>
+        <source>Gewerke / Baufirmen</source>
+        <translation>Gremios / empresas constructoras</translation>
+    </message>
+    <message>
+        <source>Beide Listen (manuell zuordnen)</source>
+        <translation>Ambas listas (asignar manualmente)</translation>
+    </message>
+    <message>
+        <source>Ordnen Sie in der Tabelle die Felder der Import-Datei den Feldern der Firmenliste zu.</source>
+        <translation>En la tabla, asigne los campos del archivo de importación a los campos de la lista de empresas.</translation>
+    </message>
+    <message>
+        <source>Angezeigter Datensatz der Import-Datei: </source>
+        <translation>Registro mostrado del archivo de importación: </translation>
+    </message>
+    <message>
+        <source>Erster Datensatz</source>
+        <translation>Primer registro</translation>
+    </message>
+    <message>
+        <source>Vorheriger Datensatz</source>
+        <translation>Registro anterior</translation>
+    </message>
+    <message>
+        <source>Nächster Datensatz</source>
+        <translation>Registro siguiente</translation>
+    </message>
+    <message>
+        <source>Starten des Imports</source>
+        <translation>Iniciar la importación</translation>
+    </message>
+    <message>
+        <source>&amp;Importieren</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>Abbrechen des Imports</source>
+        <translation>Cancelar la importación</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Angezeigter Datensatz der Import-Datei: %1</source>
+        <translation>Registro mostrado del archivo de importación: %1</translation>
+    </message>
+    <message>
+        <source>Import-Datei</source>
+        <translation>Archivo de importación</translation>
+    </message>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Lista de empresas</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Typ/Gewerk</source>
+        <translation>Tipo/gremio</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Gremio</translation>
+    </message>
+    <message>
+        <source>nicht zuordnen</source>
+        <translation>no asignar</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Localidad</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Móvil</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>fehlerhafte Zuordnung der Felder</source>
+        <translation>asignación de campos incorrecta</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Felder der Firmenliste ausgewählt!</source>
+        <translation>¡No ha seleccionado ningún campo de la lista de empresas!</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCompanyImportSelectRecordsDialog</name>
+    <message>
+        <source>Zuordnung zur Firmenliste</source>
+        <translation>Asignación a la lista de empresas</translation>
+    </message>
+    <message>
+        <source>Das Kelvodex verwaltet die Adressen in zwei getrennten Listen, einer Gewerkeliste für ausführende Baufirmen und einer Beteiligtenliste für die übrigen Teilnehmer. Beim Import müssen Sie entscheiden, in welche Liste die neuen Einträge importiert werden.</source>
+        <translation>Kelvodex gestiona las direcciones en dos listas separadas: una lista de gremios para las empresas constructoras que ejecutan la obra y una lista de participantes para los demás. Al importar debe decidir a qué lista se importan las nuevas entradas.</translation>
+    </message>
+    <message>
+        <source>Alle Adressen auswählen: </source>
+        <translation>Seleccionar todas las direcciones: </translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Personas que participan en la obra</translation>
+    </message>
+    <message>
+        <source>Gewerke / Baufirmen</source>
+        <translation>Gremios / empresas constructoras</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Anular selección</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Starten des Imports</source>
+        <translation>Iniciar la importación</translation>
+    </message>
+    <message>
+        <source>&amp;Importieren</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>Abbrechen des Imports</source>
+        <translation>Cancelar la importación</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Typ/Gewerk</source>
+        <translation>Tipo/gremio</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Localidad</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Móvil</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>nicht importieren</source>
+        <translation>no importar</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Person</source>
+        <translation>Participante en la obra</translation>
+    </message>
+    <message>
+        <source>Gewerk/Baufirma</source>
+        <translation>Gremio/empresa constructora</translation>
+    </message>
+    <message>
+        <source>Import-Ziel</source>
+        <translation>Destino de la importación</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCompanyListWriter</name>
+    <message>
+        <source>Import von Adressen</source>
+        <translation>Importación de direcciones</translation>
+    </message>
+    <message>
+        <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
+        <translation>Se han añadido %1 direcciones a la lista de empresas.</translation>
+    </message>
+    <message>
+        <source>Für %1 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu lang waren.</source>
+        <translation>Se han acortado los textos de %1 campos de dirección porque eran demasiado largos para la lista de empresas.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCompleterField</name>
+    <message>
+        <source>Autotexte</source>
+        <translation>Textos automáticos</translation>
+    </message>
+    <message>
+        <source>Diese Funktion erlaubt das automatische Einfügen der Texte, die bisher in dieses Feld eingetragen wurden.
+Für dieses Feld stehen noch keine gespeicherten Eingaben zur Verfügung. Sobald einmal Text eingegeben wurde, wird dieser für künftige Berichte in diesem Feld zur Auswahl angeboten.
+
+Sie können Ihre Textblöcke auch löschen, ändern, oder manuell neue Texte hinzufügen.
+</source>
+        <translation>Esta función permite insertar automáticamente los textos introducidos anteriormente en este campo.
+Todavía no hay entradas guardadas para este campo. En cuanto se introduzca un texto, se ofrecerá para su selección en este campo en los partes futuros.
+
+También puede eliminar o modificar sus bloques de texto, o añadir textos nuevos manualmente.
+</translation>
+    </message>
+    <message>
+        <source>Autotexte bearbeiten</source>
+        <translation>Editar textos automáticos</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Diese Meldung nicht mehr anzeigen</source>
+        <translation>No volver a mostrar este mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCompleterLineEdit</name>
+    <message>
+        <source>Diese Funktion erlaubt das automatische Einfügen der 
+Texte, die bisher in dieses Feld eingetragen wurden.</source>
+        <translation>Esta función permite insertar automáticamente los 
+textos introducidos anteriormente en este campo.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCompleterTextEdit</name>
+    <message>
+        <source>Diese Funktion erlaubt das automatische Einfügen der 
+Texte, die bisher in dieses Feld eingetragen wurden.</source>
+        <translation>Esta función permite insertar automáticamente los 
+textos introducidos anteriormente en este campo.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZDateEdit</name>
+    <message>
+        <source>Datum auswählen</source>
+        <translation>Seleccionar fecha</translation>
+    </message>
+    <message>
+        <source>d.M.yy</source>
+        <extracomment>Kurz-Format zum Parsen eines Datum-Strings</extracomment>
+        <translation>d/M/yy</translation>
+    </message>
+    <message>
+        <source>d.M.yyyy</source>
+        <extracomment>Lang-Format zum Parsen eines Datum-Strings</extracomment>
+        <translation>d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <extracomment>Lang-Format zum Generieren eines Datum-Strings</extracomment>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Format-Fehler</source>
+        <translation>Error de formato</translation>
+    </message>
+    <message>
+        <source>Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format TT.MM.JJJJ!</source>
+        <translation>La fecha introducida no es correcta. ¡Utilice el formato DD/MM/AAAA!</translation>
+    </message>
+</context>
+<context>
+    <name>KVZDeficiencyAssignDialog</name>
+    <message>
+        <source>Bilder einem Mangel zuordnen</source>
+        <translation>Asignar fotos a un defecto</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Mängel im Bericht:</source>
+        <translation>Defectos del parte:</translation>
+    </message>
+    <message>
+        <source>Bilder dem Mangel zuordnen</source>
+        <translation>Asignar las fotos al defecto</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>
+Wählen Sie den Mangel aus, dem die Bilder zugeordnet werden sollen.
+</source>
+        <translation>
+Seleccione el defecto al que se asignarán las fotos.
+</translation>
+    </message>
+    <message>
+        <source>
+Sie können die importierten Bilder einem Mangel zuordnen.
+Wählen Sie dazu einen Mangel aus der Liste und klicken Sie auf &apos;Bilder dem Mangel zuordnen&apos;.
+Klicken Sie auf &apos;Abbrechen&apos;, um die importierten Bilder keinem Mangel zuzuordnen.
+</source>
+        <translation>
+Puede asignar las fotos importadas a un defecto.
+Para ello, seleccione un defecto de la lista y haga clic en &apos;Asignar las fotos al defecto&apos;.
+Haga clic en &apos;Cancelar&apos; si no desea asignar las fotos importadas a ningún defecto.
+</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>
+Beschreibung:
+</source>
+        <translation>
+Descripción:
+</translation>
+    </message>
+    <message>
+        <source>
+Raumname: </source>
+        <translation>
+Nombre de la estancia: </translation>
+    </message>
+    <message>
+        <source>
+Raumbuch-Nr.: </source>
+        <translation>
+N.º de estancia: </translation>
+    </message>
+    <message>
+        <source>
+Firma: </source>
+        <translation>
+Empresa: </translation>
+    </message>
+    <message>
+        <source>
+Frist: </source>
+        <translation>
+Plazo: </translation>
+    </message>
+    <message>
+        <source>
+Anzahl Bilder: </source>
+        <translation>
+Número de fotos: </translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Mangel ausgewählt.</source>
+        <translation>No ha seleccionado ningún defecto.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZDocument</name>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Datenbank-Initialisierung fehlgeschlagen.</source>
+        <translation>Error al inicializar la base de datos.</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materiales</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>m²</source>
+        <translation>m²</translation>
+    </message>
+    <message>
+        <source>m³</source>
+        <translation>m³</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defectos</translation>
+    </message>
+    <message>
+        <source>Raumname</source>
+        <translation>Nombre de la estancia</translation>
+    </message>
+    <message>
+        <source>Büro</source>
+        <translation>Oficina</translation>
+    </message>
+    <message>
+        <source>Küche</source>
+        <translation>Cocina</translation>
+    </message>
+    <message>
+        <source>WC</source>
+        <translation>Aseo</translation>
+    </message>
+    <message>
+        <source>Flur</source>
+        <translation>Pasillo</translation>
+    </message>
+    <message>
+        <source>Treppenhaus</source>
+        <translation>Caja de escalera</translation>
+    </message>
+    <message>
+        <source>Zimmer</source>
+        <translation>Habitación</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nr.</source>
+        <translation>N.º de estancia</translation>
+    </message>
+    <message>
+        <source>UG-001</source>
+        <translation>SOT-001</translation>
+    </message>
+    <message>
+        <source>EG-001</source>
+        <translation>PB-001</translation>
+    </message>
+    <message>
+        <source>OG-001</source>
+        <translation>P1-001</translation>
+    </message>
+    <message>
+        <source>DG-001</source>
+        <translation>BC-001</translation>
+    </message>
+    <message>
+        <source>Neues Kelvodex</source>
+        <translation>Nuevo Kelvodex</translation>
+    </message>
+    <message>
+        <source>Tramveld</source>
+        <translation>Tramveld</translation>
+    </message>
+    <message>
+        <source>Kelvodex</source>
+        <translation>Kelvodex</translation>
+    </message>
+    <message>
+        <source>www.tramveld.de</source>
+        <translation>www.tramveld.de</translation>
+    </message>
+    <message>
+        <source>Bauherr</source>
+        <translation>Promotor</translation>
+    </message>
+    <message>
+        <source>Bauleitung</source>
+        <translation>Dirección de obra</translation>
+    </message>
+    <message>
+        <source>Architekt</source>
+        <translation>Arquitecto</translation>
+    </message>
+    <message>
+        <source>interner Fehler</source>
+        <translation>error interno</translation>
+    </message>
+    <message>
+        <source>Adressenliste</source>
+        <translation>Lista de direcciones</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Localidad</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Móvil</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Parte</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>AN</source>
+        <translation>Para</translation>
+    </message>
+    <message>
+        <source>BCC</source>
+        <translation>CCO</translation>
+    </message>
+    <message>
+        <source>Typ/Gewerk</source>
+        <translation>Tipo/Gremio</translation>
+    </message>
+    <message>
+        <source>Mängelbeschreibung</source>
+        <translation>Descripción del defecto</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Gremio</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht gelesen werden.</source>
+        <translation>El archivo
+%1
+no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert nicht.</source>
+        <translation>El archivo
+%1
+no existe.</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Die letzte Bearbeitung der Kelvodex-Datei wurde nicht ordnungsgemäß abgeschlossen.
+Der letzte Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand behalten wollen.</source>
+        <translation>La última edición del archivo Kelvodex no finalizó correctamente.
+Se abrirá el último estado de edición. Guarde el archivo si desea conservar este estado.</translation>
+    </message>
+    <message>
+        <source>Datei-Warnung</source>
+        <translation>Advertencia de archivo</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Schreibrechte für die Datei %1.
+Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
+        <translation>No tiene permisos de escritura para el archivo %1.
+Si desea guardar el archivo, solo puede hacerlo con otro nombre o en otra carpeta.
+Para ello, elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;.</translation>
+    </message>
+    <message>
+        <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
+        <translation>No se ha podido crear el archivo de copia de trabajo.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geöffnet werden, da sie mit einer neueren Programmversion erstellt wurde.</source>
+        <translation>El archivo no se puede abrir porque se creó con una versión más reciente del programa.</translation>
+    </message>
+    <message>
+        <source>Beschädigte Datenbank-Datei</source>
+        <translation>Archivo de base de datos dañado</translation>
+    </message>
+    <message>
+        <source>Die interne Struktur der Datenbank ist beschädigt.
+Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
+Die Backup-Dateien sind ebenfalls beschädigt. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
+Ansonsten öffnen Sie die beschädigte Datei, kopieren die Stammdaten in eine neue Datei und arbeiten mit dieser Datei weiter.</source>
+        <translation>La estructura interna de la base de datos está dañada.
+¡Si sigue trabajando con esta base de datos, puede perder datos!
+Las copias de seguridad también están dañadas. Si dispone de copias de este archivo, restáurelas.
+En caso contrario, abra el archivo dañado, copie los datos maestros en un archivo nuevo y siga trabajando con ese archivo.</translation>
+    </message>
+    <message>
+        <source>Die interne Struktur der Datenbank ist beschädigt.
+Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
+Es existieren keine Backup-Dateien. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
+Ansonsten öffnen Sie die beschädigte Datei, kopieren die Stammdaten in eine neue Datei und arbeiten mit dieser Datei weiter.</source>
+        <translation>La estructura interna de la base de datos está dañada.
+¡Si sigue trabajando con esta base de datos, puede perder datos!
+No existen copias de seguridad. Si dispone de copias de este archivo, restáurelas.
+En caso contrario, abra el archivo dañado, copie los datos maestros en un archivo nuevo y siga trabajando con ese archivo.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Beschädigte Datei öffnen</source>
+        <translation>Abrir archivo dañado</translation>
+    </message>
+    <message>
+        <source>Die interne Struktur der Datenbank ist beschädigt.
+Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
+Das neueste unbeschädigte Backup stammt vom %1.
+Soll dieses Backup wiederhergestellt werden (empfohlen)?</source>
+        <translation>La estructura interna de la base de datos está dañada.
+¡Si sigue trabajando con esta base de datos, puede perder datos!
+La copia de seguridad sin daños más reciente es del %1.
+¿Desea restaurar esta copia de seguridad (recomendado)?</translation>
+    </message>
+    <message>
+        <source>Backup wiederherstellen</source>
+        <translation>Restaurar copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht wiederhegestellt werden.
+</source>
+        <translation>No se ha podido restaurar el archivo.
+</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.
+Die beschädigte Datei wurde umbenannt in %2.</source>
+        <translation>El archivo se ha restaurado correctamente y se abrirá ahora.
+El archivo dañado se ha renombrado como %2.</translation>
+    </message>
+    <message>
+        <source>Speicherplatz nicht ausreichend</source>
+        <translation>Espacio de almacenamiento insuficiente</translation>
+    </message>
+    <message>
+        <source>Auf dem Laufwerk %1 steht nicht genügend Speicherplatz zur Verfügung, um das Kelvodex zu öffnen.
+Geben Sie mindestens %2 MB Speicherplatz frei und versuchen Sie es erneut.</source>
+        <translation>No hay suficiente espacio libre en la unidad %1 para abrir el archivo Kelvodex.
+Libere al menos %2 MB y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Speicherplatz</source>
+        <translation>Espacio de almacenamiento</translation>
+    </message>
+    <message>
+        <source>Sie sollten auf dem Laufwerk %1 Speicherplatz freigeben, da es sonst zu Problemen beim Speichern des Kelvodexs kommen kann.</source>
+        <translation>Debería liberar espacio en la unidad %1; de lo contrario, pueden producirse problemas al guardar el archivo Kelvodex.</translation>
+    </message>
+    <message>
+        <source>Datenbank in Bearbeitung</source>
+        <translation>Base de datos en uso</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+wird gerade von einem anderen Programm bearbeitet und kann jetzt nicht geöffnet werden.
+Versuchen Sie es später erneut.</source>
+        <translation>El archivo
+%1
+está siendo editado por otro programa y no se puede abrir ahora.
+Vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>Tabelle kvz fehlt</source>
+        <translation>Falta la tabla kvz</translation>
+    </message>
+    <message>
+        <source>Tabelle entry_photo fehlt</source>
+        <translation>Falta la tabla entry_photo</translation>
+    </message>
+    <message>
+        <source>Tabelle entry_scheduleddelivery fehlt</source>
+        <translation>Falta la tabla entry_scheduleddelivery</translation>
+    </message>
+    <message>
+        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
+Die Struktur des Dokuments wird jetzt erweitert.
+
+Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+
+Für dieses Dokument ist die Synchronisation mit einem mobilen Endgerät eingeschaltet.
+Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Kelvodex-App installieren!
+</source>
+        <translation>Está abriendo un documento creado con una versión anterior del programa.
+La estructura del documento se ampliará ahora.
+
+Al guardar el documento, se guardará en el formato de archivo actual.
+A partir de entonces no podrá editar el documento con versiones anteriores del programa.
+
+La sincronización con un dispositivo móvil está activada para este documento.
+Para garantizar una sincronización sin errores, ¡debe instalar la versión más reciente de la app Kelvodex en el dispositivo móvil!
+</translation>
+    </message>
+    <message>
+        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
+Die Struktur des Dokuments wird jetzt erweitert.
+
+Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+
+Wenn Sie das Dokument mit einem mobilen Endgerät synchronisieren wollen, müssen Sie auf dem mobilen Endgerät die neueste Version der Kelvodex-App installieren!
+</source>
+        <translation>Está abriendo un documento creado con una versión anterior del programa.
+La estructura del documento se ampliará ahora.
+
+Al guardar el documento, se guardará en el formato de archivo actual.
+A partir de entonces no podrá editar el documento con versiones anteriores del programa.
+
+Si desea sincronizar el documento con un dispositivo móvil, ¡debe instalar la versión más reciente de la app Kelvodex en el dispositivo móvil!
+</translation>
+    </message>
+    <message>
+        <source>Sie öffnen ein Dokument, das mit einer früheren Programmversion erstellt wurde.
+Wenn Sie das Dokument speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+</source>
+        <translation>Está abriendo un documento creado con una versión anterior del programa.
+Al guardar el documento, se guardará en el formato de archivo actual.
+A partir de entonces no podrá editar el documento con versiones anteriores del programa.
+</translation>
+    </message>
+    <message>
+        <source>Dokumente Datei</source>
+        <translation>Archivo de documentos</translation>
+    </message>
+    <message>
+        <source>Diese Meldung für dieses Kelvodex nicht mehr anzeigen</source>
+        <translation>No volver a mostrar este mensaje para este archivo Kelvodex</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;Das Kelvodex enthält Verweise auf zuvor hinzugefügte Dokumente.&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Dokumente werden in einer separaten Datei (%1) gespeichert. &lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Diese Datei existiert nicht im Ordner %2.&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Mögliche Ursachen: &lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;1. Die Kelvodex-Datei (.kz2) wurde umbenannt.&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Benennen Sie die Dokumente-Datei (.kzd) ebenfalls um.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Beide Dateien müssen denselben Namen (abgesehen von der Endung .kzd) haben.&lt;/span&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;2. Die Kelvodex-Datei  (.kz2)  wurde in einen anderen Ordner verschoben oder kopiert. &lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Verschieben / Kopieren Sie die Dokumente-Datei (.kzd) ebenfalls in diesen Ordner.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;3. Die Dokumente-Datei (.kzd) wurde umbenannt oder in einen anderen Ordner verschoben. &lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Machen Sie diese Änderung rückgängig.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;4. Die Dokumente-Datei (.kzd) wurde gelöscht.&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Stellen Sie die Dokumente-Datei aus dem Papierkorb oder einem Backup wieder her.&lt;/span&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;El archivo Kelvodex contiene referencias a documentos añadidos anteriormente.&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Los documentos se guardan en un archivo independiente (%1). &lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Este archivo no existe en la carpeta %2.&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Posibles causas: &lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;1. Se ha cambiado el nombre del archivo Kelvodex (.kz2).&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Cambie también el nombre del archivo de documentos (.kzd).&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Ambos archivos deben tener el mismo nombre (salvo la extensión .kzd).&lt;/span&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;2. El archivo Kelvodex (.kz2) se ha movido o copiado a otra carpeta. &lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Mueva / copie también el archivo de documentos (.kzd) a esta carpeta.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;3. Se ha cambiado el nombre del archivo de documentos (.kzd) o se ha movido a otra carpeta. &lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Deshaga este cambio.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;4. Se ha eliminado el archivo de documentos (.kzd).&lt;/p&gt;
+&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Restaure el archivo de documentos desde la papelera o desde una copia de seguridad.&lt;/span&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>
+
+Das Löschen von Daten führt zur Fragmentierung der Datenbank-Datei.
+Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu organisiert.
+Dieser Vorgang kann zu einer z.T. erheblichen Reduzierung der Dateigröße führen.
+</source>
+        <translation>
+
+La eliminación de datos fragmenta el archivo de base de datos.
+Al depurar la base de datos, los datos de las tablas se ordenan de forma contigua y se reorganiza la estructura del archivo de base de datos.
+Este proceso puede reducir el tamaño del archivo, en algunos casos considerablemente.
+</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Es wurden mehrere Bilder gelöscht.</source>
+        <translation>Se han eliminado varias fotos.</translation>
+    </message>
+    <message>
+        <source>Es wurden mehrere Diktate gelöscht.</source>
+        <translation>Se han eliminado varios dictados.</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Depurar base de datos</translation>
+    </message>
+    <message>
+        <source>Diese Meldung nicht mehr anzeigen</source>
+        <translation>No volver a mostrar este mensaje</translation>
+    </message>
+    <message>
+        <source>Auf dem Ziellaufwerk %1 steht nicht genügend Speicherplatz zur Verfügung, um das Kelvodex zu speichern.
+Geben Sie mindestens %2 MB Speicherplatz frei und versuchen Sie es erneut.</source>
+        <translation>No hay suficiente espacio libre en la unidad de destino %1 para guardar el archivo Kelvodex.
+Libere al menos %2 MB y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Das Musterprojekt kann nicht gespeichert werden.</source>
+        <translation>El proyecto de ejemplo no se puede guardar.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört zum geöffneten Dokument und kann nicht überschrieben werden.</source>
+        <translation>El archivo
+%1
+pertenece al documento abierto y no se puede sobrescribir.</translation>
+    </message>
+    <message>
+        <source>Speicher-Fehler</source>
+        <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
+um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
+</source>
+        <translation>No puede guardar el archivo %1 porque no tiene permisos de escritura.
+Elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;
+para guardar el archivo con otro nombre o en otra carpeta.
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Wenn Sie das Dokument jetzt speichern, wird es im aktuellen Dateiformat gespeichert.
+Sie können das Dokument dann nicht mehr mit früheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>El documento se creó con una versión anterior del programa.
+Si guarda ahora el documento, se guardará en el formato de archivo actual.
+A partir de entonces no podrá editar el documento con versiones anteriores del programa.
+
+¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Dateiname fehlt.</source>
+        <translation>Falta el nombre del archivo.</translation>
+    </message>
+    <message>
+        <source>Löschen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>La eliminación de la copia de seguridad
+%1
+ ha fallado.</translation>
+    </message>
+    <message>
+        <source>Kopieren der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>La copia del archivo
+%1
+ ha fallado.</translation>
+    </message>
+    <message>
+        <source>Umbenennen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>El cambio de nombre de la copia de seguridad
+%1
+ ha fallado.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht gelöscht werden.</source>
+        <translation>El archivo
+%1
+no se ha podido eliminar.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Working Copy Datei.</source>
+        <translation>Error al copiar el archivo de copia de trabajo.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Dokumente Datenbank.</source>
+        <translation>Error al copiar la base de datos de documentos.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der User Data Datei.</source>
+        <translation>Error al copiar el archivo de datos de usuario.</translation>
+    </message>
+    <message>
+        <source>Löschen der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>La eliminación del archivo
+%1
+ ha fallado.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler Dokumente-Datenbank</source>
+        <translation>Error de la base de datos de documentos</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler Dokumente-DB</source>
+        <translation>Error de la BD de documentos</translation>
+    </message>
+    <message>
+        <source>Dokumente-Datenbank bereinigen</source>
+        <translation>Depurar base de datos de documentos</translation>
+    </message>
+    <message>
+        <source>Sie können jetzt die Dokumente-Datenbank komprimieren, um Speicherplatz zu sparen.
+Dadurch werden ca. %1 MB freigegeben.</source>
+        <translation>Ahora puede compactar la base de datos de documentos para ahorrar espacio.
+Así se liberarán aprox. %1 MB.</translation>
+    </message>
+    <message>
+        <source>Datenbank komprimieren</source>
+        <translation>Compactar base de datos</translation>
+    </message>
+    <message>
+        <source>Dokumente-Datenbank komprimieren</source>
+        <translation>Compactar base de datos de documentos</translation>
+    </message>
+    <message>
+        <source>Die Dokumente-Datenbank wird jetzt komprimiert.
+Dieser Vorgang kann für größere Datenbanken mehrere Minuten dauern.
+
+Unterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer nicht aus.
+</source>
+        <translation>Se está compactando la base de datos de documentos.
+En bases de datos grandes, este proceso puede tardar varios minutos.
+
+No interrumpa el proceso ni apague el ordenador.
+</translation>
+    </message>
+    <message>
+        <source>Die Dokumente-Datenbank %1 existiert nicht.</source>
+        <translation>La base de datos de documentos %1 no existe.</translation>
+    </message>
+    <message>
+        <source>Die Dokumente-Datenbank %1 konnte nicht geöffnet werden.</source>
+        <translation>No se ha podido abrir la base de datos de documentos %1.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wurde erfolgreich bereinigt.
+</source>
+        <translation>La base de datos se ha depurado correctamente.
+</translation>
+    </message>
+    <message>
+        <source>Die Dokumente-Datenbank wurde erfolgreich bereinigt.
+Die Dateigröße wurde von %1 auf %2 reduziert.</source>
+        <translation>La base de datos de documentos se ha depurado correctamente.
+El tamaño del archivo se ha reducido de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Bauberichtnummer ungültig </source>
+        <translation>Número de parte no válido </translation>
+    </message>
+    <message>
+        <source>Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.
+Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.</source>
+        <translation>No puede crear un parte con un número superior a 99999.
+Reduzca el número de parte más alto o cree un archivo nuevo.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Die Nummer %1 ist bereits in der Vorgänger-Datei %2 vergeben!
+Nummer trotzdem vergeben?</source>
+        <translation>¡El número %1 ya está asignado en el archivo anterior %2!
+¿Asignar el número de todos modos?</translation>
+    </message>
+    <message>
+        <source>%0 (Entwurf)</source>
+        <translation>%0 (borrador)</translation>
+    </message>
+    <message>
+        <source>Neue Adressliste</source>
+        <translation>Nueva lista de direcciones</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Anwesende Person</source>
+        <translation>Persona presente</translation>
+    </message>
+    <message>
+        <source>Tagewerk</source>
+        <translation>Trabajo del día</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Personas</translation>
+    </message>
+    <message>
+        <source>Mannstunden</source>
+        <translation>Horas-hombre</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>desde</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>Pausen</source>
+        <translation>Pausas</translation>
+    </message>
+    <message>
+        <source>Aufarbeitung</source>
+        <translation>Recuperación</translation>
+    </message>
+    <message>
+        <source>Beseitigung</source>
+        <translation>Subsanación</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Von (Uhrzeit)</source>
+        <translation>Desde (hora)</translation>
+    </message>
+    <message>
+        <source>Bis (Uhrzeit)</source>
+        <translation>Hasta (hora)</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Baustoff</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Vorgang</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Condiciones</translation>
+    </message>
+    <message>
+        <source>Arbeitsablauf</source>
+        <translation>Secuencia de trabajo</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Dokument</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>Eingegangen bei</source>
+        <translation>Recibido por</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Einsatzbereich</source>
+        <translation>Zona de trabajo</translation>
+    </message>
+    <message>
+        <source>Zugang</source>
+        <translation>Llegada</translation>
+    </message>
+    <message>
+        <source>Abgang</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Einsatzzeit</source>
+        <translation>Tiempo de uso</translation>
+    </message>
+    <message>
+        <source>Stillstand</source>
+        <translation>Parada</translation>
+    </message>
+    <message>
+        <source>Stillstandsgründe</source>
+        <translation>Motivos de parada</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Ordner %1 
+zum Speichern der Einstellungen konnte nicht angelegt werden!</source>
+        <translation>¡No se ha podido crear la carpeta %1 
+para guardar la configuración!</translation>
+    </message>
+    <message>
+        <source> (Entwurf)</source>
+        <translation> (borrador)</translation>
+    </message>
+    <message>
+        <source>Umstellung der Datenbank</source>
+        <translation>Conversión de la base de datos</translation>
+    </message>
+    <message>
+        <source>Der Baubericht Nr. %1 wird angelegt. Die Datenbank wird jetzt auf %2-stellige Berichtsnummern umgestellt.
+Dieser Vorgang kann einige Minuten dauern.</source>
+        <translation>Se está creando el parte n.º %1. La base de datos se está convirtiendo a números de parte de %2 cifras.
+Este proceso puede tardar unos minutos.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZEntryDateWidgetClass</name>
+    <message>
+        <source>KVZEntryDateWidget</source>
+        <translation>KVZEntryDateWidget</translation>
+    </message>
+</context>
+<context>
+    <name>KVZEntryInsertDialog</name>
+    <message>
+        <source>Geben Sie die neue Bauberichtsnummer ein</source>
+        <translation>Introduzca el nuevo número de parte</translation>
+    </message>
+</context>
+<context>
+    <name>KVZEntryNumberDialog</name>
+    <message>
+        <source>Vergeben Sie hier eine neue Bauberichtsnummer, sofern gewünscht.</source>
+        <translation>Asigne aquí un nuevo número de parte si lo desea.</translation>
+    </message>
+    <message>
+        <source>Nummer vergeben</source>
+        <translation>Asignar número</translation>
+    </message>
+    <message>
+        <source>Nummer:</source>
+        <translation>Número:</translation>
+    </message>
+    <message>
+        <source>Index (optional):</source>
+        <translation>Índice (opcional):</translation>
+    </message>
+</context>
+<context>
+    <name>KVZEntrySelectorWidget4Audio</name>
+    <message>
+        <source>Diktate verwalten</source>
+        <translation>Gestionar dictados</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
+        <translation>¡No ha seleccionado ningún parte diario!</translation>
+    </message>
+    <message>
+        <source>Diktate exportieren</source>
+        <translation>Exportar dictados</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits eine Datei
+%1
+im Zielordner.
+Soll die Datei ersetzt werden?</source>
+        <translation>Ya existe un archivo
+%1
+en la carpeta de destino.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export der Datei
+%1</source>
+        <translation>Error al exportar el archivo
+%1</translation>
+    </message>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Elegir carpeta de exportación</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Diktate exportiert.</source>
+        <translation>Se han exportado %1 dictados.</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Diktate gelöscht.</source>
+        <translation>Se han eliminado %1 dictados.</translation>
+    </message>
+    <message>
+        <source>Diktate löschen</source>
+        <translation>Eliminar dictados</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Diktate gelöscht.
+
+Das Löschen von Daten führt zur Fragmentierung der Datenbank-Datei.
+Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu organisiert.
+Dieser Vorgang kann zu einer z.T. erheblichen Reduzierung der Dateigröße führen.
+Im Zuge der Datenbank-Bereinigung werden Ihre Änderungen gespeichert.
+</source>
+        <translation>Se han eliminado %1 dictados.
+
+Eliminar datos fragmenta el archivo de la base de datos.
+Al depurar la base de datos, los datos de las tablas se ordenan de forma contigua y se reorganiza la estructura del archivo.
+Este proceso puede reducir considerablemente el tamaño del archivo.
+Al depurar la base de datos se guardan sus cambios.
+</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Depurar base de datos</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Bericht</source>
+        <translation>Parte</translation>
+    </message>
+    <message>
+        <source>Leistungsstand_Diktat</source>
+        <translation>Dictado_avance_trabajos</translation>
+    </message>
+</context>
+<context>
+    <name>KVZEntrySelectorWidget4AudioClass</name>
+    <message>
+        <source>Diktate verwalten</source>
+        <translation>Gestionar dictados</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bauberichte aus, deren Diktate exportiert / gelöscht werden sollen.</source>
+        <translation>Seleccione aquí los partes cuyos dictados desea exportar / eliminar.</translation>
+    </message>
+    <message>
+        <source>Aktueller Bautagesbericht</source>
+        <translation>Parte diario actual</translation>
+    </message>
+    <message>
+        <source>Alle Bautagesberichte</source>
+        <translation>Todos los partes diarios</translation>
+    </message>
+    <message>
+        <source>Bestimmte Bautagesberichte (Bautagesbericht-Nr.):</source>
+        <translation>Partes diarios concretos (n.º de parte):</translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation>Desde:</translation>
+    </message>
+    <message>
+        <source>Bis:</source>
+        <translation>Hasta:</translation>
+    </message>
+    <message>
+        <source>nur erledigte Diktate</source>
+        <translation>solo dictados terminados</translation>
+    </message>
+    <message>
+        <source>ausgewählte Diktate im mp3-Format exportieren</source>
+        <translation>exportar los dictados seleccionados en formato mp3</translation>
+    </message>
+    <message>
+        <source>Diktate exportieren</source>
+        <translation>Exportar dictados</translation>
+    </message>
+    <message>
+        <source>ausgewählte Diktate löschen</source>
+        <translation>eliminar los dictados seleccionados</translation>
+    </message>
+    <message>
+        <source>Diktate löschen</source>
+        <translation>Eliminar dictados</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>KVZEntrySelectorWidgetClass</name>
+    <message>
+        <source>Bautagesberichte auswählen</source>
+        <translation>Seleccionar partes diarios</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bautagesberichte aus:</source>
+        <translation>Seleccione aquí los partes diarios:</translation>
+    </message>
+    <message>
+        <source>Alle Bautagesberichte</source>
+        <translation>Todos los partes diarios</translation>
+    </message>
+    <message>
+        <source>Aktuellen Bautagesbericht</source>
+        <translation>Parte diario actual</translation>
+    </message>
+    <message>
+        <source>Alle abgeschlossenen Bautagesberichte</source>
+        <translation>Todos los partes diarios cerrados</translation>
+    </message>
+    <message>
+        <source>Alle Entwürfe</source>
+        <translation>Todos los borradores</translation>
+    </message>
+    <message>
+        <source>Bestimmte Bautagesberichte (Bautagesbericht-Nr.):</source>
+        <translation>Partes diarios concretos (n.º de parte):</translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation>Desde:</translation>
+    </message>
+    <message>
+        <source>Bis:</source>
+        <translation>Hasta:</translation>
+    </message>
+    <message>
+        <source>PDF speichern</source>
+        <translation>Guardar PDF</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KVZEntryWidget</name>
+    <message>
+        <source>Bautenstand</source>
+        <translation>Estado de la obra</translation>
+    </message>
+    <message>
+        <source>Anwesende</source>
+        <translation>Asistentes</translation>
+    </message>
+    <message>
+        <source>Störungen</source>
+        <translation>Incidencias</translation>
+    </message>
+    <message>
+        <source>Bauablauf</source>
+        <translation>Desarrollo de la obra</translation>
+    </message>
+    <message>
+        <source>Vermerke</source>
+        <translation>Anotaciones</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materiales</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente</source>
+        <translation>Planos y documentos</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Equipos y maquinaria</translation>
+    </message>
+    <message>
+        <source>Witterung Bewölkung</source>
+        <translation>Nubosidad</translation>
+    </message>
+    <message>
+        <source>Witterung Niederschlag</source>
+        <translation>Precipitaciones</translation>
+    </message>
+    <message>
+        <source>Witterung Wind</source>
+        <translation>Viento</translation>
+    </message>
+    <message>
+        <source>Leistungsstand</source>
+        <translation>Avance de los trabajos</translation>
+    </message>
+    <message>
+        <source>Prüfungen</source>
+        <translation>Ensayos</translation>
+    </message>
+    <message>
+        <source>Eingriffe</source>
+        <translation>Intervenciones</translation>
+    </message>
+    <message>
+        <source>Vorkommnisse</source>
+        <translation>Sucesos</translation>
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Bericht löschen</source>
+        <translation>Eliminar parte</translation>
+    </message>
+    <message>
+        <source>Sie können einen abgeschlossenen Bericht nicht löschen!</source>
+        <translation>¡No puede eliminar un parte cerrado!</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Bericht wirklich löschen?</source>
+        <translation>¿Desea realmente eliminar el parte?</translation>
+    </message>
+    <message>
+        <source>Wenn Sie den Bericht abschließen, können Sie keine Änderungen mehr daran vornehmen.</source>
+        <translation>Una vez cerrado el parte, ya no podrá modificarlo.</translation>
+    </message>
+    <message>
+        <source>
+Der Bericht enthält ein erledigtes Diktat. Dieses Diktat wird beim Abschließen des Berichts gelöscht.</source>
+        <translation>
+El parte contiene un dictado completado. Este dictado se eliminará al cerrar el parte.</translation>
+    </message>
+    <message>
+        <source>
+Der Bericht enthält ein anhängiges Diktat. Dieses Diktat wird beim Abschließen des Berichts gelöscht.</source>
+        <translation>
+El parte contiene un dictado pendiente. Este dictado se eliminará al cerrar el parte.</translation>
+    </message>
+    <message>
+        <source>
+Der Bericht enthält ein Diktat. Dieses Diktat wird beim Abschließen des Berichts gelöscht.</source>
+        <translation>
+El parte contiene un dictado. Este dictado se eliminará al cerrar el parte.</translation>
+    </message>
+    <message>
+        <source> Fortsetzen?</source>
+        <translation> ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Bericht abschließen</source>
+        <translation>Cerrar parte</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Kein Bericht ausgewählt.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ningún parte seleccionado.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source> (Entwurf)</source>
+        <translation> (borrador)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Projekt: %0, Baubericht %1 vom %2&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Proyecto: %0, parte %1 del %2&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Projekt: %0, Baubericht %1 vom %2&lt;br&gt;Bericht erstellt von: %3&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Proyecto: %0, parte %1 del %2&lt;br&gt;Parte creado por: %3&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Personen</source>
+        <translation>%1 personas</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Nummer %1 ist bereits vergeben!</source>
+        <translation>¡El número %1 ya está asignado!</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Die Nummer %1 ist bereits in der Vorgänger-Datei %2 vergeben!
+Nummer trotzdem vergeben?</source>
+        <translation>¡El número %1 ya está asignado en el archivo anterior %2!
+¿Asignar el número de todos modos?</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier die Benutzer-ID (max. 2 Zeichen) des aktuellen Autors ein. Die Benutzer-ID wird automatisch in neue Berichte eingetragen.</source>
+        <translation>Introduzca aquí el ID de usuario (máx. 2 caracteres) del autor actual. El ID de usuario se incluye automáticamente en los partes nuevos.</translation>
+    </message>
+    <message>
+        <source>Ändern Sie hier die Benutzer-ID (max. 2 Zeichen) des aktuellen Autors. Die Benutzer-ID wird automatisch in neue Berichte eingetragen.</source>
+        <translation>Cambie aquí el ID de usuario (máx. 2 caracteres) del autor actual. El ID de usuario se incluye automáticamente en los partes nuevos.</translation>
+    </message>
+    <message>
+        <source>Benutzer-ID ändern</source>
+        <translation>Cambiar ID de usuario</translation>
+    </message>
+    <message>
+        <source>Benutzer-ID:</source>
+        <translation>ID de usuario:</translation>
+    </message>
+    <message>
+        <source>Autor ändern</source>
+        <translation>Cambiar autor</translation>
+    </message>
+    <message>
+        <source>Sie können den Autor für den Bericht %1 nicht ändern, da der Bericht abgeschlossen ist.</source>
+        <translation>No puede cambiar el autor del parte %1 porque el parte está cerrado.</translation>
+    </message>
+    <message>
+        <source>Sie können den Autor für den Bericht %1 nicht ändern, da der Bericht auf einem mobilen Gerät erstellt wurde.</source>
+        <translation>No puede cambiar el autor del parte %1 porque el parte se creó en un dispositivo móvil.</translation>
+    </message>
+    <message>
+        <source>Autor des Berichts ändern</source>
+        <translation>Cambiar el autor del parte</translation>
+    </message>
+    <message>
+        <source>Ändern Sie hier den Autor des Berichts %1.</source>
+        <translation>Cambie aquí el autor del parte %1.</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Diktat zum Leistungsstand</source>
+        <translation>Dictado sobre el avance de los trabajos</translation>
+    </message>
+    <message>
+        <source> (Baubericht %1)</source>
+        <translation> (parte %1)</translation>
+    </message>
+    <message>
+        <source>Audioplayer</source>
+        <translation>Reproductor de audio</translation>
+    </message>
+    <message>
+        <source>Initialisierung des Audioplayers fehlgeschlagen.</source>
+        <translation>Error al inicializar el reproductor de audio.</translation>
+    </message>
+    <message>
+        <source>Automatische Synchronisation</source>
+        <translation>Sincronización automática</translation>
+    </message>
+    <message>
+        <source>Die Datei wird vor dem Synchronisieren gespeichert!
+Synchronisieren fortsetzen?</source>
+        <translation>¡El archivo se guardará antes de sincronizar!
+¿Continuar con la sincronización?</translation>
+    </message>
+    <message>
+        <source>Es liegen keine Importdateien vor.</source>
+        <translation>No hay archivos de importación.</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Descartar cambios</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen tatsächlich verwerfen?</source>
+        <translation>¿Desea realmente descartar los cambios?</translation>
+    </message>
+</context>
+<context>
+    <name>KVZEntryWidgetClass</name>
+    <message>
+        <source>Bautagesbericht</source>
+        <translation>Parte diario</translation>
+    </message>
+    <message>
+        <source>Synchronisieren</source>
+        <translation>Sincronizar</translation>
+    </message>
+    <message>
+        <source>Änderung speichern</source>
+        <translation>Guardar cambio</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Bericht abschließen</source>
+        <translation>Cerrar parte</translation>
+    </message>
+    <message>
+        <source>Bautenstand</source>
+        <translation>Estado de la obra</translation>
+    </message>
+    <message>
+        <source>Tagesdaten:</source>
+        <translation>Datos del día:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Datum der Baubegehung</source>
+        <translation>Fecha de la visita de obra</translation>
+    </message>
+    <message>
+        <source>Uhrzeit von</source>
+        <translation>Hora desde</translation>
+    </message>
+    <message>
+        <source>Beginn der Baubegehung</source>
+        <translation>Inicio de la visita de obra</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>Ende der Baubegehung</source>
+        <translation>Fin de la visita de obra</translation>
+    </message>
+    <message>
+        <source>Uhr</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Wetter:</source>
+        <translation>Tiempo:</translation>
+    </message>
+    <message>
+        <source>Bewölkung</source>
+        <translation>Nubosidad</translation>
+    </message>
+    <message>
+        <source>Temperatur:</source>
+        <translation>Temperatura:</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Niederschlag:</source>
+        <translation>Precipitaciones:</translation>
+    </message>
+    <message>
+        <source>Niederschlag</source>
+        <translation>Precipitaciones</translation>
+    </message>
+    <message>
+        <source>Luftfeuchtigkeit:</source>
+        <translation>Humedad:</translation>
+    </message>
+    <message>
+        <source>Luftfeuchtigkeit</source>
+        <translation>Humedad</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Wind:</source>
+        <translation>Viento:</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Viento</translation>
+    </message>
+    <message>
+        <source>Messzeitpunkt:</source>
+        <translation>Hora de medición:</translation>
+    </message>
+    <message>
+        <source>Uhrzeit der Messung</source>
+        <translation>Hora de la medición</translation>
+    </message>
+    <message>
+        <source>Abnahmen:</source>
+        <translation>Recepciones:</translation>
+    </message>
+    <message>
+        <source>Von Abnahme betroffene Firmen</source>
+        <translation>Empresas afectadas por la recepción</translation>
+    </message>
+    <message>
+        <source>Leistungsstand:</source>
+        <translation>Avance de los trabajos:</translation>
+    </message>
+    <message>
+        <source>Diktat</source>
+        <translation>Dictado</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Anklicken um ein mit der App für Mobilgeräte aufgenommenes Diktat abzuspielen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Haga clic para reproducir un dictado grabado con la app para dispositivos móviles&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Anklicken um Fotos zu bearbeiten</source>
+        <translation>Haga clic para editar fotos</translation>
+    </message>
+    <message>
+        <source>Skizze</source>
+        <translation>Croquis</translation>
+    </message>
+    <message>
+        <source>Anklicken um eine Skizze zu erstellen</source>
+        <translation>Haga clic para crear un croquis</translation>
+    </message>
+    <message>
+        <source>Leistungsstand hier eingeben</source>
+        <translation>Introduzca aquí el avance de los trabajos</translation>
+    </message>
+    <message>
+        <source>Besondere Vorkommnisse:</source>
+        <translation>Sucesos especiales:</translation>
+    </message>
+    <message>
+        <source>Sonstige Vorkommnisse hier eingeben</source>
+        <translation>Introduzca aquí otros sucesos</translation>
+    </message>
+    <message>
+        <source>Anwesende</source>
+        <translation>Asistentes</translation>
+    </message>
+    <message>
+        <source>Anwesende Personen:</source>
+        <translation>Personas presentes:</translation>
+    </message>
+    <message>
+        <source>Anwesende &quot;Am Bau Beteiligte&quot;</source>
+        <translation>Asistentes &quot;participantes en la obra&quot;</translation>
+    </message>
+    <message>
+        <source>Baustellenbesetzung:</source>
+        <translation>Personal en obra:</translation>
+    </message>
+    <message>
+        <source>Baubesetzung Stundenlisten drucken</source>
+        <translation>Imprimir partes de horas del personal</translation>
+    </message>
+    <message>
+        <source>Am Bau präsente Firmen</source>
+        <translation>Empresas presentes en la obra</translation>
+    </message>
+    <message>
+        <source>Störungen</source>
+        <translation>Incidencias</translation>
+    </message>
+    <message>
+        <source>Mängel:</source>
+        <translation>Defectos:</translation>
+    </message>
+    <message>
+        <source>Tramveld Vondramat</source>
+        <translation>Tramveld Vondramat</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;Startet den Tramveld Vondramat, wo die Mängel in Plänen verortet und mit Status, Fristen, Prioritäten und Fotos versehen werden und verwaltet werden können.&lt;br&gt;Wenn im Vondramat der automatische Import für dieses Kelvodex eingeschaltet ist, werden die Mängel automatisch exportiert und aktualisiert.&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;Inicia Tramveld Vondramat, donde los defectos se pueden ubicar en los planos, completar con estado, plazos, prioridades y fotos, y gestionar.&lt;br&gt;Si en Vondramat está activada la importación automática para este archivo Kelvodex, los defectos se exportan y actualizan automáticamente.&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Mängelliste drucken</source>
+        <translation>Imprimir lista de defectos</translation>
+    </message>
+    <message>
+        <source>firmenbezogene Mängel bei der Ausführung</source>
+        <translation>defectos de ejecución por empresa</translation>
+    </message>
+    <message>
+        <source>Verzüge:</source>
+        <translation>Retrasos:</translation>
+    </message>
+    <message>
+        <source>Liste der Verzüge drucken</source>
+        <translation>Imprimir lista de retrasos</translation>
+    </message>
+    <message>
+        <source>Behinderungen:</source>
+        <translation>Impedimentos:</translation>
+    </message>
+    <message>
+        <source>Liste der Behinderungen drucken</source>
+        <translation>Imprimir lista de impedimentos</translation>
+    </message>
+    <message>
+        <source>Im Verzug befindliche Firmen</source>
+        <translation>Empresas con retraso</translation>
+    </message>
+    <message>
+        <source>Von Behinderung betroffene Firmen</source>
+        <translation>Empresas afectadas por impedimentos</translation>
+    </message>
+    <message>
+        <source>Bauablauf</source>
+        <translation>Desarrollo de la obra</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen:</source>
+        <translation>Actividades de obra importantes:</translation>
+    </message>
+    <message>
+        <source>Liste der wichtige Baumaßnahmen drucken</source>
+        <translation>Imprimir lista de actividades de obra importantes</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen eingeben</source>
+        <translation>Introducir actividades de obra</translation>
+    </message>
+    <message>
+        <source>Weisungen:</source>
+        <translation>Instrucciones:</translation>
+    </message>
+    <message>
+        <source>Liste der Weisungen drucken</source>
+        <translation>Imprimir lista de instrucciones</translation>
+    </message>
+    <message>
+        <source>Eingriffe in Tragwerke:</source>
+        <translation>Intervenciones en estructuras portantes:</translation>
+    </message>
+    <message>
+        <source>Weisung / Unterlassungs-Aufforderung</source>
+        <translation>Instrucción / requerimiento de cese</translation>
+    </message>
+    <message>
+        <source>Tragwerkseingriffe hier eingeben</source>
+        <translation>Introduzca aquí las intervenciones en la estructura</translation>
+    </message>
+    <message>
+        <source>Vermerke</source>
+        <translation>Anotaciones</translation>
+    </message>
+    <message>
+        <source>Zusatzaufträge:</source>
+        <translation>Encargos adicionales:</translation>
+    </message>
+    <message>
+        <source>Liste der Zusatzleistungen drucken</source>
+        <translation>Imprimir lista de trabajos adicionales</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen:</source>
+        <translation>Notas telefónicas:</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Vergütungsvereinbarung</source>
+        <translation>Acuerdo de remuneración</translation>
+    </message>
+    <message>
+        <source>Telefongespräche hier dokumentieren</source>
+        <translation>Documente aquí las llamadas telefónicas</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen:</source>
+        <translation>Notificaciones de reparos:</translation>
+    </message>
+    <message>
+        <source>Prüfungen / Messungen:</source>
+        <translation>Ensayos / mediciones:</translation>
+    </message>
+    <message>
+        <source>Sonstige Notizen:</source>
+        <translation>Otras notas:</translation>
+    </message>
+    <message>
+        <source>Von Firmen angemeldete Bedenken</source>
+        <translation>Reparos notificados por las empresas</translation>
+    </message>
+    <message>
+        <source>Prüfungen und Messungen hier eingeben</source>
+        <translation>Introduzca aquí los ensayos y mediciones</translation>
+    </message>
+    <message>
+        <source>Sonstige Notizen hier eingeben</source>
+        <translation>Introduzca aquí otras notas</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materiales</translation>
+    </message>
+    <message>
+        <source>Baustoffe:</source>
+        <translation>Materiales:</translation>
+    </message>
+    <message>
+        <source>Liste der Baustoffe drucken</source>
+        <translation>Imprimir lista de materiales</translation>
+    </message>
+    <message>
+        <source>Baustoffe hier eingeben</source>
+        <translation>Introduzca aquí los materiales</translation>
+    </message>
+    <message>
+        <source>Probekörper hergestellt.</source>
+        <translation>Probetas realizadas.</translation>
+    </message>
+    <message>
+        <source>Anklicken wenn Probekörper erstellt</source>
+        <translation>Marque si se han realizado probetas</translation>
+    </message>
+    <message>
+        <source>Bezeichnung, Datum,  Bauteil, Bauabschnitt,  Anforderungen und Datum der Ergebnisse: &lt;br&gt;siehe Kopie anliegender Baustellennotiz (Original auf der Baustelle).</source>
+        <translation>Designación, fecha, elemento, fase de obra, requisitos y fecha de los resultados: &lt;br&gt;véase la copia de la nota de obra adjunta (original en la obra).</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente</source>
+        <translation>Planos y documentos</translation>
+    </message>
+    <message>
+        <source>Übergabe von Plänen und Dokumenten:</source>
+        <translation>Entrega de planos y documentos:</translation>
+    </message>
+    <message>
+        <source>Liste der übergebenen Pläne und Dokumente drucken</source>
+        <translation>Imprimir lista de planos y documentos entregados</translation>
+    </message>
+    <message>
+        <source>Planlieferungen hier eingeben</source>
+        <translation>Introduzca aquí las entregas de planos</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Equipos y maquinaria</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen:</source>
+        <translation>Equipos y maquinaria:</translation>
+    </message>
+    <message>
+        <source>Liste der Geräte und Maschinen drucken</source>
+        <translation>Imprimir lista de equipos y maquinaria</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen hier eingeben</source>
+        <translation>Introduzca aquí los equipos y la maquinaria</translation>
+    </message>
+</context>
+<context>
+    <name>KVZExchangeSettingsDialog</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>unerwartetes Dateiende in Zeile %1!</source>
+        <translation>¡fin de archivo inesperado en la línea %1!</translation>
+    </message>
+</context>
+<context>
+    <name>KVZFileExistsDialogClass</name>
+    <message>
+        <source>Datei existiert</source>
+        <translation>El archivo existe</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits eine Datei mit diesem Namen.
+Möchten Sie die Datei ersetzen?</source>
+        <translation>Ya existe un archivo con este nombre.
+¿Desea reemplazar el archivo?</translation>
+    </message>
+    <message>
+        <source>Für alle</source>
+        <translation>Para todos</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Reemplazar archivo</translation>
+    </message>
+    <message>
+        <source>Datei behalten</source>
+        <translation>Conservar archivo</translation>
+    </message>
+</context>
+<context>
+    <name>KVZFileLineEdit</name>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p { margin: 0; text-indent: 0; white-space: pre-wrap; font-size: 13pt; }&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Das Kelvodex enthält Verweise auf zuvor hinzugefügte Dokumente. &lt;/p&gt;&lt;p&gt;Dokumente werden in einer separaten Datei (%1) gespeichert. &lt;/p&gt;&lt;p&gt;Diese Datei existiert nicht im Ordner %2.&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Mögliche Ursachen: &lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;1. Die Kelvodex-Datei (.kz2) wurde umbenannt.&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Benennen Sie die Dokumente-Datei (.kzd) ebenfalls um.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Beide Dateien müssen denselben Namen (abgesehen von der Endung .kzd) haben.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;2. Die Kelvodex-Datei  (.kz2)  wurde in einen anderen Ordner verschoben oder kopiert. &lt;/p&gt;&lt;p&gt;&lt;i&gt;   Verschieben / Kopieren Sie die Dokumente-Datei (.kzd) ebenfalls in diesen Ordner.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;3. Die Dokumente-Datei (.kzd) wurde umbenannt oder in einen anderen Ordner verschoben. &lt;/p&gt;&lt;p&gt;&lt;i&gt;   Machen Sie diese Änderung rückgängig.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;4. Die Dokumente-Datei (.kzd) wurde gelöscht.&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Stellen Sie die Dokumente-Datei aus dem Papierkorb oder einem Backup wieder her.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Klicken Sie auf &lt;b&gt;Abbrechen&lt;/b&gt;, wenn Sie die fehlende Datei %3 wiederherstellen können. &lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Klicken Sie auf&lt;i&gt; &lt;/i&gt;&lt;b&gt;Datei erstellen&lt;/b&gt;, um eine neue Dokumente-Datei anzulegen.&lt;/p&gt;&lt;p&gt;In diesem Fall können Sie auf die bisher gespeicherten Pläne/Dokumente nicht mehr zugreifen.&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p { margin: 0; text-indent: 0; white-space: pre-wrap; font-size: 13pt; }&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;El archivo Kelvodex contiene referencias a documentos añadidos anteriormente. &lt;/p&gt;&lt;p&gt;Los documentos se guardan en un archivo independiente (%1). &lt;/p&gt;&lt;p&gt;Este archivo no existe en la carpeta %2.&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Posibles causas: &lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;1. Se ha cambiado el nombre del archivo Kelvodex (.kz2).&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Cambie también el nombre del archivo de documentos (.kzd).&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Ambos archivos deben tener el mismo nombre (salvo la extensión .kzd).&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;2. El archivo Kelvodex (.kz2) se ha movido o copiado a otra carpeta. &lt;/p&gt;&lt;p&gt;&lt;i&gt;   Mueva / copie también el archivo de documentos (.kzd) a esta carpeta.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;3. Se ha cambiado el nombre del archivo de documentos (.kzd) o se ha movido a otra carpeta. &lt;/p&gt;&lt;p&gt;&lt;i&gt;   Deshaga este cambio.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;4. Se ha eliminado el archivo de documentos (.kzd).&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Restaure el archivo de documentos desde la papelera o desde una copia de seguridad.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Haga clic en &lt;b&gt;Cancelar&lt;/b&gt; si puede restaurar el archivo que falta %3. &lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Haga clic en&lt;i&gt; &lt;/i&gt;&lt;b&gt;Crear archivo&lt;/b&gt; para crear un nuevo archivo de documentos.&lt;/p&gt;&lt;p&gt;En ese caso, ya no podrá acceder a los planos/documentos guardados hasta ahora.&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Dokument auswählen</source>
+        <translation>Seleccionar documento</translation>
+    </message>
+    <message>
+        <source>Dokument öffnen</source>
+        <translation>Abrir documento</translation>
+    </message>
+    <message>
+        <source>Dokument entfernen</source>
+        <translation>Quitar documento</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler Dokumente-Datenbank</source>
+        <translation>Error de la base de datos de documentos</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Guardar proyecto</translation>
+    </message>
+    <message>
+        <source>Bitte speichern Sie zunächst das Projekt, anschließend können Sie Dokumente hizufügen.</source>
+        <translation>Guarde primero el proyecto; después podrá añadir documentos.</translation>
+    </message>
+    <message>
+        <source>Dokument einfügen</source>
+        <translation>Insertar documento</translation>
+    </message>
+    <message>
+        <source>Die Dokumentdatei %1 konnte nicht geöffnet werden!</source>
+        <translation>¡No se ha podido abrir el archivo de documento %1!</translation>
+    </message>
+    <message>
+        <source>Dokumente Datei</source>
+        <translation>Archivo de documentos</translation>
+    </message>
+    <message>
+        <source>Datei erstellen</source>
+        <translation>Crear archivo</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Die gewählte Datei kann aufgrund der Dateigröße (%1 MB) nicht importiert werden.
+Die maximale Dateigröße für den Import von Dokumenten beträgt %2 MB.
+</source>
+        <translation>El archivo seleccionado no se puede importar debido a su tamaño (%1 MB).
+El tamaño máximo de archivo para importar documentos es de %2 MB.
+</translation>
+    </message>
+    <message>
+        <source>Dokument importieren</source>
+        <translation>Importar documento</translation>
+    </message>
+    <message>
+        <source>Neues Dokument wählen</source>
+        <translation>Elegir nuevo documento</translation>
+    </message>
+    <message>
+        <source>Dokument anzeigen</source>
+        <translation>Mostrar documento</translation>
+    </message>
+    <message>
+        <source>Der temporäre Userordner konnte nicht geöffnet werden.</source>
+        <translation>No se ha podido abrir la carpeta temporal del usuario.</translation>
+    </message>
+    <message>
+        <source>Der Dateiname fehlt.</source>
+        <translation>Falta el nombre del archivo.</translation>
+    </message>
+    <message>
+        <source>Die temporäre Dokumentdatei %1 existiert bereits.</source>
+        <translation>El archivo temporal de documento %1 ya existe.</translation>
+    </message>
+    <message>
+        <source>Die temporäre Dokumentdatei %1 konnte nicht geöffnet werden.</source>
+        <translation>No se ha podido abrir el archivo temporal de documento %1.</translation>
+    </message>
+    <message>
+        <source>Fehler Dokumente-Datenbank</source>
+        <translation>Error de la base de datos de documentos</translation>
+    </message>
+    <message>
+        <source>Das Dokument kann nicht angezeigt werden, da die Dokumente-Datenbank %1 nicht existiert.</source>
+        <translation>El documento no se puede mostrar porque la base de datos de documentos %1 no existe.</translation>
+    </message>
+    <message>
+        <source>Das Dokument enthält keine Daten.</source>
+        <translation>El documento no contiene datos.</translation>
+    </message>
+    <message>
+        <source>Schreibfehler beim Erstellen der temporären Dokumentdatei %1.</source>
+        <translation>Error de escritura al crear el archivo temporal de documento %1.</translation>
+    </message>
+    <message>
+        <source>Dokument löschen</source>
+        <translation>Eliminar documento</translation>
+    </message>
+    <message>
+        <source>Soll das Dokument tatsächlich gelöscht werden?</source>
+        <translation>¿Desea realmente eliminar el documento?</translation>
+    </message>
+    <message>
+        <source>Das Dokument kann nicht gelöscht werden, da die Dokumente-Datenbank %1 nicht existiert.</source>
+        <translation>El documento no se puede eliminar porque la base de datos de documentos %1 no existe.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZFileSizeConfigDialog</name>
+    <message>
+        <source>Einstellungen Stammdaten Export</source>
+        <translation>Configuración de la exportación de datos maestros</translation>
+    </message>
+    <message>
+        <source>Hier stellen Sie die Dateigröße ein, ab der beim Laden eine
+Aufforderung zum Anlegen einer Folgedatei angezeigt wird.
+Hiermit wird das übermäßige Anwachsen der Datei vermieden.
+</source>
+        <translation>Aquí se define el tamaño de archivo a partir del cual, al abrirlo, se
+muestra una invitación a crear un archivo de continuación.
+Así se evita que el archivo crezca en exceso.
+</translation>
+    </message>
+    <message>
+        <source>Dateigröße (in MB):</source>
+        <translation>Tamaño de archivo (en MB):</translation>
+    </message>
+</context>
+<context>
+    <name>KVZFileSizeDialog</name>
+    <message>
+        <source>Datei-Information</source>
+        <translation>Información del archivo</translation>
+    </message>
+    <message>
+        <source>für diese Datei nicht mehr anzeigen</source>
+        <translation>no volver a mostrar para este archivo</translation>
+    </message>
+    <message>
+        <source>Diese Datei hat eine Größe von %1 MB.
+Sie können eine Folgedatei anlegen, indem Sie die Stammdaten exportieren.</source>
+        <translation>Este archivo tiene un tamaño de %1 MB.
+Puede crear un archivo de continuación exportando los datos maestros.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZFotoConfigDialog</name>
+    <message>
+        <source>Bildgröße Fotos</source>
+        <translation>Tamaño de las fotos</translation>
+    </message>
+    <message>
+        <source>Hier können Sie festlegen auf welche Pixelanzahl große Fotos komprimiert werden sollen.
+Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.
+Die Komprimierung erfolgt nur für neu hinzugefügte Fotos.</source>
+        <translation>Aquí puede definir a qué número de píxeles se comprimen las fotos grandes.
+Los valores más altos aumentan tanto la calidad de imagen como el tamaño del archivo.
+Solo se comprimen las fotos que se añadan a partir de ahora.</translation>
+    </message>
+    <message>
+        <source>Fotos komprimieren auf:</source>
+        <translation>Comprimir fotos a:</translation>
+    </message>
+</context>
+<context>
+    <name>KVZImageEditorWidget</name>
+    <message>
+        <source>Skizze erstellen</source>
+        <translation>Crear croquis</translation>
+    </message>
+    <message>
+        <source>Skizze</source>
+        <translation>Croquis</translation>
+    </message>
+    <message>
+        <source>Sie haben kein Objekt ausgewählt.
+Sie wählen ein Objekt aus, indem Sie es anklicken.
+Sie wählen mehrere Objekte aus, indem Sie sie bei gedrückter Strg-Taste anklicken.
+</source>
+        <translation>No ha seleccionado ningún objeto.
+Para seleccionar un objeto, haga clic en él.
+Para seleccionar varios objetos, haga clic en ellos manteniendo pulsada la tecla Ctrl.
+</translation>
+    </message>
+    <message>
+        <source>Objekte drehen</source>
+        <translation>Girar objetos</translation>
+    </message>
+    <message>
+        <source>Objekt vergrößern</source>
+        <translation>Ampliar objeto</translation>
+    </message>
+    <message>
+        <source>Objekt verkleinern</source>
+        <translation>Reducir objeto</translation>
+    </message>
+    <message>
+        <source>Objektfarbe wählen</source>
+        <translation>Elegir color del objeto</translation>
+    </message>
+    <message>
+        <source>Änderungen übernehmen</source>
+        <translation>Aplicar cambios</translation>
+    </message>
+    <message>
+        <source>Ihre Änderungen werden jetzt in das Bild übernommen.
+Dieser Vorgang lässt sich nicht rückgängig machen.</source>
+        <translation>Sus cambios se aplicarán ahora a la imagen.
+Esta operación no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gespeichert werden.</source>
+        <translation>No se ha podido guardar la imagen.</translation>
+    </message>
+    <message>
+        <source>Zeichnung</source>
+        <translation>Dibujo</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Descartar cambios</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>¿Desea descartar los cambios?</translation>
+    </message>
+    <message>
+        <source>Eigenes Symbol erstellen</source>
+        <translation>Crear símbolo propio</translation>
+    </message>
+</context>
+<context>
+    <name>KVZImageEditorWidgetClass</name>
+    <message>
+        <source>Foto bearbeiten</source>
+        <translation>Editar foto</translation>
+    </message>
+    <message>
+        <source>Zeichnen</source>
+        <translation>Dibujar</translation>
+    </message>
+    <message>
+        <source>Hintergrund nach links drehen</source>
+        <translation>Girar el fondo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Hintergrund nach rechts drehen</source>
+        <translation>Girar el fondo a la derecha</translation>
+    </message>
+    <message>
+        <source>Freihand zeichnen</source>
+        <translation>Dibujar a mano alzada</translation>
+    </message>
+    <message>
+        <source>Linie einfügen</source>
+        <translation>Insertar línea</translation>
+    </message>
+    <message>
+        <source>Linienzug einfügen</source>
+        <translation>Insertar polilínea</translation>
+    </message>
+    <message>
+        <source>Text  einfügen</source>
+        <translation>Insertar texto</translation>
+    </message>
+    <message>
+        <source>Kreis einfügen</source>
+        <translation>Insertar círculo</translation>
+    </message>
+    <message>
+        <source>Ellipse einfügen</source>
+        <translation>Insertar elipse</translation>
+    </message>
+    <message>
+        <source>Quadrat  einfügen</source>
+        <translation>Insertar cuadrado</translation>
+    </message>
+    <message>
+        <source>Rechteck einfügen</source>
+        <translation>Insertar rectángulo</translation>
+    </message>
+    <message>
+        <source>Pfeile</source>
+        <translation>Flechas</translation>
+    </message>
+    <message>
+        <source>Pfeil einfügen</source>
+        <translation>Insertar flecha</translation>
+    </message>
+    <message>
+        <source>Doppelpfeil einfügen</source>
+        <translation>Insertar flecha doble</translation>
+    </message>
+    <message>
+        <source>Dreieck einfügen</source>
+        <translation>Insertar triángulo</translation>
+    </message>
+    <message>
+        <source>Symbole</source>
+        <translation>Símbolos</translation>
+    </message>
+    <message>
+        <source>Symbol einfügen</source>
+        <translation>Insertar símbolo</translation>
+    </message>
+    <message>
+        <source>Zahlensymbol einfügen</source>
+        <translation>Insertar símbolo numérico</translation>
+    </message>
+    <message>
+        <source>weiteres Symbol einfügen</source>
+        <translation>Insertar otro símbolo</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Farbe ändern</source>
+        <translation>Cambiar color</translation>
+    </message>
+    <message>
+        <source>Linienstärke ändern</source>
+        <translation>Cambiar grosor de línea</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte nach rechts drehen</source>
+        <translation>Girar los objetos seleccionados a la derecha</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte nach links drehen</source>
+        <translation>Girar los objetos seleccionados a la izquierda</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte vergrößern</source>
+        <translation>Ampliar los objetos seleccionados</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte verkleinern</source>
+        <translation>Reducir los objetos seleccionados</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KVZImageExportFolder</name>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Elegir carpeta de exportación</translation>
+    </message>
+</context>
+<context>
+    <name>KVZImageExportSelectorDialog</name>
+    <message>
+        <source>Bilder-Export</source>
+        <translation>Exportación de fotos</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bericht ausgewählt.</source>
+        <translation>No ha seleccionado ningún parte.</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Foto-Kategorie ausgewählt.</source>
+        <translation>No ha seleccionado ninguna categoría de fotos.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZImageExportSelectorDialogClass</name>
+    <message>
+        <source>Bilder Export</source>
+        <translation>Exportación de fotos</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bautagesberichte aus:</source>
+        <translation>Seleccione aquí los partes diarios:</translation>
+    </message>
+    <message>
+        <source>Alle Bautagesberichte</source>
+        <translation>Todos los partes diarios</translation>
+    </message>
+    <message>
+        <source>Alle abgeschlossenen Bautagesberichte</source>
+        <translation>Todos los partes diarios cerrados</translation>
+    </message>
+    <message>
+        <source>Alle Entwürfe</source>
+        <translation>Todos los borradores</translation>
+    </message>
+    <message>
+        <source>Aktuellen Bautagesbericht</source>
+        <translation>Parte diario actual</translation>
+    </message>
+    <message>
+        <source>Bestimmte Bautagesberichte (Bautagesbericht-Nr.):</source>
+        <translation>Partes diarios concretos (n.º de parte):</translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation>Desde:</translation>
+    </message>
+    <message>
+        <source>Bis:</source>
+        <translation>Hasta:</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Fotokategorien aus:</source>
+        <translation>Seleccione aquí las categorías de fotos:</translation>
+    </message>
+    <message>
+        <source>Leistungsstand</source>
+        <translation>Avance de los trabajos</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defectos</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Impedimentos</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen</source>
+        <translation>Actividades de obra importantes</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materiales</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier das Datei-Format aus:</source>
+        <translation>Seleccione aquí el formato de archivo:</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <translation>Portable Network Graphics (*.png)</translation>
+    </message>
+    <message>
+        <source>Joint Photographic Experts Group (*.jpg)</source>
+        <translation>Joint Photographic Experts Group (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Tagged Image File (*.tif)</source>
+        <translation>Tagged Image File (*.tif)</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap (*.bmp)</source>
+        <translation>Windows Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Elegir carpeta de exportación</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KVZImageFileFormatDialogClass</name>
+    <message>
+        <source>Bilder Export</source>
+        <translation>Exportación de fotos</translation>
+    </message>
+    <message>
+        <source>Wählen Sie das Dateiformat für den Bilder-Export</source>
+        <translation>Elija el formato de archivo para la exportación de fotos</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <translation>Portable Network Graphics (*.png)</translation>
+    </message>
+    <message>
+        <source>Joint Photographic Experts Group (*.jpg)</source>
+        <translation>Joint Photographic Experts Group (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Tagged Image File (*.tif)</source>
+        <translation>Tagged Image File (*.tif)</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap (*.bmp)</source>
+        <translation>Windows Bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>KVZImageFormats</name>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <translation>Portable Network Graphics (*.png)</translation>
+    </message>
+    <message>
+        <source>Joint Photographic Experts Group (*.jpg)</source>
+        <translation>Joint Photographic Experts Group (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Tagged Image File (*.tif)</source>
+        <translation>Tagged Image File (*.tif)</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap (*.bmp)</source>
+        <translation>Windows Bitmap (*.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>KVZImageManagerWidget</name>
+    <message>
+        <source>Hinweis:
+Sie können in der Bildertabelle mehrere Bilder auswählen, indem Sie bei gedrückter Strg-/Shift-Taste auf die Zeilen klicken.</source>
+        <translation>Nota:
+Puede seleccionar varias fotos en la tabla de fotos haciendo clic en las filas mientras mantiene pulsada la tecla Ctrl o Mayús.</translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge der Bilder
+lässt sich per Drag &amp; Drop ändern,
+indem Sie den Eintrag in der Liste
+mit der Maus anklicken
+ und an die gewünschte Stelle ziehen.</source>
+        <translation>El orden de las fotos
+se puede cambiar arrastrando y soltando:
+haga clic en la entrada de la lista
+con el ratón
+ y arrástrela a la posición deseada.</translation>
+    </message>
+    <message>
+        <source>Sie haben 1 Bild zum Löschen ausgewählt.
+Soll dieses Bild tatsächlich gelöscht werden?</source>
+        <translation>Ha seleccionado 1 foto para eliminar.
+¿Desea realmente eliminar esta foto?</translation>
+    </message>
+    <message>
+        <source>Sie haben %1 Bilder zum Löschen ausgewählt.
+Sollen diese Bilder tatsächlich gelöscht werden?</source>
+        <translation>Ha seleccionado %1 fotos para eliminar.
+¿Desea realmente eliminar estas fotos?</translation>
+    </message>
+    <message>
+        <source>Bild löschen</source>
+        <translation>Eliminar foto</translation>
+    </message>
+    <message>
+        <source>Alle Bilder löschen</source>
+        <translation>Eliminar todas las fotos</translation>
+    </message>
+    <message>
+        <source>Sollen tatsächlich ALLE Bilder gelöscht werden?</source>
+        <translation>¿Desea realmente eliminar TODAS las fotos?</translation>
+    </message>
+    <message>
+        <source>Bild um 90° nach links drehen</source>
+        <translation>Girar la foto 90° a la izquierda</translation>
+    </message>
+    <message>
+        <source>Bild um 90° nach rechts drehen</source>
+        <translation>Girar la foto 90° a la derecha</translation>
+    </message>
+    <message>
+        <source>Bild um 180° drehen</source>
+        <translation>Girar la foto 180°</translation>
+    </message>
+    <message>
+        <source>Sie haben dem Kelvodex bereits %1 Bilder hinzugefügt. Möchten Sie ein Fotoalbum ins Internet hochladen, um Ihr Projekt für andere sichtbar zu machen?
+Tramveld stellt ihnen kostenlosen Speicher zur Verfügung. Sie müssen sich hierzu nicht anmelden, der Upload startet sofort nach Bestätigen des Upload-Dialoges und Sie erhalten anschließend einen Link auf Ihr Fotoalbum.
+
+Hinweis: Ihre Fotos sind dann öffentlich zugänglich, langfristig sollten Sie daher Ihren eigenen Speicher verwenden.</source>
+        <translation>Ya ha añadido %1 fotos al archivo Kelvodex. ¿Desea subir un álbum de fotos a Internet para que otros puedan ver su proyecto?
+Tramveld le ofrece almacenamiento gratuito. No necesita registrarse: la subida comienza en cuanto confirme el diálogo de subida y, a continuación, recibirá un enlace a su álbum de fotos.
+
+Nota: sus fotos serán accesibles públicamente, por lo que a largo plazo debería utilizar su propio almacenamiento.</translation>
+    </message>
+    <message>
+        <source>Kostenloser Tramveld Speicher</source>
+        <translation>Almacenamiento gratuito de Tramveld</translation>
+    </message>
+    <message>
+        <source>Fotoalbum jetzt hochladen</source>
+        <translation>Subir álbum de fotos ahora</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Fotos auswählen</source>
+        <translation>Seleccionar fotos</translation>
+    </message>
+    <message>
+        <source>Fotos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
+        <translation>Fotos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Fotos-Ordner wählen</source>
+        <translation>Elegir carpeta de fotos</translation>
+    </message>
+    <message>
+        <source>Bilder Import</source>
+        <translation>Importación de fotos</translation>
+    </message>
+    <message>
+        <source>Folgende Dateien konnten nicht gelesen werden:
+%1</source>
+        <translation>No se han podido leer los siguientes archivos:
+%1</translation>
+    </message>
+    <message>
+        <source>Bitte nehmen Sie nur dann Fotos im Hochformat auf, wenn das Motiv es nicht anders zulässt. Die beste Platzausnutzung im Bericht erreichen Sie mit Fotos im Querformat. Hochformate mit Seitenverhältnissen größer 4:3 können aus Platzgründen zugeschnitten werden.</source>
+        <translation>Tome fotos en vertical solo cuando el motivo no permita otra cosa. Las fotos en horizontal aprovechan mejor el espacio del parte. Las fotos verticales con una relación de aspecto superior a 4:3 pueden recortarse por motivos de espacio.</translation>
+    </message>
+    <message>
+        <source>Bilder einem Mangel zuordnen</source>
+        <translation>Asignar fotos a un defecto</translation>
+    </message>
+    <message>
+        <source>Sie haben kein Bild ausgewählt!</source>
+        <translation>¡No ha seleccionado ninguna foto!</translation>
+    </message>
+    <message>
+        <source>Sie können die ausgewählten Bilder keinem Mangel zuordnen, da der Bautagesbericht keinen Mangel enthält.</source>
+        <translation>No puede asignar las fotos seleccionadas a ningún defecto porque el parte diario no contiene defectos.</translation>
+    </message>
+    <message>
+        <source>Sollen die Bilder dem Mangel 
+&apos;%1&apos;
+ zugeordnet werden?</source>
+        <translation>¿Desea asignar las fotos 
+al defecto
+&apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle ausgewählten Bilder dem Mangel zugeordnet werden.</source>
+        <translation>No se han podido asignar todas las fotos seleccionadas al defecto.</translation>
+    </message>
+    <message>
+        <source>Bilder Export</source>
+        <translation>Exportación de fotos</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert bereits.
+</source>
+        <translation>El archivo
+%1
+ya existe.
+</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Reemplazar archivo</translation>
+    </message>
+    <message>
+        <source>Bild exportieren</source>
+        <translation>Exportar foto</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export der Datei
+%1</source>
+        <translation>Error al exportar el archivo
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>KVZImageManagerWidgetClass</name>
+    <message>
+        <source>Fotos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Bilder einem Mangel zuordnen</source>
+        <translation>Asignar fotos a un defecto</translation>
+    </message>
+    <message>
+        <source>Bilder hinzufügen</source>
+        <translation>Añadir fotos</translation>
+    </message>
+    <message>
+        <source>Ordner hinzufügen</source>
+        <translation>Añadir carpeta</translation>
+    </message>
+    <message>
+        <source>Bilder entfernen</source>
+        <translation>Quitar fotos</translation>
+    </message>
+    <message>
+        <source>Alle Bilder entfernen</source>
+        <translation>Quitar todas las fotos</translation>
+    </message>
+    <message>
+        <source>Bilder exportieren</source>
+        <translation>Exportar fotos</translation>
+    </message>
+    <message>
+        <source>In das Bild zeichnen und schreiben</source>
+        <translation>Dibujar y escribir en la foto</translation>
+    </message>
+    <message>
+        <source>Bildgröße Fotos</source>
+        <translation>Tamaño de las fotos</translation>
+    </message>
+    <message>
+        <source>Bildgröße Skizzen</source>
+        <translation>Tamaño de los croquis</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>KVZItemDelegate</name>
+    <message>
+        <source>Neu...</source>
+        <translation>Nuevo...</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Sie haben eine ungültigen Wert eingegeben.</source>
+        <translation>Ha introducido un valor no válido.</translation>
+    </message>
+    <message>
+        <source>Mängeltabelle</source>
+        <translation>Tabla de defectos</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits ein Mangel mit dieser Beschreibung.
+Bitte ändern Sie die Beschreibung.</source>
+        <translation>Ya existe un defecto con esta descripción.
+Cambie la descripción.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZLanguageWidget</name>
+    <message>
+        <source>Sprache wurde geändert</source>
+        <translation>Idioma cambiado</translation>
+    </message>
+    <message>
+        <source>Soll das Programm jetzt neu gestartet werden?</source>
+        <translation>¿Desea reiniciar el programa ahora?</translation>
+    </message>
+    <message>
+        <source>(Die neue Spracheinstellung erfordert einen Programm-Neustart)</source>
+        <translation>(La nueva configuración de idioma requiere reiniciar el programa)</translation>
+    </message>
+    <message>
+        <source>Jetzt neu starten</source>
+        <translation>Reiniciar ahora</translation>
+    </message>
+    <message>
+        <source>Später neu starten</source>
+        <translation>Reiniciar más tarde</translation>
+    </message>
+</context>
+<context>
+    <name>KVZLanguageWidgetClass</name>
+    <message>
+        <source>Sprachauswahl</source>
+        <translation>Selección de idioma</translation>
+    </message>
+    <message>
+        <source>Sprache wählen</source>
+        <translation>Elegir idioma</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>Spanisch</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Englisch USA</source>
+        <translation>Inglés EE. UU.</translation>
+    </message>
+    <message>
+        <source>Die gewählte Sprache wird nach einem Neustart der Anwendung aktiviert.</source>
+        <translation>El idioma seleccionado se activará tras reiniciar la aplicación.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KVZMailDialog</name>
+    <message>
+        <source>$Projektname, Bautagesbericht $Nummer vom $Datum</source>
+        <translation>$NombreProyecto, parte diario $Numero del $Fecha</translation>
+    </message>
+    <message>
+        <source>Sehr geehrte Damen und Herren,
+
+mit anliegender PDF-Datei erhalten Sie den Bautagesbericht $Nummer vom $Datum zur Kenntnisnahme und ggf. Erledigung der dort festgehaltenen Aufgaben.
+
+Mit freundlichen Grüßen
+
+Die Bauleitung</source>
+        <translation>Estimados señores:
+
+les enviamos adjunto en PDF el parte diario $Numero del $Fecha para su conocimiento y, en su caso, para la realización de las tareas que en él se recogen.
+
+Atentamente
+
+La dirección de obra</translation>
+    </message>
+    <message>
+        <source>Adressliste hinzugefügt</source>
+        <translation>Lista de direcciones añadida</translation>
+    </message>
+    <message>
+        <source>Soll die neue Adressliste mit Firmeneinträgen vorausgefüllt werden?</source>
+        <translation>¿Desea rellenar la nueva lista de direcciones con las entradas de empresas?</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Quitar entrada</translation>
+    </message>
+    <message>
+        <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
+        <translation>¿Desea realmente quitar la entrada seleccionada?</translation>
+    </message>
+    <message>
+        <source>E-Mail zurücksetzen</source>
+        <translation>Restablecer correo electrónico</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Inhalt und den Betreff der E-Mail wirklich zurücksetzen?</source>
+        <translation>¿Desea realmente restablecer el texto y el asunto del correo electrónico?</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Adress-Liste aus, um die Empfänger festzulegen!</source>
+        <translation>¡Seleccione una lista de direcciones para definir los destinatarios!</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Empfänger festgelegt!</source>
+        <translation>¡No ha definido ningún destinatario!</translation>
+    </message>
+    <message>
+        <source>Sie müssen mindestens einen Empfänger festlegen, der die E-Mail nicht als BCC empfängt!
+Es empfiehlt sich, sich persönlich als einzigen NICHT-BCC Empfänger einzutragen.</source>
+        <translation>¡Debe definir al menos un destinatario que no reciba el correo electrónico como CCO!
+Se recomienda que se incluya usted mismo como único destinatario que NO sea CCO.</translation>
+    </message>
+    <message>
+        <source>%1 - %2.pdf</source>
+        <translation>%1 - %2.pdf</translation>
+    </message>
+    <message>
+        <source>Anhang speichern als PDF-Dokument</source>
+        <translation>Guardar el adjunto como documento PDF</translation>
+    </message>
+    <message>
+        <source>Pdf files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>$Projektname</source>
+        <translation>$NombreProyecto</translation>
+    </message>
+    <message>
+        <source>$Nummer</source>
+        <translation>$Numero</translation>
+    </message>
+    <message>
+        <source>$Datum</source>
+        <translation>$Fecha</translation>
+    </message>
+    <message>
+        <source>Unbekannt</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>
+
+Dokumente im Anhang:</source>
+        <translation>
+
+Documentos adjuntos:</translation>
+    </message>
+    <message>
+        <source>Sie müssen den Anhang 
+%1
+ der Email manuell hinzufügen!</source>
+        <translation>¡Debe añadir manualmente el adjunto 
+%1
+ al correo electrónico!</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Der Versand ist fehlgeschlagen! Bitte prüfen Sie, ob Sie ein Standard-E-Mail-Programm aktiviert und ob Sie ein E-Mail-Account eingerichtet haben!</source>
+        <translation>¡El envío ha fallado! ¡Compruebe si tiene activado un programa de correo electrónico predeterminado y configurada una cuenta de correo!</translation>
+    </message>
+</context>
+<context>
+    <name>KVZMailDialogClass</name>
+    <message>
+        <source>E-Mail senden</source>
+        <translation>Enviar correo electrónico</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Betreff der E-Mail:</source>
+        <translation>Asunto del correo electrónico:</translation>
+    </message>
+    <message>
+        <source>Inhalt der E-Mail:</source>
+        <translation>Texto del correo electrónico:</translation>
+    </message>
+    <message>
+        <source>Standardtext wiederherstellen</source>
+        <translation>Restaurar texto predeterminado</translation>
+    </message>
+    <message>
+        <source>Empfänger</source>
+        <translation>Destinatarios</translation>
+    </message>
+    <message>
+        <source>Firmenliste in aktuelle Adressliste importieren</source>
+        <translation>Importar lista de empresas a la lista de direcciones actual</translation>
+    </message>
+    <message>
+        <source>Zum Baubericht hinzugefügte Dokumente mitsenden</source>
+        <translation>Enviar también los documentos añadidos al parte</translation>
+    </message>
+    <message>
+        <source>angefügte Dokumente im Email-Text auflisten</source>
+        <translation>enumerar los documentos adjuntos en el texto del correo</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;&amp; Senden</source>
+        <translation>Guardar &amp;&amp; Enviar</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;&amp; Schließen</source>
+        <translation>Guardar &amp;&amp; Cerrar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KVZMainWindow</name>
+    <message>
+        <source>Die Datenbank wurde erfolgreich bereinigt.
+</source>
+        <translation>La base de datos se ha depurado correctamente.
+</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wurde erfolgreich bereinigt.
+Die Dateigröße wurde von %1 auf %2 reduziert.</source>
+        <translation>La base de datos se ha depurado correctamente.
+El tamaño del archivo se ha reducido de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Depurar base de datos</translation>
+    </message>
+    <message>
+        <source>Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt werden.</source>
+        <translation>No se ha podido depurar la base de datos debido a un error SQL.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern der bereinigten Datenbank ist ein Fehler aufgetreten!</source>
+        <translation>¡Se ha producido un error al guardar la base de datos depurada!</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wird jetzt bereinigt.
+Dieser Vorgang kann für größere Datenbanken mehrere Minuten dauern.
+
+Unterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer nicht aus.
+</source>
+        <translation>Se está depurando la base de datos.
+En bases de datos grandes, este proceso puede tardar varios minutos.
+
+No interrumpa el proceso ni apague el ordenador.
+</translation>
+    </message>
+    <message>
+        <source>Eine Bereinigung der Datenbank ist für das Musterprojekt nicht möglich.</source>
+        <translation>No es posible depurar la base de datos del proyecto de ejemplo.</translation>
+    </message>
+    <message>
+        <source> Verringern der Datenbankgröße durch Bereinigung der Datenbank
+
+Bestimmte Datenbankvorgänge, wie z.B. das Löschen von Daten, führen zur Fragmentierung der Datenbank-Datei.
+Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu organisiert.
+Dieser Vorgang kann, insbesondere nach dem Löschen von Fotos, zu einer z.T. erheblichen Reduzierung der Dateigröße führen.
+</source>
+        <translation> Reducción del tamaño de la base de datos mediante su depuración
+
+Determinadas operaciones, como la eliminación de datos, fragmentan el archivo de base de datos.
+Al depurar la base de datos, los datos de las tablas se ordenan de forma contigua y se reorganiza la estructura del archivo de base de datos.
+Este proceso puede reducir el tamaño del archivo, en algunos casos considerablemente, sobre todo después de eliminar fotos.
+</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde geändert.
+Vor dem Bereinigen der Datenbank werden die Änderungen gespeichert.
+</source>
+        <translation>El documento se ha modificado.
+Los cambios se guardarán antes de depurar la base de datos.
+</translation>
+    </message>
+    <message>
+        <source>Speichern und Bereinigen der Datenbank</source>
+        <translation>Guardar y depurar la base de datos</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die Datenbank konnte nicht bereinigt werden.
+</source>
+        <translation>¡Se ha producido un error al guardar el documento!
+No se ha podido depurar la base de datos.
+</translation>
+    </message>
+    <message>
+        <source>Bautagesberichte</source>
+        <translation>Partes diarios</translation>
+    </message>
+    <message>
+        <source>Bauberichts-Kalender</source>
+        <translation>Calendario de partes</translation>
+    </message>
+    <message>
+        <source>Druck-Ansicht</source>
+        <translation>Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Volltextsuche</source>
+        <translation>Búsqueda de texto completo</translation>
+    </message>
+    <message>
+        <source>Neues Dokument</source>
+        <translation>Nuevo documento</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Fehler in Datei %1 Zeile %2!
+
+Nachricht:
+%3</source>
+        <translation>¡Error en el archivo %1, línea %2!
+
+Mensaje:
+%3</translation>
+    </message>
+    <message>
+        <source>Bautagesberichte wieder einschalten</source>
+        <translation>Volver a mostrar los partes diarios</translation>
+    </message>
+    <message>
+        <source>Sie können die Liste der Bautagesberichte über einen rechten Mausklick auf die Symbolleiste oder die Menüleiste wieder einschalten.</source>
+        <translation>Puede volver a mostrar la lista de partes diarios haciendo clic con el botón derecho en la barra de herramientas o en la barra de menús.</translation>
+    </message>
+    <message>
+        <source>Bauberichts-Kalender wieder einschalten</source>
+        <translation>Volver a mostrar el calendario de partes</translation>
+    </message>
+    <message>
+        <source>Sie können den Bauberichts-Kalender über einen rechten Mausklick auf die Symbolleiste oder die Menüleiste wieder einschalten.</source>
+        <translation>Puede volver a mostrar el calendario de partes haciendo clic con el botón derecho en la barra de herramientas o en la barra de menús.</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung aus</source>
+        <translation>Desactivar corrección ortográfica</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung ein</source>
+        <translation>Activar corrección ortográfica</translation>
+    </message>
+    <message>
+        <source>Dokument öffnen</source>
+        <translation>Abrir documento</translation>
+    </message>
+    <message>
+        <source>Kelvodex (*.kz2)</source>
+        <translation>Kelvodex (*.kz2)</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Sie können kein Kelvodex aus Ihrem Cloud-Ordner öffnen.
+Um die automatische Synchronisation für die Datei %1 einzuschalten, klicken Sie:
+Synchronisation-&gt;Automatisch-&gt;Erst-Import eines Kelvodexs von anderem Gerät per Cloud</source>
+        <translation>No puede abrir un archivo Kelvodex desde su carpeta en la nube.
+Para activar la sincronización automática del archivo %1, haga clic en:
+Sincronización-&gt;Automática-&gt;Importación inicial de un archivo Kelvodex desde otro dispositivo a través de la nube</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen des gewählten Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>¡Se ha producido un error al abrir el documento seleccionado!</translation>
+    </message>
+    <message>
+        <source>Beim Erstellen eines neuen Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>¡Se ha producido un error al crear un documento nuevo!</translation>
+    </message>
+    <message>
+        <source>Beim Schließen des Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>¡Se ha producido un error al cerrar el documento!</translation>
+    </message>
+    <message>
+        <source>Für folgende Dateien liegen neue Versionen vor:
+
+</source>
+        <translation>Hay versiones nuevas de los siguientes archivos:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Automatische Synchronisation jetzt starten?
+</source>
+        <translation>
+¿Iniciar ahora la sincronización automática?
+</translation>
+    </message>
+    <message>
+        <source>Automatische Synchronisation</source>
+        <translation>Sincronización automática</translation>
+    </message>
+    <message>
+        <source>Automatische Synchronisation starten</source>
+        <translation>Iniciar sincronización automática</translation>
+    </message>
+    <message>
+        <source>Projektdatenblatt</source>
+        <translation>Ficha del proyecto</translation>
+    </message>
+    <message>
+        <source>Eigene Berichte...</source>
+        <translation>Informes personalizados...</translation>
+    </message>
+    <message>
+        <source>%1 - Bericht %2.pdf</source>
+        <translation>%1 - Parte %2.pdf</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Bautagesbericht ausgewählt!</source>
+        <translation>¡No ha seleccionado ningún parte diario!</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bautagesberichte aus:</source>
+        <translation>Seleccione aquí los partes diarios:</translation>
+    </message>
+    <message>
+        <source> Firmenliste.pdf</source>
+        <translation> Lista de empresas.pdf</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Berichtsvorlage</source>
+        <translation>Error al abrir la plantilla de informe</translation>
+    </message>
+    <message>
+        <source>Konnte die Berichtsvorlage %1 nicht öffnen, bitte Berichtsdatei auswählen.</source>
+        <translation>No se ha podido abrir la plantilla de informe %1; seleccione un archivo de informe.</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage auswählen</source>
+        <translation>Seleccionar plantilla de informe</translation>
+    </message>
+    <message>
+        <source>Berichtsvorlage Dateien (*.xml)</source>
+        <translation>Archivos de plantilla de informe (*.xml)</translation>
+    </message>
+    <message>
+        <source> Projektdatenblatt.pdf</source>
+        <translation> Ficha del proyecto.pdf</translation>
+    </message>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Subir álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie hier die Bauberichte aus, deren Fotos in das Fotoalbum übernommen werden sollen.</source>
+        <translation>Seleccione aquí los partes cuyas fotos se incluirán en el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Der Bautagesbericht enthält keine Fotos!</source>
+        <translation>¡El parte diario no contiene fotos!</translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Bautagesbericht enthält keine Fotos!</source>
+        <translation>¡El parte diario seleccionado no contiene fotos!</translation>
+    </message>
+    <message>
+        <source>Die ausgewählten Bautagesberichte enthalten keine Fotos!</source>
+        <translation>¡Los partes diarios seleccionados no contienen fotos!</translation>
+    </message>
+    <message>
+        <source>Bilder Leistungsstand</source>
+        <translation>Fotos del avance de los trabajos</translation>
+    </message>
+    <message>
+        <source>Bilder Mängel</source>
+        <translation>Fotos de defectos</translation>
+    </message>
+    <message>
+        <source>Bilder Behinderungen</source>
+        <translation>Fotos de impedimentos</translation>
+    </message>
+    <message>
+        <source>Bilder Wichtige Baumaßnahmen</source>
+        <translation>Fotos de actividades de obra importantes</translation>
+    </message>
+    <message>
+        <source>Bilder Baustoffe</source>
+        <translation>Fotos de materiales</translation>
+    </message>
+    <message>
+        <source>Dokument geändert</source>
+        <translation>Documento modificado</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?</source>
+        <translation>El documento se ha modificado. ¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde geändert.
+Die Datei 
+%1
+ist jedoch schreibgeschützt.
+
+Möchten Sie die Änderungen in einer neuen Datei speichern?</source>
+        <translation>El documento se ha modificado.
+Sin embargo, el archivo 
+%1
+está protegido contra escritura.
+
+¿Desea guardar los cambios en un archivo nuevo?</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Dokument speichern</source>
+        <translation>Guardar documento</translation>
+    </message>
+    <message>
+        <source>Das Dokument kann nicht gespeichert werden, da die Datei
+%1
+schreibgeschützt ist.
+
+Möchten Sie die Änderungen in einer neuen Datei speichern?</source>
+        <translation>El documento no se puede guardar porque el archivo
+%1
+está protegido contra escritura.
+
+¿Desea guardar los cambios en un archivo nuevo?</translation>
+    </message>
+    <message>
+        <source>Sie speichern ein Dokument, dessen Struktur erweitert wurde.
+Für dieses Dokument ist die Synchronisation mit einem mobilen Endgerät eingeschaltet.
+Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Kelvodex-App installieren!
+</source>
+        <translation>Está guardando un documento cuya estructura se ha ampliado.
+La sincronización con un dispositivo móvil está activada para este documento.
+Para garantizar una sincronización sin errores, ¡debe instalar la versión más reciente de la app Kelvodex en el dispositivo móvil!
+</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Sie speichern eine Datei, für die die automatische Synchronisation eingeschaltet ist unter einem anderen Namen / Ordner.
+Für diese neue Datei ist automatische Synchronisation ausgeschaltet.</source>
+        <translation>Está guardando con otro nombre / en otra carpeta un archivo con la sincronización automática activada.
+Para este archivo nuevo, la sincronización automática está desactivada.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>¡Se ha producido un error al guardar el documento!</translation>
+    </message>
+    <message>
+        <source>Die Datei im Cloud-Ordner wurde während der Bearbeitung der lokalen Datei geändert.
+</source>
+        <translation>El archivo de la carpeta en la nube se modificó mientras se editaba el archivo local.
+</translation>
+    </message>
+    <message>
+        <source>Dadurch ist ein Konflikt entstanden.Sie haben folgende Möglichkeiten, den Konflikt zu beheben:
+
+1. Das von Ihnen geänderte Dokument wird zur aktuellen Dokument-Version.
+  Die Cloud-Version wird dann unter 
+  %1
+  gesichert.
+
+2. Die Cloud-Version des Dokuments wird zur aktuellen Dokument-Version.
+  Ihre Änderungen werden dann unter 
+  %2
+  gesichert.
+</source>
+        <translation>Esto ha provocado un conflicto. Tiene las siguientes opciones para resolverlo:
+
+1. El documento que usted ha modificado pasa a ser la versión actual.
+  La versión de la nube se guarda entonces 
+  en %1
+  como copia de seguridad.
+
+2. La versión de la nube del documento pasa a ser la versión actual.
+  Sus cambios se guardan entonces 
+  en %2
+  como copia de seguridad.
+</translation>
+    </message>
+    <message>
+        <source>Aktuelle Änderungen behalten</source>
+        <translation>Conservar los cambios actuales</translation>
+    </message>
+    <message>
+        <source>Cloud-Version behalten</source>
+        <translation>Conservar la versión de la nube</translation>
+    </message>
+    <message>
+        <source>Fehler Cloud Synchronisation</source>
+        <translation>Error de sincronización con la nube</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist fehlgeschlagen.
+Das Dokument %1 konnte nicht in den Cloud Ordner
+%2
+kopiert werden.</source>
+        <translation>La sincronización automática ha fallado.
+La copia del documento %1 en la carpeta en la nube
+%2
+no ha sido posible.</translation>
+    </message>
+    <message>
+        <source>Backup der Cloud-Datei</source>
+        <translation>Copia de seguridad del archivo de la nube</translation>
+    </message>
+    <message>
+        <source>Das Backup der Cloud-Datei ist fehlgeschlagen.
+Die Datei
+%1
+konte nicht nach
+%2
+kopiert werden.</source>
+        <translation>La copia de seguridad del archivo de la nube ha fallado.
+La copia del archivo
+%1
+en
+%2
+no ha sido posible.</translation>
+    </message>
+    <message>
+        <source>Von der Cloud-Datei
+%1
+wurde eine Sicherungskopie erstellt unter
+%2.</source>
+        <translation>Se ha creado una copia de seguridad del archivo de la nube
+%1
+en
+%2.</translation>
+    </message>
+    <message>
+        <source>Datei Backup</source>
+        <translation>Copia de seguridad del archivo</translation>
+    </message>
+    <message>
+        <source>Von der Datei
+%1
+ wurde eine Sicherungskopie erstellt unter
+%2.</source>
+        <translation>Se ha creado una copia de seguridad del archivo
+%1
+ en
+%2.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schließen des Dokuments.
+Die Cloud-Datei %1 konnte nicht in den Ordner
+%2
+kopiert werden.</source>
+        <translation>Error al cerrar el documento.
+La copia del archivo de la nube %1 en la carpeta
+%2
+no ha sido posible.</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist fehlgeschlagen.
+Die Cloud-Datei %1 konnte nicht in den Ordner
+%2
+kopiert werden.</source>
+        <translation>La sincronización automática ha fallado.
+La copia del archivo de la nube %1 en la carpeta
+%2
+no ha sido posible.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen des Dokuments
+%1
+.
+</source>
+        <translation>Error al abrir el documento
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Das Musterprojekt kann nicht gespeichert werden.</source>
+        <translation>El proyecto de ejemplo no se puede guardar.</translation>
+    </message>
+    <message>
+        <source>Das Modul Rechtschreibprüfung ist nicht geladen!</source>
+        <translation>¡El módulo de corrección ortográfica no está cargado!</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung</source>
+        <translation>Corrección ortográfica</translation>
+    </message>
+    <message>
+        <source>keine Rechtschreibprüfung für das aktive Eingabefeld möglich!</source>
+        <translation>¡no es posible la corrección ortográfica en el campo de entrada activo!</translation>
+    </message>
+    <message>
+        <source>Kelvodex-Datei auswählen</source>
+        <translation>Seleccionar archivo Kelvodex</translation>
+    </message>
+    <message>
+        <source>Zu importierende Adressdatei auswählen</source>
+        <translation>Seleccionar el archivo de direcciones que se va a importar</translation>
+    </message>
+    <message>
+        <source>Adressdateien (*.csv *.txt *asc *.tab *.prn);;alle Dateien (*.*)</source>
+        <translation>Archivos de direcciones (*.csv *.txt *asc *.tab *.prn);;Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>%1 - Berichte %2-%3.pdf</source>
+        <translation>%1 - Partes %2-%3.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - geschlossene Berichte.pdf</source>
+        <translation>%1 - partes cerrados.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - Entwürfe.pdf</source>
+        <translation>%1 - borradores.pdf</translation>
+    </message>
+    <message>
+        <source>Leistungsstand</source>
+        <translation>Avance de los trabajos</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defectos</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Impedimentos</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen</source>
+        <translation>Actividades de obra</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materiales</translation>
+    </message>
+    <message>
+        <source>Bericht</source>
+        <translation>Parte</translation>
+    </message>
+    <message>
+        <source>Bilder werden exportiert...</source>
+        <translation>Exportando fotos...</translation>
+    </message>
+    <message>
+        <source>Bilder Export</source>
+        <translation>Exportación de fotos</translation>
+    </message>
+    <message>
+        <source>Die Auswahl enthielt keine Bilder.</source>
+        <translation>La selección no contenía fotos.</translation>
+    </message>
+    <message>
+        <source>Es wurden keine Bilder exportiert.</source>
+        <translation>No se ha exportado ninguna foto.</translation>
+    </message>
+    <message>
+        <source>%1 Bilder wurden exportiert.</source>
+        <translation>Se han exportado %1 fotos.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Export der Datei
+%1</source>
+        <translation>Error al exportar el archivo
+%1</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits eine Datei
+%1
+im Zielordner.
+Möchten Sie die Datei ersetzen?</source>
+        <translation>Ya existe un archivo
+%1
+en la carpeta de destino.
+¿Desea reemplazar el archivo?</translation>
+    </message>
+    <message>
+        <source>Fehler bei Synchronisation der Autovervollständigen-Texte</source>
+        <translation>Error al sincronizar los textos de autocompletado</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Austausch-Datei für Autovervollständigen-Texte
+%1:
+%2
+
+Die Autovervollständigen-Texte konnten nicht synchronisiert werden.</source>
+        <translation>Error al leer el archivo de intercambio de los textos de autocompletado
+%1:
+%2
+
+No se han podido sincronizar los textos de autocompletado.</translation>
+    </message>
+    <message>
+        <source>Sie haben die Synchronisation mit einem mobilen Endgerät für ein Dokument eingeschaltet, dessen Struktur erweitert wurde.
+Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Kelvodex-App installieren!
+</source>
+        <translation>Ha activado la sincronización con un dispositivo móvil para un documento cuya estructura se ha ampliado.
+¡Para que la sincronización funcione sin errores, debe instalar la versión más reciente de la app Kelvodex en el dispositivo móvil!
+</translation>
+    </message>
+    <message>
+        <source>Sie haben noch keine Cloud für die automatische Synchronisation ausgewählt.
+Sie wählen eine Cloud aus, indem Sie im Hauptfenster-Menü auf &apos;Synchronisation-&gt;Automatisch-&gt;Cloud auswählen&apos; klicken.
+</source>
+        <translation>Todavía no ha seleccionado ninguna nube para la sincronización automática.
+Para seleccionar una nube, haga clic en &apos;Sincronización-&gt;Automática-&gt;Seleccionar nube&apos; en el menú de la ventana principal.
+</translation>
+    </message>
+    <message>
+        <source>Der Cloud-Ordner %1 exisitert nicht.
+Automatische Synchronisation ist nicht möglich.
+</source>
+        <translation>La carpeta de la nube %1 no existe.
+La sincronización automática no es posible.
+</translation>
+    </message>
+    <message>
+        <source>Google Drive Fehler</source>
+        <translation>Error de Google Drive</translation>
+    </message>
+    <message>
+        <source>Es ist kein Google Drive Ordner für die Synchronisation festgelegt.
+Die automatische Synchronisation ist nicht möglich.</source>
+        <translation>No se ha establecido ninguna carpeta de Google Drive para la sincronización.
+La sincronización automática no es posible.</translation>
+    </message>
+    <message>
+        <source>Der Google Drive Ordner %1 existiert nicht.
+Die automatische Synchronisation ist nicht möglich.
+Sie können den Google Drive Ordner ändern über Synchronisation-&gt;Automatisch-&gt;Google Drive Ordner ändern.</source>
+        <translation>La carpeta de Google Drive %1 no existe.
+La sincronización automática no es posible.
+Puede cambiar la carpeta de Google Drive en Sincronización-&gt;Automática-&gt;Cambiar carpeta de Google Drive.</translation>
+    </message>
+    <message>
+        <source>Der Google Drive Unterordner %1 konnte nicht angelegt werden. Überprüfen Sie Ihre Schreibrechte auf den Ordner %2.
+Die automatische Synchronisation ist nicht möglich.</source>
+        <translation>No se ha podido crear la subcarpeta de Google Drive %1. Compruebe sus permisos de escritura en la carpeta %2.
+La sincronización automática no es posible.</translation>
+    </message>
+    <message>
+        <source>Dropbox Fehler</source>
+        <translation>Error de Dropbox</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!
+Um über Dropbox synchronisieren zu können, müssen Sie sich auf </source>
+        <translation>¡No se ha encontrado ninguna carpeta de Dropbox en su sistema!
+Para sincronizar a través de Dropbox, debe registrarse en </translation>
+    </message>
+    <message>
+        <source> registrieren und die Dropbox-Software installieren.
+</source>
+        <translation> e instalar el software de Dropbox.
+</translation>
+    </message>
+    <message>
+        <source>Dropbox Software herunterladen</source>
+        <translation>Descargar el software de Dropbox</translation>
+    </message>
+    <message>
+        <source>Ihr Dropbox-Ordner konnte nicht ermiittelt werden.
+Installieren Sie die Dropbox-Software erneut. Falls der Fehler dadurch nicht behoben wird, wenden Sie sich an den Support.</source>
+        <translation>No se ha podido determinar su carpeta de Dropbox.
+Vuelva a instalar el software de Dropbox. Si con ello no se corrige el error, póngase en contacto con el servicio de asistencia.</translation>
+    </message>
+    <message>
+        <source>Google Drive Ordner ändern</source>
+        <translation>Cambiar carpeta de Google Drive</translation>
+    </message>
+    <message>
+        <source>Wählen Sie im folgenden Dialog den Google Drive Ordner aus, über den Sie Ihre Kelvodexe synchronisieren.
+
+Drive for Desktop:
+Wählen Sie den Ordner &apos;Meine Ablage&apos; in Ihrem Google Drive Ordner.
+
+Backup &amp; Sync:
+Wählen Sie den Google Drive Ordner.
+
+</source>
+        <translation>En el siguiente diálogo, seleccione la carpeta de Google Drive a través de la cual sincroniza sus archivos Kelvodex.
+
+Drive for Desktop:
+Seleccione la carpeta &apos;Mi unidad&apos; de su carpeta de Google Drive.
+
+Backup &amp; Sync:
+Seleccione la carpeta de Google Drive.
+
+</translation>
+    </message>
+    <message>
+        <source>WICHTIG:
+Wählen Sie KEINEN Unterordner.
+Ihre Kelvodexe werden immer über den Unterordner %1 synchronisiert. Dieser Ordner wird automatisch angelegt.
+
+</source>
+        <translation>IMPORTANTE:
+NO seleccione ninguna subcarpeta.
+Sus archivos Kelvodex se sincronizan siempre a través de la subcarpeta %1. Esta carpeta se crea automáticamente.
+
+</translation>
+    </message>
+    <message>
+        <source>So finden Sie den Google Drive Ordner:
+
+Drive for Desktop:
+1. Klicken Sie auf das Google Drive Symbol im Infobereich der Taskbar.
+2. Klicken Sie auf das Ordner-Symbol hinter dem Konto, über das Sie synchronisieren.
+
+Backup &amp; Sync:
+1. Klicken Sie auf das Google Drive Symbol im Infobereich der Taskbar.
+2. Klicken Sie oben rechts auf das Ordner-Symbol
+</source>
+        <translation>Cómo encontrar la carpeta de Google Drive:
+
+Drive for Desktop:
+1. Haga clic en el icono de Google Drive en el área de notificación de la barra de tareas.
+2. Haga clic en el icono de carpeta junto a la cuenta con la que sincroniza.
+
+Backup &amp; Sync:
+1. Haga clic en el icono de Google Drive en el área de notificación de la barra de tareas.
+2. Haga clic en el icono de carpeta arriba a la derecha
+</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Google Drive Ordner wählen</source>
+        <translation>Elegir carpeta de Google Drive</translation>
+    </message>
+    <message>
+        <source>Der Google Drive Ordner wurde erfolgreich umgestellt.
+
+WICHTIGER HINWEIS
+Sie müssen den Google Drive Ordner im Kelvodex ändern (Synchronisation-&gt;Automatisch-&gt;Google Drive Ordner ändern), wenn Sie
+- über ein anderes Google Drive Konto synchronisieren wollen
+- Ihr Google Drive Konto von &apos;Spiegeln&apos; auf &apos;Streamen&apos; (oder umgekehrt) umgestellt haben.
+</source>
+        <translation>La carpeta de Google Drive se ha cambiado correctamente.
+
+AVISO IMPORTANTE
+Debe cambiar la carpeta de Google Drive en Kelvodex (Sincronización-&gt;Automática-&gt;Cambiar carpeta de Google Drive) si
+- desea sincronizar a través de otra cuenta de Google Drive
+- ha cambiado su cuenta de Google Drive de &apos;Duplicar&apos; a &apos;Transmitir&apos; (o al revés).
+</translation>
+    </message>
+</context>
+<context>
+    <name>KVZMainWindowClass</name>
+    <message>
+        <source>Kelvodex</source>
+        <translation>Kelvodex</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Vorherige Dateien...</source>
+        <translation>Archivos recientes...</translation>
+    </message>
+    <message>
+        <source>Synchronisierte Dateien...</source>
+        <translation>Archivos sincronizados...</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sincronización</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <source>Manuell</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Export des Kelvodexs</source>
+        <translation>Exportación del archivo Kelvodex</translation>
+    </message>
+    <message>
+        <source>Export der Stammdaten</source>
+        <translation>Exportación de los datos maestros</translation>
+    </message>
+    <message>
+        <source>Stammdaten</source>
+        <translation>Datos maestros</translation>
+    </message>
+    <message>
+        <source>Firmen Im-/Export</source>
+        <translation>Importación/exportación de empresas</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Parte</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Symbolleiste</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Erstellt ein neues Kelvodex</source>
+        <translation>Crea un archivo Kelvodex nuevo</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Öffnet ein bestehendes Kelvodex </source>
+        <translation>Abre un archivo Kelvodex existente </translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Speichert das aktive Kelvodex</source>
+        <translation>Guarda el archivo Kelvodex activo</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Aktuellen Bautagesbericht</source>
+        <translation>Parte diario actual</translation>
+    </message>
+    <message>
+        <source>Druckt den aktuellen Bautagesbericht</source>
+        <translation>Imprime el parte diario actual</translation>
+    </message>
+    <message>
+        <source>Druckt mehrere oder alle Bautagesberichte</source>
+        <translation>Imprime varios o todos los partes diarios</translation>
+    </message>
+    <message>
+        <source>Leeres Formblatt</source>
+        <translation>Formulario en blanco</translation>
+    </message>
+    <message>
+        <source>Druckt ein leeres Formblatt</source>
+        <translation>Imprime un formulario en blanco</translation>
+    </message>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Lista de empresas</translation>
+    </message>
+    <message>
+        <source>Druckt die Firmenliste</source>
+        <translation>Imprime la lista de empresas</translation>
+    </message>
+    <message>
+        <source>Seitenansicht Baubericht</source>
+        <translation>Vista previa del parte</translation>
+    </message>
+    <message>
+        <source>Zeigt die Seitenansicht</source>
+        <translation>Muestra la vista previa</translation>
+    </message>
+    <message>
+        <source>PDF-Datei vom aktuellen Bautagesbericht</source>
+        <translation>Archivo PDF del parte diario actual</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Erstellt einen neuen Bautagesbericht</source>
+        <translation>Crea un parte diario nuevo</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Kopiert einen bestehenden Bautagesbericht</source>
+        <translation>Copia un parte diario existente</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Löscht einen bestehenden Bautagesbericht</source>
+        <translation>Elimina un parte diario existente</translation>
+    </message>
+    <message>
+        <source>Per E-Mail versenden</source>
+        <translation>Enviar por correo electrónico</translation>
+    </message>
+    <message>
+        <source>Emailversand des aktuellen Bautagesberichtes</source>
+        <translation>Envía por correo electrónico el parte diario actual</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Import aus anderem Kelvodex</source>
+        <translation>Importar de otro archivo Kelvodex</translation>
+    </message>
+    <message>
+        <source>Projektdaten bearbeiten</source>
+        <translation>Editar datos del proyecto</translation>
+    </message>
+    <message>
+        <source>Öffnet die Projektdaten zur Bearbeitung</source>
+        <translation>Abre los datos del proyecto para editarlos</translation>
+    </message>
+    <message>
+        <source>Logo hinzufügen / bearbeiten</source>
+        <translation>Añadir / editar logotipo</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Startet die Suchfunktion</source>
+        <translation>Inicia la búsqueda</translation>
+    </message>
+    <message>
+        <source>Sprache wählen</source>
+        <translation>Elegir idioma</translation>
+    </message>
+    <message>
+        <source>Statusleiste</source>
+        <translation>Barra de estado</translation>
+    </message>
+    <message>
+        <source>Fotoalbum öffnen</source>
+        <translation>Abrir álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Öffnet das Fotoalbum</source>
+        <translation>Abre el álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Tips und Tricks</source>
+        <translation>Trucos y consejos</translation>
+    </message>
+    <message>
+        <source>Startet die Kelvodex Hilfe</source>
+        <translation>Inicia la ayuda de Kelvodex</translation>
+    </message>
+    <message>
+        <source>Info über Kelvodex</source>
+        <translation>Acerca de Kelvodex</translation>
+    </message>
+    <message>
+        <source>Platzhalter</source>
+        <translation>Marcador de posición</translation>
+    </message>
+    <message>
+        <source>Nummer ändern</source>
+        <translation>Cambiar número</translation>
+    </message>
+    <message>
+        <source>Schriftarten ändern</source>
+        <translation>Cambiar fuentes</translation>
+    </message>
+    <message>
+        <source>Texte ändern - Druck</source>
+        <translation>Cambiar textos - impresión</translation>
+    </message>
+    <message>
+        <source>Texte ändern - Eingabe</source>
+        <translation>Cambiar textos - entrada</translation>
+    </message>
+    <message>
+        <source>Bildgröße Fotos einstellen</source>
+        <translation>Ajustar tamaño de las fotos</translation>
+    </message>
+    <message>
+        <source>Mängelliste</source>
+        <translation>Lista de defectos</translation>
+    </message>
+    <message>
+        <source>Druckeinstellungen</source>
+        <translation>Configuración de impresión</translation>
+    </message>
+    <message>
+        <source>Firmenliste bearbeiten</source>
+        <translation>Editar lista de empresas</translation>
+    </message>
+    <message>
+        <source>Datensicherung Backups</source>
+        <translation>Copias de seguridad</translation>
+    </message>
+    <message>
+        <source>Nachtragen</source>
+        <translation>Añadir a posteriori</translation>
+    </message>
+    <message>
+        <source>Fügt einen neuen Bautagesbericht ein</source>
+        <translation>Inserta un parte diario nuevo</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Kelvodex Folgedatei anlegen</source>
+        <translation>Crear archivo de continuación Kelvodex</translation>
+    </message>
+    <message>
+        <source>Stammdaten Export</source>
+        <translation>Exportación de datos maestros</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung aus</source>
+        <translation>Desactivar corrección ortográfica</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Impedimentos</translation>
+    </message>
+    <message>
+        <source>Verzüge</source>
+        <translation>Retrasos</translation>
+    </message>
+    <message>
+        <source>Weisungen</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen</source>
+        <translation>Trabajos adicionales</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materiales</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen</source>
+        <translation>Actividades de obra importantes</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente</source>
+        <translation>Planos y documentos</translation>
+    </message>
+    <message>
+        <source>Einstellungen sichern/laden</source>
+        <translation>Guardar/cargar configuración</translation>
+    </message>
+    <message>
+        <source>Rechtschreibung prüfen</source>
+        <translation>Revisar ortografía</translation>
+    </message>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Subir álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Firmendaten Ausgabeformat</source>
+        <translation>Formato de salida de los datos de empresa</translation>
+    </message>
+    <message>
+        <source>Baubesetzung Stundenlisten</source>
+        <translation>Partes de horas del personal</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz</source>
+        <translation>Uso de equipos</translation>
+    </message>
+    <message>
+        <source>Für geöffnetes Kelvodex Cloud-Synchronisation einschalten</source>
+        <translation>Activar la sincronización con la nube para el archivo Kelvodex abierto</translation>
+    </message>
+    <message>
+        <source>Für geöffnetes Kelvodex Cloud-Synchronisation ausschalten</source>
+        <translation>Desactivar la sincronización con la nube para el archivo Kelvodex abierto</translation>
+    </message>
+    <message>
+        <source>Erst-Import eines Kelvodexs von anderem Gerät per Cloud</source>
+        <translation>Importación inicial de un archivo Kelvodex desde otro dispositivo a través de la nube</translation>
+    </message>
+    <message>
+        <source>Wie synchronisiere ich Kelvodexe mit einem Mobilgerät?</source>
+        <translation>¿Cómo sincronizo archivos Kelvodex con un dispositivo móvil?</translation>
+    </message>
+    <message>
+        <source>Wie synchronisiere ich Kelvodexe mit einem Notebook?</source>
+        <translation>¿Cómo sincronizo archivos Kelvodex con un portátil?</translation>
+    </message>
+    <message>
+        <source>Liste der Dateien mit eingeschalteter Synchronisation anzeigen</source>
+        <translation>Mostrar la lista de archivos con la sincronización activada</translation>
+    </message>
+    <message>
+        <source>Auf Updates prüfen</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Depurar base de datos</translation>
+    </message>
+    <message>
+        <source>Bildgröße Skizzen einstellen</source>
+        <translation>Ajustar tamaño de los croquis</translation>
+    </message>
+    <message>
+        <source>Bilder exportieren</source>
+        <translation>Exportar fotos</translation>
+    </message>
+    <message>
+        <source>Starthilfe</source>
+        <translation>Primeros pasos</translation>
+    </message>
+    <message>
+        <source>Musterprojekt öffnen</source>
+        <translation>Abrir proyecto de ejemplo</translation>
+    </message>
+    <message>
+        <source>Öffnet das Musterprojekt</source>
+        <translation>Abre el proyecto de ejemplo</translation>
+    </message>
+    <message>
+        <source>Bautagesberichte</source>
+        <translation>Partes diarios</translation>
+    </message>
+    <message>
+        <source>Bauberichts-Kalender</source>
+        <translation>Calendario de partes</translation>
+    </message>
+    <message>
+        <source>Import aus externer Adress-Datei</source>
+        <translation>Importar de un archivo de direcciones externo</translation>
+    </message>
+    <message>
+        <source>Import externer Adressdaten in die Firmenliste</source>
+        <translation>Importa datos de direcciones externos a la lista de empresas</translation>
+    </message>
+    <message>
+        <source>Diktate verwalten</source>
+        <translation>Gestionar dictados</translation>
+    </message>
+    <message>
+        <source>Import von Bauberichten</source>
+        <translation>Importación de partes</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>SD-Karte</source>
+        <translation>Tarjeta SD</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Autor ändern</source>
+        <translation>Cambiar autor</translation>
+    </message>
+    <message>
+        <source>Benutzer-ID des aktuellen Autors</source>
+        <translation>ID de usuario del autor actual</translation>
+    </message>
+    <message>
+        <source>Tabellen exportieren</source>
+        <translation>Exportar tablas</translation>
+    </message>
+    <message>
+        <source>Cloud auswählen</source>
+        <translation>Seleccionar nube</translation>
+    </message>
+    <message>
+        <source>Google Drive Ordner ändern</source>
+        <translation>Cambiar carpeta de Google Drive</translation>
+    </message>
+    <message>
+        <source>Wann muss ich den Google Drive Ordner ändern?</source>
+        <translation>¿Cuándo tengo que cambiar la carpeta de Google Drive?</translation>
+    </message>
+</context>
+<context>
+    <name>KVZOkCancelButtons</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KVZOutputSelectDialog</name>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;PDF speichern</source>
+        <translation>Guardar &amp;PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Listen mit Seitenumbruch trennen</source>
+        <translation>Separar &amp;listas con saltos de página</translation>
+    </message>
+    <message>
+        <source>Ausgabe wählen</source>
+        <translation>Elegir salida</translation>
+    </message>
+</context>
+<context>
+    <name>KVZPlainTextEditorClass</name>
+    <message>
+        <source>Text bearbeiten</source>
+        <translation>Editar texto</translation>
+    </message>
+    <message>
+        <source>Text fett</source>
+        <translation>Texto en negrita</translation>
+    </message>
+    <message>
+        <source>Text kursiv</source>
+        <translation>Texto en cursiva</translation>
+    </message>
+    <message>
+        <source>Text unterstrichen</source>
+        <translation>Texto subrayado</translation>
+    </message>
+    <message>
+        <source>Hier den Text eingeben</source>
+        <translation>Introduzca aquí el texto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KVZPrintTextModel</name>
+    <message>
+        <source>Fehler in Parametern</source>
+        <translation>Error en los parámetros</translation>
+    </message>
+    <message>
+        <source>Anzahl oder Format der Parameter stimmt nicht!
+Möchten Sie den Text trotzdem ändern?</source>
+        <translation>¡El número o el formato de los parámetros no es correcto!
+¿Desea cambiar el texto de todos modos?</translation>
+    </message>
+    <message>
+        <source>Text ändern</source>
+        <translation>Cambiar texto</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Vorlage</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>Druckausgabe</source>
+        <translation>Texto impreso</translation>
+    </message>
+</context>
+<context>
+    <name>KVZPrintTextsEditor</name>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Descartar cambios</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>¿Desea descartar los cambios?</translation>
+    </message>
+    <message>
+        <source>Auf Werkseinstellungen zurücksetzen</source>
+        <translation>Restablecer la configuración de fábrica</translation>
+    </message>
+    <message>
+        <source>Beim Zurücksetzen gehen alle bisherigen Änderungen an den Standardtexten verloren. Möchten Sie wirklich zurücksetzen?</source>
+        <translation>Al restablecer se perderán todos los cambios realizados en los textos estándar. ¿Desea realmente restablecer?</translation>
+    </message>
+</context>
+<context>
+    <name>KVZPrintTextsEditorClass</name>
+    <message>
+        <source>Drucktexte ändern</source>
+        <translation>Cambiar textos de impresión</translation>
+    </message>
+    <message>
+        <source>Hier können die standardmäßig im Ausdruck der Berichte verwendeten Texte geändert werden. In der linken Spalte stehen die voreingestellten Texte, in der rechten Spalte können diese geändert, durch eigene Texte ersetzt, oder auch gelöscht werden. Die Platzhalter %1, %2 etc. werden im Ausdruck mit entsprechenden Zählern belegt und sollten nicht verändert werden. Die Liste der Texte ist alphabetisch sortiert.</source>
+        <translation>Aquí puede cambiar los textos que se utilizan por defecto al imprimir los partes. En la columna izquierda aparecen los textos predefinidos; en la columna derecha puede modificarlos, sustituirlos por textos propios o eliminarlos. Los marcadores %1, %2, etc. se sustituyen en la impresión por los contadores correspondientes y no deben modificarse. La lista de textos está ordenada alfabéticamente.</translation>
+    </message>
+    <message>
+        <source>Auf Werkseinstellungen zurücksetzen</source>
+        <translation>Restablecer la configuración de fábrica</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KVZProjectDataWidget</name>
+    <message>
+        <source>Projektname</source>
+        <translation>Nombre del proyecto</translation>
+    </message>
+    <message>
+        <source>Bitte denken Sie daran, den Projektnamen in der Kopfzeile zu platzieren (empfohlen)!</source>
+        <translation>¡Recuerde colocar el nombre del proyecto en el encabezado (recomendado)!</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Eliminar entrada</translation>
+    </message>
+    <message>
+        <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
+        <translation>¿Desea eliminar realmente la entrada seleccionada?</translation>
+    </message>
+    <message>
+        <source>- leer -</source>
+        <translation>- vacío -</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Gremio</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Localidad</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Móvil</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Architekt</source>
+        <translation>Arquitecto</translation>
+    </message>
+    <message>
+        <source>Karl</source>
+        <translation>Juan</translation>
+    </message>
+    <message>
+        <source>Mustermann</source>
+        <translation>García</translation>
+    </message>
+    <message>
+        <source>Mustermann &amp; Söhne</source>
+        <translation>García e Hijos</translation>
+    </message>
+    <message>
+        <source>Musterstraße. 99</source>
+        <translation>Calle Ejemplo, 99</translation>
+    </message>
+    <message>
+        <source>12345</source>
+        <translation>28001</translation>
+    </message>
+    <message>
+        <source>Musterstadt</source>
+        <translation>Villaejemplo</translation>
+    </message>
+    <message>
+        <source>Tel. 0123-45678</source>
+        <translation>Tel. 912 345 678</translation>
+    </message>
+    <message>
+        <source>Fax 0123-456789</source>
+        <translation>Fax 912 345 679</translation>
+    </message>
+    <message>
+        <source>Mobil 0178-7654321</source>
+        <translation>Móvil 612 345 678</translation>
+    </message>
+    <message>
+        <source>karl.mustermann@example.com</source>
+        <translation>juan.garcia@example.com</translation>
+    </message>
+</context>
+<context>
+    <name>KVZProjectDataWidgetClass</name>
+    <message>
+        <source>Projektdaten</source>
+        <translation>Datos del proyecto</translation>
+    </message>
+    <message>
+        <source>Projektname:</source>
+        <translation>Nombre del proyecto:</translation>
+    </message>
+    <message>
+        <source>Projektnummer:</source>
+        <translation>Número de proyecto:</translation>
+    </message>
+    <message>
+        <source>Kopfzeile:</source>
+        <translation>Encabezado:</translation>
+    </message>
+    <message>
+        <source>Links:</source>
+        <translation>Izquierda:</translation>
+    </message>
+    <message>
+        <source>Mitte:</source>
+        <translation>Centro:</translation>
+    </message>
+    <message>
+        <source>Rechts:</source>
+        <translation>Derecha:</translation>
+    </message>
+    <message>
+        <source>Fußzeile:</source>
+        <translation>Pie de página:</translation>
+    </message>
+    <message>
+        <source>Leere Kategorien (Anwesende Personen, Tagesdaten, etc...) im Ausdruck und in der PDF-Ausgabe anzeigen.</source>
+        <translation>Mostrar las categorías vacías (personas presentes, datos del día, etc.) en la impresión y en la salida PDF.</translation>
+    </message>
+    <message>
+        <source>Daten für Projektdatenblatt wählen</source>
+        <translation>Seleccionar los datos de la ficha del proyecto</translation>
+    </message>
+    <message>
+        <source>Projektname</source>
+        <translation>Nombre del proyecto</translation>
+    </message>
+    <message>
+        <source>Projektnummer</source>
+        <translation>Número de proyecto</translation>
+    </message>
+    <message>
+        <source>Kopfzeile links</source>
+        <translation>Encabezado izquierda</translation>
+    </message>
+    <message>
+        <source>Kopfzeile mitte</source>
+        <translation>Encabezado centro</translation>
+    </message>
+    <message>
+        <source>Kopfzeile rechts</source>
+        <translation>Encabezado derecha</translation>
+    </message>
+    <message>
+        <source>Fußzeile links</source>
+        <translation>Pie de página izquierda</translation>
+    </message>
+    <message>
+        <source>Fußzeile mitte</source>
+        <translation>Pie de página centro</translation>
+    </message>
+    <message>
+        <source>Fußzeile rechts</source>
+        <translation>Pie de página derecha</translation>
+    </message>
+    <message>
+        <source>Projektanschrift</source>
+        <translation>Dirección del proyecto</translation>
+    </message>
+    <message>
+        <source>Projektbeschreibung</source>
+        <translation>Descripción del proyecto</translation>
+    </message>
+    <message>
+        <source>Projektbeteiligte</source>
+        <translation>Participantes en la obra</translation>
+    </message>
+    <message>
+        <source>Adresse 1</source>
+        <translation>Dirección 1</translation>
+    </message>
+    <message>
+        <source>Adresse 2</source>
+        <translation>Dirección 2</translation>
+    </message>
+    <message>
+        <source>Adresse 3</source>
+        <translation>Dirección 3</translation>
+    </message>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Lista de empresas</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Personas que participan en la obra</translation>
+    </message>
+    <message>
+        <source>Gewerke/Baufirmen</source>
+        <translation>Gremios/empresas constructoras</translation>
+    </message>
+    <message>
+        <source>Firmendaten Ausgabeformat</source>
+        <translation>Formato de salida de los datos de empresa</translation>
+    </message>
+    <message>
+        <source>Personenbezogenes Ausgabeformat</source>
+        <translation>Formato de salida por persona</translation>
+    </message>
+    <message>
+        <source>Das personenbezogene Format findet Verwendung in allen Tabellen, in denen ein Vorgang direkt einer Person
+und nicht nur einer Firma zugeordnet wird. </source>
+        <translation>El formato por persona se usa en todas las tablas en las que una entrada se asigna directamente a una persona
+y no solo a una empresa. </translation>
+    </message>
+    <message>
+        <source>Text 1:</source>
+        <translation>Texto 1:</translation>
+    </message>
+    <message>
+        <source>Wählen Sie Feld 1 des personenbezogenen Formats.
+ Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
+        <translation>Seleccione el campo 1 del formato por persona.
+ Seleccione &apos;- vacío -&apos; para no mostrar este campo.</translation>
+    </message>
+    <message>
+        <source>Text 2:</source>
+        <translation>Texto 2:</translation>
+    </message>
+    <message>
+        <source>Wählen Sie Feld 2 des personenbezogenen Formats.
+ Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
+        <translation>Seleccione el campo 2 del formato por persona.
+ Seleccione &apos;- vacío -&apos; para no mostrar este campo.</translation>
+    </message>
+    <message>
+        <source>Text 3:</source>
+        <translation>Texto 3:</translation>
+    </message>
+    <message>
+        <source>Wählen Sie Feld 3 des personenbezogenen Formats.
+ Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
+        <translation>Seleccione el campo 3 del formato por persona.
+ Seleccione &apos;- vacío -&apos; para no mostrar este campo.</translation>
+    </message>
+    <message>
+        <source>Dieses Feld in Klammern setzen</source>
+        <translation>Poner este campo entre paréntesis</translation>
+    </message>
+    <message>
+        <source>Text 4:</source>
+        <translation>Texto 4:</translation>
+    </message>
+    <message>
+        <source>Beispiel:</source>
+        <translation>Ejemplo:</translation>
+    </message>
+    <message>
+        <source>Auf Werkseinstellungen zurücksetzen</source>
+        <translation>Restablecer los valores de fábrica</translation>
+    </message>
+    <message>
+        <source>Firmenbezogenes Ausgabeformat</source>
+        <translation>Formato de salida por empresa</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Firmen importieren</source>
+        <translation>Importar empresas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KVZReportSynchronisation</name>
+    <message>
+        <source>Synchronisationsfehler</source>
+        <translation>Error de sincronización</translation>
+    </message>
+    <message>
+        <source>Der Import ist nicht möglich, da nach dem Abschließen von Berichten der Stammdatenexport an das mobile Gerät nicht durchgeführt wurde.
+Bitte aktualisieren Sie zunächst die Stammdaten in der App und wiederholen Sie anschließend die Synchronisation.</source>
+        <translation>La importación no es posible porque, tras cerrar partes, no se exportaron los datos maestros al dispositivo móvil.
+Actualice primero los datos maestros en la app y repita después la sincronización.</translation>
+    </message>
+    <message>
+        <source>Fehler in der Importdatei 
+%1
+.Die Stammdatentabelle &apos;kvz&apos; ist nicht belegt.
+
+ Bitte wenden Sie sich an den Support.</source>
+        <translation>Error en el archivo de importación 
+%1
+. La tabla de datos maestros &apos;kvz&apos; está vacía.
+
+ Póngase en contacto con el servicio de asistencia.</translation>
+    </message>
+    <message>
+        <source>Stammdaten werden aktualisiert ...</source>
+        <translation>Actualizando los datos maestros ...</translation>
+    </message>
+    <message>
+        <source>Stammdaten Synchronisation</source>
+        <translation>Sincronización de datos maestros</translation>
+    </message>
+    <message>
+        <source>Die Firmenliste in der Importdatei ist leer.
+Soll die gesamte Firmenliste des Kelvodexs gelöscht werden?</source>
+        <translation>La lista de empresas del archivo de importación está vacía.
+¿Desea eliminar toda la lista de empresas del archivo Kelvodex?</translation>
+    </message>
+    <message>
+        <source>Firmenliste löschen</source>
+        <translation>Eliminar lista de empresas</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Die Tabelle &apos;kvz&apos; der Datei
+%1
+ konnte nicht importiert werden.
+%2</source>
+        <translation>No se ha podido importar la tabla &apos;kvz&apos; del archivo
+%1
+.
+%2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Import der Importdatei 
+%1.
+Die Firmenliste konnte nicht gelöscht werden.
+
+ Bitte wenden Sie sich an den Support.</source>
+        <translation>Error al importar el archivo de importación 
+%1.
+No se ha podido eliminar la lista de empresas.
+
+ Póngase en contacto con el servicio de asistencia.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Import der Importdatei 
+%1
+.Die Firmenliste konnte nicht gelöscht werden.
+
+ Bitte wenden Sie sich an den Support.</source>
+        <translation>Error al importar el archivo de importación 
+%1
+. No se ha podido eliminar la lista de empresas.
+
+ Póngase en contacto con el servicio de asistencia.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle &apos;company&apos; der Datei
+%1
+ konnte nicht importiert werden.
+%2</source>
+        <translation>No se ha podido importar la tabla &apos;company&apos; del archivo
+%1
+.
+%2</translation>
+    </message>
+    <message>
+        <source>Update der Tabelle &apos;id_generator&apos; ist fehlgeschlagen. (Import-Datei %1)
+Die Firmenliste wurde nicht importiert.
+
+%2</source>
+        <translation>Ha fallado la actualización de la tabla &apos;id_generator&apos;. (Archivo de importación %1)
+No se ha importado la lista de empresas.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Import der Firmenliste der Importdatei
+%1.
+Das Anlegen eines Firmeneintrags ist fehlgeschlagen.
+Die Firmenliste wurde nicht importiert.</source>
+        <translation>Error al importar la lista de empresas del archivo de importación
+%1.
+Ha fallado la creación de una entrada de empresa.
+No se ha importado la lista de empresas.</translation>
+    </message>
+    <message>
+        <source>Cloud Synchronisation</source>
+        <translation>Sincronización en la nube</translation>
+    </message>
+    <message>
+        <source>Cloud-Synchronisation läuft.</source>
+        <translation>Sincronización en la nube en curso.</translation>
+    </message>
+    <message>
+        <source>Die Datei 
+%1
+kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>El archivo 
+%1
+no se puede importar porque no es un archivo de intercambio válido.</translation>
+    </message>
+    <message>
+        <source>Das Format der Austauschdatei 
+%1
+ist mit dieser Version der Kelvodex Software nicht kompatibel.
+Für den Import ist ein Update der Kelvodex Software erforderlich.</source>
+        <translation>El formato del archivo de intercambio 
+%1
+no es compatible con esta versión del software Kelvodex.
+Para la importación es necesario actualizar el software Kelvodex.</translation>
+    </message>
+    <message>
+        <source>Das Format der Austauschdatei 
+%1
+ist mit dieser Version der Kelvodex Software nicht kompatibel.
+Die Austauschdatei wurde mit einer älteren Version der Kelvodex Software erstellt.</source>
+        <translation>El formato del archivo de intercambio 
+%1
+no es compatible con esta versión del software Kelvodex.
+El archivo de intercambio se creó con una versión anterior del software Kelvodex.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>El archivo %1 no se puede importar porque no es un archivo de intercambio válido.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nur in das Kelvodex %2 importiert werden.
+
+Bitte beachten Sie, dass Kelvodex-Dateien bei Verwendung der Synchronisation aus diesem Grund nicht umbenannt werden dürfen.</source>
+        <translation>El archivo %1 solo se puede importar en el archivo Kelvodex %2.
+
+Tenga en cuenta que, por este motivo, los archivos Kelvodex no deben renombrarse mientras se usa la sincronización.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei
+%1:
+%2</source>
+        <translation>Error al abrir el archivo
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>Das Erstelldatum der Austauschdatei fehlt.
+Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.
+</source>
+        <translation>Falta la fecha de creación del archivo de intercambio.
+El archivo %1 no se puede importar porque no es un archivo de intercambio válido.
+</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten der Austauschdatei %1 werden nicht importiert, da bereits aktuellere Stammdaten in das Kelvodex importiert wurden.</source>
+        <translation>Los datos maestros del archivo de intercambio %1 no se importan porque ya se han importado datos maestros más recientes en el archivo Kelvodex.</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Projektdaten in der Austauschdatei 
+%1.
+Die Projektdaten konnten nicht importiert werden.</source>
+        <translation>Datos del proyecto erróneos en el archivo de intercambio 
+%1.
+No se han podido importar los datos del proyecto.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZRichTextEditClass</name>
+    <message>
+        <source>Fett</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Kursiv</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Unterstrichen</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>Durchgestrichen</source>
+        <translation>Tachado</translation>
+    </message>
+    <message>
+        <source>Textfarbe</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Text markieren</source>
+        <translation>Resaltar texto</translation>
+    </message>
+    <message>
+        <source>Format übertragen</source>
+        <translation>Copiar formato</translation>
+    </message>
+    <message>
+        <source>Aufzählung</source>
+        <translation>Viñetas</translation>
+    </message>
+    <message>
+        <source>Nummerierung</source>
+        <translation>Numeración</translation>
+    </message>
+    <message>
+        <source>Alphabetisch</source>
+        <translation>Alfabética</translation>
+    </message>
+    <message>
+        <source>Einzug verkleinern</source>
+        <translation>Reducir sangría</translation>
+    </message>
+    <message>
+        <source>Einzug vergrößern</source>
+        <translation>Aumentar sangría</translation>
+    </message>
+</context>
+<context>
+    <name>KVZRichTextEditDialog</name>
+    <message>
+        <source>Leistungsstand</source>
+        <translation>Avance de los trabajos</translation>
+    </message>
+    <message>
+        <source>Besondere Vorkommnisse</source>
+        <translation>Sucesos especiales</translation>
+    </message>
+    <message>
+        <source>Eingriffe in Tragwerke</source>
+        <translation>Intervenciones en estructuras portantes</translation>
+    </message>
+    <message>
+        <source>Prüfungen / Messungen</source>
+        <translation>Ensayos / mediciones</translation>
+    </message>
+    <message>
+        <source>Sonstige Notizen</source>
+        <translation>Otras notas</translation>
+    </message>
+</context>
+<context>
+    <name>KVZSearchWidget</name>
+    <message>
+        <source>Ja</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Suchbegriff eingegeben!</source>
+        <translation>¡No ha introducido ningún término de búsqueda!</translation>
+    </message>
+    <message>
+        <source>Bautenstand</source>
+        <translation>Estado de la obra</translation>
+    </message>
+    <message>
+        <source>Anwesende</source>
+        <translation>Asistentes</translation>
+    </message>
+    <message>
+        <source>Störungen</source>
+        <translation>Incidencias</translation>
+    </message>
+    <message>
+        <source>Vermerke</source>
+        <translation>Anotaciones</translation>
+    </message>
+    <message>
+        <source>Bauablauf</source>
+        <translation>Desarrollo de la obra</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materiales</translation>
+    </message>
+    <message>
+        <source>Planlieferung</source>
+        <translation>Entrega de planos</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Equipos y maquinaria</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Bericht %1</source>
+        <translation>Parte %1</translation>
+    </message>
+    <message>
+        <source>Probekörper</source>
+        <translation>Probetas</translation>
+    </message>
+</context>
+<context>
+    <name>KVZSearchWidgetClass</name>
+    <message>
+        <source>Volltextsuche</source>
+        <translation>Búsqueda de texto completo</translation>
+    </message>
+    <message>
+        <source>Suchtext</source>
+        <translation>Texto de búsqueda</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie hier den gewünschten Suchtext ein und klicken Sie auf &quot;Suchen&quot;.</source>
+        <translation>Introduzca aquí el texto de búsqueda y haga clic en &quot;Buscar&quot;.</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Ganzes Wort suchen</source>
+        <translation>Buscar palabra completa</translation>
+    </message>
+    <message>
+        <source>Groß-/Kleinschreibung beachten</source>
+        <translation>Distinguir mayúsculas y minúsculas</translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation>Resultado de la búsqueda</translation>
+    </message>
+</context>
+<context>
+    <name>KVZSizeConfigLayout</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Standardeinstellung</source>
+        <translation>Valor predeterminado</translation>
+    </message>
+</context>
+<context>
+    <name>KVZSketchSizeDialog</name>
+    <message>
+        <source>Bildgröße Skizzen</source>
+        <translation>Tamaño de los croquis</translation>
+    </message>
+    <message>
+        <source>Skizzenbreite (in Pixel):</source>
+        <translation>Ancho del croquis (en píxeles):</translation>
+    </message>
+    <message>
+        <source>Skizzenhöhe (in Pixel):</source>
+        <translation>Alto del croquis (en píxeles):</translation>
+    </message>
+    <message>
+        <source>Hier stellen Sie die Skizzengröße ein, mit der neue Skizzen angelegt werden.
+Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.
+</source>
+        <translation>Aquí se define el tamaño con el que se crean los croquis nuevos.
+Los valores más altos aumentan tanto la calidad de imagen como el tamaño del archivo.
+</translation>
+    </message>
+</context>
+<context>
+    <name>KVZSpellChecker</name>
+    <message>
+        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden</source>
+        <translation>No se ha podido abrir el diccionario de usuario en %1</translation>
+    </message>
+    <message>
+        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.
+(Evtl. fehlende Schreibrechte)
+Hinzufügen des Wortes nicht möglich!</source>
+        <translation>No se ha podido abrir el diccionario de usuario en %1.
+(Posiblemente faltan permisos de escritura)
+¡No es posible añadir la palabra!</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+</context>
+<context>
+    <name>KVZSpellCheckerCompleterTextEdit</name>
+    <message>
+        <source>Editor vergrößern</source>
+        <translation>Ampliar editor</translation>
+    </message>
+</context>
+<context>
+    <name>KVZSpellCheckerDialog</name>
+    <message>
+        <source>Rechtschreibprüfung</source>
+        <translation>Corrección ortográfica</translation>
+    </message>
+    <message>
+        <source>Nicht im Wörterbuch:  </source>
+        <translation>No está en el diccionario:  </translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Ersetzen durch:</source>
+        <translation>Reemplazar por:</translation>
+    </message>
+    <message>
+        <source>Ignorieren</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Alle ignorieren</source>
+        <translation>Omitir todas</translation>
+    </message>
+    <message>
+        <source>Zum Wörterbuch hinzufügen</source>
+        <translation>Añadir al diccionario</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Alle ändern</source>
+        <translation>Cambiar todas</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Vorschläge:</source>
+        <translation>Sugerencias:</translation>
+    </message>
+</context>
+<context>
+    <name>KVZSpellCheckerTextEdit</name>
+    <message>
+        <source>Die Rechtschreibprüfung ist beendet.</source>
+        <translation>La corrección ortográfica ha finalizado.</translation>
+    </message>
+    <message>
+        <source>Die Rechtschreibprüfung konnte keinen Fehler finden.</source>
+        <translation>La corrección ortográfica no ha encontrado ningún error.</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung</source>
+        <translation>Corrección ortográfica</translation>
+    </message>
+    <message>
+        <source>Zum Wörterbuch hinzufügen</source>
+        <translation>Añadir al diccionario</translation>
+    </message>
+    <message>
+        <source>Rechtschreibung prüfen</source>
+        <translation>Revisar ortografía</translation>
+    </message>
+</context>
+<context>
+    <name>KVZSqlTableModel</name>
+    <message>
+        <source>Bau-Besetzung</source>
+        <translation>Personal en obra</translation>
+    </message>
+    <message>
+        <source>Verzüge</source>
+        <translation>Retrasos</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Impedimentos</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defectos</translation>
+    </message>
+    <message>
+        <source>Abnahmen</source>
+        <translation>Recepciones</translation>
+    </message>
+    <message>
+        <source>Bilder Leistungsstand</source>
+        <translation>Fotos del avance de los trabajos</translation>
+    </message>
+    <message>
+        <source>Bilder Mängel</source>
+        <translation>Fotos de defectos</translation>
+    </message>
+    <message>
+        <source>Bilder Behinderungen</source>
+        <translation>Fotos de impedimentos</translation>
+    </message>
+    <message>
+        <source>Weisungen</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen</source>
+        <translation>Trabajos adicionales</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen</source>
+        <translation>Actividades de obra</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materiales</translation>
+    </message>
+    <message>
+        <source>Übergaben</source>
+        <translation>Entregas</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>KVZ</source>
+        <translation>KVZ</translation>
+    </message>
+    <message>
+        <source>Addressliste</source>
+        <translation>Lista de direcciones</translation>
+    </message>
+    <message>
+        <source>Firma1</source>
+        <translation>Empresa1</translation>
+    </message>
+    <message>
+        <source>Firma2</source>
+        <translation>Empresa2</translation>
+    </message>
+    <message>
+        <source>AddresslistEintrag</source>
+        <translation>EntradaListaDirecciones</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>Telefon-Notizen</source>
+        <translation>Notas telefónicas</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen</source>
+        <translation>Notificaciones de reparos</translation>
+    </message>
+    <message>
+        <source>Zeiterfassung</source>
+        <translation>Registro de horas</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Equipos y maquinaria</translation>
+    </message>
+    <message>
+        <source>Bilder Baumaßnahmen</source>
+        <translation>Fotos de actividades de obra</translation>
+    </message>
+    <message>
+        <source>Bilder Baustoffe</source>
+        <translation>Fotos de materiales</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Drag&amp;Drop-Fehler</source>
+        <translation>Error de Drag&amp;Drop</translation>
+    </message>
+    <message>
+        <source>Sie können nur einzelne Bilder oder geschlossene Bereiche verschieben!</source>
+        <translation>¡Solo puede mover fotos individuales o rangos contiguos!</translation>
+    </message>
+</context>
+<context>
+    <name>KVZTableView</name>
+    <message>
+        <source>Eintrag hinzufügen</source>
+        <translation>Añadir entrada</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Quitar entrada</translation>
+    </message>
+    <message>
+        <source>Tabelle vergrößern</source>
+        <translation>Ampliar tabla</translation>
+    </message>
+    <message>
+        <source>Doppelklick für neue Zeile</source>
+        <translation>Doble clic para una fila nueva</translation>
+    </message>
+    <message>
+        <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
+        <translation>¿Desea realmente quitar la entrada seleccionada?</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler Dokumente-Datenbank</source>
+        <translation>Error de la base de datos de documentos</translation>
+    </message>
+</context>
+<context>
+    <name>KVZTableViewDialogClass</name>
+    <message>
+        <source>KVZTableViewDialog</source>
+        <translation>KVZTableViewDialog</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>KVZTextEditComboBox</name>
+    <message>
+        <source>Wählen Sie den Mangel aus, dem das Foto zugeordnet werden soll.</source>
+        <translation>Seleccione el defecto al que se asignará la foto.</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos;white-space:pre&apos;&gt;&lt;b&gt;Ein Foto einem vorhandenen Mangel zuordnen:&lt;/b&gt;&lt;br&gt;Wählen Sie einen Mangel durch Klick auf den Pfeil rechts oben in diesem Feld.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Zuordnung wieder aufheben:&lt;/b&gt;&lt;br&gt;Löschen Sie den Text im Feld Mängelbeschreibung.&lt;br&gt;&lt;br&gt;&lt;b&gt;Einen neuen Mangel erfassen:&lt;/b&gt;&lt;br&gt;Geben Sie eine neue Mängelbeschreibung ein. Das Foto wird dem neuen Mangel zugeordnet.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Mängelbeschreibung ändern:&lt;/b&gt;&lt;br&gt;Ändern Sie den Mängelbeschreibungstext.&lt;br&gt;Der Mängelbeschreibungstext wird im Mangel&lt;br&gt;und bei allen dem Mangel zugeordneten Fotos geändert.</source>
+        <translation>&lt;p style=&apos;white-space:pre&apos;&gt;&lt;b&gt;Asignar una foto a un defecto existente:&lt;/b&gt;&lt;br&gt;Seleccione un defecto haciendo clic en la flecha de la esquina superior derecha de este campo.&lt;br&gt;&lt;br&gt;&lt;b&gt;Anular la asignación:&lt;/b&gt;&lt;br&gt;Borre el texto del campo Descripción del defecto.&lt;br&gt;&lt;br&gt;&lt;b&gt;Registrar un defecto nuevo:&lt;/b&gt;&lt;br&gt;Introduzca una nueva descripción del defecto. La foto se asigna al nuevo defecto.&lt;br&gt;&lt;br&gt;&lt;b&gt;Cambiar la descripción del defecto:&lt;/b&gt;&lt;br&gt;Modifique el texto de la descripción del defecto.&lt;br&gt;La descripción se cambia en el defecto&lt;br&gt;y en todas las fotos asignadas a él.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZTextEditComboBoxTextEdit</name>
+    <message>
+        <source>Mängel-Auswahlliste öffnen</source>
+        <translation>Abrir lista de selección de defectos</translation>
+    </message>
+</context>
+<context>
+    <name>KVZTextEditor</name>
+    <message>
+        <source>So geben Sie im Texteditor ein Symbol ein:</source>
+        <translation>Cómo introducir un símbolo en el editor de texto:</translation>
+    </message>
+    <message>
+        <source>Öffnen Sie die Zeichentabelle Ihres Desktops (im Anwendungsmenü unter Zubehör).</source>
+        <translation>Abra el mapa de caracteres de su escritorio (en el menú de aplicaciones, en Accesorios).</translation>
+    </message>
+    <message>
+        <source>Wählen Sie ein Zeichen aus und kopieren Sie es.</source>
+        <translation>Seleccione un carácter y cópielo.</translation>
+    </message>
+    <message>
+        <source>Klicken Sie in den Textbereich des Texteditors.</source>
+        <translation>Haga clic en el área de texto del editor de texto.</translation>
+    </message>
+    <message>
+        <source>Fügen Sie das Zeichen mit Strg+V in den Texteditor ein.</source>
+        <translation>Pegue el carácter en el editor de texto con Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Ist keine Zeichentabelle installiert, finden Sie sie in der Software-Verwaltung Ihres Desktops.</source>
+        <translation>Si no tiene instalado ningún mapa de caracteres, lo encontrará en el gestor de software de su escritorio.</translation>
+    </message>
+    <message>
+        <source>Text eingeben</source>
+        <translation>Introducir texto</translation>
+    </message>
+    <message>
+        <source>Text bearbeiten</source>
+        <translation>Editar texto</translation>
+    </message>
+    <message>
+        <source>Symbol erstellen</source>
+        <translation>Crear símbolo</translation>
+    </message>
+    <message>
+        <source>Eigenes Symbol erstellen</source>
+        <translation>Crear símbolo propio</translation>
+    </message>
+    <message>
+        <source>Textfarbe wählen</source>
+        <translation>Elegir color del texto</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Descartar cambios</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen tatsächlich verwerfen?</source>
+        <translation>¿Desea realmente descartar los cambios?</translation>
+    </message>
+</context>
+<context>
+    <name>KVZTimeEdit</name>
+    <message>
+        <source>Uhrzeit auswählen</source>
+        <translation>Seleccionar hora</translation>
+    </message>
+</context>
+<context>
+    <name>KVZTimeRecordingWidget</name>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Descartar cambios</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>¿Desea descartar los cambios?</translation>
+    </message>
+</context>
+<context>
+    <name>KVZTimeRecordingWidgetClass</name>
+    <message>
+        <source>Baustellenbesetzung und Zeiterfassung </source>
+        <translation>Personal en obra y registro de horas </translation>
+    </message>
+    <message>
+        <source>Personen- und Zeiterfassung zur Baustellenbesetzung</source>
+        <translation>Registro de personas y horas del personal en obra</translation>
+    </message>
+    <message>
+        <source>Gesamtsumme</source>
+        <translation>Total general</translation>
+    </message>
+    <message>
+        <source>Mannstunden</source>
+        <translation>Horas-hombre</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KVZTipsWidget</name>
+    <message>
+        <source>Starthilfe</source>
+        <translation>Primeros pasos</translation>
+    </message>
+    <message>
+        <source>Beim Start anzeigen</source>
+        <translation>Mostrar al iniciar</translation>
+    </message>
+    <message>
+        <source>Tipps anzeigen</source>
+        <translation>Mostrar consejos</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot; font-weight:600;&quot;&gt;Willkommen!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Wie möchten Sie beginnen?&lt;span style=&quot; line-height:1.5;&quot;&gt;&lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;openDemoProject&quot;&gt;Musterprojekt öffnen&lt;/a&gt;&lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startHelp&quot;&gt;Kurzlehrgang starten&lt;/a&gt;</source>
+        <translation>&lt;span style=&quot; font-weight:600;&quot;&gt;¡Bienvenido!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;¿Cómo desea empezar?&lt;span style=&quot; line-height:1.5;&quot;&gt;&lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;openDemoProject&quot;&gt;Abrir proyecto de ejemplo&lt;/a&gt;&lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startHelp&quot;&gt;Iniciar el curso breve&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startProgram&quot;&gt;Direkt zum Programm&lt;/a&gt;&lt;/span&gt;</source>
+        <translation>&lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startProgram&quot;&gt;Ir directamente al programa&lt;/a&gt;&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Hinweis: Um Hinweise zu dem jeweiligen Eingabefeld zu erhalten, können Sie den Mauszeiger über das entsprechende Element bewegen, es erscheint dann eine kurze Beschreibung.</source>
+        <translation>Nota: para obtener ayuda sobre un campo de entrada, sitúe el puntero del ratón sobre él; aparecerá una breve descripción.</translation>
+    </message>
+    <message>
+        <source>Als Bauleiter kritisieren Sie oftmals die Arbeit anderer. Kritisieren Sie die Sache, nie die Person.</source>
+        <translation>Como jefe de obra, a menudo tiene que criticar el trabajo de otros. Critique el asunto, nunca a la persona.</translation>
+    </message>
+    <message>
+        <source>Müssen Sie deutliche Kritik an der Leistung anderer üben, so tun Sie dies möglichst unter vier Augen. Vor Zuschauern verteidigt sich jeder hartnäckiger.</source>
+        <translation>Si tiene que criticar con claridad el trabajo de otros, hágalo a ser posible en privado. Delante de otros, todo el mundo se defiende con más obstinación.</translation>
+    </message>
+    <message>
+        <source>Um bei erforderlicher Kritik den anderen nicht sofort in eine Abwehrhaltung zu treiben, kann man mit anerkennenden Worten beginnen: &quot;Die Schalung steht sauber, an der Bewehrung müssen wir noch nacharbeiten.&quot;</source>
+        <translation>Para que una crítica necesaria no ponga enseguida al otro a la defensiva, puede empezar con palabras de reconocimiento: &quot;El encofrado está impecable; en la armadura todavía tenemos que repasar algunas cosas.&quot;</translation>
+    </message>
+    <message>
+        <source>Jeder möchte in einer Auseinandersetzung derjenige sein, der Recht behält. Lassen Sie Ihrem Gegenüber einen Weg, ohne Gesichtsverlust einzulenken.</source>
+        <translation>En una discusión, todos quieren ser quien tiene razón. Deje a su interlocutor una salida para ceder sin quedar mal.</translation>
+    </message>
+    <message>
+        <source>Damit bei notwendigen Korrekturen Ihr Gegenüber das Gesicht wahren kann, können Sie versuchen ihn die Korrektur selbst vornehmen zu lassen, indem Sie ihn nur an das Problem heranführen:
+&quot;Wie schließen wir hier an die Abdichtung an?&quot;</source>
+        <translation>Para que su interlocutor no quede mal cuando haya que corregir algo, intente que sea él mismo quien haga la corrección, llevándolo simplemente hasta el problema:
+&quot;¿Cómo enlazamos aquí con la impermeabilización?&quot;</translation>
+    </message>
+    <message>
+        <source>Anordnungen, die den Betroffenen zu einem Mehraufwand veranlassen sollen, brauchen Durchsetzungskraft und Autorität. Begründen Sie sie kurz und bleiben Sie dabei.</source>
+        <translation>Las órdenes que suponen un trabajo adicional para el afectado requieren firmeza y autoridad. Justifíquelas brevemente y manténgase firme.</translation>
+    </message>
+    <message>
+        <source>Gespräche über Privates, Intimes oder Witzeleien können die Autorität reduzieren. Bleiben Sie freundlich, aber sachlich.</source>
+        <translation>Las conversaciones sobre asuntos privados o íntimos, o las bromas, pueden restarle autoridad. Sea amable, pero profesional.</translation>
+    </message>
+    <message>
+        <source>Auf Bildung und akademische Grade kann man zurecht stolz sein. Auf der Baustelle überzeugen Sie jedoch durch Sachkenntnis und Verlässlichkeit.</source>
+        <translation>Es lógico estar orgulloso de la formación y los títulos académicos. Sin embargo, en la obra convencerá por sus conocimientos y su fiabilidad.</translation>
+    </message>
+    <message>
+        <source>Sprechen Sie langsam und in kurzen, einfachen Sätzen. So werden Anweisungen auch bei Lärm und Zeitdruck verstanden.</source>
+        <translation>Hable despacio y con frases cortas y sencillas. Así se entienden las instrucciones incluso con ruido y prisas.</translation>
+    </message>
+    <message>
+        <source>Ist eine Diskussion unvermeidlich, verzichten Sie auf Formulierungen, die den anderen herabwürdigen:
+&quot;Das weiß doch jeder!&quot; oder &quot;Das habe ich Ihnen schon dreimal gesagt!&quot;</source>
+        <translation>Si una discusión es inevitable, evite expresiones que menosprecien al otro:
+&quot;¡Eso lo sabe todo el mundo!&quot; o &quot;¡Ya se lo he dicho tres veces!&quot;</translation>
+    </message>
+    <message>
+        <source>Wiederholen Sie Ihre Forderungen, ohne dabei ungehalten oder gar wütend zu werden. Ruhige Beharrlichkeit wirkt stärker als Lautstärke.</source>
+        <translation>Repita sus exigencias sin impacientarse ni, mucho menos, enfadarse. La insistencia tranquila es más eficaz que levantar la voz.</translation>
+    </message>
+    <message>
+        <source>Vergessen Sie Sprichworte wie &quot;Der Ton macht die Musik&quot; nicht: Auf der Baustelle gelten sie genauso wie im Büro.</source>
+        <translation>No olvide refranes como &quot;Lo cortés no quita lo valiente&quot;: en la obra valen tanto como en la oficina.</translation>
+    </message>
+    <message>
+        <source>Wenn fremdsprachigen Bautätigen in Anbetracht Ihrer Anweisungen plötzlich die Deutschkenntnisse verloren gehen, scheuen Sie sich nicht davor, auf einen deutschsprachigen Ansprechpartner zu bestehen.</source>
+        <translation>Si a los trabajadores de otras lenguas se les olvida de repente el español ante sus instrucciones, no dude en exigir un interlocutor que hable español.</translation>
+    </message>
+    <message>
+        <source>Durch Lob können Sie Motivation herbeiführen, tragen Sie jedochnicht zu dick auf, sonst werden Sie schnell unglaubwürdig.</source>
+        <translation>Los elogios motivan, pero no exagere, o perderá credibilidad rápidamente.</translation>
+    </message>
+    <message>
+        <source>Verstöße gegen Vorschriften werden oft mit der Frage nach dem Sinn der Vorschrift begründet:
+Erklären Sie den Sinn, wenn Sie ihn kennen; die Vorschrift gilt in jedem Fall.</source>
+        <translation>Los incumplimientos de las normas suelen justificarse cuestionando el sentido de la norma:
+Explique su sentido si lo conoce; la norma se aplica en cualquier caso.</translation>
+    </message>
+    <message>
+        <source>Abweichungen von Vorschriften werden oft über lange Zeiträume mittels Salami-Taktik etabliert:
+Achten Sie von Anfang an auf die Einhaltung, auch bei kleinen Abweichungen.</source>
+        <translation>Las desviaciones de las normas suelen implantarse poco a poco durante largos periodos, con la táctica del salami:
+Exija su cumplimiento desde el principio, incluso ante pequeñas desviaciones.</translation>
+    </message>
+    <message>
+        <source>Diskussionen sind zeitraubend und oftmals erfolglos. Halten Sie Entscheidungen fest und verweisen Sie darauf.</source>
+        <translation>Las discusiones llevan mucho tiempo y a menudo no sirven de nada. Deje constancia de las decisiones y remítase a ellas.</translation>
+    </message>
+    <message>
+        <source>Trotz der Rauheit der Baustelle sollte man seinen Mitmenschen stets mit Höflichkeit und Achtung begegnen.</source>
+        <translation>Por dura que sea la obra, trate siempre a los demás con cortesía y respeto.</translation>
+    </message>
+    <message>
+        <source>Bauen Sie Sympathie und Vertrauen auf, indem Sie Gemeinsamkeiten verdeutlichen:
+&quot;Wir wollen beide, dass der Bau pünktlich und mängelfrei fertig wird.&quot;</source>
+        <translation>Gánese la simpatía y la confianza destacando lo que tienen en común:
+&quot;Los dos queremos que la obra se termine a tiempo y sin defectos.&quot;</translation>
+    </message>
+    <message>
+        <source>Ist Ihr Gegenüber mit allen Wassern gewaschen, jemand, der Anweisungen selten vorbehaltlos ausführt, dann kann es manchmal sinnvoll sein, hart heranzugehen:
+Setzen Sie klare Fristen und dokumentieren Sie diese im Bautagebuch.</source>
+        <translation>Si su interlocutor se las sabe todas y rara vez cumple las instrucciones sin reservas, a veces puede ser conveniente mostrarse firme:
+Fije plazos claros y déjelos registrados en el diario de obra.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZTipsWidgetClass</name>
+    <message>
+        <source>Tipps und Tricks</source>
+        <translation>Trucos y consejos</translation>
+    </message>
+    <message>
+        <source>Tipps beim Starten anzeigen</source>
+        <translation>Mostrar consejos al iniciar</translation>
+    </message>
+    <message>
+        <source>Nächster Tipp</source>
+        <translation>Siguiente consejo</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>KVZUpdateDialog</name>
+    <message>
+        <source>Der Update-Server ist nicht erreichbar.
+Bitte versuchen sie es später erneut.</source>
+        <translation>No se puede acceder al servidor de actualizaciones.
+Vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Versionsdatei!
+Bitte wenden Sie sich an den Support.</source>
+        <translation>¡Error al leer el archivo de versión!
+Póngase en contacto con el soporte técnico.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Versionsdatei!
+Es wurde kein Versionseintrag für MacOS gefunden.
+Bitte wenden Sie sich an den Support.</source>
+        <translation>¡Error al leer el archivo de versión!
+No se ha encontrado ninguna entrada de versión para MacOS.
+Póngase en contacto con el soporte técnico.</translation>
+    </message>
+    <message>
+        <source>Fehler bei der Versionsprüfung!
+Fehlercode: %1
+Bitte wenden Sie sich an den Support.</source>
+        <translation>¡Error al comprobar la versión!
+Código de error: %1
+Póngase en contacto con el soporte técnico.</translation>
+    </message>
+    <message>
+        <source>Ihr Kelvodex ist auf dem neuesten Stand.</source>
+        <translation>Su Kelvodex está actualizado.</translation>
+    </message>
+    <message>
+        <source>Kelvodex MacOS
+Installiert: %1
+Verfügbar: %2</source>
+        <translation>Kelvodex MacOS
+Instalada: %1
+Disponible: %2</translation>
+    </message>
+    <message>
+        <source>Der Update-Server ist nicht erreichbar.
+Bitte beachten Sie, dass für die Prüfung auf Updates eine Internetverbindung erforderlich ist.
+</source>
+        <translation>No se puede acceder al servidor de actualizaciones.
+Tenga en cuenta que para buscar actualizaciones se necesita una conexión a Internet.
+</translation>
+    </message>
+    <message>
+        <source>Mit OK wird der Download der Setup-Datei %1 gestartet.
+Bitte schließen Sie danach das Programm Kelvodex, öffnen Sie die Setup-Datei und kopieren Sie die App daraus in den Programme-Ordner.</source>
+        <translation>Al pulsar Aceptar se inicia la descarga del archivo de instalación %1.
+A continuación, cierre Kelvodex, abra el archivo de instalación y copie la app en la carpeta Aplicaciones.</translation>
+    </message>
+    <message>
+        <source>Der Download der Setup-Datei ist fehlgeschlagen.
+Mit OK wird die Download-Seite geöffnet.</source>
+        <translation>La descarga del archivo de instalación ha fallado.
+Al pulsar Aceptar se abre la página de descarga.</translation>
+    </message>
+    <message>
+        <source>Das Öffnen der Download-Seite&lt;br&gt;%1&lt;br&gt;ist fehlgeschlagen.</source>
+        <translation>La apertura de la página de descarga&lt;br&gt;%1&lt;br&gt;ha fallado.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZUpdateDialogClass</name>
+    <message>
+        <source>Tramveld Update Manager</source>
+        <translation>Tramveld Update Manager</translation>
+    </message>
+    <message>
+        <source>Es ist eine neue Programmversion verfügbar:</source>
+        <translation>Hay una nueva versión del programa disponible:</translation>
+    </message>
+    <message>
+        <source>Diese Meldung nicht mehr anzeigen</source>
+        <translation>No volver a mostrar este mensaje</translation>
+    </message>
+    <message>
+        <source>Update...</source>
+        <translation>Actualizar...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Wörterbuch-Datei %1 exisitert nicht.</source>
+        <translation>El archivo de diccionario %1 no existe.</translation>
+    </message>
+    <message>
+        <source>Zeiterfassung</source>
+        <translation>Registro de horas</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Personas</translation>
+    </message>
+    <message>
+        <source>Bau-Besetzung</source>
+        <translation>Personal en obra</translation>
+    </message>
+    <message>
+        <source>Bauleiter</source>
+        <translation>Jefe de obra</translation>
+    </message>
+    <message>
+        <source>Polier/e</source>
+        <translation>Encargado(s)</translation>
+    </message>
+    <message>
+        <source>Vorarbeiter</source>
+        <translation>Capataz</translation>
+    </message>
+    <message>
+        <source>Facharbeiter</source>
+        <translation>Oficial</translation>
+    </message>
+    <message>
+        <source>Helfer</source>
+        <translation>Peón</translation>
+    </message>
+    <message>
+        <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
+        <translation>Su instalación de QT no admite SQLITE. Póngase en contacto con el fabricante del software.</translation>
+    </message>
+</context>
+<context>
+    <name>PDFReaderTimer</name>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei konnte nicht geöffnet werden. Sie wurde hier gespeichert:
+%1</source>
+        <translation>No se ha podido abrir el archivo PDF. Se ha guardado aquí:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Die Datei
+%1
+ist so stark beschädigt, dass sie nicht geöffnet werden kann.
+Stellen Sie ein Backup oder eine Sicherungskopie dieser Datei wieder her.</source>
+        <translation>El archivo
+%1
+está tan dañado que no se puede abrir.
+Restaure una copia de seguridad de este archivo.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler Dokumente-Datenbank</source>
+        <translation>Error de la base de datos de documentos</translation>
+    </message>
+    <message>
+        <source>Dokumente-Datenbank konnte nicht angelegt werden.</source>
+        <translation>No se ha podido crear la base de datos de documentos.</translation>
+    </message>
+    <message>
+        <source>Dokumente-Datenbank konnte nicht geöffnet werden.</source>
+        <translation>No se ha podido abrir la base de datos de documentos.</translation>
+    </message>
+    <message>
+        <source>Dokument importieren</source>
+        <translation>Importar documento</translation>
+    </message>
+    <message>
+        <source>Die Dokument-Datei %1 kann aufgrund der Dateigröße (%2 MB) nicht importiert werden.
+Die maximale Dateigröße für den Import von Dokumenten beträgt %3 MB.
+</source>
+        <translation>El archivo de documento %1 no se puede importar debido a su tamaño (%2 MB).
+El tamaño máximo de archivo para importar documentos es de %3 MB.
+</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die externe Dokumentendatei %1 konnte aufgrund eines Lesefehlers nicht importiert werden.
+</source>
+        <translation>El archivo de documento externo %1 no se ha podido importar debido a un error de lectura.
+</translation>
+    </message>
+    <message>
+        <source>Folgende externe Dokumente konnten nicht importiert werden, da sie nicht existieren:
+
+</source>
+        <translation>Los siguientes documentos externos no se han podido importar porque no existen:
+
+</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht in %2 umbenannt werden.</source>
+        <translation>No se ha podido cambiar el nombre del archivo %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Backup-Datei %1.</source>
+        <translation>Error al copiar la copia de seguridad %1.</translation>
+    </message>
+    <message>
+        <source>Löschen der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>La eliminación del archivo
+%1
+ ha fallado.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist.</source>
+        <translation>No se ha podido abrir el archivo porque se está editando.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von
+User: %1
+Computer: %2
+seit dem %3 %4 Uhr.</source>
+        <translation>No se ha podido abrir el archivo porque lo está editando
+Usuario: %1
+Ordenador: %2
+desde el %3 a las %4.</translation>
+    </message>
+    <message>
+        <source>Datenbank in Bearbeitung</source>
+        <translation>Base de datos en uso</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>Tabelle %1 fehlt</source>
+        <translation>Falta la tabla %1</translation>
+    </message>
+    <message>
+        <source>Wetter:</source>
+        <translation>Tiempo:</translation>
+    </message>
+    <message>
+        <source>Temperatur: %1°C</source>
+        <translation>Temperatura: %1°C</translation>
+    </message>
+    <message>
+        <source>Luftfeuchtigkeit: %1%</source>
+        <translation>Humedad: %1%</translation>
+    </message>
+    <message>
+        <source> um %1 Uhr</source>
+        <translation> a las %1</translation>
+    </message>
+    <message>
+        <source>Uhr</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Temperatur: %1°C, Luftfeuchtigkeit: %2% um %3 Uhr</source>
+        <translation>Temperatura: %1°C, humedad: %2% a las %3</translation>
+    </message>
+    <message>
+        <source>Anwesende:</source>
+        <translation>Asistentes:</translation>
+    </message>
+    <message>
+        <source>Bau-Besetzung:</source>
+        <translation>Personal en obra:</translation>
+    </message>
+    <message>
+        <source>%1 Personen</source>
+        <translation>%1 personas</translation>
+    </message>
+    <message>
+        <source>Leistungsstand:</source>
+        <translation>Avance de los trabajos:</translation>
+    </message>
+    <message>
+        <source>(siehe Fotos)</source>
+        <translation>(véanse las fotos)</translation>
+    </message>
+    <message>
+        <source>Verzüge:</source>
+        <translation>Retrasos:</translation>
+    </message>
+    <message>
+        <source>Behinderungen:</source>
+        <translation>Impedimentos:</translation>
+    </message>
+    <message>
+        <source>Abnahmen:</source>
+        <translation>Recepciones:</translation>
+    </message>
+    <message>
+        <source>Mängelliste</source>
+        <translation>Lista de defectos</translation>
+    </message>
+    <message>
+        <source>Mängel:</source>
+        <translation>Defectos:</translation>
+    </message>
+    <message>
+        <source>Mängel ohne Firmenzuordnung:</source>
+        <translation>Defectos sin empresa asignada:</translation>
+    </message>
+    <message>
+        <source>Weisungen:</source>
+        <translation>Instrucciones:</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen:</source>
+        <translation>Trabajos adicionales:</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen:</source>
+        <translation>Actividades de obra importantes:</translation>
+    </message>
+    <message>
+        <source>Prüfungen / Messungen:</source>
+        <translation>Ensayos / mediciones:</translation>
+    </message>
+    <message>
+        <source>Eingriffe in Tragwerke:</source>
+        <translation>Intervenciones en estructuras portantes:</translation>
+    </message>
+    <message>
+        <source>Besondere Vorkommnisse:</source>
+        <translation>Sucesos especiales:</translation>
+    </message>
+    <message>
+        <source>Baustoffe:</source>
+        <translation>Materiales:</translation>
+    </message>
+    <message>
+        <source>von Firma: %1</source>
+        <translation>de la empresa: %1</translation>
+    </message>
+    <message>
+        <source>Baustofftemperatur: %1°C</source>
+        <translation>Temperatura del material: %1°C</translation>
+    </message>
+    <message>
+        <source>Verarbeitungsbedingungen: %1</source>
+        <translation>Condiciones de puesta en obra: %1</translation>
+    </message>
+    <message>
+        <source>Arbeitsabläufe: %1</source>
+        <translation>Secuencias de trabajo: %1</translation>
+    </message>
+    <message>
+        <source>Probekörper:</source>
+        <translation>Probetas:</translation>
+    </message>
+    <message>
+        <source>Es wurden Probekörper hergestellt. Siehe hierzu anliegendes Protokoll.</source>
+        <translation>Se han realizado probetas. Véase el acta adjunta.</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente:</source>
+        <translation>Planos y documentos:</translation>
+    </message>
+    <message>
+        <source>Übergeben an: %1</source>
+        <translation>Entregado a: %1</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Leistungsstand</source>
+        <translation>Foto %1 de %2, avance de los trabajos</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Mängel</source>
+        <translation>Foto %1 de %2, defectos</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Behinderungen</source>
+        <translation>Foto %1 de %2, impedimentos</translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <translation>Fecha: %1</translation>
+    </message>
+    <message>
+        <source>Baubericht-Nr.: %1 %2</source>
+        <translation>Parte n.º: %1 %2</translation>
+    </message>
+    <message>
+        <source>Seite ${page.cur}/${page.count}</source>
+        <translation>Página ${page.cur}/${page.count}</translation>
+    </message>
+    <message>
+        <source>Seite ${page.cur}/${page.count} </source>
+        <translation>Página ${page.cur}/${page.count} </translation>
+    </message>
+    <message>
+        <source>Baubericht-Nr.:</source>
+        <translation>Parte n.º:</translation>
+    </message>
+    <message>
+        <source>Baubegehung vom %1</source>
+        <translation>Visita de obra del %1</translation>
+    </message>
+    <message>
+        <source>Baubegehung vom:</source>
+        <translation>Visita de obra del:</translation>
+    </message>
+    <message>
+        <source>Ort        Datum        Unterschrift Bauleitung</source>
+        <translation>Lugar        Fecha        Firma dirección de obra</translation>
+    </message>
+    <message>
+        <source>Dokument: %1</source>
+        <translation>Documento: %1</translation>
+    </message>
+    <message>
+        <source>Sonstige Notizen:</source>
+        <translation>Otras notas:</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen:</source>
+        <translation>Notas telefónicas:</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen:</source>
+        <translation>Notificaciones de reparos:</translation>
+    </message>
+    <message>
+        <source>%1 Mannstunden</source>
+        <translation>%1 horas-hombre</translation>
+    </message>
+    <message>
+        <source>Baubesetzung und Stundenlisten:</source>
+        <translation>Personal en obra y partes de horas:</translation>
+    </message>
+    <message>
+        <source>Baustellenbesetzung am %1:</source>
+        <translation>Personal en obra el %1:</translation>
+    </message>
+    <message>
+        <source>Gesamtstunden nach Firmen:</source>
+        <translation>Horas totales por empresa:</translation>
+    </message>
+    <message>
+        <source>am %2</source>
+        <translation>el %2</translation>
+    </message>
+    <message>
+        <source>vom %2 bis %3</source>
+        <translation>del %2 al %3</translation>
+    </message>
+    <message>
+        <source>- ohne Firmenzuordnung -</source>
+        <translation>- sin empresa asignada -</translation>
+    </message>
+    <message>
+        <source>keine Stunden erfasst</source>
+        <translation>no se han registrado horas</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen:</source>
+        <translation>Equipos y maquinaria:</translation>
+    </message>
+    <message>
+        <source>Zugang: %1 Uhr</source>
+        <translation>Llegada: %1 h</translation>
+    </message>
+    <message>
+        <source>Abgang: %1 Uhr</source>
+        <translation>Salida: %1 h</translation>
+    </message>
+    <message>
+        <source>Stillstand: </source>
+        <translation>Parada: </translation>
+    </message>
+    <message>
+        <source>Einsatzzeit: </source>
+        <translation>Tiempo de uso: </translation>
+    </message>
+    <message>
+        <source>Stillstandsgründe: %1</source>
+        <translation>Motivos de parada: %1</translation>
+    </message>
+    <message>
+        <source>Einsatzzeiten:
+</source>
+        <translation>Tiempos de uso:
+</translation>
+    </message>
+    <message>
+        <source>Stillstandszeiten:
+</source>
+        <translation>Tiempos de parada:
+</translation>
+    </message>
+    <message>
+        <source>Leistungszeit: </source>
+        <translation>Tiempo productivo: </translation>
+    </message>
+    <message>
+        <source>Notiz: </source>
+        <translation>Nota: </translation>
+    </message>
+    <message>
+        <source>Summen:</source>
+        <translation>Totales:</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz Zusammenfassung</source>
+        <translation>Resumen del uso de equipos</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz nach Firmen</source>
+        <translation>Uso de equipos por empresa</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation>Foto %1 de %2, actividades de obra importantes</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Baustoffe</source>
+        <translation>Foto %1 de %2, materiales</translation>
+    </message>
+    <message>
+        <source>Bilder zum Leistungsstand</source>
+        <translation>Fotos del avance de los trabajos</translation>
+    </message>
+    <message>
+        <source>Bilder zur Mängelerfassung</source>
+        <translation>Fotos de los defectos registrados</translation>
+    </message>
+    <message>
+        <source>Bilder zu Behinderungen</source>
+        <translation>Fotos de impedimentos</translation>
+    </message>
+    <message>
+        <source>Bilder zu Wichtige Baumaßnahmen</source>
+        <translation>Fotos de actividades de obra importantes</translation>
+    </message>
+    <message>
+        <source>Bilder zu Baustoffen</source>
+        <translation>Fotos de materiales</translation>
+    </message>
+    <message>
+        <source>1 Bild im Anhang</source>
+        <translation>1 foto adjunta</translation>
+    </message>
+    <message>
+        <source>%1 Bilder im Anhang</source>
+        <translation>%1 fotos adjuntas</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 zu Mangel:</source>
+        <translation>Foto %1 de %2 del defecto:</translation>
+    </message>
+    <message>
+        <source>Bilder mit Mangelzuordnung</source>
+        <translation>Fotos asignadas a defectos</translation>
+    </message>
+    <message>
+        <source>Bilder ohne Mangelzuordnung</source>
+        <translation>Fotos sin defecto asignado</translation>
+    </message>
+    <message>
+        <source>(siehe Foto)</source>
+        <translation>(véase la foto)</translation>
+    </message>
+    <message>
+        <source>(siehe %1 Fotos)</source>
+        <translation>(véanse %1 fotos)</translation>
+    </message>
+    <message>
+        <source>Firma: </source>
+        <translation>Empresa: </translation>
+    </message>
+    <message>
+        <source>Fototitel: </source>
+        <translation>Título de la foto: </translation>
+    </message>
+</context>
+</TS>
