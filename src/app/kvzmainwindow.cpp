@@ -125,16 +125,9 @@ void KVZMainWindow::readCloudSettings()
 
 void KVZMainWindow::adjustForm()
 {
-    const bool googleDrive = activeCloud == 2;
-    ui.actionChangeGoogleDriveFolder->setVisible(googleDrive);
-    ui.actionGoogleSyncShortHelpChangeFolder->setVisible(googleDrive);
+    showCloudCommands();
     // The zero-width non-joiner keeps the platform from treating the menu as its own help menu.
     ui.menuHelp->setTitle(QChar(0x200C) + ui.menuHelp->title());
-    if (activeCloud == 0) {
-        for (QAction* action : {ui.actionStartCloudSync, ui.actionStopCloudSync, ui.actionSyncNewCloudFile,
-                                ui.actionShowCloudSyncFiles})
-            action->setVisible(false);
-    }
     ui.mainToolBar->setStyleSheet(QStringLiteral("background: rgb(255, 255, 255); border:none;"));
     disableActionsWithoutCommand();
 }
@@ -145,6 +138,10 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionFileSave"), QStringLiteral("actionFileSaveAs"),
             QStringLiteral("actionOpenDemoProject"), QStringLiteral("actionFileExit"),
             QStringLiteral("actionStartCloudSync"), QStringLiteral("actionStopCloudSync"),
+            QStringLiteral("actionSelectCloud"), QStringLiteral("actionChangeGoogleDriveFolder"),
+            QStringLiteral("actionShowCloudSyncFiles"), QStringLiteral("actionDropboxSyncShortHelpMobile"),
+            QStringLiteral("actionDropboxSyncShortHelpNotebook"),
+            QStringLiteral("actionGoogleSyncShortHelpChangeFolder"),
             // Help and start pages.
             QStringLiteral("actionHelpHints"), QStringLiteral("actionShowWelcomePage"),
             QStringLiteral("actionHelpShowHelp"), QStringLiteral("actionHelpInfoDialog"),

@@ -89,6 +89,8 @@ public:
 
     // Whether the diary is synchronised automatically (absolute path).
     bool isInSyncFilelist(const QString& path) const;
+    // The list of synchronised diaries, one of them opened on request; a box when it is empty.
+    void showCloudSyncFiles();
 
     static QString demoProjectPath();
     void openDemoProject();
@@ -137,6 +139,13 @@ public slots:
     void on_actionOpenDemoProject_triggered();
     void on_actionStartCloudSync_triggered();
     void on_actionStopCloudSync_triggered();
+    // The cloud choice, the Google Drive folder, the list of synchronised diaries, the short helps.
+    void on_actionSelectCloud_triggered();
+    void on_actionChangeGoogleDriveFolder_triggered();
+    void on_actionShowCloudSyncFiles_triggered();
+    void on_actionDropboxSyncShortHelpMobile_triggered();
+    void on_actionDropboxSyncShortHelpNotebook_triggered();
+    void on_actionGoogleSyncShortHelpChangeFolder_triggered();
 
     // Help menu and the pages shown after start-up.
     void displayTip();
@@ -205,6 +214,10 @@ private:
     void showEntryListHint();
     void showEntryDateHint();
     void setCloudSyncActions(bool synchronised);
+    // The "Automatisch" entries shown for the active cloud.
+    void showCloudCommands();
+    void showSyncShortHelp(const QString& title, const char* icon, const QString& text,
+                           const QSize& textSize);
     bool showReportOfRow(int row);
     void connectEntryWidget();
     void disconnectEntryWidget();

@@ -136,9 +136,10 @@ private slots:
         auto w = makeWindow();
         for (QAction* a : w->findChildren<QAction*>()) {
             const QString name = a->objectName();
-            // The switch-on/off pair follows the open diary (and the chosen cloud).
+            // The switch-on/off pair follows the open diary; a hidden entry (by the chosen cloud)
+            // cannot be enabled.
             if (!name.startsWith(QLatin1String("action")) || name == "actionStartCloudSync" ||
-                name == "actionStopCloudSync")
+                name == "actionStopCloudSync" || !a->isVisible())
                 continue;
             QCOMPARE(a->isEnabled(), KVZMainWindow::workingActions().contains(name));
         }
