@@ -8,6 +8,10 @@
 #include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
+#include <vector>
 
 namespace print {
 namespace backend {
@@ -73,6 +77,57 @@ bool placeSpan(int alignment, long boxFrom, long boxTo, long size, long& from, l
         return false;
     }
 }
+// Widths of the prefixes of a text as one line, from one layout of its start that
+// grows when a longer prefix is asked for.
+class PrefixWidths
+{
+public:
+    PrefixWidths(const std::string& text, const QFont& font, QPaintDevice* device)
+        : text(text), font(font), device(device)
+    {
+    }
+
+    long width(size_t bytes)
+    {
+        if (bytes > laidOutBytes)
+            layOut(std::max(bytes, laidOutBytes * 2));
+        return long(std::ceil(line.cursorToX(utf16At[bytes])));
+    }
+
+private:
+    void layOut(size_t bytes)
+    {
+        bytes = std::min(std::max<size_t>(bytes, 256), text.size());
+        while (bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
+            ++bytes;
+        QString window = QString::fromUtf8(text.data(), int(bytes));
+        window.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        utf16At.assign(bytes + 1, 0);
+        int units = 0;
+        for (size_t at = 0; at < bytes; ++at) {
+            const auto byte = static_cast<unsigned char>(text[at]);
+            if ((byte & 0xC0) != 0x80)
+                units += byte >= 0xF0 ? 2 : 1;
+            utf16At[at + 1] = units;
+        }
+        layout = std::make_unique<QTextLayout>(window, font, device);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout->setTextOption(option);
+        layout->beginLayout();
+        line = layout->createLine();
+        layout->endLayout();
+        laidOutBytes = bytes;
+    }
+
+    const std::string& text;
+    const QFont& font;
+    QPaintDevice* device;
+    std::unique_ptr<QTextLayout> layout;
+    QTextLine line;
+    std::vector<int> utf16At;
+    size_t laidOutBytes = 0;
+};
 } // namespace
 
 PrintQTBackend::PrintQTBackend(QPaintDevice* device) : device(device) {}
@@ -200,12 +255,9 @@ bool PrintQTBackend::getLineCharacterCount(PrintManager* manager, const string& 
     Scale height;
     if (!getFontHeight(manager, name, height))
         return false;
-    const QRect rect(0, 0, int(manager->convert2PrintUnit(width)), int(height.value));
-    activePainter->setFont(font(manager, name));
-    count = helper::fitLineBytes(text, [&](size_t bytes) {
-        const QString prefix = QString::fromUtf8(text.data(), int(bytes));
-        return activePainter->boundingRect(rect, MeasureFlags, prefix).width() <= rect.width();
-    });
+    const long available = manager->convert2PrintUnit(width);
+    PrefixWidths widths(text, font(manager, name), device);
+    count = helper::fitLineBytes(text, [&](size_t bytes) { return widths.width(bytes) <= available; });
     return true;
 }
 

@@ -33,12 +33,14 @@
                                              .replace("%1", field(row, "inspection_date"))
                                              .replace("%2", field(row, "inspection_time_from"))
                                              .replace("%3", field(row, "inspection_time_to")));
-        var weather = [field(row, "env_weather1"), field(row, "env_weather2"), field(row, "env_weather3")]
-                          .filter(function (w) { return w !== ""; }).join(", ");
-        output.createText("f2", "black", tr("Wetter: %1, %2 °C, %3 % Luftfeuchte")
-                                             .replace("%1", weather)
-                                             .replace("%2", field(row, "env_temperature"))
-                                             .replace("%3", field(row, "env_humidity")));
+        var weather = [field(row, "env_weather1"), field(row, "env_weather2"), field(row, "env_weather3")];
+        if (field(row, "env_temperature") !== "")
+            weather.push(field(row, "env_temperature") + " °C");
+        if (field(row, "env_humidity") !== "")
+            weather.push(field(row, "env_humidity") + " % " + tr("Luftfeuchte"));
+        weather = weather.filter(function (w) { return w !== ""; });
+        if (weather.length > 0)
+            output.createText("f2", "black", tr("Wetter") + ": " + weather.join(", "));
     }
 
     function reportTexts(output, row) {
