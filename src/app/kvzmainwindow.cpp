@@ -85,9 +85,8 @@ void KVZMainWindow::runStartHooks()
 {
     cloudSync->updateGuiSyncFileList();
     KVZCompleterGroups::initCompleters4Sync(this);
-    const KVZShellHooks& hooks = KVZShellHooks::instance();
-    if (hooks.syncCloudSyncFileList)
-        hooks.syncCloudSyncFileList();
+    cloudSync->syncCloudSyncFileList();
+    KVZDocumentHooks::syncButtonVisible(false);
     cloudSync->purgeManualSyncFileList();
 }
 
