@@ -11,6 +11,7 @@
 #include "kvzentrylistwidget.h"
 #include "kvzmenucommands.h"
 #include "kvzmessagebox.h"
+#include "kvzprintpreviewwidget.h"
 #include "kvzsearchwidget.h"
 #include "kvzshellhooks.h"
 #include "kzevent.h"
@@ -228,7 +229,7 @@ void KVZMainWindow::buildDocks()
 
     const auto floatingDock =
         QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
-    dockWidgetPrintPreview = new QWidget;
+    dockWidgetPrintPreview = new KVZPrintPreviewWidget;
     dockPrintPreview =
         addPanelDock(QStringLiteral("dockPrintPreview"), tr("Druck-Ansicht"), dockWidgetPrintPreview);
     dockPrintPreview->setFeatures(floatingDock);

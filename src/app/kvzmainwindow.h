@@ -20,6 +20,7 @@ class KVZTipsWidget;
 class KVZUpdateDialog;
 class QDialog;
 class QDockWidget;
+class KVZPrintPreviewWidget;
 class QSqlDatabase;
 class QTimer;
 
@@ -50,7 +51,7 @@ public:
     QDockWidget* dockEntryDate = nullptr;
     KVZEntryDateWidget* dockWidgetEntryDate = nullptr;
     QDockWidget* dockPrintPreview = nullptr;
-    QWidget* dockWidgetPrintPreview = nullptr;
+    KVZPrintPreviewWidget* dockWidgetPrintPreview = nullptr;
     QDockWidget* dockSearch = nullptr;
     KVZSearchWidget* dockWidgetSearch = nullptr;
     KVZImageManagerWidget* imageManagerWidget1 = nullptr;

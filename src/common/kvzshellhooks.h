@@ -89,10 +89,6 @@ struct KVZShellHooks
     // The answer of submitEdits, true while it is empty (no editor, nothing to write).
     static bool callSubmitEdits();
 
-    // The page preview of a search hit in the print-view dock, the term highlighted.
-    std::function<void(int reportId, const QString& term, bool caseSensitive, bool wholeWord)>
-        previewSearchHit;
-
     static KVZShellHooks& instance();
     // Back to the empty hooks (tests).
     static void reset();
