@@ -8,6 +8,8 @@
 namespace {
 constexpr int ConnectTimeoutMs = 30000;
 constexpr int SliceMs = 100;
+// libcurl can start a data connection without asking to be woken for it, so no wait is longer.
+constexpr int PollCapMs = 5;
 
 bool hasLineBreak(const QString& text)
 {
@@ -36,12 +38,13 @@ QString replyText(const QByteArray& reply)
 KVZFtpWorker::KVZFtpWorker(std::shared_ptr<KVZFtpStop> stop) : stop(std::move(stop))
 {
     curl = curl_easy_init();
+    multi = curl_multi_init();
 }
 
 KVZFtpWorker::~KVZFtpWorker()
 {
-    if (curl)
-        curl_easy_cleanup(curl);
+    curl_easy_cleanup(curl);
+    curl_multi_cleanup(multi);
 }
 
 void KVZFtpWorker::run(const KVZFtpTask& task)
@@ -164,6 +167,7 @@ KVZFtpWorker::Result KVZFtpWorker::put(const KVZFtpTask& task)
         return {UnknownError, device ? device->errorString() : tr("No file to send")};
     uploadTotal = device->isSequential() ? -1 : device->size() - device->pos();
     uploadReported = -1;
+    progressClock.invalidate();
     prepare(task.folder.url(host, port, task.name));
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(curl, CURLOPT_READFUNCTION, &KVZFtpWorker::onRead);
@@ -209,9 +213,30 @@ void KVZFtpWorker::prepare(const QByteArray& url)
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
 }
 
+// The transfer through the multi handle, which keeps the connection between commands.
+CURLcode KVZFtpWorker::transfer()
+{
+    curl_multi_add_handle(multi, curl);
+    int running = 1;
+    while (curl_multi_perform(multi, &running) == CURLM_OK && running > 0) {
+        long timeout = -1;
+        curl_multi_timeout(multi, &timeout);
+        curl_multi_poll(multi, nullptr, 0, timeout < 0 || timeout > PollCapMs ? PollCapMs : int(timeout),
+                        nullptr);
+    }
+    CURLcode code = CURLE_FAILED_INIT;
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        if (message->msg == CURLMSG_DONE)
+            code = message->data.result;
+    }
+    curl_multi_remove_handle(multi, curl);
+    return code;
+}
+
 KVZFtpWorker::Result KVZFtpWorker::perform()
 {
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = transfer();
     if (code == CURLE_OK)
         return {};
     if (code == CURLE_ABORTED_BY_CALLBACK)
@@ -276,9 +301,13 @@ int KVZFtpWorker::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t ulTo
     auto* worker = static_cast<KVZFtpWorker*>(self);
     if (worker->stop->requested.load())
         return 1;
-    if (worker->device && ulNow != worker->uploadReported && (ulNow > 0 || ulTotal > 0)) {
+    // progress at most every 50 ms, and always the end
+    const qint64 total = worker->uploadTotal >= 0 ? worker->uploadTotal : qint64(ulTotal);
+    if (worker->device && ulNow != worker->uploadReported && (ulNow > 0 || ulTotal > 0) &&
+        (ulNow == total || !worker->progressClock.isValid() || worker->progressClock.elapsed() >= 50)) {
         worker->uploadReported = ulNow;
-        emit worker->progress(ulNow, worker->uploadTotal >= 0 ? worker->uploadTotal : ulTotal);
+        worker->progressClock.start();
+        emit worker->progress(ulNow, total);
     }
     return 0;
 }

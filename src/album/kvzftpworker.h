@@ -4,6 +4,7 @@
 #include "kvzftptask.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <curl/curl.h>
@@ -60,6 +61,7 @@ private:
     Result quote(const QByteArray& command, const KVZFtpTask& task);
 
     void prepare(const QByteArray& url);
+    CURLcode transfer();
     Result perform();
     void takeListing(bool all);
 
@@ -71,6 +73,7 @@ private:
 
     std::shared_ptr<KVZFtpStop> stop;
     CURL* curl = nullptr;
+    CURLM* multi = nullptr;
     char errorBuffer[256];
     QString host;
     int port = 21;
@@ -85,4 +88,5 @@ private:
     QIODevice* device = nullptr;
     qint64 uploadTotal = 0;
     qint64 uploadReported = -1;
+    QElapsedTimer progressClock;
 };

@@ -26,6 +26,7 @@ def main():
     authorizer.add_user(args.reader, args.reader_password, args.root, perm="elr")
     handler = FTPHandler
     handler.authorizer = authorizer
+    handler.auth_failed_timeout = 0
     handler.passive_ports = None
     handler.masquerade_address = None
     server = FTPServer(("127.0.0.1", 0), handler)
