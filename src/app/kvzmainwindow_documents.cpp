@@ -79,7 +79,7 @@ int KVZMainWindow::openDocument(const QString& givenPath, bool noRecentEntry, bo
     if (synchronised) {
         cloudFolder = activeCloudFolder(false);
         if (!cloudFolder.isEmpty()) {
-            const int result = hooks().syncCloudFile ? hooks().syncCloudFile(path, cloudFolder) : 0;
+            const int result = cloudSync->syncCloudFile(path, cloudFolder);
             if (result == -6 || result == -4 || result == -3 || result == -2) {
                 cloudSync->removeFromSyncFilelist(path);
                 syncDecision.synchronised = false;
@@ -185,8 +185,7 @@ void KVZMainWindow::closeEvent(QCloseEvent* event)
     settings.setValue(WindowStateKey, saveState(0));
     syncCompleterTexts();
 
-    const QStringList changed =
-        hooks().checkCloudSyncFileList4Sync ? hooks().checkCloudSyncFileList4Sync() : QStringList();
+    const QStringList changed = cloudSync->checkCloudSyncFileList4Sync();
     if (!changed.isEmpty()) {
         QString text = tr("Für folgende Dateien liegen neue Versionen vor:\n\n");
         for (const QString& path : changed)
@@ -196,8 +195,8 @@ void KVZMainWindow::closeEvent(QCloseEvent* event)
             KVZMessageBox::choose(this, QMessageBox::Question, tr("Automatische Synchronisation"), text,
                                   {tr("Automatische Synchronisation starten"), tr("Abbrechen")}, 0, 1);
         const bool started = answer == 0;
-        if (started && hooks().syncCloudSyncFileList)
-            hooks().syncCloudSyncFileList();
+        if (started)
+            cloudSync->syncCloudSyncFileList();
     }
     if (dockEntryList) {
         delete dockEntryList;

@@ -3,11 +3,14 @@
 #include "kvzmainwindow.h"
 
 #include "kvzallentrytablemodel.h"
+#include "kvzcloudsync.h"
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzfileops.h"
 #include "kvzmasterdataexport.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
+#include "kvzsyncfiletime.h"
 #include "kzevent.h"
 #include "kzeventscontroller.h"
 
@@ -27,11 +30,6 @@ QString native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-// The time of a cloud copy as the synchronisation stores it: whole seconds.
-QDateTime toSeconds(const QDateTime& time)
-{
-    return time.isValid() ? QDateTime::fromSecsSinceEpoch(time.toSecsSinceEpoch()) : time;
-}
 } // namespace
 
 bool KVZMainWindow::isWriteProtected(const QString& path) const
@@ -191,17 +189,13 @@ KVZMainWindow::CloudConflict KVZMainWindow::checkCloudConflict(const QString& ol
 {
     if (!QFileInfo::exists(cloudFile))
         return CloudConflict::None;
-    const QDateTime cloudTime = toSeconds(hooks().cloudFileModified ? hooks().cloudFileModified(cloudFile)
-                                                                    : QFileInfo(cloudFile).lastModified());
-    const QDateTime storedTime =
-        toSeconds(hooks().storedCloudSyncTime ? hooks().storedCloudSyncTime(oldPath) : QDateTime());
+    const QDateTime cloudTime = KVZSyncFileTime::of(cloudFile);
+    const QDateTime storedTime = cloudSync->getDatefromSyncFile(oldPath, 2);
     if (!storedTime.isValid() || storedTime == cloudTime)
         return CloudConflict::None;
 
     const QFileInfo local(oldPath);
-    const QString cloudBackup = hooks().cloudFileBackupPath
-                                    ? hooks().cloudFileBackupPath(local.absolutePath(), local.fileName())
-                                    : QString();
+    const QString cloudBackup = KVZCloudSync::getCloudFileBackupPath(local.absolutePath(), local.fileName());
     const QString text =
         tr("Die Datei im Cloud-Ordner wurde während der Bearbeitung der lokalen Datei geändert.\n") +
         tr("Dadurch ist ein Konflikt entstanden.Sie haben folgende Möglichkeiten, den Konflikt zu "
@@ -221,9 +215,7 @@ int KVZMainWindow::runCloudStep(CloudConflict conflict, const QString& localPath
 {
     const QFileInfo local(localPath);
     auto copyToCloud = [&]() {
-        const int result = hooks().copyLocalFile2CloudFolder
-                               ? hooks().copyLocalFile2CloudFolder(localPath, cloudFile, false)
-                               : 1;
+        const int result = cloudSync->copyLocalFile2CloudFolder(localPath, cloudFile, false);
         if (result != 0) {
             KVZMessageBox::critical(
                 this, tr("Fehler Cloud Synchronisation"),
@@ -234,10 +226,8 @@ int KVZMainWindow::runCloudStep(CloudConflict conflict, const QString& localPath
     };
 
     if (conflict == CloudConflict::KeepLocal) {
-        const QString backup = hooks().cloudFileBackupPath
-                                   ? hooks().cloudFileBackupPath(local.absolutePath(), local.fileName())
-                                   : QString();
-        if (backup.isEmpty() || !QFile::copy(cloudFile, backup)) {
+        const QString backup = KVZCloudSync::getCloudFileBackupPath(local.absolutePath(), local.fileName());
+        if (!KVZFileOps::instance()->copy(cloudFile, backup)) {
             KVZMessageBox::critical(
                 this, tr("Backup der Cloud-Datei"),
                 tr("Das Backup der Cloud-Datei ist fehlgeschlagen.\nDie Datei\n%1\nkonte nicht "
@@ -266,9 +256,7 @@ int KVZMainWindow::runCloudStep(CloudConflict conflict, const QString& localPath
                 .arg(local.fileName(), native(local.absolutePath())));
         return 0;
     }
-    const int copied = hooks().copyCloudFile2LocalFolder
-                           ? hooks().copyCloudFile2LocalFolder(cloudFile, localPath, false)
-                           : 1;
+    const int copied = cloudSync->copyCloudFile2LocalFolder(cloudFile, localPath, false);
     if (copied != 0) {
         KVZMessageBox::critical(
             this, tr("Fehler Cloud Synchronisation"),

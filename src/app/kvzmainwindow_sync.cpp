@@ -25,6 +25,7 @@ void KVZMainWindow::buildCloudSync()
     hooks.updateGui = [this] { updateGui(); };
     hooks.setSyncButtonVisible = [](bool visible) { KVZDocumentHooks::syncButtonVisible(visible); };
     hooks.activeCloud = [this] { return activeCloud; };
+    hooks.setActiveCloud = [this](int cloud) { activeCloud = cloud; };
     hooks.setCloudSyncActions = [this](bool synchronised) { setCloudSyncActions(synchronised); };
     cloudSync = new KVZCloudSync(this, nullptr, std::move(hooks));
 

@@ -26,16 +26,6 @@ struct KVZShellHooks
     std::function<bool()> hasAutoSyncFiles;
     std::function<bool(const QString& path)> isInSyncFilelist;
     std::function<QString(bool silent)> activeCloudFolder;
-    std::function<int(const QString& path, const QString& cloudFolder)> syncCloudFile;
-    std::function<QStringList()> checkCloudSyncFileList4Sync;
-    std::function<void()> syncCloudSyncFileList;
-    std::function<QDateTime(const QString& cloudFile)> cloudFileModified;
-    std::function<QDateTime(const QString& path)> storedCloudSyncTime;
-    std::function<QString(const QString& folder, const QString& fileName)> cloudFileBackupPath;
-    std::function<int(const QString& localFile, const QString& cloudFile, bool silent)>
-        copyLocalFile2CloudFolder;
-    std::function<int(const QString& cloudFile, const QString& localFile, bool silent)>
-        copyCloudFile2LocalFolder;
 
     // Runs the auto-text list editor; answers its dialog result.
     std::function<int()> editAutoTexts;

@@ -1,6 +1,7 @@
 #include "kvzdocumentsave.h"
 
 #include "ckzshared.h"
+#include "kvzbackupgenerations.h"
 #include "kvzdocumenthooks.h"
 #include "kvzentryform.h"
 #include "kvzfileops.h"
@@ -16,7 +17,6 @@
 
 namespace {
 const char* const DontShowCompactDbMsgKey = "Messages/dontShowCompactDbMsg";
-constexpr int DefaultNumberOfBackups = 5;
 constexpr qint64 BytesPerMB = 1000000;
 
 QString native(const QString& path)
@@ -38,13 +38,6 @@ bool sameFile(const QString& a, const QString& b)
         return true;
     // A folder that ignores letter case names one file by both.
     return first.exists() && second.exists() && first.canonicalFilePath() == second.canonicalFilePath();
-}
-
-int numberOfBackups()
-{
-    return QSettings()
-        .value(QLatin1String(KVZIntegrityCheck::NumberOfBackupsKey), DefaultNumberOfBackups)
-        .toInt();
 }
 
 // A fresh name beside target for the copy that replaces it in one step.
@@ -263,7 +256,8 @@ int KVZDocumentSave::writeInPlace()
     if (path.isEmpty())
         return failSave(true, KVZDocument::tr("interner Fehler"), KVZDocument::tr("Dateiname fehlt."));
 
-    const int n = numberOfBackups();
+    const KVZBackupGenerations backups(path);
+    const int n = backups.count();
     qint64 freed = 0;
     if (n <= 0)
         freed = sizeOf(path);
@@ -278,14 +272,9 @@ int KVZDocumentSave::writeInPlace()
         KVZMessageBox::warning(KVZDocumentHooks::parentWidget(), KVZDocument::tr("Dateifehler"),
                                text.arg(native(file)));
     };
-    const auto removeIfExists = [&](const QString& file) {
-        if (QFile::exists(file) && !ops->remove(file))
-            warnBackup(KVZDocument::tr("Löschen der Backup-Datei\n%1\n fehlgeschlagen."), file);
-    };
-
     // The generation that drops out goes first: its space is counted as freed.
-    if (n >= 1 && !doc.state_saved)
-        removeIfExists(KVZIntegrityCheck::backupName(path, n - 1));
+    if (n >= 1 && !doc.state_saved && !backups.dropOldest())
+        warnBackup(KVZDocument::tr("Löschen der Backup-Datei\n%1\n fehlgeschlagen."), backups.name(n - 1));
 
     const QString fresh = siblingTempName(path);
     if (fresh.isEmpty() || !ops->copy(doc.filepath_working_copy, fresh) || !ops->syncFile(fresh)) {
@@ -297,18 +286,12 @@ int KVZDocumentSave::writeInPlace()
 
     if (n >= 1) {
         if (!doc.state_saved) {
-            for (int k = n - 1; k >= 1; --k) {
-                const QString older = KVZIntegrityCheck::backupName(path, k - 1);
-                if (QFile::exists(older) && !ops->rename(older, KVZIntegrityCheck::backupName(path, k)))
-                    warnBackup(KVZDocument::tr("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen."), older);
-            }
+            backups.shiftUp([&](const QString& older) {
+                warnBackup(KVZDocument::tr("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen."), older);
+            });
         }
-        // The present file becomes generation 0 under a second name, so an old
-        // generation 0 is replaced only by a complete one.
-        const QString newest = KVZIntegrityCheck::backupName(path, 0);
-        const QString linked = siblingTempName(newest);
-        if (linked.isEmpty() || !ops->link(path, linked) || !ops->replace(linked, newest)) {
-            ops->remove(linked);
+        const QString newest = backups.name(0);
+        if (!backups.makeNewest()) {
             warnBackup(KVZDocument::tr("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen."), newest);
             // Without its backup the present file is not given up.
             if (QFile::exists(path)) {

@@ -17,6 +17,9 @@ public:
         qint64 bytesAvailable = -1; // -1: the platform cannot tell
     };
 
+    // Temporary copies end in this, so that no reader takes them for a finished file.
+    static constexpr const char* PartSuffix = ".part";
+
     virtual ~KVZFileOps() = default;
 
     virtual bool copy(const QString& from, const QString& to);

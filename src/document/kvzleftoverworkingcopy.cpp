@@ -96,6 +96,24 @@ KVZLeftoverWorkingCopy::ProbeResult KVZLeftoverWorkingCopy::probe()
     return result;
 }
 
+bool KVZLeftoverWorkingCopy::heldByAnother(const QString& workingCopy)
+{
+    const QString name = QStringLiteral("KDXLOCKQUESTION");
+    bool held = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(workingCopy);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        if (db.open()) {
+            const QSqlError error = defaultWriteProbe(db);
+            held = error.type() != QSqlError::NoError && !isDamageError(error);
+            db.close();
+        }
+    }
+    releaseConnection(name);
+    return held;
+}
+
 QSqlError KVZLeftoverWorkingCopy::defaultWriteProbe(QSqlDatabase db)
 {
     // The copy may have come from anywhere: nothing it brings runs on the probe's write.

@@ -48,6 +48,10 @@ public:
 
     static QString inUseText(const QString& lockInfoPath);
 
+    // Whether another program holds the working copy (or it cannot be told): the probe's write is
+    // refused for another reason than damage. Shows nothing; the document's connection stays.
+    static bool heldByAnother(const QString& workingCopy);
+
 private:
     enum ProbeResult
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kvzcloudcopies.h"
 #include "kvzcloudfolders.h"
 #include "kvzmanualsynclist.h"
 #include "kvzsyncfilelist.h"
@@ -49,6 +50,8 @@ public:
         std::function<void(bool visible)> setSyncButtonVisible;
         // The active cloud: 0 none, 1 Dropbox, 2 Google Drive.
         std::function<int()> activeCloud;
+        // Makes the cloud active (the setting is written already).
+        std::function<void(int cloud)> setActiveCloud;
         // The commands that switch synchronisation on and off, set for a synchronised diary or not.
         std::function<void(bool synchronised)> setCloudSyncActions;
     };
@@ -119,6 +122,27 @@ public:
     // folder is there afterwards. Every failure but a cancel is told in a box.
     virtual bool authorizeDropbox(const QString& root);
 
+    // ---- keeping a diary in step with its cloud copy ----
+    // 2 downloaded, 1 uploaded, 0 nothing to do, -1 upload failed, -2 no cloud copy, -3 no diary,
+    // -4 neither, -5 conflict not resolved, -6 no times recorded, -7 download failed.
+    int syncCloudFile(const QString& localPath, const QString& cloudFolder);
+    // 0 both there (or no path), 1 no cloud copy, 2 no diary, 3 neither; each with its box.
+    int cloudSyncFileErrorHandler(const QString& localPath, const QString& cloudFolder);
+    // -1 no path, 0 nothing in the way, 1/-3/-4 missing files, -7 no times, 2 conflict resolved
+    // (cloud copy backed up, diary uploaded), -5 the backup failed, -6 the upload failed.
+    int cloudSyncConflictHandler(const QString& localPath, const QString& cloudFolder);
+    // Whether the listed diary or its cloud copy changed since the last copy; no box.
+    bool checkCloudSyncFile4Sync(const QString& localPath, const QString& cloudFolder) const;
+    int copyLocalFile2CloudFolder(const QString& localPath, const QString& cloudFile, bool silent);
+    int copyCloudFile2LocalFolder(const QString& cloudFile, const QString& localPath, bool silent);
+    static QString getCloudFileBackupPath(const QString& folder, const QString& fileName);
+    // The cloud copy's path of a diary, in native separators.
+    static QString cloudFilePath(const QString& cloudFolder, const QString& localPath);
+    // Brings every listed diary in step; a list that lies in the other cloud switches it.
+    void syncCloudSyncFileList();
+    // The listed diaries that changed on either side since their last copy.
+    QStringList checkCloudSyncFileList4Sync();
+
     // ---- switching synchronisation of the open diary on and off ----
     virtual bool startCloudSync(bool silent);
     virtual bool stopCloudSync(bool ask);
@@ -129,6 +153,7 @@ public slots:
 
 private:
     QWidget* messageParent() const { return window; }
+    KVZCloudCopies copies();
 
     QPointer<QWidget> window;
     QPointer<QMenu> menu;

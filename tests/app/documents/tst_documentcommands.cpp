@@ -29,6 +29,12 @@ namespace {
 const QString SavePrompt =
     QStringLiteral("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?");
 
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QStringList titles()
 {
     QStringList out;
@@ -395,11 +401,18 @@ private slots:
 
     void closeEventStoresWindowAndOffersSync()
     {
-        bool synced = false;
-        KVZShellHooks::instance().checkCloudSyncFileList4Sync = [] {
-            return QStringList{"/d/a.kz2", "/d/b.kz2"};
-        };
-        KVZShellHooks::instance().syncCloudSyncFileList = [&] { synced = true; };
+        // Two listed diaries changed since their last copy.
+        const QString cloud = useCloud();
+        QStringList changed;
+        for (const QString name : {"a.kz2", "b.kz2"}) {
+            changed << saveAs(name);
+            QVERIFY(QFile::copy(changed.last(), cloud + "/" + name));
+            listForSync(changed.last(), cloud + "/" + name);
+            QFile f(changed.last());
+            f.open(QIODevice::ReadWrite);
+            f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+        }
+        w->ui.actionFileNew->trigger();
         KVZDocument::setModified(true);
         KVZMessageBox::setNextAnswer(QMessageBox::Discard);
         KVZMessageBox::setNextChoice(0);
@@ -410,11 +423,10 @@ private slots:
         QVERIFY(QSettings().contains(KVZMainWindow::WindowStateKey));
         const auto box = KVZMessageBox::lastShown();
         QCOMPARE(box.title, QStringLiteral("Automatische Synchronisation"));
-        QCOMPARE(box.text,
-                 QStringLiteral("Für folgende Dateien liegen neue Versionen vor:\n\n/d/a.kz2\n/d/b.kz2\n\n"
-                                "Automatische Synchronisation jetzt starten?\n"));
+        QCOMPARE(box.text, "Für folgende Dateien liegen neue Versionen vor:\n\n" + changed.at(1) + "\n" +
+                               changed.at(0) + "\n\nAutomatische Synchronisation jetzt starten?\n");
         QCOMPARE(box.buttons, (QStringList{"Automatische Synchronisation starten", "Abbrechen"}));
-        QVERIFY(synced);
+        QVERIFY(w->cloudSync->checkCloudSyncFileList4Sync().isEmpty());
         QVERIFY(!w->dockEntryList);
     }
 
@@ -476,15 +488,12 @@ private slots:
         useCloud();
         const QString a = saveAs(QStringLiteral("sync.kz2"));
         listForSync(a);
-        int copies = 0;
-        auto& hooks = KVZShellHooks::instance();
-        hooks.copyLocalFile2CloudFolder = [&](const QString&, const QString&, bool) { return ++copies, 0; };
         KVZMessageBox::clearShown();
         saveAs(QStringLiteral("kopie.kz2"));
         QCOMPARE(titles(), QStringList{"Automatische Synchronisation"});
         QVERIFY(
             KVZMessageBox::lastShown().text.startsWith(QStringLiteral("Sie speichern eine Datei, für die")));
-        QCOMPARE(copies, 0);
+        QVERIFY(!QFileInfo::exists(QFileInfo(path("drive/Apps/Tramveld/kopie.kz2")).filePath()));
         // Until switching on and off works, both commands stay disabled.
         QVERIFY(!w->ui.actionStartCloudSync->isEnabled());
         QVERIFY(!w->ui.actionStopCloudSync->isEnabled());
@@ -492,7 +501,7 @@ private slots:
 
     void synchronisedSaveCopiesToTheCloud_data()
     {
-        QTest::addColumn<int>("storedOffsetMs");
+        QTest::addColumn<int>("changedMs"); // the cloud copy's time after the recorded one
         QTest::addColumn<int>("choice");
         QTest::addColumn<bool>("conflict");
         QTest::newRow("same second") << 400 << -1 << false;
@@ -501,12 +510,11 @@ private slots:
 
     void synchronisedSaveCopiesToTheCloud()
     {
-        QFETCH(int, storedOffsetMs);
+        QFETCH(int, changedMs);
         QFETCH(int, choice);
         QFETCH(bool, conflict);
         const QString a = saveAs(QStringLiteral("baustelle.kz2"));
         const QString cloud = useCloud();
-        listForSync(a);
         const QString cloudFile = cloud + QStringLiteral("/baustelle.kz2");
         {
             QFile f(cloudFile);
@@ -514,21 +522,18 @@ private slots:
             f.write("cloud");
         }
         const QDateTime cloudTime = QDateTime::fromSecsSinceEpoch(1700000000);
+        w->cloudSync->addSyncFile2List(a, {KVZSyncFileTime::of(a), cloudTime});
+        {
+            QFile f(cloudFile);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.setFileTime(cloudTime.addMSecs(changedMs), QFileDevice::FileModificationTime);
+        }
         const QString backup = path(QStringLiteral("baustelle.cloud_backup.kz2"));
-        QStringList copies;
-        auto& hooks = KVZShellHooks::instance();
-        hooks.cloudFileModified = [cloudTime](const QString&) { return cloudTime; };
-        hooks.storedCloudSyncTime = [=](const QString&) { return cloudTime.addMSecs(storedOffsetMs); };
-        hooks.cloudFileBackupPath = [backup](const QString&, const QString&) { return backup; };
-        hooks.copyLocalFile2CloudFolder = [&](const QString& local, const QString& target, bool) {
-            copies << local + QStringLiteral(" -> ") + target;
-            return 0;
-        };
         KVZMessageBox::clearShown();
         if (choice >= 0)
             KVZMessageBox::setNextChoice(choice);
         w->ui.actionFileSave->trigger();
-        QCOMPARE(copies, QStringList{a + QStringLiteral(" -> ") + cloudFile});
+        QCOMPARE(readAll(cloudFile), readAll(a));
         QCOMPARE(QFileInfo::exists(backup), conflict);
         if (conflict) {
             QCOMPARE(titles(), (QStringList{"Automatische Synchronisation", "Backup der Cloud-Datei"}));
@@ -557,7 +562,8 @@ private slots:
         const QString a = saveAs(QStringLiteral("stammdaten.kz2"));
         w->ui.actionFileNew->trigger();
         const QString cloud = useCloud();
-        listForSync(a);
+        QVERIFY(QFile::copy(a, cloud + QStringLiteral("/stammdaten.kz2")));
+        listForSync(a, cloud + QStringLiteral("/stammdaten.kz2"));
         const QString mdd = cloud + QStringLiteral("/stammdaten.mdd");
         {
             QFile f(mdd);
@@ -567,7 +573,6 @@ private slots:
         QString connectedTo;
         bool connectionOpen = false;
         auto& hooks = KVZShellHooks::instance();
-        hooks.copyLocalFile2CloudFolder = [](const QString&, const QString&, bool) { return 0; };
         hooks.exportMasterData4Synch = [&](KVZDocument*) {
             const QSqlDatabase db = QSqlDatabase::database(QStringLiteral("MD_EXCHANGE_DB"), false);
             connectedTo = db.databaseName();

@@ -188,9 +188,12 @@ private slots:
     {
         QTest::addColumn<QString>("found");
         QTest::addColumn<QString>("stored"); // already set before the start
-        QTest::newRow("found") << "/home/u/Google Drive" << "";
-        QTest::newRow("not found") << "" << "";
-        QTest::newRow("one is set") << "/home/u/Google Drive" << "/home/u/Drive";
+        QTest::newRow("found") << "/home/u/Google Drive"
+                               << "";
+        QTest::newRow("not found") << ""
+                                   << "";
+        QTest::newRow("one is set") << "/home/u/Google Drive"
+                                    << "/home/u/Drive";
     }
 
     void googleDriveRootIsStoredWhenFound()
@@ -221,36 +224,34 @@ private slots:
 
     void synchronisationStartsWithTheWindow()
     {
-        // The editor's lists get their complete groups between the menu and the sync run; an old
-        // "Prüfungen" list on the schedule page moves to the notes page.
+        // The editor's lists get their complete groups before the sync run; an old "Prüfungen" list
+        // on the schedule page moves to the notes page.
         QSettings().setValue("language", 42);
         QSettings().setValue("completer_42/Prüfungen/simple/regIdx", 3);
-        const auto groups = [] {
-            return QSettings().value("completer_42/Prüfungen/tableID").toInt() == 14 ? "+groups" : "";
-        };
-        // The menu shows both lists before the sync run; the manual list drops a vanished diary after it.
+        // The run drops a listed diary that exists only in the cloud folder; the manual list drops a
+        // vanished diary.
+        QTemporaryDir drive;
+        QDir().mkpath(drive.filePath("Apps/Tramveld"));
+        QFile(drive.filePath("Apps/Tramveld/auto.kz2")).open(QIODevice::WriteOnly);
+        QSettings().setValue(KVZMainWindow::ActiveCloudKey, 2);
+        QSettings().setValue(KVZMainWindow::ActiveGDriveFolderKey, drive.path());
         const QString kept = saveNewDiary(*makeWindow(), "kept.kz2");
         QSettings().setValue("syncFileList/syncFiles/1/filePath", "/d/auto.kz2");
         QSettings().setValue("syncFileList/syncFiles/size", 1);
         QSettings().setValue("manualSynch/syncFiles/1/filePath", kept);
         QSettings().setValue("manualSynch/syncFiles/2/filePath", "/d/gone.kz2");
         QSettings().setValue("manualSynch/syncFiles/size", 2);
-        QStringList calls;
-        KVZShellHooks::instance().syncCloudSyncFileList = [&] {
-            calls << QStringLiteral("sync") + groups();
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (auto* building = qobject_cast<KVZMainWindow*>(top)) {
-                    for (QAction* entry : building->ui.menuSyncFiles->actions())
-                        calls << entry->text();
-                }
-            }
-        };
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextChoice(1); // the cloud copy is kept
         auto w = makeWindow();
-        QCOMPARE(calls, (QStringList{"sync+groups", "auto.kz2", "kept.kz2", "gone.kz2"}));
+        QVERIFY(QFile::exists(drive.filePath("Apps/Tramveld/auto.kz2")));
+        QCOMPARE(KVZMessageBox::lastShown().text, QString("Für folgende Dokumente wurde die automatische "
+                                                          "Synchronisation ausgeschaltet:\n/d/auto.kz2\n"));
         QStringList entries;
         for (QAction* entry : w->ui.menuSyncFiles->actions())
             entries << entry->data().toString();
-        QCOMPARE(entries, (QStringList{"/d/auto.kz2", kept}));
+        QCOMPARE(entries, QStringList{kept});
+        QCOMPARE(QSettings().value("syncFileList/syncFiles/size").toInt(), 0);
         QCOMPARE(QSettings().value("manualSynch/syncFiles/size").toInt(), 1);
         QCOMPARE(QSettings().value("completer_42/Prüfungen/simple/regIdx").toInt(), 4);
     }
@@ -404,7 +405,8 @@ private slots:
 
     static QString storedWeather(int row)
     {
-        const int id = KVZDocument::theDocument->modelEntryAll()->data(row, QStringLiteral("id"), Qt::EditRole).toInt();
+        const int id =
+            KVZDocument::theDocument->modelEntryAll()->data(row, QStringLiteral("id"), Qt::EditRole).toInt();
         QSqlQuery query(*KVZDocument::database());
         query.exec(QStringLiteral("SELECT env_weather1 FROM entry WHERE id = %1").arg(id));
         return query.next() ? query.value(0).toString() : QString();
@@ -565,7 +567,6 @@ private slots:
         w.reset();
         QVERIFY(!KVZShellHooks::instance().startTimeRecording);
     }
-
 
     void searchHitPreviewSubmitsFirst()
     {

@@ -107,34 +107,47 @@ private slots:
         QVERIFY(syncButton()->isHidden());
     }
 
-    void syncResultsThatEndSynchronisation_data()
+    void openingKeepsTheDiaryInStep_data()
     {
-        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("cloudCopy"); // "none", "same", "newer"
+        QTest::addColumn<bool>("timesRecorded");
         QTest::addColumn<bool>("listed");
-        for (int result : {-6, -4, -3, -2})
-            QTest::addRow("%d", result) << result << false;
-        for (int result : {-7, -5, -1, 0, 1, 2})
-            QTest::addRow("%d", result) << result << true;
+        QTest::newRow("cloud copy missing") << "none" << true << false;
+        QTest::newRow("no times recorded") << "same" << false << false;
+        QTest::newRow("in step") << "same" << true << true;
+        QTest::newRow("newer cloud copy") << "newer" << true << true;
     }
 
-    void syncResultsThatEndSynchronisation()
+    void openingKeepsTheDiaryInStep()
     {
-        QFETCH(int, result);
+        QFETCH(QString, cloudCopy);
+        QFETCH(bool, timesRecorded);
         QFETCH(bool, listed);
         const QString cloud = useCloud();
         const QString a = saveAs("a.kz2");
+        const QString b = saveAs("b.kz2"); // the newer cloud copy: another diary's contents
         w->ui.actionFileNew->trigger();
-        w->cloudSync->addSyncFile2List(a, {KVZSyncFileTime::of(a), QDateTime()});
-        QStringList asked;
-        KVZShellHooks::instance().syncCloudFile = [&](const QString& local, const QString& folder) {
-            asked << local << folder;
-            return result;
-        };
+        const QString cloudFile = cloud + "/a.kz2";
+        if (cloudCopy != "none")
+            QVERIFY(QFile::copy(cloudCopy == "newer" ? b : a, cloudFile));
+        const QDateTime synced = KVZSyncFileTime::of(a).addSecs(-60);
+        {
+            QFile local(a), remote(cloudFile);
+            local.open(QIODevice::ReadWrite);
+            local.setFileTime(synced, QFileDevice::FileModificationTime);
+            if (cloudCopy != "none" && remote.open(QIODevice::ReadWrite))
+                remote.setFileTime(cloudCopy == "newer" ? synced.addSecs(30) : synced,
+                                   QFileDevice::FileModificationTime);
+        }
+        w->cloudSync->addSyncFile2List(a, timesRecorded ? syncTimes{synced, synced} : syncTimes{});
+        KVZMessageBox::clearShown();
         QCOMPARE(w->openDocument(a, true, false), 0);
-        QCOMPARE(asked, (QStringList{a, cloud}));
         QCOMPARE(w->cloudSync->isInSyncFilelist(a), listed);
         QCOMPARE(QSettings().value("syncFileList/syncFiles/size").toInt(), listed ? 1 : 0);
         QCOMPARE(syncButton()->isHidden(), !listed);
+        QCOMPARE(KVZMessageBox::shown().size(), listed ? 0 : 1);
+        if (cloudCopy == "newer")
+            QVERIFY(QFile::exists(a + ".bak"));
         // Switching on and off comes later: both commands stay disabled.
         QVERIFY(!w->ui.actionStartCloudSync->isEnabled());
         QVERIFY(!w->ui.actionStopCloudSync->isEnabled());

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// The rotating backups of a diary file P: generation 0 (the newest) is "P.bak", then
+// "P.01.bak" ... "P.09.bak", "P.10.bak" ...; how many are kept is the setting
+// "file/NumberOfBackups" (default 5; below 1 none). A save and a download from the cloud
+// share them.
+class KVZBackupGenerations
+{
+public:
+    static constexpr int DefaultCount = 5;
+
+    explicit KVZBackupGenerations(const QString& path);
+
+    int count() const { return n; }
+    QString name(int generation) const;
+    // Removes the generation that drops out next; true when it is gone (or was never there).
+    bool dropOldest() const;
+    // Moves every generation one up; calls failed(name) for each that could not be moved.
+    template <typename Failed> void shiftUp(Failed failed) const
+    {
+        for (int k = n - 1; k >= 1; --k) {
+            if (!shift(k))
+                failed(name(k - 1));
+        }
+    }
+    // The present file becomes generation 0 in one step (an old generation 0 is replaced
+    // only by a complete one).
+    bool makeNewest() const;
+
+private:
+    bool shift(int generation) const;
+
+    QString path;
+    int n;
+};

@@ -1,0 +1,65 @@
+#include "kvzfilesafety.h"
+
+#include "kvzfileops.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+
+QString KVZFileSafety::partNameFor(const QString& target)
+{
+    for (int i = 0; i < 100; ++i) {
+        const QString name =
+            target + (i ? QStringLiteral(".%1").arg(i) : QString()) + QLatin1String(KVZFileOps::PartSuffix);
+        if (!QFileInfo::exists(name))
+            return name;
+    }
+    return target + QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128) +
+           QLatin1String(KVZFileOps::PartSuffix);
+}
+
+KVZFileSafety::Result KVZFileSafety::replaceWithCopy(const QString& source, const QString& target,
+                                                     const Check& check)
+{
+    KVZFileOps* ops = KVZFileOps::instance();
+    const QString part = partNameFor(target);
+    if (!ops->copy(source, part) || !ops->syncFile(part)) {
+        ops->remove(part);
+        return CopyFailed;
+    }
+    if (check && !check(part)) {
+        ops->remove(part);
+        return CheckFailed;
+    }
+    if (!ops->replace(part, target)) {
+        ops->remove(part);
+        return ReplaceFailed;
+    }
+    ops->syncFolder(QFileInfo(target).absolutePath());
+    return Replaced;
+}
+
+bool KVZFileSafety::quickCheck(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    const QString name = QStringLiteral("KVZQUICKCHECK");
+    bool sound = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            sound = query.exec(QStringLiteral("PRAGMA quick_check")) && query.next() &&
+                    query.value(0).toString() == QLatin1String("ok") && !query.next();
+            query.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return sound;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Files replaced only by complete copies: the copy is made under a temporary name beside the
+// target (ending in KVZFileOps::PartSuffix), synced, checked when asked, and moved over the
+// target in one step. On any failure the temporary copy goes and the target stays as it was.
+class KVZFileSafety
+{
+public:
+    enum Result
+    {
+        Replaced,
+        CopyFailed,  // the copy could not be made or synced
+        CheckFailed, // the copy is not a sound database (check)
+        ReplaceFailed
+    };
+
+    using Check = std::function<bool(const QString& copy)>;
+
+    static Result replaceWithCopy(const QString& source, const QString& target, const Check& check = {});
+    // A free temporary name beside target.
+    static QString partNameFor(const QString& target);
+    // Whether the SQLite file reads as sound ("PRAGMA quick_check" on a read-only connection).
+    static bool quickCheck(const QString& path);
+};

@@ -1,0 +1,157 @@
+#include "kvzcloudcopies.h"
+
+#include "ckzshared.h"
+#include "kvzbackupgenerations.h"
+#include "kvzbusynotice.h"
+#include "kvzfileops.h"
+#include "kvzfilesafety.h"
+#include "kvzleftoverworkingcopy.h"
+#include "kvzlockinfo.h"
+#include "kvzmessagebox.h"
+#include "kvzsleep.h"
+#include "kvzsyncfiletime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// "Fehler N\n<text>" of a failed file step.
+QString tail(QFileDevice::FileError error, const QString& text)
+{
+    return QStringLiteral("Fehler %1\n%2").arg(int(error)).arg(text);
+}
+} // namespace
+
+KVZCloudCopies::KVZCloudCopies(QWidget* messageParent, Record recordTimes)
+    : parent(messageParent), record(std::move(recordTimes))
+{
+}
+
+void KVZCloudCopies::fileError(const QString& text, const QString& errorTail)
+{
+    CKzShared::restore_cursor();
+    KVZMessageBox::critical(parent, tr("Dateifehler"), text + errorTail);
+}
+
+int KVZCloudCopies::copyLocalFile2CloudFolder(const QString& localPath, const QString& cloudFilePath,
+                                              bool silent)
+{
+    const QFileInfo local(localPath);
+    const QString failure = tr("Kopieren des Dokuments %1 in den Cloud Ordner\n%2\nfehlgeschlagen.\n\n")
+                                .arg(local.fileName(), native(cloudFilePath));
+    CKzShared::set_busy_cursor();
+    std::unique_ptr<KVZBusyNotice> notice;
+    if (!silent && showsProgress(local.size()))
+        notice = std::make_unique<KVZBusyNotice>(parent, tr("Cloud Synchronisation"),
+                                                 tr("Das Dokument %1 wird in den Cloud Ordner\n%2\nkopiert.")
+                                                     .arg(local.fileName(), native(cloudFilePath)));
+    // The old copy stays until a complete new one replaces it.
+    for (int attempt = 1; attempt <= UploadTries; ++attempt) {
+        if (attempt > 1)
+            KVZSleep::sleep(RetryPauseMs);
+        const KVZFileSafety::Result result = KVZFileSafety::replaceWithCopy(localPath, cloudFilePath);
+        if (result == KVZFileSafety::Replaced) {
+            record(localPath, KVZSyncFileTime::of(localPath), KVZSyncFileTime::of(cloudFilePath));
+            notice.reset();
+            CKzShared::restore_cursor();
+            return 0;
+        }
+        if (result == KVZFileSafety::ReplaceFailed) {
+            notice.reset();
+            if (silent)
+                CKzShared::restore_cursor();
+            else
+                fileError(failure,
+                          tail(QFileDevice::RenameError, tr("Die Cloud-Datei kann nicht ersetzt werden.")));
+            return 1;
+        }
+    }
+    notice.reset();
+    if (silent)
+        CKzShared::restore_cursor();
+    else
+        fileError(failure, tail(QFileDevice::CopyError, tr("Die Datei kann nicht kopiert werden.")));
+    return 2;
+}
+
+int KVZCloudCopies::copyCloudFile2LocalFolder(const QString& cloudFilePath, const QString& localPath,
+                                              bool silent)
+{
+    const QFileInfo cloud(cloudFilePath);
+    const QString failure = tr("Kopieren des Dokuments %1 in den Ordner\n%2\nfehlgeschlagen.\n\n")
+                                .arg(cloud.fileName(), native(localPath));
+    CKzShared::set_busy_cursor();
+    std::unique_ptr<KVZBusyNotice> notice;
+    if (!silent && showsProgress(cloud.size()))
+        notice = std::make_unique<KVZBusyNotice>(
+            parent, tr("Cloud Synchronisation"),
+            tr("Das Dokument %1 wird in den Ordner\n%2\nkopiert.").arg(cloud.fileName(), native(localPath)));
+    const auto fail = [&](int code, const QString& text, const QString& errorTail) {
+        notice.reset();
+        if (silent)
+            CKzShared::restore_cursor();
+        else
+            fileError(text, errorTail);
+        return code;
+    };
+
+    // A working copy left by a crash goes; one that another program holds stops the download.
+    const QString workingCopy = KVZLockInfo::workingCopyFor(localPath);
+    if (QFile::exists(workingCopy)) {
+        if (KVZLeftoverWorkingCopy::heldByAnother(workingCopy) ||
+            !KVZFileOps::instance()->remove(workingCopy))
+            return fail(1, failure + tr("Die Zieldatei ist momentan zur Bearbeitung geöffnet."), QString());
+    }
+
+    const KVZBackupGenerations backups(localPath);
+    if (backups.count() >= 1 && QFile::exists(localPath)) {
+        if (!backups.dropOldest())
+            return fail(2,
+                        tr("Löschen der Backup-Datei\n%1\n fehlgeschlagen.\n\n")
+                            .arg(native(backups.name(backups.count() - 1))),
+                        tail(QFileDevice::RemoveError, tr("Die Datei kann nicht gelöscht werden.")));
+        backups.shiftUp([](const QString&) {});
+        if (!backups.makeNewest())
+            return fail(
+                3, tr("Erstellen der Backup-Datei\n%1\n fehlgeschlagen.\n\n").arg(native(backups.name(0))),
+                tail(QFileDevice::CopyError, tr("Die Datei kann nicht kopiert werden.")));
+    }
+
+    // Only a complete, sound cloud copy replaces the diary (a client may still be writing it).
+    switch (KVZFileSafety::replaceWithCopy(cloudFilePath, localPath, &KVZFileSafety::quickCheck)) {
+    case KVZFileSafety::Replaced:
+        break;
+    case KVZFileSafety::CheckFailed:
+        return fail(4, failure,
+                    tail(QFileDevice::ReadError, tr("Die Cloud-Datei ist unvollständig oder beschädigt.")));
+    case KVZFileSafety::CopyFailed:
+        return fail(4, failure, tail(QFileDevice::CopyError, tr("Die Datei kann nicht kopiert werden.")));
+    case KVZFileSafety::ReplaceFailed:
+        return fail(4, failure,
+                    tail(QFileDevice::RenameError, tr("Das Dokument kann nicht ersetzt werden.")));
+    }
+    record(localPath, KVZSyncFileTime::of(localPath), KVZSyncFileTime::of(cloudFilePath));
+    notice.reset();
+    CKzShared::restore_cursor();
+    return 0;
+}
+
+QString KVZCloudCopies::getCloudFileBackupPath(const QString& folder, const QString& fileName)
+{
+    const QString base = QString(fileName).remove(QStringLiteral(".kz2")) + QStringLiteral(".cloud_backup");
+    QString candidate = native(folder + QLatin1Char('/') + base + QStringLiteral(".kz2"));
+    for (int n = 1; QFileInfo::exists(candidate); ++n) {
+        const QString number = n < 10 ? QStringLiteral("0%1").arg(n) : QString::number(n);
+        candidate =
+            native(folder + QLatin1Char('/') + base + QLatin1Char('.') + number + QStringLiteral(".kz2"));
+    }
+    return candidate;
+}

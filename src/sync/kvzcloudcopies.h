@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Copies a synchronised diary between its local place and the cloud folder. Each side is
+// replaced only by a complete copy; a download first rotates the local backups and takes only
+// a sound cloud copy. After a copy the two new file times are recorded. Silent copies show
+// no box and answer the same codes.
+class KVZCloudCopies
+{
+    Q_DECLARE_TR_FUNCTIONS(KVZMainWindow)
+
+public:
+    // From this size on a notice stays up while the copy runs.
+    static constexpr qint64 ProgressFromBytes = 201000000;
+    static constexpr int UploadTries = 201;
+    static constexpr int RetryPauseMs = 300;
+
+    using Record =
+        std::function<void(const QString& localPath, const QDateTime& local, const QDateTime& cloud)>;
+
+    KVZCloudCopies(QWidget* messageParent, Record record);
+
+    // 0 done, 1 the old cloud copy cannot be replaced, 2 no copy after all tries.
+    int copyLocalFile2CloudFolder(const QString& localPath, const QString& cloudFilePath, bool silent);
+    // 0 done, 1 the diary's working copy is in use, 2 the oldest backup cannot be removed,
+    // 3 the newest backup cannot be made, 4 the diary could not be replaced.
+    int copyCloudFile2LocalFolder(const QString& cloudFilePath, const QString& localPath, bool silent);
+    // The first free "<name without .kz2>.cloud_backup[.NN].kz2" in folder.
+    static QString getCloudFileBackupPath(const QString& folder, const QString& fileName);
+    static bool showsProgress(qint64 bytes) { return bytes >= ProgressFromBytes; }
+
+private:
+    void fileError(const QString& text, const QString& tail);
+
+    QPointer<QWidget> parent;
+    Record record;
+};
