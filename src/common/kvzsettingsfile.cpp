@@ -196,6 +196,7 @@ KVZSettingsFile::ReadResult KVZSettingsFile::read(const QString& fileName, QWidg
         }
     }
     file.close();
+    reader.settings().sync();
     importedSettings = true;
     for (const auto& step : afterImportSteps())
         step.second();
@@ -243,7 +244,7 @@ void KVZSettingsFile::registerRows(Place place, const QString& token, const QVec
             out << rowText(row, settings.contains(row.key) ? settings.value(row.key) : row.absent) << '\n';
     };
     const auto reader = [rows](Reader& in) {
-        QSettings settings;
+        QSettings& settings = in.settings();
         QString line;
         for (const Row& row : rows) {
             if (!in.next(line))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QSettings>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -63,11 +64,14 @@ public:
         // Lines up to the first "$KVZ$StringEnd", joined by LF.
         bool nextText(QString& text);
         int lineNo() const { return lineNumber; }
+        // The import's one settings object, at the top level.
+        QSettings& settings() { return store; }
         bool restore() const { return restoring; }
         QWidget* parent() const { return parentWidget; }
 
     private:
         QTextStream& stream;
+        QSettings store;
         QWidget* parentWidget;
         bool restoring;
         int lineNumber = 0;

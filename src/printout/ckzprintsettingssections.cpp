@@ -49,7 +49,7 @@ void writeUserTexts(QTextStream& out)
 
 bool readGroupRecord(KVZSettingsFile::Reader& in, const QString group, QString& line)
 {
-    QSettings settings;
+    QSettings& settings = in.settings();
     settings.beginGroup(group);
     if (!in.next(line))
         return false;

@@ -37,16 +37,19 @@ void writeCompanyFormatSection(QTextStream& out)
 
 bool readCompanyFormatSection(KVZSettingsFile::Reader& in)
 {
-    QSettings settings;
+    QSettings& settings = in.settings();
     settings.beginGroup(CKzShared::CompanyOutputFormatSettingsGroup);
     QString line;
     for (const QString& key : CKzShared::companyOutputFormatSettingKeys()) {
-        if (!in.next(line))
+        if (!in.next(line)) {
+            settings.endGroup();
             return false;
+        }
         // Stored as read, so the next export writes the same text back.
         settings.setValue(key, line);
         CKzShared::applyCompanyOutputFormatSetting(key, line);
     }
+    settings.endGroup();
     return true;
 }
 } // namespace

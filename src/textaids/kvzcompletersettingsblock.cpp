@@ -41,7 +41,7 @@ bool readBlock(KVZSettingsFile::Reader& in)
 {
     if (in.restore())
         KVZCompleterSettingsBlock::removeCompleterSettings();
-    QSettings settings;
+    QSettings& settings = in.settings();
     QString line;
     for (;;) {
         if (!in.next(line))
