@@ -118,15 +118,6 @@ void KVZSettingsFile::registerSection(Place place, const QString& token, const S
     sections()[place] = Section{token, writer, reader, present};
 }
 
-bool KVZSettingsFile::hasSection(const QString& token)
-{
-    for (const auto& section : sections()) {
-        if (section.second.token == token)
-            return true;
-    }
-    return false;
-}
-
 void KVZSettingsFile::registerAfterImport(const QString& name, const std::function<void()>& step)
 {
     for (auto& registered : afterImportSteps()) {
@@ -207,7 +198,10 @@ bool KVZSettingsFile::readNextLine(QTextStream& stream, int& lineNo, QString& li
 {
     ++lineNo;
     if (stream.atEnd()) {
-        KVZMessageBox::critical(parent, tr("Fehler"), tr("unerwartetes Dateiende in Zeile %1!").arg(lineNo));
+        KVZMessageBox::critical(
+            parent, QCoreApplication::translate("KVZExchangeSettingsDialog", "Fehler"),
+            QCoreApplication::translate("KVZExchangeSettingsDialog", "unerwartetes Dateiende in Zeile %1!")
+                .arg(lineNo));
         return false;
     }
     line = stream.readLine();

@@ -23,8 +23,6 @@ extern bool importedSettings;
 // reader takes them in any order and skips every line that is no section token.
 class KVZSettingsFile
 {
-    Q_DECLARE_TR_FUNCTIONS(KVZSettingsFile)
-
 public:
     KVZSettingsFile() = delete;
 
@@ -84,7 +82,6 @@ public:
     // (present answers false) is left out of the file, token included.
     static void registerSection(Place place, const QString& token, const SectionWriter& writer,
                                 const SectionReader& reader, const std::function<bool()>& present = {});
-    static bool hasSection(const QString& token);
     // Steps that take up what a complete import stored (by name; a second
     // registration replaces the first). They run in the order of registration.
     static void registerAfterImport(const QString& name, const std::function<void()>& step);
