@@ -38,7 +38,6 @@ public:
         int baseCode;               // the code whose locale the variant shares
     };
 
-    static constexpr const char* LanguageSettingsKey = "language";
     // The code that stands in for any stored value outside the table.
     static constexpr int FallbackCode = English;
 

@@ -1,5 +1,7 @@
 #include "kvzlanguagewidget.h"
 
+#include "kvzautotexts.h"
+
 #include "ui_kvzlanguagewidget.h"
 
 #include "kvzdialogs.h"
@@ -49,7 +51,7 @@ QList<QPair<QRadioButton*, int>> KVZLanguageWidget::radioCodes() const
 
 void KVZLanguageWidget::actionLoad()
 {
-    loaded = QSettings().value(QLatin1String(KVZLanguages::LanguageSettingsKey)).toInt();
+    loaded = QSettings().value(KVZAutoTexts::LanguageSettingsKey).toInt();
     // Auto-exclusive buttons cannot be unchecked one by one; switch it off meanwhile.
     for (const auto& rc : radioCodes()) {
         rc.first->setAutoExclusive(false);
@@ -63,7 +65,7 @@ void KVZLanguageWidget::actionSave()
     for (const auto& rc : radioCodes()) {
         if (rc.first->isChecked()) {
             chosen = rc.second;
-            QSettings().setValue(QLatin1String(KVZLanguages::LanguageSettingsKey), chosen);
+            QSettings().setValue(KVZAutoTexts::LanguageSettingsKey, chosen);
             return;
         }
     }

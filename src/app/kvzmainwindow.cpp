@@ -148,11 +148,11 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionHelpShowHelp"), QStringLiteral("actionHelpInfoDialog"),
             QStringLiteral("actionUpdateTest"),
             // Settings and the database clean-up.
-            QStringLiteral("actionSettingsLanguage"), QStringLiteral("actionFotos_verkleinern"),
-            QStringLiteral("actionSettingsSketchSize"), QStringLiteral("actionFileSizeWarning"),
-            QStringLiteral("actionCompactDB"), QStringLiteral("actionVorschlagtexte"),
-            QStringLiteral("actionStartSpellChecking"), QStringLiteral("actionStartSpellCheckerDialog"),
-            QStringLiteral("actionDictationManager"),
+            QStringLiteral("actionSettingsLanguage"), QStringLiteral("actionExportImportSettings"),
+            QStringLiteral("actionFotos_verkleinern"), QStringLiteral("actionSettingsSketchSize"),
+            QStringLiteral("actionFileSizeWarning"), QStringLiteral("actionCompactDB"),
+            QStringLiteral("actionVorschlagtexte"), QStringLiteral("actionStartSpellChecking"),
+            QStringLiteral("actionStartSpellCheckerDialog"), QStringLiteral("actionDictationManager"),
             // Printout settings.
             QStringLiteral("actionSchriftarten"), QStringLiteral("actionDrucktexte"),
             QStringLiteral("actionNumberOfBackups"), QStringLiteral("actionSettingsProjectLogo"),

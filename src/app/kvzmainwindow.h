@@ -160,6 +160,7 @@ public slots:
 
     // Settings.
     void on_actionSettingsLanguage_triggered();
+    void on_actionExportImportSettings_triggered();
     void on_actionFotos_verkleinern_triggered();
     void on_actionSettingsSketchSize_triggered();
     void on_actionFileSizeWarning_triggered();

@@ -10,6 +10,7 @@
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
+#include "kvzexchangesettingsdialog.h"
 #include "kvzhelp.h"
 #include "kvzlanguagewidget.h"
 #include "kvzmenucommands.h"
@@ -111,6 +112,12 @@ void KVZMainWindow::on_actionSettingsLanguage_triggered()
     languageDialog->setDocument(document);
     languageDialog->setMainWindow(this, [this]() { return closeDocument(true); });
     KVZDialogs::exec(languageDialog);
+}
+
+void KVZMainWindow::on_actionExportImportSettings_triggered()
+{
+    KVZExchangeSettingsDialog dialog(this);
+    KVZDialogs::exec(&dialog);
 }
 
 void KVZMainWindow::on_actionFotos_verkleinern_triggered()

@@ -3,12 +3,12 @@
 #include "keypresseater.h"
 #include "kvzappfolders.h"
 #include "kvzapplication.h"
-#include "kvzexchangesettingsdialog.h"
 #include "kvzfileexistsdialog.h"
 #include "kvzlanguages.h"
 #include "kvzlanguagewidget.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
+#include "kvzsettingssections.h"
 #include "kvzstartup.h"
 #include "kvzupdatedialog.h"
 #include "myproxystyle.h"
@@ -38,7 +38,7 @@ int main(int argc, char* argv[])
     CKzSettings settings;
     // Every output (printouts, lists, exports) reads the company formats.
     CKzShared::restoreCompanyOutputFormatSettings();
-    KVZExchangeSettingsDialog::registerSections();
+    KVZSettingsSections::registerAll();
     KVZFileExistsDialog::registerQuestion();
 
     const int language = KVZStartup::readLanguage(settings);

@@ -11,23 +11,23 @@ namespace {
 const char* purposeKey(KVZFileDialogHelper::KVZFileDialogType type)
 {
     switch (type) {
-    case KVZFileDialogHelper::FileDialogDBOpen: return "DBOpenPath";
-    case KVZFileDialogHelper::FileDialogDBSave: return "DBSavePath";
-    case KVZFileDialogHelper::FileDialogDocumentAdd: return "documentAddPath";
-    case KVZFileDialogHelper::FileDialogImportExport: return "importExportPath";
-    case KVZFileDialogHelper::FileDialogImageAdd: return "imageAddPath";
-    case KVZFileDialogHelper::FileDialogImageAddDirectory: return "imageAddDirectoryPath";
-    case KVZFileDialogHelper::FileDialogReportExchangeFile: return "reportExchangeFilePath";
-    default: return nullptr;
+    case KVZFileDialogHelper::FileDialogDBOpen:
+        return "DBOpenPath";
+    case KVZFileDialogHelper::FileDialogDBSave:
+        return "DBSavePath";
+    case KVZFileDialogHelper::FileDialogDocumentAdd:
+        return "documentAddPath";
+    case KVZFileDialogHelper::FileDialogImportExport:
+        return "importExportPath";
+    case KVZFileDialogHelper::FileDialogImageAdd:
+        return "imageAddPath";
+    case KVZFileDialogHelper::FileDialogImageAddDirectory:
+        return "imageAddDirectoryPath";
+    case KVZFileDialogHelper::FileDialogReportExchangeFile:
+        return "reportExchangeFilePath";
+    default:
+        return nullptr;
     }
-}
-
-QString documentsOrHome()
-{
-    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!docs.isEmpty() && QFileInfo(docs).isDir())
-        return docs;
-    return QDir::homePath();
 }
 
 struct DialogHooks
@@ -116,9 +116,10 @@ QString KVZFileDialogHelper::getExistingDirectory(QWidget* parent, const QString
     return result;
 }
 
-QString KVZFileDialogHelper::getOpenFileName(QWidget* parent, const QString& caption, const QString& startName,
-                                             const QString& filter, QString* selectedFilter,
-                                             QFileDialog::Options options, KVZFileDialogType type)
+QString KVZFileDialogHelper::getOpenFileName(QWidget* parent, const QString& caption,
+                                             const QString& startName, const QString& filter,
+                                             QString* selectedFilter, QFileDialog::Options options,
+                                             KVZFileDialogType type)
 {
     const QString start = startPath(type, startName);
     QString result;
@@ -146,10 +147,10 @@ QStringList KVZFileDialogHelper::getOpenFileNames(QWidget* parent, const QString
     return result;
 }
 
-QString KVZFileDialogHelper::getSaveFileName(QWidget* parent, const QString& caption, const QString& startName,
-                                             const QString& filter, QString* selectedFilter,
-                                             QFileDialog::Options options, KVZFileDialogType type,
-                                             const QString& defaultSuffix)
+QString KVZFileDialogHelper::getSaveFileName(QWidget* parent, const QString& caption,
+                                             const QString& startName, const QString& filter,
+                                             QString* selectedFilter, QFileDialog::Options options,
+                                             KVZFileDialogType type, const QString& defaultSuffix)
 {
     const QString start = startPath(type, startName);
     QString result;
@@ -258,4 +259,12 @@ QString KVZFileDialog::getOpenFileName(bool& cancelled, QWidget* parent, const Q
     }
     KVZFileDialogHelper::setDirectory(result, type, false);
     return result;
+}
+
+QString KVZFileDialogHelper::documentsOrHome()
+{
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!docs.isEmpty() && QFileInfo(docs).isDir())
+        return docs;
+    return QDir::homePath();
 }

@@ -9,7 +9,8 @@
 class KVZFileDialogHelper
 {
 public:
-    enum KVZFileDialogType {
+    enum KVZFileDialogType
+    {
         FileDialogDefault = 0,
         FileDialogDBOpen = 1,
         FileDialogDBSave = 2,
@@ -25,6 +26,9 @@ public:
     static constexpr const char* CurrentDirectoryKey = "currentDirectory";
     static constexpr const char* GDriveFolderKey = "syncCloud/activeGDriveFolder";
 
+    // The user's documents folder, the home folder when there is none.
+    static QString documentsOrHome();
+
     static QDir getDirectory(KVZFileDialogType type);
     static void setDirectory(const QString& path, KVZFileDialogType type, bool isFolder);
 
@@ -33,15 +37,16 @@ public:
     static QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& startName,
                                         QFileDialog::Options options, KVZFileDialogType type);
     static QString getOpenFileName(QWidget* parent, const QString& caption, const QString& startName,
-                                   const QString& filter, QString* selectedFilter, QFileDialog::Options options,
-                                   KVZFileDialogType type);
+                                   const QString& filter, QString* selectedFilter,
+                                   QFileDialog::Options options, KVZFileDialogType type);
     static QStringList getOpenFileNames(QWidget* parent, const QString& caption, const QString& startName,
                                         const QString& filter, QString* selectedFilter,
                                         QFileDialog::Options options, KVZFileDialogType type);
     // defaultSuffix (without dot) is added to a typed name that has no suffix.
     static QString getSaveFileName(QWidget* parent, const QString& caption, const QString& startName,
-                                   const QString& filter, QString* selectedFilter, QFileDialog::Options options,
-                                   KVZFileDialogType type, const QString& defaultSuffix = QString());
+                                   const QString& filter, QString* selectedFilter,
+                                   QFileDialog::Options options, KVZFileDialogType type,
+                                   const QString& defaultSuffix = QString());
 
     static QDir getDirectory();
     static void setDirectory(const QString& path);

@@ -1,5 +1,7 @@
 #include "kvzdataprotectionnotice.h"
 
+#include "kvzautotexts.h"
+
 #include "ckzsettings.h"
 #include "kvzdocumenthooks.h"
 #include "kvzmessagebox.h"
@@ -7,7 +9,6 @@
 #include <QLocale>
 
 namespace {
-const QString LanguageSettingsKey = QStringLiteral("language");
 const QString DontShowDataProtectionKey = QStringLiteral("Messages/dontShowDataProtectionMsg");
 constexpr int LanguageGerman = 42;
 constexpr int LanguageGermanUserTexts = 53;
@@ -40,7 +41,8 @@ QString dataProtectionText(const QString& url)
 void KVZDataProtectionNotice::show()
 {
     CKzSettings settings;
-    const int language = settings.value(LanguageSettingsKey, int(QLocale::system().language())).toInt();
+    const int language =
+        settings.value(KVZAutoTexts::LanguageSettingsKey, int(QLocale::system().language())).toInt();
     // The notice exists in German only.
     if (language != LanguageGerman && language != LanguageGermanUserTexts)
         return;

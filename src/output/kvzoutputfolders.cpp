@@ -1,15 +1,14 @@
 #include "kvzoutputfolders.h"
 
+#include "kvzfiledialoghelper.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 QString KVZOutputFolders::documentsOrHome()
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty() || !QFileInfo(documents).isDir())
-        return QDir::homePath();
-    return documents;
+    return KVZFileDialogHelper::documentsOrHome();
 }
 
 QString KVZOutputFolders::usableDefault(const QString& folder)

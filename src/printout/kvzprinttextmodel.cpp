@@ -1,5 +1,7 @@
 #include "kvzprinttextmodel.h"
 
+#include "kvzautotexts.h"
+
 #include "ckzsettings.h"
 #include "ckztexts.h"
 #include "kvzmessagebox.h"
@@ -57,7 +59,7 @@ KVZPrintTextModel::KVZPrintTextModel(const QStringList& defaultTexts, QObject* p
 QString KVZPrintTextModel::settingsGroup()
 {
     QVariant language;
-    const int number = CKzSettings().read(QLatin1String(LanguageKey), language)
+    const int number = CKzSettings().read(KVZAutoTexts::LanguageSettingsKey, language)
                            ? language.toInt()
                            : int(QLocale::system().language());
     return QString::fromLatin1(GroupPattern).arg(number);

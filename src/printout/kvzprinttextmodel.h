@@ -20,7 +20,6 @@ public:
     static constexpr const char* ValuesKey = "values";
     static constexpr const char* StandardTextKey = "centry";
     static constexpr const char* PrintTextKey = "transEntry";
-    static constexpr const char* LanguageKey = "language";
     static constexpr int StoredVersion = 3;
 
     KVZPrintTextModel(const QStringList& defaultTexts, QObject* parent);

@@ -1,35 +1,50 @@
 #pragma once
 
+#include <QDialog>
 #include <QString>
 
+class QPushButton;
+class QRadioButton;
 class QTextStream;
-class QWidget;
 
-// The settings file (*.sxf): the user's configuration as UTF-8 text, one token line
-// ("$KVZ$...") per section followed by that section's value lines, each ended by LF.
-// Sections may stand in any order; a reader skips every line that is no section token.
-class KVZExchangeSettingsDialog
+// "Einstellungen speichern/laden": saves the user's configuration into a settings
+// file (*.sxf), loads one, or restores one of the automatic backups that every save
+// of a diary writes. The file itself is KVZSettingsFile's; each area registers the
+// sections of its keys.
+class KVZExchangeSettingsDialog : public QDialog
 {
+    Q_OBJECT
 public:
     static const QString TOK_CompanyFormatSettings;
+    static constexpr const char* IconPath =
+        ":/KVZMainWindow/Resources/6 Einstellungen/12-einstellungen-sichern-laden.ico";
 
-    // Registers this area's sections with the settings-file writer (start-up).
+    explicit KVZExchangeSettingsDialog(QWidget* parent);
+
+    // Asks for the file and writes it; false when cancelled or not written.
+    bool exportSettings();
+    // Asks, then for the file, and reads it; false when cancelled, when there is
+    // nothing to restore or when the reading stopped.
+    bool importSettings(bool restore);
+
+    // Registers this area's sections with the settings file (start-up).
     static void registerSections();
-
-    // Writes the settings file, replacing any file of that name only once it is
-    // complete. False for an empty name and when the file could not be written.
+    // Writes the settings file without asking (the backups at every save).
     static bool exportSettings(const QString& fileName);
+    // Reads a settings file without asking; false when it cannot be opened or
+    // ends inside a section (what was read before stays stored).
+    static bool readSettingsFile(const QString& fileName, QWidget* parent = nullptr, bool restore = false);
+    bool readNextLine(QTextStream& stream, int& lineNo, QString& line);
 
-    // Reads a settings file into the application settings and applies what takes
-    // effect at once. False when the file cannot be opened or ends inside a section;
-    // what was read before then stays stored.
-    static bool readSettingsFile(const QString& fileName, QWidget* parent = nullptr);
+    QRadioButton* radioSave = nullptr;
+    QRadioButton* radioLoad = nullptr;
+    QRadioButton* radioRestore = nullptr;
+    QPushButton* buttonOk = nullptr;
+    QPushButton* buttonCancel = nullptr;
 
-    // Reads the next line and counts it; at the end of the file it reports the
-    // missing line's number under parent and returns false.
-    static bool readNextLine(QTextStream& stream, int& lineNo, QString& line, QWidget* parent = nullptr);
+public slots:
+    void accept_clicked();
 
 private:
-    static void writeCompanyFormatSection(QTextStream& out);
-    static bool readCompanyFormatSection(QTextStream& in, int& lineNo, QWidget* parent);
+    bool readChosenFile(const QString& fileName, bool restore);
 };

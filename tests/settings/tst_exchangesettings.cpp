@@ -53,6 +53,8 @@ class TestExchangeSettings : public QObject
     QTemporaryDir dir;
 
 private slots:
+    void initTestCase() { KVZExchangeSettingsDialog::registerSections(); }
+
     void init()
     {
         QSettings().clear();

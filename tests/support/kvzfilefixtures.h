@@ -49,6 +49,13 @@ inline bool writeDropboxHostFile(const QString& root)
                       "x\n" + QFile::encodeName(root).toBase64() + "\n");
 }
 
+// The whole file; a marker text when it cannot be read.
+inline QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
 // The titles of the boxes shown so far, in order.
 inline QStringList shownTitles()
 {

@@ -1,3 +1,4 @@
+#include "kvzautotexts.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzlanguages.h"
@@ -26,7 +27,7 @@ class TestLanguageWidget : public QObject
     bool closeAnswer = true;
     QVariant keyAtClose;
 
-    static int storedLanguage() { return QSettings().value(KVZLanguages::LanguageSettingsKey).toInt(); }
+    static int storedLanguage() { return QSettings().value(KVZAutoTexts::LanguageSettingsKey).toInt(); }
 
     void attach(KVZLanguageWidget& dialog, KVZDocument* document, QWidget* window)
     {
@@ -52,7 +53,7 @@ private slots:
     void init()
     {
         QSettings().clear();
-        QSettings().setValue(KVZLanguages::LanguageSettingsKey, 42);
+        QSettings().setValue(KVZAutoTexts::LanguageSettingsKey, 42);
         KVZMessageBox::clearShown();
         exits.clear();
         closeCalls = 0;
@@ -77,7 +78,7 @@ private slots:
     {
         QFETCH(int, code);
         QFETCH(QString, radio);
-        QSettings().setValue(KVZLanguages::LanguageSettingsKey, code);
+        QSettings().setValue(KVZAutoTexts::LanguageSettingsKey, code);
         KVZLanguageWidget dialog(nullptr);
         QCOMPARE(dialog.loadedCode(), code);
         const QList<QRadioButton*> radios = dialog.findChildren<QRadioButton*>();

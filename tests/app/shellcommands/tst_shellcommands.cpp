@@ -1,4 +1,5 @@
 #include "kvzappfolders.h"
+#include "kvzautotexts.h"
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
@@ -205,7 +206,7 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(QList<int>, exitCodes);
-        QSettings().setValue(KVZLanguages::LanguageSettingsKey, int(KVZLanguages::German));
+        QSettings().setValue(KVZAutoTexts::LanguageSettingsKey, int(KVZLanguages::German));
         QList<int> exits;
         KVZDialogs::setExitFunction([&exits](int code) { exits << code; });
         auto w = makeWindow([](QDialog* dialog) {
@@ -215,7 +216,7 @@ private slots:
         KVZMessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
         w->ui.actionSettingsLanguage->trigger();
         QCOMPARE(ran, QList<QDialog*>{w->languageDialog});
-        QCOMPARE(QSettings().value(KVZLanguages::LanguageSettingsKey).toInt(), int(KVZLanguages::Spanish));
+        QCOMPARE(QSettings().value(KVZAutoTexts::LanguageSettingsKey).toInt(), int(KVZLanguages::Spanish));
         QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Sprache wurde geändert"));
         QCOMPARE(exits, exitCodes);
         // The restart closes the window's document first.

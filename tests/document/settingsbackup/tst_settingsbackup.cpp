@@ -59,7 +59,9 @@ class TestSettingsBackup : public QObject
 private slots:
     void initTestCase()
     {
-        KVZSettingsFile::registerSection("$KVZ$TOK_Test", [](QTextStream& out) { out << "value\n"; });
+        KVZSettingsFile::registerSection(
+            KVZSettingsFile::ExportCompanyList, "$KVZ$TOK_Test", [](QTextStream& out) { out << "value\n"; },
+            [](KVZSettingsFile::Reader&) { return true; });
     }
 
     void init()

@@ -1,0 +1,430 @@
+#include "ckzconfig.h"
+#include "ckztexts.h"
+#include "kvzcompletersettingsblock.h"
+#include "kvzdialogs.h"
+#include "kvzexchangesettingsdialog.h"
+#include "kvzfiledialoghelper.h"
+#include "kvzfilefixtures.h"
+#include "kvzmainwindow.h"
+#include "kvzmessagebox.h"
+#include "kvzprinttextmodel.h"
+#include "kvzsettingsfile.h"
+#include "kvzsettingssections.h"
+#include "kvztestsupport.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+// A printout-text group as the printout-text editor stores it.
+void storePrintTexts(int language, const QList<QPair<QString, QString>>& entries)
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("printTexts_%1").arg(language));
+    settings.setValue("version", 3);
+    settings.beginWriteArray("values");
+    for (int i = 0; i < entries.size(); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue("centry", entries.at(i).first);
+        settings.setValue("transEntry", entries.at(i).second);
+    }
+    settings.endArray();
+}
+
+void storeAutoTexts(int language, const QString& list, const QStringList& entries)
+{
+    QSettings settings;
+    const QString group = QStringLiteral("completer_%1/%2").arg(language).arg(list);
+    settings.setValue(group + "/regIdx", 2);
+    settings.setValue(group + "/enabled", true);
+    settings.beginGroup(group);
+    settings.beginWriteArray("values");
+    for (int i = 0; i < entries.size(); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue("centry", entries.at(i));
+    }
+    settings.endArray();
+}
+
+// Every key of the store with its value and type name.
+QMap<QString, QString> snapshot()
+{
+    QSettings settings;
+    QMap<QString, QString> all;
+    for (const QString& key : settings.allKeys()) {
+        const QVariant value = settings.value(key);
+        all.insert(key, QStringLiteral("%1 (%2)").arg(value.toString(), value.typeName()));
+    }
+    return all;
+}
+
+const QString Sections = QStringLiteral("$KVZ$TOK_ExportCompanylistSettings\n");
+} // namespace
+
+class TestSettingsFile : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    bool load(const QByteArray& content, bool restore = false)
+    {
+        const QString file = path(QStringLiteral("in.sxf"));
+        return KvzTest::writeBytes(file, content) &&
+               KVZExchangeSettingsDialog::readSettingsFile(file, nullptr, restore);
+    }
+
+private slots:
+    void initTestCase() { KVZSettingsSections::registerAll(); }
+
+    void init()
+    {
+        QSettings().clear();
+        importedSettings = false;
+        KVZMessageBox::clearShown();
+        KVZDialogs::clearShown();
+    }
+
+    void freshInstallationMatchesTheGoldenFile()
+    {
+        const QString file = path(QStringLiteral("fresh.sxf"));
+        QVERIFY(KVZExchangeSettingsDialog::exportSettings(file));
+        QCOMPARE(
+            QString::fromUtf8(KvzTest::readBytes(file)),
+            QString::fromUtf8(KvzTest::readBytes(KvzTest::dataDir() + "/settings/fresh-installation.sxf")));
+        // Loading it changes nothing of what the program reads back.
+        QVERIFY(KVZExchangeSettingsDialog::readSettingsFile(file));
+        const QString again = path(QStringLiteral("again.sxf"));
+        QVERIFY(KVZExchangeSettingsDialog::exportSettings(again));
+        QCOMPARE(KvzTest::readBytes(again), KvzTest::readBytes(file));
+    }
+
+    void populatedStoreComesBackEqual()
+    {
+        QSettings settings;
+        settings.setValue("exportoptions_companylist", "1,59,type,company");
+        settings.setValue("MangelPrintDialog/Current Report", true);
+        settings.setValue("MangelPrintDialog/Sort By Date", false);
+        settings.setValue("MangelPrintDialog/fromDate", QDate(2014, 2, 3));
+        settings.setValue("MangelPrintDialog/toDate", QDate(2014, 3, 31));
+        settings.setValue("MangelPrintDialog/Firms", QStringList{"12", "15"});
+        settings.setValue("file/NumberOfBackups", 7);
+        settings.setValue("foto/imagesize", 1600);
+        settings.setValue("tips/showTipsOnStart", "false");
+        settings.setValue("PhotoAlbumUploadDialog/Layout-Index", "2");
+        settings.setValue("PhotoAlbumUploadDialog/Host", "ftp.example.org ");
+        settings.setValue("PhotoAlbumUploadDialog/User-ID", "bauleitung");
+        settings.setValue("language", 42);
+        settings.setValue("Printout/Normaltext", "DejaVu Sans,11,-1,5,50,0,0,0,0,0");
+        settings.setValue("Printout/Top Margin", 25);
+        storePrintTexts(
+            42, {{"Wetter:", "Witterung:"}, {"Mängel:", "Mängel und\nRestarbeiten:\n"}, {"Baustoffe:", ""}});
+        storePrintTexts(31, {{"Wetter:", "Weather:"}});
+        storeAutoTexts(42, "Mängel/simple", {"Riss im Putz", "Fuge offen\nbei Achse 4", ""});
+        storeAutoTexts(36, "Notes/simple", {"muistiinpano"});
+        settings.setValue("completer_42/Mängel/tableID", 7);
+        settings.setValue("Geometries/ProjectData/Company1ColumnWidths", QStringList{"120", "85", "0"});
+        settings.setValue("Geometries/ProjectData/Company2ColumnWidths", QStringList{"90"});
+        settings.setValue("PhotoAlbumUploadDialog/LIP", "geheim-123");
+        settings.sync();
+        QMap<QString, QString> before = snapshot();
+        before.remove("PhotoAlbumUploadDialog/LIP");
+
+        const QString file = path(QStringLiteral("full.sxf"));
+        QVERIFY(KVZExchangeSettingsDialog::exportSettings(file));
+        const QByteArray written = KvzTest::readBytes(file);
+        QVERIFY(!written.contains("geheim-123"));
+        QVERIFY(written.endsWith("$KVZ$TOK_Company2Columnwidths\n90 \n"));
+        QVERIFY(written.contains("$KVZ$TOK_Company1Columnwidths\n120 85 0 \n"));
+        QVERIFY(written.contains("\n12;15;\n"));
+
+        // The sections in reverse order load the same.
+        QList<QByteArray> sections;
+        for (const QByteArray& line : written.split('\n')) {
+            if (line.startsWith("$KVZ$TOK_") || line == "$KVZ$NumberOfBackups" ||
+                line == "$KVZ$FileSize4Warning" || line == "$KVZ$ImageSize" || line == "$KVZ$SketchSize" ||
+                line == "$KVZ$TipSetting" || line == "$KVZ$Language" || line == "$KVZ$PrintSettings" ||
+                line == "$KVZ$UserTexts" || line == "$KVZ$CompleterTexts")
+                sections << QByteArray();
+            sections.last() += line + '\n';
+        }
+        std::reverse(sections.begin(), sections.end());
+        for (const QByteArray& content : {written, sections.join()}) {
+            QSettings().clear();
+            QVERIFY(load(content));
+            QMap<QString, QString> after = snapshot();
+            // The layout's mark and the stored types of a load.
+            QCOMPARE(after.take("PhotoAlbumUploadDialog/LayoutUnconfirmed"), QString());
+            QCOMPARE(after.value("MangelPrintDialog/Current Report"), QString("true (QString)"));
+            QCOMPARE(after.value("completer_42/Mängel/simple/enabled"), QString("true (QString)"));
+            QVERIFY(!after.contains("completer_42/Mängel/tableID"));
+            QVERIFY(!after.contains("completer_42/Mängel/simple/regIdx"));
+            for (const QString& key :
+                 {"MangelPrintDialog/Current Report", "MangelPrintDialog/Sort By Date",
+                  "completer_42/Mängel/simple/enabled", "completer_36/Notes/simple/enabled",
+                  "completer_42/Mängel/tableID", "completer_42/Mängel/simple/regIdx",
+                  "completer_36/Notes/simple/regIdx"})
+                before.remove(key), after.remove(key);
+            // Sections store every value line, defaults of absent keys too.
+            QVERIFY(!after.contains("PhotoAlbumUploadDialog/LIP"));
+            for (const QString& key : before.keys())
+                QCOMPARE(key + ": " + after.value(key), key + ": " + before.value(key));
+            QVERIFY(importedSettings);
+        }
+    }
+
+    void readerCases_data()
+    {
+        QTest::addColumn<QVariantMap>("stored"); // before the load
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("restore");
+        QTest::addColumn<QString>("message");      // empty: none
+        QTest::addColumn<QVariantMap>("expected"); // an invalid value: absent
+
+        const QVariantMap none;
+        QByteArray lines27;
+        for (int i = 1; i < 27; ++i)
+            lines27 += "Zeile\n";
+        QTest::newRow("file ending after a token")
+            << none << lines27 + "$KVZ$ImageSize\n"
+            << false << "unerwartetes Dateiende in Zeile 28!" << QVariantMap{{"foto/imagesize", QVariant()}};
+        QTest::newRow("CR LF reads as LF")
+            << none
+            << QByteArray(
+                   "$KVZ$ImageSize\r\n800\r\n$KVZ$UserTexts\r\nprintTexts_42\r\n3\r\nvalues\r\n1\r\n"
+                   "Wetter:\r\n$KVZ$StringEnd\r\nWetter\r\nund Wind\r\n$KVZ$StringEnd\r\n$KVZ$GroupEnd\r\n"
+                   "$KVZ$UserTextsEnd\r\n")
+            << false << QString()
+            << QVariantMap{{"foto/imagesize", 800},
+                           {"printTexts_42/values/1/transEntry", "Wetter\nund Wind"}};
+        QTest::newRow("a section twice, the last wins")
+            << none << QByteArray("$KVZ$ImageSize\n800\n$KVZ$ImageSize\n1200\n") << false << QString()
+            << QVariantMap{{"foto/imagesize", 1200}};
+        QTest::newRow("token with blanks counts, other letter case not")
+            << none << QByteArray(" \t$KVZ$ImageSize  \n900\n$kvz$sketchsize\n1\n2\n") << false << QString()
+            << QVariantMap{{"foto/imagesize", 900}, {"sketch/width", QVariant()}};
+        QTest::newRow("a missing upload line takes the language token")
+            << QVariantMap{{"language", 31}}
+            << QByteArray("$KVZ$TOK_PhotoalbumUploadSettings\n1\n/home/bau/album.js\nftp.example.org\nbau\n"
+                          "$KVZ$Language\n42\n")
+            << false << QString()
+            << QVariantMap{{"PhotoAlbumUploadDialog/Filename", "$KVZ$Language"},
+                           {"PhotoAlbumUploadDialog/LayoutUnconfirmed", true},
+                           {"language", 31}};
+        QTest::newRow("numbers that are none store 0")
+            << none
+            << QByteArray("$KVZ$ImageSize\nabc\n$KVZ$NumberOfBackups\n99999999999\n$KVZ$PrintSettings\n"
+                          "a\nb\nc\nd\n12.5\n-3\n\n 7\n")
+            << false << QString() << QVariantMap{{"foto/imagesize", 0},       {"file/NumberOfBackups", 0},
+                                                 {"Printout/Left Margin", 0}, {"Printout/Right Margin", -3},
+                                                 {"Printout/Top Margin", 0},  {"Printout/Bottom Margin", 7},
+                                                 {"Printout/Kopfzeile", "a"}};
+        QTest::newRow("ids with an empty piece")
+            << none << QByteArray("$KVZ$TOK_SelectedCompanies\n12;;15;\n") << false << QString()
+            << QVariantMap{{"MangelPrintDialog/Firms", QStringList{"12", "15"}}};
+        QTest::newRow("empty and wrong language lines keep the language")
+            << QVariantMap{{"language", 42}} << QByteArray("$KVZ$Language\n\n$KVZ$Language\nDeutsch\n")
+            << false << QString() << QVariantMap{{"language", 42}};
+        QTest::newRow("a language is taken")
+            << QVariantMap{{"language", 42}} << QByteArray("$KVZ$Language\n111\n") << false << QString()
+            << QVariantMap{{"language", 111}};
+        const QByteArray sizes = "$KVZ$CompleterTexts\ncompleter_42/A/simple/values/size\nint\n3\n"
+                                 "completer_42/B/simple/values/size\nqlonglong\n7\n"
+                                 "completer_42/A/simple/values/1/centry\nQString\nneu\n$KVZ$StringEnd\n"
+                                 "$KVZ$CompleterTextsEnd\n";
+        const QVariantMap fiveEach{{"completer_42/A/simple/values/size", 5},
+                                   {"completer_42/A/simple/values/4/centry", "vier"},
+                                   {"completer_42/B/simple/values/size", 5},
+                                   {"completer_36/C/simple/values/size", 1},
+                                   {"completer_31/D/simple/values/size", 1}};
+        QTest::newRow("sizes merge on a load")
+            << fiveEach << sizes << false << QString()
+            << QVariantMap{{"completer_42/A/simple/values/size", 5},
+                           {"completer_42/A/simple/values/1/centry", "neu"},
+                           {"completer_42/A/simple/values/4/centry", "vier"},
+                           {"completer_42/B/simple/values/size", 7},
+                           {"completer_31/D/simple/values/size", 1}};
+        QTest::newRow("a restore clears ten languages")
+            << fiveEach << sizes << true << QString()
+            << QVariantMap{{"completer_42/A/simple/values/size", 3},
+                           {"completer_42/A/simple/values/4/centry", QVariant()},
+                           {"completer_42/A/simple/values/1/centry", "neu"},
+                           {"completer_42/B/simple/values/size", 7},
+                           {"completer_31/D/simple/values/size", QVariant()},
+                           {"completer_36/C/simple/values/size", 1}};
+        QTest::newRow("an unknown type is reported, the load goes on")
+            << none
+            << QByteArray("$KVZ$CompleterTexts\ncompleter_42/A/simple/x\ndouble\n1.5\n"
+                          "completer_42/A/simple/enabled\nbool\n false \n$KVZ$CompleterTextsEnd\n")
+            << false << "unbekannter Datentyp im Abschnitt Completertexte (Zeile 3)."
+            << QVariantMap{{"completer_42/A/simple/x", QVariant()},
+                           {"completer_42/A/simple/enabled", "false"}};
+        QTest::newRow("keys outside the auto-text groups are not stored")
+            << none
+            << QByteArray(
+                   "$KVZ$CompleterTexts\nPhotoAlbumUploadDialog/Layout\nQString\n/tmp/x.js\n$KVZ$StringEnd\n"
+                   "language\nint\n31\ncompleter_7/A/size\nint\n3\n$KVZ$CompleterTextsEnd\n")
+            << false << QString()
+            << QVariantMap{{"PhotoAlbumUploadDialog/Layout", QVariant()},
+                           {"language", QVariant()},
+                           {"completer_7/A/size", QVariant()}};
+        QTest::newRow("a printout group counting too many entries")
+            << none
+            << QByteArray("$KVZ$UserTexts\nprintTexts_42\n3\nvalues\n5\nWetter:\n$KVZ$StringEnd\nWind\n"
+                          "$KVZ$StringEnd\n$KVZ$GroupEnd\n$KVZ$UserTextsEnd\n")
+            << false << "unerwartetes Dateiende in Zeile 12!"
+            << QVariantMap{{"printTexts_42/version", 3}, {"printTexts_42/values/1/transEntry", "Wind"}};
+        QTest::newRow("width lines")
+            << none
+            << QByteArray("$KVZ$TOK_Company2Columnwidths\n120  85 0 \n$KVZ$TOK_Company1Columnwidths\n\n")
+            << false << QString()
+            << QVariantMap{{"Geometries/ProjectData/Company2ColumnWidths", QStringList{"120", "85", "0"}},
+                           {"Geometries/ProjectData/Company1ColumnWidths", QStringList()}};
+    }
+
+    void readerCases()
+    {
+        QFETCH(QVariantMap, stored);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, restore);
+        QFETCH(QString, message);
+        QFETCH(QVariantMap, expected);
+        {
+            QSettings settings;
+            for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+                settings.setValue(it.key(), it.value());
+        }
+        const bool complete = load(content, restore);
+        const bool stopped = message.startsWith(QLatin1String("unerwartetes"));
+        QCOMPARE(complete, !stopped);
+        QCOMPARE(importedSettings, !stopped);
+        QCOMPARE(KVZMessageBox::shown().size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QCOMPARE(KVZMessageBox::lastShown().text, message);
+        QSettings settings;
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            if (!it.value().isValid())
+                QVERIFY2(!settings.contains(it.key()), qPrintable(it.key()));
+            else
+                QCOMPARE(settings.value(it.key()), it.value());
+        }
+    }
+
+    void dialogSaves()
+    {
+        KVZExchangeSettingsDialog dialog(nullptr);
+        QVERIFY(dialog.radioSave->isChecked());
+        const int asked = KVZFileDialogHelper::requests().size();
+        KVZFileDialogHelper::setNextFileNames({});
+        dialog.accept_clicked();
+        QCOMPARE(KVZFileDialogHelper::requests().size(), asked + 1);
+        QCOMPARE(KVZFileDialogHelper::requests().last().startPath, KVZFileDialogHelper::documentsOrHome());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(dialog.radioSave->isChecked());
+
+        // A file that cannot be written: the file error, and the dialog stays.
+        KVZFileDialogHelper::setNextFileName(dir.path());
+        dialog.accept_clicked();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(KVZMessageBox::lastShown().title, QString("Dateifehler"));
+
+        const QString file = path(QStringLiteral("gesichert.sxf"));
+        KVZFileDialogHelper::setNextFileName(file);
+        dialog.accept_clicked();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(KvzTest::readBytes(file).startsWith(Sections.toUtf8()));
+    }
+
+    void dialogLoadsAndRestores()
+    {
+        KVZExchangeSettingsDialog dialog(nullptr);
+        const int asked = KVZFileDialogHelper::requests().size();
+        // Cancel to the question opens no file dialog.
+        dialog.radioLoad->setChecked(true);
+        KVZMessageBox::setNextAnswer(QMessageBox::Cancel);
+        dialog.accept_clicked();
+        QCOMPARE(KVZFileDialogHelper::requests().size(), asked);
+        QCOMPARE(KVZMessageBox::lastShown().title, QString("Einstellungen laden"));
+
+        // Restore without the data folder.
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::DataLocation);
+        QDir(data).removeRecursively();
+        dialog.radioRestore->setChecked(true);
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        dialog.accept_clicked();
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QString("Es existieren keine gespeicherten Einstellungen."));
+        QCOMPARE(KVZFileDialogHelper::requests().size(), asked);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+
+        // A file that cannot be read: the new box, the dialog stays, nothing taken up.
+        dialog.radioLoad->setChecked(true);
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        KVZFileDialogHelper::setNextFileName(dir.path());
+        dialog.accept_clicked();
+        QCOMPARE(KVZMessageBox::lastShown().title, QString("Dateifehler"));
+        QCOMPARE(
+            KVZMessageBox::lastShown().text,
+            QString("Die Datei %1 konnte nicht geöffnet werden.").arg(QDir::toNativeSeparators(dir.path())));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!importedSettings);
+
+        // A stopped load stores what it read, but nothing takes it up yet.
+        QSettings().setValue("language", 42);
+        KVZPrintTextModel* model = CKzTexts::self()->textModel;
+        model->initSettings(CKzTexts::TextList);
+        CKzConfig::self()->set_default_values();
+        const QByteArray loaded =
+            "$KVZ$PrintSettings\nArial,10,-1,5,75,0,0,0,0,0\nArial,17,-1,5,75,0,0,0,0,0\n"
+            "DejaVu Serif,13,-1,5,50,0,0,0,0,0\nArial,7,-1,5,50,0,0,0,0,0\n20\n20\n10\n10\n"
+            "$KVZ$UserTexts\nprintTexts_42\n3\nvalues\n1\nWetter:\n$KVZ$StringEnd\n"
+            "Witterung:\n$KVZ$StringEnd\n$KVZ$GroupEnd\n$KVZ$UserTextsEnd\n";
+        const QString file = path(QStringLiteral("laden.sxf"));
+        QVERIFY(KvzTest::writeBytes(file, loaded + "$KVZ$SketchSize\n640\n"));
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        KVZFileDialogHelper::setNextFileName(file);
+        dialog.accept_clicked();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(KVZMessageBox::lastShown().text, QString("unerwartetes Dateiende in Zeile 23!"));
+        QVERIFY(!importedSettings);
+        QCOMPARE(QSettings().value("Printout/Normaltext").toString(),
+                 QString("DejaVu Serif,13,-1,5,50,0,0,0,0,0"));
+        QCOMPARE(CKzConfig::self()->contentsFont.pointSize(), 9);
+        QCOMPARE(CKzTexts::self()->text(0), QString("Wetter:"));
+
+        // A complete load: the printout texts and the configuration show it at once.
+        QVERIFY(KvzTest::writeBytes(file, loaded));
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        KVZFileDialogHelper::setNextFileName(file);
+        dialog.accept_clicked();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(importedSettings);
+        QCOMPARE(CKzTexts::self()->text(0), QString("Witterung:"));
+        QCOMPARE(CKzConfig::self()->contentsFont.family(), QString("DejaVu Serif"));
+        QCOMPARE(CKzConfig::self()->contentsFont.pointSize(), 13);
+        QCOMPARE(CKzConfig::self()->leftMargin, 20);
+        model->initSettings(CKzTexts::TextList);
+    }
+
+    void windowCommandOpensTheDialog()
+    {
+        KVZMainWindow window;
+        QVERIFY(window.ui.actionExportImportSettings->isEnabled());
+        QString shown;
+        KVZDialogs::setNextHandler([&](QDialog* d) {
+            shown = d->windowTitle();
+            return int(QDialog::Rejected);
+        });
+        window.ui.actionExportImportSettings->trigger();
+        QCOMPARE(shown, QString("Einstellungen speichern/laden"));
+    }
+};
+
+KVZ_TEST_MAIN(TestSettingsFile)
+#include "tst_settingsfile.moc"
