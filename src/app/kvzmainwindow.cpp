@@ -162,11 +162,12 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionFilePrintCurEntry"), QStringLiteral("actionFilePrintEntries"),
             QStringLiteral("actionFilePreviewEntry"), QStringLiteral("actionFilePDFCurEntry"),
             QStringLiteral("actionEntrySendAsEmail"), QStringLiteral("actionImagesExport"),
-            // The table lists across reports.
+            // The lists across reports.
             QStringLiteral("actionMangelListe"), QStringLiteral("actionObstructionList"),
             QStringLiteral("actionDelayList"), QStringLiteral("actionDirectiveList"),
             QStringLiteral("actionAuxiliaryServiceList"), QStringLiteral("actionMaterialList"),
             QStringLiteral("actionMeasureList"), QStringLiteral("actionDeliveryList"),
+            QStringLiteral("actionTimeRecording"), QStringLiteral("actionEquipment"),
             QStringLiteral("actionViewPhotoAlbum"),
             // View.
             QStringLiteral("actionViewToolbar"), QStringLiteral("actionViewStatusbar"),

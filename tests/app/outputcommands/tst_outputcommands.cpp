@@ -110,10 +110,11 @@ private slots:
         for (QAction* a :
              {w->ui.actionFilePrintCurEntry, w->ui.actionFilePrintEntries, w->ui.actionFilePreviewEntry,
               w->ui.actionFilePDFCurEntry, w->ui.actionEntrySendAsEmail, w->ui.actionPrintoutSettings,
-              w->ui.actionImagesExport, w->ui.actionMangelListe, w->ui.actionDeliveryList})
+              w->ui.actionImagesExport, w->ui.actionMangelListe, w->ui.actionDeliveryList,
+              w->ui.actionTimeRecording, w->ui.actionEquipment})
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
         for (QAction* a : {w->ui.actionFilePrintCompanyList, w->ui.actionFilePrintEmptyEntry,
-                           w->ui.actionTimeRecording, w->ui.actionDataExport, w->ui.actionUploadPhotoAlbum})
+                           w->ui.actionDataExport, w->ui.actionUploadPhotoAlbum})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         QVERIFY(!w->actionProjektdatenblatt->isVisible());
         QVERIFY(!w->actionEigene_Berichte->isVisible());
