@@ -247,6 +247,7 @@ void KVZReportMerge::mergeReport(FileReport& report)
             document->deleteImage(id);
         for (int id : qAsConst(sync.replacedAudioIds))
             document->deleteAudioRecord(id);
+        sync.relinkRecordsOnDocumentsDb4Entry(newEntryId);
     }
     sync.renumberPhotoPositions4Entry(newEntryId);
     sync.reportIndex.add(newEntryId, report.userId, report.creationDate, importVersion,

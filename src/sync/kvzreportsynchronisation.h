@@ -96,6 +96,10 @@ public:
     // Asks (or takes the answer kept for the run) whether the new report takes the
     // next number after the highest one.
     void renumberEntry(int newRow, const QString& fileNumber, int maxNumber, int maxRow);
+    // After a replacement: the attached documents of the replaced rows follow the new
+    // rows that name them (or are marked removed), removed ones named again come back,
+    // and a new row names no document the side database lacks. Nothing without a side file.
+    void relinkRecordsOnDocumentsDb4Entry(int newEntryId);
     // The photo positions of each kind made 1 to n in their order.
     void renumberPhotoPositions4Entry(int newEntryId);
     // Room for one more report number: false after the box when the numbers are

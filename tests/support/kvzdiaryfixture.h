@@ -6,6 +6,14 @@
 #include <QVariant>
 
 namespace KvzTest {
+// A document whose file path a test sets, so that what lies beside the diary file
+// (the attached-documents database) is found.
+class SideDocument : public KVZDocument
+{
+public:
+    void setFilepath(const QString& path) { filepath = path; }
+};
+
 // Appends one row of the given section kind to a report through the document's
 // own append operation (photos with the given image id, 0 for none).
 int appendSectionRow(KVZDocument* doc, KVZDocument::EntrySection section, int entryId, int imageId = 0);
@@ -23,6 +31,8 @@ public:
 
     bool created() const { return ok; }
     KVZDocument* doc() { return &document; }
+    // The diary file the document stands for; its working copy stays.
+    void setFilepath(const QString& path) { document.setFilepath(path); }
 
     // Appends a report and stores it; returns its id (-1 when refused).
     int addReport();
@@ -39,7 +49,7 @@ public:
     void close();
 
 private:
-    KVZDocument document;
+    SideDocument document;
     bool ok = false;
     bool open = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
 #include "kvzdocumentsdbconnection.h"
 #include "kvzoldlayouts.h"
@@ -12,16 +13,59 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-// A diary on the document connection, a document whose file path names it, and the
-// attach step of the document field, so that tests can drive the side database.
 namespace KvzTest {
 
-class SideDocument : public KVZDocument
+// Statements on a side file through a connection of the test's own, the values
+// bound to each; false after the first that fails.
+inline bool sideExecAll(const QString& sidePath, const QStringList& statements,
+                        const QVariantList& values = {})
 {
-public:
-    void setFilepath(const QString& path) { filepath = path; }
+    bool ok = true;
+    {
+        QSqlDatabase side = QSqlDatabase::addDatabase("QSQLITE", "SIDECHECK");
+        side.setDatabaseName(sidePath);
+        side.open();
+        for (const QString& sql : statements) {
+            QSqlQuery q(side);
+            q.prepare(sql);
+            for (const QVariant& v : values)
+                q.addBindValue(v);
+            ok = ok && q.exec();
+            if (!ok) {
+                qWarning() << sql << q.lastError().text();
+                break;
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase("SIDECHECK");
+    return ok;
+}
+
+struct SideRecord
+{
+    int status, entryId, recordId, origEntryId, origRecordId;
 };
 
+// The side file's records by id.
+inline QMap<int, SideRecord> sideRecords(const QString& sidePath)
+{
+    QMap<int, SideRecord> result;
+    {
+        QSqlDatabase side = QSqlDatabase::addDatabase("QSQLITE", "SIDECHECK");
+        side.setDatabaseName(sidePath);
+        side.open();
+        QSqlQuery q(side);
+        q.exec("SELECT id, status, entry_id, record_id, orig_entry_id, orig_record_id FROM documents");
+        while (q.next())
+            result.insert(q.value(0).toInt(), {q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
+                                               q.value(4).toInt(), q.value(5).toInt()});
+    }
+    QSqlDatabase::removeDatabase("SIDECHECK");
+    return result;
+}
+
+// A diary on the document connection, a document whose file path names it, and the
+// attach step of the document field, so that tests can drive the side database.
 struct SideDbFixture
 {
     KvzTest::SchemaDatabase diary;
@@ -60,59 +104,19 @@ struct SideDbFixture
 
     // Statements on the side file through a connection of the test's own.
     bool sideExec(const QString& sql, const QVariantList& values = {}) { return sideExecAll({sql}, values); }
-
-    // Several statements on one connection, the values bound to each.
     bool sideExecAll(const QStringList& statements, const QVariantList& values = {})
     {
-        bool ok = true;
-        {
-            QSqlDatabase side = QSqlDatabase::addDatabase("QSQLITE", "SIDECHECK");
-            side.setDatabaseName(sidePath());
-            side.open();
-            for (const QString& sql : statements) {
-                QSqlQuery q(side);
-                q.prepare(sql);
-                for (const QVariant& v : values)
-                    q.addBindValue(v);
-                ok = ok && q.exec();
-                if (!ok) {
-                    qWarning() << sql << q.lastError().text();
-                    break;
-                }
-            }
-        }
-        QSqlDatabase::removeDatabase("SIDECHECK");
-        return ok;
+        return KvzTest::sideExecAll(sidePath(), statements, values);
     }
 
     // Makes every insert into and delete from documents fail; updates of the status
     // still work. `DROP INDEX refused` mends it.
     bool refuseDeletes() { return sideExecAll(refusingIndex("documents", "documentname")); }
 
-    struct Record
-    {
-        int status, entryId, recordId, origEntryId, origRecordId;
-    };
-
-    QMap<int, Record> records()
-    {
-        QMap<int, Record> result;
-        {
-            QSqlDatabase side = QSqlDatabase::addDatabase("QSQLITE", "SIDECHECK");
-            side.setDatabaseName(sidePath());
-            side.open();
-            QSqlQuery q(side);
-            q.exec("SELECT id, status, entry_id, record_id, orig_entry_id, orig_record_id FROM documents");
-            while (q.next())
-                result.insert(q.value(0).toInt(), {q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
-                                                   q.value(4).toInt(), q.value(5).toInt()});
-        }
-        QSqlDatabase::removeDatabase("SIDECHECK");
-        return result;
-    }
+    QMap<int, SideRecord> records() { return sideRecords(sidePath()); }
 
     // Status of one record, -1 when it is gone.
-    int status(int id) { return records().value(id, Record{-1, 0, 0, 0, 0}).status; }
+    int status(int id) { return records().value(id, SideRecord{-1, 0, 0, 0, 0}).status; }
 };
 
 } // namespace KvzTest

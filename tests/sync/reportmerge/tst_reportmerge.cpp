@@ -7,9 +7,11 @@
 #include "kvzmessagebox.h"
 #include "kvzreportsynchronisation.h"
 #include "kvzschemadb.h"
+#include "kvzsidedbfixture.h"
 #include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
 
+#include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -20,6 +22,8 @@ using Values = QHash<QString, QVariant>;
 namespace {
 const QDateTime Created(QDate(2015, 2, 26), QTime(7, 6));
 const QString CreatedText = "2015-02-26T07:06:00";
+const QString Material = "entry_constructionmaterial";
+const QString Delivery = "entry_scheduleddelivery";
 
 // A diary and an import worker on it; files are merged straight into it.
 struct MergeFixture
@@ -72,6 +76,36 @@ struct MergeFixture
         query.exec();
         doc()->modelEntryAll()->select();
         return id;
+    }
+    // The diary as the file Baustelle.kz2, with an empty attached-documents file beside it
+    // when asked; the side file's path.
+    QString nameDiary(bool withSideFile = true)
+    {
+        diary.setFilepath(dir.filePath("Baustelle.kz2"));
+        const QString side = KVZDocumentsDbConnection::pathFor(doc()->getFilepath());
+        if (withSideFile && doc()->createDocumentsDb(side) != 0)
+            return QString();
+        return side;
+    }
+    // A stored row of the report naming a document; its id.
+    int addDocumentRow(const QString& table, int entryId, const QString& document)
+    {
+        const KVZDocument::EntrySection section = table == Material ? KVZDocument::SectionConstructionmaterial
+                                                                    : KVZDocument::SectionScheduleddelivery;
+        const int row = KvzTest::appendSectionRow(doc(), section, entryId);
+        KVZSqlTableModel* model = doc()->modelEntrySection(section, entryId);
+        model->setData(row, "document", document, Qt::EditRole);
+        model->submitAll();
+        return model->data(row, "id", Qt::EditRole).toInt();
+    }
+    // One record of the side file.
+    bool addSideRecord(const QString& side, int id, int entryId, const QString& table, int recordId,
+                       int status, const QString& name = "Lieferschein.pdf")
+    {
+        return KvzTest::sideExecAll(side,
+                                    {"INSERT INTO documents (id, entry_id, tablename, documentname, "
+                                     "document_content, record_id, status) VALUES (?, ?, ?, ?, x'25', ?, ?)"},
+                                    {id, entryId, table, name, recordId, status});
     }
     QByteArray content() const
     {
@@ -733,6 +767,169 @@ private slots:
         while (query.next())
             positions << query.value(0).toString() + ":" + query.value(1).toString();
         QCOMPARE(positions, (QStringList{"1:1,2,3,4", "2:1"}));
+    }
+
+    void replacedDocumentsFollowTheNewRows_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("before"); // status of the replaced row's record
+        QTest::addColumn<bool>("named"); // the file's row names the document
+        QTest::addColumn<int>("after");
+        // a live record is named by the replaced row, a removed one by no row
+        QTest::newRow("stored, named again") << Material << 0 << true << 0;
+        QTest::newRow("added since the save, named again") << Material << 1 << true << 1;
+        QTest::newRow("delivery, named again") << Delivery << 0 << true << 0;
+        QTest::newRow("stored, named no more") << Material << 0 << false << 2;
+        QTest::newRow("added since the save, named no more") << Delivery << 1 << false << 3;
+        QTest::newRow("removed, named again") << Material << 2 << true << 0;
+        QTest::newRow("added and removed, named again") << Material << 3 << true << 1;
+        QTest::newRow("delivery removed, named again") << Delivery << 2 << true << 0;
+        QTest::newRow("removed, named no more") << Material << 2 << false << 2;
+    }
+
+    void replacedDocumentsFollowTheNewRows()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, before);
+        QFETCH(bool, named);
+        QFETCH(int, after);
+        MergeFixture f;
+        const QString side = f.nameDiary();
+        QVERIFY(!side.isEmpty());
+        const int id = f.addReport("MK", CreatedText, "2015-01-01T00:00:00");
+        const int oldRow = f.addDocumentRow(table, id, before < 2 ? "Lieferschein.pdf" : "");
+        QVERIFY(f.addSideRecord(side, 7, id, table, oldRow, before));
+        {
+            ExchangeFileBuilder file(f.path());
+            const int entry = file.addReport("077", QDate(2015, 2, 26), report());
+            file.addChild(table, entry, {{"document", named ? "Lieferschein.pdf" : "Rechnung.pdf"}});
+        }
+        QCOMPARE(f.merge(f.path()), 0);
+        QCOMPARE(f.codes(), QList<int>{1});
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QVERIFY(!QSqlDatabase::contains(KVZDocumentsDbConnection::ConnectionName));
+
+        const int newRow = f.count(QString("SELECT id FROM %1 WHERE entry_id = %2").arg(table).arg(id));
+        QVERIFY(newRow > 0 && newRow != oldRow);
+        const KvzTest::SideRecord record = KvzTest::sideRecords(side).value(7);
+        QCOMPARE(record.status, after);
+        QCOMPARE(record.recordId, named ? newRow : oldRow);
+        QCOMPARE(record.entryId, id);
+        QCOMPARE(record.origRecordId, oldRow);
+        QCOMPARE(record.origEntryId, id);
+        // a row naming a document the side file does not hold names none
+        QCOMPARE(f.scalar(QString("SELECT document FROM %1 WHERE id = %2").arg(table).arg(newRow)).toString(),
+                 named ? QString("Lieferschein.pdf") : QString());
+
+        // closing without saving: the record as saved last, one added since then gone
+        QCOMPARE(f.doc()->resetChangesOnDocumentsDb(f.doc()->getFilepath()), 0);
+        const QMap<int, KvzTest::SideRecord> closed = KvzTest::sideRecords(side);
+        QCOMPARE(closed.contains(7), before == 0 || before == 2);
+        if (closed.contains(7)) {
+            QCOMPARE(closed[7].status, 0);
+            QCOMPARE(closed[7].recordId, oldRow);
+        }
+    }
+
+    void twoRowsNamingOneDocument()
+    {
+        MergeFixture f;
+        const QString side = f.nameDiary();
+        const int id = f.addReport("MK", CreatedText, "2015-01-01T00:00:00");
+        QVERIFY(
+            f.addSideRecord(side, 7, id, Material, f.addDocumentRow(Material, id, "Lieferschein.pdf"), 0));
+        {
+            ExchangeFileBuilder file(f.path());
+            const int entry = file.addReport("077", QDate(2015, 2, 26), report());
+            file.addChild(Material, entry,
+                          {{"material", "Kies"}, {"document", "Lieferschein.pdf"}, {"pos", 2}});
+            file.addChild(Material, entry,
+                          {{"material", "Sand"}, {"document", "Lieferschein.pdf"}, {"pos", 1}});
+        }
+        QCOMPARE(f.merge(f.path()), 0);
+        const int sand = f.count("SELECT id FROM entry_constructionmaterial WHERE material = 'Sand'");
+        QCOMPARE(KvzTest::sideRecords(side).value(7).recordId, sand);
+        QCOMPARE(f.scalar("SELECT group_concat(material || ':' || document) FROM (SELECT * FROM "
+                          "entry_constructionmaterial ORDER BY pos)")
+                     .toString(),
+                 QString("Sand:Lieferschein.pdf,Kies:"));
+        QVERIFY(!f.doc()->modelEntryConstructionmaterial(id)->isDirty());
+    }
+
+    void sideFileLeftAlone_data()
+    {
+        QTest::addColumn<bool>("sideFile");
+        QTest::addColumn<bool>("replaces");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("no side file") << false << true << false;
+        QTest::newRow("new report") << true << false << false;
+        QTest::newRow("report taken back") << true << true << true;
+    }
+
+    void sideFileLeftAlone()
+    {
+        QFETCH(bool, sideFile);
+        QFETCH(bool, replaces);
+        QFETCH(bool, fails);
+        MergeFixture f;
+        const QString side = f.nameDiary(sideFile);
+        const int id = f.addReport("MK", CreatedText, "2015-01-01T00:00:00");
+        const int oldRow = f.addDocumentRow(Material, id, "Lieferschein.pdf");
+        if (sideFile) {
+            QVERIFY(f.addSideRecord(side, 7, id, Material, oldRow, 0));
+            QVERIFY(f.addSideRecord(side, 8, id, Material, oldRow + 100, 2, "Plan.pdf"));
+        }
+        {
+            ExchangeFileBuilder file(f.path());
+            const int entry = file.addReport("077", QDate(2015, 2, 26), replaces ? report() : report("XY"));
+            file.addChild(Material, entry, {{"document", "Plan.pdf"}});
+            for (int pos : {7, 3})
+                file.addChild("entry_photo", entry, {{"type", 1}, {"pos", pos}});
+            if (fails)
+                file.addChild("entry_photo", entry, {{"type", 9}});
+        }
+        const QMap<int, KvzTest::SideRecord> was =
+            sideFile ? KvzTest::sideRecords(side) : QMap<int, KvzTest::SideRecord>();
+        QCOMPARE(f.merge(f.path()), 0);
+        QCOMPARE(f.codes(), QList<int>{fails ? -2 : 1});
+        QVERIFY(KVZMessageBox::shown().isEmpty() || fails);
+        QCOMPARE(QFile::exists(side), sideFile);
+        const QMap<int, KvzTest::SideRecord> now = sideFile ? KvzTest::sideRecords(side) : was;
+        for (int record : {7, 8}) {
+            QCOMPARE(now.value(record).recordId, was.value(record).recordId);
+            QCOMPARE(now.value(record).status, was.value(record).status);
+            QCOMPARE(now.value(record).origRecordId, was.value(record).origRecordId);
+        }
+        if (!fails)
+            QCOMPARE(f.scalar("SELECT group_concat(pos) FROM (SELECT pos FROM entry_photo WHERE entry_id = "
+                              "(SELECT max(entry_id) FROM entry_photo) ORDER BY pos)")
+                         .toString(),
+                     QString("1,2"));
+    }
+
+    void aFailedSideStatementWarnsAndTheRelinkGoesOn()
+    {
+        MergeFixture f;
+        const QString side = f.nameDiary();
+        const int id = f.addReport("MK", CreatedText, "2015-01-01T00:00:00");
+        QVERIFY(
+            f.addSideRecord(side, 7, id, Material, f.addDocumentRow(Material, id, "Lieferschein.pdf"), 0));
+        QVERIFY(KvzTest::sideExecAll(side, KvzTest::refusingIndex("documents", "orig_record_id")));
+        {
+            ExchangeFileBuilder file(f.path());
+            const int entry = file.addReport("077", QDate(2015, 2, 26), report());
+            file.addChild(Material, entry, {{"document", "Lieferschein.pdf"}});
+        }
+        QCOMPARE(f.merge(f.path()), 0);
+        QCOMPARE(f.codes(), QList<int>{1});
+        // both statements that keep the old link fail, each with its warning
+        QCOMPARE(KVZMessageBox::shown().size(), 2);
+        for (const KVZMessageBox::Shown& box : KVZMessageBox::shown())
+            QCOMPARE(box.title, QString("SQL Error"));
+        const KvzTest::SideRecord record = KvzTest::sideRecords(side).value(7);
+        QCOMPARE(record.recordId,
+                 f.count(QString("SELECT id FROM entry_constructionmaterial WHERE entry_id = %1").arg(id)));
+        QCOMPARE(record.origRecordId, -1);
     }
 
     void unreadableReportsEndTheFile()
