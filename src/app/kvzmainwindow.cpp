@@ -164,11 +164,12 @@ QStringList KVZMainWindow::workingActions()
             // Company list and blank form.
             QStringLiteral("actionFilePrintCompanyList"), QStringLiteral("actionToolbarPrintCompanyList"),
             QStringLiteral("actionFilePrintEmptyEntry"),
-            // The table lists across reports.
+            // The lists across reports.
             QStringLiteral("actionMangelListe"), QStringLiteral("actionObstructionList"),
             QStringLiteral("actionDelayList"), QStringLiteral("actionDirectiveList"),
             QStringLiteral("actionAuxiliaryServiceList"), QStringLiteral("actionMaterialList"),
             QStringLiteral("actionMeasureList"), QStringLiteral("actionDeliveryList"),
+            QStringLiteral("actionTimeRecording"), QStringLiteral("actionEquipment"),
             QStringLiteral("actionViewPhotoAlbum"),
             // View.
             QStringLiteral("actionViewToolbar"), QStringLiteral("actionViewStatusbar"),

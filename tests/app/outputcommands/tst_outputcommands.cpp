@@ -113,12 +113,13 @@ private slots:
         for (QAction* a :
              {w->ui.actionFilePrintCurEntry, w->ui.actionFilePrintEntries, w->ui.actionFilePreviewEntry,
               w->ui.actionFilePDFCurEntry, w->ui.actionEntrySendAsEmail, w->ui.actionPrintoutSettings,
-              w->ui.actionImagesExport, w->ui.actionMangelListe, w->ui.actionDeliveryList})
+              w->ui.actionImagesExport, w->ui.actionMangelListe, w->ui.actionDeliveryList,
+              w->ui.actionTimeRecording, w->ui.actionEquipment})
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
         for (QAction* a : {w->ui.actionFilePrintCompanyList, w->ui.actionToolbarPrintCompanyList,
                            w->ui.actionFilePrintEmptyEntry})
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
-        for (QAction* a : {w->ui.actionTimeRecording, w->ui.actionDataExport, w->ui.actionUploadPhotoAlbum})
+        for (QAction* a : {w->ui.actionDataExport, w->ui.actionUploadPhotoAlbum})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         QVERIFY(!w->actionProjektdatenblatt->isVisible());
         QVERIFY(!w->actionEigene_Berichte->isVisible());
