@@ -50,6 +50,11 @@ int pageCount(int records, int perPage)
     return (records + perPage - 1) / perPage;
 }
 
+int ruleOffset(int titleHeight)
+{
+    return titleHeight;
+}
+
 QVector<int> lineTops(int titleHeight, int lineHeight)
 {
     return {titleHeight, titleHeight + lineHeight, titleHeight + 2 * lineHeight,

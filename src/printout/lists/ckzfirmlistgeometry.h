@@ -28,6 +28,9 @@ int blocksPerPage(int contentHeight, int blockHeight);
 // The pages of a section of the records; an empty section takes none.
 int pageCount(int records, int perPage);
 
+// The rule under the title band, below a block's top: on the band's lower edge,
+// above the first contact line.
+int ruleOffset(int titleHeight);
 // The tops of the four contact lines below a block's top.
 QVector<int> lineTops(int titleHeight, int lineHeight);
 // Where the e-mail line is drawn: in the contact cell while it fits, else

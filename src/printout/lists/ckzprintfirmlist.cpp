@@ -222,17 +222,15 @@ void CKzPrintFirmList::print_page(const QList<QVector<QString>>& entries, QPaint
     int titleHeight = 0;
     int lineH = 0;
     compute_block_metrics(painter, entries, typeWidth, addressWidth, titleHeight, lineH);
-    painter.setFont(boldFont);
-    const int descent = painter.fontMetrics().descent();
     int y = contentTop;
     for (const QVector<QString>& record : entries) {
-        drawBlock(painter, record, y, titleHeight, lineH, descent);
+        drawBlock(painter, record, y, titleHeight, lineH);
         y += titleHeight + 5 * lineH;
     }
 }
 
 void CKzPrintFirmList::drawBlock(QPainter& painter, const QVector<QString>& record, int y, int titleHeight,
-                                 int lineH, int descent)
+                                 int lineH)
 {
     const int x1 = marginLeft;
     const int x2 = x1 + typeColWidth + ColSpacing;
@@ -245,7 +243,7 @@ void CKzPrintFirmList::drawBlock(QPainter& painter, const QVector<QString>& reco
     draw_text_sl(painter, QRect(x2, y, addressColWidth, titleHeight), record.at(Company));
     draw_text_sl(painter, QRect(x3, y, contactColWidth, titleHeight), nameText(record));
     reset_clipping(painter);
-    const int ruleY = y + titleHeight + descent;
+    const int ruleY = y + CKzFirmListGeometry::ruleOffset(titleHeight);
     painter.drawLine(marginLeft, ruleY, marginLeft + printWidth, ruleY);
 
     painter.setFont(normalFont);

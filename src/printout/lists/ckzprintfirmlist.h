@@ -60,6 +60,5 @@ public:
 private:
     // Sets the column widths from the natural widths of the records in rows.
     void computeColumns(QPainter& painter);
-    void drawBlock(QPainter& painter, const QVector<QString>& record, int y, int titleHeight, int lineHeight,
-                   int descent);
+    void drawBlock(QPainter& painter, const QVector<QString>& record, int y, int titleHeight, int lineHeight);
 };
