@@ -199,6 +199,15 @@ QMap<QString, QString> KVZCDataExport::Row::companyFields() const
     return fields;
 }
 
+QString KVZCDataExport::Row::company(QString (*format)(const QMap<QString, QString>&, bool)) const
+{
+    const qint64 key = value(QStringLiteral("company_key")).toLongLong();
+    auto known = companies.constFind(key);
+    if (known == companies.constEnd())
+        known = companies.insert(key, format(companyFields(), false));
+    return known.value();
+}
+
 QString KVZCDataExport::translated(const char* text) const
 {
     return QCoreApplication::translate(metaObject()->className(), text);

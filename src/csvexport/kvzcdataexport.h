@@ -50,10 +50,14 @@ public:
         // An ISO date column in the default locale's short form; empty for no date.
         QString date(const QString& name) const;
         QMap<QString, QString> companyFields() const;
+        // The company text of a company format over companyFields, formed once per
+        // company of the statement (by its "company_key" column).
+        QString company(QString (*format)(const QMap<QString, QString>&, bool)) const;
 
     private:
         const QSqlQuery& query;
         mutable QHash<QString, int> indexes;
+        mutable QHash<qint64, QString> companies;
     };
 
     // What a writer exports: its two statements, how a row fills a record, its file.

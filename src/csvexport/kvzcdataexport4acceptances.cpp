@@ -16,7 +16,8 @@ KVZCDataExport::Description KVZCDataExport4Acceptances::description()
     d.statementA = QStringLiteral(
         "SELECT entry_progress.description, entry.inspection_date, entry.number, company.type, "
         "company.firstname, company.lastname, company.company, company.street, company.plz, company.city, "
-        "company.telephone, company.telefax, company.mobile, company.email FROM entry_progress,entry,company "
+        "company.telephone, company.telefax, company.mobile, company.email, company.id AS company_key FROM "
+        "entry_progress,entry,company "
         "ON entry.id=entry_progress.entry_id AND company.id = entry_progress.company_id "
         "WHERE entry_progress.type=3");
     d.statementB = QStringLiteral(
@@ -27,7 +28,7 @@ KVZCDataExport::Description KVZCDataExport4Acceptances::description()
     d.table = QStringLiteral("entry_progress");
     d.fill = [](const Row& row, bool withCompany, Record& record) {
         record[0] = row.text(QStringLiteral("description"));
-        record[1] = withCompany ? CKzShared::getCompany4ReportFormat1(row.companyFields(), false) : QString();
+        record[1] = withCompany ? row.company(CKzShared::getCompany4ReportFormat1) : QString();
         record[2] = withCompany ? row.stored(QStringLiteral("number")) : row.text(QStringLiteral("number"));
         record[3] = row.date(QStringLiteral("inspection_date"));
     };

@@ -17,7 +17,8 @@ KVZCDataExport::Description KVZCDataExport4Attendees::description()
         "SELECT entry_attendee.comment, entry.inspection_date, entry.number, company.type, "
         "company.firstname, "
         "company.lastname, company.company, company.street, company.plz, company.city, company.telephone, "
-        "company.telefax, company.mobile, company.email FROM entry_attendee,entry,company "
+        "company.telefax, company.mobile, company.email, company.id AS company_key FROM "
+        "entry_attendee,entry,company "
         "ON entry.id=entry_attendee.entry_id WHERE company.id = entry_attendee.company_id");
     d.statementB = QStringLiteral(
         "SELECT entry_attendee.comment, entry.inspection_date, entry.number FROM entry_attendee,entry "
@@ -25,7 +26,7 @@ KVZCDataExport::Description KVZCDataExport4Attendees::description()
         "OR NOT EXISTS (SELECT * FROM company where company.id=entry_attendee.company_id))");
     d.table = QStringLiteral("entry_attendee");
     d.fill = [](const Row& row, bool withCompany, Record& record) {
-        record[0] = withCompany ? CKzShared::getCompany4ReportFormat2(row.companyFields(), false) : QString();
+        record[0] = withCompany ? row.company(CKzShared::getCompany4ReportFormat2) : QString();
         record[1] = row.text(QStringLiteral("comment"));
         record[2] = withCompany ? row.stored(QStringLiteral("number")) : row.text(QStringLiteral("number"));
         record[3] = row.date(QStringLiteral("inspection_date"));

@@ -19,7 +19,7 @@ KVZCDataExport::Description KVZCDataExport4Deficiencies::description()
         "SELECT entry_progress.description, entry_progress.roomname, entry_progress.roombook_number, "
         "entry_progress.image_cnt, entry.inspection_date, entry.number, company.type, company.firstname, "
         "company.lastname, company.company, company.street, company.plz, company.city, company.telephone, "
-        "company.telefax, company.mobile, company.email, entry_progress.date FROM "
+        "company.telefax, company.mobile, company.email, company.id AS company_key, entry_progress.date FROM "
         "entry_progress,entry,company "
         "ON entry.id=entry_progress.entry_id AND company.id = entry_progress.company_id "
         "WHERE entry_progress.type=4");
@@ -35,7 +35,7 @@ KVZCDataExport::Description KVZCDataExport4Deficiencies::description()
         record[0] = row.text(QStringLiteral("description"));
         record[1] = row.text(QStringLiteral("roomname"));
         record[2] = row.text(QStringLiteral("roombook_number"));
-        record[3] = withCompany ? CKzShared::getCompany4ReportFormat2(row.companyFields(), false) : QString();
+        record[3] = withCompany ? row.company(CKzShared::getCompany4ReportFormat2) : QString();
         record[4] = withCompany ? row.stored(QStringLiteral("number")) : row.text(QStringLiteral("number"));
         record[5] = row.date(QStringLiteral("inspection_date"));
         record[6] = row.date(QStringLiteral("date"));
