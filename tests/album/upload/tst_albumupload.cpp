@@ -1,0 +1,294 @@
+#include "kvzalbumtarget.h"
+#include "kvzdesktop.h"
+#include "kvzdialogs.h"
+#include "kvzdiaryfixture.h"
+#include "kvzfiledialoghelper.h"
+#include "kvzftphandler.h"
+#include "kvzftpserver.h"
+#include "kvzjpegfiles.h"
+#include "kvzmessagebox.h"
+#include "kvzphotoalbumuploaddialog.h"
+#include "kvzphotoalbumuploadsuccessdialog.h"
+#include "kvzscriptfolder.h"
+#include "kvztestsupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+namespace {
+QStringList imageSources(const QString& path)
+{
+    static const char* program = R"(
+import sys, html.parser, urllib.parse
+class P(html.parser.HTMLParser):
+    def handle_starttag(self, tag, attrs):
+        if tag == 'img': print(urllib.parse.unquote(dict(attrs).get('src', '')))
+P().feed(open(sys.argv[1], encoding='utf-8').read())
+)";
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(program), path});
+    python.waitForFinished(30000);
+    return QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+} // namespace
+
+// The album upload: target names, the dialog, and runs against a local FTP server.
+class TstAlbumUpload : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir pictures;
+
+    // Reports with 4, 0 and 7 photos over the photo categories.
+    QList<int> fillReports(KvzTest::DiaryFixture& diary)
+    {
+        KVZDocument* doc = diary.doc();
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        const QString jpeg = KvzTest::writeJpeg(pictures.filePath("foto.jpg"), picture);
+        QList<int> ids;
+        for (int photos : {4, 0, 7}) {
+            const int report = diary.addReport();
+            for (int p = 0; p < photos; ++p) {
+                const int image = doc->createImage(jpeg);
+                switch (p % 3) {
+                case 0:
+                    doc->appendEntryPhoto1(report, QDate(2024, 5, 6), "Riss < 2 mm & Fuge", image);
+                    break;
+                case 1:
+                    doc->appendEntryPhoto3(report, QDate(2024, 5, 6), "Bewehrung Decke", image);
+                    break;
+                default:
+                    doc->appendEntryPhoto5(report, QDate(2024, 5, 6), "Schalung", image);
+                }
+            }
+            diary.submitSections(report);
+            ids << report;
+        }
+        return ids;
+    }
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        KVZMessageBox::clearShown();
+        KVZDesktop::setRecording(true);
+        KVZDesktop::clearCalls();
+    }
+
+    void targetNames_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("remote");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("dir");
+        QTest::addColumn<QString>("images");
+        QTest::newRow("bare name") << "fotos.html"
+                                   << "fotos.html"
+                                   << "fotos"
+                                   << "html"
+                                   << "."
+                                   << "fotos_images";
+        QTest::newRow("with folders") << "projekte/projekt-1/fotos.html"
+                                      << "fotos.html"
+                                      << "fotos"
+                                      << "html"
+                                      << "projekte/projekt-1"
+                                      << "fotos_images";
+        QTest::newRow("folder only") << "projekte/"
+                                     << "tramveld-fotoalbum.htm"
+                                     << "tramveld-fotoalbum"
+                                     << "htm"
+                                     << "projekte"
+                                     << "tramveld-fotoalbum_images";
+        QTest::newRow("suffix only") << ".htm"
+                                     << "tramveld-fotoalbum.htm"
+                                     << "tramveld-fotoalbum"
+                                     << "htm"
+                                     << "."
+                                     << "tramveld-fotoalbum_images";
+        QTest::newRow("other suffix") << "album.php"
+                                      << "album.php.htm"
+                                      << "album"
+                                      << "htm"
+                                      << "."
+                                      << "album.php_images";
+        QTest::newRow("suffix case") << "album.HTML"
+                                     << "album.HTML.htm"
+                                     << "album"
+                                     << "htm"
+                                     << "."
+                                     << "album.HTML_images";
+    }
+
+    void targetNames()
+    {
+        QFETCH(QString, path);
+        const KVZAlbumTarget target = KVZAlbumTarget::fromPath(path);
+        QTEST(target.remoteFileName, "remote");
+        QTEST(target.baseName, "base");
+        QTEST(target.suffix, "suffix");
+        QTEST(target.dir, "dir");
+        QTEST(target.imageDirName, "images");
+    }
+
+    void serverHosts_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("blanks around") << " server.example.com "
+                                       << "ftp://server.example.com"
+                                       << "http://server.example.com/a/f.html";
+        QTest::newRow("scheme in capitals") << "FTP://x"
+                                            << "FTP://x"
+                                            << "http://x/a/f.html";
+        QTest::newRow("name beginning with ftp") << "ftp.example.com"
+                                                 << "ftp://ftp.example.com"
+                                                 << "http://ftp.example.com/a/f.html";
+        QTest::newRow("blanks only") << "   "
+                                     << "ftp://"
+                                     << "http:///a/f.html";
+    }
+
+    void serverHosts()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, host);
+        QCOMPARE(KVZAlbumTarget::serverHost(typed), host);
+        QTEST(KVZAlbumTarget::ownServerAddress(host, "a", "f.html"), "address");
+    }
+
+    void dialogDefaults()
+    {
+        KvzTest::ScriptFolder folder;
+        KvzTest::DiaryFixture diary;
+        QList<int> ids = fillReports(diary);
+        const QStringList keysBefore = QSettings().allKeys();
+        KVZPhotoAlbumUploadDialog dialog(nullptr, diary.doc(), ids);
+        QCOMPARE(dialog.fotoLayout_->currentIndex(), 0);
+        QCOMPARE(dialog.layoutPath(), QDir::cleanPath(folder.path("photoalbum-tab.upload.js")));
+        QVERIFY(dialog.rbtTramveldServer_->isChecked());
+        QVERIFY(!dialog.frame->isEnabled());
+        QVERIFY(dialog.host_->text().isEmpty() && dialog.filename_->text().isEmpty());
+        QVERIFY(!dialog.rememberPassword_->isChecked());
+        QCOMPARE(dialog.lblPhotoCnt->text(), QString("Das Fotoalbum umfasst 11 Fotos."));
+        QCOMPARE(dialog.spinBoxPhotosPerPage->value(), 11);
+        QCOMPARE(diary.doc()->photoAlbumPhotosPerPage, 11);
+        dialog.closeDialog_->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(QSettings().allKeys(), keysBefore); // opening and closing stores nothing
+    }
+
+    void ownServerSelectedAndOwnLayout()
+    {
+        KvzTest::ScriptFolder folder;
+        QSettings().setValue("PhotoAlbumUploadDialog/serverSelection", 2);
+        KvzTest::DiaryFixture diary;
+        QList<int> ids;
+        KVZPhotoAlbumUploadDialog dialog(nullptr, diary.doc(), ids);
+        QVERIFY(dialog.rbtCustomServer_->isChecked());
+        QVERIFY(dialog.frame->isEnabled());
+        KVZFileDialogHelper::setNextFileNames({});
+        dialog.fotoLayoutSelection(3);
+        QVERIFY(dialog.layoutPath().isNull());
+        KVZFileDialogHelper::setNextFileName(folder.path("eigen.js"));
+        dialog.fotoLayoutSelection(3);
+        QCOMPARE(dialog.layoutPath(), folder.path("eigen.js"));
+    }
+
+    void closingWhileRunningAsks()
+    {
+        KvzTest::DiaryFixture diary;
+        QList<int> ids;
+        KVZPhotoAlbumUploadDialog dialog(nullptr, diary.doc(), ids);
+        dialog.upload_->setEnabled(false);
+        KVZMessageBox::setNextAnswer(QMessageBox::No);
+        dialog.closeDialog_->click();
+        QCOMPARE(dialog.result(), 0);
+        KVZMessageBox::setNextAnswer(QMessageBox::Yes);
+        dialog.closeDialog_->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(dialog.lblProgressBar_->text(), QString("Hochladen abgebrochen."));
+        QCOMPARE(KVZMessageBox::shown().size(), 2);
+    }
+
+    void successDialogOpensTheEditedAddress()
+    {
+        KVZPhotoAlbumUploadSuccessDialog success(nullptr, "http://127.0.0.1/fotos.html");
+        success.urlField()->setText("http://127.0.0.1/projekte/fotos.html");
+        success.browser()->click();
+        QCOMPARE(success.result(), int(QDialog::Accepted));
+        QCOMPARE(KVZDesktop::calls().size(), 1);
+        QCOMPARE(KVZDesktop::calls().first().url, QUrl("http://127.0.0.1/projekte/fotos.html"));
+        KVZPhotoAlbumUploadSuccessDialog quit(nullptr, "x");
+        quit.quit()->click();
+        QCOMPARE(KVZDesktop::calls().size(), 1);
+    }
+
+    // Own server, two missing folders: one question, both made, every page and picture sent.
+    void runToAnOwnServer()
+    {
+        KvzTest::ScriptFolder folder;
+        folder.copyShipped(QStringLiteral(KVZ_SHIPPED_SCRIPTS));
+        QTemporaryDir root;
+        KvzTest::FtpServer server(root.path());
+        QVERIFY(server.isRunning());
+        KvzTest::DiaryFixture diary;
+        QList<int> ids = fillReports(diary);
+        KVZPhotoAlbumUploadDialog dialog(nullptr, diary.doc(), ids);
+        dialog.rbtCustomServer_->setChecked(true);
+        dialog.host_->setText(QString("127.0.0.1:%1").arg(server.port));
+        dialog.userID_->setText(KvzTest::FtpServer::User);
+        dialog.password_->setText(KvzTest::FtpServer::Password);
+        dialog.filename_->setText("projekte/projekt-1/fotos.html");
+        dialog.spinBoxPhotosPerPage->setValue(4);
+        KVZMessageBox::setNextAnswer(QMessageBox::Yes);
+        QString address;
+        KVZDialogs::setNextHandler([&](QDialog* shown) {
+            auto* success = qobject_cast<KVZPhotoAlbumUploadSuccessDialog*>(shown);
+            if (success)
+                address = success->urlField()->text();
+            return int(QDialog::Accepted);
+        });
+        dialog.upload_->click();
+        QVERIFY(QTest::qWaitFor(
+            [&] { return dialog.result() == QDialog::Accepted || dialog.upload_->isEnabled(); }, 60000));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(address, QString("http://127.0.0.1:%1/projekte/projekt-1/fotos.html").arg(server.port));
+        QStringList questions;
+        for (const KVZMessageBox::Shown& box : KVZMessageBox::shown())
+            questions << box.text;
+        QCOMPARE(questions.size(), 1);
+        const QString album = root.filePath("projekte/projekt-1");
+        for (const char* page : {"fotos.html", "fotos_1.html", "fotos_2.html"}) {
+            QVERIFY2(QFile::exists(album + "/" + page), page);
+            for (const QString& source : imageSources(album + "/" + page))
+                QVERIFY2(QFile::exists(album + "/" + source), qPrintable(source));
+        }
+        const QStringList images = diary.doc()->getListOfUploadImages();
+        QCOMPARE(images.size(), 22);
+        for (const QString& path : images) {
+            QFile local(path);
+            QFile sent(album + "/fotos_images/" + QFileInfo(path).fileName());
+            QVERIFY(local.open(QIODevice::ReadOnly) && sent.open(QIODevice::ReadOnly));
+            QVERIFY(local.readAll() == sent.readAll());
+        }
+        QVERIFY(!QFile::exists(diary.doc()->lastScriptTempFile));
+    }
+};
+
+KVZ_TEST_MAIN(TstAlbumUpload)
+#include "tst_albumupload.moc"
