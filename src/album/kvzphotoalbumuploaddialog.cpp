@@ -70,6 +70,11 @@ KVZPhotoAlbumUploadDialog::KVZPhotoAlbumUploadDialog(QWidget* parent, KVZDocumen
 
 KVZPhotoAlbumUploadDialog::~KVZPhotoAlbumUploadDialog() = default;
 
+KVZFtpHandler* KVZPhotoAlbumUploadDialog::handler() const
+{
+    return ftpHandler;
+}
+
 void KVZPhotoAlbumUploadDialog::buildForm()
 {
     setWindowTitle(tr("Fotoalbum hochladen"));

@@ -77,8 +77,9 @@ public:
     QPushButton* closeDialog_;
 
     QString layoutPath() const { return layoutScriptPath; }
+    QList<int> reportIds() const { return entryIds; }
     int photos() const { return photoCount; }
-    KVZFtpHandler* handler() const { return ftpHandler; }
+    KVZFtpHandler* handler() const;
 
 public slots:
     void fotoLayoutSelection(int index);

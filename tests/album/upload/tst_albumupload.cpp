@@ -238,6 +238,135 @@ private slots:
         QCOMPARE(KVZDesktop::calls().size(), 1);
     }
 
+    void startChecks_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("layout") << ""
+                                << "h"
+                                << "u"
+                                << "p"
+                                << "f.html"
+                                << "Sie müssen ein Layout auswählen!";
+        QTest::newRow("host") << "x.js"
+                              << ""
+                              << "u"
+                              << "p"
+                              << "f.html"
+                              << "Sie müssen einen Hostnamen eingeben!";
+        QTest::newRow("user") << "x.js"
+                              << "h"
+                              << ""
+                              << "p"
+                              << "f.html"
+                              << "Sie müssen eine User-ID eingeben!";
+        QTest::newRow("password") << "x.js"
+                                  << "h"
+                                  << "u"
+                                  << ""
+                                  << "f.html"
+                                  << "Sie müssen ein Passwort eingeben!";
+        QTest::newRow("target") << "x.js"
+                                << "h"
+                                << "u"
+                                << "p"
+                                << ""
+                                << "Sie müssen einen Dateinamen eingeben!";
+    }
+
+    // The first missing input is named; nothing is stored and the dialog stays idle.
+    void startChecks()
+    {
+        QFETCH(QString, layout);
+        KvzTest::ScriptFolder folder;
+        KvzTest::DiaryFixture diary;
+        QList<int> ids = fillReports(diary);
+        KVZPhotoAlbumUploadDialog dialog(nullptr, diary.doc(), ids);
+        KVZFileDialogHelper::setNextFileNames(layout.isEmpty() ? QStringList()
+                                                               : QStringList{folder.path(layout)});
+        dialog.fotoLayoutSelection(3);
+        dialog.rbtCustomServer_->setChecked(true);
+        QFETCH(QString, host);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QString, target);
+        dialog.host_->setText(host);
+        dialog.userID_->setText(user);
+        dialog.password_->setText(password);
+        dialog.filename_->setText(target);
+        const QStringList keysBefore = QSettings().allKeys();
+        dialog.upload_->click();
+        QCOMPARE(KVZMessageBox::lastShown().title, QString("Fehlende Eingabe"));
+        QTEST(KVZMessageBox::lastShown().text, "text");
+        QVERIFY(dialog.upload_->isEnabled());
+        QCOMPARE(QSettings().allKeys(), keysBefore);
+    }
+
+    void startWithoutDocument()
+    {
+        QList<int> ids;
+        KVZPhotoAlbumUploadDialog dialog(nullptr, nullptr, ids);
+        dialog.upload_->click();
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().text, QString("Es ist kein Kelvodex geöffnet."));
+        QVERIFY(dialog.upload_->isEnabled());
+    }
+
+    // A folder named like the main page stops the run before any page is sent; "No" to the
+    // folder question ends it as failed.
+    void refusedRuns_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("prepare");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("folder named like the page") << "fotos.html"
+                                                    << "dir:fotos.html"
+                                                    << "Hochladen abgebrochen.";
+        QTest::newRow("file named like the image folder") << "fotos.html"
+                                                          << "file:fotos_images"
+                                                          << "Hochladen abgebrochen.";
+        QTest::newRow("no to the question") << "neu/fotos.html"
+                                            << ""
+                                            << "Hochladen fehlgeschlagen.";
+    }
+
+    void refusedRuns()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, prepare);
+        KvzTest::ScriptFolder folder;
+        folder.copyShipped(QStringLiteral(KVZ_SHIPPED_SCRIPTS));
+        QTemporaryDir root;
+        if (prepare.startsWith("dir:"))
+            QDir(root.path()).mkdir(prepare.mid(4));
+        else if (prepare.startsWith("file:")) {
+            QFile file(root.filePath(prepare.mid(5)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        KvzTest::FtpServer server(root.path());
+        KvzTest::DiaryFixture diary;
+        QList<int> ids = fillReports(diary);
+        KVZPhotoAlbumUploadDialog dialog(nullptr, diary.doc(), ids);
+        dialog.rbtCustomServer_->setChecked(true);
+        dialog.host_->setText(QString("127.0.0.1:%1").arg(server.port));
+        dialog.userID_->setText(KvzTest::FtpServer::User);
+        dialog.password_->setText(KvzTest::FtpServer::Password);
+        dialog.filename_->setText(target);
+        KVZMessageBox::setNextAnswer(QMessageBox::No);
+        dialog.upload_->click();
+        QVERIFY(QTest::qWaitFor([&] { return dialog.upload_->isEnabled(); }, 60000));
+        QCOMPARE(KVZMessageBox::lastShown().title, QString("Fotoalbum hochladen"));
+        QTEST(KVZMessageBox::lastShown().text, "end");
+        QVERIFY(!QFile::exists(root.filePath(
+            "fotos_images/" + QFileInfo(diary.doc()->getListOfUploadImages().value(0)).fileName())));
+        QVERIFY(QFileInfo(root.filePath("fotos.html")).isDir() ||
+                !QFile::exists(root.filePath("fotos.html")));
+    }
+
     // Own server, two missing folders: one question, both made, every page and picture sent.
     void runToAnOwnServer()
     {
