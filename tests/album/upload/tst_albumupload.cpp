@@ -1,4 +1,5 @@
 #include "kvzalbumtarget.h"
+#include "kvzclock.h"
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
 #include "kvzdiaryfixture.h"
@@ -76,6 +77,52 @@ class TstAlbumUpload : public QObject
             ids << report;
         }
         return ids;
+    }
+
+    // The account file beside the program, scrambled with the test constant.
+    static QByteArray scrambled(const QString& value)
+    {
+        QByteArray hex;
+        for (const QChar c : value)
+            hex += QByteArray::number(c.unicode() ^ 0x5A5A, 16).rightJustified(4, '0');
+        return hex;
+    }
+
+    static void writeAccount(const KvzTest::ScriptFolder& folder, const QString& host)
+    {
+        QSettings().setValue("PhotoAlbumServer/DecodeConstant", 0x5A5A);
+        QSettings().setValue("PhotoAlbumServer/WebHost", "fotos.example.test");
+        QDir(folder.root()).mkpath("PlugIns");
+        QFile file(folder.root() + "/PlugIns/libqssd.dylib");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int line = 1; line <= 15; ++line) {
+            if (line == 4)
+                file.write(scrambled(host) + "\n");
+            else if (line == 10)
+                file.write(scrambled(KvzTest::FtpServer::User) + "\n");
+            else if (line == 15)
+                file.write(scrambled(KvzTest::FtpServer::Password) + "\n");
+            else
+                file.write("x\n");
+        }
+    }
+
+    // Runs one upload to the maker's server; answers the success dialog's address.
+    QString uploadToMaker(KvzTest::DiaryFixture& diary, QList<int>& ids)
+    {
+        KVZPhotoAlbumUploadDialog dialog(nullptr, diary.doc(), ids);
+        QString address;
+        KVZDialogs::setNextHandler([&](QDialog* shown) {
+            if (auto* success = qobject_cast<KVZPhotoAlbumUploadSuccessDialog*>(shown))
+                address = success->urlField()->text();
+            return int(QDialog::Accepted);
+        });
+        dialog.upload_->click();
+        [&] {
+            QVERIFY(QTest::qWaitFor(
+                [&] { return dialog.result() == QDialog::Accepted || dialog.upload_->isEnabled(); }, 60000));
+        }();
+        return address;
     }
 
 private slots:
@@ -365,6 +412,89 @@ private slots:
             "fotos_images/" + QFileInfo(diary.doc()->getListOfUploadImages().value(0)).fileName())));
         QVERIFY(QFileInfo(root.filePath("fotos.html")).isDir() ||
                 !QFile::exists(root.filePath("fotos.html")));
+    }
+
+    // The maker's server: a user folder of eight digits, the album in www/<folder>; a second upload
+    // first removes the old plain files of both folders and keeps sub-folders.
+    void makersServer()
+    {
+        KvzTest::ScriptFolder folder;
+        folder.copyShipped(QStringLiteral(KVZ_SHIPPED_SCRIPTS));
+        QTemporaryDir root;
+        KvzTest::FtpServer server(root.path());
+        writeAccount(folder, server.host());
+        KVZClock::setNow(QDateTime(QDate(2026, 12, 14), QTime(10, 0), Qt::UTC));
+        KvzTest::DiaryFixture diary;
+        QList<int> ids = fillReports(diary);
+        const QString userFolder = QString::number(KVZClock::nowUtc().toMSecsSinceEpoch() / 1000).right(8);
+        QCOMPARE(uploadToMaker(diary, ids),
+                 QString("https://fotos.example.test/kelvodex/fotos/%1/index.html").arg(userFolder));
+        QCOMPARE(QSettings().value("PhotoAlbumUploadDialog/tramveldServerUserFolder").toString(), userFolder);
+        const QString album = root.filePath("www/" + userFolder);
+        QVERIFY(QFile::exists(album + "/index.html"));
+        QCOMPARE(QDir(album + "/index_images").entryList(QDir::Files).size(), 22);
+        QVERIFY(KVZMessageBox::shown().isEmpty()); // no folder question on the maker's server
+
+        QFile old(album + "/alt.txt");
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        QFile oldImage(album + "/index_images/alt.jpg");
+        QVERIFY(oldImage.open(QIODevice::WriteOnly));
+        oldImage.close();
+        QDir(album).mkdir("behalten");
+        KVZClock::setNow(QDateTime(QDate(2027, 1, 1), QTime(0, 0), Qt::UTC));
+        QVERIFY(!uploadToMaker(diary, ids).isEmpty());
+        KVZClock::reset();
+        QVERIFY(!QFile::exists(album + "/alt.txt"));
+        QVERIFY(!QFile::exists(album + "/index_images/alt.jpg"));
+        QVERIFY(QFileInfo(album + "/behalten").isDir());
+        QVERIFY(QFile::exists(album + "/index.html"));
+        QCOMPARE(QDir(album + "/index_images").entryList(QDir::Files).size(), 22);
+    }
+
+    // Without a readable account the fallback is used in silence; a refused connection then
+    // names the account's state.
+    void accountFailures_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("missing")
+            << "missing"
+            << "Upload-Fehler 1: keine Serverdaten.\nBitte wenden Sie sich an den Support.";
+        QTest::newRow("a folder")
+            << "folder"
+            << "Upload-Fehler 2: keine Serverdaten.\nSie benötigen Leserechte auf den Ordner %1.";
+        QTest::newRow("empty value")
+            << "empty"
+            << "Upload-Fehler 3: Fehler in den Serverdaten.\nBitte wenden Sie sich an den Support.";
+    }
+
+    void accountFailures()
+    {
+        QFETCH(QString, account);
+        QFETCH(QString, text);
+        KvzTest::ScriptFolder folder;
+        folder.copyShipped(QStringLiteral(KVZ_SHIPPED_SCRIPTS));
+        const QString path = QDir::cleanPath(folder.root() + "/PlugIns/libqssd.dylib");
+        if (account == "folder")
+            QDir().mkpath(path);
+        else if (account == "empty")
+            writeAccount(folder, "");
+        QSettings().setValue("PhotoAlbumServer/FtpHost",
+                             QString("ftp://127.0.0.1:%1").arg(KvzTest::closedPort()));
+        QSettings().setValue("PhotoAlbumServer/FallbackUser", "u");
+        QSettings().setValue("PhotoAlbumServer/FallbackPassword", "p");
+        KvzTest::DiaryFixture diary;
+        QList<int> ids = fillReports(diary);
+        KVZPhotoAlbumUploadDialog dialog(nullptr, diary.doc(), ids);
+        dialog.upload_->click();
+        QVERIFY(QTest::qWaitFor([&] { return dialog.upload_->isEnabled(); }, 60000));
+        QStringList shown;
+        for (const KVZMessageBox::Shown& box : KVZMessageBox::shown())
+            shown << box.title;
+        QCOMPARE(shown, (QStringList{"FTP-Fehler", "Upload-Fehler", "Fotoalbum hochladen"}));
+        QCOMPARE(KVZMessageBox::shown().at(1).text, text.contains("%1") ? text.arg(path) : text);
+        QCOMPARE(KVZMessageBox::lastShown().text, QString("Hochladen fehlgeschlagen."));
     }
 
     // Own server, two missing folders: one question, both made, every page and picture sent.
