@@ -18,6 +18,7 @@
 #include "kvzoutputhooks.h"
 #include "kvzoutputselectdialog.h"
 #include "kvzpdftools.h"
+#include "kvzphotoalbumuploaddialog.h"
 #include "kvzprojectdatawidget.h"
 #include "kvzsectionrows.h"
 #include "kvzshellhooks.h"
@@ -493,8 +494,11 @@ private slots:
     void photoAlbumWarnings()
     {
         QList<int> uploaded;
-        KVZOutputHooks::instance().uploadPhotoAlbum = [&](QWidget*, KVZDocument*, QList<int>& ids) {
-            uploaded = ids;
+        const auto captureUpload = [&] {
+            KVZDialogs::setNextHandler([&](QDialog* dialog) {
+                uploaded = qobject_cast<KVZPhotoAlbumUploadDialog*>(dialog)->reportIds();
+                return int(QDialog::Rejected);
+            });
         };
         // No report: the selection opens; accepting it finds none.
         removeReports();
@@ -514,6 +518,7 @@ private slots:
         QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Der Bautagesbericht enthält keine Fotos!"));
         doc()->appendEntryPhoto3(first, QDate(2026, 5, 4), QStringLiteral("Foto"), 0);
         QVERIFY(doc()->modelEntryPhoto3(first)->submitAll());
+        captureUpload();
         w->uploadPhotoAlbum();
         QCOMPARE(uploaded, QList<int>{first});
 
@@ -540,6 +545,7 @@ private slots:
                  QStringLiteral("Der ausgewählte Bautagesbericht enthält keine Fotos!"));
         // Only one of the chosen reports has a photo: all of them go to the upload.
         selectMode(1);
+        captureUpload();
         w->uploadPhotoAlbum();
         QCOMPARE(uploaded.size(), 3);
         QVERIFY(doc()->modelEntryPhoto3(first)->removeRows(0, 1));
