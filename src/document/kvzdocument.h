@@ -129,6 +129,9 @@ public:
     void destroyModels();
     void initAddresslistModels(int listId);
     void initEntryModels(int entryId);
+    bool hasEntryModels(int entryId) const { return m_modelEntrySections[0].contains(entryId); }
+    // Lets go of the report's models (built again on use); only for models no view shows.
+    void releaseEntryModels(int entryId);
 
     KVZSqlTableModel* modelMeta() const { return m_modelMeta; }
     KVZSqlTableModel* modelKvz() const { return m_modelKvz; }
@@ -168,7 +171,7 @@ public:
     QString fileVersion() const { return documentFileVersion; }
 
     // Per-report registries: report id -> model, one map per section kind.
-    // Only destroyModels takes models out again.
+    // Only destroyModels and releaseEntryModels take models out again.
     QMap<int, KVZSqlTableModel*> m_modelEntrySections[EntrySectionCount];
 
     // ---- report numbers (KVZReportNumbers) ----
