@@ -41,6 +41,7 @@ public:
     static constexpr const char* SchemaResource = ":/KVZDatabase/Resources/database_create.sql";
     // The tables of a report exchange file written by the mobile app.
     static constexpr const char* ExchangeSchemaResource = ":/KVZDatabase/Resources/exchangeDB_create.sql";
+    static constexpr const char* MasterDataSchemaResource = ":/KVZDatabase/Resources/masterdataDB_create.sql";
 
     enum class TempKind
     {
