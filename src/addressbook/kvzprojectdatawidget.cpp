@@ -3,6 +3,7 @@
 #include "allcompanymodel.h"
 #include "ckzsettings.h"
 #include "ckzshared.h"
+#include "kvzcompanysort.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzmessagebox.h"
@@ -247,10 +248,7 @@ void KVZProjectDataWidget::actionRevert()
     loadRecord();
     checkBoxSignatureAtRevert = checkBoxSignature();
     setListFilters(false);
-    sortOrderCompany1 = Qt::AscendingOrder;
-    sortOrderCompany2 = Qt::AscendingOrder;
-    sortColumnCompany1 = QStringLiteral("pos");
-    sortColumnCompany2 = QStringLiteral("pos");
+    KVZCompanySort::reset();
 }
 
 bool KVZProjectDataWidget::writeRecord(bool* nameChanged)

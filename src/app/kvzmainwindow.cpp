@@ -162,6 +162,9 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionFilePrintCurEntry"), QStringLiteral("actionFilePrintEntries"),
             QStringLiteral("actionFilePreviewEntry"), QStringLiteral("actionFilePDFCurEntry"),
             QStringLiteral("actionEntrySendAsEmail"), QStringLiteral("actionImagesExport"),
+            // Company list and blank form.
+            QStringLiteral("actionFilePrintCompanyList"), QStringLiteral("actionToolbarPrintCompanyList"),
+            QStringLiteral("actionFilePrintEmptyEntry"),
             // The table lists across reports.
             QStringLiteral("actionMangelListe"), QStringLiteral("actionObstructionList"),
             QStringLiteral("actionDelayList"), QStringLiteral("actionDirectiveList"),

@@ -4,6 +4,8 @@
 #include "kvzmainwindow.h"
 
 #include "ckzmangellistedialog.h"
+#include "ckzprintfirmlist.h"
+#include "ckzprintoutformblatt.h"
 #include "ckzprintoutreport.h"
 #include "ckzprintoutsettings.h"
 #include "ckzsettings.h"
@@ -225,15 +227,13 @@ void KVZMainWindow::printCompanyList()
     const bool separateLists = dialog.checkBoxPageBreak->isChecked();
     if (!document || !document->isStateValid() || !submitEdits())
         return;
-    const auto& print = KVZOutputHooks::instance().printCompanyList;
-    if (!print)
-        return;
+    CKzPrintFirmList list(this);
     if (dialog.outputKind == CKzPrintout::Pdf)
-        print(this, separateLists, true,
-              CKzShared::safeFileName(projectName() + QStringLiteral(" - ") + tr(" Firmenliste.pdf")),
-              documentFolder());
+        list.print(separateLists, true,
+                   CKzShared::safeFileName(projectName() + QStringLiteral(" - ") + tr(" Firmenliste.pdf")),
+                   documentFolder());
     else
-        print(this, separateLists, false, QString(), QString());
+        list.print(separateLists, false, QString(), QString());
 }
 
 void KVZMainWindow::on_actionFilePrintCompanyList_triggered()
@@ -250,8 +250,8 @@ void KVZMainWindow::on_actionFilePrintEmptyEntry_triggered()
 {
     if (!document || !document->isStateValid() || !submitEdits())
         return;
-    if (KVZOutputHooks::instance().printEmptyForm)
-        KVZOutputHooks::instance().printEmptyForm(this);
+    CKzPrintoutFormblatt form(this);
+    form.print(false);
 }
 
 void KVZMainWindow::runListCommand(int listKind)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kvzcompanysort.h"
+
 #include <QHash>
 #include <QMap>
 #include <QTableView>
@@ -7,13 +9,6 @@
 class KVZSqlTableModel;
 class QLabel;
 class QToolButton;
-
-// Column and order of the last header sort of a view on the document's two
-// company lists; read by the company-list printout.
-extern QString sortColumnCompany1;
-extern QString sortColumnCompany2;
-extern Qt::SortOrder sortOrderCompany1;
-extern Qt::SortOrder sortOrderCompany2;
 
 // The table view of every section table: add/remove/enlarge buttons over the
 // scroll bar, a hint over an empty table, per-column layout rules, column widths

@@ -12,11 +12,6 @@
 #include <QHeaderView>
 #include <QSqlRecord>
 
-QString sortColumnCompany1 = QStringLiteral("pos");
-QString sortColumnCompany2 = QStringLiteral("pos");
-Qt::SortOrder sortOrderCompany1 = Qt::AscendingOrder;
-Qt::SortOrder sortOrderCompany2 = Qt::AscendingOrder;
-
 namespace {
 QVariant rowValue(KVZSqlTableModel* model, int row, const char* column)
 {

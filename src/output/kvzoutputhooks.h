@@ -8,17 +8,12 @@
 class KVZDocument;
 class QWidget;
 
-// The printouts and dialogs that the output commands hand over to: the company
-// list and blank form printouts, the file-exists question,
+// The dialogs that the output commands hand over to: the file-exists question,
 // the table export dialog and the photo album upload. The area that
 // provides one fills its member; an empty member does nothing (and a question
 // answers as cancelled).
 struct KVZOutputHooks
 {
-    std::function<void(QWidget* parent, bool separateLists, bool pdf, const QString& fileName,
-                       const QString& folder)>
-        printCompanyList;
-    std::function<void(QWidget* parent)> printEmptyForm;
     // The replace-or-keep question of the exports that write into a folder (filled at
     // start-up): QDialog::Accepted replaces, Rejected keeps; forAll receives the state of
     // "Für alle" (false after Escape).

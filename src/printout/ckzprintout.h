@@ -95,6 +95,9 @@ public:
     void print_copyright(QPainter& painter) const;
     void reset_clipping(QPainter& painter);
 
+    // Antialiased text and a black pen two pixels wide, for the rules of a run.
+    static void prepare_painter(QPainter& painter);
+
     // Text, cell, date and image helpers.
     QRect text_area_sl(QPainter& painter, const QString& text) const;
     QRect text_area_ml(QPainter& painter, const QRect& rect, const QString& text, int flags) const;

@@ -4,6 +4,15 @@
 #include <QLocale>
 #include <QPainter>
 
+void CKzPrintout::prepare_painter(QPainter& painter)
+{
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    QPen pen = painter.pen();
+    pen.setColor(Qt::black);
+    pen.setWidth(2);
+    painter.setPen(pen);
+}
+
 QRect CKzPrintout::text_area_sl(QPainter& painter, const QString& text) const
 {
     return painter.boundingRect(QRect(), SingleLineFlags, text);

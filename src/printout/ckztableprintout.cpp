@@ -192,11 +192,7 @@ void CKzTablePrintout::run(int columnCount, const QVector<double>& weights, bool
     if (!init(pdf ? Pdf : Printer, dir, fileName, true))
         return;
     QPainter painter(printer);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    QPen pen = painter.pen();
-    pen.setColor(Qt::black);
-    pen.setWidth(2);
-    painter.setPen(pen);
+    prepare_painter(painter);
     const int configuredSize = contentsFont.pointSize();
     // A list that cannot be laid out leaves neither a file nor a sheet behind.
     if (!before_print(painter) || !fitColumns(painter, columnCount, weights)) {

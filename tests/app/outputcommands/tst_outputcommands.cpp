@@ -2,6 +2,7 @@
 #include "ckzprintoutreport.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzappfolders.h"
+#include "kvzcompanysort.h"
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
@@ -17,6 +18,8 @@
 #include "kvzoutputhooks.h"
 #include "kvzoutputselectdialog.h"
 #include "kvzpdftools.h"
+#include "kvzprojectdatawidget.h"
+#include "kvzsectionrows.h"
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
@@ -112,8 +115,10 @@ private slots:
               w->ui.actionFilePDFCurEntry, w->ui.actionEntrySendAsEmail, w->ui.actionPrintoutSettings,
               w->ui.actionImagesExport, w->ui.actionMangelListe, w->ui.actionDeliveryList})
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
-        for (QAction* a : {w->ui.actionFilePrintCompanyList, w->ui.actionFilePrintEmptyEntry,
-                           w->ui.actionTimeRecording, w->ui.actionDataExport, w->ui.actionUploadPhotoAlbum})
+        for (QAction* a : {w->ui.actionFilePrintCompanyList, w->ui.actionToolbarPrintCompanyList,
+                           w->ui.actionFilePrintEmptyEntry})
+            QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+        for (QAction* a : {w->ui.actionTimeRecording, w->ui.actionDataExport, w->ui.actionUploadPhotoAlbum})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         QVERIFY(!w->actionProjektdatenblatt->isVisible());
         QVERIFY(!w->actionEigene_Berichte->isVisible());
@@ -268,38 +273,71 @@ private slots:
     void companyList()
     {
         setProjectName(QStringLiteral("Baustelle Nord"));
-        QStringList calls;
-        KVZOutputHooks::instance().printCompanyList = [&](QWidget*, bool separate, bool pdf,
-                                                          const QString& name, const QString& folder) {
-            calls << QStringLiteral("%1|%2|%3|%4").arg(separate).arg(pdf).arg(name, folder);
+        KvzTest::exec(QStringLiteral("DELETE FROM company"));
+        for (int i = 1; i <= 4; ++i)
+            KvzTest::insert(QStringLiteral("company"), {{"id", i},
+                                                        {"category", i <= 2 ? 1 : 2},
+                                                        {"type", QStringLiteral("Typ%1").arg(i)},
+                                                        {"firstname", ""},
+                                                        {"lastname", QStringLiteral("Name%1").arg(i)},
+                                                        {"company", QStringLiteral("Firma%1").arg(i)},
+                                                        {"street", ""},
+                                                        {"plz", ""},
+                                                        {"city", ""},
+                                                        {"telephone", ""},
+                                                        {"telefax", ""},
+                                                        {"mobile", ""},
+                                                        {"email", ""},
+                                                        {"pos", i}});
+        const auto choose = [](bool pageBreak, bool pdf) {
+            KVZDialogs::setNextHandler([=](QDialog* d) {
+                auto* choice = static_cast<KVZOutputSelectDialog*>(d);
+                choice->checkBoxPageBreak->setChecked(pageBreak);
+                (pdf ? choice->btnPdfOutput : choice->btnPrint)->click();
+                return d->result();
+            });
         };
-        KVZDialogs::setNextHandler([](QDialog* d) {
-            auto* choice = static_cast<KVZOutputSelectDialog*>(d);
-            choice->checkBoxPageBreak->setChecked(true);
-            choice->btnPdfOutput->click();
-            return d->result();
-        });
-        w->on_actionFilePrintCompanyList_triggered();
-        QCOMPARE(calls, QStringList{"1|1|Baustelle Nord -  Firmenliste.pdf|"});
-        // The next dialog opens checked; closing it does nothing.
-        bool checked = false;
-        KVZDialogs::setNextHandler([&](QDialog* d) {
-            checked = static_cast<KVZOutputSelectDialog*>(d)->checkBoxPageBreak->isChecked();
-            d->reject();
-            return d->result();
-        });
-        w->on_actionToolbarPrintCompanyList_triggered();
-        QVERIFY(checked);
-        QCOMPARE(calls.size(), 1);
+        const auto printed = [this](const QString& name) {
+            const QString file = dir.filePath(name);
+            KVZFileDialogHelper::setNextFileName(file);
+            return file;
+        };
+        // The menu with the page break: two sections.
+        choose(true, true);
+        const QString sections = printed(QStringLiteral("sections.pdf"));
+        w->ui.actionFilePrintCompanyList->trigger();
+        QCOMPARE(lastSaveStart(), documents() + QStringLiteral("/Baustelle Nord -  Firmenliste.pdf"));
+        QCOMPARE(KvzTest::pdfPages(sections), 2);
+        QVERIFY(KvzTest::pdfPageText(sections, 2).contains(QStringLiteral("Gewerke / Baufirmen")));
+        // The tool bar without it, after a sort of the firms: one list in the new order.
+        sortColumnCompany2 = QStringLiteral("company");
+        sortOrderCompany2 = Qt::DescendingOrder;
+        choose(false, true);
+        const QString one = printed(QStringLiteral("one.pdf"));
+        w->ui.actionToolbarPrintCompanyList->trigger();
+        QCOMPARE(KvzTest::pdfPages(one), 1);
+        QVERIFY(KvzTest::firstMissingInOrder(KvzTest::pdfWords(one),
+                                             {"Firmenliste", "Typ1", "Typ2", "Typ4", "Typ3"})
+                    .isEmpty());
+        // The project data dialog's print button on the company lists page.
+        KVZCompanySort::reset();
+        choose(true, true);
+        const QString fromDialog = printed(QStringLiteral("dialog.pdf"));
+        KVZProjectDataWidget* dialog = w->projectDataDialog;
+        dialog->activateTab(KVZProjectDataWidget::CompanyListPage);
+        dialog->ui.pbPrint->click();
+        QCOMPARE(KvzTest::pdfPages(fromDialog), 2);
+        // The printer: the print dialog is asked, and cancelled nothing is printed.
+        KVZDialogs::clearShown();
+        choose(false, false);
+        w->ui.actionFilePrintCompanyList->trigger();
+        QCOMPARE(KVZDialogs::shown(), (QStringList{"KVZOutputSelectDialog", "QPrintDialog"}));
         // Without a document the choice is still shown, then nothing happens.
         QVERIFY(w->closeDocument(false));
-        KVZDialogs::setNextHandler([](QDialog* d) {
-            static_cast<KVZOutputSelectDialog*>(d)->btnPrint->click();
-            return d->result();
-        });
+        KVZDialogs::clearShown();
+        choose(false, false);
         w->on_actionFilePrintCompanyList_triggered();
-        QCOMPARE(KVZDialogs::shown().size(), 3);
-        QCOMPARE(calls.size(), 1);
+        QCOMPARE(KVZDialogs::shown(), QStringList{"KVZOutputSelectDialog"});
     }
 
     void outputChoiceWithoutCheckBox()
@@ -324,8 +362,6 @@ private slots:
     void blankFormAndListsNeedTheirDocumentAndReport()
     {
         QStringList calls;
-        KVZOutputHooks& hooks = KVZOutputHooks::instance();
-        hooks.printEmptyForm = [&](QWidget*) { calls << "form"; };
         const auto recordListDialog = [&] {
             KVZDialogs::setNextHandler([&](QDialog* d) {
                 auto* dialog = qobject_cast<CKzMangelListeDialog*>(d);
@@ -350,9 +386,10 @@ private slots:
         hideReports();
         for (const char* slot : lists)
             QVERIFY(QMetaObject::invokeMethod(w.get(), slot));
+        // The blank form goes to the printer: its print dialog is asked.
+        KVZDialogs::clearShown();
         w->on_actionFilePrintEmptyEntry_triggered();
-        QCOMPARE(calls, QStringList{"form"});
-        QVERIFY(!KVZDialogs::shown().contains(QStringLiteral("CKzMangelListeDialog")));
+        QCOMPARE(KVZDialogs::shown(), QStringList{"QPrintDialog"});
 
         connectEntryHooks();
         addReports({{"001", ""}});
@@ -378,6 +415,7 @@ private slots:
         w->on_actionFilePrintEmptyEntry_triggered();
         QVERIFY(QMetaObject::invokeMethod(w.get(), lists[0]));
         QVERIFY(calls.isEmpty());
+        QVERIFY(KVZDialogs::shown().isEmpty());
         // The margins need no document.
         w->ui.actionPrintoutSettings->trigger();
         QCOMPARE(KVZDialogs::shown(), QStringList{"CKzPrintoutSettings"});
