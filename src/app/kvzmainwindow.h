@@ -241,6 +241,13 @@ private:
     CloudConflict checkCloudConflict(const QString& oldPath, const QString& cloudFile);
     int runCloudStep(CloudConflict conflict, const QString& oldPath, const QString& cloudFile);
     bool fillMasterDataFile(QSqlDatabase& db);
+
+public:
+    // The open diary's rows of one table copied by position into target (see KVZRowCopy).
+    int columnCount(const QString& table) const;
+    bool insertMasterData(QSqlDatabase target, const QString& table, const QString& where) const;
+
+private:
     bool isInManualSyncFilelist(const QString& path) const;
     void afterSave(int reportId);
     void offerManualSyncExport();

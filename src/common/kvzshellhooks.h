@@ -37,9 +37,7 @@ struct KVZShellHooks
     // Start-up import of an exchange file into a new document.
     std::function<void(const QString& path)> exchangeReport;
 
-    // Master data: the file for the mobile app (filled through the open connection
-    // "MD_EXCHANGE_DB"), the manual-sync offer and the follow-up document.
-    std::function<bool(KVZDocument* document)> exportMasterData4Synch;
+    // Master data: the manual-sync offer and the follow-up document.
     std::function<void(bool companyOrder, bool reportsClosed)> showMasterDataExportMessage;
     std::function<void()> exportMasterData;
 
