@@ -53,6 +53,443 @@
     </message>
 </context>
 <context>
+    <name>CKzMangelListeDialog</name>
+    <message>
+        <source>Auswahl der Mängel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished">&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation type="unfinished">&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;PDF speichern</source>
+        <translation type="unfinished">Save &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Alle wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation type="unfinished">Clear selection</translation>
+    </message>
+    <message>
+        <source>Auswahl umkehren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach &amp;Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach Beseitigungsdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufsteigend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absteigend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach Firmenname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zusätzliche Firmenliste mit Gesamtstundenanzahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgabe der Bilder innerhalb der Liste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgabe der Bilder als Anhang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder ohne Mangelzuordnung</source>
+        <translation type="unfinished">Photos not assigned to defects</translation>
+    </message>
+    <message>
+        <source>Mängelliste drucken</source>
+        <translation type="unfinished">Print defect list</translation>
+    </message>
+    <message>
+        <source>&amp;Mängel aller Bauberichte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mängel aus aktuellem &amp;Baubericht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur Mängel der &amp;Firma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mängel &amp;ohne Firmenzuordnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste der Behinderungen drucken</source>
+        <translation type="unfinished">Print list of hindrances</translation>
+    </message>
+    <message>
+        <source>Auswahl der Behinderungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Behinderungen aller Bauberichte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Behinderungen aus &amp;aktuellem Baubericht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur Behinderungen der &amp;Firma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Behinderungen &amp;ohne Firmenzuordnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste der Verzüge drucken</source>
+        <translation type="unfinished">Print list of delays</translation>
+    </message>
+    <message>
+        <source>Auswahl der Verzüge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Verzüge aller Bauberichte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verzüge aus aktuellem &amp;Baubericht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur Verzüge der &amp;Firma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verzüge &amp;ohne Firmenzuordnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste der Weisungen drucken</source>
+        <translation type="unfinished">Print list of instructions</translation>
+    </message>
+    <message>
+        <source>Auswahl der Weisungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Weisungen aller Bauberichte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weisungen aus aktuellem &amp;Baubericht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur Weisungen der &amp;Firma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weisungen &amp;ohne Firmenzuordnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste der Zusatzleistungen drucken</source>
+        <translation type="unfinished">Print list of additional work</translation>
+    </message>
+    <message>
+        <source>Auswahl der Zusatzleistungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zusatzleistungen aller Bauberichte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen aus aktuellem &amp;Baubericht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur Zusatzleistungen der &amp;Firma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen &amp;ohne Firmenzuordnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste der Baustoffe drucken</source>
+        <translation type="unfinished">Print list of materials</translation>
+    </message>
+    <message>
+        <source>Auswahl der Baustoffe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Baustoffe aller Bauberichte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baustoffe aus &amp;aktuellem Baubericht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur Baustoffe der &amp;Firma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baustoffe &amp;ohne Firmenzuordnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste der wichtigen Baumaßnahmen drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl der Baumaßnahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Baumaßnahmen aller Bauberichte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen aus &amp;aktuellem Baubericht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur Baumaßnahmen der &amp;Firma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen &amp;ohne Firmenzuordnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste der Pläne und Dokumente drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl der Pläne und Dokumente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pläne und Dokumente aller Bauberichte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente aus aktuellem &amp;Baubericht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur Pläne und Dokumente der &amp;Firma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente &amp;ohne Firmenzuordnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baubesetzung und Stundenlisten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl der Baubesetzung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Baubesetzung aller Bauberichte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baubesetzung aus aktuellem &amp;Baubericht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur Baubesetzung der &amp;Firma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auch Baubesetzung &amp;ohne Firmenzuordnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz</source>
+        <translation type="unfinished">Equipment use</translation>
+    </message>
+    <message>
+        <source>Auswahl der Geräte und Maschinen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Geräte und Maschinen aller Bauberichte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen aus aktuellem &amp;Baubericht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur Geräte und Maschinen der &amp;Firma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auch Geräte und Maschinen &amp;ohne Firmenzuordnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zusätzliche Firmenliste mit Gesamtleistungszeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation type="unfinished">from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation type="unfinished">to</translation>
+    </message>
+    <message>
+        <source>Sortierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach Erfassungsdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach Aufarbeitungsdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation type="unfinished">Photos</translation>
+    </message>
+    <message>
+        <source>Baubesetzung drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Mängelliste.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Behinderungen.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Verzüge.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Weisungen.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Zusatzleistungen.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Baustoffe.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Baumaßnahmen.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Pläne_Dokumente.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Baubesetzung.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Geräteeinsatz.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben keine Firma gewählt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CKzMangelPrintout</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beseitigung bis: </source>
+        <translation type="unfinished">Rectify by: </translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintFirmList</name>
+    <message>
+        <source>Firmenliste</source>
+        <translation type="unfinished">Company list</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation type="unfinished">Persons involved in the project</translation>
+    </message>
+    <message>
+        <source>Gewerke / Baufirmen</source>
+        <translation type="unfinished">Trades / construction companies</translation>
+    </message>
+    <message>
+        <source>Telefon:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telefax:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Handy:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CKzPrintPreview</name>
     <message>
         <source>Seite %1/%2</source>
@@ -102,6 +539,60 @@ already exists and cannot be overwritten.
 Please check
 - whether the file is already open
 - your write permissions for the file.</translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintoutAuxiliaryServices</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintoutDelays</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufarbeitung bis: </source>
+        <translation type="unfinished">Recover by: </translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintoutDeliveries</name>
+    <message>
+        <source>Übergeben am: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plandatum: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintoutDirectives</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintoutMaterials</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintoutObstructions</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beseitigung bis: </source>
+        <translation type="unfinished">Rectify by: </translation>
     </message>
 </context>
 <context>
@@ -174,6 +665,10 @@ Please choose a font size smaller than 6 points.</translation>
         <source>min</source>
         <translation>min</translation>
     </message>
+    <message>
+        <source>[Text gekürzt: gedruckt sind die ersten %1 von %2 Zeichen.]</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CKzPrintoutSettings</name>
@@ -216,6 +711,33 @@ Please choose a font size smaller than 6 points.</translation>
     <message>
         <source> mm</source>
         <translation> mm</translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintoutTimeRecording</name>
+    <message>
+        <source>Baubesetzung drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Datumsbereich enthält keine Berichte!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation type="unfinished">Person</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation type="unfinished">Persons</translation>
+    </message>
+    <message>
+        <source>Mannstunden</source>
+        <translation type="unfinished">Man-hours</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation type="unfinished">min</translation>
     </message>
 </context>
 <context>
@@ -286,6 +808,21 @@ Please choose a font size smaller than 6 points.</translation>
     <message>
         <source>Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
         <translation>Images (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
+    </message>
+</context>
+<context>
+    <name>CKzSummaryPrintout</name>
+    <message>
+        <source>Dateifehler</source>
+        <translation type="unfinished">File error</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geschrieben werden.</source>
+        <translation type="unfinished">The file
+%1
+cannot be written.</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1524,500 @@ If you synchronise the file manually, automatic synchronisation is switched off.
 
 Switch off automatic synchronisation now and synchronise the file manually?</translation>
     </message>
+    <message>
+        <source>Dropbox Autorisierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
+da der Dropbox-Unterordner für den Austausch der Tramveld-Dateien noch nicht
+in Ihrem Dropbox Ordner existiert.
+
+Wiederholen Sie den Vorgang, sobald die Dropbox-Software Ihren Dropbox-Ordner aktualisiert hat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dropbox Autorisierungsfehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Dropbox-Autorisierung der Tramveld-Software wurde mit folgendem Fehler abgebrochen: 
+
+Fehler: %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Dropbox-Autorisierung der Tramveld-Software wurde nicht durchgeführt.
+Der Vorgang wird abgebrochen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die automatische Synchronisation eingeschaltet.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Da die Datei nicht existiert, wird die automatische Synchronisation für diese Datei ausgeschaltet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Da die Datei nicht existiert, wird die automatische Synchronisation für diese Datei ausgeschaltet.
+
+Soll die zugehörige Cloud-Datei gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud-Datei löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud-Datei behalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht gelöscht werden.
+Sie müssen die Datei manuell löschen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Da die Cloud-Datei nicht existiert, wird die automatische Synchronisation für diese Datei ausgeschaltet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler Cloud Synchronisation</source>
+        <translation type="unfinished">Cloud synchronisation error</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht synchronisiert werden, da kein Datum der letzten Synchronisation existiert.
+Die Cloud-Synchronisation wird für diese Datei ausgeschaltet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Datum der Datei
+%1
+ist älter als bei der letzten Synchronisation.
+(Mögliche Ursache: eine Backup-Datei wurde wiederhergestellt.)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sowohl die lokale Datei
+%1
+als auch die Cloud-Datei
+%2
+wurden seit der letzten Synchronisation geändert.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist ein Datei-Konflikt entstanden:
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Die Cloud-Datei wird durch die lokale Datei ersetzt.
+Ein Backup der Cloud-Datei finden Sie unter
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateifehler!
+Backup der Cloud-Datei ist fehlgeschlagen.
+Die Cloud Synchronisation wurde abgebrochen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wenn die Cloud, über die die automatische Synchronisation durchgeführt wird, auf einem anderen Gerät gewechselt wurde, müssen Sie auch auf diesem Gerät die Cloud wechseln.
+Installieren Sie die Software für die neue Cloud und wählen Sie die Cloud aus, indem Sie im Hauptfenster-Menü auf &apos;Synchronisation-&gt;Automatisch-&gt;Cloud auswählen&apos; klicken.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für 1 Kelvodex eingeschaltet.
+Diese Kelvodex-Datei existiert jedoch nicht in Ihrem %1 Ordner.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für %1 Kelvodexe eingeschaltet.
+Diese Kelvodex-Dateien existieren jedoch nicht in Ihrem %2 Ordner.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Cloud für die automatische Synchronisation wurde von %1 auf %2 geändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für %1 Kelvodexe eingeschaltet.
+%2 dieser Kelvodex-Dateien existieren nicht in Ihrem %3 Ordner.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatische Synchronisation läuft.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für folgende Dokumente wurde die automatische Synchronisation ausgeschaltet:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
+        <translation type="unfinished">An error occurred while saving the document!</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.
+Dieser Vorgang kann mehrere Minuten dauern (Dateigröße: %1 MB)
+Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.
+Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Dokument-Datei wurde nicht gefunden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronisation ist für dieses Dokument bereits eingeschaltet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für das Musterprojekt nicht möglich.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
+da die Datei %1 schreibgeschützt ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit der Synchronisation über eine Cloud tauschen Sie das Kelvodex über Ihren Cloud-Ordner mit anderen Geräten aus.
+Auf Seiten des Computers erfolgt die Synchronisation automatisch. Am Smartphone oder Tablet muss die Synchronisation mit der App stets manuell angestoßen werden (Seitenmenü - Synchronisation).
+Stellen Sie bitte sicher, dass das Dokument nie gleichzeitig auf beiden Geräten verändert wird, da sonst Konflikte auftreten.
+
+Vorgang fortsetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Um das Dokument synchronisieren zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.
+Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neues Dokument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde noch nicht gespeichert.
+Sie müssen das Dokument speichern, um es zur Synchronisation freizugeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation type="unfinished">Save file</translation>
+    </message>
+    <message>
+        <source>Kelvodex (*.kz2)</source>
+        <translation type="unfinished">Kelvodex (*.kz2)</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation kann für das Dokument
+%1
+nicht eingeschaltet werden.
+Sie haben die Synchronisation bereits für ein anderes Dokument gleichen Namens eingeschaltet
+( %2 )
+Schalten Sie die vorhandene Synchronisation aus und versuchen Sie es erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es existiert bereits ein Dokument %1 im Cloud Ordner.
+Sie haben folgende Möglichkeiten:
+
+1. Das lokale Dokument (im Ordner %2) wird zur aktuellen Dokument-Version.
+  Letzte Änderung: %3
+  Dateigröße: %4 KB
+  Die Cloud-Version wird dann unter 
+  %5
+  gesichert.
+
+2. Die Cloud-Version des Dokuments wird zur aktuellen Dokument-Version.
+  Letzte Änderung: %6
+  Dateigröße: %7 KB
+  Ihre Änderungen werden dann unter 
+  %8
+  gesichert.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lokales Dokument behalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud-Version behalten</source>
+        <translation type="unfinished">Keep cloud version</translation>
+    </message>
+    <message>
+        <source>Backup der Cloud-Datei</source>
+        <translation type="unfinished">Backup of the cloud file</translation>
+    </message>
+    <message>
+        <source>Das Backup der Cloud-Datei ist fehlgeschlagen.
+Die Datei
+%1
+konte nicht nach
+%2
+kopiert werden.</source>
+        <translation type="unfinished">The backup of the cloud file failed.
+Copying the file
+%1
+to
+%2
+was not possible.</translation>
+    </message>
+    <message>
+        <source>Von der Cloud-Datei
+%1
+wurde eine Sicherungskopie erstellt unter
+%2.</source>
+        <translation type="unfinished">A backup copy of the cloud file
+%1
+has been created as
+%2.</translation>
+    </message>
+    <message>
+        <source>Fehler Automatische Synchronisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Schließen des Dokuments.
+Die Cloud-Datei %1 konnte nicht in den Ordner
+%2
+kopiert werden.</source>
+        <translation type="unfinished">Error closing the document.
+Copying the cloud file %1 to the folder
+%2
+was not possible.</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist fehlgeschlagen.
+Die Cloud-Datei %1 konnte nicht in den Ordner
+%2
+kopiert werden.</source>
+        <translation type="unfinished">Automatic synchronisation failed.
+Copying the cloud file %1 to the folder
+%2
+was not possible.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation type="unfinished">File error</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen des Dokuments
+%1
+.
+</source>
+        <translation type="unfinished">Error opening the document
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Dokument geändert</source>
+        <translation type="unfinished">Document changed</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?</source>
+        <translation type="unfinished">The document has been changed. Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht eingeschaltet werden.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Dokument wird in den Cloud-Ordner kopiert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Cloud Ordner
+%2
+fehlgeschlagen.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Cloud-Datei kann nicht ersetzt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Ordner
+ %2
+ fehlgeschlagen.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht kopiert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation wurde ausgeschaltet.
+Das Dokument steht nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit dem Ausschalten der automatischen Synchronisation steht das Dokument nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.
+
+Vorgang fortsetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronisation ist für dieses Dokument nicht eingeschaltet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler im Cloud-Ordner:
+Die Datei %1 existiert nicht im Cloud-Ordner
+ %2.
+
+Synchronisation trotzdem ausschalten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es steht noch eine Austauschdatei zum Import an.
+Sie können die Austauschdatei
+- jetzt importieren (empfohlen!)
+- aus dem Cloud-Ordner löschen.
+- für einen späteren manuellen Import im Cloud-Ordner belassen.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es stehen noch %1 Austauschdateien zum Import an.
+Sie können die Austauschdateien
+- jetzt importieren (empfohlen!)
+- aus dem Cloud-Ordner löschen.
+- für einen späteren manuellen Import im Cloud-Ordner belassen.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Austauschdatei importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Austauschdatei löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Austauschdateien importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Austauschdateien löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die Austauschdatei wirklich aus dem Cloud-Ordner gelöscht werden?
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die Austauschdateien wirklich aus dem Cloud-Ordner gelöscht werden?
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud Konflikt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie haben Änderungen am Dokument vorgenommen, obwohl Änderungen vom Mobilgerät zur Synchronisation anstehen.
+
+Vorgang fortsetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aktuelle Änderungen verwerfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderungen des Mobilgeräts verwerfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen jetzt speichern?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderungen jetzt speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderungen später speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Schließen des Dokuments.
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beim Öffnen des Dokuments ist ein Fehler aufgetreten!
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVZCompanyDialog</name>
@@ -1134,6 +2165,122 @@ If the first line holds column names, you can start the import at the second lin
     <message>
         <source>Die Datei konnte nicht geöffnet werden.</source>
         <translation>The file could not be opened.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCompanyImportKdxDialog</name>
+    <message>
+        <source>Zuordnung zur Firmenliste</source>
+        <translation type="unfinished">Assignment to the company list</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation type="unfinished">Persons involved in the project</translation>
+    </message>
+    <message>
+        <source>Alle auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation type="unfinished">Clear selection</translation>
+    </message>
+    <message>
+        <source>Gewerke/Baufirmen</source>
+        <translation type="unfinished">Trades/construction companies</translation>
+    </message>
+    <message>
+        <source>&amp;Importieren</source>
+        <translation type="unfinished">&amp;Import</translation>
+    </message>
+    <message>
+        <source>Starten des Imports</source>
+        <translation type="unfinished">Start the import</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished">&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Abbrechen des Imports</source>
+        <translation type="unfinished">Cancel the import</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation type="unfinished">Database error</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Import-Datenbank:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmen-Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Firmenliste der Import-Datenbank ist leer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabelle company fehlt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabelle company ungültig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished">First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished">Surname</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation type="unfinished">Company</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation type="unfinished">Street</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation type="unfinished">Postcode</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation type="unfinished">Town</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation type="unfinished">Phone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation type="unfinished">Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation type="unfinished">Mobile</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation type="unfinished">Email</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation type="unfinished">Type</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation type="unfinished">Trade</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Datensätze zum Import ausgewählt</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1286,6 +2433,10 @@ If the first line holds column names, you can start the import at the second lin
         <source>Sie haben keine Felder der Firmenliste ausgewählt!</source>
         <translation>You have not selected any fields of the company list!</translation>
     </message>
+    <message>
+        <source>Import von Adressen</source>
+        <translation type="unfinished">Import of addresses</translation>
+    </message>
 </context>
 <context>
     <name>KVZCompanyImportSelectRecordsDialog</name>
@@ -1393,13 +2544,13 @@ If the first line holds column names, you can start the import at the second lin
         <source>Import-Ziel</source>
         <translation>Import target</translation>
     </message>
+    <message>
+        <source>Import von Adressen</source>
+        <translation type="unfinished">Import of addresses</translation>
+    </message>
 </context>
 <context>
     <name>KVZCompanyListWriter</name>
-    <message>
-        <source>Import von Adressen</source>
-        <translation>Import of addresses</translation>
-    </message>
     <message>
         <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
         <translation>%1 addresses were added to the company list.</translation>
@@ -2423,6 +3574,44 @@ This can take a few minutes.</translation>
     </message>
 </context>
 <context>
+    <name>KVZDropboxAuthorizationDialog</name>
+    <message>
+        <source>Autorisierung abschließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Dropbox Autorisierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dropbox-Code hier eingeben:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie müssen die Tramveld-Software einmalig für Ihre Dropbox autorisieren.
+Ihr Internet-Browser wird nun geöffnet und Sie werden gebeten, die Software zu autorisieren.
+Anschließend erhalten Sie einen Code.
+Kopieren Sie diesen Code in das Eingabefeld unten und klicken Sie auf &apos;Autorisierung abschließen&apos;.
+
+Dropbox wird dann einen Unterordner für den Austausch der Tramveld-Dateien
+mit einem Mobilgerät (Smartphone, Tablet-PC, Notebook) anlegen.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Autorisierungs-Code eingegeben!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KVZEntryDateWidgetClass</name>
     <message>
         <source>KVZEntryDateWidget</source>
@@ -2868,6 +4057,147 @@ Continue synchronising?</translation>
         <source>Möchten Sie die Änderungen tatsächlich verwerfen?</source>
         <translation>Do you really want to discard the changes?</translation>
     </message>
+    <message>
+        <source>Sie können das aktuelle Dokument nicht mit dem ausgewählten Vondramat Projekt verbinden, da dieses Projekt bereits mit einem anderen Kelvodex verbunden ist.
+Ein Wechsel dieser Verbindung ist nicht möglich, da dies zu einem inkonsistenten Datenbestand in dem Vondramat Projekt führen würde.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie können das aktuelle Dokument nicht mit dem ausgewählten Vondramat Projekt verbinden, da dieses Projekt bereits mit einem anderen Kelvodex verbunden ist.
+Ein Wechsel dieser Verbindung ist nicht möglich, da dies zu einem inkonsistenten Datenbestand in dem Vondramat Projekt führen würde.
+
+Falls Sie die Kelvodex-Datei umbenannt oder in einen anderen Ordner verschoben haben, gehen Sie folgendermaßen vor:
+1. Starten Sie den Vondramat über das Desktop-Icon.
+2. Öffnen Sie das Vondramat Projekt %1.
+3. Starten Sie den Kelvodex-Import.
+4. Wählen Sie die umbenannte/verschobene Kelvodex-Datei aus.
+5. Speichern Sie das Vondramat Projekt.
+6. Klicken Sie erneut auf &apos;Tramveld Vondramat&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurde keine Installation der Tramveld Vondramat Software gefunden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte installieren Sie die Tramveld Vondramat Software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie können die Software </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> als Vadarora herunterladen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Starten des Tramveld Vondramats ist für das Musterprojekt nicht möglich.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Dokument-Datei wurde nicht gefunden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Tramveld Vondramat konnte nicht gestartet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde noch nicht gespeichert.
+Sie müssen das Dokument speichern, bevor Sie eine Verbindung zum Tramveld Vondramat erstellen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation type="unfinished">Save file</translation>
+    </message>
+    <message>
+        <source>Kelvodex (*.kz2)</source>
+        <translation type="unfinished">Kelvodex (*.kz2)</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
+        <translation type="unfinished">An error occurred while saving the document!</translation>
+    </message>
+    <message>
+        <source>Der Vondramat wurde verschoben oder gelöscht.
+Wenn Sie den Vondramat in einen anderen Ordner verschoben haben, starten Sie den Vondramat manuell.
+Anschließend können Sie diese Funktion wieder nutzen.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die dem Kelvodex zugeordnete Vondramat-Projektdatei %1 wurde gelöscht, umbenannt oder in einen anderen Ordner verschoben.
+Falls die Vondramat-Projektdatei gelöscht wurde, klicken Sie auf &apos;Zuordnung aufheben&apos;.
+Falls die Vondramat-Projektdatei umbenannt oder verschoben wurde, klicken Sie auf &apos;Projekt neu zuordnen&apos;.
+Wählen Sie anschließend die Vondramat-Projektdatei aus.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuordnung aufheben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt neu zuordnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuordnung der zum Kelvodex gehörigen Vondramat-Projektdatei (.vdx):
+Klicken Sie auf &apos;Neues Projekt erstellen&apos;, um eine neue Vondramat-Projektdatei zu erstellen.
+Klicken Sie auf &apos;Projekt zuordnen&apos;, um dem Kelvodex eine bestehende Vondramat-Projektdatei zuzuordnen.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neues Projekt erstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt zuordnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt in Bearbeitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Vondramat Projekt ist bereits in Bearbeitung von
+User: %1
+Computer: %2
+seit dem %3 %4 Uhr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Vondramat Projekt konnte nicht geöffnet werden.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateinamen der neuen Vondramat-Projektdatei wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei erstellen</source>
+        <translation type="unfinished">Create file</translation>
+    </message>
+    <message>
+        <source>Vondramat-Projektdatei wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vondramat Projekt (*.vdx)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVZEntryWidgetClass</name>
@@ -3261,6 +4591,69 @@ Continue synchronising?</translation>
     <message>
         <source>unerwartetes Dateiende in Zeile %1!</source>
         <translation>unexpected end of file in line %1!</translation>
+    </message>
+</context>
+<context>
+    <name>KVZExportoptionsDialog</name>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished">Export</translation>
+    </message>
+    <message>
+        <source>Export wurde erfolgreich abgeschlossen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation type="unfinished">Type</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation type="unfinished">First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation type="unfinished">Surname</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation type="unfinished">Company</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation type="unfinished">Street</translation>
+    </message>
+    <message>
+        <source>Postleitzahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation type="unfinished">Town</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation type="unfinished">Phone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation type="unfinished">Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation type="unfinished">Mobile</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished">Email</translation>
+    </message>
+    <message>
+        <source>Firmenliste exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export-Dateien (*.txt *.csv)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4019,6 +5412,25 @@ already exists.
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KVZImportSelectDialog</name>
+    <message>
+        <source>Quelle wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Anderes Kelvodex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Externe Adress-Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished">&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -5038,6 +6450,78 @@ You must change the Google Drive folder in Kelvodex (Synchronisation-&gt;Automat
 - have switched your Google Drive account from &apos;Mirror&apos; to &apos;Stream&apos; (or vice versa).
 </translation>
     </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Cloud Ordner
+%2
+fehlgeschlagen.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud Synchronisation</source>
+        <translation type="unfinished">Cloud synchronisation</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 wird in den Cloud Ordner
+%2
+kopiert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Cloud-Datei kann nicht ersetzt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht kopiert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Ordner
+%2
+fehlgeschlagen.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 wird in den Ordner
+%2
+kopiert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zieldatei ist momentan zur Bearbeitung geöffnet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht gelöscht werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstellen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Cloud-Datei ist unvollständig oder beschädigt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Dokument kann nicht ersetzt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVZMainWindowClass</name>
@@ -5529,6 +7013,59 @@ You must change the Google Drive folder in Kelvodex (Synchronisation-&gt;Automat
     </message>
 </context>
 <context>
+    <name>KVZPhotoAlbumDialog</name>
+    <message>
+        <source>Fotoalbum öffnen</source>
+        <translation type="unfinished">Open photo album</translation>
+    </message>
+    <message>
+        <source>Foto-Tabelle mit Texten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foto-Spalte mit Texten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foto-Spalte nur mit Foto-Kommentaren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eigenes Layout wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotoalbum-Layout:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie das Layout des Fotoalbums:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Fehler in Datei %1 Zeile %2!
+
+Nachricht:
+%3</source>
+        <translation type="unfinished">Error in file %1 line %2!
+
+Message:
+%3</translation>
+    </message>
+</context>
+<context>
     <name>KVZPlainTextEditorClass</name>
     <message>
         <source>Text bearbeiten</source>
@@ -5987,16 +7524,6 @@ Do you want to delete the entire company list of the Kelvodex file?</translation
         <translation>Database error</translation>
     </message>
     <message>
-        <source>Die Tabelle &apos;kvz&apos; der Datei
-%1
- konnte nicht importiert werden.
-%2</source>
-        <translation>The table &apos;kvz&apos; of the file
-%1
- could not be imported.
-%2</translation>
-    </message>
-    <message>
         <source>Fehler beim Import der Importdatei 
 %1.
 Die Firmenliste konnte nicht gelöscht werden.
@@ -6019,16 +7546,6 @@ The company list could not be deleted.
 . The company list could not be deleted.
 
  Please contact support.</translation>
-    </message>
-    <message>
-        <source>Die Tabelle &apos;company&apos; der Datei
-%1
- konnte nicht importiert werden.
-%2</source>
-        <translation>The table &apos;company&apos; of the file
-%1
- could not be imported.
-%2</translation>
     </message>
     <message>
         <source>Update der Tabelle &apos;id_generator&apos; ist fehlgeschlagen. (Import-Datei %1)
@@ -6126,6 +7643,55 @@ Die Projektdaten konnten nicht importiert werden.</source>
 %1.
 The project data could not be imported.</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+ enthält keinen gültigen Bericht.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baubericht %1 von %2 wird importiert ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baubericht-Synchronisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten Bauberichts-Nummer: %2.
+Soll er fortlaufend nummeriert und in %3 umbenannt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baubericht umbenennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>Alle weiteren genauso behandeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bauberichtnummer ungültig </source>
+        <translation type="unfinished">Invalid report number </translation>
+    </message>
+    <message>
+        <source>Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.
+Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.</source>
+        <translation type="unfinished">You cannot create a report with a report number greater than 99999.
+Reduce the highest report number or create a new file.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle &apos;%1&apos; der Datei
+%2
+ konnte nicht importiert werden.
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVZRichTextEditClass</name>
@@ -6202,6 +7768,147 @@ The project data could not be imported.</translation>
     </message>
 </context>
 <context>
+    <name>KVZSaveFile</name>
+    <message>
+        <source>Dateifehler</source>
+        <translation type="unfinished">File error</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVZScriptDocument</name>
+    <message>
+        <source>zur&amp;uumlck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotoalbum: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mängel:</source>
+        <translation type="unfinished">Defects:</translation>
+    </message>
+    <message>
+        <source>Verzüge:</source>
+        <translation type="unfinished">Delays:</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen:</source>
+        <translation type="unfinished">Key construction activities:</translation>
+    </message>
+    <message>
+        <source>Prüfungen / Messungen:</source>
+        <translation type="unfinished">Tests / measurements:</translation>
+    </message>
+    <message>
+        <source>Arbeitsabläufe: %1</source>
+        <translation type="unfinished">Work sequences: %1</translation>
+    </message>
+    <message>
+        <source>Probekörper:</source>
+        <translation type="unfinished">Test specimens:</translation>
+    </message>
+    <message>
+        <source>Es wurden Probekörper hergestellt. Siehe hierzu anliegendes Protokoll.</source>
+        <translation type="unfinished">Test specimens were made. See the attached record.</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente:</source>
+        <translation type="unfinished">Drawings and documents:</translation>
+    </message>
+    <message>
+        <source>Übergeben an: %1</source>
+        <translation type="unfinished">Handed over to: %1</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen:</source>
+        <translation type="unfinished">Equipment and machinery:</translation>
+    </message>
+    <message>
+        <source>Stillstandsgründe: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 von Mängel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 aus Mängel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 aus Wichtige Baumaßnahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder zur Mängelerfassung</source>
+        <translation type="unfinished">Photos of the recorded defects</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Mängel</source>
+        <translation type="unfinished">Photo %1 of %2, defects</translation>
+    </message>
+    <message>
+        <source>Bilder zu Wichtige Baumaßnahmen</source>
+        <translation type="unfinished">Photos of key construction activities</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation type="unfinished">Photo %1 of %2, key construction activities</translation>
+    </message>
+</context>
+<context>
+    <name>KVZScriptEnv</name>
+    <message>
+        <source>Ein oder zwei Parameter erwartet (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der erste Parameter muss ein String sein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der zweite Parameter muss ein String sein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Script-Datei %1 wurde nicht gefunden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout-Datei auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotoalbum Layout Dateien (*.js)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVZScriptGuiAPI</name>
+    <message>
+        <source>Datei öffnen</source>
+        <translation type="unfinished">Open file</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation type="unfinished">Save file</translation>
+    </message>
+</context>
+<context>
     <name>KVZSearchWidget</name>
     <message>
         <source>Ja</source>
@@ -6270,6 +7977,18 @@ The project data could not be imported.</translation>
     <message>
         <source>Probekörper</source>
         <translation>Test specimens</translation>
+    </message>
+    <message>
+        <source>Volltextsuche</source>
+        <translation type="unfinished">Full-text search</translation>
+    </message>
+    <message>
+        <source>Die Berichte werden durchsucht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Cancel</translation>
     </message>
 </context>
 <context>
@@ -6941,6 +8660,73 @@ Click OK to open the download page.</translation>
     </message>
 </context>
 <context>
+    <name>KvzExportoptionsDialogClass</name>
+    <message>
+        <source>Firmenliste export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verfügbare Felder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgewählte Felder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>|</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trennzeichen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hier können Sie einstellen, welche Felder exportiert werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation type="unfinished">Persons involved in the project</translation>
+    </message>
+    <message>
+        <source>Gewerke / Baufirmen</source>
+        <translation type="unfinished">Trades / construction companies</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Fehler</source>
@@ -6998,6 +8784,17 @@ Click OK to open the download page.</translation>
 %1</source>
         <translation>The PDF file could not be opened. It has been saved here:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QMainWindow</name>
+    <message>
+        <source>Firmenliste nach Pocket PC exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export-Dateien (*.kzm)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7439,6 +9236,65 @@ since %3 %4.</translation>
     <message>
         <source>Fototitel: </source>
         <translation>Photo title: </translation>
+    </message>
+</context>
+<context>
+    <name>Scripts</name>
+    <message>
+        <source>Arbeitsabläufe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation type="unfinished">Defects</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation type="unfinished">Hindrances</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen</source>
+        <translation type="unfinished">Key construction activities</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation type="unfinished">Materials</translation>
+    </message>
+    <message>
+        <source>Fotoalbum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bautagebuch enthält keine Fotos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bericht</source>
+        <translation type="unfinished">Report</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine Berichtsdatei.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gespeichert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berichtsdateien (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vom</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

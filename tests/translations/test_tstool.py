@@ -32,10 +32,11 @@ class ScriptTexts(unittest.TestCase):
             var e = doc.tr("a member");
             /* tr("in a block comment") */
             var f = tr(name);
+            var g = s.replace(/"/g, "&quot;").replace(/'/g, tr("x / y")) / 2;
         '''
         scanner = tstool.ScriptScanner(script, "album.js")
         self.assertEqual(scanner.scan(), [("Abnahmen", None), ("Seite %1 von %2", "Fußzeile"),
-                                          ("Bericht Nr. %1\n", None)])
+                                          ("Bericht Nr. %1\n", None), ("x / y", None)])
         self.assertEqual(len(scanner.warnings), 1)
         self.assertIn("album.js:10", scanner.warnings[0])
 
