@@ -56,437 +56,437 @@
     <name>CKzMangelListeDialog</name>
     <message>
         <source>Auswahl der Mängel</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de defectos</translation>
     </message>
     <message>
         <source>Firmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Empresas</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation type="unfinished">&amp;Cancelar</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>&amp;Drucken</source>
-        <translation type="unfinished">&amp;Imprimir</translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>&amp;PDF speichern</source>
-        <translation type="unfinished">Guardar &amp;PDF</translation>
+        <translation>Guardar &amp;PDF</translation>
     </message>
     <message>
         <source>Alle wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Auswahl aufheben</source>
-        <translation type="unfinished">Anular selección</translation>
+        <translation>Anular selección</translation>
     </message>
     <message>
         <source>Auswahl umkehren</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir selección</translation>
     </message>
     <message>
         <source>Nach &amp;Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Por &amp;fecha</translation>
     </message>
     <message>
         <source>Nach Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Por fecha</translation>
     </message>
     <message>
         <source>Nach Beseitigungsdatum</source>
-        <translation type="unfinished"></translation>
+        <translation>Por fecha de subsanación</translation>
     </message>
     <message>
         <source>Aufsteigend</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascendente</translation>
     </message>
     <message>
         <source>Absteigend</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendente</translation>
     </message>
     <message>
         <source>Nach Firmenname</source>
-        <translation type="unfinished"></translation>
+        <translation>Por nombre de empresa</translation>
     </message>
     <message>
         <source>&amp;Zusätzliche Firmenliste mit Gesamtstundenanzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista &amp;adicional de empresas con total de horas</translation>
     </message>
     <message>
         <source>Ausgabe der Bilder innerhalb der Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos dentro de la lista</translation>
     </message>
     <message>
         <source>Ausgabe der Bilder als Anhang</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos como anexo</translation>
     </message>
     <message>
         <source>Bilder ohne Mangelzuordnung</source>
-        <translation type="unfinished">Fotos sin defecto asignado</translation>
+        <translation>Fotos sin defecto asignado</translation>
     </message>
     <message>
         <source>Mängelliste drucken</source>
-        <translation type="unfinished">Imprimir lista de defectos</translation>
+        <translation>Imprimir lista de defectos</translation>
     </message>
     <message>
         <source>&amp;Mängel aller Bauberichte</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Defectos de todos los partes</translation>
     </message>
     <message>
         <source>Mängel aus aktuellem &amp;Baubericht</source>
-        <translation type="unfinished"></translation>
+        <translation>Defectos del &amp;parte actual</translation>
     </message>
     <message>
         <source>Nur Mängel der &amp;Firma</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo defectos de la &amp;empresa</translation>
     </message>
     <message>
         <source>Mängel &amp;ohne Firmenzuordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Defectos &amp;sin empresa asignada</translation>
     </message>
     <message>
         <source>Liste der Behinderungen drucken</source>
-        <translation type="unfinished">Imprimir lista de impedimentos</translation>
+        <translation>Imprimir lista de impedimentos</translation>
     </message>
     <message>
         <source>Auswahl der Behinderungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de impedimentos</translation>
     </message>
     <message>
         <source>&amp;Behinderungen aller Bauberichte</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Impedimentos de todos los partes</translation>
     </message>
     <message>
         <source>Behinderungen aus &amp;aktuellem Baubericht</source>
-        <translation type="unfinished"></translation>
+        <translation>Impedimentos del parte &amp;actual</translation>
     </message>
     <message>
         <source>Nur Behinderungen der &amp;Firma</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo impedimentos de la &amp;empresa</translation>
     </message>
     <message>
         <source>Behinderungen &amp;ohne Firmenzuordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Impedimentos &amp;sin empresa asignada</translation>
     </message>
     <message>
         <source>Liste der Verzüge drucken</source>
-        <translation type="unfinished">Imprimir lista de retrasos</translation>
+        <translation>Imprimir lista de retrasos</translation>
     </message>
     <message>
         <source>Auswahl der Verzüge</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de retrasos</translation>
     </message>
     <message>
         <source>&amp;Verzüge aller Bauberichte</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retrasos de todos los partes</translation>
     </message>
     <message>
         <source>Verzüge aus aktuellem &amp;Baubericht</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrasos del &amp;parte actual</translation>
     </message>
     <message>
         <source>Nur Verzüge der &amp;Firma</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo retrasos de la &amp;empresa</translation>
     </message>
     <message>
         <source>Verzüge &amp;ohne Firmenzuordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrasos &amp;sin empresa asignada</translation>
     </message>
     <message>
         <source>Liste der Weisungen drucken</source>
-        <translation type="unfinished">Imprimir lista de instrucciones</translation>
+        <translation>Imprimir lista de instrucciones</translation>
     </message>
     <message>
         <source>Auswahl der Weisungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de instrucciones</translation>
     </message>
     <message>
         <source>&amp;Weisungen aller Bauberichte</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instrucciones de todos los partes</translation>
     </message>
     <message>
         <source>Weisungen aus aktuellem &amp;Baubericht</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones del &amp;parte actual</translation>
     </message>
     <message>
         <source>Nur Weisungen der &amp;Firma</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo instrucciones de la &amp;empresa</translation>
     </message>
     <message>
         <source>Weisungen &amp;ohne Firmenzuordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones &amp;sin empresa asignada</translation>
     </message>
     <message>
         <source>Liste der Zusatzleistungen drucken</source>
-        <translation type="unfinished">Imprimir lista de trabajos adicionales</translation>
+        <translation>Imprimir lista de trabajos adicionales</translation>
     </message>
     <message>
         <source>Auswahl der Zusatzleistungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de trabajos adicionales</translation>
     </message>
     <message>
         <source>&amp;Zusatzleistungen aller Bauberichte</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trabajos adicionales de todos los partes</translation>
     </message>
     <message>
         <source>Zusatzleistungen aus aktuellem &amp;Baubericht</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajos adicionales del &amp;parte actual</translation>
     </message>
     <message>
         <source>Nur Zusatzleistungen der &amp;Firma</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo trabajos adicionales de la &amp;empresa</translation>
     </message>
     <message>
         <source>Zusatzleistungen &amp;ohne Firmenzuordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajos adicionales &amp;sin empresa asignada</translation>
     </message>
     <message>
         <source>Liste der Baustoffe drucken</source>
-        <translation type="unfinished">Imprimir lista de materiales</translation>
+        <translation>Imprimir lista de materiales</translation>
     </message>
     <message>
         <source>Auswahl der Baustoffe</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de materiales</translation>
     </message>
     <message>
         <source>&amp;Baustoffe aller Bauberichte</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Materiales de todos los partes</translation>
     </message>
     <message>
         <source>Baustoffe aus &amp;aktuellem Baubericht</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiales del parte &amp;actual</translation>
     </message>
     <message>
         <source>Nur Baustoffe der &amp;Firma</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo materiales de la &amp;empresa</translation>
     </message>
     <message>
         <source>Baustoffe &amp;ohne Firmenzuordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiales &amp;sin empresa asignada</translation>
     </message>
     <message>
         <source>Liste der wichtigen Baumaßnahmen drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir lista de actividades de obra importantes</translation>
     </message>
     <message>
         <source>Auswahl der Baumaßnahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de actividades de obra</translation>
     </message>
     <message>
         <source>&amp;Baumaßnahmen aller Bauberichte</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actividades de obra de todos los partes</translation>
     </message>
     <message>
         <source>Baumaßnahmen aus &amp;aktuellem Baubericht</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividades de obra del parte a&amp;ctual</translation>
     </message>
     <message>
         <source>Nur Baumaßnahmen der &amp;Firma</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo actividades de obra de la &amp;empresa</translation>
     </message>
     <message>
         <source>Baumaßnahmen &amp;ohne Firmenzuordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividades de obra &amp;sin empresa asignada</translation>
     </message>
     <message>
         <source>Liste der Pläne und Dokumente drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir lista de planos y documentos</translation>
     </message>
     <message>
         <source>Auswahl der Pläne und Dokumente</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de planos y documentos</translation>
     </message>
     <message>
         <source>&amp;Pläne und Dokumente aller Bauberichte</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Planos y documentos de todos los partes</translation>
     </message>
     <message>
         <source>Pläne und Dokumente aus aktuellem &amp;Baubericht</source>
-        <translation type="unfinished"></translation>
+        <translation>Planos y documentos del parte a&amp;ctual</translation>
     </message>
     <message>
         <source>Nur Pläne und Dokumente der &amp;Firma</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo planos y documentos de la &amp;empresa</translation>
     </message>
     <message>
         <source>Pläne und Dokumente &amp;ohne Firmenzuordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Planos y documentos &amp;sin empresa asignada</translation>
     </message>
     <message>
         <source>Baubesetzung und Stundenlisten</source>
-        <translation type="unfinished"></translation>
+        <translation>Personal en obra y partes de horas</translation>
     </message>
     <message>
         <source>Auswahl der Baubesetzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección del personal en obra</translation>
     </message>
     <message>
         <source>&amp;Baubesetzung aller Bauberichte</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Personal en obra de todos los partes</translation>
     </message>
     <message>
         <source>Baubesetzung aus aktuellem &amp;Baubericht</source>
-        <translation type="unfinished"></translation>
+        <translation>Personal en obra del parte a&amp;ctual</translation>
     </message>
     <message>
         <source>Nur Baubesetzung der &amp;Firma</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo personal en obra de la &amp;empresa</translation>
     </message>
     <message>
         <source>Auch Baubesetzung &amp;ohne Firmenzuordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>También personal en obra &amp;sin empresa asignada</translation>
     </message>
     <message>
         <source>Geräteeinsatz</source>
-        <translation type="unfinished">Uso de equipos</translation>
+        <translation>Uso de equipos</translation>
     </message>
     <message>
         <source>Auswahl der Geräte und Maschinen</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de equipos y maquinaria</translation>
     </message>
     <message>
         <source>&amp;Geräte und Maschinen aller Bauberichte</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Equipos y maquinaria de todos los partes</translation>
     </message>
     <message>
         <source>Geräte und Maschinen aus aktuellem &amp;Baubericht</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipos y maquinaria del &amp;parte actual</translation>
     </message>
     <message>
         <source>Nur Geräte und Maschinen der &amp;Firma</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo equipos y maquinaria de la e&amp;mpresa</translation>
     </message>
     <message>
         <source>Auch Geräte und Maschinen &amp;ohne Firmenzuordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>También equipos y maquinaria &amp;sin empresa asignada</translation>
     </message>
     <message>
         <source>&amp;Zusätzliche Firmenliste mit Gesamtleistungszeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista &amp;adicional de empresas con total de tiempos de servicio</translation>
     </message>
     <message>
         <source>von</source>
-        <translation type="unfinished">desde</translation>
+        <translation>desde</translation>
     </message>
     <message>
         <source>bis</source>
-        <translation type="unfinished">hasta</translation>
+        <translation>hasta</translation>
     </message>
     <message>
         <source>Sortierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden</translation>
     </message>
     <message>
         <source>Nach Erfassungsdatum</source>
-        <translation type="unfinished"></translation>
+        <translation>Por fecha de registro</translation>
     </message>
     <message>
         <source>Nach Aufarbeitungsdatum</source>
-        <translation type="unfinished"></translation>
+        <translation>Por fecha de recuperación</translation>
     </message>
     <message>
         <source>Ausgabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>Bilder</source>
-        <translation type="unfinished">Fotos</translation>
+        <translation>Fotos</translation>
     </message>
     <message>
         <source>Baubesetzung drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir personal en obra</translation>
     </message>
     <message>
         <source>Geräteeinsatz drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir uso de equipos</translation>
     </message>
     <message>
         <source> Mängelliste.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation> Lista de defectos.pdf</translation>
     </message>
     <message>
         <source> Behinderungen.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation> Impedimentos.pdf</translation>
     </message>
     <message>
         <source> Verzüge.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation> Retrasos.pdf</translation>
     </message>
     <message>
         <source> Weisungen.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation> Instrucciones.pdf</translation>
     </message>
     <message>
         <source> Zusatzleistungen.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation> Trabajos adicionales.pdf</translation>
     </message>
     <message>
         <source> Baustoffe.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation> Materiales.pdf</translation>
     </message>
     <message>
         <source> Baumaßnahmen.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation> Actividades de obra.pdf</translation>
     </message>
     <message>
         <source> Pläne_Dokumente.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation> Planos_Documentos.pdf</translation>
     </message>
     <message>
         <source> Baubesetzung.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation> Personal en obra.pdf</translation>
     </message>
     <message>
         <source> Geräteeinsatz.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation> Uso de equipos.pdf</translation>
     </message>
     <message>
         <source>Sie haben keine Firma gewählt!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No ha seleccionado ninguna empresa!</translation>
     </message>
 </context>
 <context>
     <name>CKzMangelPrintout</name>
     <message>
         <source>Erfasst am: </source>
-        <translation type="unfinished"></translation>
+        <translation>Registrado el: </translation>
     </message>
     <message>
         <source>Beseitigung bis: </source>
-        <translation type="unfinished">Subsanar hasta: </translation>
+        <translation>Subsanar hasta: </translation>
     </message>
 </context>
 <context>
     <name>CKzPrintFirmList</name>
     <message>
         <source>Firmenliste</source>
-        <translation type="unfinished">Lista de empresas</translation>
+        <translation>Lista de empresas</translation>
     </message>
     <message>
         <source>Am Bau beteiligte Personen</source>
-        <translation type="unfinished">Personas que participan en la obra</translation>
+        <translation>Personas que participan en la obra</translation>
     </message>
     <message>
         <source>Gewerke / Baufirmen</source>
-        <translation type="unfinished">Gremios / empresas constructoras</translation>
+        <translation>Gremios / empresas constructoras</translation>
     </message>
     <message>
         <source>Telefon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono:</translation>
     </message>
     <message>
         <source>Telefax:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax:</translation>
     </message>
     <message>
         <source>Handy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Móvil:</translation>
     </message>
     <message>
         <source>E-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico:</translation>
     </message>
 </context>
 <context>
@@ -545,54 +545,54 @@ Compruebe
     <name>CKzPrintoutAuxiliaryServices</name>
     <message>
         <source>Erfasst am: </source>
-        <translation type="unfinished"></translation>
+        <translation>Registrado el: </translation>
     </message>
 </context>
 <context>
     <name>CKzPrintoutDelays</name>
     <message>
         <source>Erfasst am: </source>
-        <translation type="unfinished"></translation>
+        <translation>Registrado el: </translation>
     </message>
     <message>
         <source>Aufarbeitung bis: </source>
-        <translation type="unfinished">Recuperar hasta: </translation>
+        <translation>Recuperar hasta: </translation>
     </message>
 </context>
 <context>
     <name>CKzPrintoutDeliveries</name>
     <message>
         <source>Übergeben am: </source>
-        <translation type="unfinished"></translation>
+        <translation>Entregado el: </translation>
     </message>
     <message>
         <source>Plandatum: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha del plano: </translation>
     </message>
 </context>
 <context>
     <name>CKzPrintoutDirectives</name>
     <message>
         <source>Erfasst am: </source>
-        <translation type="unfinished"></translation>
+        <translation>Registrado el: </translation>
     </message>
 </context>
 <context>
     <name>CKzPrintoutMaterials</name>
     <message>
         <source>Erfasst am: </source>
-        <translation type="unfinished"></translation>
+        <translation>Registrado el: </translation>
     </message>
 </context>
 <context>
     <name>CKzPrintoutObstructions</name>
     <message>
         <source>Erfasst am: </source>
-        <translation type="unfinished"></translation>
+        <translation>Registrado el: </translation>
     </message>
     <message>
         <source>Beseitigung bis: </source>
-        <translation type="unfinished">Subsanar hasta: </translation>
+        <translation>Subsanar hasta: </translation>
     </message>
 </context>
 <context>
@@ -667,7 +667,7 @@ Elija un tamaño de fuente menor de 6 puntos.</translation>
     </message>
     <message>
         <source>[Text gekürzt: gedruckt sind die ersten %1 von %2 Zeichen.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Texto acortado: se imprimen los primeros %1 de %2 caracteres.]</translation>
     </message>
 </context>
 <context>
@@ -717,27 +717,27 @@ Elija un tamaño de fuente menor de 6 puntos.</translation>
     <name>CKzPrintoutTimeRecording</name>
     <message>
         <source>Baubesetzung drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir personal en obra</translation>
     </message>
     <message>
         <source>Der ausgewählte Datumsbereich enthält keine Berichte!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El intervalo de fechas seleccionado no contiene partes!</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation type="unfinished">Persona</translation>
+        <translation>Persona</translation>
     </message>
     <message>
         <source>Personen</source>
-        <translation type="unfinished">Personas</translation>
+        <translation>Personas</translation>
     </message>
     <message>
         <source>Mannstunden</source>
-        <translation type="unfinished">Horas-hombre</translation>
+        <translation>Horas-hombre</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished">min</translation>
+        <translation>min</translation>
     </message>
 </context>
 <context>
@@ -814,13 +814,13 @@ Elija un tamaño de fuente menor de 6 puntos.</translation>
     <name>CKzSummaryPrintout</name>
     <message>
         <source>Dateifehler</source>
-        <translation type="unfinished">Error de archivo</translation>
+        <translation>Error de archivo</translation>
     </message>
     <message>
         <source>Die Datei
 %1
 kann nicht geschrieben werden.</source>
-        <translation type="unfinished">El archivo
+        <translation>El archivo
 %1
 no se puede escribir.</translation>
     </message>
@@ -1526,7 +1526,7 @@ Si sincroniza el archivo manualmente, se desactiva la sincronización automátic
     </message>
     <message>
         <source>Dropbox Autorisierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorización de Dropbox</translation>
     </message>
     <message>
         <source>Die Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
@@ -1534,73 +1534,91 @@ da der Dropbox-Unterordner für den Austausch der Tramveld-Dateien noch nicht
 in Ihrem Dropbox Ordner existiert.
 
 Wiederholen Sie den Vorgang, sobald die Dropbox-Software Ihren Dropbox-Ordner aktualisiert hat.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronización no se puede activar para este documento,
+porque la subcarpeta de Dropbox para el intercambio de los archivos de Tramveld todavía no existe
+en su carpeta de Dropbox.
+
+Repita la operación en cuanto el software de Dropbox haya actualizado su carpeta de Dropbox.</translation>
     </message>
     <message>
         <source>Dropbox Autorisierungsfehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de autorización de Dropbox</translation>
     </message>
     <message>
         <source>Die Dropbox-Autorisierung der Tramveld-Software wurde mit folgendem Fehler abgebrochen: 
 
 Fehler: %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La autorización de Dropbox del software de Tramveld se ha cancelado con el siguiente error: 
+
+Error: %1 - %2</translation>
     </message>
     <message>
         <source>Die Dropbox-Autorisierung der Tramveld-Software wurde nicht durchgeführt.
 Der Vorgang wird abgebrochen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La autorización de Dropbox del software de Tramveld no se ha realizado.
+Se cancela la operación.</translation>
     </message>
     <message>
         <source>Für die Datei
 %1
 ist die automatische Synchronisation eingeschaltet.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Para el archivo
+%1
+está activada la sincronización automática.
+</translation>
     </message>
     <message>
         <source>Da die Datei nicht existiert, wird die automatische Synchronisation für diese Datei ausgeschaltet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como el archivo no existe, se desactiva la sincronización automática para este archivo.</translation>
     </message>
     <message>
         <source>Da die Datei nicht existiert, wird die automatische Synchronisation für diese Datei ausgeschaltet.
 
 Soll die zugehörige Cloud-Datei gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Como el archivo no existe, se desactiva la sincronización automática para este archivo.
+
+¿Desea eliminar el archivo correspondiente de la nube?</translation>
     </message>
     <message>
         <source>Cloud-Datei löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar el archivo de la nube</translation>
     </message>
     <message>
         <source>Cloud-Datei behalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar el archivo de la nube</translation>
     </message>
     <message>
         <source>Cloud Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de la nube</translation>
     </message>
     <message>
         <source>Die Datei
 %1
 konnte nicht gelöscht werden.
 Sie müssen die Datei manuell löschen.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo
+%1
+no se ha podido eliminar.
+Debe eliminar el archivo manualmente.</translation>
     </message>
     <message>
         <source>Da die Cloud-Datei nicht existiert, wird die automatische Synchronisation für diese Datei ausgeschaltet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como el archivo de la nube no existe, se desactiva la sincronización automática para este archivo.</translation>
     </message>
     <message>
         <source>Fehler Cloud Synchronisation</source>
-        <translation type="unfinished">Error de sincronización con la nube</translation>
+        <translation>Error de sincronización con la nube</translation>
     </message>
     <message>
         <source>Die Datei
 %1
 konnte nicht synchronisiert werden, da kein Datum der letzten Synchronisation existiert.
 Die Cloud-Synchronisation wird für diese Datei ausgeschaltet.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo
+%1
+no se ha podido sincronizar porque no existe fecha de la última sincronización.
+La sincronización con la nube se desactiva para este archivo.</translation>
     </message>
     <message>
         <source>Das Datum der Datei
@@ -1608,7 +1626,11 @@ Die Cloud-Synchronisation wird für diese Datei ausgeschaltet.</source>
 ist älter als bei der letzten Synchronisation.
 (Mögliche Ursache: eine Backup-Datei wurde wiederhergestellt.)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha del archivo
+%1
+es anterior a la de la última sincronización.
+(Posible causa: se ha restaurado una copia de seguridad.)
+</translation>
     </message>
     <message>
         <source>Sowohl die lokale Datei
@@ -1617,101 +1639,128 @@ als auch die Cloud-Datei
 %2
 wurden seit der letzten Synchronisation geändert.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tanto el archivo local
+%1
+como el archivo de la nube
+%2
+se han modificado desde la última sincronización.
+</translation>
     </message>
     <message>
         <source>Es ist ein Datei-Konflikt entstanden:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un conflicto de archivos:
+
+</translation>
     </message>
     <message>
         <source>
 Die Cloud-Datei wird durch die lokale Datei ersetzt.
 Ein Backup der Cloud-Datei finden Sie unter
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+El archivo de la nube se sustituye por el archivo local.
+Encontrará una copia de seguridad del archivo de la nube en
+%1</translation>
     </message>
     <message>
         <source>Dateifehler!
 Backup der Cloud-Datei ist fehlgeschlagen.
 Die Cloud Synchronisation wurde abgebrochen.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error de archivo!
+Ha fallado la copia de seguridad del archivo de la nube.
+Se ha cancelado la sincronización con la nube.</translation>
     </message>
     <message>
         <source>Wenn die Cloud, über die die automatische Synchronisation durchgeführt wird, auf einem anderen Gerät gewechselt wurde, müssen Sie auch auf diesem Gerät die Cloud wechseln.
 Installieren Sie die Software für die neue Cloud und wählen Sie die Cloud aus, indem Sie im Hauptfenster-Menü auf &apos;Synchronisation-&gt;Automatisch-&gt;Cloud auswählen&apos; klicken.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Si la nube a través de la que se realiza la sincronización automática se ha cambiado en otro dispositivo, también debe cambiar la nube en este dispositivo.
+Instale el software de la nueva nube y seleccione la nube haciendo clic en &apos;Sincronización-&gt;Automática-&gt;Seleccionar nube&apos; en el menú de la ventana principal.
+</translation>
     </message>
     <message>
         <source>Die automatische Synchronisation ist für 1 Kelvodex eingeschaltet.
 Diese Kelvodex-Datei existiert jedoch nicht in Ihrem %1 Ordner.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronización automática está activada para 1 Kelvodex.
+Sin embargo, este archivo Kelvodex no existe en su carpeta de %1.
+</translation>
     </message>
     <message>
         <source>Die automatische Synchronisation ist für %1 Kelvodexe eingeschaltet.
 Diese Kelvodex-Dateien existieren jedoch nicht in Ihrem %2 Ordner.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronización automática está activada para %1 Kelvodex.
+Sin embargo, estos archivos Kelvodex no existen en su carpeta de %2.
+</translation>
     </message>
     <message>
         <source>Die Cloud für die automatische Synchronisation wurde von %1 auf %2 geändert.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nube para la sincronización automática se ha cambiado de %1 a %2.</translation>
     </message>
     <message>
         <source>Die automatische Synchronisation ist für %1 Kelvodexe eingeschaltet.
 %2 dieser Kelvodex-Dateien existieren nicht in Ihrem %3 Ordner.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronización automática está activada para %1 Kelvodex.
+%2 de estos archivos Kelvodex no existen en su carpeta de %3.
+</translation>
     </message>
     <message>
         <source>Automatische Synchronisation läuft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización automática en curso.</translation>
     </message>
     <message>
         <source>Für folgende Dokumente wurde die automatische Synchronisation ausgeschaltet:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha desactivado la sincronización automática para los siguientes documentos:
+</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
-        <translation type="unfinished">¡Se ha producido un error al guardar el documento!</translation>
+        <translation>¡Se ha producido un error al guardar el documento!</translation>
     </message>
     <message>
         <source>Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.
 Dieser Vorgang kann mehrere Minuten dauern (Dateigröße: %1 MB)
 Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>El software de la nube está subiendo ahora el documento en segundo plano.
+Este proceso puede tardar varios minutos (tamaño del archivo: %1 MB)
+A continuación, el documento estará disponible para su edición en el dispositivo móvil.
+</translation>
     </message>
     <message>
         <source>Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.
 Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>El software de la nube está subiendo ahora el documento en segundo plano.
+A continuación, el documento estará disponible para su edición en el dispositivo móvil.
+</translation>
     </message>
     <message>
         <source>Die Dokument-Datei wurde nicht gefunden!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se ha encontrado el archivo del documento!</translation>
     </message>
     <message>
         <source>Synchronisation ist für dieses Dokument bereits eingeschaltet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronización ya está activada para este documento.</translation>
     </message>
     <message>
         <source>Die automatische Synchronisation ist für das Musterprojekt nicht möglich.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronización automática no es posible para el proyecto de ejemplo.</translation>
     </message>
     <message>
         <source>Die automatische Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
 da die Datei %1 schreibgeschützt ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronización automática no se puede activar para este documento,
+porque el archivo %1 está protegido contra escritura.</translation>
     </message>
     <message>
         <source>Mit der Synchronisation über eine Cloud tauschen Sie das Kelvodex über Ihren Cloud-Ordner mit anderen Geräten aus.
@@ -1719,7 +1768,11 @@ Auf Seiten des Computers erfolgt die Synchronisation automatisch. Am Smartphone 
 Stellen Sie bitte sicher, dass das Dokument nie gleichzeitig auf beiden Geräten verändert wird, da sonst Konflikte auftreten.
 
 Vorgang fortsetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Con la sincronización a través de una nube, intercambia el Kelvodex con otros dispositivos mediante su carpeta de la nube.
+En el ordenador, la sincronización es automática. En el smartphone o la tableta, la sincronización siempre debe iniciarse manualmente en la app (menú lateral - Sincronización).
+Asegúrese de que el documento nunca se modifique a la vez en ambos dispositivos, ya que de lo contrario se producirán conflictos.
+
+¿Desea continuar?</translation>
     </message>
     <message>
         <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
@@ -1727,24 +1780,29 @@ Um das Dokument synchronisieren zu können, muss es jetzt im aktuellen Dateiform
 Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.
 
 Vorgang fortsetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento se creó con una versión anterior del programa.
+Para poder sincronizarlo, ahora debe guardarse en el formato de archivo actual.
+Después ya no podrá editar el documento con versiones anteriores del programa.
+
+¿Desea continuar?</translation>
     </message>
     <message>
         <source>neues Dokument</source>
-        <translation type="unfinished"></translation>
+        <translation>documento nuevo</translation>
     </message>
     <message>
         <source>Das Dokument wurde noch nicht gespeichert.
 Sie müssen das Dokument speichern, um es zur Synchronisation freizugeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento todavía no se ha guardado.
+Debe guardar el documento para habilitarlo para la sincronización.</translation>
     </message>
     <message>
         <source>Datei speichern</source>
-        <translation type="unfinished">Guardar archivo</translation>
+        <translation>Guardar archivo</translation>
     </message>
     <message>
         <source>Kelvodex (*.kz2)</source>
-        <translation type="unfinished">Kelvodex (*.kz2)</translation>
+        <translation>Kelvodex (*.kz2)</translation>
     </message>
     <message>
         <source>Die automatische Synchronisation kann für das Dokument
@@ -1753,7 +1811,12 @@ nicht eingeschaltet werden.
 Sie haben die Synchronisation bereits für ein anderes Dokument gleichen Namens eingeschaltet
 ( %2 )
 Schalten Sie die vorhandene Synchronisation aus und versuchen Sie es erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronización automática no se puede activar para el documento
+%1
+.
+Ya ha activado la sincronización para otro documento con el mismo nombre
+( %2 )
+Desactive la sincronización existente y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Es existiert bereits ein Dokument %1 im Cloud Ordner.
@@ -1773,19 +1836,35 @@ Sie haben folgende Möglichkeiten:
   %8
   gesichert.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un documento %1 en la carpeta de la nube.
+Tiene las siguientes opciones:
+
+1. El documento local (en la carpeta %2) pasa a ser la versión actual del documento.
+  Última modificación: %3
+  Tamaño del archivo: %4 KB
+  La versión de la nube se guarda entonces en 
+  %5
+  .
+
+2. La versión de la nube pasa a ser la versión actual del documento.
+  Última modificación: %6
+  Tamaño del archivo: %7 KB
+  Sus cambios se guardan entonces en 
+  %8
+  .
+</translation>
     </message>
     <message>
         <source>Lokales Dokument behalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar el documento local</translation>
     </message>
     <message>
         <source>Cloud-Version behalten</source>
-        <translation type="unfinished">Conservar la versión de la nube</translation>
+        <translation>Conservar la versión de la nube</translation>
     </message>
     <message>
         <source>Backup der Cloud-Datei</source>
-        <translation type="unfinished">Copia de seguridad del archivo de la nube</translation>
+        <translation>Copia de seguridad del archivo de la nube</translation>
     </message>
     <message>
         <source>Das Backup der Cloud-Datei ist fehlgeschlagen.
@@ -1794,7 +1873,7 @@ Die Datei
 konte nicht nach
 %2
 kopiert werden.</source>
-        <translation type="unfinished">La copia de seguridad del archivo de la nube ha fallado.
+        <translation>La copia de seguridad del archivo de la nube ha fallado.
 La copia del archivo
 %1
 en
@@ -1806,21 +1885,21 @@ no ha sido posible.</translation>
 %1
 wurde eine Sicherungskopie erstellt unter
 %2.</source>
-        <translation type="unfinished">Se ha creado una copia de seguridad del archivo de la nube
+        <translation>Se ha creado una copia de seguridad del archivo de la nube
 %1
 en
 %2.</translation>
     </message>
     <message>
         <source>Fehler Automatische Synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de sincronización automática</translation>
     </message>
     <message>
         <source>Fehler beim Schließen des Dokuments.
 Die Cloud-Datei %1 konnte nicht in den Ordner
 %2
 kopiert werden.</source>
-        <translation type="unfinished">Error al cerrar el documento.
+        <translation>Error al cerrar el documento.
 La copia del archivo de la nube %1 en la carpeta
 %2
 no ha sido posible.</translation>
@@ -1830,36 +1909,36 @@ no ha sido posible.</translation>
 Die Cloud-Datei %1 konnte nicht in den Ordner
 %2
 kopiert werden.</source>
-        <translation type="unfinished">La sincronización automática ha fallado.
+        <translation>La sincronización automática ha fallado.
 La copia del archivo de la nube %1 en la carpeta
 %2
 no ha sido posible.</translation>
     </message>
     <message>
         <source>Dateifehler</source>
-        <translation type="unfinished">Error de archivo</translation>
+        <translation>Error de archivo</translation>
     </message>
     <message>
         <source>Fehler beim Öffnen des Dokuments
 %1
 .
 </source>
-        <translation type="unfinished">Error al abrir el documento
+        <translation>Error al abrir el documento
 %1
 .
 </translation>
     </message>
     <message>
         <source>Dokument geändert</source>
-        <translation type="unfinished">Documento modificado</translation>
+        <translation>Documento modificado</translation>
     </message>
     <message>
         <source>Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?</source>
-        <translation type="unfinished">El documento se ha modificado. ¿Desea guardar los cambios?</translation>
+        <translation>El documento se ha modificado. ¿Desea guardar los cambios?</translation>
     </message>
     <message>
         <source>Das Dokument wird gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se está guardando el documento.</translation>
     </message>
     <message>
         <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
@@ -1867,11 +1946,15 @@ Die automatische Synchronisation konnte für das Dokument
 %1
 nicht eingeschaltet werden.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se ha producido un error al guardar el documento!
+No se ha podido activar la sincronización automática para el documento
+%1
+.
+</translation>
     </message>
     <message>
         <source>Das Dokument wird in den Cloud-Ordner kopiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se está copiando el documento en la carpeta de la nube.</translation>
     </message>
     <message>
         <source>Kopieren des Dokuments %1 in den Cloud Ordner
@@ -1879,11 +1962,15 @@ nicht eingeschaltet werden.
 fehlgeschlagen.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ha fallado la copia del documento %1 en la carpeta de la nube
+%2
+.
+
+</translation>
     </message>
     <message>
         <source>Die Cloud-Datei kann nicht ersetzt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de la nube no se puede sustituir.</translation>
     </message>
     <message>
         <source>Kopieren des Dokuments %1 in den Ordner
@@ -1891,26 +1978,33 @@ fehlgeschlagen.
  fehlgeschlagen.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ha fallado la copia del documento %1 en la carpeta
+ %2
+ .
+
+</translation>
     </message>
     <message>
         <source>Die Datei kann nicht kopiert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no se puede copiar.</translation>
     </message>
     <message>
         <source>Die automatische Synchronisation wurde ausgeschaltet.
 Das Dokument steht nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha desactivado la sincronización automática.
+El documento ya no está disponible para su edición en un dispositivo móvil (smartphone, tableta, portátil).</translation>
     </message>
     <message>
         <source>Mit dem Ausschalten der automatischen Synchronisation steht das Dokument nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.
 
 Vorgang fortsetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Al desactivar la sincronización automática, el documento ya no estará disponible para su edición en un dispositivo móvil (smartphone, tableta, portátil).
+
+¿Desea continuar?</translation>
     </message>
     <message>
         <source>Synchronisation ist für dieses Dokument nicht eingeschaltet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronización no está activada para este documento.</translation>
     </message>
     <message>
         <source>Fehler im Cloud-Ordner:
@@ -1918,7 +2012,11 @@ Die Datei %1 existiert nicht im Cloud-Ordner
  %2.
 
 Synchronisation trotzdem ausschalten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la carpeta de la nube:
+El archivo %1 no existe en la carpeta de la nube
+ %2.
+
+¿Desea desactivar la sincronización de todos modos?</translation>
     </message>
     <message>
         <source>Es steht noch eine Austauschdatei zum Import an.
@@ -1927,7 +2025,12 @@ Sie können die Austauschdatei
 - aus dem Cloud-Ordner löschen.
 - für einen späteren manuellen Import im Cloud-Ordner belassen.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un archivo de intercambio pendiente de importar.
+Puede
+- importar ahora el archivo de intercambio (¡recomendado!)
+- eliminarlo de la carpeta de la nube.
+- dejarlo en la carpeta de la nube para una importación manual posterior.
+</translation>
     </message>
     <message>
         <source>Es stehen noch %1 Austauschdateien zum Import an.
@@ -1936,63 +2039,72 @@ Sie können die Austauschdateien
 - aus dem Cloud-Ordner löschen.
 - für einen späteren manuellen Import im Cloud-Ordner belassen.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Hay %1 archivos de intercambio pendientes de importar.
+Puede
+- importar ahora los archivos de intercambio (¡recomendado!)
+- eliminarlos de la carpeta de la nube.
+- dejarlos en la carpeta de la nube para una importación manual posterior.
+</translation>
     </message>
     <message>
         <source>Austauschdatei importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivo de intercambio</translation>
     </message>
     <message>
         <source>Austauschdatei löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar archivo de intercambio</translation>
     </message>
     <message>
         <source>Austauschdateien importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivos de intercambio</translation>
     </message>
     <message>
         <source>Austauschdateien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar archivos de intercambio</translation>
     </message>
     <message>
         <source>Soll die Austauschdatei wirklich aus dem Cloud-Ordner gelöscht werden?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea realmente eliminar el archivo de intercambio de la carpeta de la nube?
+</translation>
     </message>
     <message>
         <source>Sollen die Austauschdateien wirklich aus dem Cloud-Ordner gelöscht werden?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea realmente eliminar los archivos de intercambio de la carpeta de la nube?
+</translation>
     </message>
     <message>
         <source>Cloud Konflikt</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflicto de la nube</translation>
     </message>
     <message>
         <source>Sie haben Änderungen am Dokument vorgenommen, obwohl Änderungen vom Mobilgerät zur Synchronisation anstehen.
 
 Vorgang fortsetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha realizado cambios en el documento aunque hay cambios del dispositivo móvil pendientes de sincronizar.
+
+¿Desea continuar?</translation>
     </message>
     <message>
         <source>aktuelle Änderungen verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>descartar los cambios actuales</translation>
     </message>
     <message>
         <source>Änderungen des Mobilgeräts verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar los cambios del dispositivo móvil</translation>
     </message>
     <message>
         <source>Möchten Sie die Änderungen jetzt speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar los cambios ahora?</translation>
     </message>
     <message>
         <source>Änderungen jetzt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los cambios ahora</translation>
     </message>
     <message>
         <source>Änderungen später speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los cambios más tarde</translation>
     </message>
     <message>
         <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
@@ -2000,7 +2112,11 @@ Die automatische Synchronisation konnte für das Dokument
 %1
 nicht ausgeschaltet werden.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se ha producido un error al guardar el documento!
+No se ha podido desactivar la sincronización automática para el documento
+%1
+.
+</translation>
     </message>
     <message>
         <source>Fehler beim Schließen des Dokuments.
@@ -2008,7 +2124,11 @@ Die automatische Synchronisation konnte für das Dokument
 %1
 nicht ausgeschaltet werden.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cerrar el documento.
+No se ha podido desactivar la sincronización automática para el documento
+%1
+.
+</translation>
     </message>
     <message>
         <source>Beim Öffnen des Dokuments ist ein Fehler aufgetreten!
@@ -2016,7 +2136,11 @@ Die automatische Synchronisation konnte für das Dokument
 %1
 nicht ausgeschaltet werden.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se ha producido un error al abrir el documento!
+No se ha podido desactivar la sincronización automática para el documento
+%1
+.
+</translation>
     </message>
 </context>
 <context>
@@ -2171,116 +2295,117 @@ Si la primera línea contiene los nombres de las columnas, puede empezar la impo
     <name>KVZCompanyImportKdxDialog</name>
     <message>
         <source>Zuordnung zur Firmenliste</source>
-        <translation type="unfinished">Asignación a la lista de empresas</translation>
+        <translation>Asignación a la lista de empresas</translation>
     </message>
     <message>
         <source>Am Bau beteiligte Personen</source>
-        <translation type="unfinished">Personas que participan en la obra</translation>
+        <translation>Personas que participan en la obra</translation>
     </message>
     <message>
         <source>Alle auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Auswahl aufheben</source>
-        <translation type="unfinished">Anular selección</translation>
+        <translation>Anular selección</translation>
     </message>
     <message>
         <source>Gewerke/Baufirmen</source>
-        <translation type="unfinished">Gremios/empresas constructoras</translation>
+        <translation>Gremios/empresas constructoras</translation>
     </message>
     <message>
         <source>&amp;Importieren</source>
-        <translation type="unfinished">&amp;Importar</translation>
+        <translation>&amp;Importar</translation>
     </message>
     <message>
         <source>Starten des Imports</source>
-        <translation type="unfinished">Iniciar la importación</translation>
+        <translation>Iniciar la importación</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation type="unfinished">&amp;Cancelar</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Abbrechen des Imports</source>
-        <translation type="unfinished">Cancelar la importación</translation>
+        <translation>Cancelar la importación</translation>
     </message>
     <message>
         <source>Datenbankfehler</source>
-        <translation type="unfinished">Error de base de datos</translation>
+        <translation>Error de base de datos</translation>
     </message>
     <message>
         <source>Fehler beim Öffnen der Import-Datenbank:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al abrir la base de datos de importación:
+%1</translation>
     </message>
     <message>
         <source>Firmen-Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación de empresas</translation>
     </message>
     <message>
         <source>Die Firmenliste der Import-Datenbank ist leer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de empresas de la base de datos de importación está vacía.</translation>
     </message>
     <message>
         <source>Tabelle company fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la tabla company</translation>
     </message>
     <message>
         <source>Tabelle company ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla company no válida</translation>
     </message>
     <message>
         <source>Vorname</source>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Nachname</source>
-        <translation type="unfinished">Apellidos</translation>
+        <translation>Apellidos</translation>
     </message>
     <message>
         <source>Firma</source>
-        <translation type="unfinished">Empresa</translation>
+        <translation>Empresa</translation>
     </message>
     <message>
         <source>Straße</source>
-        <translation type="unfinished">Calle</translation>
+        <translation>Calle</translation>
     </message>
     <message>
         <source>PLZ</source>
-        <translation type="unfinished">Código postal</translation>
+        <translation>Código postal</translation>
     </message>
     <message>
         <source>Stadt</source>
-        <translation type="unfinished">Localidad</translation>
+        <translation>Localidad</translation>
     </message>
     <message>
         <source>Telefon</source>
-        <translation type="unfinished">Teléfono</translation>
+        <translation>Teléfono</translation>
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished">Fax</translation>
+        <translation>Fax</translation>
     </message>
     <message>
         <source>Handy</source>
-        <translation type="unfinished">Móvil</translation>
+        <translation>Móvil</translation>
     </message>
     <message>
         <source>E-Mail</source>
-        <translation type="unfinished">Correo electrónico</translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>Typ</source>
-        <translation type="unfinished">Tipo</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Gewerk</source>
-        <translation type="unfinished">Gremio</translation>
+        <translation>Gremio</translation>
     </message>
     <message>
         <source>Sie haben keine Datensätze zum Import ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>No ha seleccionado ningún registro para importar</translation>
     </message>
 </context>
 <context>
@@ -2435,7 +2560,7 @@ Si la primera línea contiene los nombres de las columnas, puede empezar la impo
     </message>
     <message>
         <source>Import von Adressen</source>
-        <translation type="unfinished">Importación de direcciones</translation>
+        <translation>Importación de direcciones</translation>
     </message>
 </context>
 <context>
@@ -2546,7 +2671,7 @@ Si la primera línea contiene los nombres de las columnas, puede empezar la impo
     </message>
     <message>
         <source>Import von Adressen</source>
-        <translation type="unfinished">Importación de direcciones</translation>
+        <translation>Importación de direcciones</translation>
     </message>
 </context>
 <context>
@@ -3577,19 +3702,19 @@ Este proceso puede tardar unos minutos.</translation>
     <name>KVZDropboxAuthorizationDialog</name>
     <message>
         <source>Autorisierung abschließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Completar la autorización</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Dropbox Autorisierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorización de Dropbox</translation>
     </message>
     <message>
         <source>Dropbox-Code hier eingeben:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca aquí el código de Dropbox:</translation>
     </message>
     <message>
         <source>Sie müssen die Tramveld-Software einmalig für Ihre Dropbox autorisieren.
@@ -3600,15 +3725,22 @@ Kopieren Sie diesen Code in das Eingabefeld unten und klicken Sie auf &apos;Auto
 Dropbox wird dann einen Unterordner für den Austausch der Tramveld-Dateien
 mit einem Mobilgerät (Smartphone, Tablet-PC, Notebook) anlegen.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Debe autorizar una vez el software de Tramveld para su Dropbox.
+Ahora se abrirá su navegador de Internet y se le pedirá que autorice el software.
+A continuación recibirá un código.
+Copie este código en el campo de entrada de abajo y haga clic en &apos;Completar la autorización&apos;.
+
+Dropbox creará entonces una subcarpeta para el intercambio de los archivos de Tramveld
+con un dispositivo móvil (smartphone, tableta, portátil).
+</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Sie haben keinen Autorisierungs-Code eingegeben!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No ha introducido ningún código de autorización!</translation>
     </message>
 </context>
 <context>
@@ -4060,7 +4192,8 @@ Synchronisieren fortsetzen?</source>
     <message>
         <source>Sie können das aktuelle Dokument nicht mit dem ausgewählten Vondramat Projekt verbinden, da dieses Projekt bereits mit einem anderen Kelvodex verbunden ist.
 Ein Wechsel dieser Verbindung ist nicht möglich, da dies zu einem inkonsistenten Datenbestand in dem Vondramat Projekt führen würde.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puede vincular el documento actual con el proyecto de Vondramat seleccionado, porque este proyecto ya está vinculado con otro Kelvodex.
+No es posible cambiar este vínculo, ya que los datos del proyecto de Vondramat quedarían inconsistentes.</translation>
     </message>
     <message>
         <source>Sie können das aktuelle Dokument nicht mit dem ausgewählten Vondramat Projekt verbinden, da dieses Projekt bereits mit einem anderen Kelvodex verbunden ist.
@@ -4073,63 +4206,76 @@ Falls Sie die Kelvodex-Datei umbenannt oder in einen anderen Ordner verschoben h
 4. Wählen Sie die umbenannte/verschobene Kelvodex-Datei aus.
 5. Speichern Sie das Vondramat Projekt.
 6. Klicken Sie erneut auf &apos;Tramveld Vondramat&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>No puede vincular el documento actual con el proyecto de Vondramat seleccionado, porque este proyecto ya está vinculado con otro Kelvodex.
+No es posible cambiar este vínculo, ya que los datos del proyecto de Vondramat quedarían inconsistentes.
+
+Si ha cambiado el nombre del archivo Kelvodex o lo ha movido a otra carpeta, proceda de la siguiente manera:
+1. Inicie Vondramat desde el icono del escritorio.
+2. Abra el proyecto de Vondramat %1.
+3. Inicie la importación de Kelvodex.
+4. Seleccione el archivo Kelvodex renombrado/movido.
+5. Guarde el proyecto de Vondramat.
+6. Haga clic de nuevo en &apos;Tramveld Vondramat&apos;</translation>
     </message>
     <message>
         <source>hier</source>
-        <translation type="unfinished"></translation>
+        <translation>aquí</translation>
     </message>
     <message>
         <source>Es wurde keine Installation der Tramveld Vondramat Software gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ninguna instalación del software Tramveld Vondramat.</translation>
     </message>
     <message>
         <source>Bitte installieren Sie die Tramveld Vondramat Software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instale el software Tramveld Vondramat.</translation>
     </message>
     <message>
         <source>Sie können die Software </source>
-        <translation type="unfinished"></translation>
+        <translation>Puede descargar el software </translation>
     </message>
     <message>
         <source> als Vadarora herunterladen.</source>
-        <translation type="unfinished"></translation>
+        <translation> como Vadarora.</translation>
     </message>
     <message>
         <source>Das Starten des Tramveld Vondramats ist für das Musterprojekt nicht möglich.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es posible iniciar Tramveld Vondramat para el proyecto de ejemplo.</translation>
     </message>
     <message>
         <source>Die Dokument-Datei wurde nicht gefunden!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se ha encontrado el archivo del documento!</translation>
     </message>
     <message>
         <source>Der Tramveld Vondramat konnte nicht gestartet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido iniciar Tramveld Vondramat.</translation>
     </message>
     <message>
         <source>Das Dokument wurde noch nicht gespeichert.
 Sie müssen das Dokument speichern, bevor Sie eine Verbindung zum Tramveld Vondramat erstellen.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento todavía no se ha guardado.
+Debe guardar el documento antes de crear un vínculo con Tramveld Vondramat.</translation>
     </message>
     <message>
         <source>Datei speichern</source>
-        <translation type="unfinished">Guardar archivo</translation>
+        <translation>Guardar archivo</translation>
     </message>
     <message>
         <source>Kelvodex (*.kz2)</source>
-        <translation type="unfinished">Kelvodex (*.kz2)</translation>
+        <translation>Kelvodex (*.kz2)</translation>
     </message>
     <message>
         <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
-        <translation type="unfinished">¡Se ha producido un error al guardar el documento!</translation>
+        <translation>¡Se ha producido un error al guardar el documento!</translation>
     </message>
     <message>
         <source>Der Vondramat wurde verschoben oder gelöscht.
 Wenn Sie den Vondramat in einen anderen Ordner verschoben haben, starten Sie den Vondramat manuell.
 Anschließend können Sie diese Funktion wieder nutzen.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Vondramat se ha movido o eliminado.
+Si ha movido Vondramat a otra carpeta, inicie Vondramat manualmente.
+Después podrá volver a usar esta función.
+</translation>
     </message>
     <message>
         <source>Die dem Kelvodex zugeordnete Vondramat-Projektdatei %1 wurde gelöscht, umbenannt oder in einen anderen Ordner verschoben.
@@ -4137,66 +4283,77 @@ Falls die Vondramat-Projektdatei gelöscht wurde, klicken Sie auf &apos;Zuordnun
 Falls die Vondramat-Projektdatei umbenannt oder verschoben wurde, klicken Sie auf &apos;Projekt neu zuordnen&apos;.
 Wählen Sie anschließend die Vondramat-Projektdatei aus.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de proyecto de Vondramat %1 asignado al Kelvodex se ha eliminado, renombrado o movido a otra carpeta.
+Si el archivo de proyecto de Vondramat se ha eliminado, haga clic en &apos;Anular asignación&apos;.
+Si el archivo de proyecto de Vondramat se ha renombrado o movido, haga clic en &apos;Reasignar proyecto&apos;.
+A continuación, seleccione el archivo de proyecto de Vondramat.
+</translation>
     </message>
     <message>
         <source>Zuordnung aufheben</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular asignación</translation>
     </message>
     <message>
         <source>Projekt neu zuordnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reasignar proyecto</translation>
     </message>
     <message>
         <source>Zuordnung der zum Kelvodex gehörigen Vondramat-Projektdatei (.vdx):
 Klicken Sie auf &apos;Neues Projekt erstellen&apos;, um eine neue Vondramat-Projektdatei zu erstellen.
 Klicken Sie auf &apos;Projekt zuordnen&apos;, um dem Kelvodex eine bestehende Vondramat-Projektdatei zuzuordnen.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Asignación del archivo de proyecto de Vondramat (.vdx) del Kelvodex:
+Haga clic en &apos;Crear proyecto nuevo&apos; para crear un archivo de proyecto de Vondramat nuevo.
+Haga clic en &apos;Asignar proyecto&apos; para asignar al Kelvodex un archivo de proyecto de Vondramat existente.
+</translation>
     </message>
     <message>
         <source>Neues Projekt erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear proyecto nuevo</translation>
     </message>
     <message>
         <source>Projekt zuordnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar proyecto</translation>
     </message>
     <message>
         <source>Projekt in Bearbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto en edición</translation>
     </message>
     <message>
         <source>Das Vondramat Projekt ist bereits in Bearbeitung von
 User: %1
 Computer: %2
 seit dem %3 %4 Uhr.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto de Vondramat ya está siendo editado por
+Usuario: %1
+Ordenador: %2
+desde el %3 a las %4.</translation>
     </message>
     <message>
         <source>Das Vondramat Projekt konnte nicht geöffnet werden.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir el proyecto de Vondramat.
+</translation>
     </message>
     <message>
         <source>Dateinamen der neuen Vondramat-Projektdatei wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el nombre del nuevo archivo de proyecto de Vondramat</translation>
     </message>
     <message>
         <source>Datei erstellen</source>
-        <translation type="unfinished">Crear archivo</translation>
+        <translation>Crear archivo</translation>
     </message>
     <message>
         <source>Vondramat-Projektdatei wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivo de proyecto de Vondramat</translation>
     </message>
     <message>
         <source>Datei wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivo</translation>
     </message>
     <message>
         <source>Vondramat Projekt (*.vdx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto de Vondramat (*.vdx)</translation>
     </message>
 </context>
 <context>
@@ -4597,63 +4754,63 @@ seit dem %3 %4 Uhr.</source>
     <name>KVZExportoptionsDialog</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Exportar</translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Export wurde erfolgreich abgeschlossen!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La exportación ha finalizado correctamente!</translation>
     </message>
     <message>
         <source>Typ</source>
-        <translation type="unfinished">Tipo</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Vorname</source>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Nachname</source>
-        <translation type="unfinished">Apellidos</translation>
+        <translation>Apellidos</translation>
     </message>
     <message>
         <source>Firma</source>
-        <translation type="unfinished">Empresa</translation>
+        <translation>Empresa</translation>
     </message>
     <message>
         <source>Straße</source>
-        <translation type="unfinished">Calle</translation>
+        <translation>Calle</translation>
     </message>
     <message>
         <source>Postleitzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Código postal</translation>
     </message>
     <message>
         <source>Stadt</source>
-        <translation type="unfinished">Localidad</translation>
+        <translation>Localidad</translation>
     </message>
     <message>
         <source>Telefon</source>
-        <translation type="unfinished">Teléfono</translation>
+        <translation>Teléfono</translation>
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished">Fax</translation>
+        <translation>Fax</translation>
     </message>
     <message>
         <source>Handy</source>
-        <translation type="unfinished">Móvil</translation>
+        <translation>Móvil</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished">Correo electrónico</translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>Firmenliste exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar lista de empresas</translation>
     </message>
     <message>
         <source>Export-Dateien (*.txt *.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de exportación (*.txt *.csv)</translation>
     </message>
 </context>
 <context>
@@ -5418,19 +5575,19 @@ ya existe.
     <name>KVZImportSelectDialog</name>
     <message>
         <source>Quelle wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir origen</translation>
     </message>
     <message>
         <source>&amp;Anderes Kelvodex</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otro Kelvodex</translation>
     </message>
     <message>
         <source>&amp;Externe Adress-Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de direcciones &amp;externo</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation type="unfinished">&amp;Cancelar</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -6456,25 +6613,31 @@ Debe cambiar la carpeta de Google Drive en Kelvodex (Sincronización-&gt;Automá
 fehlgeschlagen.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ha fallado la copia del documento %1 en la carpeta de la nube
+%2
+.
+
+</translation>
     </message>
     <message>
         <source>Cloud Synchronisation</source>
-        <translation type="unfinished">Sincronización en la nube</translation>
+        <translation>Sincronización en la nube</translation>
     </message>
     <message>
         <source>Das Dokument %1 wird in den Cloud Ordner
 %2
 kopiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento %1 se está copiando en la carpeta de la nube
+%2
+.</translation>
     </message>
     <message>
         <source>Die Cloud-Datei kann nicht ersetzt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de la nube no se puede sustituir.</translation>
     </message>
     <message>
         <source>Die Datei kann nicht kopiert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no se puede copiar.</translation>
     </message>
     <message>
         <source>Kopieren des Dokuments %1 in den Ordner
@@ -6482,17 +6645,23 @@ kopiert.</source>
 fehlgeschlagen.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ha fallado la copia del documento %1 en la carpeta
+%2
+.
+
+</translation>
     </message>
     <message>
         <source>Das Dokument %1 wird in den Ordner
 %2
 kopiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento %1 se está copiando en la carpeta
+%2
+.</translation>
     </message>
     <message>
         <source>Die Zieldatei ist momentan zur Bearbeitung geöffnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de destino está abierto para su edición en este momento.</translation>
     </message>
     <message>
         <source>Löschen der Backup-Datei
@@ -6500,11 +6669,15 @@ kopiert.</source>
  fehlgeschlagen.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ha fallado la eliminación de la copia de seguridad
+%1
+ .
+
+</translation>
     </message>
     <message>
         <source>Die Datei kann nicht gelöscht werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no se puede eliminar.</translation>
     </message>
     <message>
         <source>Erstellen der Backup-Datei
@@ -6512,15 +6685,19 @@ kopiert.</source>
  fehlgeschlagen.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ha fallado la creación de la copia de seguridad
+%1
+ .
+
+</translation>
     </message>
     <message>
         <source>Die Cloud-Datei ist unvollständig oder beschädigt.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de la nube está incompleto o dañado.</translation>
     </message>
     <message>
         <source>Das Dokument kann nicht ersetzt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento no se puede sustituir.</translation>
     </message>
 </context>
 <context>
@@ -7016,50 +7193,50 @@ kopiert.</source>
     <name>KVZPhotoAlbumDialog</name>
     <message>
         <source>Fotoalbum öffnen</source>
-        <translation type="unfinished">Abrir álbum de fotos</translation>
+        <translation>Abrir álbum de fotos</translation>
     </message>
     <message>
         <source>Foto-Tabelle mit Texten</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de fotos con textos</translation>
     </message>
     <message>
         <source>Foto-Spalte mit Texten</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna de fotos con textos</translation>
     </message>
     <message>
         <source>Foto-Spalte nur mit Foto-Kommentaren</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna de fotos solo con comentarios de las fotos</translation>
     </message>
     <message>
         <source>Eigenes Layout wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir diseño propio</translation>
     </message>
     <message>
         <source>Fotoalbum-Layout:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseño del álbum de fotos:</translation>
     </message>
     <message>
         <source>Wählen Sie das Layout des Fotoalbums:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el diseño del álbum de fotos:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Fehler in Datei %1 Zeile %2!
 
 Nachricht:
 %3</source>
-        <translation type="unfinished">¡Error en el archivo %1, línea %2!
+        <translation>¡Error en el archivo %1, línea %2!
 
 Mensaje:
 %3</translation>
@@ -7648,41 +7825,45 @@ No se han podido importar los datos del proyecto.</translation>
 %1
  enthält keinen gültigen Bericht.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo
+%1
+ no contiene ningún parte válido.
+%2</translation>
     </message>
     <message>
         <source>Baubericht %1 von %2 wird importiert ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando el parte %1 de %2 ...</translation>
     </message>
     <message>
         <source>Baubericht-Synchronisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización de partes</translation>
     </message>
     <message>
         <source>Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten Bauberichts-Nummer: %2.
 Soll er fortlaufend nummeriert und in %3 umbenannt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>El parte importado %1 es más reciente que el parte con el número más alto: %2.
+¿Desea numerarlo correlativamente y cambiarle el nombre a %3?</translation>
     </message>
     <message>
         <source>Baubericht umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el nombre del parte</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Alle weiteren genauso behandeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Tratar igual todos los demás</translation>
     </message>
     <message>
         <source>Bauberichtnummer ungültig </source>
-        <translation type="unfinished">Número de parte no válido </translation>
+        <translation>Número de parte no válido </translation>
     </message>
     <message>
         <source>Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.
 Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.</source>
-        <translation type="unfinished">No puede crear un parte con un número superior a 99999.
+        <translation>No puede crear un parte con un número superior a 99999.
 Reduzca el número de parte más alto o cree un archivo nuevo.</translation>
     </message>
     <message>
@@ -7690,7 +7871,10 @@ Reduzca el número de parte más alto o cree un archivo nuevo.</translation>
 %2
  konnte nicht importiert werden.
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla &apos;%1&apos; del archivo
+%2
+ no se ha podido importar.
+%3</translation>
     </message>
 </context>
 <context>
@@ -7771,141 +7955,142 @@ Reduzca el número de parte más alto o cree un archivo nuevo.</translation>
     <name>KVZSaveFile</name>
     <message>
         <source>Dateifehler</source>
-        <translation type="unfinished">Error de archivo</translation>
+        <translation>Error de archivo</translation>
     </message>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no se ha podido escribir.
+%2</translation>
     </message>
 </context>
 <context>
     <name>KVZScriptDocument</name>
     <message>
         <source>zur&amp;uumlck</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;atrás</translation>
     </message>
     <message>
         <source>weiter</source>
-        <translation type="unfinished"></translation>
+        <translation>siguiente</translation>
     </message>
     <message>
         <source>Fotoalbum: </source>
-        <translation type="unfinished"></translation>
+        <translation>Álbum de fotos: </translation>
     </message>
     <message>
         <source>Mängel:</source>
-        <translation type="unfinished">Defectos:</translation>
+        <translation>Defectos:</translation>
     </message>
     <message>
         <source>Verzüge:</source>
-        <translation type="unfinished">Retrasos:</translation>
+        <translation>Retrasos:</translation>
     </message>
     <message>
         <source>Wichtige Baumaßnahmen:</source>
-        <translation type="unfinished">Actividades de obra importantes:</translation>
+        <translation>Actividades de obra importantes:</translation>
     </message>
     <message>
         <source>Prüfungen / Messungen:</source>
-        <translation type="unfinished">Ensayos / mediciones:</translation>
+        <translation>Ensayos / mediciones:</translation>
     </message>
     <message>
         <source>Arbeitsabläufe: %1</source>
-        <translation type="unfinished">Secuencias de trabajo: %1</translation>
+        <translation>Secuencias de trabajo: %1</translation>
     </message>
     <message>
         <source>Probekörper:</source>
-        <translation type="unfinished">Probetas:</translation>
+        <translation>Probetas:</translation>
     </message>
     <message>
         <source>Es wurden Probekörper hergestellt. Siehe hierzu anliegendes Protokoll.</source>
-        <translation type="unfinished">Se han realizado probetas. Véase el acta adjunta.</translation>
+        <translation>Se han realizado probetas. Véase el acta adjunta.</translation>
     </message>
     <message>
         <source>Pläne und Dokumente:</source>
-        <translation type="unfinished">Planos y documentos:</translation>
+        <translation>Planos y documentos:</translation>
     </message>
     <message>
         <source>Übergeben an: %1</source>
-        <translation type="unfinished">Entregado a: %1</translation>
+        <translation>Entregado a: %1</translation>
     </message>
     <message>
         <source>Geräte und Maschinen:</source>
-        <translation type="unfinished">Equipos y maquinaria:</translation>
+        <translation>Equipos y maquinaria:</translation>
     </message>
     <message>
         <source>Stillstandsgründe: </source>
-        <translation type="unfinished"></translation>
+        <translation>Motivos de la parada: </translation>
     </message>
     <message>
         <source>Foto %1 von %2 von Mängel</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto %1 de %2, defectos</translation>
     </message>
     <message>
         <source>Foto %1 von %2 von Wichtige Baumaßnahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto %1 de %2, actividades de obra importantes</translation>
     </message>
     <message>
         <source>Foto %1 von %2 aus Mängel</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto %1 de %2 de defectos</translation>
     </message>
     <message>
         <source>Foto %1 von %2 aus Wichtige Baumaßnahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto %1 de %2 de actividades de obra importantes</translation>
     </message>
     <message>
         <source>Bilder zur Mängelerfassung</source>
-        <translation type="unfinished">Fotos de los defectos registrados</translation>
+        <translation>Fotos de los defectos registrados</translation>
     </message>
     <message>
         <source>Bild %1 von %2 von Mängel</source>
-        <translation type="unfinished">Foto %1 de %2, defectos</translation>
+        <translation>Foto %1 de %2, defectos</translation>
     </message>
     <message>
         <source>Bilder zu Wichtige Baumaßnahmen</source>
-        <translation type="unfinished">Fotos de actividades de obra importantes</translation>
+        <translation>Fotos de actividades de obra importantes</translation>
     </message>
     <message>
         <source>Bild %1 von %2 von Wichtige Baumaßnahmen</source>
-        <translation type="unfinished">Foto %1 de %2, actividades de obra importantes</translation>
+        <translation>Foto %1 de %2, actividades de obra importantes</translation>
     </message>
 </context>
 <context>
     <name>KVZScriptEnv</name>
     <message>
         <source>Ein oder zwei Parameter erwartet (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Se esperaban uno o dos parámetros (%1)</translation>
     </message>
     <message>
         <source>Der erste Parameter muss ein String sein</source>
-        <translation type="unfinished"></translation>
+        <translation>El primer parámetro debe ser una cadena</translation>
     </message>
     <message>
         <source>Der zweite Parameter muss ein String sein</source>
-        <translation type="unfinished"></translation>
+        <translation>El segundo parámetro debe ser una cadena</translation>
     </message>
     <message>
         <source>Die Script-Datei %1 wurde nicht gefunden!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se ha encontrado el archivo de script %1!</translation>
     </message>
     <message>
         <source>Layout-Datei auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivo de diseño</translation>
     </message>
     <message>
         <source>Fotoalbum Layout Dateien (*.js)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de diseño del álbum de fotos (*.js)</translation>
     </message>
 </context>
 <context>
     <name>KVZScriptGuiAPI</name>
     <message>
         <source>Datei öffnen</source>
-        <translation type="unfinished">Abrir archivo</translation>
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <source>Datei speichern</source>
-        <translation type="unfinished">Guardar archivo</translation>
+        <translation>Guardar archivo</translation>
     </message>
 </context>
 <context>
@@ -7980,15 +8165,15 @@ Reduzca el número de parte más alto o cree un archivo nuevo.</translation>
     </message>
     <message>
         <source>Volltextsuche</source>
-        <translation type="unfinished">Búsqueda de texto completo</translation>
+        <translation>Búsqueda de texto completo</translation>
     </message>
     <message>
         <source>Die Berichte werden durchsucht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se están buscando los partes.</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -8663,67 +8848,67 @@ Al pulsar Aceptar se abre la página de descarga.</translation>
     <name>KvzExportoptionsDialogClass</name>
     <message>
         <source>Firmenliste export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación de la lista de empresas</translation>
     </message>
     <message>
         <source>-&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>-&gt;</translation>
     </message>
     <message>
         <source>&lt;-</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-</translation>
     </message>
     <message>
         <source>nach unten</source>
-        <translation type="unfinished"></translation>
+        <translation>abajo</translation>
     </message>
     <message>
         <source>nach oben</source>
-        <translation type="unfinished"></translation>
+        <translation>arriba</translation>
     </message>
     <message>
         <source>verfügbare Felder</source>
-        <translation type="unfinished"></translation>
+        <translation>campos disponibles</translation>
     </message>
     <message>
         <source>Ausgewählte Felder</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos seleccionados</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>;</source>
-        <translation type="unfinished"></translation>
+        <translation>;</translation>
     </message>
     <message>
         <source>tab</source>
-        <translation type="unfinished"></translation>
+        <translation>tab</translation>
     </message>
     <message>
         <source>|</source>
-        <translation type="unfinished"></translation>
+        <translation>|</translation>
     </message>
     <message>
         <source>Trennzeichen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador:</translation>
     </message>
     <message>
         <source>Hier können Sie einstellen, welche Felder exportiert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí puede ajustar qué campos se exportan</translation>
     </message>
     <message>
         <source>Am Bau beteiligte Personen</source>
-        <translation type="unfinished">Personas que participan en la obra</translation>
+        <translation>Personas que participan en la obra</translation>
     </message>
     <message>
         <source>Gewerke / Baufirmen</source>
-        <translation type="unfinished">Gremios / empresas constructoras</translation>
+        <translation>Gremios / empresas constructoras</translation>
     </message>
 </context>
 <context>
@@ -8790,11 +8975,11 @@ Al pulsar Aceptar se abre la página de descarga.</translation>
     <name>QMainWindow</name>
     <message>
         <source>Firmenliste nach Pocket PC exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar lista de empresas a Pocket PC</translation>
     </message>
     <message>
         <source>Export-Dateien (*.kzm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de exportación (*.kzm)</translation>
     </message>
 </context>
 <context>
@@ -9242,59 +9427,59 @@ desde el %3 a las %4.</translation>
     <name>Scripts</name>
     <message>
         <source>Arbeitsabläufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Secuencias de trabajo</translation>
     </message>
     <message>
         <source>Mängel</source>
-        <translation type="unfinished">Defectos</translation>
+        <translation>Defectos</translation>
     </message>
     <message>
         <source>Behinderungen</source>
-        <translation type="unfinished">Impedimentos</translation>
+        <translation>Impedimentos</translation>
     </message>
     <message>
         <source>Wichtige Baumaßnahmen</source>
-        <translation type="unfinished">Actividades de obra importantes</translation>
+        <translation>Actividades de obra importantes</translation>
     </message>
     <message>
         <source>Baustoffe</source>
-        <translation type="unfinished">Materiales</translation>
+        <translation>Materiales</translation>
     </message>
     <message>
         <source>Fotoalbum</source>
-        <translation type="unfinished"></translation>
+        <translation>Álbum de fotos</translation>
     </message>
     <message>
         <source>Das Bautagebuch enthält keine Fotos.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diario de obra no contiene fotos.</translation>
     </message>
     <message>
         <source>Bericht</source>
-        <translation type="unfinished">Parte</translation>
+        <translation>Parte</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Die Datei %1 kann nicht geschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no se puede escribir.</translation>
     </message>
     <message>
         <source>Die Datei %1 ist keine Berichtsdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no es un archivo de parte.</translation>
     </message>
     <message>
         <source>Der Bericht konnte nicht gespeichert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el parte.</translation>
     </message>
     <message>
         <source>Berichtsdateien (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de parte (*.txt)</translation>
     </message>
     <message>
         <source>vom</source>
-        <translation type="unfinished"></translation>
+        <translation>del</translation>
     </message>
 </context>
 </TS>
