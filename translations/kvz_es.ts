@@ -7968,7 +7968,7 @@ Reduzca el número de parte más alto o cree un archivo nuevo.</translation>
     <name>KVZScriptDocument</name>
     <message>
         <source>zur&amp;uumlck</source>
-        <translation>&amp;atrás</translation>
+        <translation>atrás</translation>
     </message>
     <message>
         <source>weiter</source>

@@ -7968,7 +7968,7 @@ Reduce the highest report number or create a new file.</translation>
     <name>KVZScriptDocument</name>
     <message>
         <source>zur&amp;uumlck</source>
-        <translation>&amp;back</translation>
+        <translation>back</translation>
     </message>
     <message>
         <source>weiter</source>

@@ -298,7 +298,8 @@ def run_lupdate(lupdate, sources, scripts, ts_files, work):
 
 PLACEHOLDER = re.compile(r"%L?\d+|%n")
 # An accelerator: one "&" before a character, not "&&" and not an entity ("&amp;", "&#160;").
-ACCELERATOR = re.compile(r"(?<!&)&(?![&\s]|[A-Za-z]+;|#\d+;)")
+# An umlaut written as an HTML entity without its ";" (scripts' texts) is no accelerator.
+ACCELERATOR = re.compile(r"(?<!&)&(?![&\s]|[A-Za-z]+;|#\d+;|[AOUaou]uml)")
 ENTITY = re.compile(r"&(?:[A-Za-z]+|#\d+);")
 HTML_TAGS = {
     "a", "b", "big", "blockquote", "body", "br", "center", "code", "dd", "div", "dl", "dt", "em",

@@ -51,6 +51,7 @@ class MessageChecks(unittest.TestCase):
         ("&amp;Drucken", "Print", None, ["accelerator"]),
         ("&amp;Drucken", "&amp;Print", None, []),
         ("Speichern &amp;&amp; Senden", "Save &amp;&amp; Send", None, []),
+        ("zur&amp;uumlck", "back", None, []),
         ("&amp;nbsp;Mängel", "Defects", None, ["entities"]),
         ("&lt;b&gt;Fehler&lt;/b&gt;", "Error", None, ["tags"]),
         ("Zeile 1\nZeile 2", "Line 1 line 2", None, ["line breaks"]),
