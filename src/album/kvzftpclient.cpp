@@ -75,36 +75,32 @@ int KVZFtpClient::login(const QString& user, const QString& password)
     return enqueue(task);
 }
 
-int KVZFtpClient::list(const QString& dir)
+int KVZFtpClient::enqueueNamed(KVZFtpTask::Kind kind, const QString& name)
 {
     KVZFtpTask task;
-    task.kind = KVZFtpTask::List;
-    task.name = dir;
+    task.kind = kind;
+    task.name = name;
     return enqueue(task);
+}
+
+int KVZFtpClient::list(const QString& dir)
+{
+    return enqueueNamed(KVZFtpTask::List, dir);
 }
 
 int KVZFtpClient::cd(const QString& dir)
 {
-    KVZFtpTask task;
-    task.kind = KVZFtpTask::Cd;
-    task.name = dir;
-    return enqueue(task);
+    return enqueueNamed(KVZFtpTask::Cd, dir);
 }
 
 int KVZFtpClient::mkdir(const QString& dir)
 {
-    KVZFtpTask task;
-    task.kind = KVZFtpTask::Mkdir;
-    task.name = dir;
-    return enqueue(task);
+    return enqueueNamed(KVZFtpTask::Mkdir, dir);
 }
 
 int KVZFtpClient::remove(const QString& file)
 {
-    KVZFtpTask task;
-    task.kind = KVZFtpTask::Remove;
-    task.name = file;
-    return enqueue(task);
+    return enqueueNamed(KVZFtpTask::Remove, file);
 }
 
 int KVZFtpClient::put(QIODevice* device, const QString& file, TransferType)

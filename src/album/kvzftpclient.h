@@ -84,6 +84,7 @@ private slots:
 
 private:
     int enqueue(KVZFtpTask task);
+    int enqueueNamed(KVZFtpTask::Kind kind, const QString& name);
     KVZFtpTask resolved(KVZFtpTask task) const;
 
     static std::atomic_int lastId;
