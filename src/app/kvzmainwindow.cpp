@@ -142,7 +142,7 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionSelectCloud"), QStringLiteral("actionChangeGoogleDriveFolder"),
             QStringLiteral("actionShowCloudSyncFiles"), QStringLiteral("actionDropboxSyncShortHelpMobile"),
             QStringLiteral("actionDropboxSyncShortHelpNotebook"),
-            QStringLiteral("actionGoogleSyncShortHelpChangeFolder"),
+            QStringLiteral("actionGoogleSyncShortHelpChangeFolder"), QStringLiteral("actionExportMasterData"),
             // Help and start pages.
             QStringLiteral("actionHelpHints"), QStringLiteral("actionShowWelcomePage"),
             QStringLiteral("actionHelpShowHelp"), QStringLiteral("actionHelpInfoDialog"),

@@ -351,6 +351,19 @@ public slots:
 private:
     void buildAddressBook();
     // ---- end of project data and the company lists ----
+
+    // ---- the follow-up document (kvzmainwindow_followup.cpp) ----
+public:
+    // Despite its name, the follow-up document writer: fills the unopened connection db with
+    // the follow-up document of the open diary and marks the diary "exportedTo" targetPath.
+    bool ExportMasterData(QSqlDatabase db, const QString& targetPath);
+    // The diary's "exportedTo" value; found tells whether it has one.
+    QString check4ExportedMasterData(bool& found) const;
+
+public slots:
+    // "Kelvodex Folgedatei anlegen", also run from the large-file notice.
+    void on_actionExportMasterData_triggered();
+    // ---- end of the follow-up document ----
 };
 
 // The one main window; the parent of every message box of the program.

@@ -37,9 +37,8 @@ struct KVZShellHooks
     // Start-up import of an exchange file into a new document.
     std::function<void(const QString& path)> exchangeReport;
 
-    // Master data: the manual-sync offer and the follow-up document.
+    // Master data: the manual-sync offer.
     std::function<void(bool companyOrder, bool reportsClosed)> showMasterDataExportMessage;
-    std::function<void()> exportMasterData;
 
     // The report editor.
     // Writes the shown report's pending edits; false when they could not be written (already reported).

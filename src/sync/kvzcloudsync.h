@@ -156,6 +156,9 @@ public:
     // Takes the open diary off the list and its copy and master data out of the cloud folder,
     // after the waiting mobile changes were taken over or given up; true when it is unlisted.
     virtual bool stopCloudSync(bool ask);
+    // Writes the editor's edits, merges the waiting exchange files into the open diary and shows its
+    // first report; false when nothing was imported.
+    bool importExchangeFiles(KVZDocument& doc, const QString& cloudFolder, const QStringList& files);
     // The cloud folder's master-data file of a diary: "<complete base name>.mdd".
     static QString masterDataFilePath(const QString& cloudFolder, const QString& documentPath);
     // The notice after the first copy, naming the size from ProgressFromBytes on.
@@ -187,7 +190,6 @@ private:
                        bool silent);
     bool switchOff(KVZDocument& doc, bool ask);
     bool handleExchangeFiles(KVZDocument& doc, const QString& path, const QString& cloudFolder);
-    bool importExchangeFiles(KVZDocument& doc, const QString& cloudFolder, const QStringList& files);
     bool takeOverCloudCopy(KVZDocument& doc, const QString& path, const QString& cloudFile);
     bool closeAndReplace(KVZDocument& doc, const QString& path, const QString& cloudFile, bool& copied);
     void removeFromCloudFolder(const QString& file);
