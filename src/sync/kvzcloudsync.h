@@ -156,9 +156,6 @@ public:
     // Takes the open diary off the list and its copy and master data out of the cloud folder,
     // after the waiting mobile changes were taken over or given up; true when it is unlisted.
     virtual bool stopCloudSync(bool ask);
-    // Writes the editor's edits, merges the waiting exchange files into the open diary and shows its
-    // first report; false when nothing was imported.
-    bool importExchangeFiles(KVZDocument& doc, const QString& cloudFolder, const QStringList& files);
     // The cloud folder's master-data file of a diary: "<complete base name>.mdd".
     static QString masterDataFilePath(const QString& cloudFolder, const QString& documentPath);
     // The notice after the first copy, naming the size from ProgressFromBytes on.

@@ -8,7 +8,6 @@
 #include "kvzmasterdataexport.h"
 #include "kvzmessagebox.h"
 #include "kvzreportsynchronisation.h"
-#include "kvzshellhooks.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,9 +96,7 @@ void KVZFollowUpCommand::mergeWaitingFiles(KVZDocument& doc, const QString& path
     const QString cloudFolder = sync->getActiveCloudFolder(false);
     if (cloudFolder.isEmpty())
         return;
-    const KVZShellHooks& shell = KVZShellHooks::instance();
-    const QStringList files =
-        shell.cloudReportExchangeFiles ? shell.cloudReportExchangeFiles(path, cloudFolder) : QStringList();
+    const QStringList files = sync->cloudReportExchangeFiles(path, cloudFolder);
     if (!files.isEmpty())
         sync->importExchangeFiles(doc, cloudFolder, files);
 }

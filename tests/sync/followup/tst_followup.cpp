@@ -3,6 +3,7 @@
 #include "kvzcloudsync.h"
 #include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
+#include "kvzexchangebuilder.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfilefixtures.h"
 #include "kvzfileops.h"
@@ -87,7 +88,6 @@ class TestFollowUp : public QObject
     std::unique_ptr<RecordingSync> sync;
     KvzTest::FailingFileOps files;
     QStringList calls;
-    QStringList exchangeFiles;
     bool writeProtected = false;
     bool openFails = false;
     int saveAnswer = 0;
@@ -186,7 +186,6 @@ private slots:
         QDir().mkpath(path("drive/Apps/Tramveld"));
         QSettings().setValue("syncCloud/activeGDriveFolder", path("drive"));
         calls.clear();
-        exchangeFiles.clear();
         writeProtected = openFails = false;
         saveAnswer = 0;
         files = KvzTest::FailingFileOps();
@@ -230,11 +229,7 @@ private slots:
             calls << "submit";
             return true;
         };
-        shell.cloudReportExchangeFiles = [this](const QString&, const QString&) { return exchangeFiles; };
-        shell.importCloudReportExchangeFiles = [this](const QString&, const QStringList& names, bool& md) {
-            calls << "import " + names.join(',');
-            md = true;
-        };
+        shell.releaseReport = [this] { calls << "release"; };
         shell.showFirstReport = [this] { calls << "first"; };
         KVZDocument::setModified(false);
         KVZMessageBox::clearShown();
@@ -544,7 +539,8 @@ private slots:
         QVERIFY(calls.isEmpty());
     }
 
-    // Exchange files waiting for a listed diary are merged before the first question.
+    // Exchange files waiting for a listed diary are merged (the editor's edits written first) before
+    // the first question.
     void waitingExchangeFilesFirst_data()
     {
         QTest::addColumn<bool>("listed");
@@ -557,21 +553,35 @@ private slots:
         QFETCH(bool, listed);
         if (listed)
             sync->addSyncFile2List(local(), {});
-        exchangeFiles = QStringList{"Bau.2026-03-01T10-00-00.kze", "Bau.2026-03-02T10-00-00.kze"};
+        const QString cloudFolder = path("drive/Apps/Tramveld");
+        for (int i = 0; i < 2; ++i) {
+            KvzTest::ExchangeFileBuilder file(cloudFolder +
+                                              QString("/Bau.2026-05-0%1T10-00-00.kze").arg(4 + i));
+            file.addReport(
+                QString("02%1").arg(i), QDate(2026, 5, 4 + i),
+                {{"user_id", "MK"}, {"creation_date", QString("2026-05-0%1T07:00:00").arg(4 + i)}});
+        }
         KVZShellHooks::instance().submitEdits = [this] {
             calls << (KVZMessageBox::shown().isEmpty() ? "submit" : "submit after a box");
             return true;
         };
         KVZDocument::setModified(true);
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
         KVZMessageBox::setNextAnswer(QMessageBox::No);
         runCommand();
-        QCOMPARE(shownTitles(), QStringList{"Hinweis"});
+        QCOMPARE(shownTitles().last(), QString("Hinweis"));
+        const int waiting = QDir(cloudFolder).entryList({"*.kze"}).size();
+        const int reports = diary->scalar("SELECT count(*) FROM entry").toInt();
         if (listed) {
-            QCOMPARE(calls, (QStringList{"submit", "import " + exchangeFiles.join(','), "title", "first"}));
-            QVERIFY(doc()->masterDataModified);
+            QCOMPARE(calls, (QStringList{"submit", "release", "title", "first"}));
+            QCOMPARE(shownTitles(), (QStringList{"Ergebnis der Synchronisation", "Hinweis"}));
+            QCOMPARE(reports, 4);
+            QCOMPARE(waiting, 0);
         } else {
+            QCOMPARE(shownTitles(), QStringList{"Hinweis"});
             QVERIFY(calls.isEmpty());
-            QVERIFY(!doc()->masterDataModified);
+            QCOMPARE(reports, 2);
+            QCOMPARE(waiting, 2);
         }
     }
 
