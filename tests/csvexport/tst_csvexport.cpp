@@ -13,6 +13,7 @@
 #include "kvzcdataexport4obstructions.h"
 #include "kvzcdataexport4telephonenotices.h"
 #include "kvzcompanyformats.h"
+#include "kvzcsvrows.h"
 #include "kvzdiaryfixture.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmessagebox.h"
@@ -52,26 +53,6 @@ QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The file as Python's csv module reads it: a list of rows of fields.
-QList<QStringList> csvRows(const QString& path)
-{
-    QProcess python;
-    python.start("python3", {"-c",
-                             "import csv,json,sys\n"
-                             "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-                             "    print(json.dumps(list(csv.reader(f))))",
-                             path});
-    python.waitForFinished();
-    QList<QStringList> rows;
-    for (const QJsonValue& row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
-        QStringList fields;
-        for (const QJsonValue& field : row.toArray())
-            fields << field.toString();
-        rows << fields;
-    }
-    return rows;
 }
 
 QString shortDate(int y, int m, int d)
