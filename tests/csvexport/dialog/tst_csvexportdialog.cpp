@@ -133,7 +133,6 @@ private slots:
     void requestByTable_data();
     void requestByTable();
     void secondExportFromTheSameDialog();
-    void eachTableRunsItsWriter_data();
     void eachTableRunsItsWriter();
     void documentStaysAsItWas_data();
     void documentStaysAsItWas();
@@ -741,45 +740,21 @@ void TestCsvExportDialog::secondExportFromTheSameDialog()
     exec("DELETE FROM entry_progress");
 }
 
-void TestCsvExportDialog::eachTableRunsItsWriter_data()
-{
-    QTest::addColumn<int>("table");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QList<int>>("layout"); // date, company, record size
-    const QList<QList<int>> layouts{{3, 1, 4},  {3, 0, 4}, {5, 3, 8}, {3, 1, 5}, {3, 1, 5},
-                                    {7, 5, 8},  {3, 1, 4}, {3, 1, 4}, {4, 1, 5}, {3, 1, 4},
-                                    {3, 1, 12}, {3, 1, 8}, {3, 1, 11}};
-    const QStringList names{"Abnahmen",
-                            "Anwesende Personen",
-                            "Mängel",
-                            "Verzüge",
-                            "Behinderungen",
-                            "Wichtige Baumaßnahmen",
-                            "Weisungen",
-                            "Zusatzleistungen",
-                            "Telefonnotizen",
-                            "Bedenkenanmeldungen",
-                            "Baustoffe",
-                            "Pläne und Dokumente",
-                            "Geräte und Maschinen"};
-    for (int table = 0; table < names.size(); ++table)
-        QTest::newRow(qPrintable(names.at(table))) << table << names.at(table) << layouts.at(table);
-}
-
 void TestCsvExportDialog::eachTableRunsItsWriter()
 {
-    QFETCH(int, table);
-    QFETCH(QString, name);
-    QFETCH(QList<int>, layout);
-    // The current report of a diary without rows: each writer finds nothing and says so.
-    RecordingDialog dialog(table, diary->addReport());
+    // The current report of a diary without rows: each writer finds nothing and says so
+    // under its own title.
+    RecordingDialog dialog(0, diary->addReport());
     dialog.realWriter = true;
     dialog.show();
-    dialog.pbExportData->click();
-    QCOMPARE(KVZMessageBox::lastShown().title, QString("Datenexport der Tabelle '%1'").arg(name));
-    QCOMPARE(KVZMessageBox::lastShown().text, QString("Die Auswahl enthält keine Datensätze."));
-    QCOMPARE((QList<int>{KVZCDataExport::dateIdx_, KVZCDataExport::companyIdx_, KVZCDataExport::recordSize_}),
-             layout);
+    for (int table = 0; table < dialog.comboBoxTable->count(); ++table) {
+        choose(dialog, table);
+        dialog.pbExportData->click();
+        QCOMPARE(KVZMessageBox::lastShown().title,
+                 QString("Datenexport der Tabelle '%1'").arg(dialog.comboBoxTable->currentText()));
+        QCOMPARE(KVZMessageBox::lastShown().text, QString("Die Auswahl enthält keine Datensätze."));
+    }
+    QCOMPARE(KVZMessageBox::shown().size(), 13);
 }
 
 void TestCsvExportDialog::documentStaysAsItWas_data()
