@@ -193,6 +193,7 @@ private slots:
     void timesAndDurations();
     void quantities_data();
     void quantities();
+    void datesAcrossCenturies();
     void emptySelectionAndCancel_data();
     void emptySelectionAndCancel();
     void failedStatements_data();
@@ -773,6 +774,24 @@ void TestCsvExport::quantities()
     QCOMPARE(quantities.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(quantities.value(QString("m%1").arg(i)), expected[i]);
+}
+
+void TestCsvExport::datesAcrossCenturies()
+{
+    // "31.12.99" and "02.06.14" read back as 1999 and 1914; the records keep their dates.
+    QSqlDatabase db = *KVZDocument::database();
+    QVERIFY(db.transaction());
+    setEntry(reports[3], "inspection_date", "1999-12-31");
+    insertRow("entry_concern", reports[3], 3000, {{"company_id", Alpha}, {"description", "Altbau"}});
+    Choice byDate;
+    byDate.options = "000";
+    byDate.criterion = 0;
+    const QList<QStringList> rows = exported(9, dir.filePath("jahrhundert.csv"), 0, byDate);
+    QVERIFY(db.rollback());
+    QStringList order;
+    for (const QStringList& row : rows.mid(1))
+        order << row.value(2);
+    QCOMPARE(order, (QStringList{"Altbau", "Bedenken Dämmung"}));
 }
 
 void TestCsvExport::emptySelectionAndCancel_data()
