@@ -403,9 +403,23 @@ void KVZCDataExport::writeFile(const Description& description, QIODevice& file) 
     for (const auto& column : description.columns)
         out << translated(column.first) << Separator;
     out << '\n';
+    const QString none;
+    const auto plain = [](const QString& field) {
+        for (const QChar c : field)
+            if (c == QLatin1Char('"') || c == QLatin1Char('\n') || c == Separator.at(0))
+                return false;
+        return true;
+    };
     for (const Record& record : records_) {
-        for (const auto& column : description.columns)
-            out << makeStringCSVCompatible(record.value(column.second), Separator) << Separator;
+        for (const auto& column : description.columns) {
+            const QString& field = column.second < record.size() ? record.at(column.second) : none;
+            // Most fields need no quoting and are written as they are.
+            if (plain(field))
+                out << field;
+            else
+                out << makeStringCSVCompatible(field, Separator);
+            out << Separator;
+        }
         out << '\n';
     }
     out.flush();
