@@ -686,9 +686,10 @@ void TestCsvExport::timesAndDurations()
 {
     const QList<QPair<QString, QString>> times{{"14:30:00", "14:30"}, {"08:05:59", "08:05"}, {"00:00:59", ""},
                                                {" 07:05 ", "07:05"},  {"25:61", ""},         {"Mittag", ""}};
-    const QList<QPair<QVariant, QString>> periods{{0, "0:00"},    {5, "0:05"},
-                                                  {90, "1:30"},   {1500, "25:00"},
-                                                  {-75, "-1:15"}, {QVariant(QVariant::Int), "0:00"}};
+    const QList<QPair<QVariant, QString>> periods{{0, "0:00"},     {5, "0:05"},
+                                                  {90, "1:30"},    {1500, "25:00"},
+                                                  {-75, "-1:15"},  {QVariant(QVariant::Int), "0:00"},
+                                                  {"viel", "0:00"}};
     QSqlDatabase db = *KVZDocument::database();
     QVERIFY(db.transaction());
     int pos = 1000;
