@@ -54,18 +54,42 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// One Python process for the whole run reads every file back with its csv module:
+// a path a line in, the file's rows as one line of JSON out ("null" for no file).
+QProcess* csvReader = nullptr;
+
+void startCsvReader()
+{
+    csvReader = new QProcess;
+    csvReader->start("python3", {"-u", "-c",
+                                 "import csv,json,sys\n"
+                                 "for line in sys.stdin:\n"
+                                 "    try:\n"
+                                 "        with open(line[:-1], newline='', encoding='utf-8') as f:\n"
+                                 "            rows = list(csv.reader(f))\n"
+                                 "    except OSError:\n"
+                                 "        rows = None\n"
+                                 "    print(json.dumps(rows))\n"});
+    QVERIFY(csvReader->waitForStarted());
+}
+
+void stopCsvReader()
+{
+    csvReader->closeWriteChannel();
+    csvReader->waitForFinished();
+    delete csvReader;
+    csvReader = nullptr;
+}
+
 // The file as Python's csv module reads it: a list of rows of fields.
 QList<QStringList> csvRows(const QString& path)
 {
-    QProcess python;
-    python.start("python3", {"-c",
-                             "import csv,json,sys\n"
-                             "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-                             "    print(json.dumps(list(csv.reader(f))))",
-                             path});
-    python.waitForFinished();
+    csvReader->write(path.toUtf8() + '\n');
+    while (!csvReader->canReadLine())
+        if (!csvReader->waitForReadyRead(60000))
+            return {};
     QList<QStringList> rows;
-    for (const QJsonValue& row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+    for (const QJsonValue& row : QJsonDocument::fromJson(csvReader->readLine()).array()) {
         QStringList fields;
         for (const QJsonValue& field : row.toArray())
             fields << field.toString();
@@ -208,6 +232,7 @@ void TestCsvExport::initTestCase()
     QCOMPARE(KVZCDataExport::dateIdx_, 0);
     QCOMPARE(KVZCDataExport::remedyDateIdx_, 0);
     QCOMPARE(KVZCDataExport::companyIdx_, 0);
+    startCsvReader();
 
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     CKzShared::setCompanyOutputFormat1Defaults();
@@ -320,6 +345,7 @@ void TestCsvExport::initTestCase()
 
 void TestCsvExport::cleanupTestCase()
 {
+    stopCsvReader();
     diary.reset();
     QLocale::setDefault(QLocale::c());
 }
