@@ -375,22 +375,20 @@ bool KVZCDataExport::run(const Description& description, const Request& request)
     QWidget* parentWidget = qobject_cast<QWidget*>(parent());
     const QString title = translated(description.title);
     if (records_.isEmpty()) {
-        KVZMessageBox::information(parentWidget, title,
-                                   translated(QT_TR_NOOP("Die Auswahl enthält keine Datensätze.")));
+        KVZMessageBox::information(parentWidget, title, tr("Die Auswahl enthält keine Datensätze."));
         return true;
     }
     sort(request.sortCriterion, request.sortFlags);
     const QString path = KVZFileDialogHelper::getSaveFileName(
-        nullptr, translated(QT_TR_NOOP("Wählen Sie die Datei für den Datenexport")), request.fileName,
-        translated(QT_TR_NOOP("Export-Dateien (*csv)")), nullptr, QFileDialog::Options(),
+        nullptr, tr("Wählen Sie die Datei für den Datenexport"), request.fileName,
+        tr("Export-Dateien (*csv)"), nullptr, QFileDialog::Options(),
         KVZFileDialogHelper::FileDialogImportExport);
     if (path.isEmpty())
         return true;
     if (!KVZSaveFile::write(parentWidget, path, [&](QIODevice& file) { writeFile(description, file); }))
         return false;
-    KVZMessageBox::information(
-        parentWidget, title,
-        translated(QT_TR_NOOP("Es wurden %1 Datensätze exportiert.")).arg(records_.size()));
+    KVZMessageBox::information(parentWidget, title,
+                               tr("Es wurden %1 Datensätze exportiert.").arg(records_.size()));
     return true;
 }
 

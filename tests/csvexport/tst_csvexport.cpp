@@ -13,6 +13,7 @@
 #include "kvzcdataexport4obstructions.h"
 #include "kvzcdataexport4telephonenotices.h"
 #include "kvzcompanyformats.h"
+#include "kvzcsvrows.h"
 #include "kvzdiaryfixture.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmessagebox.h"
@@ -24,7 +25,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTextCodec>
@@ -52,50 +52,6 @@ QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// One Python process for the whole run reads every file back with its csv module:
-// a path a line in, the file's rows as one line of JSON out ("null" for no file).
-QProcess* csvReader = nullptr;
-
-void startCsvReader()
-{
-    csvReader = new QProcess;
-    csvReader->start("python3", {"-u", "-c",
-                                 "import csv,json,sys\n"
-                                 "for line in sys.stdin:\n"
-                                 "    try:\n"
-                                 "        with open(line[:-1], newline='', encoding='utf-8') as f:\n"
-                                 "            rows = list(csv.reader(f))\n"
-                                 "    except OSError:\n"
-                                 "        rows = None\n"
-                                 "    print(json.dumps(rows))\n"});
-    QVERIFY(csvReader->waitForStarted());
-}
-
-void stopCsvReader()
-{
-    csvReader->closeWriteChannel();
-    csvReader->waitForFinished();
-    delete csvReader;
-    csvReader = nullptr;
-}
-
-// The file as Python's csv module reads it: a list of rows of fields.
-QList<QStringList> csvRows(const QString& path)
-{
-    csvReader->write(path.toUtf8() + '\n');
-    while (!csvReader->canReadLine())
-        if (!csvReader->waitForReadyRead(60000))
-            return {};
-    QList<QStringList> rows;
-    for (const QJsonValue& row : QJsonDocument::fromJson(csvReader->readLine()).array()) {
-        QStringList fields;
-        for (const QJsonValue& field : row.toArray())
-            fields << field.toString();
-        rows << fields;
-    }
-    return rows;
 }
 
 QString shortDate(int y, int m, int d)
@@ -232,7 +188,6 @@ void TestCsvExport::initTestCase()
     QCOMPARE(KVZCDataExport::dateIdx_, 0);
     QCOMPARE(KVZCDataExport::remedyDateIdx_, 0);
     QCOMPARE(KVZCDataExport::companyIdx_, 0);
-    startCsvReader();
 
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     CKzShared::setCompanyOutputFormat1Defaults();
@@ -345,7 +300,6 @@ void TestCsvExport::initTestCase()
 
 void TestCsvExport::cleanupTestCase()
 {
-    stopCsvReader();
     diary.reset();
     QLocale::setDefault(QLocale::c());
 }
