@@ -22,8 +22,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
