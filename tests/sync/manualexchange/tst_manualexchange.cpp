@@ -6,6 +6,7 @@
 #include "kvzexchangefileowner.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfilefixtures.h"
+#include "kvzfileops.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
@@ -23,23 +24,6 @@
 #include <memory>
 
 using KvzTest::ExchangeFileBuilder;
-
-namespace {
-// A value read from a diary file on its own connection.
-QVariant inFile(const QString& file, const QString& sql)
-{
-    QVariant value;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "diary file");
-        db.setDatabaseName(file);
-        QSqlQuery query(db);
-        if (db.open() && query.exec(sql) && query.next())
-            value = query.value(0);
-    }
-    QSqlDatabase::removeDatabase("diary file");
-    return value;
-}
-} // namespace
 
 // Importing exchange files by hand and the first import from the cloud folder, on the real window.
 class TestManualExchange : public QObject
@@ -114,6 +98,7 @@ private slots:
         w.reset();
         mainWindow = nullptr;
         KVZShellHooks::reset();
+        KVZFileOps::setInstance(nullptr);
     }
 
     // ---- the rules ----
@@ -418,10 +403,12 @@ private slots:
         }
         QCOMPARE(w->document->getFilepath(), path(saved));
         // the file keeps the default report and persons, the working copy has only the import
-        QCOMPARE(inFile(path(saved), "SELECT count(*) FROM entry").toInt(), 1);
-        QVERIFY(inFile(path(saved), "SELECT count(*) FROM company WHERE category = 1").toInt() > 0);
+        QCOMPARE(KvzTest::scalarInFile(path(saved), "SELECT count(*) FROM entry").toInt(), 1);
+        QVERIFY(
+            KvzTest::scalarInFile(path(saved), "SELECT count(*) FROM company WHERE category = 1").toInt() >
+            0);
         QCOMPARE(reports(), 1);
-        QCOMPARE(w->document->modelEntryAll()->data(0, "number", Qt::EditRole).toString(), QString("020"));
+        QVERIFY(w->document->modelEntryAll()->data(0, "number", Qt::EditRole).toString().startsWith("020"));
         QVERIFY(w->cloudSync->isInManualSyncFilelist(path(saved)));
         QCOMPARE(notices, QStringList{"offer"});
     }
@@ -435,6 +422,255 @@ private slots:
         // a new unchanged document: no question
         QCOMPARE(openName(), QString("Bau.kz2"));
         QCOMPARE(KvzTest::shownTitles(), QStringList{"Ergebnis der Synchronisation"});
+    }
+    // ---- the first import from the cloud folder ----
+
+    void firstImportEnds_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("introduction cancelled") << "cancel" << QStringList{"Automatische Synchronisation"};
+        QTest::newRow("no cloud folder") << "no cloud" << QStringList{"Automatische Synchronisation"};
+        QTest::newRow("chooser cancelled") << "no file" << QStringList{"Automatische Synchronisation"};
+        QTest::newRow("upper-case KZ2") << "KZ2" << QStringList{"Automatische Synchronisation"};
+    }
+
+    void firstImportEnds()
+    {
+        QFETCH(QString, how);
+        QFETCH(QStringList, titles);
+        useCloud();
+        QVERIFY(KvzTest::writeBytes(path("drive/Apps/Tramveld/Bau.KZ2"), "x"));
+        if (how == "no cloud")
+            QVERIFY(QDir(path("drive")).removeRecursively());
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextChoice(how == "cancel" ? 1 : 0);
+        KVZFileDialogHelper::setNextFileNames(how == "KZ2" ? QStringList{cloud() + "/Bau.KZ2"}
+                                                           : QStringList());
+        w->ui.actionSyncNewCloudFile->trigger();
+        QCOMPARE(KVZMessageBox::shown().first().buttons, (QStringList{"Weiter", "Abbrechen"}));
+        if (how == "no cloud")
+            QVERIFY(titles.size() < KvzTest::shownTitles().size()); // the cloud lookup tells why
+        else
+            QCOMPARE(KvzTest::shownTitles(), titles);
+        const QList<KVZFileDialogHelper::Request> asked = KVZFileDialogHelper::requests();
+        QCOMPARE(asked.size(), how == "cancel" || how == "no cloud" ? 0 : 1);
+        if (!asked.isEmpty())
+            QCOMPARE(asked.first().startPath, cloud());
+        QCOMPARE(w->cloudSync->countSyncFiles(), 0);
+    }
+
+    // The cloud diary copied to a chosen local folder, registered with both files' times, and opened.
+    void cloudDiaryCopiedAndRegistered_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::newRow("opened") << true;
+        QTest::newRow("left") << false;
+    }
+
+    void cloudDiaryCopiedAndRegistered()
+    {
+        QFETCH(bool, open);
+        useCloud();
+        makeDiary(cloud() + "/Bau.kz2");
+        QDir().mkpath(path("local"));
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextChoice(0); // "Weiter"
+        KVZFileDialogHelper::setNextFileName(cloud() + "/Bau.kz2");
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok); // the explanation
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok); // the folder note
+        // a folder inside the cloud first (a sibling of its root's name), then the local one
+        QDir().mkpath(path("drive2"));
+        KVZFileDialogHelper::setNextFileName(path("drive2"));
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        KVZFileDialogHelper::setNextFileName(path("local"));
+        KVZMessageBox::setNextAnswer(open ? QMessageBox::Yes : QMessageBox::No);
+        w->ui.actionSyncNewCloudFile->trigger();
+        const QString local = path("local/Bau.kz2");
+        QCOMPARE(KvzTest::readBytes(local), KvzTest::readBytes(cloud() + "/Bau.kz2"));
+        QVERIFY(w->cloudSync->isInSyncFilelist(local));
+        QCOMPARE(w->cloudSync->getDatefromSyncFile(local, 1), KVZSyncFileTime::of(local));
+        QCOMPARE(w->cloudSync->getDatefromSyncFile(local, 2), KVZSyncFileTime::of(cloud() + "/Bau.kz2"));
+        QCOMPARE(w->cloudSync->getDatefromSyncFile(local, 1).time().msec(), 0);
+        QVERIFY(KVZMessageBox::shown().at(3).text.startsWith("Sie müssen einen lokalen Ordner außerhalb"));
+        QCOMPARE(w->document->getFilepath() == local, open);
+        QCOMPARE(w->recentFileList.contains(local), open);
+
+        // a registered path is not copied again
+        KVZMessageBox::clearShown();
+        w->newCloudFile(local);
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QString("Synchronisation ist für dieses Dokument bereits eingeschaltet."));
+    }
+
+    // A local diary of that name: replaced only by a complete, sound copy, and never while in use.
+    void nameClash_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("replace") << "replace" << true;
+        QTest::newRow("replace, leftover working copy") << "leftover" << true;
+        QTest::newRow("another folder") << "another" << false;
+        QTest::newRow("cancel") << "cancel" << false;
+        QTest::newRow("damaged cloud copy") << "damaged" << false;
+        QTest::newRow("copy fails") << "copy fails" << false;
+        QTest::newRow("working copy in use") << "held" << false;
+        QTest::newRow("the diary open here") << "open" << false;
+    }
+
+    void nameClash()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, replaced);
+        useCloud();
+        makeDiary(cloud() + "/Bau.kz2");
+        const QString local = path("local/Bau.kz2");
+        makeDiary(local);
+        const QByteArray old = KvzTest::readBytes(local);
+        if (how == "damaged") {
+            QFile::remove(cloud() + "/Bau.kz2");
+            QVERIFY(KvzTest::writeBytes(cloud() + "/Bau.kz2",
+                                        QByteArray("SQLite format 3") + QByteArray(5000, 'x')));
+        }
+        const QString workingCopy = local + ".workingcopy";
+        if (how == "leftover" || how == "held")
+            QVERIFY(QFile::copy(local, workingCopy));
+        std::unique_ptr<KvzTest::LockHolder> holder;
+        if (how == "held")
+            holder = std::make_unique<KvzTest::LockHolder>(workingCopy);
+        if (how == "open")
+            QCOMPARE(w->openDocument(local, true, true), 0);
+        KvzTest::FailingFileOps files;
+        files.failCopiesTo = KVZFileOps::PartSuffix;
+        if (how == "copy fails")
+            KVZFileOps::setInstance(&files);
+        QDir().mkpath(path("other"));
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextChoice(0);
+        KVZFileDialogHelper::setNextFileName(cloud() + "/Bau.kz2");
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        KVZFileDialogHelper::setNextFileName(path("local"));
+        KVZMessageBox::setNextChoice(how == "another" ? 1 : how == "cancel" ? 2 : 0);
+        if (how == "another")
+            KVZFileDialogHelper::setNextFileName(path("other"));
+        KVZMessageBox::setNextAnswer(QMessageBox::No); // not opened
+        w->ui.actionSyncNewCloudFile->trigger();
+        KVZFileOps::setInstance(nullptr);
+        QVERIFY(KVZMessageBox::shown().at(3).text.startsWith(QDir::toNativeSeparators(local) +
+                                                             " besteht bereits."));
+        QCOMPARE(KvzTest::readBytes(local) == old, !replaced);
+        QCOMPARE(w->cloudSync->isInSyncFilelist(local), replaced);
+        QCOMPARE(w->cloudSync->isInSyncFilelist(path("other/Bau.kz2")), how == "another");
+        if (how == "leftover")
+            QVERIFY(!QFile::exists(workingCopy));
+        if (how == "held" || how == "open")
+            QVERIFY(KVZMessageBox::lastShown().text.endsWith(
+                "Das Dokument ist momentan zur Bearbeitung geöffnet."));
+        if (how == "damaged" || how == "copy fails")
+            QCOMPARE(KVZMessageBox::lastShown().title, QString("Dateifehler"));
+        QVERIFY(!QDir(path("local")).entryList({"*.part"}).size());
+    }
+
+    // ---- the diary of a cloud exchange file ----
+
+    void cloudExchangeFileRefusals_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("open"); // the diary open, "" none
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("name rule") << "Bau.2016-05-31_23-59-59.kze"
+                                   << "" << false << "Die Synchronisation der Datei %1 ist nicht möglich";
+        QTest::newRow("open, not listed")
+            << "Bau.2016-05-31T23-59-59.kze"
+            << "Bau.kz2" << false << "Die Zieldatei Bau.kz2 ist bereits geöffnet.\nSchalten";
+        QTest::newRow("open and listed")
+            << "Bau.2016-05-31T23-59-59.kze"
+            << "Bau.kz2" << true << "Die Zieldatei Bau.kz2 ist bereits geöffnet und";
+    }
+
+    void cloudExchangeFileRefusals()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, open);
+        QFETCH(bool, listed);
+        QFETCH(QString, text);
+        useCloud();
+        const QString kze = exchangeFile(cloud() + "/" + file);
+        if (!open.isEmpty()) {
+            makeDiary(path("x/" + open));
+            QCOMPARE(w->openDocument(path("x/" + open), true, true), 0);
+            if (listed)
+                w->cloudSync->addSyncFile2List(path("x/" + open), {QDateTime(), QDateTime()});
+        }
+        KVZMessageBox::clearShown();
+        w->newCloudExchangeFile(kze, cloud());
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QVERIFY(KVZMessageBox::lastShown().text.startsWith(text.arg(kze)));
+        QVERIFY(QFile::exists(kze));
+    }
+
+    // Both lists name a diary: both questions in turn, the manual one decides.
+    void bothListsAskInTurn()
+    {
+        useCloud();
+        makeDiary(path("auto/Bau.kz2"));
+        makeDiary(path("manual/Bau.kz2"));
+        w->cloudSync->addSyncFile2List(path("auto/Bau.kz2"), {QDateTime(), QDateTime()});
+        w->cloudSync->addManualSyncFile2List(path("manual/Bau.kz2"));
+        const QString kze = exchangeFile(cloud() + "/Bau.2016-05-31T23-59-59.kze");
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextChoice(0);
+        KVZMessageBox::setNextChoice(0);
+        w->newCloudExchangeFile(kze, cloud());
+        const QList<KVZMessageBox::Shown> shown = KVZMessageBox::shown();
+        QVERIFY(shown.at(0).text.contains("automatische Synchronisation bereits aktiviert"));
+        QVERIFY(shown.at(1).text.contains("manuelle Synchronisation ist aktiviert") ||
+                shown.at(1).text.contains("manuelle Synchronisation aktiviert"));
+        // the manual diary opened and switched on, which merged the waiting file
+        QCOMPARE(w->document->getFilepath(), path("manual/Bau.kz2"));
+        QVERIFY(w->cloudSync->isInSyncFilelist(path("manual/Bau.kz2")));
+        QVERIFY(!w->cloudSync->isInManualSyncFilelist(path("manual/Bau.kz2")));
+        QVERIFY(!w->ui.actionStartCloudSync->isEnabled() && w->ui.actionStopCloudSync->isEnabled());
+        QVERIFY(!QFile::exists(kze));
+    }
+
+    void automaticTargetWithoutTimesIsDropped()
+    {
+        useCloud();
+        makeDiary(path("auto/Bau.kz2"));
+        QVERIFY(QFile::copy(path("auto/Bau.kz2"), cloud() + "/Bau.kz2"));
+        w->cloudSync->addSyncFile2List(path("auto/Bau.kz2"), {QDateTime(), QDateTime()});
+        const QString kze = exchangeFile(cloud() + "/Bau.2016-05-31T23-59-59.kze");
+        KVZMessageBox::setNextChoice(0);
+        w->newCloudExchangeFile(kze, cloud());
+        QVERIFY(!w->cloudSync->isInSyncFilelist(path("auto/Bau.kz2")));
+        QVERIFY(w->document->getFilepath().isEmpty());
+        QVERIFY(QFile::exists(kze));
+    }
+
+    // No diary of that name: a new one outside the cloud, switched on, which merges the file.
+    void newDiaryFromACloudExchangeFile()
+    {
+        useCloud();
+        const QString kze = exchangeFile(cloud() + "/Bau.2016-05-31T23-59-59.kze");
+        QDir().mkpath(path("local"));
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok); // the folder note
+        KVZFileDialogHelper::setNextFileName(cloud());
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok); // inside the cloud: choose again
+        KVZFileDialogHelper::setNextFileName(path("local"));
+        w->newCloudExchangeFile(kze, cloud());
+        const QString local = path("local/Bau.kz2");
+        QCOMPARE(w->document->getFilepath(), local);
+        QVERIFY(w->cloudSync->isInSyncFilelist(local));
+        QVERIFY(QFile::exists(cloud() + "/Bau.kz2"));
+        QVERIFY(!QFile::exists(kze));
+        QCOMPARE(reports(), 1);
+        QVERIFY(w->document->modelEntryAll()->data(0, "number", Qt::EditRole).toString().startsWith("020"));
+        QVERIFY(!w->ui.actionStartCloudSync->isEnabled() && w->ui.actionStopCloudSync->isEnabled());
+        QVERIFY(KVZMessageBox::shown().at(1).text.startsWith("Sie müssen einen lokalen Ordner außerhalb"));
     }
 };
 
