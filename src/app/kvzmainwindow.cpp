@@ -163,6 +163,7 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionFilePrintCurEntry"), QStringLiteral("actionFilePrintEntries"),
             QStringLiteral("actionFilePreviewEntry"), QStringLiteral("actionFilePDFCurEntry"),
             QStringLiteral("actionEntrySendAsEmail"), QStringLiteral("actionImagesExport"),
+            QStringLiteral("actionDataExport"),
             // Company list and blank form.
             QStringLiteral("actionFilePrintCompanyList"), QStringLiteral("actionToolbarPrintCompanyList"),
             QStringLiteral("actionFilePrintEmptyEntry"),
