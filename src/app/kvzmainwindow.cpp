@@ -139,6 +139,8 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionFileSave"), QStringLiteral("actionFileSaveAs"),
             QStringLiteral("actionOpenDemoProject"), QStringLiteral("actionFileExit"),
             QStringLiteral("actionStartCloudSync"), QStringLiteral("actionStopCloudSync"),
+            QStringLiteral("actionSyncNewCloudFile"), QStringLiteral("actionExchangeReport"),
+            QStringLiteral("actionExchangeReport_2"),
             QStringLiteral("actionSelectCloud"), QStringLiteral("actionChangeGoogleDriveFolder"),
             QStringLiteral("actionShowCloudSyncFiles"), QStringLiteral("actionDropboxSyncShortHelpMobile"),
             QStringLiteral("actionDropboxSyncShortHelpNotebook"),

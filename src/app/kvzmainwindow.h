@@ -2,6 +2,9 @@
 
 #include "ui_kvzmainwindow.h"
 
+#include "kvzexchangefileowner.h"
+#include "kvzfiledialoghelper.h"
+
 #include <QMainWindow>
 #include <QStringList>
 
@@ -90,6 +93,13 @@ public:
 
     // After a manual exchange import that is saved at once: the editor shows the first report.
     void updateGui4ManualReportExchangeFileImport();
+    // Imports an exchange file (chosen when path is empty) into the diary it belongs to: the open
+    // one, a listed one, one picked by hand, or a new one.
+    void exchangeReport(const QString& path);
+    // The first local copy of a diary of the cloud folder, registered for automatic synchronisation.
+    void newCloudFile(const QString& cloudFilePath);
+    // The diary of an exchange file of the cloud folder found or made, synchronised and merged.
+    void newCloudExchangeFile(const QString& kzeFile, const QString& cloudFolder);
 
     // Whether the diary is synchronised automatically (absolute path).
     bool isInSyncFilelist(const QString& path) const;
@@ -142,6 +152,9 @@ public slots:
     void on_actionFileSaveAs_triggered();
     void on_actionOpenDemoProject_triggered();
     void on_actionStartCloudSync_triggered();
+    void on_actionExchangeReport_triggered();
+    void on_actionExchangeReport_2_triggered();
+    void on_actionSyncNewCloudFile_triggered();
     void on_actionStopCloudSync_triggered();
     // The cloud choice, the Google Drive folder, the list of synchronised diaries, the short helps.
     void on_actionSelectCloud_triggered();
@@ -199,6 +212,16 @@ protected:
 
 private:
     void buildCloudSync();
+    // The steps of the manual and first imports (kvzmainwindow_exchange.cpp).
+    KVZExchangeFileOwner readExchangeFileOwner(const QString& path);
+    bool openDiaryOfExchangeFile(const KVZExchangeFileOwner& owner);
+    bool replaceOpenDiary(const QString& path);
+    QString placeNewDiary(const QString& diaryName, const QString& cloudFolder, bool forCloud);
+    QString chooseLocalFolder(const QString& title, const QIcon& windowIcon, const QString& cloudFolder,
+                              KVZFileDialogHelper::KVZFileDialogType type, bool outsideCloud);
+    void importExchangeFileIntoOpenDiary(const QString& path);
+    bool mayReplaceLocalDiary(const QString& target);
+    void switchCloudSyncOnSilently();
     void readCloudSettings();
     void runStartHooks();
     void adjustForm();

@@ -34,8 +34,6 @@ struct KVZShellHooks
     std::function<QStringList(const QString& path, const QString& cloudFolder)> cloudReportExchangeFiles;
     std::function<void(const QString& cloudFolder, const QStringList& files, bool& masterDataImported)>
         importCloudReportExchangeFiles;
-    // Start-up import of an exchange file into a new document.
-    std::function<void(const QString& path)> exchangeReport;
 
     // Master data: the manual-sync offer.
     std::function<void(bool companyOrder, bool reportsClosed)> showMasterDataExportMessage;
