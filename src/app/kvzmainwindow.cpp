@@ -144,6 +144,7 @@ QStringList KVZMainWindow::workingActions()
     return {QStringLiteral("actionFileNew"), QStringLiteral("actionFileOpen"),
             QStringLiteral("actionFileSave"), QStringLiteral("actionFileSaveAs"),
             QStringLiteral("actionOpenDemoProject"), QStringLiteral("actionFileExit"),
+            QStringLiteral("actionStartCloudSync"), QStringLiteral("actionStopCloudSync"),
             // Help and start pages.
             QStringLiteral("actionHelpHints"), QStringLiteral("actionShowWelcomePage"),
             QStringLiteral("actionHelpShowHelp"), QStringLiteral("actionHelpInfoDialog"),

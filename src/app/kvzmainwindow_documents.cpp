@@ -83,6 +83,7 @@ int KVZMainWindow::openDocument(const QString& givenPath, bool noRecentEntry, bo
             if (result == -6 || result == -4 || result == -3 || result == -2) {
                 cloudSync->removeFromSyncFilelist(path);
                 syncDecision.synchronised = false;
+                setCloudSyncActions(false);
             }
             if (hooks().cloudReportExchangeFiles)
                 exchangeFiles = hooks().cloudReportExchangeFiles(path, cloudFolder);

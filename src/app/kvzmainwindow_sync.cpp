@@ -27,6 +27,9 @@ void KVZMainWindow::buildCloudSync()
     hooks.activeCloud = [this] { return activeCloud; };
     hooks.setActiveCloud = [this](int cloud) { activeCloud = cloud; };
     hooks.setCloudSyncActions = [this](bool synchronised) { setCloudSyncActions(synchronised); };
+    hooks.document = [this] { return document; };
+    hooks.isWriteProtected = [this](const QString& path) { return isWriteProtected(path); };
+    hooks.syncStateChanged = [this](const QString& path) { decideSynchronised(path); };
     cloudSync = new KVZCloudSync(this, nullptr, std::move(hooks));
 
     // The report editor's sync button and the auto-text exchange ask through the shell.

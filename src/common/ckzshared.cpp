@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QScreen>
+#include <QTime>
 #include <QWidget>
 
 void CKzShared::idle()
@@ -54,7 +55,8 @@ QRect availableArea()
 
 QSize CKzShared::scaledSize(int availW, int availH, int widthPercent, int heightPercent)
 {
-    return QSize(int((long double)(availW * widthPercent) * 0.01L), int((long double)(availH * heightPercent) * 0.01L));
+    return QSize(int((long double)(availW * widthPercent) * 0.01L),
+                 int((long double)(availH * heightPercent) * 0.01L));
 }
 
 QPoint CKzShared::centeredPosition(int availW, int availH, const QSize& widgetSize)
@@ -84,8 +86,8 @@ void CKzShared::display_center(QWidget* widget)
     widget->move(centeredPosition(area.width(), area.height(), widget->size()));
 }
 
-QString CKzShared::sqlErrorMessage(const QSqlError& error, const QString& className, const QString& functionName,
-                                   int line)
+QString CKzShared::sqlErrorMessage(const QSqlError& error, const QString& className,
+                                   const QString& functionName, int line)
 {
     if (!error.isValid() || error.type() == QSqlError::NoError)
         return QString();
@@ -187,4 +189,29 @@ QList<int> CKzShared::strlist2intlist(const QStringList& list)
     for (const QString& text : list)
         result << text.toInt();
     return result;
+}
+
+QString CKzShared::companySelection(const QString& prefix, const QString& table, const QList<int>& ids)
+{
+    if (ids.isEmpty())
+        return QString();
+    return prefix + table +
+           QStringLiteral(".company_id IN (%1)").arg(intlist2strlist(ids).join(QLatin1Char(',')));
+}
+
+QString CKzShared::reformatTime(const QString& time)
+{
+    const QTime value = QTime::fromString(time, Qt::ISODate);
+    if (!value.isValid() || (value.hour() == 0 && value.minute() == 0))
+        return QString();
+    return value.toString(QStringLiteral("hh:mm"));
+}
+
+QString CKzShared::period2TimeString(qint64 minutes)
+{
+    const qint64 magnitude = minutes < 0 ? -minutes : minutes;
+    return QStringLiteral("%1%2:%3")
+        .arg(minutes < 0 ? QStringLiteral("-") : QString())
+        .arg(magnitude / 60)
+        .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
 }

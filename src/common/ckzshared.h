@@ -47,6 +47,12 @@ public:
 
     static QStringList intlist2strlist(const QList<int>& list);
     static QList<int> strlist2intlist(const QStringList& list);
+    // prefix + table + ".company_id IN (ids)" with the ids in list order; empty for no id.
+    static QString companySelection(const QString& prefix, const QString& table, const QList<int>& ids);
+    // "hh:mm" of an ISO time of day; empty for midnight (seconds ignored) and for no valid time.
+    static QString reformatTime(const QString& time);
+    // "h:mm" of a signed period in minutes, hours not wrapped: -75 gives "-1:15".
+    static QString period2TimeString(qint64 minutes);
 
     // ---- company output formats (ckzshared_companyformats.cpp) ----
     // Format 1 names a company from three positions, format 2 from four; each position

@@ -2,6 +2,7 @@
 #include "kvzitemdelegate.h"
 
 #include "ckzcompanycombobox.h"
+#include "ckzshared.h"
 #include "kvzcompleter.h"
 #include "kvzcompleterlineedit.h"
 #include "kvzcompletertextedit.h"
@@ -126,11 +127,7 @@ KVZSqlTableModel* currentDeficiencies(KVZDocument* document)
 
 QString KVZItemDelegate::durationText(int minutes)
 {
-    const int magnitude = qAbs(minutes);
-    return QStringLiteral("%1%2:%3")
-        .arg(minutes < 0 ? QStringLiteral("-") : QString())
-        .arg(magnitude / 60)
-        .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
+    return CKzShared::period2TimeString(minutes);
 }
 
 void KVZItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const

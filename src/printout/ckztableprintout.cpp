@@ -92,21 +92,12 @@ bool CKzTablePrintout::calcColumnWidths(int available, int min1, int min2, int m
 
 QString CKzTablePrintout::reformat_time(const QString& time) const
 {
-    const QTime value = QTime::fromString(time, Qt::ISODate);
-    if (!value.isValid() || (value.hour() == 0 && value.minute() == 0))
-        return QString();
-    return value.toString(TimeFormat);
+    return CKzShared::reformatTime(time);
 }
 
 QString CKzTablePrintout::firms_cmd(QString table, const QList<int>& companyIds) const
 {
-    QStringList ids;
-    for (int id : companyIds)
-        ids << QString::number(id);
-    if (ids.isEmpty())
-        return QString();
-    return (QStringLiteral(" AND ") + table + QStringLiteral(".company_id IN (%1)"))
-        .arg(ids.join(QLatin1Char(',')));
+    return CKzShared::companySelection(QStringLiteral(" AND "), table, companyIds);
 }
 
 void CKzTablePrintout::print(bool pdf, const QBitArray& options, const QList<int>& companyIds,

@@ -23,12 +23,16 @@ QString native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-// "Fehler N\n<text>" of a failed file step.
 QString tail(QFileDevice::FileError error, const QString& text)
+{
+    return KVZCloudCopies::errorTail(error, text);
+}
+} // namespace
+
+QString KVZCloudCopies::errorTail(QFileDevice::FileError error, const QString& text)
 {
     return QStringLiteral("Fehler %1\n%2").arg(int(error)).arg(text);
 }
-} // namespace
 
 KVZCloudCopies::KVZCloudCopies(QWidget* messageParent, Record recordTimes)
     : parent(messageParent), record(std::move(recordTimes))

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileDevice>
 #include <QPointer>
 #include <QString>
 
@@ -36,6 +37,8 @@ public:
     // The first free "<name without .kz2>.cloud_backup[.NN].kz2" in folder.
     static QString getCloudFileBackupPath(const QString& folder, const QString& fileName);
     static bool showsProgress(qint64 bytes) { return bytes >= ProgressFromBytes; }
+    // "Fehler N\n<text>": the tail of a failed file step's message.
+    static QString errorTail(QFileDevice::FileError error, const QString& text);
 
 private:
     void fileError(const QString& text, const QString& tail);

@@ -247,15 +247,3 @@ bool KVZCloudSync::authorizeDropbox(const QString& root)
         return false;
     }
 }
-
-// ---- switching synchronisation of the open diary on and off ----
-
-bool KVZCloudSync::startCloudSync(bool)
-{
-    return false;
-}
-
-bool KVZCloudSync::stopCloudSync(bool)
-{
-    return false;
-}

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class KVZDocument;
 class QFileInfo;
 #include <QMenu>
 #include <QWidget>
@@ -54,6 +55,11 @@ public:
         std::function<void(int cloud)> setActiveCloud;
         // The commands that switch synchronisation on and off, set for a synchronised diary or not.
         std::function<void(bool synchronised)> setCloudSyncActions;
+        // The open diary (null for none) and whether its file may not be written.
+        std::function<KVZDocument*()> document;
+        std::function<bool(const QString& path)> isWriteProtected;
+        // The diary at the path was taken into the list or out of it.
+        std::function<void(const QString& path)> syncStateChanged;
     };
 
     // Reads both lists. The window is the parent of every box; syncFilesMenu is the menu
@@ -144,8 +150,16 @@ public:
     QStringList checkCloudSyncFileList4Sync();
 
     // ---- switching synchronisation of the open diary on and off ----
+    // Lists the open diary and places its first copy in the cloud folder; true when it is
+    // listed afterwards. Silent leaves out the introduction, the format question and the notices.
     virtual bool startCloudSync(bool silent);
+    // Takes the open diary off the list and its copy and master data out of the cloud folder,
+    // after the waiting mobile changes were taken over or given up; true when it is unlisted.
     virtual bool stopCloudSync(bool ask);
+    // The cloud folder's master-data file of a diary: "<complete base name>.mdd".
+    static QString masterDataFilePath(const QString& cloudFolder, const QString& documentPath);
+    // The notice after the first copy, naming the size from ProgressFromBytes on.
+    static QString firstCopyNotice(qint64 localSize);
 
 public slots:
     // Opens the diary of the menu entry that sent the signal; a new document when that fails.
@@ -154,6 +168,30 @@ public slots:
 private:
     QWidget* messageParent() const { return window; }
     KVZCloudCopies copies();
+    // Runs a switch on the open diary and tells the window its new state.
+    bool onOpenDocument(bool (KVZCloudSync::*step)(KVZDocument&, bool), bool flag);
+
+    // The steps of switching on and off (kvzcloudsync_switch.cpp).
+    enum class Version
+    {
+        Stop,
+        Local,
+        Cloud
+    };
+    bool switchOn(KVZDocument& doc, bool silent);
+    bool prepareDocument(KVZDocument& doc, bool silent);
+    Version resolveSameName(KVZDocument& doc, const QString& path, const QString& cloudFolder);
+    bool saveBeforeFirstCopy(KVZDocument& doc, const QString& path, qint64 localSize);
+    bool placeFirstCopy(const QString& path, const QString& cloudFolder, qint64 localSize, bool silent);
+    void listAndFinish(KVZDocument& doc, const QString& path, const QString& cloudFolder, qint64 localSize,
+                       bool silent);
+    bool switchOff(KVZDocument& doc, bool ask);
+    bool handleExchangeFiles(KVZDocument& doc, const QString& path, const QString& cloudFolder);
+    bool importExchangeFiles(KVZDocument& doc, const QString& cloudFolder, const QStringList& files);
+    bool takeOverCloudCopy(KVZDocument& doc, const QString& path, const QString& cloudFile);
+    bool closeAndReplace(KVZDocument& doc, const QString& path, const QString& cloudFile, bool& copied);
+    void removeFromCloudFolder(const QString& file);
+    int saveInPlace(KVZDocument& doc);
 
     QPointer<QWidget> window;
     QPointer<QMenu> menu;

@@ -8,6 +8,7 @@
 #include "kvztestsupport.h"
 
 #include <QCheckBox>
+#include <limits>
 #include <QDialog>
 #include <QSettings>
 #include <QStandardPaths>
@@ -230,6 +231,57 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, safe);
         QCOMPARE(CKzShared::safeFileName(name), safe);
+    }
+
+    void timeTexts_data()
+    {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("seconds dropped") << "08:05:59" << "08:05";
+        QTest::newRow("no seconds") << "14:30" << "14:30";
+        QTest::newRow("one minute past midnight") << "00:01:00" << "00:01";
+        QTest::newRow("last minute") << "23:59:59" << "23:59";
+        QTest::newRow("midnight") << "00:00:00" << "";
+        QTest::newRow("midnight with seconds") << "00:00:59" << "";
+        QTest::newRow("hour 24") << "24:00:00" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("no time") << "noon" << "";
+    }
+
+    void timeTexts()
+    {
+        QFETCH(QString, time);
+        QFETCH(QString, text);
+        QCOMPARE(CKzShared::reformatTime(time), text);
+    }
+
+    void periods_data()
+    {
+        QTest::addColumn<qint64>("minutes");
+        QTest::addColumn<QString>("text");
+        const QList<QPair<qint64, QString>> cases{
+            {0, "0:00"},     {5, "0:05"},     {59, "0:59"},    {60, "1:00"},      {90, "1:30"},
+            {1440, "24:00"}, {1505, "25:05"}, {1510, "25:10"}, {6000, "100:00"},  {-5, "-0:05"},
+            {-75, "-1:15"},  {-135, "-2:15"}, {-605, "-10:05"}, {std::numeric_limits<int>::min(), "-35791394:08"}};
+        for (const auto& c : cases)
+            QTest::newRow(qPrintable(QString::number(c.first))) << c.first << c.second;
+    }
+
+    void periods()
+    {
+        QFETCH(qint64, minutes);
+        QFETCH(QString, text);
+        QCOMPARE(CKzShared::period2TimeString(minutes), text);
+    }
+
+    void companySelection()
+    {
+        const QString table = QStringLiteral("entry_equipment");
+        QCOMPARE(CKzShared::companySelection(" AND ", table, {}), QString());
+        QCOMPARE(CKzShared::companySelection(" AND ", table, {5}),
+                 QStringLiteral(" AND entry_equipment.company_id IN (5)"));
+        QCOMPARE(CKzShared::companySelection(" WHERE ", table, {12, 3, 12, -3}),
+                 QStringLiteral(" WHERE entry_equipment.company_id IN (12,3,12,-3)"));
     }
 
     void settingsWrapper()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kvzfileops.h"
 #include "kvzmessagebox.h"
 
 #include <QFile>
@@ -9,6 +10,30 @@
 #include <QStringList>
 
 namespace KvzTest {
+// File steps that fail for the paths told: copies to targets ending in failCopiesTo (all
+// copies are counted), removals of paths ending in failRemovalsOf, every replace when asked.
+class FailingFileOps : public KVZFileOps
+{
+public:
+    QString failCopiesTo;
+    QString failRemovalsOf;
+    bool failReplace = false;
+    int copies = 0;
+    bool copy(const QString& from, const QString& to) override
+    {
+        ++copies;
+        return (failCopiesTo.isEmpty() || !to.endsWith(failCopiesTo)) && KVZFileOps::copy(from, to);
+    }
+    bool replace(const QString& from, const QString& to) override
+    {
+        return !failReplace && KVZFileOps::replace(from, to);
+    }
+    bool remove(const QString& path) override
+    {
+        return (failRemovalsOf.isEmpty() || !path.endsWith(failRemovalsOf)) && KVZFileOps::remove(path);
+    }
+};
+
 inline bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);

@@ -100,8 +100,5 @@ CKzCompanySplitReader::MakeCells CKzCompanySplitReader::companyAndText(const QSt
 
 QString CKzCompanySplitReader::timeText(const QString& isoTime)
 {
-    const QTime time = QTime::fromString(isoTime.trimmed(), Qt::ISODate);
-    if (!time.isValid() || (time.hour() == 0 && time.minute() == 0))
-        return QString();
-    return time.toString(CKzPrintoutReport::TimeFormat);
+    return CKzShared::reformatTime(isoTime.trimmed());
 }

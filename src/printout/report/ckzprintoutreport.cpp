@@ -3,7 +3,6 @@
 #include <QDate>
 
 const QString CKzPrintoutReport::TimeFormat = QStringLiteral("hh:mm");
-const int CKzPrintoutReport::MaxPersonTypeStringLength = 25;
 const double CKzPrintoutReport::ImagePageVerticalSpacingFactor = 0.3;
 
 CKzPrintoutReport::CKzPrintoutReport(QObject* parent, const QList<int>& ids)

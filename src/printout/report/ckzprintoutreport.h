@@ -31,7 +31,6 @@ public:
     ~CKzPrintoutReport() override;
 
     static const QString TimeFormat;                    // "hh:mm"
-    static const int MaxPersonTypeStringLength;         // 25
     static const double ImagePageVerticalSpacingFactor; // 0.3
 
     // Date texts of progress items: a label and the date, or empty for no valid ISO date.
@@ -50,12 +49,20 @@ public:
         int headingWidth = 0;
     };
     static RunMetrics runMetrics(const QSize& testTextBox, int printWidth);
+    // Antialiased, with a black pen 2 px wide.
+    static void preparePainter(QPainter& painter);
+    // The run's metrics from the contents font and the print width.
+    void measureRun(QPainter& painter);
 
     // The print run: every report counted, then drawn. An empty id list does nothing.
     void print(CKzPrintout::Output output, const QString& path, bool ask, const QString& dir);
     bool init(CKzPrintout::Output output, QString dir, const QString& path, bool ask, int pdfKind);
     void first_page(QPainter& painter);
-    void next_page(QPainter& painter);
+    // The page start of every page after the first; printouts with their own page head replace it.
+    virtual void next_page(QPainter& painter);
+    // The page change of every page start: in the drawing pass the old page's foot, a
+    // new sheet and its head; the page counted, the page-break flag set.
+    void turnSheet(QPainter& painter);
     void print_document(QPainter& painter);
     void draw_separator(QPainter& painter);
     // The first content line of every page, below the info line.
@@ -362,6 +369,13 @@ public:
     // fit; answers its height. curY stays at the heading's top and pageBreak is cleared.
     int drawSectionHeading(QPainter& painter, const QList<CText>& heading);
     void drawWorkforceRows(QPainter& painter, const std::array<const Column*, 6>& columns, int rowCount);
+    // The workforce rows at the given column positions and widths: a row moves whole
+    // to the next page when it fits there; the sum rules stand where a cell reaches
+    // threshold below its row's top; a rule under every row, the last one only
+    // when asked; the column rules at the persons and time columns.
+    void layWorkforceRows(QPainter& painter, const std::array<const Column*, 6>& columns, int rowCount,
+                          const std::array<int, 6>& x, const std::array<int, 6>& widths, double threshold,
+                          bool ruleUnderLastRow);
     // The workforce and equipment sections of the current report with their headings.
     void printWorkforce(QPainter& painter);
     void printEquipment(QPainter& painter);

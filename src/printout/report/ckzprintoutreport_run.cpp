@@ -115,26 +115,13 @@ bool CKzPrintoutReport::runPasses()
             tr("Die Datei\n%1\nkann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pdfPath)));
         return false;
     }
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    QPen pen = painter.pen();
-    pen.setColor(Qt::black);
-    pen.setWidth(2);
-    painter.setPen(pen);
+    preparePainter(painter);
     if (!before_print(painter)) {
         painter.end();
         after_print();
         return false;
     }
-    painter.save();
-    painter.setFont(contentsFont);
-    const RunMetrics metrics = runMetrics(text_area_sl(painter, TestText).size(), printWidth);
-    painter.restore();
-    gapWidth = metrics.gapWidth;
-    halfGapWidth = metrics.halfGapWidth;
-    lineHeight = metrics.lineHeight;
-    halfLineHeight = metrics.halfLineHeight;
-    headingWidth = metrics.headingWidth;
+    measureRun(painter);
     // Every page starts below the info line: without room for a line there no page
     // could take anything.
     currentEntryId = entryIds.first();
@@ -162,6 +149,29 @@ bool CKzPrintoutReport::runPasses()
     return true;
 }
 
+void CKzPrintoutReport::preparePainter(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    QPen pen = painter.pen();
+    pen.setColor(Qt::black);
+    pen.setWidth(2);
+    painter.setPen(pen);
+}
+
+void CKzPrintoutReport::measureRun(QPainter& painter)
+{
+    painter.save();
+    painter.setFont(contentsFont);
+    const RunMetrics metrics = runMetrics(text_area_sl(painter, TestText).size(), printWidth);
+    painter.restore();
+    gapWidth = metrics.gapWidth;
+    halfGapWidth = metrics.halfGapWidth;
+    lineHeight = metrics.lineHeight;
+    halfLineHeight = metrics.halfLineHeight;
+    headingWidth = metrics.headingWidth;
+}
+
 void CKzPrintoutReport::first_page(QPainter& painter)
 {
     page = 1;
@@ -171,7 +181,7 @@ void CKzPrintoutReport::first_page(QPainter& painter)
     curY = firstContentY();
 }
 
-void CKzPrintoutReport::next_page(QPainter& painter)
+void CKzPrintoutReport::turnSheet(QPainter& painter)
 {
     if (drawingPass) {
         after_print_page(painter);
@@ -182,6 +192,11 @@ void CKzPrintoutReport::next_page(QPainter& painter)
         ++page;
     }
     pageBreak = true;
+}
+
+void CKzPrintoutReport::next_page(QPainter& painter)
+{
+    turnSheet(painter);
     draw_info(painter, contentTop);
     curY = firstContentY();
 }

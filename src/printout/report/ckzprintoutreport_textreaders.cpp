@@ -131,8 +131,5 @@ bool CKzPrintoutReport::get_printStatus4Notice(int entryId) const
 
 QString CKzPrintoutReport::reformat_time(const QString& isoTime) const
 {
-    const QTime time = QTime::fromString(isoTime.trimmed(), Qt::ISODate);
-    if (!time.isValid() || (time.hour() == 0 && time.minute() == 0))
-        return QString();
-    return time.toString(TimeFormat);
+    return CKzShared::reformatTime(isoTime.trimmed());
 }

@@ -63,11 +63,15 @@ void CKzPrintoutReport::drawWorkforceRows(QPainter& painter, const std::array<co
                 widest = std::max(widest, cell_rect(painter, contentsFont, width, cell).width());
             return widest;
         });
+    layWorkforceRows(painter, columns, rowCount, geometry.x, geometry.widths, 1.5 * lineHeight, false);
+}
+
+void CKzPrintoutReport::layWorkforceRows(QPainter& painter, const std::array<const Column*, 6>& columns,
+                                         int rowCount, const std::array<int, 6>& x,
+                                         const std::array<int, 6>& w, double threshold, bool ruleUnderLastRow)
+{
     const std::array<int, 6> flags{CompanyFlags, NumberFlags, TypeFlags, TimeFlags, BreakFlags, NumberFlags};
     const std::array<bool, 6> givenFont{false, false, false, true, true, false};
-    const std::array<int, 6>& x = geometry.x;
-    const std::array<int, 6>& w = geometry.widths;
-    const double threshold = 1.5 * lineHeight;
     const Column companies = breakWideWords(painter, *columns[0], w[0]);
     RowLayout layout;
     layout.stacked = true;
@@ -112,7 +116,8 @@ void CKzPrintoutReport::drawWorkforceRows(QPainter& painter, const std::array<co
             }
         }
         curY = ruleBottom = rowBottom;
-        if (i < rowCount - 1 && drawingPass && rowBottom + halfLineHeight < contentBottom) {
+        if ((ruleUnderLastRow || i < rowCount - 1) && drawingPass &&
+            rowBottom + halfLineHeight < contentBottom) {
             reset_clipping(painter);
             painter.drawLine(x[0], rowBottom + halfLineHeight, marginLeft + printWidth - 1,
                              rowBottom + halfLineHeight);

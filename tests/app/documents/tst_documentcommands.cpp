@@ -494,8 +494,7 @@ private slots:
         QVERIFY(
             KVZMessageBox::lastShown().text.startsWith(QStringLiteral("Sie speichern eine Datei, für die")));
         QVERIFY(!QFileInfo::exists(QFileInfo(path("drive/Apps/Tramveld/kopie.kz2")).filePath()));
-        // Until switching on and off works, both commands stay disabled.
-        QVERIFY(!w->ui.actionStartCloudSync->isEnabled());
+        // The copy is not synchronised.
         QVERIFY(!w->ui.actionStopCloudSync->isEnabled());
     }
 

@@ -136,7 +136,9 @@ private slots:
         auto w = makeWindow();
         for (QAction* a : w->findChildren<QAction*>()) {
             const QString name = a->objectName();
-            if (!name.startsWith(QLatin1String("action")))
+            // The switch-on/off pair follows the open diary (and the chosen cloud).
+            if (!name.startsWith(QLatin1String("action")) || name == "actionStartCloudSync" ||
+                name == "actionStopCloudSync")
                 continue;
             QCOMPARE(a->isEnabled(), KVZMainWindow::workingActions().contains(name));
         }

@@ -61,25 +61,6 @@ void setTime(const QString& path, const QDateTime& time)
     file.setFileTime(time, QFileDevice::FileModificationTime);
 }
 
-// Fails the copies whose target ends as told; counts them.
-class FailingCopies : public KVZFileOps
-{
-public:
-    QString failTargetsEndingIn;
-    bool failReplace = false;
-    int copies = 0;
-    bool copy(const QString& from, const QString& to) override
-    {
-        ++copies;
-        if (!failTargetsEndingIn.isEmpty() && to.endsWith(failTargetsEndingIn))
-            return false;
-        return KVZFileOps::copy(from, to);
-    }
-    bool replace(const QString& from, const QString& to) override
-    {
-        return !failReplace && KVZFileOps::replace(from, to);
-    }
-};
 } // namespace
 
 class TestCloudCopies : public QObject
@@ -334,8 +315,8 @@ private slots:
     void uploadThatNeverWorks()
     {
         pair(60, 0);
-        FailingCopies ops;
-        ops.failTargetsEndingIn = ".part";
+        KvzTest::FailingFileOps ops;
+        ops.failCopiesTo = ".part";
         KVZFileOps::setInstance(&ops);
         QCOMPARE(sync->copyLocalFile2CloudFolder(local(), cloud(), true), 2);
         QCOMPARE(ops.copies, 201);
@@ -344,7 +325,7 @@ private slots:
         QCOMPARE(markerOf(cloud()), QString("cloud"));
         QCOMPARE(sync->getDatefromSyncFile(local(), 1), Base);
         // Not silent: the same answer with its box; the old cloud copy cannot be replaced: 1.
-        ops.failTargetsEndingIn.clear();
+        ops.failCopiesTo.clear();
         ops.failReplace = true;
         QCOMPARE(sync->syncCloudFile(local(), cloudFolder()), -1);
         QCOMPARE(titles(), QStringList{"Dateifehler"});
@@ -363,9 +344,9 @@ private slots:
     {
         QFETCH(QString, fault);
         pair(0, 60);
-        FailingCopies ops;
+        KvzTest::FailingFileOps ops;
         if (fault == "copy") {
-            ops.failTargetsEndingIn = ".part";
+            ops.failCopiesTo = ".part";
         } else {
             QFile file(cloud());
             QVERIFY(file.open(QIODevice::ReadWrite));
@@ -392,8 +373,8 @@ private slots:
     void failingConflictBackupOverwritesNothing()
     {
         pair(60, 60);
-        FailingCopies ops;
-        ops.failTargetsEndingIn = ".cloud_backup.kz2";
+        KvzTest::FailingFileOps ops;
+        ops.failCopiesTo = ".cloud_backup.kz2";
         KVZFileOps::setInstance(&ops);
         QCOMPARE(sync->syncCloudFile(local(), cloudFolder()), -5);
         QCOMPARE(markerOf(cloud()), QString("cloud"));

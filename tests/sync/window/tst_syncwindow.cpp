@@ -1,5 +1,7 @@
+#include "kvzallentrytablemodel.h"
 #include "kvzcloudsync.h"
 #include "kvzdocument.h"
+#include "kvzdocumenthooks.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
@@ -9,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -41,7 +44,10 @@ class TestSyncWindow : public QObject
         QDir().mkpath(path("drive/Apps/Tramveld"));
         QSettings().setValue(KVZMainWindow::ActiveCloudKey, 2);
         QSettings().setValue(KVZCloudFolders::GDriveFolderKey, path("drive"));
-        w->activeCloud = 2;
+        // A window built with the cloud chosen shows its commands.
+        w.reset();
+        w = std::make_unique<KVZMainWindow>();
+        mainWindow = w.get();
         return path("drive/Apps/Tramveld");
     }
 
@@ -148,9 +154,9 @@ private slots:
         QCOMPARE(KVZMessageBox::shown().size(), listed ? 0 : 1);
         if (cloudCopy == "newer")
             QVERIFY(QFile::exists(a + ".bak"));
-        // Switching on and off comes later: both commands stay disabled.
-        QVERIFY(!w->ui.actionStartCloudSync->isEnabled());
-        QVERIFY(!w->ui.actionStopCloudSync->isEnabled());
+        // Exactly one of the two commands is enabled.
+        QCOMPARE(w->ui.actionStartCloudSync->isEnabled(), !listed);
+        QCOMPARE(w->ui.actionStopCloudSync->isEnabled(), listed);
     }
 
     void theEditorAndTheAutoTextsAskTheLists()
@@ -166,6 +172,59 @@ private slots:
         w->activeCloud = 0;
         QCOMPARE(hooks.activeCloudFolder(true), QString());
         QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
+    // The commands switch the open diary on and off; the window's save sees each new state.
+    void switchingOnAndOffFromTheMenu()
+    {
+        const QString cloud = useCloud();
+        const QString a = saveAs("a.kz2");
+        QVERIFY(w->ui.actionStartCloudSync->isEnabled());
+        QVERIFY(!w->ui.actionStopCloudSync->isEnabled());
+        w->document->structureUpgraded = true;
+        KVZMessageBox::clearShown();
+        w->ui.actionStartCloudSync->trigger();
+        QVERIFY(w->cloudSync->isInSyncFilelist(a));
+        QVERIFY(QFile::exists(cloud + "/a.kz2"));
+        QVERIFY(KVZDocumentHooks::callIsInSyncFilelist(a));
+        QVERIFY(!w->ui.actionStartCloudSync->isEnabled());
+        QVERIFY(w->ui.actionStopCloudSync->isEnabled());
+        QVERIFY(!syncButton()->isHidden());
+        QVERIFY(
+            KVZMessageBox::lastShown().text.startsWith("Sie haben die Synchronisation mit einem mobilen"));
+
+        KVZMessageBox::clearShown();
+        w->ui.actionStopCloudSync->trigger();
+        QVERIFY(!w->cloudSync->isInSyncFilelist(a));
+        QVERIFY(!QFile::exists(cloud + "/a.kz2"));
+        QVERIFY(!KVZDocumentHooks::callIsInSyncFilelist(a));
+        QVERIFY(w->ui.actionStartCloudSync->isEnabled());
+        QVERIFY(!w->ui.actionStopCloudSync->isEnabled());
+        QVERIFY(syncButton()->isHidden());
+    }
+
+    // The editor writes the shown report's edits before exchange files are merged into the diary.
+    void importSeesTheEditorsEdits()
+    {
+        useCloud();
+        saveAs("a.kz2");
+        auto* reports = w->document->modelEntryAll();
+        const int row = w->getCurrentWidgetEntryRow();
+        QVERIFY(row >= 0);
+        const int id = reports->data(row, "id", Qt::EditRole).toInt();
+        reports->setData(row, "env_temperature", "18");
+        KVZShellHooks& hooks = KVZShellHooks::instance();
+        QString stored;
+        hooks.cloudReportExchangeFiles = [](const QString&, const QString&) {
+            return QStringList{"a.2026-05-04T10-00-00.kze"};
+        };
+        hooks.importCloudReportExchangeFiles = [&](const QString&, const QStringList&, bool&) {
+            QSqlQuery query(*KVZDocument::database());
+            query.exec(QString("SELECT env_temperature FROM entry WHERE id = %1").arg(id));
+            stored = query.next() ? query.value(0).toString() : "none";
+        };
+        QVERIFY(w->cloudSync->startCloudSync(true));
+        QCOMPARE(stored, QString("18"));
     }
 };
 
