@@ -29,14 +29,7 @@ struct Section
     QList<Column> columns;
 };
 
-bool run(const QString& sql)
-{
-    QSqlQuery query(*KVZDocument::database());
-    if (query.exec(sql))
-        return true;
-    std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(query.lastError().text()));
-    return false;
-}
+using KvzBench::execSql;
 
 // Texts for the blank rows that the generator made, every row with the company.
 bool fillTexts()
@@ -44,37 +37,41 @@ bool fillTexts()
     const QString sentence = QStringLiteral(
         "'Fuge im Bodenbelag des Treppenhauses offen, Abdichtung nacharbeiten und Kanten gegen Beschädigung "
         "schützen (Zeile ' || id || ')'");
-    return run("INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, city, "
+    return execSql(
+               "INSERT INTO company (id, category, type, firstname, lastname, company, street, plz, city, "
                "telephone, telefax, mobile, email, pos) VALUES (9000, 2, 'Rohbau', 'Jan', 'Brandt', "
                "'Elektro Brandt GmbH', 'Hafenstraße 12', '20457', 'Hamburg', '040 123', '', '', '', 1)") &&
-           run("UPDATE entry_progress SET company_id=9000, date='2021-03-29', description=" + sentence) &&
-           run("UPDATE entry_task SET company_id=9000, description=" + sentence) &&
-           run("UPDATE entry_attendee SET company_id=9000, comment='Bauleitung vor Ort'") &&
-           run("UPDATE entry_concern SET company_id=9000, description=" + sentence) &&
-           run("UPDATE entry_telephone_notice SET company_id=9000, time='14:05', description=" + sentence) &&
-           run("UPDATE entry_constructionmeasure SET company_id=9000, timefrom='07:00', timeto='12:00', "
-               "description=" +
-               sentence) &&
-           run("UPDATE entry_constructionmaterial SET material='Transportbeton C25/30', process='Pumpen', "
+           execSql("UPDATE entry_progress SET company_id=9000, date='2021-03-29', description=" + sentence) &&
+           execSql("UPDATE entry_task SET company_id=9000, description=" + sentence) &&
+           execSql("UPDATE entry_attendee SET company_id=9000, comment='Bauleitung vor Ort'") &&
+           execSql("UPDATE entry_concern SET company_id=9000, description=" + sentence) &&
+           execSql("UPDATE entry_telephone_notice SET company_id=9000, time='14:05', description=" +
+                   sentence) &&
+           execSql("UPDATE entry_constructionmeasure SET company_id=9000, timefrom='07:00', timeto='12:00', "
+                   "description=" +
+                   sentence) &&
+           execSql(
+               "UPDATE entry_constructionmaterial SET material='Transportbeton C25/30', process='Pumpen', "
                "note=" +
                sentence) &&
-           run("UPDATE entry_scheduleddelivery SET company_id=9000, deliverynumber='P-' || id, "
-               "deliveryindex='b', "
-               "deliverydate='2021-03-02', comment=" +
-               sentence) &&
-           run("UPDATE entry_equipment SET company_id=9000, equipment='Bagger ' || id, "
-               "operating_zone='Baugrube', "
-               "entry_time='07:00', exit_time='16:30', operating_time=480, downtime=60, "
-               "downtime_reasons='Regen', "
-               "comment=" +
-               sentence) &&
-           run("UPDATE entry_workforce SET company_id=9000, comment='Decke über EG'") &&
-           run("INSERT INTO entry_time_recording (entry_id, workforce_id, person_count, person_type, "
+           execSql("UPDATE entry_scheduleddelivery SET company_id=9000, deliverynumber='P-' || id, "
+                   "deliveryindex='b', "
+                   "deliverydate='2021-03-02', comment=" +
+                   sentence) &&
+           execSql("UPDATE entry_equipment SET company_id=9000, equipment='Bagger ' || id, "
+                   "operating_zone='Baugrube', "
+                   "entry_time='07:00', exit_time='16:30', operating_time=480, downtime=60, "
+                   "downtime_reasons='Regen', "
+                   "comment=" +
+                   sentence) &&
+           execSql("UPDATE entry_workforce SET company_id=9000, comment='Decke über EG'") &&
+           execSql(
+               "INSERT INTO entry_time_recording (entry_id, workforce_id, person_count, person_type, "
                "time_from, "
                "time_to, breaks, hours, pos) SELECT entry_id, id, 3, 'Maurer', '07:00', '15:30', 30, 24, 1 "
                "FROM "
                "entry_workforce") &&
-           run("UPDATE entry SET print_telephone_notice=1");
+           execSql("UPDATE entry SET print_telephone_notice=1");
 }
 
 // The texts of every table section as the printout reads them.

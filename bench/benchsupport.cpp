@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <algorithm>
 #include <cerrno>
@@ -176,5 +178,13 @@ std::vector<double> ratios(const std::vector<double>& a, const std::vector<doubl
     for (size_t i = 0; i < a.size() && i < b.size(); ++i)
         result.push_back(a[i] / b[i]);
     return result;
+}
+bool execSql(const QString& sql)
+{
+    QSqlQuery query(*KVZDocument::database());
+    if (query.exec(sql))
+        return true;
+    std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(query.lastError().text()));
+    return false;
 }
 } // namespace KvzBench

@@ -40,6 +40,9 @@ void dropCache(const QString& path);
 // default of the others.
 int intOption(const QStringList& args, const QString& name, int fallback);
 
+// Runs one statement on the open diary; prints the error and answers false when it fails.
+bool execSql(const QString& sql);
+
 // The first three fields of /proc/loadavg.
 QString loadAverage();
 

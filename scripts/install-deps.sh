@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ccache pkg-config lld python3
   qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5
   qtscript5-dev qtmultimedia5-dev qttools5-dev qttools5-dev-tools
-  libhunspell-dev libexif-dev
+  libhunspell-dev libexif-dev libcurl4-openssl-dev python3-pyftpdlib
   sqlite3 libsqlite3-dev
   breeze-icon-theme qttranslations5-l10n
   hunspell-de-de hunspell-en-gb hunspell-en-us hunspell-es

@@ -53,6 +53,443 @@
     </message>
 </context>
 <context>
+    <name>CKzMangelListeDialog</name>
+    <message>
+        <source>Auswahl der Mängel</source>
+        <translation>Selection of defects</translation>
+    </message>
+    <message>
+        <source>Firmen</source>
+        <translation>Companies</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;PDF speichern</source>
+        <translation>Save &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Alle wählen</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Clear selection</translation>
+    </message>
+    <message>
+        <source>Auswahl umkehren</source>
+        <translation>Invert selection</translation>
+    </message>
+    <message>
+        <source>Nach &amp;Datum</source>
+        <translation>By &amp;date</translation>
+    </message>
+    <message>
+        <source>Nach Datum</source>
+        <translation>By date</translation>
+    </message>
+    <message>
+        <source>Nach Beseitigungsdatum</source>
+        <translation>By rectification date</translation>
+    </message>
+    <message>
+        <source>Aufsteigend</source>
+        <translation>Ascending</translation>
+    </message>
+    <message>
+        <source>Absteigend</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>Nach Firmenname</source>
+        <translation>By company name</translation>
+    </message>
+    <message>
+        <source>&amp;Zusätzliche Firmenliste mit Gesamtstundenanzahl</source>
+        <translation>&amp;Additional company list with total hours</translation>
+    </message>
+    <message>
+        <source>Ausgabe der Bilder innerhalb der Liste</source>
+        <translation>Photos within the list</translation>
+    </message>
+    <message>
+        <source>Ausgabe der Bilder als Anhang</source>
+        <translation>Photos as an appendix</translation>
+    </message>
+    <message>
+        <source>Bilder ohne Mangelzuordnung</source>
+        <translation>Photos not assigned to defects</translation>
+    </message>
+    <message>
+        <source>Mängelliste drucken</source>
+        <translation>Print defect list</translation>
+    </message>
+    <message>
+        <source>&amp;Mängel aller Bauberichte</source>
+        <translation>&amp;Defects of all reports</translation>
+    </message>
+    <message>
+        <source>Mängel aus aktuellem &amp;Baubericht</source>
+        <translation>Defects from current &amp;report</translation>
+    </message>
+    <message>
+        <source>Nur Mängel der &amp;Firma</source>
+        <translation>Only defects of the &amp;company</translation>
+    </message>
+    <message>
+        <source>Mängel &amp;ohne Firmenzuordnung</source>
+        <translation>Defects &amp;without company</translation>
+    </message>
+    <message>
+        <source>Liste der Behinderungen drucken</source>
+        <translation>Print list of hindrances</translation>
+    </message>
+    <message>
+        <source>Auswahl der Behinderungen</source>
+        <translation>Selection of hindrances</translation>
+    </message>
+    <message>
+        <source>&amp;Behinderungen aller Bauberichte</source>
+        <translation>&amp;Hindrances of all reports</translation>
+    </message>
+    <message>
+        <source>Behinderungen aus &amp;aktuellem Baubericht</source>
+        <translation>Hindrances from &amp;current report</translation>
+    </message>
+    <message>
+        <source>Nur Behinderungen der &amp;Firma</source>
+        <translation>Only hindrances of the &amp;company</translation>
+    </message>
+    <message>
+        <source>Behinderungen &amp;ohne Firmenzuordnung</source>
+        <translation>Hindrances &amp;without company</translation>
+    </message>
+    <message>
+        <source>Liste der Verzüge drucken</source>
+        <translation>Print list of delays</translation>
+    </message>
+    <message>
+        <source>Auswahl der Verzüge</source>
+        <translation>Selection of delays</translation>
+    </message>
+    <message>
+        <source>&amp;Verzüge aller Bauberichte</source>
+        <translation>&amp;Delays of all reports</translation>
+    </message>
+    <message>
+        <source>Verzüge aus aktuellem &amp;Baubericht</source>
+        <translation>Delays from current &amp;report</translation>
+    </message>
+    <message>
+        <source>Nur Verzüge der &amp;Firma</source>
+        <translation>Only delays of the &amp;company</translation>
+    </message>
+    <message>
+        <source>Verzüge &amp;ohne Firmenzuordnung</source>
+        <translation>Delays &amp;without company</translation>
+    </message>
+    <message>
+        <source>Liste der Weisungen drucken</source>
+        <translation>Print list of instructions</translation>
+    </message>
+    <message>
+        <source>Auswahl der Weisungen</source>
+        <translation>Selection of instructions</translation>
+    </message>
+    <message>
+        <source>&amp;Weisungen aller Bauberichte</source>
+        <translation>&amp;Instructions of all reports</translation>
+    </message>
+    <message>
+        <source>Weisungen aus aktuellem &amp;Baubericht</source>
+        <translation>Instructions from current &amp;report</translation>
+    </message>
+    <message>
+        <source>Nur Weisungen der &amp;Firma</source>
+        <translation>Only instructions of the &amp;company</translation>
+    </message>
+    <message>
+        <source>Weisungen &amp;ohne Firmenzuordnung</source>
+        <translation>Instructions &amp;without company</translation>
+    </message>
+    <message>
+        <source>Liste der Zusatzleistungen drucken</source>
+        <translation>Print list of additional work</translation>
+    </message>
+    <message>
+        <source>Auswahl der Zusatzleistungen</source>
+        <translation>Selection of additional work</translation>
+    </message>
+    <message>
+        <source>&amp;Zusatzleistungen aller Bauberichte</source>
+        <translation>&amp;Additional work of all reports</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen aus aktuellem &amp;Baubericht</source>
+        <translation>Additional work from current &amp;report</translation>
+    </message>
+    <message>
+        <source>Nur Zusatzleistungen der &amp;Firma</source>
+        <translation>Only additional work of the &amp;company</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen &amp;ohne Firmenzuordnung</source>
+        <translation>Additional work &amp;without company</translation>
+    </message>
+    <message>
+        <source>Liste der Baustoffe drucken</source>
+        <translation>Print list of materials</translation>
+    </message>
+    <message>
+        <source>Auswahl der Baustoffe</source>
+        <translation>Selection of materials</translation>
+    </message>
+    <message>
+        <source>&amp;Baustoffe aller Bauberichte</source>
+        <translation>&amp;Materials of all reports</translation>
+    </message>
+    <message>
+        <source>Baustoffe aus &amp;aktuellem Baubericht</source>
+        <translation>Materials from &amp;current report</translation>
+    </message>
+    <message>
+        <source>Nur Baustoffe der &amp;Firma</source>
+        <translation>Only materials of the &amp;company</translation>
+    </message>
+    <message>
+        <source>Baustoffe &amp;ohne Firmenzuordnung</source>
+        <translation>Materials &amp;without company</translation>
+    </message>
+    <message>
+        <source>Liste der wichtigen Baumaßnahmen drucken</source>
+        <translation>Print list of key construction activities</translation>
+    </message>
+    <message>
+        <source>Auswahl der Baumaßnahmen</source>
+        <translation>Selection of construction activities</translation>
+    </message>
+    <message>
+        <source>&amp;Baumaßnahmen aller Bauberichte</source>
+        <translation>&amp;Construction activities of all reports</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen aus &amp;aktuellem Baubericht</source>
+        <translation>Construction activities from c&amp;urrent report</translation>
+    </message>
+    <message>
+        <source>Nur Baumaßnahmen der &amp;Firma</source>
+        <translation>Only construction activities of the co&amp;mpany</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen &amp;ohne Firmenzuordnung</source>
+        <translation>Construction activities &amp;without company</translation>
+    </message>
+    <message>
+        <source>Liste der Pläne und Dokumente drucken</source>
+        <translation>Print list of drawings and documents</translation>
+    </message>
+    <message>
+        <source>Auswahl der Pläne und Dokumente</source>
+        <translation>Selection of drawings and documents</translation>
+    </message>
+    <message>
+        <source>&amp;Pläne und Dokumente aller Bauberichte</source>
+        <translation>&amp;Drawings and documents of all reports</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente aus aktuellem &amp;Baubericht</source>
+        <translation>Drawings and documents from current &amp;report</translation>
+    </message>
+    <message>
+        <source>Nur Pläne und Dokumente der &amp;Firma</source>
+        <translation>Only drawings and documents of the &amp;company</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente &amp;ohne Firmenzuordnung</source>
+        <translation>Drawings and documents &amp;without company</translation>
+    </message>
+    <message>
+        <source>Baubesetzung und Stundenlisten</source>
+        <translation>Site staffing and timesheets</translation>
+    </message>
+    <message>
+        <source>Auswahl der Baubesetzung</source>
+        <translation>Selection of site staffing</translation>
+    </message>
+    <message>
+        <source>&amp;Baubesetzung aller Bauberichte</source>
+        <translation>&amp;Site staffing of all reports</translation>
+    </message>
+    <message>
+        <source>Baubesetzung aus aktuellem &amp;Baubericht</source>
+        <translation>Site staffing from current &amp;report</translation>
+    </message>
+    <message>
+        <source>Nur Baubesetzung der &amp;Firma</source>
+        <translation>Only site staffing of the &amp;company</translation>
+    </message>
+    <message>
+        <source>Auch Baubesetzung &amp;ohne Firmenzuordnung</source>
+        <translation>Also site staffing &amp;without company</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz</source>
+        <translation>Equipment use</translation>
+    </message>
+    <message>
+        <source>Auswahl der Geräte und Maschinen</source>
+        <translation>Selection of equipment and machinery</translation>
+    </message>
+    <message>
+        <source>&amp;Geräte und Maschinen aller Bauberichte</source>
+        <translation>&amp;Equipment and machinery of all reports</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen aus aktuellem &amp;Baubericht</source>
+        <translation>Equipment and machinery from current &amp;report</translation>
+    </message>
+    <message>
+        <source>Nur Geräte und Maschinen der &amp;Firma</source>
+        <translation>Only equipment and machinery of the &amp;company</translation>
+    </message>
+    <message>
+        <source>Auch Geräte und Maschinen &amp;ohne Firmenzuordnung</source>
+        <translation>Also equipment and machinery &amp;without company</translation>
+    </message>
+    <message>
+        <source>&amp;Zusätzliche Firmenliste mit Gesamtleistungszeiten</source>
+        <translation>&amp;Additional company list with total operating times</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Sortierung</source>
+        <translation>Sorting</translation>
+    </message>
+    <message>
+        <source>Nach Erfassungsdatum</source>
+        <translation>By date recorded</translation>
+    </message>
+    <message>
+        <source>Nach Aufarbeitungsdatum</source>
+        <translation>By recovery date</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Baubesetzung drucken</source>
+        <translation>Print site staffing</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz drucken</source>
+        <translation>Print equipment use</translation>
+    </message>
+    <message>
+        <source> Mängelliste.pdf</source>
+        <translation> Defect list.pdf</translation>
+    </message>
+    <message>
+        <source> Behinderungen.pdf</source>
+        <translation> Hindrances.pdf</translation>
+    </message>
+    <message>
+        <source> Verzüge.pdf</source>
+        <translation> Delays.pdf</translation>
+    </message>
+    <message>
+        <source> Weisungen.pdf</source>
+        <translation> Instructions.pdf</translation>
+    </message>
+    <message>
+        <source> Zusatzleistungen.pdf</source>
+        <translation> Additional work.pdf</translation>
+    </message>
+    <message>
+        <source> Baustoffe.pdf</source>
+        <translation> Materials.pdf</translation>
+    </message>
+    <message>
+        <source> Baumaßnahmen.pdf</source>
+        <translation> Construction activities.pdf</translation>
+    </message>
+    <message>
+        <source> Pläne_Dokumente.pdf</source>
+        <translation> Drawings_Documents.pdf</translation>
+    </message>
+    <message>
+        <source> Baubesetzung.pdf</source>
+        <translation> Site staffing.pdf</translation>
+    </message>
+    <message>
+        <source> Geräteeinsatz.pdf</source>
+        <translation> Equipment use.pdf</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Firma gewählt!</source>
+        <translation>You have not selected a company!</translation>
+    </message>
+</context>
+<context>
+    <name>CKzMangelPrintout</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Recorded on: </translation>
+    </message>
+    <message>
+        <source>Beseitigung bis: </source>
+        <translation>Rectify by: </translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintFirmList</name>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Company list</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Persons involved in the project</translation>
+    </message>
+    <message>
+        <source>Gewerke / Baufirmen</source>
+        <translation>Trades / construction companies</translation>
+    </message>
+    <message>
+        <source>Telefon:</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <source>Telefax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>Handy:</source>
+        <translation>Mobile:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+</context>
+<context>
     <name>CKzPrintPreview</name>
     <message>
         <source>Seite %1/%2</source>
@@ -102,6 +539,60 @@ already exists and cannot be overwritten.
 Please check
 - whether the file is already open
 - your write permissions for the file.</translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintoutAuxiliaryServices</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Recorded on: </translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintoutDelays</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Recorded on: </translation>
+    </message>
+    <message>
+        <source>Aufarbeitung bis: </source>
+        <translation>Recover by: </translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintoutDeliveries</name>
+    <message>
+        <source>Übergeben am: </source>
+        <translation>Handed over on: </translation>
+    </message>
+    <message>
+        <source>Plandatum: </source>
+        <translation>Drawing date: </translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintoutDirectives</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Recorded on: </translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintoutMaterials</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Recorded on: </translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintoutObstructions</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Recorded on: </translation>
+    </message>
+    <message>
+        <source>Beseitigung bis: </source>
+        <translation>Rectify by: </translation>
     </message>
 </context>
 <context>
@@ -174,6 +665,10 @@ Please choose a font size smaller than 6 points.</translation>
         <source>min</source>
         <translation>min</translation>
     </message>
+    <message>
+        <source>[Text gekürzt: gedruckt sind die ersten %1 von %2 Zeichen.]</source>
+        <translation>[Text shortened: the first %1 of %2 characters are printed.]</translation>
+    </message>
 </context>
 <context>
     <name>CKzPrintoutSettings</name>
@@ -216,6 +711,33 @@ Please choose a font size smaller than 6 points.</translation>
     <message>
         <source> mm</source>
         <translation> mm</translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintoutTimeRecording</name>
+    <message>
+        <source>Baubesetzung drucken</source>
+        <translation>Print site staffing</translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Datumsbereich enthält keine Berichte!</source>
+        <translation>The selected date range contains no reports!</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>Mannstunden</source>
+        <translation>Man-hours</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
     </message>
 </context>
 <context>
@@ -286,6 +808,21 @@ Please choose a font size smaller than 6 points.</translation>
     <message>
         <source>Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
         <translation>Images (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
+    </message>
+</context>
+<context>
+    <name>CKzSummaryPrintout</name>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geschrieben werden.</source>
+        <translation>The file
+%1
+cannot be written.</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1524,624 @@ If you synchronise the file manually, automatic synchronisation is switched off.
 
 Switch off automatic synchronisation now and synchronise the file manually?</translation>
     </message>
+    <message>
+        <source>Dropbox Autorisierung</source>
+        <translation>Dropbox authorisation</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
+da der Dropbox-Unterordner für den Austausch der Tramveld-Dateien noch nicht
+in Ihrem Dropbox Ordner existiert.
+
+Wiederholen Sie den Vorgang, sobald die Dropbox-Software Ihren Dropbox-Ordner aktualisiert hat.</source>
+        <translation>Synchronisation cannot be switched on for this document,
+because the Dropbox subfolder for exchanging the Tramveld files does not exist
+in your Dropbox folder yet.
+
+Repeat the operation as soon as the Dropbox software has updated your Dropbox folder.</translation>
+    </message>
+    <message>
+        <source>Dropbox Autorisierungsfehler</source>
+        <translation>Dropbox authorisation error</translation>
+    </message>
+    <message>
+        <source>Die Dropbox-Autorisierung der Tramveld-Software wurde mit folgendem Fehler abgebrochen: 
+
+Fehler: %1 - %2</source>
+        <translation>The Dropbox authorisation of the Tramveld software was cancelled with the following error: 
+
+Error: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Die Dropbox-Autorisierung der Tramveld-Software wurde nicht durchgeführt.
+Der Vorgang wird abgebrochen.</source>
+        <translation>The Dropbox authorisation of the Tramveld software was not carried out.
+The operation is cancelled.</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die automatische Synchronisation eingeschaltet.
+</source>
+        <translation>Automatic synchronisation is switched on for the file
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Da die Datei nicht existiert, wird die automatische Synchronisation für diese Datei ausgeschaltet.</source>
+        <translation>As the file does not exist, automatic synchronisation is switched off for this file.</translation>
+    </message>
+    <message>
+        <source>Da die Datei nicht existiert, wird die automatische Synchronisation für diese Datei ausgeschaltet.
+
+Soll die zugehörige Cloud-Datei gelöscht werden?</source>
+        <translation>As the file does not exist, automatic synchronisation is switched off for this file.
+
+Should the matching cloud file be deleted?</translation>
+    </message>
+    <message>
+        <source>Cloud-Datei löschen</source>
+        <translation>Delete cloud file</translation>
+    </message>
+    <message>
+        <source>Cloud-Datei behalten</source>
+        <translation>Keep cloud file</translation>
+    </message>
+    <message>
+        <source>Cloud Fehler</source>
+        <translation>Cloud error</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht gelöscht werden.
+Sie müssen die Datei manuell löschen.</source>
+        <translation>The file
+%1
+could not be deleted.
+You must delete the file manually.</translation>
+    </message>
+    <message>
+        <source>Da die Cloud-Datei nicht existiert, wird die automatische Synchronisation für diese Datei ausgeschaltet.</source>
+        <translation>As the cloud file does not exist, automatic synchronisation is switched off for this file.</translation>
+    </message>
+    <message>
+        <source>Fehler Cloud Synchronisation</source>
+        <translation>Cloud synchronisation error</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht synchronisiert werden, da kein Datum der letzten Synchronisation existiert.
+Die Cloud-Synchronisation wird für diese Datei ausgeschaltet.</source>
+        <translation>The file
+%1
+could not be synchronised because there is no date of the last synchronisation.
+Cloud synchronisation is switched off for this file.</translation>
+    </message>
+    <message>
+        <source>Das Datum der Datei
+%1
+ist älter als bei der letzten Synchronisation.
+(Mögliche Ursache: eine Backup-Datei wurde wiederhergestellt.)
+</source>
+        <translation>The date of the file
+%1
+is older than at the last synchronisation.
+(Possible cause: a backup file was restored.)
+</translation>
+    </message>
+    <message>
+        <source>Sowohl die lokale Datei
+%1
+als auch die Cloud-Datei
+%2
+wurden seit der letzten Synchronisation geändert.
+</source>
+        <translation>Both the local file
+%1
+and the cloud file
+%2
+have been changed since the last synchronisation.
+</translation>
+    </message>
+    <message>
+        <source>Es ist ein Datei-Konflikt entstanden:
+
+</source>
+        <translation>A file conflict has occurred:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Die Cloud-Datei wird durch die lokale Datei ersetzt.
+Ein Backup der Cloud-Datei finden Sie unter
+%1</source>
+        <translation>
+The cloud file is replaced by the local file.
+You will find a backup of the cloud file at
+%1</translation>
+    </message>
+    <message>
+        <source>Dateifehler!
+Backup der Cloud-Datei ist fehlgeschlagen.
+Die Cloud Synchronisation wurde abgebrochen.</source>
+        <translation>File error!
+Backup of the cloud file failed.
+Cloud synchronisation was cancelled.</translation>
+    </message>
+    <message>
+        <source>Wenn die Cloud, über die die automatische Synchronisation durchgeführt wird, auf einem anderen Gerät gewechselt wurde, müssen Sie auch auf diesem Gerät die Cloud wechseln.
+Installieren Sie die Software für die neue Cloud und wählen Sie die Cloud aus, indem Sie im Hauptfenster-Menü auf &apos;Synchronisation-&gt;Automatisch-&gt;Cloud auswählen&apos; klicken.
+</source>
+        <translation>If the cloud used for automatic synchronisation was changed on another device, you must change the cloud on this device too.
+Install the software for the new cloud and select the cloud by clicking &apos;Synchronisation-&gt;Automatic-&gt;Select cloud&apos; in the main window&apos;s menu.
+</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für 1 Kelvodex eingeschaltet.
+Diese Kelvodex-Datei existiert jedoch nicht in Ihrem %1 Ordner.
+</source>
+        <translation>Automatic synchronisation is switched on for 1 Kelvodex file.
+However, this Kelvodex file does not exist in your %1 folder.
+</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für %1 Kelvodexe eingeschaltet.
+Diese Kelvodex-Dateien existieren jedoch nicht in Ihrem %2 Ordner.
+</source>
+        <translation>Automatic synchronisation is switched on for %1 Kelvodex files.
+However, these Kelvodex files do not exist in your %2 folder.
+</translation>
+    </message>
+    <message>
+        <source>Die Cloud für die automatische Synchronisation wurde von %1 auf %2 geändert.</source>
+        <translation>The cloud for automatic synchronisation was changed from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für %1 Kelvodexe eingeschaltet.
+%2 dieser Kelvodex-Dateien existieren nicht in Ihrem %3 Ordner.
+</source>
+        <translation>Automatic synchronisation is switched on for %1 Kelvodex files.
+%2 of these Kelvodex files do not exist in your %3 folder.
+</translation>
+    </message>
+    <message>
+        <source>Automatische Synchronisation läuft.</source>
+        <translation>Automatic synchronisation is running.</translation>
+    </message>
+    <message>
+        <source>Für folgende Dokumente wurde die automatische Synchronisation ausgeschaltet:
+</source>
+        <translation>Automatic synchronisation was switched off for the following documents:
+</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while saving the document!</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.
+Dieser Vorgang kann mehrere Minuten dauern (Dateigröße: %1 MB)
+Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
+</source>
+        <translation>The document is now being uploaded in the background by the cloud software.
+This can take several minutes (file size: %1 MB)
+Then the document is available for editing on the mobile device.
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.
+Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
+</source>
+        <translation>The document is now being uploaded in the background by the cloud software.
+Then the document is available for editing on the mobile device.
+</translation>
+    </message>
+    <message>
+        <source>Die Dokument-Datei wurde nicht gefunden!</source>
+        <translation>The document file was not found!</translation>
+    </message>
+    <message>
+        <source>Synchronisation ist für dieses Dokument bereits eingeschaltet.</source>
+        <translation>Synchronisation is already switched on for this document.</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für das Musterprojekt nicht möglich.</source>
+        <translation>Automatic synchronisation is not possible for the sample project.</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
+da die Datei %1 schreibgeschützt ist.</source>
+        <translation>Automatic synchronisation cannot be switched on for this document,
+because the file %1 is write-protected.</translation>
+    </message>
+    <message>
+        <source>Mit der Synchronisation über eine Cloud tauschen Sie das Kelvodex über Ihren Cloud-Ordner mit anderen Geräten aus.
+Auf Seiten des Computers erfolgt die Synchronisation automatisch. Am Smartphone oder Tablet muss die Synchronisation mit der App stets manuell angestoßen werden (Seitenmenü - Synchronisation).
+Stellen Sie bitte sicher, dass das Dokument nie gleichzeitig auf beiden Geräten verändert wird, da sonst Konflikte auftreten.
+
+Vorgang fortsetzen?</source>
+        <translation>With synchronisation through a cloud you exchange the Kelvodex file with other devices through your cloud folder.
+On the computer, synchronisation is automatic. On the smartphone or tablet, synchronisation must always be started manually in the app (side menu - Synchronisation).
+Please make sure that the document is never changed on both devices at the same time, as conflicts will arise otherwise.
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Um das Dokument synchronisieren zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.
+Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>The document was created with an earlier version of the program.
+To synchronise the document, it must now be saved in the current file format.
+You will then no longer be able to edit the document with earlier versions of the program.
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>neues Dokument</source>
+        <translation>new document</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde noch nicht gespeichert.
+Sie müssen das Dokument speichern, um es zur Synchronisation freizugeben.</source>
+        <translation>The document has not been saved yet.
+You must save the document to release it for synchronisation.</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Kelvodex (*.kz2)</source>
+        <translation>Kelvodex (*.kz2)</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation kann für das Dokument
+%1
+nicht eingeschaltet werden.
+Sie haben die Synchronisation bereits für ein anderes Dokument gleichen Namens eingeschaltet
+( %2 )
+Schalten Sie die vorhandene Synchronisation aus und versuchen Sie es erneut.</source>
+        <translation>Automatic synchronisation cannot be switched on for the document
+%1
+.
+You have already switched on synchronisation for another document of the same name
+( %2 )
+Switch off the existing synchronisation and try again.</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits ein Dokument %1 im Cloud Ordner.
+Sie haben folgende Möglichkeiten:
+
+1. Das lokale Dokument (im Ordner %2) wird zur aktuellen Dokument-Version.
+  Letzte Änderung: %3
+  Dateigröße: %4 KB
+  Die Cloud-Version wird dann unter 
+  %5
+  gesichert.
+
+2. Die Cloud-Version des Dokuments wird zur aktuellen Dokument-Version.
+  Letzte Änderung: %6
+  Dateigröße: %7 KB
+  Ihre Änderungen werden dann unter 
+  %8
+  gesichert.
+</source>
+        <translation>A document %1 already exists in the cloud folder.
+You have the following options:
+
+1. The local document (in the folder %2) becomes the current document version.
+  Last change: %3
+  File size: %4 KB
+  The cloud version is then backed up at 
+  %5
+  .
+
+2. The cloud version of the document becomes the current document version.
+  Last change: %6
+  File size: %7 KB
+  Your changes are then backed up at 
+  %8
+  .
+</translation>
+    </message>
+    <message>
+        <source>Lokales Dokument behalten</source>
+        <translation>Keep local document</translation>
+    </message>
+    <message>
+        <source>Cloud-Version behalten</source>
+        <translation>Keep cloud version</translation>
+    </message>
+    <message>
+        <source>Backup der Cloud-Datei</source>
+        <translation>Backup of the cloud file</translation>
+    </message>
+    <message>
+        <source>Das Backup der Cloud-Datei ist fehlgeschlagen.
+Die Datei
+%1
+konte nicht nach
+%2
+kopiert werden.</source>
+        <translation>The backup of the cloud file failed.
+Copying the file
+%1
+to
+%2
+was not possible.</translation>
+    </message>
+    <message>
+        <source>Von der Cloud-Datei
+%1
+wurde eine Sicherungskopie erstellt unter
+%2.</source>
+        <translation>A backup copy of the cloud file
+%1
+has been created as
+%2.</translation>
+    </message>
+    <message>
+        <source>Fehler Automatische Synchronisation</source>
+        <translation>Automatic synchronisation error</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schließen des Dokuments.
+Die Cloud-Datei %1 konnte nicht in den Ordner
+%2
+kopiert werden.</source>
+        <translation>Error closing the document.
+Copying the cloud file %1 to the folder
+%2
+was not possible.</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist fehlgeschlagen.
+Die Cloud-Datei %1 konnte nicht in den Ordner
+%2
+kopiert werden.</source>
+        <translation>Automatic synchronisation failed.
+Copying the cloud file %1 to the folder
+%2
+was not possible.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen des Dokuments
+%1
+.
+</source>
+        <translation>Error opening the document
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Dokument geändert</source>
+        <translation>Document changed</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?</source>
+        <translation>The document has been changed. Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird gespeichert.</source>
+        <translation>The document is being saved.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht eingeschaltet werden.
+</source>
+        <translation>An error occurred while saving the document!
+Automatic synchronisation could not be switched on for the document
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird in den Cloud-Ordner kopiert.</source>
+        <translation>The document is being copied to the cloud folder.</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Cloud Ordner
+%2
+fehlgeschlagen.
+
+</source>
+        <translation>Copying the document %1 to the cloud folder
+%2
+failed.
+
+</translation>
+    </message>
+    <message>
+        <source>Die Cloud-Datei kann nicht ersetzt werden.</source>
+        <translation>The cloud file cannot be replaced.</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Ordner
+ %2
+ fehlgeschlagen.
+
+</source>
+        <translation>Copying the document %1 to the folder
+ %2
+ failed.
+
+</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht kopiert werden.</source>
+        <translation>The file cannot be copied.</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation wurde ausgeschaltet.
+Das Dokument steht nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.</source>
+        <translation>Automatic synchronisation was switched off.
+The document is no longer available for editing on a mobile device (smartphone, tablet PC, notebook).</translation>
+    </message>
+    <message>
+        <source>Mit dem Ausschalten der automatischen Synchronisation steht das Dokument nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.
+
+Vorgang fortsetzen?</source>
+        <translation>When automatic synchronisation is switched off, the document is no longer available for editing on a mobile device (smartphone, tablet PC, notebook).
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>Synchronisation ist für dieses Dokument nicht eingeschaltet.</source>
+        <translation>Synchronisation is not switched on for this document.</translation>
+    </message>
+    <message>
+        <source>Fehler im Cloud-Ordner:
+Die Datei %1 existiert nicht im Cloud-Ordner
+ %2.
+
+Synchronisation trotzdem ausschalten?</source>
+        <translation>Error in the cloud folder:
+The file %1 does not exist in the cloud folder
+ %2.
+
+Switch off synchronisation anyway?</translation>
+    </message>
+    <message>
+        <source>Es steht noch eine Austauschdatei zum Import an.
+Sie können die Austauschdatei
+- jetzt importieren (empfohlen!)
+- aus dem Cloud-Ordner löschen.
+- für einen späteren manuellen Import im Cloud-Ordner belassen.
+</source>
+        <translation>An exchange file is still waiting to be imported.
+You can
+- import the exchange file now (recommended!)
+- delete it from the cloud folder.
+- leave it in the cloud folder for a later manual import.
+</translation>
+    </message>
+    <message>
+        <source>Es stehen noch %1 Austauschdateien zum Import an.
+Sie können die Austauschdateien
+- jetzt importieren (empfohlen!)
+- aus dem Cloud-Ordner löschen.
+- für einen späteren manuellen Import im Cloud-Ordner belassen.
+</source>
+        <translation>%1 exchange files are still waiting to be imported.
+You can
+- import the exchange files now (recommended!)
+- delete them from the cloud folder.
+- leave them in the cloud folder for a later manual import.
+</translation>
+    </message>
+    <message>
+        <source>Austauschdatei importieren</source>
+        <translation>Import exchange file</translation>
+    </message>
+    <message>
+        <source>Austauschdatei löschen</source>
+        <translation>Delete exchange file</translation>
+    </message>
+    <message>
+        <source>Austauschdateien importieren</source>
+        <translation>Import exchange files</translation>
+    </message>
+    <message>
+        <source>Austauschdateien löschen</source>
+        <translation>Delete exchange files</translation>
+    </message>
+    <message>
+        <source>Soll die Austauschdatei wirklich aus dem Cloud-Ordner gelöscht werden?
+</source>
+        <translation>Do you really want to delete the exchange file from the cloud folder?
+</translation>
+    </message>
+    <message>
+        <source>Sollen die Austauschdateien wirklich aus dem Cloud-Ordner gelöscht werden?
+</source>
+        <translation>Do you really want to delete the exchange files from the cloud folder?
+</translation>
+    </message>
+    <message>
+        <source>Cloud Konflikt</source>
+        <translation>Cloud conflict</translation>
+    </message>
+    <message>
+        <source>Sie haben Änderungen am Dokument vorgenommen, obwohl Änderungen vom Mobilgerät zur Synchronisation anstehen.
+
+Vorgang fortsetzen?</source>
+        <translation>You have made changes to the document although changes from the mobile device are waiting to be synchronised.
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>aktuelle Änderungen verwerfen</source>
+        <translation>discard current changes</translation>
+    </message>
+    <message>
+        <source>Änderungen des Mobilgeräts verwerfen</source>
+        <translation>Discard the mobile device&apos;s changes</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen jetzt speichern?</source>
+        <translation>Do you want to save the changes now?</translation>
+    </message>
+    <message>
+        <source>Änderungen jetzt speichern</source>
+        <translation>Save changes now</translation>
+    </message>
+    <message>
+        <source>Änderungen später speichern</source>
+        <translation>Save changes later</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>An error occurred while saving the document!
+Automatic synchronisation could not be switched off for the document
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schließen des Dokuments.
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>Error while closing the document.
+Automatic synchronisation could not be switched off for the document
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen des Dokuments ist ein Fehler aufgetreten!
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>An error occurred while opening the document!
+Automatic synchronisation could not be switched off for the document
+%1
+.
+</translation>
+    </message>
 </context>
 <context>
     <name>KVZCompanyDialog</name>
@@ -1134,6 +2289,123 @@ If the first line holds column names, you can start the import at the second lin
     <message>
         <source>Die Datei konnte nicht geöffnet werden.</source>
         <translation>The file could not be opened.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCompanyImportKdxDialog</name>
+    <message>
+        <source>Zuordnung zur Firmenliste</source>
+        <translation>Assignment to the company list</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Persons involved in the project</translation>
+    </message>
+    <message>
+        <source>Alle auswählen</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Clear selection</translation>
+    </message>
+    <message>
+        <source>Gewerke/Baufirmen</source>
+        <translation>Trades/construction companies</translation>
+    </message>
+    <message>
+        <source>&amp;Importieren</source>
+        <translation>&amp;Import</translation>
+    </message>
+    <message>
+        <source>Starten des Imports</source>
+        <translation>Start the import</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Abbrechen des Imports</source>
+        <translation>Cancel the import</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Import-Datenbank:
+%1</source>
+        <translation>Error while opening the import database:
+%1</translation>
+    </message>
+    <message>
+        <source>Firmen-Import</source>
+        <translation>Company import</translation>
+    </message>
+    <message>
+        <source>Die Firmenliste der Import-Datenbank ist leer.</source>
+        <translation>The company list of the import database is empty.</translation>
+    </message>
+    <message>
+        <source>Tabelle company fehlt</source>
+        <translation>Table company missing</translation>
+    </message>
+    <message>
+        <source>Tabelle company ungültig</source>
+        <translation>Table company invalid</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Trade</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Datensätze zum Import ausgewählt</source>
+        <translation>You have not selected any records to import</translation>
     </message>
 </context>
 <context>
@@ -1286,6 +2558,10 @@ If the first line holds column names, you can start the import at the second lin
         <source>Sie haben keine Felder der Firmenliste ausgewählt!</source>
         <translation>You have not selected any fields of the company list!</translation>
     </message>
+    <message>
+        <source>Import von Adressen</source>
+        <translation>Import of addresses</translation>
+    </message>
 </context>
 <context>
     <name>KVZCompanyImportSelectRecordsDialog</name>
@@ -1393,13 +2669,13 @@ If the first line holds column names, you can start the import at the second lin
         <source>Import-Ziel</source>
         <translation>Import target</translation>
     </message>
-</context>
-<context>
-    <name>KVZCompanyListWriter</name>
     <message>
         <source>Import von Adressen</source>
         <translation>Import of addresses</translation>
     </message>
+</context>
+<context>
+    <name>KVZCompanyListWriter</name>
     <message>
         <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
         <translation>%1 addresses were added to the company list.</translation>
@@ -2423,6 +3699,51 @@ This can take a few minutes.</translation>
     </message>
 </context>
 <context>
+    <name>KVZDropboxAuthorizationDialog</name>
+    <message>
+        <source>Autorisierung abschließen</source>
+        <translation>Complete authorisation</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Dropbox Autorisierung</source>
+        <translation>Dropbox authorisation</translation>
+    </message>
+    <message>
+        <source>Dropbox-Code hier eingeben:</source>
+        <translation>Enter the Dropbox code here:</translation>
+    </message>
+    <message>
+        <source>Sie müssen die Tramveld-Software einmalig für Ihre Dropbox autorisieren.
+Ihr Internet-Browser wird nun geöffnet und Sie werden gebeten, die Software zu autorisieren.
+Anschließend erhalten Sie einen Code.
+Kopieren Sie diesen Code in das Eingabefeld unten und klicken Sie auf &apos;Autorisierung abschließen&apos;.
+
+Dropbox wird dann einen Unterordner für den Austausch der Tramveld-Dateien
+mit einem Mobilgerät (Smartphone, Tablet-PC, Notebook) anlegen.
+</source>
+        <translation>You must authorise the Tramveld software for your Dropbox once.
+Your web browser will now open and you will be asked to authorise the software.
+You will then receive a code.
+Copy this code into the input field below and click &apos;Complete authorisation&apos;.
+
+Dropbox will then create a subfolder for exchanging the Tramveld files
+with a mobile device (smartphone, tablet PC, notebook).
+</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Autorisierungs-Code eingegeben!</source>
+        <translation>You have not entered an authorisation code!</translation>
+    </message>
+</context>
+<context>
     <name>KVZEntryDateWidgetClass</name>
     <message>
         <source>KVZEntryDateWidget</source>
@@ -2868,6 +4189,172 @@ Continue synchronising?</translation>
         <source>Möchten Sie die Änderungen tatsächlich verwerfen?</source>
         <translation>Do you really want to discard the changes?</translation>
     </message>
+    <message>
+        <source>Sie können das aktuelle Dokument nicht mit dem ausgewählten Vondramat Projekt verbinden, da dieses Projekt bereits mit einem anderen Kelvodex verbunden ist.
+Ein Wechsel dieser Verbindung ist nicht möglich, da dies zu einem inkonsistenten Datenbestand in dem Vondramat Projekt führen würde.</source>
+        <translation>You cannot link the current document to the selected Vondramat project, because this project is already linked to another Kelvodex file.
+Changing this link is not possible, as it would make the data in the Vondramat project inconsistent.</translation>
+    </message>
+    <message>
+        <source>Sie können das aktuelle Dokument nicht mit dem ausgewählten Vondramat Projekt verbinden, da dieses Projekt bereits mit einem anderen Kelvodex verbunden ist.
+Ein Wechsel dieser Verbindung ist nicht möglich, da dies zu einem inkonsistenten Datenbestand in dem Vondramat Projekt führen würde.
+
+Falls Sie die Kelvodex-Datei umbenannt oder in einen anderen Ordner verschoben haben, gehen Sie folgendermaßen vor:
+1. Starten Sie den Vondramat über das Desktop-Icon.
+2. Öffnen Sie das Vondramat Projekt %1.
+3. Starten Sie den Kelvodex-Import.
+4. Wählen Sie die umbenannte/verschobene Kelvodex-Datei aus.
+5. Speichern Sie das Vondramat Projekt.
+6. Klicken Sie erneut auf &apos;Tramveld Vondramat&apos;</source>
+        <translation>You cannot link the current document to the selected Vondramat project, because this project is already linked to another Kelvodex file.
+Changing this link is not possible, as it would make the data in the Vondramat project inconsistent.
+
+If you have renamed the Kelvodex file or moved it to another folder, proceed as follows:
+1. Start Vondramat from the desktop icon.
+2. Open the Vondramat project %1.
+3. Start the Kelvodex import.
+4. Select the renamed/moved Kelvodex file.
+5. Save the Vondramat project.
+6. Click &apos;Tramveld Vondramat&apos; again</translation>
+    </message>
+    <message>
+        <source>hier</source>
+        <translation>here</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Installation der Tramveld Vondramat Software gefunden.</source>
+        <translation>No installation of the Tramveld Vondramat software was found.</translation>
+    </message>
+    <message>
+        <source>Bitte installieren Sie die Tramveld Vondramat Software.</source>
+        <translation>Please install the Tramveld Vondramat software.</translation>
+    </message>
+    <message>
+        <source>Sie können die Software </source>
+        <translation>You can download the software </translation>
+    </message>
+    <message>
+        <source> als Vadarora herunterladen.</source>
+        <translation> as Vadarora.</translation>
+    </message>
+    <message>
+        <source>Das Starten des Tramveld Vondramats ist für das Musterprojekt nicht möglich.</source>
+        <translation>Tramveld Vondramat cannot be started for the sample project.</translation>
+    </message>
+    <message>
+        <source>Die Dokument-Datei wurde nicht gefunden!</source>
+        <translation>The document file was not found!</translation>
+    </message>
+    <message>
+        <source>Der Tramveld Vondramat konnte nicht gestartet werden.</source>
+        <translation>Tramveld Vondramat could not be started.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde noch nicht gespeichert.
+Sie müssen das Dokument speichern, bevor Sie eine Verbindung zum Tramveld Vondramat erstellen.</source>
+        <translation>The document has not been saved yet.
+You must save the document before you create a link to Tramveld Vondramat.</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Kelvodex (*.kz2)</source>
+        <translation>Kelvodex (*.kz2)</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while saving the document!</translation>
+    </message>
+    <message>
+        <source>Der Vondramat wurde verschoben oder gelöscht.
+Wenn Sie den Vondramat in einen anderen Ordner verschoben haben, starten Sie den Vondramat manuell.
+Anschließend können Sie diese Funktion wieder nutzen.
+</source>
+        <translation>Vondramat has been moved or deleted.
+If you have moved Vondramat to another folder, start Vondramat manually.
+Afterwards you can use this function again.
+</translation>
+    </message>
+    <message>
+        <source>Die dem Kelvodex zugeordnete Vondramat-Projektdatei %1 wurde gelöscht, umbenannt oder in einen anderen Ordner verschoben.
+Falls die Vondramat-Projektdatei gelöscht wurde, klicken Sie auf &apos;Zuordnung aufheben&apos;.
+Falls die Vondramat-Projektdatei umbenannt oder verschoben wurde, klicken Sie auf &apos;Projekt neu zuordnen&apos;.
+Wählen Sie anschließend die Vondramat-Projektdatei aus.
+</source>
+        <translation>The Vondramat project file %1 assigned to the Kelvodex file has been deleted, renamed or moved to another folder.
+If the Vondramat project file was deleted, click &apos;Remove assignment&apos;.
+If the Vondramat project file was renamed or moved, click &apos;Reassign project&apos;.
+Then select the Vondramat project file.
+</translation>
+    </message>
+    <message>
+        <source>Zuordnung aufheben</source>
+        <translation>Remove assignment</translation>
+    </message>
+    <message>
+        <source>Projekt neu zuordnen</source>
+        <translation>Reassign project</translation>
+    </message>
+    <message>
+        <source>Zuordnung der zum Kelvodex gehörigen Vondramat-Projektdatei (.vdx):
+Klicken Sie auf &apos;Neues Projekt erstellen&apos;, um eine neue Vondramat-Projektdatei zu erstellen.
+Klicken Sie auf &apos;Projekt zuordnen&apos;, um dem Kelvodex eine bestehende Vondramat-Projektdatei zuzuordnen.
+</source>
+        <translation>Assignment of the Kelvodex file&apos;s Vondramat project file (.vdx):
+Click &apos;Create new project&apos; to create a new Vondramat project file.
+Click &apos;Assign project&apos; to assign an existing Vondramat project file to the Kelvodex file.
+</translation>
+    </message>
+    <message>
+        <source>Neues Projekt erstellen</source>
+        <translation>Create new project</translation>
+    </message>
+    <message>
+        <source>Projekt zuordnen</source>
+        <translation>Assign project</translation>
+    </message>
+    <message>
+        <source>Projekt in Bearbeitung</source>
+        <translation>Project in use</translation>
+    </message>
+    <message>
+        <source>Das Vondramat Projekt ist bereits in Bearbeitung von
+User: %1
+Computer: %2
+seit dem %3 %4 Uhr.</source>
+        <translation>The Vondramat project is already being edited by
+User: %1
+Computer: %2
+since %3 %4.</translation>
+    </message>
+    <message>
+        <source>Das Vondramat Projekt konnte nicht geöffnet werden.
+</source>
+        <translation>The Vondramat project could not be opened.
+</translation>
+    </message>
+    <message>
+        <source>Dateinamen der neuen Vondramat-Projektdatei wählen</source>
+        <translation>Choose the file name of the new Vondramat project file</translation>
+    </message>
+    <message>
+        <source>Datei erstellen</source>
+        <translation>Create file</translation>
+    </message>
+    <message>
+        <source>Vondramat-Projektdatei wählen</source>
+        <translation>Choose Vondramat project file</translation>
+    </message>
+    <message>
+        <source>Datei wählen</source>
+        <translation>Choose file</translation>
+    </message>
+    <message>
+        <source>Vondramat Projekt (*.vdx)</source>
+        <translation>Vondramat project (*.vdx)</translation>
+    </message>
 </context>
 <context>
     <name>KVZEntryWidgetClass</name>
@@ -3261,6 +4748,69 @@ Continue synchronising?</translation>
     <message>
         <source>unerwartetes Dateiende in Zeile %1!</source>
         <translation>unexpected end of file in line %1!</translation>
+    </message>
+</context>
+<context>
+    <name>KVZExportoptionsDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Export wurde erfolgreich abgeschlossen!</source>
+        <translation>Export completed successfully!</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Postleitzahl</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Firmenliste exportieren</source>
+        <translation>Export company list</translation>
+    </message>
+    <message>
+        <source>Export-Dateien (*.txt *.csv)</source>
+        <translation>Export files (*.txt *.csv)</translation>
     </message>
 </context>
 <context>
@@ -4019,6 +5569,25 @@ already exists.
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KVZImportSelectDialog</name>
+    <message>
+        <source>Quelle wählen</source>
+        <translation>Choose source</translation>
+    </message>
+    <message>
+        <source>&amp;Anderes Kelvodex</source>
+        <translation>&amp;Other Kelvodex file</translation>
+    </message>
+    <message>
+        <source>&amp;Externe Adress-Datei</source>
+        <translation>&amp;External address file</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -5038,6 +6607,98 @@ You must change the Google Drive folder in Kelvodex (Synchronisation-&gt;Automat
 - have switched your Google Drive account from &apos;Mirror&apos; to &apos;Stream&apos; (or vice versa).
 </translation>
     </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Cloud Ordner
+%2
+fehlgeschlagen.
+
+</source>
+        <translation>Copying the document %1 to the cloud folder
+%2
+failed.
+
+</translation>
+    </message>
+    <message>
+        <source>Cloud Synchronisation</source>
+        <translation>Cloud synchronisation</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 wird in den Cloud Ordner
+%2
+kopiert.</source>
+        <translation>The document %1 is being copied to the cloud folder
+%2
+.</translation>
+    </message>
+    <message>
+        <source>Die Cloud-Datei kann nicht ersetzt werden.</source>
+        <translation>The cloud file cannot be replaced.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht kopiert werden.</source>
+        <translation>The file cannot be copied.</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Ordner
+%2
+fehlgeschlagen.
+
+</source>
+        <translation>Copying the document %1 to the folder
+%2
+failed.
+
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 wird in den Ordner
+%2
+kopiert.</source>
+        <translation>The document %1 is being copied to the folder
+%2
+.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei ist momentan zur Bearbeitung geöffnet.</source>
+        <translation>The target file is currently open for editing.</translation>
+    </message>
+    <message>
+        <source>Löschen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation>Deleting the backup file
+%1
+ failed.
+
+</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht gelöscht werden.</source>
+        <translation>The file cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Erstellen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation>Creating the backup file
+%1
+ failed.
+
+</translation>
+    </message>
+    <message>
+        <source>Die Cloud-Datei ist unvollständig oder beschädigt.</source>
+        <translation>The cloud file is incomplete or damaged.</translation>
+    </message>
+    <message>
+        <source>Das Dokument kann nicht ersetzt werden.</source>
+        <translation>The document cannot be replaced.</translation>
+    </message>
 </context>
 <context>
     <name>KVZMainWindowClass</name>
@@ -5529,6 +7190,59 @@ You must change the Google Drive folder in Kelvodex (Synchronisation-&gt;Automat
     </message>
 </context>
 <context>
+    <name>KVZPhotoAlbumDialog</name>
+    <message>
+        <source>Fotoalbum öffnen</source>
+        <translation>Open photo album</translation>
+    </message>
+    <message>
+        <source>Foto-Tabelle mit Texten</source>
+        <translation>Photo table with texts</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte mit Texten</source>
+        <translation>Photo column with texts</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte nur mit Foto-Kommentaren</source>
+        <translation>Photo column with photo comments only</translation>
+    </message>
+    <message>
+        <source>Eigenes Layout wählen</source>
+        <translation>Choose own layout</translation>
+    </message>
+    <message>
+        <source>Fotoalbum-Layout:</source>
+        <translation>Photo album layout:</translation>
+    </message>
+    <message>
+        <source>Wählen Sie das Layout des Fotoalbums:</source>
+        <translation>Choose the layout of the photo album:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Fehler in Datei %1 Zeile %2!
+
+Nachricht:
+%3</source>
+        <translation>Error in file %1 line %2!
+
+Message:
+%3</translation>
+    </message>
+</context>
+<context>
     <name>KVZPlainTextEditorClass</name>
     <message>
         <source>Text bearbeiten</source>
@@ -5987,16 +7701,6 @@ Do you want to delete the entire company list of the Kelvodex file?</translation
         <translation>Database error</translation>
     </message>
     <message>
-        <source>Die Tabelle &apos;kvz&apos; der Datei
-%1
- konnte nicht importiert werden.
-%2</source>
-        <translation>The table &apos;kvz&apos; of the file
-%1
- could not be imported.
-%2</translation>
-    </message>
-    <message>
         <source>Fehler beim Import der Importdatei 
 %1.
 Die Firmenliste konnte nicht gelöscht werden.
@@ -6019,16 +7723,6 @@ The company list could not be deleted.
 . The company list could not be deleted.
 
  Please contact support.</translation>
-    </message>
-    <message>
-        <source>Die Tabelle &apos;company&apos; der Datei
-%1
- konnte nicht importiert werden.
-%2</source>
-        <translation>The table &apos;company&apos; of the file
-%1
- could not be imported.
-%2</translation>
     </message>
     <message>
         <source>Update der Tabelle &apos;id_generator&apos; ist fehlgeschlagen. (Import-Datei %1)
@@ -6126,6 +7820,62 @@ Die Projektdaten konnten nicht importiert werden.</source>
 %1.
 The project data could not be imported.</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+ enthält keinen gültigen Bericht.
+%2</source>
+        <translation>The file
+%1
+ contains no valid report.
+%2</translation>
+    </message>
+    <message>
+        <source>Baubericht %1 von %2 wird importiert ...</source>
+        <translation>Importing report %1 of %2 ...</translation>
+    </message>
+    <message>
+        <source>Baubericht-Synchronisation</source>
+        <translation>Report synchronisation</translation>
+    </message>
+    <message>
+        <source>Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten Bauberichts-Nummer: %2.
+Soll er fortlaufend nummeriert und in %3 umbenannt werden?</source>
+        <translation>The imported report %1 is newer than the report with the highest report number: %2.
+Should it be numbered consecutively and renamed to %3?</translation>
+    </message>
+    <message>
+        <source>Baubericht umbenennen</source>
+        <translation>Rename report</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Alle weiteren genauso behandeln</source>
+        <translation>Treat all others the same way</translation>
+    </message>
+    <message>
+        <source>Bauberichtnummer ungültig </source>
+        <translation>Invalid report number </translation>
+    </message>
+    <message>
+        <source>Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.
+Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.</source>
+        <translation>You cannot create a report with a report number greater than 99999.
+Reduce the highest report number or create a new file.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle &apos;%1&apos; der Datei
+%2
+ konnte nicht importiert werden.
+%3</source>
+        <translation>The table &apos;%1&apos; of the file
+%2
+ could not be imported.
+%3</translation>
+    </message>
 </context>
 <context>
     <name>KVZRichTextEditClass</name>
@@ -6202,6 +7952,148 @@ The project data could not be imported.</translation>
     </message>
 </context>
 <context>
+    <name>KVZSaveFile</name>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.
+%2</source>
+        <translation>The file %1 could not be written.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>KVZScriptDocument</name>
+    <message>
+        <source>zur&amp;uumlck</source>
+        <translation>back</translation>
+    </message>
+    <message>
+        <source>weiter</source>
+        <translation>next</translation>
+    </message>
+    <message>
+        <source>Fotoalbum: </source>
+        <translation>Photo album: </translation>
+    </message>
+    <message>
+        <source>Mängel:</source>
+        <translation>Defects:</translation>
+    </message>
+    <message>
+        <source>Verzüge:</source>
+        <translation>Delays:</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen:</source>
+        <translation>Key construction activities:</translation>
+    </message>
+    <message>
+        <source>Prüfungen / Messungen:</source>
+        <translation>Tests / measurements:</translation>
+    </message>
+    <message>
+        <source>Arbeitsabläufe: %1</source>
+        <translation>Work sequences: %1</translation>
+    </message>
+    <message>
+        <source>Probekörper:</source>
+        <translation>Test specimens:</translation>
+    </message>
+    <message>
+        <source>Es wurden Probekörper hergestellt. Siehe hierzu anliegendes Protokoll.</source>
+        <translation>Test specimens were made. See the attached record.</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente:</source>
+        <translation>Drawings and documents:</translation>
+    </message>
+    <message>
+        <source>Übergeben an: %1</source>
+        <translation>Handed over to: %1</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen:</source>
+        <translation>Equipment and machinery:</translation>
+    </message>
+    <message>
+        <source>Stillstandsgründe: </source>
+        <translation>Reasons for downtime: </translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 von Mängel</source>
+        <translation>Photo %1 of %2, defects</translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation>Photo %1 of %2, key construction activities</translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 aus Mängel</source>
+        <translation>Photo %1 of %2 from defects</translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 aus Wichtige Baumaßnahmen</source>
+        <translation>Photo %1 of %2 from key construction activities</translation>
+    </message>
+    <message>
+        <source>Bilder zur Mängelerfassung</source>
+        <translation>Photos of the recorded defects</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Mängel</source>
+        <translation>Photo %1 of %2, defects</translation>
+    </message>
+    <message>
+        <source>Bilder zu Wichtige Baumaßnahmen</source>
+        <translation>Photos of key construction activities</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation>Photo %1 of %2, key construction activities</translation>
+    </message>
+</context>
+<context>
+    <name>KVZScriptEnv</name>
+    <message>
+        <source>Ein oder zwei Parameter erwartet (%1)</source>
+        <translation>One or two parameters expected (%1)</translation>
+    </message>
+    <message>
+        <source>Der erste Parameter muss ein String sein</source>
+        <translation>The first parameter must be a string</translation>
+    </message>
+    <message>
+        <source>Der zweite Parameter muss ein String sein</source>
+        <translation>The second parameter must be a string</translation>
+    </message>
+    <message>
+        <source>Die Script-Datei %1 wurde nicht gefunden!</source>
+        <translation>The script file %1 was not found!</translation>
+    </message>
+    <message>
+        <source>Layout-Datei auswählen</source>
+        <translation>Choose layout file</translation>
+    </message>
+    <message>
+        <source>Fotoalbum Layout Dateien (*.js)</source>
+        <translation>Photo album layout files (*.js)</translation>
+    </message>
+</context>
+<context>
+    <name>KVZScriptGuiAPI</name>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Save file</translation>
+    </message>
+</context>
+<context>
     <name>KVZSearchWidget</name>
     <message>
         <source>Ja</source>
@@ -6270,6 +8162,18 @@ The project data could not be imported.</translation>
     <message>
         <source>Probekörper</source>
         <translation>Test specimens</translation>
+    </message>
+    <message>
+        <source>Volltextsuche</source>
+        <translation>Full-text search</translation>
+    </message>
+    <message>
+        <source>Die Berichte werden durchsucht.</source>
+        <translation>Searching the reports.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -6941,6 +8845,73 @@ Click OK to open the download page.</translation>
     </message>
 </context>
 <context>
+    <name>KvzExportoptionsDialogClass</name>
+    <message>
+        <source>Firmenliste export</source>
+        <translation>Company list export</translation>
+    </message>
+    <message>
+        <source>-&gt;</source>
+        <translation>-&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>verfügbare Felder</source>
+        <translation>available fields</translation>
+    </message>
+    <message>
+        <source>Ausgewählte Felder</source>
+        <translation>Selected fields</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>;</source>
+        <translation>;</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tab</translation>
+    </message>
+    <message>
+        <source>|</source>
+        <translation>|</translation>
+    </message>
+    <message>
+        <source>Trennzeichen:</source>
+        <translation>Separator:</translation>
+    </message>
+    <message>
+        <source>Hier können Sie einstellen, welche Felder exportiert werden</source>
+        <translation>Here you can set which fields are exported</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Persons involved in the project</translation>
+    </message>
+    <message>
+        <source>Gewerke / Baufirmen</source>
+        <translation>Trades / construction companies</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Fehler</source>
@@ -6998,6 +8969,17 @@ Click OK to open the download page.</translation>
 %1</source>
         <translation>The PDF file could not be opened. It has been saved here:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QMainWindow</name>
+    <message>
+        <source>Firmenliste nach Pocket PC exportieren</source>
+        <translation>Export company list to Pocket PC</translation>
+    </message>
+    <message>
+        <source>Export-Dateien (*.kzm)</source>
+        <translation>Export files (*.kzm)</translation>
     </message>
 </context>
 <context>
@@ -7439,6 +9421,65 @@ since %3 %4.</translation>
     <message>
         <source>Fototitel: </source>
         <translation>Photo title: </translation>
+    </message>
+</context>
+<context>
+    <name>Scripts</name>
+    <message>
+        <source>Arbeitsabläufe</source>
+        <translation>Work sequences</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defects</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Hindrances</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen</source>
+        <translation>Key construction activities</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Fotoalbum</source>
+        <translation>Photo album</translation>
+    </message>
+    <message>
+        <source>Das Bautagebuch enthält keine Fotos.</source>
+        <translation>The site diary contains no photos.</translation>
+    </message>
+    <message>
+        <source>Bericht</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden.</source>
+        <translation>The file %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine Berichtsdatei.</source>
+        <translation>The file %1 is not a report file.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gespeichert werden.</source>
+        <translation>The report could not be saved.</translation>
+    </message>
+    <message>
+        <source>Berichtsdateien (*.txt)</source>
+        <translation>Report files (*.txt)</translation>
+    </message>
+    <message>
+        <source>vom</source>
+        <translation>of</translation>
     </message>
 </context>
 </TS>

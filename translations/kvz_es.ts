@@ -53,6 +53,443 @@
     </message>
 </context>
 <context>
+    <name>CKzMangelListeDialog</name>
+    <message>
+        <source>Auswahl der Mängel</source>
+        <translation>Selección de defectos</translation>
+    </message>
+    <message>
+        <source>Firmen</source>
+        <translation>Empresas</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;PDF speichern</source>
+        <translation>Guardar &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Alle wählen</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Anular selección</translation>
+    </message>
+    <message>
+        <source>Auswahl umkehren</source>
+        <translation>Invertir selección</translation>
+    </message>
+    <message>
+        <source>Nach &amp;Datum</source>
+        <translation>Por &amp;fecha</translation>
+    </message>
+    <message>
+        <source>Nach Datum</source>
+        <translation>Por fecha</translation>
+    </message>
+    <message>
+        <source>Nach Beseitigungsdatum</source>
+        <translation>Por fecha de subsanación</translation>
+    </message>
+    <message>
+        <source>Aufsteigend</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Absteigend</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>Nach Firmenname</source>
+        <translation>Por nombre de empresa</translation>
+    </message>
+    <message>
+        <source>&amp;Zusätzliche Firmenliste mit Gesamtstundenanzahl</source>
+        <translation>Lista &amp;adicional de empresas con total de horas</translation>
+    </message>
+    <message>
+        <source>Ausgabe der Bilder innerhalb der Liste</source>
+        <translation>Fotos dentro de la lista</translation>
+    </message>
+    <message>
+        <source>Ausgabe der Bilder als Anhang</source>
+        <translation>Fotos como anexo</translation>
+    </message>
+    <message>
+        <source>Bilder ohne Mangelzuordnung</source>
+        <translation>Fotos sin defecto asignado</translation>
+    </message>
+    <message>
+        <source>Mängelliste drucken</source>
+        <translation>Imprimir lista de defectos</translation>
+    </message>
+    <message>
+        <source>&amp;Mängel aller Bauberichte</source>
+        <translation>&amp;Defectos de todos los partes</translation>
+    </message>
+    <message>
+        <source>Mängel aus aktuellem &amp;Baubericht</source>
+        <translation>Defectos del &amp;parte actual</translation>
+    </message>
+    <message>
+        <source>Nur Mängel der &amp;Firma</source>
+        <translation>Solo defectos de la &amp;empresa</translation>
+    </message>
+    <message>
+        <source>Mängel &amp;ohne Firmenzuordnung</source>
+        <translation>Defectos &amp;sin empresa asignada</translation>
+    </message>
+    <message>
+        <source>Liste der Behinderungen drucken</source>
+        <translation>Imprimir lista de impedimentos</translation>
+    </message>
+    <message>
+        <source>Auswahl der Behinderungen</source>
+        <translation>Selección de impedimentos</translation>
+    </message>
+    <message>
+        <source>&amp;Behinderungen aller Bauberichte</source>
+        <translation>&amp;Impedimentos de todos los partes</translation>
+    </message>
+    <message>
+        <source>Behinderungen aus &amp;aktuellem Baubericht</source>
+        <translation>Impedimentos del parte &amp;actual</translation>
+    </message>
+    <message>
+        <source>Nur Behinderungen der &amp;Firma</source>
+        <translation>Solo impedimentos de la &amp;empresa</translation>
+    </message>
+    <message>
+        <source>Behinderungen &amp;ohne Firmenzuordnung</source>
+        <translation>Impedimentos &amp;sin empresa asignada</translation>
+    </message>
+    <message>
+        <source>Liste der Verzüge drucken</source>
+        <translation>Imprimir lista de retrasos</translation>
+    </message>
+    <message>
+        <source>Auswahl der Verzüge</source>
+        <translation>Selección de retrasos</translation>
+    </message>
+    <message>
+        <source>&amp;Verzüge aller Bauberichte</source>
+        <translation>&amp;Retrasos de todos los partes</translation>
+    </message>
+    <message>
+        <source>Verzüge aus aktuellem &amp;Baubericht</source>
+        <translation>Retrasos del &amp;parte actual</translation>
+    </message>
+    <message>
+        <source>Nur Verzüge der &amp;Firma</source>
+        <translation>Solo retrasos de la &amp;empresa</translation>
+    </message>
+    <message>
+        <source>Verzüge &amp;ohne Firmenzuordnung</source>
+        <translation>Retrasos &amp;sin empresa asignada</translation>
+    </message>
+    <message>
+        <source>Liste der Weisungen drucken</source>
+        <translation>Imprimir lista de instrucciones</translation>
+    </message>
+    <message>
+        <source>Auswahl der Weisungen</source>
+        <translation>Selección de instrucciones</translation>
+    </message>
+    <message>
+        <source>&amp;Weisungen aller Bauberichte</source>
+        <translation>&amp;Instrucciones de todos los partes</translation>
+    </message>
+    <message>
+        <source>Weisungen aus aktuellem &amp;Baubericht</source>
+        <translation>Instrucciones del &amp;parte actual</translation>
+    </message>
+    <message>
+        <source>Nur Weisungen der &amp;Firma</source>
+        <translation>Solo instrucciones de la &amp;empresa</translation>
+    </message>
+    <message>
+        <source>Weisungen &amp;ohne Firmenzuordnung</source>
+        <translation>Instrucciones &amp;sin empresa asignada</translation>
+    </message>
+    <message>
+        <source>Liste der Zusatzleistungen drucken</source>
+        <translation>Imprimir lista de trabajos adicionales</translation>
+    </message>
+    <message>
+        <source>Auswahl der Zusatzleistungen</source>
+        <translation>Selección de trabajos adicionales</translation>
+    </message>
+    <message>
+        <source>&amp;Zusatzleistungen aller Bauberichte</source>
+        <translation>&amp;Trabajos adicionales de todos los partes</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen aus aktuellem &amp;Baubericht</source>
+        <translation>Trabajos adicionales del &amp;parte actual</translation>
+    </message>
+    <message>
+        <source>Nur Zusatzleistungen der &amp;Firma</source>
+        <translation>Solo trabajos adicionales de la &amp;empresa</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen &amp;ohne Firmenzuordnung</source>
+        <translation>Trabajos adicionales &amp;sin empresa asignada</translation>
+    </message>
+    <message>
+        <source>Liste der Baustoffe drucken</source>
+        <translation>Imprimir lista de materiales</translation>
+    </message>
+    <message>
+        <source>Auswahl der Baustoffe</source>
+        <translation>Selección de materiales</translation>
+    </message>
+    <message>
+        <source>&amp;Baustoffe aller Bauberichte</source>
+        <translation>&amp;Materiales de todos los partes</translation>
+    </message>
+    <message>
+        <source>Baustoffe aus &amp;aktuellem Baubericht</source>
+        <translation>Materiales del parte &amp;actual</translation>
+    </message>
+    <message>
+        <source>Nur Baustoffe der &amp;Firma</source>
+        <translation>Solo materiales de la &amp;empresa</translation>
+    </message>
+    <message>
+        <source>Baustoffe &amp;ohne Firmenzuordnung</source>
+        <translation>Materiales &amp;sin empresa asignada</translation>
+    </message>
+    <message>
+        <source>Liste der wichtigen Baumaßnahmen drucken</source>
+        <translation>Imprimir lista de actividades de obra importantes</translation>
+    </message>
+    <message>
+        <source>Auswahl der Baumaßnahmen</source>
+        <translation>Selección de actividades de obra</translation>
+    </message>
+    <message>
+        <source>&amp;Baumaßnahmen aller Bauberichte</source>
+        <translation>&amp;Actividades de obra de todos los partes</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen aus &amp;aktuellem Baubericht</source>
+        <translation>Actividades de obra del parte a&amp;ctual</translation>
+    </message>
+    <message>
+        <source>Nur Baumaßnahmen der &amp;Firma</source>
+        <translation>Solo actividades de obra de la &amp;empresa</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen &amp;ohne Firmenzuordnung</source>
+        <translation>Actividades de obra &amp;sin empresa asignada</translation>
+    </message>
+    <message>
+        <source>Liste der Pläne und Dokumente drucken</source>
+        <translation>Imprimir lista de planos y documentos</translation>
+    </message>
+    <message>
+        <source>Auswahl der Pläne und Dokumente</source>
+        <translation>Selección de planos y documentos</translation>
+    </message>
+    <message>
+        <source>&amp;Pläne und Dokumente aller Bauberichte</source>
+        <translation>&amp;Planos y documentos de todos los partes</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente aus aktuellem &amp;Baubericht</source>
+        <translation>Planos y documentos del parte a&amp;ctual</translation>
+    </message>
+    <message>
+        <source>Nur Pläne und Dokumente der &amp;Firma</source>
+        <translation>Solo planos y documentos de la &amp;empresa</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente &amp;ohne Firmenzuordnung</source>
+        <translation>Planos y documentos &amp;sin empresa asignada</translation>
+    </message>
+    <message>
+        <source>Baubesetzung und Stundenlisten</source>
+        <translation>Personal en obra y partes de horas</translation>
+    </message>
+    <message>
+        <source>Auswahl der Baubesetzung</source>
+        <translation>Selección del personal en obra</translation>
+    </message>
+    <message>
+        <source>&amp;Baubesetzung aller Bauberichte</source>
+        <translation>&amp;Personal en obra de todos los partes</translation>
+    </message>
+    <message>
+        <source>Baubesetzung aus aktuellem &amp;Baubericht</source>
+        <translation>Personal en obra del parte a&amp;ctual</translation>
+    </message>
+    <message>
+        <source>Nur Baubesetzung der &amp;Firma</source>
+        <translation>Solo personal en obra de la &amp;empresa</translation>
+    </message>
+    <message>
+        <source>Auch Baubesetzung &amp;ohne Firmenzuordnung</source>
+        <translation>También personal en obra &amp;sin empresa asignada</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz</source>
+        <translation>Uso de equipos</translation>
+    </message>
+    <message>
+        <source>Auswahl der Geräte und Maschinen</source>
+        <translation>Selección de equipos y maquinaria</translation>
+    </message>
+    <message>
+        <source>&amp;Geräte und Maschinen aller Bauberichte</source>
+        <translation>&amp;Equipos y maquinaria de todos los partes</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen aus aktuellem &amp;Baubericht</source>
+        <translation>Equipos y maquinaria del &amp;parte actual</translation>
+    </message>
+    <message>
+        <source>Nur Geräte und Maschinen der &amp;Firma</source>
+        <translation>Solo equipos y maquinaria de la e&amp;mpresa</translation>
+    </message>
+    <message>
+        <source>Auch Geräte und Maschinen &amp;ohne Firmenzuordnung</source>
+        <translation>También equipos y maquinaria &amp;sin empresa asignada</translation>
+    </message>
+    <message>
+        <source>&amp;Zusätzliche Firmenliste mit Gesamtleistungszeiten</source>
+        <translation>Lista &amp;adicional de empresas con total de tiempos de servicio</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>desde</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>Sortierung</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Nach Erfassungsdatum</source>
+        <translation>Por fecha de registro</translation>
+    </message>
+    <message>
+        <source>Nach Aufarbeitungsdatum</source>
+        <translation>Por fecha de recuperación</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Baubesetzung drucken</source>
+        <translation>Imprimir personal en obra</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz drucken</source>
+        <translation>Imprimir uso de equipos</translation>
+    </message>
+    <message>
+        <source> Mängelliste.pdf</source>
+        <translation> Lista de defectos.pdf</translation>
+    </message>
+    <message>
+        <source> Behinderungen.pdf</source>
+        <translation> Impedimentos.pdf</translation>
+    </message>
+    <message>
+        <source> Verzüge.pdf</source>
+        <translation> Retrasos.pdf</translation>
+    </message>
+    <message>
+        <source> Weisungen.pdf</source>
+        <translation> Instrucciones.pdf</translation>
+    </message>
+    <message>
+        <source> Zusatzleistungen.pdf</source>
+        <translation> Trabajos adicionales.pdf</translation>
+    </message>
+    <message>
+        <source> Baustoffe.pdf</source>
+        <translation> Materiales.pdf</translation>
+    </message>
+    <message>
+        <source> Baumaßnahmen.pdf</source>
+        <translation> Actividades de obra.pdf</translation>
+    </message>
+    <message>
+        <source> Pläne_Dokumente.pdf</source>
+        <translation> Planos_Documentos.pdf</translation>
+    </message>
+    <message>
+        <source> Baubesetzung.pdf</source>
+        <translation> Personal en obra.pdf</translation>
+    </message>
+    <message>
+        <source> Geräteeinsatz.pdf</source>
+        <translation> Uso de equipos.pdf</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Firma gewählt!</source>
+        <translation>¡No ha seleccionado ninguna empresa!</translation>
+    </message>
+</context>
+<context>
+    <name>CKzMangelPrintout</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Registrado el: </translation>
+    </message>
+    <message>
+        <source>Beseitigung bis: </source>
+        <translation>Subsanar hasta: </translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintFirmList</name>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Lista de empresas</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Personas que participan en la obra</translation>
+    </message>
+    <message>
+        <source>Gewerke / Baufirmen</source>
+        <translation>Gremios / empresas constructoras</translation>
+    </message>
+    <message>
+        <source>Telefon:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>Telefax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>Handy:</source>
+        <translation>Móvil:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>Correo electrónico:</translation>
+    </message>
+</context>
+<context>
     <name>CKzPrintPreview</name>
     <message>
         <source>Seite %1/%2</source>
@@ -102,6 +539,60 @@ ya existe y no se puede sobrescribir.
 Compruebe
 - si el archivo ya está abierto
 - sus permisos de escritura para el archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintoutAuxiliaryServices</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Registrado el: </translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintoutDelays</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Registrado el: </translation>
+    </message>
+    <message>
+        <source>Aufarbeitung bis: </source>
+        <translation>Recuperar hasta: </translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintoutDeliveries</name>
+    <message>
+        <source>Übergeben am: </source>
+        <translation>Entregado el: </translation>
+    </message>
+    <message>
+        <source>Plandatum: </source>
+        <translation>Fecha del plano: </translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintoutDirectives</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Registrado el: </translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintoutMaterials</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Registrado el: </translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintoutObstructions</name>
+    <message>
+        <source>Erfasst am: </source>
+        <translation>Registrado el: </translation>
+    </message>
+    <message>
+        <source>Beseitigung bis: </source>
+        <translation>Subsanar hasta: </translation>
     </message>
 </context>
 <context>
@@ -174,6 +665,10 @@ Elija un tamaño de fuente menor de 6 puntos.</translation>
         <source>min</source>
         <translation>min</translation>
     </message>
+    <message>
+        <source>[Text gekürzt: gedruckt sind die ersten %1 von %2 Zeichen.]</source>
+        <translation>[Texto acortado: se imprimen los primeros %1 de %2 caracteres.]</translation>
+    </message>
 </context>
 <context>
     <name>CKzPrintoutSettings</name>
@@ -216,6 +711,33 @@ Elija un tamaño de fuente menor de 6 puntos.</translation>
     <message>
         <source> mm</source>
         <translation> mm</translation>
+    </message>
+</context>
+<context>
+    <name>CKzPrintoutTimeRecording</name>
+    <message>
+        <source>Baubesetzung drucken</source>
+        <translation>Imprimir personal en obra</translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Datumsbereich enthält keine Berichte!</source>
+        <translation>¡El intervalo de fechas seleccionado no contiene partes!</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <translation>Personas</translation>
+    </message>
+    <message>
+        <source>Mannstunden</source>
+        <translation>Horas-hombre</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
     </message>
 </context>
 <context>
@@ -286,6 +808,21 @@ Elija un tamaño de fuente menor de 6 puntos.</translation>
     <message>
         <source>Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
         <translation>Imágenes (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
+    </message>
+</context>
+<context>
+    <name>CKzSummaryPrintout</name>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht geschrieben werden.</source>
+        <translation>El archivo
+%1
+no se puede escribir.</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1524,624 @@ Si sincroniza el archivo manualmente, se desactiva la sincronización automátic
 
 ¿Desactivar ahora la sincronización automática y sincronizar el archivo manualmente?</translation>
     </message>
+    <message>
+        <source>Dropbox Autorisierung</source>
+        <translation>Autorización de Dropbox</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
+da der Dropbox-Unterordner für den Austausch der Tramveld-Dateien noch nicht
+in Ihrem Dropbox Ordner existiert.
+
+Wiederholen Sie den Vorgang, sobald die Dropbox-Software Ihren Dropbox-Ordner aktualisiert hat.</source>
+        <translation>La sincronización no se puede activar para este documento,
+porque la subcarpeta de Dropbox para el intercambio de los archivos de Tramveld todavía no existe
+en su carpeta de Dropbox.
+
+Repita la operación en cuanto el software de Dropbox haya actualizado su carpeta de Dropbox.</translation>
+    </message>
+    <message>
+        <source>Dropbox Autorisierungsfehler</source>
+        <translation>Error de autorización de Dropbox</translation>
+    </message>
+    <message>
+        <source>Die Dropbox-Autorisierung der Tramveld-Software wurde mit folgendem Fehler abgebrochen: 
+
+Fehler: %1 - %2</source>
+        <translation>La autorización de Dropbox del software de Tramveld se ha cancelado con el siguiente error: 
+
+Error: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Die Dropbox-Autorisierung der Tramveld-Software wurde nicht durchgeführt.
+Der Vorgang wird abgebrochen.</source>
+        <translation>La autorización de Dropbox del software de Tramveld no se ha realizado.
+Se cancela la operación.</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die automatische Synchronisation eingeschaltet.
+</source>
+        <translation>Para el archivo
+%1
+está activada la sincronización automática.
+</translation>
+    </message>
+    <message>
+        <source>Da die Datei nicht existiert, wird die automatische Synchronisation für diese Datei ausgeschaltet.</source>
+        <translation>Como el archivo no existe, se desactiva la sincronización automática para este archivo.</translation>
+    </message>
+    <message>
+        <source>Da die Datei nicht existiert, wird die automatische Synchronisation für diese Datei ausgeschaltet.
+
+Soll die zugehörige Cloud-Datei gelöscht werden?</source>
+        <translation>Como el archivo no existe, se desactiva la sincronización automática para este archivo.
+
+¿Desea eliminar el archivo correspondiente de la nube?</translation>
+    </message>
+    <message>
+        <source>Cloud-Datei löschen</source>
+        <translation>Eliminar el archivo de la nube</translation>
+    </message>
+    <message>
+        <source>Cloud-Datei behalten</source>
+        <translation>Conservar el archivo de la nube</translation>
+    </message>
+    <message>
+        <source>Cloud Fehler</source>
+        <translation>Error de la nube</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht gelöscht werden.
+Sie müssen die Datei manuell löschen.</source>
+        <translation>El archivo
+%1
+no se ha podido eliminar.
+Debe eliminar el archivo manualmente.</translation>
+    </message>
+    <message>
+        <source>Da die Cloud-Datei nicht existiert, wird die automatische Synchronisation für diese Datei ausgeschaltet.</source>
+        <translation>Como el archivo de la nube no existe, se desactiva la sincronización automática para este archivo.</translation>
+    </message>
+    <message>
+        <source>Fehler Cloud Synchronisation</source>
+        <translation>Error de sincronización con la nube</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht synchronisiert werden, da kein Datum der letzten Synchronisation existiert.
+Die Cloud-Synchronisation wird für diese Datei ausgeschaltet.</source>
+        <translation>El archivo
+%1
+no se ha podido sincronizar porque no existe fecha de la última sincronización.
+La sincronización con la nube se desactiva para este archivo.</translation>
+    </message>
+    <message>
+        <source>Das Datum der Datei
+%1
+ist älter als bei der letzten Synchronisation.
+(Mögliche Ursache: eine Backup-Datei wurde wiederhergestellt.)
+</source>
+        <translation>La fecha del archivo
+%1
+es anterior a la de la última sincronización.
+(Posible causa: se ha restaurado una copia de seguridad.)
+</translation>
+    </message>
+    <message>
+        <source>Sowohl die lokale Datei
+%1
+als auch die Cloud-Datei
+%2
+wurden seit der letzten Synchronisation geändert.
+</source>
+        <translation>Tanto el archivo local
+%1
+como el archivo de la nube
+%2
+se han modificado desde la última sincronización.
+</translation>
+    </message>
+    <message>
+        <source>Es ist ein Datei-Konflikt entstanden:
+
+</source>
+        <translation>Se ha producido un conflicto de archivos:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Die Cloud-Datei wird durch die lokale Datei ersetzt.
+Ein Backup der Cloud-Datei finden Sie unter
+%1</source>
+        <translation>
+El archivo de la nube se sustituye por el archivo local.
+Encontrará una copia de seguridad del archivo de la nube en
+%1</translation>
+    </message>
+    <message>
+        <source>Dateifehler!
+Backup der Cloud-Datei ist fehlgeschlagen.
+Die Cloud Synchronisation wurde abgebrochen.</source>
+        <translation>¡Error de archivo!
+Ha fallado la copia de seguridad del archivo de la nube.
+Se ha cancelado la sincronización con la nube.</translation>
+    </message>
+    <message>
+        <source>Wenn die Cloud, über die die automatische Synchronisation durchgeführt wird, auf einem anderen Gerät gewechselt wurde, müssen Sie auch auf diesem Gerät die Cloud wechseln.
+Installieren Sie die Software für die neue Cloud und wählen Sie die Cloud aus, indem Sie im Hauptfenster-Menü auf &apos;Synchronisation-&gt;Automatisch-&gt;Cloud auswählen&apos; klicken.
+</source>
+        <translation>Si la nube a través de la que se realiza la sincronización automática se ha cambiado en otro dispositivo, también debe cambiar la nube en este dispositivo.
+Instale el software de la nueva nube y seleccione la nube haciendo clic en &apos;Sincronización-&gt;Automática-&gt;Seleccionar nube&apos; en el menú de la ventana principal.
+</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für 1 Kelvodex eingeschaltet.
+Diese Kelvodex-Datei existiert jedoch nicht in Ihrem %1 Ordner.
+</source>
+        <translation>La sincronización automática está activada para 1 Kelvodex.
+Sin embargo, este archivo Kelvodex no existe en su carpeta de %1.
+</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für %1 Kelvodexe eingeschaltet.
+Diese Kelvodex-Dateien existieren jedoch nicht in Ihrem %2 Ordner.
+</source>
+        <translation>La sincronización automática está activada para %1 Kelvodex.
+Sin embargo, estos archivos Kelvodex no existen en su carpeta de %2.
+</translation>
+    </message>
+    <message>
+        <source>Die Cloud für die automatische Synchronisation wurde von %1 auf %2 geändert.</source>
+        <translation>La nube para la sincronización automática se ha cambiado de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für %1 Kelvodexe eingeschaltet.
+%2 dieser Kelvodex-Dateien existieren nicht in Ihrem %3 Ordner.
+</source>
+        <translation>La sincronización automática está activada para %1 Kelvodex.
+%2 de estos archivos Kelvodex no existen en su carpeta de %3.
+</translation>
+    </message>
+    <message>
+        <source>Automatische Synchronisation läuft.</source>
+        <translation>Sincronización automática en curso.</translation>
+    </message>
+    <message>
+        <source>Für folgende Dokumente wurde die automatische Synchronisation ausgeschaltet:
+</source>
+        <translation>Se ha desactivado la sincronización automática para los siguientes documentos:
+</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>¡Se ha producido un error al guardar el documento!</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.
+Dieser Vorgang kann mehrere Minuten dauern (Dateigröße: %1 MB)
+Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
+</source>
+        <translation>El software de la nube está subiendo ahora el documento en segundo plano.
+Este proceso puede tardar varios minutos (tamaño del archivo: %1 MB)
+A continuación, el documento estará disponible para su edición en el dispositivo móvil.
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird jetzt im Hintergrund von der Cloud-Software hochgeladen.
+Anschließend steht das Dokument zur Bearbeitung auf dem Mobilgerät zur Verfügung.
+</source>
+        <translation>El software de la nube está subiendo ahora el documento en segundo plano.
+A continuación, el documento estará disponible para su edición en el dispositivo móvil.
+</translation>
+    </message>
+    <message>
+        <source>Die Dokument-Datei wurde nicht gefunden!</source>
+        <translation>¡No se ha encontrado el archivo del documento!</translation>
+    </message>
+    <message>
+        <source>Synchronisation ist für dieses Dokument bereits eingeschaltet.</source>
+        <translation>La sincronización ya está activada para este documento.</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für das Musterprojekt nicht möglich.</source>
+        <translation>La sincronización automática no es posible para el proyecto de ejemplo.</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation kann für dieses Dokument nicht eingeschaltet werden,
+da die Datei %1 schreibgeschützt ist.</source>
+        <translation>La sincronización automática no se puede activar para este documento,
+porque el archivo %1 está protegido contra escritura.</translation>
+    </message>
+    <message>
+        <source>Mit der Synchronisation über eine Cloud tauschen Sie das Kelvodex über Ihren Cloud-Ordner mit anderen Geräten aus.
+Auf Seiten des Computers erfolgt die Synchronisation automatisch. Am Smartphone oder Tablet muss die Synchronisation mit der App stets manuell angestoßen werden (Seitenmenü - Synchronisation).
+Stellen Sie bitte sicher, dass das Dokument nie gleichzeitig auf beiden Geräten verändert wird, da sonst Konflikte auftreten.
+
+Vorgang fortsetzen?</source>
+        <translation>Con la sincronización a través de una nube, intercambia el Kelvodex con otros dispositivos mediante su carpeta de la nube.
+En el ordenador, la sincronización es automática. En el smartphone o la tableta, la sincronización siempre debe iniciarse manualmente en la app (menú lateral - Sincronización).
+Asegúrese de que el documento nunca se modifique a la vez en ambos dispositivos, ya que de lo contrario se producirán conflictos.
+
+¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Um das Dokument synchronisieren zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.
+Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>El documento se creó con una versión anterior del programa.
+Para poder sincronizarlo, ahora debe guardarse en el formato de archivo actual.
+Después ya no podrá editar el documento con versiones anteriores del programa.
+
+¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>neues Dokument</source>
+        <translation>documento nuevo</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde noch nicht gespeichert.
+Sie müssen das Dokument speichern, um es zur Synchronisation freizugeben.</source>
+        <translation>El documento todavía no se ha guardado.
+Debe guardar el documento para habilitarlo para la sincronización.</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Kelvodex (*.kz2)</source>
+        <translation>Kelvodex (*.kz2)</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation kann für das Dokument
+%1
+nicht eingeschaltet werden.
+Sie haben die Synchronisation bereits für ein anderes Dokument gleichen Namens eingeschaltet
+( %2 )
+Schalten Sie die vorhandene Synchronisation aus und versuchen Sie es erneut.</source>
+        <translation>La sincronización automática no se puede activar para el documento
+%1
+.
+Ya ha activado la sincronización para otro documento con el mismo nombre
+( %2 )
+Desactive la sincronización existente y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Es existiert bereits ein Dokument %1 im Cloud Ordner.
+Sie haben folgende Möglichkeiten:
+
+1. Das lokale Dokument (im Ordner %2) wird zur aktuellen Dokument-Version.
+  Letzte Änderung: %3
+  Dateigröße: %4 KB
+  Die Cloud-Version wird dann unter 
+  %5
+  gesichert.
+
+2. Die Cloud-Version des Dokuments wird zur aktuellen Dokument-Version.
+  Letzte Änderung: %6
+  Dateigröße: %7 KB
+  Ihre Änderungen werden dann unter 
+  %8
+  gesichert.
+</source>
+        <translation>Ya existe un documento %1 en la carpeta de la nube.
+Tiene las siguientes opciones:
+
+1. El documento local (en la carpeta %2) pasa a ser la versión actual del documento.
+  Última modificación: %3
+  Tamaño del archivo: %4 KB
+  La versión de la nube se guarda entonces en 
+  %5
+  .
+
+2. La versión de la nube pasa a ser la versión actual del documento.
+  Última modificación: %6
+  Tamaño del archivo: %7 KB
+  Sus cambios se guardan entonces en 
+  %8
+  .
+</translation>
+    </message>
+    <message>
+        <source>Lokales Dokument behalten</source>
+        <translation>Conservar el documento local</translation>
+    </message>
+    <message>
+        <source>Cloud-Version behalten</source>
+        <translation>Conservar la versión de la nube</translation>
+    </message>
+    <message>
+        <source>Backup der Cloud-Datei</source>
+        <translation>Copia de seguridad del archivo de la nube</translation>
+    </message>
+    <message>
+        <source>Das Backup der Cloud-Datei ist fehlgeschlagen.
+Die Datei
+%1
+konte nicht nach
+%2
+kopiert werden.</source>
+        <translation>La copia de seguridad del archivo de la nube ha fallado.
+La copia del archivo
+%1
+en
+%2
+no ha sido posible.</translation>
+    </message>
+    <message>
+        <source>Von der Cloud-Datei
+%1
+wurde eine Sicherungskopie erstellt unter
+%2.</source>
+        <translation>Se ha creado una copia de seguridad del archivo de la nube
+%1
+en
+%2.</translation>
+    </message>
+    <message>
+        <source>Fehler Automatische Synchronisation</source>
+        <translation>Error de sincronización automática</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schließen des Dokuments.
+Die Cloud-Datei %1 konnte nicht in den Ordner
+%2
+kopiert werden.</source>
+        <translation>Error al cerrar el documento.
+La copia del archivo de la nube %1 en la carpeta
+%2
+no ha sido posible.</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist fehlgeschlagen.
+Die Cloud-Datei %1 konnte nicht in den Ordner
+%2
+kopiert werden.</source>
+        <translation>La sincronización automática ha fallado.
+La copia del archivo de la nube %1 en la carpeta
+%2
+no ha sido posible.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen des Dokuments
+%1
+.
+</source>
+        <translation>Error al abrir el documento
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Dokument geändert</source>
+        <translation>Documento modificado</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?</source>
+        <translation>El documento se ha modificado. ¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird gespeichert.</source>
+        <translation>Se está guardando el documento.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht eingeschaltet werden.
+</source>
+        <translation>¡Se ha producido un error al guardar el documento!
+No se ha podido activar la sincronización automática para el documento
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird in den Cloud-Ordner kopiert.</source>
+        <translation>Se está copiando el documento en la carpeta de la nube.</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Cloud Ordner
+%2
+fehlgeschlagen.
+
+</source>
+        <translation>Ha fallado la copia del documento %1 en la carpeta de la nube
+%2
+.
+
+</translation>
+    </message>
+    <message>
+        <source>Die Cloud-Datei kann nicht ersetzt werden.</source>
+        <translation>El archivo de la nube no se puede sustituir.</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Ordner
+ %2
+ fehlgeschlagen.
+
+</source>
+        <translation>Ha fallado la copia del documento %1 en la carpeta
+ %2
+ .
+
+</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht kopiert werden.</source>
+        <translation>El archivo no se puede copiar.</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation wurde ausgeschaltet.
+Das Dokument steht nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.</source>
+        <translation>Se ha desactivado la sincronización automática.
+El documento ya no está disponible para su edición en un dispositivo móvil (smartphone, tableta, portátil).</translation>
+    </message>
+    <message>
+        <source>Mit dem Ausschalten der automatischen Synchronisation steht das Dokument nicht mehr zur Bearbeitung auf einem Mobilgerät (Smartphone, Tablet-PC, Notebook) zur Verfügung.
+
+Vorgang fortsetzen?</source>
+        <translation>Al desactivar la sincronización automática, el documento ya no estará disponible para su edición en un dispositivo móvil (smartphone, tableta, portátil).
+
+¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Synchronisation ist für dieses Dokument nicht eingeschaltet.</source>
+        <translation>La sincronización no está activada para este documento.</translation>
+    </message>
+    <message>
+        <source>Fehler im Cloud-Ordner:
+Die Datei %1 existiert nicht im Cloud-Ordner
+ %2.
+
+Synchronisation trotzdem ausschalten?</source>
+        <translation>Error en la carpeta de la nube:
+El archivo %1 no existe en la carpeta de la nube
+ %2.
+
+¿Desea desactivar la sincronización de todos modos?</translation>
+    </message>
+    <message>
+        <source>Es steht noch eine Austauschdatei zum Import an.
+Sie können die Austauschdatei
+- jetzt importieren (empfohlen!)
+- aus dem Cloud-Ordner löschen.
+- für einen späteren manuellen Import im Cloud-Ordner belassen.
+</source>
+        <translation>Hay un archivo de intercambio pendiente de importar.
+Puede
+- importar ahora el archivo de intercambio (¡recomendado!)
+- eliminarlo de la carpeta de la nube.
+- dejarlo en la carpeta de la nube para una importación manual posterior.
+</translation>
+    </message>
+    <message>
+        <source>Es stehen noch %1 Austauschdateien zum Import an.
+Sie können die Austauschdateien
+- jetzt importieren (empfohlen!)
+- aus dem Cloud-Ordner löschen.
+- für einen späteren manuellen Import im Cloud-Ordner belassen.
+</source>
+        <translation>Hay %1 archivos de intercambio pendientes de importar.
+Puede
+- importar ahora los archivos de intercambio (¡recomendado!)
+- eliminarlos de la carpeta de la nube.
+- dejarlos en la carpeta de la nube para una importación manual posterior.
+</translation>
+    </message>
+    <message>
+        <source>Austauschdatei importieren</source>
+        <translation>Importar archivo de intercambio</translation>
+    </message>
+    <message>
+        <source>Austauschdatei löschen</source>
+        <translation>Eliminar archivo de intercambio</translation>
+    </message>
+    <message>
+        <source>Austauschdateien importieren</source>
+        <translation>Importar archivos de intercambio</translation>
+    </message>
+    <message>
+        <source>Austauschdateien löschen</source>
+        <translation>Eliminar archivos de intercambio</translation>
+    </message>
+    <message>
+        <source>Soll die Austauschdatei wirklich aus dem Cloud-Ordner gelöscht werden?
+</source>
+        <translation>¿Desea realmente eliminar el archivo de intercambio de la carpeta de la nube?
+</translation>
+    </message>
+    <message>
+        <source>Sollen die Austauschdateien wirklich aus dem Cloud-Ordner gelöscht werden?
+</source>
+        <translation>¿Desea realmente eliminar los archivos de intercambio de la carpeta de la nube?
+</translation>
+    </message>
+    <message>
+        <source>Cloud Konflikt</source>
+        <translation>Conflicto de la nube</translation>
+    </message>
+    <message>
+        <source>Sie haben Änderungen am Dokument vorgenommen, obwohl Änderungen vom Mobilgerät zur Synchronisation anstehen.
+
+Vorgang fortsetzen?</source>
+        <translation>Ha realizado cambios en el documento aunque hay cambios del dispositivo móvil pendientes de sincronizar.
+
+¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>aktuelle Änderungen verwerfen</source>
+        <translation>descartar los cambios actuales</translation>
+    </message>
+    <message>
+        <source>Änderungen des Mobilgeräts verwerfen</source>
+        <translation>Descartar los cambios del dispositivo móvil</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen jetzt speichern?</source>
+        <translation>¿Desea guardar los cambios ahora?</translation>
+    </message>
+    <message>
+        <source>Änderungen jetzt speichern</source>
+        <translation>Guardar los cambios ahora</translation>
+    </message>
+    <message>
+        <source>Änderungen später speichern</source>
+        <translation>Guardar los cambios más tarde</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>¡Se ha producido un error al guardar el documento!
+No se ha podido desactivar la sincronización automática para el documento
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schließen des Dokuments.
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>Error al cerrar el documento.
+No se ha podido desactivar la sincronización automática para el documento
+%1
+.
+</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen des Dokuments ist ein Fehler aufgetreten!
+Die automatische Synchronisation konnte für das Dokument
+%1
+nicht ausgeschaltet werden.
+</source>
+        <translation>¡Se ha producido un error al abrir el documento!
+No se ha podido desactivar la sincronización automática para el documento
+%1
+.
+</translation>
+    </message>
 </context>
 <context>
     <name>KVZCompanyDialog</name>
@@ -1134,6 +2289,123 @@ Si la primera línea contiene los nombres de las columnas, puede empezar la impo
     <message>
         <source>Die Datei konnte nicht geöffnet werden.</source>
         <translation>No se ha podido abrir el archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCompanyImportKdxDialog</name>
+    <message>
+        <source>Zuordnung zur Firmenliste</source>
+        <translation>Asignación a la lista de empresas</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Personas que participan en la obra</translation>
+    </message>
+    <message>
+        <source>Alle auswählen</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Anular selección</translation>
+    </message>
+    <message>
+        <source>Gewerke/Baufirmen</source>
+        <translation>Gremios/empresas constructoras</translation>
+    </message>
+    <message>
+        <source>&amp;Importieren</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>Starten des Imports</source>
+        <translation>Iniciar la importación</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Abbrechen des Imports</source>
+        <translation>Cancelar la importación</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Import-Datenbank:
+%1</source>
+        <translation>Error al abrir la base de datos de importación:
+%1</translation>
+    </message>
+    <message>
+        <source>Firmen-Import</source>
+        <translation>Importación de empresas</translation>
+    </message>
+    <message>
+        <source>Die Firmenliste der Import-Datenbank ist leer.</source>
+        <translation>La lista de empresas de la base de datos de importación está vacía.</translation>
+    </message>
+    <message>
+        <source>Tabelle company fehlt</source>
+        <translation>Falta la tabla company</translation>
+    </message>
+    <message>
+        <source>Tabelle company ungültig</source>
+        <translation>Tabla company no válida</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Localidad</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Móvil</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Gremio</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Datensätze zum Import ausgewählt</source>
+        <translation>No ha seleccionado ningún registro para importar</translation>
     </message>
 </context>
 <context>
@@ -1286,6 +2558,10 @@ Si la primera línea contiene los nombres de las columnas, puede empezar la impo
         <source>Sie haben keine Felder der Firmenliste ausgewählt!</source>
         <translation>¡No ha seleccionado ningún campo de la lista de empresas!</translation>
     </message>
+    <message>
+        <source>Import von Adressen</source>
+        <translation>Importación de direcciones</translation>
+    </message>
 </context>
 <context>
     <name>KVZCompanyImportSelectRecordsDialog</name>
@@ -1393,13 +2669,13 @@ Si la primera línea contiene los nombres de las columnas, puede empezar la impo
         <source>Import-Ziel</source>
         <translation>Destino de la importación</translation>
     </message>
-</context>
-<context>
-    <name>KVZCompanyListWriter</name>
     <message>
         <source>Import von Adressen</source>
         <translation>Importación de direcciones</translation>
     </message>
+</context>
+<context>
+    <name>KVZCompanyListWriter</name>
     <message>
         <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
         <translation>Se han añadido %1 direcciones a la lista de empresas.</translation>
@@ -2423,6 +3699,51 @@ Este proceso puede tardar unos minutos.</translation>
     </message>
 </context>
 <context>
+    <name>KVZDropboxAuthorizationDialog</name>
+    <message>
+        <source>Autorisierung abschließen</source>
+        <translation>Completar la autorización</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Dropbox Autorisierung</source>
+        <translation>Autorización de Dropbox</translation>
+    </message>
+    <message>
+        <source>Dropbox-Code hier eingeben:</source>
+        <translation>Introduzca aquí el código de Dropbox:</translation>
+    </message>
+    <message>
+        <source>Sie müssen die Tramveld-Software einmalig für Ihre Dropbox autorisieren.
+Ihr Internet-Browser wird nun geöffnet und Sie werden gebeten, die Software zu autorisieren.
+Anschließend erhalten Sie einen Code.
+Kopieren Sie diesen Code in das Eingabefeld unten und klicken Sie auf &apos;Autorisierung abschließen&apos;.
+
+Dropbox wird dann einen Unterordner für den Austausch der Tramveld-Dateien
+mit einem Mobilgerät (Smartphone, Tablet-PC, Notebook) anlegen.
+</source>
+        <translation>Debe autorizar una vez el software de Tramveld para su Dropbox.
+Ahora se abrirá su navegador de Internet y se le pedirá que autorice el software.
+A continuación recibirá un código.
+Copie este código en el campo de entrada de abajo y haga clic en &apos;Completar la autorización&apos;.
+
+Dropbox creará entonces una subcarpeta para el intercambio de los archivos de Tramveld
+con un dispositivo móvil (smartphone, tableta, portátil).
+</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Autorisierungs-Code eingegeben!</source>
+        <translation>¡No ha introducido ningún código de autorización!</translation>
+    </message>
+</context>
+<context>
     <name>KVZEntryDateWidgetClass</name>
     <message>
         <source>KVZEntryDateWidget</source>
@@ -2868,6 +4189,172 @@ Synchronisieren fortsetzen?</source>
         <source>Möchten Sie die Änderungen tatsächlich verwerfen?</source>
         <translation>¿Desea realmente descartar los cambios?</translation>
     </message>
+    <message>
+        <source>Sie können das aktuelle Dokument nicht mit dem ausgewählten Vondramat Projekt verbinden, da dieses Projekt bereits mit einem anderen Kelvodex verbunden ist.
+Ein Wechsel dieser Verbindung ist nicht möglich, da dies zu einem inkonsistenten Datenbestand in dem Vondramat Projekt führen würde.</source>
+        <translation>No puede vincular el documento actual con el proyecto de Vondramat seleccionado, porque este proyecto ya está vinculado con otro Kelvodex.
+No es posible cambiar este vínculo, ya que los datos del proyecto de Vondramat quedarían inconsistentes.</translation>
+    </message>
+    <message>
+        <source>Sie können das aktuelle Dokument nicht mit dem ausgewählten Vondramat Projekt verbinden, da dieses Projekt bereits mit einem anderen Kelvodex verbunden ist.
+Ein Wechsel dieser Verbindung ist nicht möglich, da dies zu einem inkonsistenten Datenbestand in dem Vondramat Projekt führen würde.
+
+Falls Sie die Kelvodex-Datei umbenannt oder in einen anderen Ordner verschoben haben, gehen Sie folgendermaßen vor:
+1. Starten Sie den Vondramat über das Desktop-Icon.
+2. Öffnen Sie das Vondramat Projekt %1.
+3. Starten Sie den Kelvodex-Import.
+4. Wählen Sie die umbenannte/verschobene Kelvodex-Datei aus.
+5. Speichern Sie das Vondramat Projekt.
+6. Klicken Sie erneut auf &apos;Tramveld Vondramat&apos;</source>
+        <translation>No puede vincular el documento actual con el proyecto de Vondramat seleccionado, porque este proyecto ya está vinculado con otro Kelvodex.
+No es posible cambiar este vínculo, ya que los datos del proyecto de Vondramat quedarían inconsistentes.
+
+Si ha cambiado el nombre del archivo Kelvodex o lo ha movido a otra carpeta, proceda de la siguiente manera:
+1. Inicie Vondramat desde el icono del escritorio.
+2. Abra el proyecto de Vondramat %1.
+3. Inicie la importación de Kelvodex.
+4. Seleccione el archivo Kelvodex renombrado/movido.
+5. Guarde el proyecto de Vondramat.
+6. Haga clic de nuevo en &apos;Tramveld Vondramat&apos;</translation>
+    </message>
+    <message>
+        <source>hier</source>
+        <translation>aquí</translation>
+    </message>
+    <message>
+        <source>Es wurde keine Installation der Tramveld Vondramat Software gefunden.</source>
+        <translation>No se ha encontrado ninguna instalación del software Tramveld Vondramat.</translation>
+    </message>
+    <message>
+        <source>Bitte installieren Sie die Tramveld Vondramat Software.</source>
+        <translation>Instale el software Tramveld Vondramat.</translation>
+    </message>
+    <message>
+        <source>Sie können die Software </source>
+        <translation>Puede descargar el software </translation>
+    </message>
+    <message>
+        <source> als Vadarora herunterladen.</source>
+        <translation> como Vadarora.</translation>
+    </message>
+    <message>
+        <source>Das Starten des Tramveld Vondramats ist für das Musterprojekt nicht möglich.</source>
+        <translation>No es posible iniciar Tramveld Vondramat para el proyecto de ejemplo.</translation>
+    </message>
+    <message>
+        <source>Die Dokument-Datei wurde nicht gefunden!</source>
+        <translation>¡No se ha encontrado el archivo del documento!</translation>
+    </message>
+    <message>
+        <source>Der Tramveld Vondramat konnte nicht gestartet werden.</source>
+        <translation>No se ha podido iniciar Tramveld Vondramat.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde noch nicht gespeichert.
+Sie müssen das Dokument speichern, bevor Sie eine Verbindung zum Tramveld Vondramat erstellen.</source>
+        <translation>El documento todavía no se ha guardado.
+Debe guardar el documento antes de crear un vínculo con Tramveld Vondramat.</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Kelvodex (*.kz2)</source>
+        <translation>Kelvodex (*.kz2)</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
+        <translation>¡Se ha producido un error al guardar el documento!</translation>
+    </message>
+    <message>
+        <source>Der Vondramat wurde verschoben oder gelöscht.
+Wenn Sie den Vondramat in einen anderen Ordner verschoben haben, starten Sie den Vondramat manuell.
+Anschließend können Sie diese Funktion wieder nutzen.
+</source>
+        <translation>Vondramat se ha movido o eliminado.
+Si ha movido Vondramat a otra carpeta, inicie Vondramat manualmente.
+Después podrá volver a usar esta función.
+</translation>
+    </message>
+    <message>
+        <source>Die dem Kelvodex zugeordnete Vondramat-Projektdatei %1 wurde gelöscht, umbenannt oder in einen anderen Ordner verschoben.
+Falls die Vondramat-Projektdatei gelöscht wurde, klicken Sie auf &apos;Zuordnung aufheben&apos;.
+Falls die Vondramat-Projektdatei umbenannt oder verschoben wurde, klicken Sie auf &apos;Projekt neu zuordnen&apos;.
+Wählen Sie anschließend die Vondramat-Projektdatei aus.
+</source>
+        <translation>El archivo de proyecto de Vondramat %1 asignado al Kelvodex se ha eliminado, renombrado o movido a otra carpeta.
+Si el archivo de proyecto de Vondramat se ha eliminado, haga clic en &apos;Anular asignación&apos;.
+Si el archivo de proyecto de Vondramat se ha renombrado o movido, haga clic en &apos;Reasignar proyecto&apos;.
+A continuación, seleccione el archivo de proyecto de Vondramat.
+</translation>
+    </message>
+    <message>
+        <source>Zuordnung aufheben</source>
+        <translation>Anular asignación</translation>
+    </message>
+    <message>
+        <source>Projekt neu zuordnen</source>
+        <translation>Reasignar proyecto</translation>
+    </message>
+    <message>
+        <source>Zuordnung der zum Kelvodex gehörigen Vondramat-Projektdatei (.vdx):
+Klicken Sie auf &apos;Neues Projekt erstellen&apos;, um eine neue Vondramat-Projektdatei zu erstellen.
+Klicken Sie auf &apos;Projekt zuordnen&apos;, um dem Kelvodex eine bestehende Vondramat-Projektdatei zuzuordnen.
+</source>
+        <translation>Asignación del archivo de proyecto de Vondramat (.vdx) del Kelvodex:
+Haga clic en &apos;Crear proyecto nuevo&apos; para crear un archivo de proyecto de Vondramat nuevo.
+Haga clic en &apos;Asignar proyecto&apos; para asignar al Kelvodex un archivo de proyecto de Vondramat existente.
+</translation>
+    </message>
+    <message>
+        <source>Neues Projekt erstellen</source>
+        <translation>Crear proyecto nuevo</translation>
+    </message>
+    <message>
+        <source>Projekt zuordnen</source>
+        <translation>Asignar proyecto</translation>
+    </message>
+    <message>
+        <source>Projekt in Bearbeitung</source>
+        <translation>Proyecto en edición</translation>
+    </message>
+    <message>
+        <source>Das Vondramat Projekt ist bereits in Bearbeitung von
+User: %1
+Computer: %2
+seit dem %3 %4 Uhr.</source>
+        <translation>El proyecto de Vondramat ya está siendo editado por
+Usuario: %1
+Ordenador: %2
+desde el %3 a las %4.</translation>
+    </message>
+    <message>
+        <source>Das Vondramat Projekt konnte nicht geöffnet werden.
+</source>
+        <translation>No se ha podido abrir el proyecto de Vondramat.
+</translation>
+    </message>
+    <message>
+        <source>Dateinamen der neuen Vondramat-Projektdatei wählen</source>
+        <translation>Elegir el nombre del nuevo archivo de proyecto de Vondramat</translation>
+    </message>
+    <message>
+        <source>Datei erstellen</source>
+        <translation>Crear archivo</translation>
+    </message>
+    <message>
+        <source>Vondramat-Projektdatei wählen</source>
+        <translation>Elegir archivo de proyecto de Vondramat</translation>
+    </message>
+    <message>
+        <source>Datei wählen</source>
+        <translation>Elegir archivo</translation>
+    </message>
+    <message>
+        <source>Vondramat Projekt (*.vdx)</source>
+        <translation>Proyecto de Vondramat (*.vdx)</translation>
+    </message>
 </context>
 <context>
     <name>KVZEntryWidgetClass</name>
@@ -3261,6 +4748,69 @@ Synchronisieren fortsetzen?</source>
     <message>
         <source>unerwartetes Dateiende in Zeile %1!</source>
         <translation>¡fin de archivo inesperado en la línea %1!</translation>
+    </message>
+</context>
+<context>
+    <name>KVZExportoptionsDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Export wurde erfolgreich abgeschlossen!</source>
+        <translation>¡La exportación ha finalizado correctamente!</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Postleitzahl</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Localidad</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Móvil</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Firmenliste exportieren</source>
+        <translation>Exportar lista de empresas</translation>
+    </message>
+    <message>
+        <source>Export-Dateien (*.txt *.csv)</source>
+        <translation>Archivos de exportación (*.txt *.csv)</translation>
     </message>
 </context>
 <context>
@@ -4019,6 +5569,25 @@ ya existe.
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>KVZImportSelectDialog</name>
+    <message>
+        <source>Quelle wählen</source>
+        <translation>Elegir origen</translation>
+    </message>
+    <message>
+        <source>&amp;Anderes Kelvodex</source>
+        <translation>&amp;Otro Kelvodex</translation>
+    </message>
+    <message>
+        <source>&amp;Externe Adress-Datei</source>
+        <translation>Archivo de direcciones &amp;externo</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -5038,6 +6607,98 @@ Debe cambiar la carpeta de Google Drive en Kelvodex (Sincronización-&gt;Automá
 - ha cambiado su cuenta de Google Drive de &apos;Duplicar&apos; a &apos;Transmitir&apos; (o al revés).
 </translation>
     </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Cloud Ordner
+%2
+fehlgeschlagen.
+
+</source>
+        <translation>Ha fallado la copia del documento %1 en la carpeta de la nube
+%2
+.
+
+</translation>
+    </message>
+    <message>
+        <source>Cloud Synchronisation</source>
+        <translation>Sincronización en la nube</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 wird in den Cloud Ordner
+%2
+kopiert.</source>
+        <translation>El documento %1 se está copiando en la carpeta de la nube
+%2
+.</translation>
+    </message>
+    <message>
+        <source>Die Cloud-Datei kann nicht ersetzt werden.</source>
+        <translation>El archivo de la nube no se puede sustituir.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht kopiert werden.</source>
+        <translation>El archivo no se puede copiar.</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Ordner
+%2
+fehlgeschlagen.
+
+</source>
+        <translation>Ha fallado la copia del documento %1 en la carpeta
+%2
+.
+
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 wird in den Ordner
+%2
+kopiert.</source>
+        <translation>El documento %1 se está copiando en la carpeta
+%2
+.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei ist momentan zur Bearbeitung geöffnet.</source>
+        <translation>El archivo de destino está abierto para su edición en este momento.</translation>
+    </message>
+    <message>
+        <source>Löschen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation>Ha fallado la eliminación de la copia de seguridad
+%1
+ .
+
+</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht gelöscht werden.</source>
+        <translation>El archivo no se puede eliminar.</translation>
+    </message>
+    <message>
+        <source>Erstellen der Backup-Datei
+%1
+ fehlgeschlagen.
+
+</source>
+        <translation>Ha fallado la creación de la copia de seguridad
+%1
+ .
+
+</translation>
+    </message>
+    <message>
+        <source>Die Cloud-Datei ist unvollständig oder beschädigt.</source>
+        <translation>El archivo de la nube está incompleto o dañado.</translation>
+    </message>
+    <message>
+        <source>Das Dokument kann nicht ersetzt werden.</source>
+        <translation>El documento no se puede sustituir.</translation>
+    </message>
 </context>
 <context>
     <name>KVZMainWindowClass</name>
@@ -5529,6 +7190,59 @@ Debe cambiar la carpeta de Google Drive en Kelvodex (Sincronización-&gt;Automá
     </message>
 </context>
 <context>
+    <name>KVZPhotoAlbumDialog</name>
+    <message>
+        <source>Fotoalbum öffnen</source>
+        <translation>Abrir álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Foto-Tabelle mit Texten</source>
+        <translation>Tabla de fotos con textos</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte mit Texten</source>
+        <translation>Columna de fotos con textos</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte nur mit Foto-Kommentaren</source>
+        <translation>Columna de fotos solo con comentarios de las fotos</translation>
+    </message>
+    <message>
+        <source>Eigenes Layout wählen</source>
+        <translation>Elegir diseño propio</translation>
+    </message>
+    <message>
+        <source>Fotoalbum-Layout:</source>
+        <translation>Diseño del álbum de fotos:</translation>
+    </message>
+    <message>
+        <source>Wählen Sie das Layout des Fotoalbums:</source>
+        <translation>Elija el diseño del álbum de fotos:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Fehler in Datei %1 Zeile %2!
+
+Nachricht:
+%3</source>
+        <translation>¡Error en el archivo %1, línea %2!
+
+Mensaje:
+%3</translation>
+    </message>
+</context>
+<context>
     <name>KVZPlainTextEditorClass</name>
     <message>
         <source>Text bearbeiten</source>
@@ -5987,16 +7701,6 @@ Soll die gesamte Firmenliste des Kelvodexs gelöscht werden?</source>
         <translation>Error de base de datos</translation>
     </message>
     <message>
-        <source>Die Tabelle &apos;kvz&apos; der Datei
-%1
- konnte nicht importiert werden.
-%2</source>
-        <translation>No se ha podido importar la tabla &apos;kvz&apos; del archivo
-%1
-.
-%2</translation>
-    </message>
-    <message>
         <source>Fehler beim Import der Importdatei 
 %1.
 Die Firmenliste konnte nicht gelöscht werden.
@@ -6019,16 +7723,6 @@ No se ha podido eliminar la lista de empresas.
 . No se ha podido eliminar la lista de empresas.
 
  Póngase en contacto con el servicio de asistencia.</translation>
-    </message>
-    <message>
-        <source>Die Tabelle &apos;company&apos; der Datei
-%1
- konnte nicht importiert werden.
-%2</source>
-        <translation>No se ha podido importar la tabla &apos;company&apos; del archivo
-%1
-.
-%2</translation>
     </message>
     <message>
         <source>Update der Tabelle &apos;id_generator&apos; ist fehlgeschlagen. (Import-Datei %1)
@@ -6126,6 +7820,62 @@ Die Projektdaten konnten nicht importiert werden.</source>
 %1.
 No se han podido importar los datos del proyecto.</translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+ enthält keinen gültigen Bericht.
+%2</source>
+        <translation>El archivo
+%1
+ no contiene ningún parte válido.
+%2</translation>
+    </message>
+    <message>
+        <source>Baubericht %1 von %2 wird importiert ...</source>
+        <translation>Importando el parte %1 de %2 ...</translation>
+    </message>
+    <message>
+        <source>Baubericht-Synchronisation</source>
+        <translation>Sincronización de partes</translation>
+    </message>
+    <message>
+        <source>Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten Bauberichts-Nummer: %2.
+Soll er fortlaufend nummeriert und in %3 umbenannt werden?</source>
+        <translation>El parte importado %1 es más reciente que el parte con el número más alto: %2.
+¿Desea numerarlo correlativamente y cambiarle el nombre a %3?</translation>
+    </message>
+    <message>
+        <source>Baubericht umbenennen</source>
+        <translation>Cambiar el nombre del parte</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Alle weiteren genauso behandeln</source>
+        <translation>Tratar igual todos los demás</translation>
+    </message>
+    <message>
+        <source>Bauberichtnummer ungültig </source>
+        <translation>Número de parte no válido </translation>
+    </message>
+    <message>
+        <source>Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.
+Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.</source>
+        <translation>No puede crear un parte con un número superior a 99999.
+Reduzca el número de parte más alto o cree un archivo nuevo.</translation>
+    </message>
+    <message>
+        <source>Die Tabelle &apos;%1&apos; der Datei
+%2
+ konnte nicht importiert werden.
+%3</source>
+        <translation>La tabla &apos;%1&apos; del archivo
+%2
+ no se ha podido importar.
+%3</translation>
+    </message>
 </context>
 <context>
     <name>KVZRichTextEditClass</name>
@@ -6202,6 +7952,148 @@ No se han podido importar los datos del proyecto.</translation>
     </message>
 </context>
 <context>
+    <name>KVZSaveFile</name>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.
+%2</source>
+        <translation>El archivo %1 no se ha podido escribir.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>KVZScriptDocument</name>
+    <message>
+        <source>zur&amp;uumlck</source>
+        <translation>atrás</translation>
+    </message>
+    <message>
+        <source>weiter</source>
+        <translation>siguiente</translation>
+    </message>
+    <message>
+        <source>Fotoalbum: </source>
+        <translation>Álbum de fotos: </translation>
+    </message>
+    <message>
+        <source>Mängel:</source>
+        <translation>Defectos:</translation>
+    </message>
+    <message>
+        <source>Verzüge:</source>
+        <translation>Retrasos:</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen:</source>
+        <translation>Actividades de obra importantes:</translation>
+    </message>
+    <message>
+        <source>Prüfungen / Messungen:</source>
+        <translation>Ensayos / mediciones:</translation>
+    </message>
+    <message>
+        <source>Arbeitsabläufe: %1</source>
+        <translation>Secuencias de trabajo: %1</translation>
+    </message>
+    <message>
+        <source>Probekörper:</source>
+        <translation>Probetas:</translation>
+    </message>
+    <message>
+        <source>Es wurden Probekörper hergestellt. Siehe hierzu anliegendes Protokoll.</source>
+        <translation>Se han realizado probetas. Véase el acta adjunta.</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente:</source>
+        <translation>Planos y documentos:</translation>
+    </message>
+    <message>
+        <source>Übergeben an: %1</source>
+        <translation>Entregado a: %1</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen:</source>
+        <translation>Equipos y maquinaria:</translation>
+    </message>
+    <message>
+        <source>Stillstandsgründe: </source>
+        <translation>Motivos de la parada: </translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 von Mängel</source>
+        <translation>Foto %1 de %2, defectos</translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation>Foto %1 de %2, actividades de obra importantes</translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 aus Mängel</source>
+        <translation>Foto %1 de %2 de defectos</translation>
+    </message>
+    <message>
+        <source>Foto %1 von %2 aus Wichtige Baumaßnahmen</source>
+        <translation>Foto %1 de %2 de actividades de obra importantes</translation>
+    </message>
+    <message>
+        <source>Bilder zur Mängelerfassung</source>
+        <translation>Fotos de los defectos registrados</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Mängel</source>
+        <translation>Foto %1 de %2, defectos</translation>
+    </message>
+    <message>
+        <source>Bilder zu Wichtige Baumaßnahmen</source>
+        <translation>Fotos de actividades de obra importantes</translation>
+    </message>
+    <message>
+        <source>Bild %1 von %2 von Wichtige Baumaßnahmen</source>
+        <translation>Foto %1 de %2, actividades de obra importantes</translation>
+    </message>
+</context>
+<context>
+    <name>KVZScriptEnv</name>
+    <message>
+        <source>Ein oder zwei Parameter erwartet (%1)</source>
+        <translation>Se esperaban uno o dos parámetros (%1)</translation>
+    </message>
+    <message>
+        <source>Der erste Parameter muss ein String sein</source>
+        <translation>El primer parámetro debe ser una cadena</translation>
+    </message>
+    <message>
+        <source>Der zweite Parameter muss ein String sein</source>
+        <translation>El segundo parámetro debe ser una cadena</translation>
+    </message>
+    <message>
+        <source>Die Script-Datei %1 wurde nicht gefunden!</source>
+        <translation>¡No se ha encontrado el archivo de script %1!</translation>
+    </message>
+    <message>
+        <source>Layout-Datei auswählen</source>
+        <translation>Elegir archivo de diseño</translation>
+    </message>
+    <message>
+        <source>Fotoalbum Layout Dateien (*.js)</source>
+        <translation>Archivos de diseño del álbum de fotos (*.js)</translation>
+    </message>
+</context>
+<context>
+    <name>KVZScriptGuiAPI</name>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Guardar archivo</translation>
+    </message>
+</context>
+<context>
     <name>KVZSearchWidget</name>
     <message>
         <source>Ja</source>
@@ -6270,6 +8162,18 @@ No se han podido importar los datos del proyecto.</translation>
     <message>
         <source>Probekörper</source>
         <translation>Probetas</translation>
+    </message>
+    <message>
+        <source>Volltextsuche</source>
+        <translation>Búsqueda de texto completo</translation>
+    </message>
+    <message>
+        <source>Die Berichte werden durchsucht.</source>
+        <translation>Se están buscando los partes.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -6941,6 +8845,73 @@ Al pulsar Aceptar se abre la página de descarga.</translation>
     </message>
 </context>
 <context>
+    <name>KvzExportoptionsDialogClass</name>
+    <message>
+        <source>Firmenliste export</source>
+        <translation>Exportación de la lista de empresas</translation>
+    </message>
+    <message>
+        <source>-&gt;</source>
+        <translation>-&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <translation>abajo</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>verfügbare Felder</source>
+        <translation>campos disponibles</translation>
+    </message>
+    <message>
+        <source>Ausgewählte Felder</source>
+        <translation>Campos seleccionados</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>;</source>
+        <translation>;</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tab</translation>
+    </message>
+    <message>
+        <source>|</source>
+        <translation>|</translation>
+    </message>
+    <message>
+        <source>Trennzeichen:</source>
+        <translation>Separador:</translation>
+    </message>
+    <message>
+        <source>Hier können Sie einstellen, welche Felder exportiert werden</source>
+        <translation>Aquí puede ajustar qué campos se exportan</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Personas que participan en la obra</translation>
+    </message>
+    <message>
+        <source>Gewerke / Baufirmen</source>
+        <translation>Gremios / empresas constructoras</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Fehler</source>
@@ -6998,6 +8969,17 @@ Al pulsar Aceptar se abre la página de descarga.</translation>
 %1</source>
         <translation>No se ha podido abrir el archivo PDF. Se ha guardado aquí:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QMainWindow</name>
+    <message>
+        <source>Firmenliste nach Pocket PC exportieren</source>
+        <translation>Exportar lista de empresas a Pocket PC</translation>
+    </message>
+    <message>
+        <source>Export-Dateien (*.kzm)</source>
+        <translation>Archivos de exportación (*.kzm)</translation>
     </message>
 </context>
 <context>
@@ -7439,6 +9421,65 @@ desde el %3 a las %4.</translation>
     <message>
         <source>Fototitel: </source>
         <translation>Título de la foto: </translation>
+    </message>
+</context>
+<context>
+    <name>Scripts</name>
+    <message>
+        <source>Arbeitsabläufe</source>
+        <translation>Secuencias de trabajo</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defectos</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Impedimentos</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen</source>
+        <translation>Actividades de obra importantes</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materiales</translation>
+    </message>
+    <message>
+        <source>Fotoalbum</source>
+        <translation>Álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Das Bautagebuch enthält keine Fotos.</source>
+        <translation>El diario de obra no contiene fotos.</translation>
+    </message>
+    <message>
+        <source>Bericht</source>
+        <translation>Parte</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden.</source>
+        <translation>El archivo %1 no se puede escribir.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine Berichtsdatei.</source>
+        <translation>El archivo %1 no es un archivo de parte.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gespeichert werden.</source>
+        <translation>No se ha podido guardar el parte.</translation>
+    </message>
+    <message>
+        <source>Berichtsdateien (*.txt)</source>
+        <translation>Archivos de parte (*.txt)</translation>
+    </message>
+    <message>
+        <source>vom</source>
+        <translation>del</translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,33 @@ class ScriptScanner:
         else:
             self.warnings.append("%s:%d: tr() without a literal text" % (self.path, self.line(start)))
 
+    def regex_may_start(self):
+        """A "/" begins a regular expression after an operator, an opening bracket or a keyword."""
+        before = self.text[:self.pos].rstrip()
+        if not before or before[-1] in "(,=:[!&|?{};+-*%<>~^":
+            return True
+        return re.search(r"\b(return|typeof|case|do|else|in|of|void|new|delete|throw)$", before) is not None
+
+    def skip_regex(self):
+        """Skips a regular expression literal: quotes inside it start no string."""
+        t = self.text
+        i = self.pos + 1
+        in_class = False
+        while i < len(t) and t[i] != "\n":
+            c = t[i]
+            if c == "\\":
+                i += 2
+                continue
+            if c == "[":
+                in_class = True
+            elif c == "]":
+                in_class = False
+            elif c == "/" and not in_class:
+                self.pos = i + 1
+                return
+            i += 1
+        self.pos = i
+
     def scan(self):
         t = self.text
         while self.pos < len(t):
@@ -156,6 +183,8 @@ class ScriptScanner:
             elif c == "`":
                 end = t.find("`", self.pos + 1)
                 self.pos = len(t) if end < 0 else end + 1
+            elif c == "/" and self.regex_may_start():
+                self.skip_regex()
             elif c.isalpha() or c in "_$":
                 m = re.compile(r"[A-Za-z0-9_$]+").match(t, self.pos)
                 word = m.group(0)
@@ -269,7 +298,8 @@ def run_lupdate(lupdate, sources, scripts, ts_files, work):
 
 PLACEHOLDER = re.compile(r"%L?\d+|%n")
 # An accelerator: one "&" before a character, not "&&" and not an entity ("&amp;", "&#160;").
-ACCELERATOR = re.compile(r"(?<!&)&(?![&\s]|[A-Za-z]+;|#\d+;)")
+# An umlaut written as an HTML entity without its ";" (scripts' texts) is no accelerator.
+ACCELERATOR = re.compile(r"(?<!&)&(?![&\s]|[A-Za-z]+;|#\d+;|[AOUaou]uml)")
 ENTITY = re.compile(r"&(?:[A-Za-z]+|#\d+);")
 HTML_TAGS = {
     "a", "b", "big", "blockquote", "body", "br", "center", "code", "dd", "div", "dl", "dt", "em",

@@ -11,6 +11,7 @@
 #include "kvzentrylistwidget.h"
 #include "kvzmenucommands.h"
 #include "kvzmessagebox.h"
+#include "kvzprintpreviewwidget.h"
 #include "kvzsearchwidget.h"
 #include "kvzshellhooks.h"
 #include "kzevent.h"
@@ -125,16 +126,9 @@ void KVZMainWindow::readCloudSettings()
 
 void KVZMainWindow::adjustForm()
 {
-    const bool googleDrive = activeCloud == 2;
-    ui.actionChangeGoogleDriveFolder->setVisible(googleDrive);
-    ui.actionGoogleSyncShortHelpChangeFolder->setVisible(googleDrive);
+    showCloudCommands();
     // The zero-width non-joiner keeps the platform from treating the menu as its own help menu.
     ui.menuHelp->setTitle(QChar(0x200C) + ui.menuHelp->title());
-    if (activeCloud == 0) {
-        for (QAction* action : {ui.actionStartCloudSync, ui.actionStopCloudSync, ui.actionSyncNewCloudFile,
-                                ui.actionShowCloudSyncFiles})
-            action->setVisible(false);
-    }
     ui.mainToolBar->setStyleSheet(QStringLiteral("background: rgb(255, 255, 255); border:none;"));
     disableActionsWithoutCommand();
 }
@@ -145,6 +139,10 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionFileSave"), QStringLiteral("actionFileSaveAs"),
             QStringLiteral("actionOpenDemoProject"), QStringLiteral("actionFileExit"),
             QStringLiteral("actionStartCloudSync"), QStringLiteral("actionStopCloudSync"),
+            QStringLiteral("actionSelectCloud"), QStringLiteral("actionChangeGoogleDriveFolder"),
+            QStringLiteral("actionShowCloudSyncFiles"), QStringLiteral("actionDropboxSyncShortHelpMobile"),
+            QStringLiteral("actionDropboxSyncShortHelpNotebook"),
+            QStringLiteral("actionGoogleSyncShortHelpChangeFolder"),
             // Help and start pages.
             QStringLiteral("actionHelpHints"), QStringLiteral("actionShowWelcomePage"),
             QStringLiteral("actionHelpShowHelp"), QStringLiteral("actionHelpInfoDialog"),
@@ -166,11 +164,12 @@ QStringList KVZMainWindow::workingActions()
             // Company list and blank form.
             QStringLiteral("actionFilePrintCompanyList"), QStringLiteral("actionToolbarPrintCompanyList"),
             QStringLiteral("actionFilePrintEmptyEntry"),
-            // The table lists across reports.
+            // The lists across reports.
             QStringLiteral("actionMangelListe"), QStringLiteral("actionObstructionList"),
             QStringLiteral("actionDelayList"), QStringLiteral("actionDirectiveList"),
             QStringLiteral("actionAuxiliaryServiceList"), QStringLiteral("actionMaterialList"),
             QStringLiteral("actionMeasureList"), QStringLiteral("actionDeliveryList"),
+            QStringLiteral("actionTimeRecording"), QStringLiteral("actionEquipment"),
             QStringLiteral("actionViewPhotoAlbum"),
             // View.
             QStringLiteral("actionViewToolbar"), QStringLiteral("actionViewStatusbar"),
@@ -231,7 +230,7 @@ void KVZMainWindow::buildDocks()
 
     const auto floatingDock =
         QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
-    dockWidgetPrintPreview = new QWidget;
+    dockWidgetPrintPreview = new KVZPrintPreviewWidget;
     dockPrintPreview =
         addPanelDock(QStringLiteral("dockPrintPreview"), tr("Druck-Ansicht"), dockWidgetPrintPreview);
     dockPrintPreview->setFeatures(floatingDock);

@@ -20,6 +20,7 @@ class KVZTipsWidget;
 class KVZUpdateDialog;
 class QDialog;
 class QDockWidget;
+class KVZPrintPreviewWidget;
 class QSqlDatabase;
 class QTimer;
 
@@ -50,7 +51,7 @@ public:
     QDockWidget* dockEntryDate = nullptr;
     KVZEntryDateWidget* dockWidgetEntryDate = nullptr;
     QDockWidget* dockPrintPreview = nullptr;
-    QWidget* dockWidgetPrintPreview = nullptr;
+    KVZPrintPreviewWidget* dockWidgetPrintPreview = nullptr;
     QDockWidget* dockSearch = nullptr;
     KVZSearchWidget* dockWidgetSearch = nullptr;
     KVZImageManagerWidget* imageManagerWidget1 = nullptr;
@@ -89,6 +90,8 @@ public:
 
     // Whether the diary is synchronised automatically (absolute path).
     bool isInSyncFilelist(const QString& path) const;
+    // The list of synchronised diaries, one of them opened on request; a box when it is empty.
+    void showCloudSyncFiles();
 
     static QString demoProjectPath();
     void openDemoProject();
@@ -137,6 +140,13 @@ public slots:
     void on_actionOpenDemoProject_triggered();
     void on_actionStartCloudSync_triggered();
     void on_actionStopCloudSync_triggered();
+    // The cloud choice, the Google Drive folder, the list of synchronised diaries, the short helps.
+    void on_actionSelectCloud_triggered();
+    void on_actionChangeGoogleDriveFolder_triggered();
+    void on_actionShowCloudSyncFiles_triggered();
+    void on_actionDropboxSyncShortHelpMobile_triggered();
+    void on_actionDropboxSyncShortHelpNotebook_triggered();
+    void on_actionGoogleSyncShortHelpChangeFolder_triggered();
 
     // Help menu and the pages shown after start-up.
     void displayTip();
@@ -206,6 +216,10 @@ private:
     void showEntryListHint();
     void showEntryDateHint();
     void setCloudSyncActions(bool synchronised);
+    // The "Automatisch" entries shown for the active cloud.
+    void showCloudCommands();
+    void showSyncShortHelp(const QString& title, const char* icon, const QString& text,
+                           const QSize& textSize);
     bool showReportOfRow(int row);
     void connectEntryWidget();
     void disconnectEntryWidget();
@@ -227,6 +241,13 @@ private:
     CloudConflict checkCloudConflict(const QString& oldPath, const QString& cloudFile);
     int runCloudStep(CloudConflict conflict, const QString& oldPath, const QString& cloudFile);
     bool fillMasterDataFile(QSqlDatabase& db);
+
+public:
+    // The open diary's rows of one table copied by position into target (see KVZRowCopy).
+    int columnCount(const QString& table) const;
+    bool insertMasterData(QSqlDatabase target, const QString& table, const QString& where) const;
+
+private:
     bool isInManualSyncFilelist(const QString& path) const;
     void afterSave(int reportId);
     void offerManualSyncExport();

@@ -11,6 +11,8 @@
 #include "kvzentryselection.h"
 #include "kvzentryselectorwidget.h"
 #include "kvzentrywidget.h"
+#include "kvzprintpreviewwidget.h"
+#include "kvzscriptenv.h"
 #include "kvzsearchwidget.h"
 #include "kvzshellhooks.h"
 #include "kvztimerecordingwidget.h"
@@ -90,12 +92,18 @@ void KVZMainWindow::slot_dockWidgetSearch_entryClicked(int reportId, const QStri
                                                        bool wholeWord)
 {
     // The preview shows the stored report, which would lack edits that could not be written.
-    const KVZShellHooks& hooks = KVZShellHooks::instance();
     if (!KVZShellHooks::callSubmitEdits())
         return;
     CKzShared::set_busy_cursor();
-    if (hooks.previewSearchHit)
-        hooks.previewSearchHit(reportId, term, caseSensitive, wholeWord);
+    if (document) {
+        QList<QString> pictures;
+        KVZScriptEnv env;
+        connect(&env, &KVZScriptEnv::scriptErrorOccured, this,
+                &KVZMainWindow::slot_scriptEnv_scriptErrorOccured);
+        env.processPrinting(KVZScriptEnv::PRINTING_TARGET_PICTURES, KVZScriptEnv::PRINTING_MODE_ENTRIES,
+                            document, {reportId}, QString(), &pictures, term, caseSensitive, wholeWord);
+        dockWidgetPrintPreview->setPreviewFiles(pictures);
+    }
     dockPrintPreview->show();
     CKzShared::restore_cursor();
 }

@@ -24,6 +24,7 @@
 #include "kvzoutputhooks.h"
 #include "kvzoutputselectdialog.h"
 #include "kvzphotoalbumdialog.h"
+#include "kvzphotoalbumuploaddialog.h"
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
 
@@ -500,6 +501,6 @@ void KVZMainWindow::uploadPhotoAlbum()
         KVZMessageBox::warning(this, title, text);
         return;
     }
-    if (KVZOutputHooks::instance().uploadPhotoAlbum)
-        KVZOutputHooks::instance().uploadPhotoAlbum(this, document, ids);
+    KVZPhotoAlbumUploadDialog dialog(this, document, ids);
+    KVZDialogs::exec(&dialog);
 }

@@ -9,6 +9,8 @@
 #include "kvzfileops.h"
 #include "kvzmasterdataexport.h"
 #include "kvzmessagebox.h"
+#include "kvzreportsynchronisation.h"
+#include "kvzrowcopy.h"
 #include "kvzshellhooks.h"
 #include "kvzsyncfiletime.h"
 #include "kzevent.h"
@@ -273,10 +275,19 @@ int KVZMainWindow::runCloudStep(CloudConflict conflict, const QString& localPath
     return 0;
 }
 
-bool KVZMainWindow::fillMasterDataFile(QSqlDatabase&)
+bool KVZMainWindow::fillMasterDataFile(QSqlDatabase& db)
 {
-    // The synchronisation fills the file through the open connection "MD_EXCHANGE_DB".
-    return hooks().exportMasterData4Synch && hooks().exportMasterData4Synch(document);
+    return KVZReportSynchronisation(document, this).exportMasterData4Synch(db);
+}
+
+int KVZMainWindow::columnCount(const QString& table) const
+{
+    return document ? KVZRowCopy(*document).columnCount(table) : -1;
+}
+
+bool KVZMainWindow::insertMasterData(QSqlDatabase target, const QString& table, const QString& where) const
+{
+    return document && KVZRowCopy(*document).insertRows(target, table, where);
 }
 
 void KVZMainWindow::afterSave(int reportId)

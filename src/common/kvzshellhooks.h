@@ -37,9 +37,7 @@ struct KVZShellHooks
     // Start-up import of an exchange file into a new document.
     std::function<void(const QString& path)> exchangeReport;
 
-    // Master data: the file for the mobile app (filled through the open connection
-    // "MD_EXCHANGE_DB"), the manual-sync offer and the follow-up document.
-    std::function<bool(KVZDocument* document)> exportMasterData4Synch;
+    // Master data: the manual-sync offer and the follow-up document.
     std::function<void(bool companyOrder, bool reportsClosed)> showMasterDataExportMessage;
     std::function<void()> exportMasterData;
 
@@ -88,10 +86,6 @@ struct KVZShellHooks
     static int callCurrentReport();
     // The answer of submitEdits, true while it is empty (no editor, nothing to write).
     static bool callSubmitEdits();
-
-    // The page preview of a search hit in the print-view dock, the term highlighted.
-    std::function<void(int reportId, const QString& term, bool caseSensitive, bool wholeWord)>
-        previewSearchHit;
 
     static KVZShellHooks& instance();
     // Back to the empty hooks (tests).

@@ -240,6 +240,12 @@ void KVZDocument::initEntryModels(int entryId)
     KVZDocumentModels(*this).initEntry(entryId);
 }
 
+void KVZDocument::releaseEntryModels(int entryId)
+{
+    for (QMap<int, KVZSqlTableModel*>& registry : m_modelEntrySections)
+        delete registry.take(entryId);
+}
+
 KVZSqlTableModel* KVZDocument::modelAddresslistItem(int listId)
 {
     initAddresslistModels(listId);

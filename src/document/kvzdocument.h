@@ -41,6 +41,7 @@ public:
     static constexpr const char* SchemaResource = ":/KVZDatabase/Resources/database_create.sql";
     // The tables of a report exchange file written by the mobile app.
     static constexpr const char* ExchangeSchemaResource = ":/KVZDatabase/Resources/exchangeDB_create.sql";
+    static constexpr const char* MasterDataSchemaResource = ":/KVZDatabase/Resources/masterdataDB_create.sql";
 
     enum class TempKind
     {
@@ -129,6 +130,9 @@ public:
     void destroyModels();
     void initAddresslistModels(int listId);
     void initEntryModels(int entryId);
+    bool hasEntryModels(int entryId) const { return m_modelEntrySections[0].contains(entryId); }
+    // Lets go of the report's models (built again on use); only for models no view shows.
+    void releaseEntryModels(int entryId);
 
     KVZSqlTableModel* modelMeta() const { return m_modelMeta; }
     KVZSqlTableModel* modelKvz() const { return m_modelKvz; }
@@ -168,7 +172,7 @@ public:
     QString fileVersion() const { return documentFileVersion; }
 
     // Per-report registries: report id -> model, one map per section kind.
-    // Only destroyModels takes models out again.
+    // Only destroyModels and releaseEntryModels take models out again.
     QMap<int, KVZSqlTableModel*> m_modelEntrySections[EntrySectionCount];
 
     // ---- report numbers (KVZReportNumbers) ----

@@ -2,6 +2,7 @@
 
 #include "kvzfileops.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -40,6 +41,18 @@ KVZFileSafety::Result KVZFileSafety::replaceWithCopy(const QString& source, cons
     }
     ops->syncFolder(QFileInfo(target).absolutePath());
     return Replaced;
+}
+
+bool KVZFileSafety::sameFile(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const auto canonical = [](const QString& path) {
+        const QFileInfo info(path);
+        const QString resolved = info.canonicalFilePath();
+        return resolved.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : resolved;
+    };
+    return canonical(a) == canonical(b);
 }
 
 bool KVZFileSafety::quickCheck(const QString& path)

@@ -25,4 +25,7 @@ public:
     static QString partNameFor(const QString& target);
     // Whether the SQLite file reads as sound ("PRAGMA quick_check" on a read-only connection).
     static bool quickCheck(const QString& path);
+    // Whether two paths name one file or folder: equal canonical paths (a trailing "/", "..",
+    // symbolic links); a path that does not exist is compared in its cleaned absolute form.
+    static bool sameFile(const QString& a, const QString& b);
 };

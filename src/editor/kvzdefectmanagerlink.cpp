@@ -23,11 +23,6 @@ namespace {
 const QString ProgramName = QStringLiteral("Tramveld Vondramat");
 const QString ProjectConnection = QStringLiteral("VSPROJECT");
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("KVZEntryWidget", text);
-}
-
 // The first line of a path file, decoded as UTF-8; empty when it cannot be read.
 QString firstLine(const QString& path)
 {
@@ -41,39 +36,43 @@ QString firstLine(const QString& path)
 
 QString shortRefusal()
 {
-    return tr("Sie können das aktuelle Dokument nicht mit dem ausgewählten Vondramat Projekt verbinden, da "
-              "dieses Projekt bereits mit einem anderen Kelvodex verbunden ist.\nEin Wechsel dieser "
-              "Verbindung ist nicht möglich, da dies zu einem inkonsistenten Datenbestand in dem Vondramat "
-              "Projekt führen würde.");
+    return KVZDefectManagerLink::tr(
+        "Sie können das aktuelle Dokument nicht mit dem ausgewählten Vondramat Projekt verbinden, da "
+        "dieses Projekt bereits mit einem anderen Kelvodex verbunden ist.\nEin Wechsel dieser "
+        "Verbindung ist nicht möglich, da dies zu einem inkonsistenten Datenbestand in dem Vondramat "
+        "Projekt führen würde.");
 }
 
 QString longRefusal(const QString& project)
 {
-    return tr("Sie können das aktuelle Dokument nicht mit dem ausgewählten Vondramat Projekt verbinden, da "
-              "dieses Projekt bereits mit einem anderen Kelvodex verbunden ist.\nEin Wechsel dieser "
-              "Verbindung ist nicht möglich, da dies zu einem inkonsistenten Datenbestand in dem Vondramat "
-              "Projekt führen würde.\n\nFalls Sie die Kelvodex-Datei umbenannt oder in einen anderen Ordner "
-              "verschoben haben, gehen Sie folgendermaßen vor:\n1. Starten Sie den Vondramat über das "
-              "Desktop-Icon.\n2. Öffnen Sie das Vondramat Projekt %1.\n3. Starten Sie den "
-              "Kelvodex-Import.\n4. "
-              "Wählen Sie die umbenannte/verschobene Kelvodex-Datei aus.\n5. Speichern Sie das Vondramat "
-              "Projekt.\n6. Klicken Sie erneut auf 'Tramveld Vondramat'")
+    return KVZDefectManagerLink::tr(
+               "Sie können das aktuelle Dokument nicht mit dem ausgewählten Vondramat Projekt verbinden, da "
+               "dieses Projekt bereits mit einem anderen Kelvodex verbunden ist.\nEin Wechsel dieser "
+               "Verbindung ist nicht möglich, da dies zu einem inkonsistenten Datenbestand in dem Vondramat "
+               "Projekt führen würde.\n\nFalls Sie die Kelvodex-Datei umbenannt oder in einen anderen Ordner "
+               "verschoben haben, gehen Sie folgendermaßen vor:\n1. Starten Sie den Vondramat über das "
+               "Desktop-Icon.\n2. Öffnen Sie das Vondramat Projekt %1.\n3. Starten Sie den "
+               "Kelvodex-Import.\n4. "
+               "Wählen Sie die umbenannte/verschobene Kelvodex-Datei aus.\n5. Speichern Sie das Vondramat "
+               "Projekt.\n6. Klicken Sie erneut auf 'Tramveld Vondramat'")
         .arg(QDir::toNativeSeparators(project));
 }
 
 QString noInstallationText()
 {
     const QString url = CKzSettings().value(QLatin1String(KVZDefectManagerLink::DownloadUrlKey)).toString();
-    const QString here = tr("hier");
+    const QString here = KVZDefectManagerLink::tr("hier");
     const QString link = url.isEmpty()
                              ? here
                              : QStringLiteral("<a href=\"%1\"><span style=\"text-decoration: underline; "
                                               "color:#0000ff;\">%2</span></a>")
                                    .arg(url.toHtmlEscaped(), here);
     return QStringLiteral("<html><head/><body><p>%1</p><p>%2<br/>%3%4%5</p></body></html>")
-        .arg(tr("Es wurde keine Installation der Tramveld Vondramat Software gefunden."),
-             tr("Bitte installieren Sie die Tramveld Vondramat Software."), tr("Sie können die Software "),
-             link, tr(" als Vadarora herunterladen."));
+        .arg(
+            KVZDefectManagerLink::tr("Es wurde keine Installation der Tramveld Vondramat Software gefunden."),
+            KVZDefectManagerLink::tr("Bitte installieren Sie die Tramveld Vondramat Software."),
+            KVZDefectManagerLink::tr("Sie können die Software "), link,
+            KVZDefectManagerLink::tr(" als Vadarora herunterladen."));
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QString>
@@ -13,6 +14,8 @@ class QWidget;
 // in a box, and nothing is started then.
 class KVZDefectManagerLink
 {
+    Q_DECLARE_TR_FUNCTIONS(KVZEntryWidget)
+
 public:
     // The setting with the address of the program's download page (empty: no link).
     static constexpr const char* DownloadUrlKey = "links/defectManagerDownload";

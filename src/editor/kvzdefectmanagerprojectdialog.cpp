@@ -5,13 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 
-namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("KVZEntryWidget", text);
-}
-} // namespace
-
 QString KVZDefectManagerProjectDialog::create(QWidget* parent, const QString& folder, const QString& name)
 {
     return run(parent, tr("Dateinamen der neuen Vondramat-Projektdatei wählen"), folder, name,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QString>
 
@@ -9,6 +10,8 @@ class QWidget;
 // or an existing project file to assign. Answered like every file dialog in tests.
 class KVZDefectManagerProjectDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(KVZEntryWidget)
+
 public:
     // The chosen file (the first selected one), empty when the dialog was not accepted.
     static QString create(QWidget* parent, const QString& folder, const QString& name);

@@ -200,20 +200,11 @@ KVZEntryWidget::KVZEntryWidget(QWidget* parent) : QWidget(parent)
         edit->editor()->enableLargeEditorButton(true);
         edit->editor()->positionLargeEditorButton();
     }
-
-    // The hour and equipment lists are not part of this program yet.
-    for (QPushButton* button : unavailableButtons())
-        button->setEnabled(false);
 }
 
 KVZEntryWidget::~KVZEntryWidget()
 {
     KzEventsController::instance()->remove(this);
-}
-
-QList<QPushButton*> KVZEntryWidget::unavailableButtons() const
-{
-    return {ui.pbPrintTimeRecording, ui.pbPrintEquipmentList};
 }
 
 QString KVZEntryWidget::registerName(RegisterNames n)

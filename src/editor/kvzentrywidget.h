@@ -151,7 +151,6 @@ private:
     QString headerLine() const;
     void updateDictationIcon();
     void configureViews(bool editable);
-    QList<QPushButton*> unavailableButtons() const;
     void stayOnReport();
     bool gotoFirstMatch(const std::function<bool(int)>& matches);
     void markDirty();

@@ -55,6 +55,7 @@ public:
     };
     // Prints kind 8 or 9; true when something was printed (the dialog then closes).
     using TablePrinter = std::function<bool(QWidget* parent, const Request& request)>;
+    // Replaces the hour and equipment lists (tests record the request); none restores them.
     static void setTablePrinter(const TablePrinter& printer);
 
     CKzMangelListeDialog(QWidget* parent, int currentEntryId, int listKind, KVZDocument* document);

@@ -1,6 +1,8 @@
 #include "ckzlistprintouts.h"
 #include "ckzmangellistedialog.h"
 #include "ckzmangelprintout.h"
+#include "ckzprintoutequipment.h"
+#include "ckzprintouttimerecording.h"
 #include "ckzshared.h"
 #include "kvzdateedit.h"
 #include "kvzdocument.h"
@@ -13,16 +15,29 @@
 #include <QSqlQuery>
 
 namespace {
+// The hour list (kind 8) or the equipment list (kind 9), destroyed when it returns.
+bool printHoursOrEquipment(QWidget* parent, const CKzMangelListeDialog::Request& request)
+{
+    const auto run = [&](auto&& list) {
+        return list.printTable(request.pdf, request.options, request.sortBits, request.dateFilter, request.from,
+                               request.to, request.companyIds, request.companyTotals, request.fileName,
+                               request.dir);
+    };
+    if (request.kind == 8)
+        return run(CKzPrintoutTimeRecording(parent, request.currentEntryId, {}));
+    return run(CKzPrintoutEquipment(parent, request.currentEntryId, {}));
+}
+
 CKzMangelListeDialog::TablePrinter& tablePrinter()
 {
-    static CKzMangelListeDialog::TablePrinter printer;
+    static CKzMangelListeDialog::TablePrinter printer = printHoursOrEquipment;
     return printer;
 }
 } // namespace
 
 void CKzMangelListeDialog::setTablePrinter(const TablePrinter& printer)
 {
-    tablePrinter() = printer;
+    tablePrinter() = printer ? printer : TablePrinter(printHoursOrEquipment);
 }
 
 QString CKzMangelListeDialog::printTitle() const
@@ -82,7 +97,7 @@ void CKzMangelListeDialog::printList(bool pdf)
     if (listKind <= 7) {
         printTableList(request);
         accept();
-    } else if (tablePrinter() && tablePrinter()(this, request)) {
+    } else if (tablePrinter()(this, request)) {
         accept();
     }
 }

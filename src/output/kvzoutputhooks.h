@@ -9,7 +9,7 @@ class KVZDocument;
 class QWidget;
 
 // The dialogs that the output commands hand over to: the file-exists question,
-// the table export dialog and the photo album upload. The area that
+// and the table export dialog. The area that
 // provides one fills its member; an empty member does nothing (and a question
 // answers as cancelled).
 struct KVZOutputHooks
@@ -22,7 +22,6 @@ struct KVZOutputHooks
     std::function<void(QWidget* parent, int reportId, int tableIndex, KVZDocument* document,
                        const QString& projectName)>
         runDataExport;
-    std::function<void(QWidget* parent, KVZDocument* document, QList<int>& reportIds)> uploadPhotoAlbum;
 
     static KVZOutputHooks& instance();
     // Back to the empty hooks (tests).

@@ -59,6 +59,20 @@ public:
     // An empty folder means the scripts folder.
     void execScriptFile(QScriptEngine& engine, const QString& file, const QString& folder);
 
+    // Prints the layout of the mode through the printing scripts: on a printer, into a
+    // PDF file (the given path, or one chosen in a save dialog) or into one picture
+    // file per page appended to pictureFiles. False when the print dialog is not
+    // accepted or there is no PDF path; nothing is evaluated then.
+    bool processPrinting(PRINTING_TARGET target, PRINTING_MODE mode, KVZDocument* document,
+                         QList<int> reportIds, QString pdfPath, QList<QString>* pictureFiles,
+                         QString searchTerm, bool caseSensitive, bool wholeWord);
+    // Writes "fontcreate.js" (createFonts) from "fonts.txt" of the scripts folder.
+    static void make_font_js();
+    // The private folder "fontcreate.js" is written into and evaluated from.
+    static QString fontScriptFolder();
+    // Splits a NUL-terminated text in place at the separator into at most max fields.
+    static int str_split(char* text, char separator, char** fields, int max);
+
     bool processImportExport(IMPORTEXPORT_TARGET target, IMPORTEXPORT_MODE mode, KVZDocument* document,
                              int reportId);
     bool processPhotoAlbum(KVZDocument* document, int layout);
@@ -69,5 +83,6 @@ signals:
     void scriptErrorOccured(QString file, int line, QString message);
 
 private:
+    static QString defaultPdfName(PRINTING_MODE mode, KVZDocument* document, const QList<int>& reportIds);
     void setupAlbumEngine(QScriptEngine& engine, KVZDocument* document);
 };

@@ -197,6 +197,13 @@ void KVZReportMerge::mergeReport(FileReport& report)
         return;
     }
 
+    // Models the merge makes are let go once the report is done: a run of a thousand
+    // reports would otherwise keep twenty models for each.
+    const bool keepModels = replacesEntry && document->hasEntryModels(matched);
+    auto letGoModels = [&](int entryId) {
+        if (!keepModels && entryId > 0)
+            document->releaseEntryModels(entryId);
+    };
     document->beginTransaction();
     if (replacesEntry) {
         row = reports->rowById(matched);
@@ -227,6 +234,7 @@ void KVZReportMerge::mergeReport(FileReport& report)
     const int newEntryId = sync.appendEntry(replacesEntry, matched, report.values, importVersion, newRow);
     if (newEntryId < 0) {
         rollBack(matched);
+        letGoModels(matched);
         record(report.number, diaryNumber, report.userId, replacesEntry,
                KVZReportSynchronisationResult::DatabaseError);
         return;
@@ -238,6 +246,7 @@ void KVZReportMerge::mergeReport(FileReport& report)
     ok = ok && commit(newEntryId);
     if (!ok) {
         rollBack(newEntryId);
+        letGoModels(newEntryId);
         record(report.number, storedNumber, report.userId, false,
                KVZReportSynchronisationResult::DatabaseError);
         return;
@@ -250,6 +259,7 @@ void KVZReportMerge::mergeReport(FileReport& report)
         sync.relinkRecordsOnDocumentsDb4Entry(newEntryId);
     }
     sync.renumberPhotoPositions4Entry(newEntryId);
+    letGoModels(newEntryId);
     sync.reportIndex.add(newEntryId, report.userId, report.creationDate, importVersion,
                          KVZReportIndex::numberValue(storedNumber));
     record(report.number, storedNumber, report.userId, false, KVZReportSynchronisationResult::Merged);

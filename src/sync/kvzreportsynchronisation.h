@@ -71,6 +71,13 @@ public:
     // (nothing kept), 3 the diary has no project record of the file's id.
     int importMasterData(QSqlDatabase db, const QString& path, bool& masterDataImported);
 
+    // The master-data file for the mobile app written through md (registered as
+    // "MD_EXCHANGE_DB" on a path where no file lies; opened here when it is not):
+    // false after the box of the step that failed, its content then uncommitted.
+    bool exportMasterData4Synch(QSqlDatabase md);
+    bool setFileVersion(QSqlDatabase md);
+    bool setDatabaseName(QSqlDatabase md, const QString& name);
+
     // The merge of the file's reports into the diary, each whole or not at all: 0,
     // or 1 when they cannot be read.
     int importReports(QSqlDatabase db, const QString& path, int reportTotal, int reportOffset,

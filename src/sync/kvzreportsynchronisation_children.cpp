@@ -102,24 +102,38 @@ int sectionOfType(const char* table, int type)
     return -1;
 }
 
-int insertBlobRow(KVZReportSynchronisation& sync, const QString& table, const QStringList& columns,
-                  const QSqlQuery& source, const QString& path)
+// The INSERT of rows with pictures or recordings, prepared once for all rows of a read.
+class BlobRowInsert
 {
-    QStringList marks;
-    for (const QString& column : columns)
-        marks << QLatin1Char(':') + column;
-    QSqlQuery insert(*KVZDocument::database());
-    insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(table, columns.join(QLatin1String(", ")), marks.join(QLatin1String(", "))));
-    const QSqlRecord record = source.record();
-    for (const QString& column : columns)
-        insert.bindValue(QLatin1Char(':') + column, source.value(record.indexOf(column)));
-    if (!insert.exec()) {
-        sync.showTableNotImported(table, path, insert.lastError().text());
-        return -1;
+public:
+    BlobRowInsert(const QString& table, const QStringList& columns)
+        : table(table), columns(columns), insert(*KVZDocument::database())
+    {
+        QStringList marks;
+        for (int i = 0; i < columns.size(); ++i)
+            marks << QStringLiteral("?");
+        insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(table, columns.join(QLatin1String(", ")), marks.join(QLatin1String(", "))));
     }
-    return insert.lastInsertId().toInt();
-}
+
+    // The source row's columns of the same names stored: the new id, or -1 after the box.
+    int copy(KVZReportSynchronisation& sync, const QSqlQuery& source, const QString& path)
+    {
+        const QSqlRecord record = source.record();
+        for (int i = 0; i < columns.size(); ++i)
+            insert.bindValue(i, source.value(record.indexOf(columns.at(i))));
+        if (!insert.exec()) {
+            sync.showTableNotImported(table, path, insert.lastError().text());
+            return -1;
+        }
+        return insert.lastInsertId().toInt();
+    }
+
+private:
+    QString table;
+    QStringList columns;
+    QSqlQuery insert;
+};
 } // namespace
 
 QString KVZReportSynchronisation::tableNotImported(const QString& table, const QString& path,
@@ -149,10 +163,10 @@ int KVZReportSynchronisation::importAudioRecording(int audioId, QSqlDatabase exc
     }
     if (!query.next())
         return 0;
-    return insertBlobRow(*this, QStringLiteral("audio"),
+    BlobRowInsert insert(QStringLiteral("audio"),
                          {QStringLiteral("recording"), QStringLiteral("recording_date"),
-                          QStringLiteral("recording_time"), QStringLiteral("recording_status")},
-                         query, filePath);
+                          QStringLiteral("recording_time"), QStringLiteral("recording_status")});
+    return insert.copy(*this, query, filePath);
 }
 
 int KVZReportSynchronisation::importAttendees(int newEntryId, int fileEntryId, QSqlDatabase exchangeDb,
@@ -251,12 +265,13 @@ int KVZReportSynchronisation::importImages(int fileEntryId, QSqlDatabase exchang
         showTableNotImported(QStringLiteral("image"), filePath, query.lastError().text());
         return -1;
     }
-    const QStringList columns = {QStringLiteral("image"),           QStringLiteral("image_ct"),
-                                 QStringLiteral("image_width"),     QStringLiteral("image_height"),
-                                 QStringLiteral("thumbnail"),       QStringLiteral("thumbnail_ct"),
-                                 QStringLiteral("thumbnail_width"), QStringLiteral("thumbnail_height")};
+    BlobRowInsert insert(QStringLiteral("image"),
+                         {QStringLiteral("image"), QStringLiteral("image_ct"), QStringLiteral("image_width"),
+                          QStringLiteral("image_height"), QStringLiteral("thumbnail"),
+                          QStringLiteral("thumbnail_ct"), QStringLiteral("thumbnail_width"),
+                          QStringLiteral("thumbnail_height")});
     while (query.next()) {
-        const int newId = insertBlobRow(*this, QStringLiteral("image"), columns, query, filePath);
+        const int newId = insert.copy(*this, query, filePath);
         if (newId < 0)
             return -1;
         imageIds.insert(query.value(0).toInt(), newId);

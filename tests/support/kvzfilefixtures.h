@@ -3,6 +3,7 @@
 #include "kvzfileops.h"
 #include "kvzmessagebox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -38,6 +39,14 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The Dropbox client's host file under the (temporary) home folder, naming root.
+inline bool writeDropboxHostFile(const QString& root)
+{
+    QDir().mkpath(QDir::homePath() + QStringLiteral("/.dropbox"));
+    return writeBytes(QDir::homePath() + QStringLiteral("/.dropbox/host.db"),
+                      "x\n" + QFile::encodeName(root).toBase64() + "\n");
 }
 
 // The whole file; a marker text when it cannot be read.

@@ -32,10 +32,11 @@ class ScriptTexts(unittest.TestCase):
             var e = doc.tr("a member");
             /* tr("in a block comment") */
             var f = tr(name);
+            var g = s.replace(/"/g, "&quot;").replace(/'/g, tr("x / y")) / 2;
         '''
         scanner = tstool.ScriptScanner(script, "album.js")
         self.assertEqual(scanner.scan(), [("Abnahmen", None), ("Seite %1 von %2", "Fußzeile"),
-                                          ("Bericht Nr. %1\n", None)])
+                                          ("Bericht Nr. %1\n", None), ("x / y", None)])
         self.assertEqual(len(scanner.warnings), 1)
         self.assertIn("album.js:10", scanner.warnings[0])
 
@@ -50,6 +51,7 @@ class MessageChecks(unittest.TestCase):
         ("&amp;Drucken", "Print", None, ["accelerator"]),
         ("&amp;Drucken", "&amp;Print", None, []),
         ("Speichern &amp;&amp; Senden", "Save &amp;&amp; Send", None, []),
+        ("zur&amp;uumlck", "back", None, []),
         ("&amp;nbsp;Mängel", "Defects", None, ["entities"]),
         ("&lt;b&gt;Fehler&lt;/b&gt;", "Error", None, ["tags"]),
         ("Zeile 1\nZeile 2", "Line 1 line 2", None, ["line breaks"]),

@@ -3,12 +3,15 @@
 #include "kvzlanguages.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
+#include "kvzscriptdocument.h"
+#include "kvzscriptenv.h"
 #include "kvzstartup.h"
 #include "kvztestsupport.h"
 
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScriptEngine>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -135,6 +138,37 @@ private slots:
         QCOMPARE(edit.date(), date);
         edit.setText(typedShort);
         QCOMPARE(edit.date(), date);
+    }
+
+    void scriptTextsAreTranslated_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("scriptText");
+        QTest::addColumn<QString>("documentText");
+        QTest::newRow("German") << 42 << "Arbeitsabläufe"
+                                << "Mängel:";
+        QTest::newRow("English") << 31 << "Work sequences"
+                                 << "Defects:";
+        QTest::newRow("English USA") << 51 << "Work sequences"
+                                     << "Defects:";
+        QTest::newRow("Spanish") << 111 << "Secuencias de trabajo"
+                                 << "Defectos:";
+    }
+
+    // A layout script's tr() and the document's numbered texts, as the photo album uses them.
+    void scriptTextsAreTranslated()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, scriptText);
+        QFETCH(QString, documentText);
+
+        KVZStartup::installTranslators(qApp, code);
+        QScriptEngine engine;
+        KVZScriptEnv env;
+        env.setupEngineI18n(engine);
+        QCOMPARE(engine.evaluate(QStringLiteral("tr(\"Arbeitsabläufe\")")).toString(), scriptText);
+        KVZScriptDocument document(nullptr, nullptr);
+        QCOMPARE(document.getTranslation(4), documentText);
     }
 
     void bothEnglishesDifferWhereUsageDiffers()

@@ -12,8 +12,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int ListPdfKind = 2;
-
 enum Text
 {
     PersonsText = 8,
@@ -57,18 +55,11 @@ bool CKzPrintoutTimeRecording::printTable(bool pdf, const QBitArray& options, co
     Widths widths;
     calcColumnWidths4Entries(painter, options, companyIds, entries, widths);
     widths.company = companyWidth(printWidth, gapWidth, widths);
-    for (const bool drawing : {false, true}) {
-        title = listTitle;
-        drawingPass = drawing;
+    runPasses(painter, listTitle, [&] {
         printEntries(painter, options, companyIds, entries, widths);
         if (companyTotals != 0)
             printCompanies(painter, options, dateFilter, fromDate, toDate, companyIds);
-        if (drawing)
-            after_print_page(painter);
-        else
-            pages = page;
-    }
-    endRun(painter);
+    });
     return true;
 }
 

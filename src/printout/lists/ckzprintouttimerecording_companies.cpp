@@ -11,8 +11,6 @@ namespace {
 enum Text
 {
     TotalsTitle = 53,
-    OnDay = 54,
-    FromTo = 55,
     ManHours = 56,
     WithoutCompany = 57,
     NoHours = 58,
@@ -75,11 +73,7 @@ std::array<QList<CText>, 3>
 CKzPrintoutTimeRecording::companyCells(const CKzPrintoutTimeRecordingCompanyData& company)
 {
     CKzTexts* texts = CKzTexts::self();
-    const QString first = reformat_date(company.firstDate.toString(Qt::ISODate));
-    const QString period =
-        company.firstDate == company.lastDate
-            ? texts->text(OnDay).arg(first)
-            : texts->text(FromTo).arg(first, reformat_date(company.lastDate.toString(Qt::ISODate)));
+    const QString period = periodText(company.firstDate, company.lastDate);
     const QString hours = company.hours == 0.0
                               ? texts->text(NoHours)
                               : texts->text(ManHours).arg(QLocale().toString(company.hours, 'f', 2));

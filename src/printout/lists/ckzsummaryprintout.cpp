@@ -1,5 +1,6 @@
 #include "ckzsummaryprintout.h"
 
+#include "ckztexts.h"
 #include "kvzdocumenthooks.h"
 #include "kvzmessagebox.h"
 
@@ -159,6 +160,15 @@ void CKzSummaryPrintout::bindSelection(QSqlQuery& query, const Selection& select
     }
 }
 
+QString CKzSummaryPrintout::periodText(const QDate& first, const QDate& last)
+{
+    CKzTexts* texts = CKzTexts::self();
+    const QString from = reformat_date(first.toString(Qt::ISODate));
+    if (first == last)
+        return texts->text(54).arg(from);
+    return texts->text(55).arg(from, reformat_date(last.toString(Qt::ISODate)));
+}
+
 bool CKzSummaryPrintout::beginRun(QPainter& painter, const QString& runTitle)
 {
     if (!painter.begin(printer)) {
@@ -187,6 +197,21 @@ bool CKzSummaryPrintout::beginRun(QPainter& painter, const QString& runTitle)
         return false;
     }
     return true;
+}
+
+void CKzSummaryPrintout::runPasses(QPainter& painter, const QString& listTitle,
+                                   const std::function<void()>& pass)
+{
+    for (const bool drawing : {false, true}) {
+        title = listTitle;
+        drawingPass = drawing;
+        pass();
+        if (drawing)
+            after_print_page(painter);
+        else
+            pages = page;
+    }
+    endRun(painter);
 }
 
 void CKzSummaryPrintout::endRun(QPainter& painter)

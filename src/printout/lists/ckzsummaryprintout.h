@@ -54,6 +54,12 @@ public:
                                const QString& prefix, const QString& entryCondition);
     void bindSelection(QSqlQuery& query, const Selection& selection) const;
 
+    // "am <date>" for one day, else "vom <first> bis <last>" (catalogue texts 54 and 55).
+    static QString periodText(const QDate& first, const QDate& last);
+
+    // The list printouts' PDF folder.
+    static constexpr int ListPdfKind = 2;
+
     // A bit of the dialog's option or sort bits; a missing bit is clear.
     static bool bit(const QBitArray& bits, int index) { return index < bits.size() && bits.testBit(index); }
 
@@ -63,6 +69,9 @@ protected:
     // The page head reserves no title band: the run's title stands in the title line.
     bool beginRun(QPainter& painter, const QString& runTitle);
     void endRun(QPainter& painter);
+    // The counting pass, the page count, the drawing pass (each from the list's
+    // title), the foot of the last page and the end of the run.
+    void runPasses(QPainter& painter, const QString& listTitle, const std::function<void()>& pass);
     // Drops the output set up by init: no file, no job, no viewer.
     void dropOutput();
 };

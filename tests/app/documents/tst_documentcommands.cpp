@@ -7,6 +7,7 @@
 #include "kvzfilesizedialog.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
+#include "kvzschemadb.h"
 #include "kvzshellhooks.h"
 #include "kvzsleep.h"
 #include "kvzsyncfiletime.h"
@@ -569,31 +570,37 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("vorher");
         }
-        QString connectedTo;
-        bool connectionOpen = false;
-        auto& hooks = KVZShellHooks::instance();
-        hooks.exportMasterData4Synch = [&](KVZDocument*) {
-            const QSqlDatabase db = QSqlDatabase::database(QStringLiteral("MD_EXCHANGE_DB"), false);
-            connectedTo = db.databaseName();
-            connectionOpen = db.isOpen();
-            QFile f(mdd);
-            f.open(QIODevice::WriteOnly);
-            f.write("neu");
-            return exportWorks;
-        };
         // Listed when opened: the open decides that the diary is synchronised.
         QCOMPARE(w->openDocument(a, true, true), 0);
         w->document->masterDataModified = flag == "masterData";
         w->document->companyOrderModified = flag == "companyOrder";
         w->document->companySnapshotModified = flag == "lockedReports";
+        // A column the file's company table lacks makes the writer fail.
+        if (!exportWorks)
+            QVERIFY(KvzTest::execBound(*KVZDocument::database(), "ALTER TABLE company ADD COLUMN extra TEXT",
+                                       {}));
+        KVZMessageBox::clearShown();
         w->ui.actionFileSave->trigger();
-        QCOMPARE(connectedTo, mdd);
-        QVERIFY(connectionOpen);
         QVERIFY(!QSqlDatabase::contains(QStringLiteral("MD_EXCHANGE_DB")));
         QVERIFY(!QFileInfo::exists(mdd + QStringLiteral(".bck")));
-        QFile f(mdd);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), exportWorks ? QByteArray("neu") : QByteArray("vorher"));
+        if (exportWorks) {
+            QVERIFY(KVZMessageBox::shown().isEmpty());
+            QSqlDatabase file = QSqlDatabase::addDatabase("QSQLITE", "MDDCHECK");
+            file.setDatabaseName(mdd);
+            QVERIFY(file.open());
+            QCOMPARE(
+                KvzTest::scalarBound(file, "SELECT value FROM meta WHERE key = 'database'", {}).toString(),
+                QString("stammdaten.kz2"));
+            file.close();
+            file = QSqlDatabase();
+            QSqlDatabase::removeDatabase("MDDCHECK");
+        } else {
+            QCOMPARE(KVZMessageBox::lastShown().text,
+                     QString("Export-Datenbank konnte nicht erstellt werden!"));
+            QFile f(mdd);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("vorher"));
+        }
         const bool flagKept = w->document->masterDataModified || w->document->companyOrderModified ||
                               w->document->companySnapshotModified;
         QCOMPARE(flagKept, !exportWorks);

@@ -20,6 +20,9 @@
 #include "kvzmainwindow.h"
 #include "kvzmenucommands.h"
 #include "kvzmessagebox.h"
+#include "kvzprintpreviewa4pagewidget.h"
+#include "kvzprintpreviewwidget.h"
+#include "kvzscriptfolder.h"
 #include "kvzsearchwidget.h"
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
@@ -32,6 +35,7 @@
 #include <QDateTime>
 #include <QDockWidget>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QStatusBar>
@@ -136,9 +140,10 @@ private slots:
         auto w = makeWindow();
         for (QAction* a : w->findChildren<QAction*>()) {
             const QString name = a->objectName();
-            // The switch-on/off pair follows the open diary (and the chosen cloud).
+            // The switch-on/off pair follows the open diary; a hidden entry (by the chosen cloud)
+            // cannot be enabled.
             if (!name.startsWith(QLatin1String("action")) || name == "actionStartCloudSync" ||
-                name == "actionStopCloudSync")
+                name == "actionStopCloudSync" || !a->isVisible())
                 continue;
             QCOMPARE(a->isEnabled(), KVZMainWindow::workingActions().contains(name));
         }
@@ -570,24 +575,30 @@ private slots:
         QVERIFY(!KVZShellHooks::instance().startTimeRecording);
     }
 
-    void searchHitPreviewSubmitsFirst()
+    // A search hit prints the stored report into the print-view dock, after the editor's submit.
+    void searchHitFillsThePrintPreview()
     {
         QStringList calls;
         auto w = makeWindow();
-        // in place of the editor's submit, which the window filled
-        auto& hooks = KVZShellHooks::instance();
-        hooks.submitEdits = [&] {
+        addReports(w.get());
+        KvzTest::ScriptFolder folder;
+        folder.copyShipped(QStringLiteral(KVZ_SHIPPED_SCRIPTS));
+        KVZShellHooks::instance().submitEdits = [&] {
             calls << "submit";
             return true;
         };
-        hooks.previewSearchHit = [&](int id, const QString& term, bool caseSensitive, bool wholeWord) {
-            calls
-                << QStringLiteral("preview %1 %2 %3 %4").arg(id).arg(term).arg(caseSensitive).arg(wholeWord);
-        };
         w->show();
-        emit w->dockWidgetSearch->entryClicked(7, QStringLiteral("Riss"), true, false);
-        QCOMPARE(calls, (QStringList{"submit", "preview 7 Riss 1 0"}));
+        KVZMessageBox::clearShown();
+        const int id = w->document->modelEntryAll()->data(1, QStringLiteral("id"), Qt::EditRole).toInt();
+        emit w->dockWidgetSearch->entryClicked(id, QStringLiteral("Riss"), true, false);
+        QCOMPARE(calls, QStringList{"submit"});
         QVERIFY(!w->dockPrintPreview->isHidden());
+        KVZPrintPreviewWidget* preview = w->dockWidgetPrintPreview;
+        QCOMPARE(preview->currentPage(), 0);
+        QVERIFY2(QRegularExpression("^<b>Seite 1/[1-9]\\d*</b>$").match(preview->ui.labelPage->text()).hasMatch(),
+                 qPrintable(preview->ui.labelPage->text()));
+        QVERIFY(!preview->pageWidget()->picture().isNull());
+        QVERIFY2(KVZMessageBox::shown().isEmpty(), qPrintable(KVZMessageBox::lastShown().text));
         QVERIFY(!QApplication::overrideCursor());
     }
 

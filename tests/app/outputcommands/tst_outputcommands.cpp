@@ -18,6 +18,7 @@
 #include "kvzoutputhooks.h"
 #include "kvzoutputselectdialog.h"
 #include "kvzpdftools.h"
+#include "kvzphotoalbumuploaddialog.h"
 #include "kvzprojectdatawidget.h"
 #include "kvzsectionrows.h"
 #include "kvzshellhooks.h"
@@ -113,12 +114,13 @@ private slots:
         for (QAction* a :
              {w->ui.actionFilePrintCurEntry, w->ui.actionFilePrintEntries, w->ui.actionFilePreviewEntry,
               w->ui.actionFilePDFCurEntry, w->ui.actionEntrySendAsEmail, w->ui.actionPrintoutSettings,
-              w->ui.actionImagesExport, w->ui.actionMangelListe, w->ui.actionDeliveryList})
+              w->ui.actionImagesExport, w->ui.actionMangelListe, w->ui.actionDeliveryList,
+              w->ui.actionTimeRecording, w->ui.actionEquipment})
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
         for (QAction* a : {w->ui.actionFilePrintCompanyList, w->ui.actionToolbarPrintCompanyList,
                            w->ui.actionFilePrintEmptyEntry})
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
-        for (QAction* a : {w->ui.actionTimeRecording, w->ui.actionDataExport, w->ui.actionUploadPhotoAlbum})
+        for (QAction* a : {w->ui.actionDataExport, w->ui.actionUploadPhotoAlbum})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         QVERIFY(!w->actionProjektdatenblatt->isVisible());
         QVERIFY(!w->actionEigene_Berichte->isVisible());
@@ -492,8 +494,11 @@ private slots:
     void photoAlbumWarnings()
     {
         QList<int> uploaded;
-        KVZOutputHooks::instance().uploadPhotoAlbum = [&](QWidget*, KVZDocument*, QList<int>& ids) {
-            uploaded = ids;
+        const auto captureUpload = [&] {
+            KVZDialogs::setNextHandler([&](QDialog* dialog) {
+                uploaded = qobject_cast<KVZPhotoAlbumUploadDialog*>(dialog)->reportIds();
+                return int(QDialog::Rejected);
+            });
         };
         // No report: the selection opens; accepting it finds none.
         removeReports();
@@ -513,6 +518,7 @@ private slots:
         QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Der Bautagesbericht enthält keine Fotos!"));
         doc()->appendEntryPhoto3(first, QDate(2026, 5, 4), QStringLiteral("Foto"), 0);
         QVERIFY(doc()->modelEntryPhoto3(first)->submitAll());
+        captureUpload();
         w->uploadPhotoAlbum();
         QCOMPARE(uploaded, QList<int>{first});
 
@@ -539,6 +545,7 @@ private slots:
                  QStringLiteral("Der ausgewählte Bautagesbericht enthält keine Fotos!"));
         // Only one of the chosen reports has a photo: all of them go to the upload.
         selectMode(1);
+        captureUpload();
         w->uploadPhotoAlbum();
         QCOMPARE(uploaded.size(), 3);
         QVERIFY(doc()->modelEntryPhoto3(first)->removeRows(0, 1));

@@ -9,6 +9,7 @@
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
 #include "kvzoutputhooks.h"
+#include "kvzphotoalbumuploaddialog.h"
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
@@ -109,15 +110,16 @@ private slots:
     {
         addPhotos(1, 20);
         QList<int> uploaded;
-        KVZOutputHooks::instance().uploadPhotoAlbum = [&](QWidget*, KVZDocument*, QList<int>& ids) {
-            uploaded = ids;
-        };
         KVZDialogs::setNextHandler([&](QDialog* dialog) {
             auto* window = qobject_cast<KVZImageManagerWidget*>(dialog);
             window->show();
             KVZMessageBox::setNextChoice(0);
             window->on_pushButtonOk_clicked();
             return window->result();
+        });
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            uploaded = qobject_cast<KVZPhotoAlbumUploadDialog*>(dialog)->reportIds();
+            return int(QDialog::Rejected);
         });
         emit w->ui.widgetEntry->displayPhotos1(-1);
         QCOMPARE(uploaded, QList<int>{shownReport()});

@@ -9,6 +9,7 @@
 #include "kvzentrywidget.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmainwindow.h"
+#include "kvzprintpreviewwidget.h"
 #include "kvzmessagebox.h"
 #include "kvzoutputhooks.h"
 #include "kvzpiemenu.h"
@@ -409,10 +410,6 @@ private slots:
     void outputStopsAfterARefusedWrite()
     {
         openDiary();
-        QStringList outputs;
-        KVZShellHooks::instance().previewSearchHit = [&](int, const QString&, bool, bool) {
-            outputs << QStringLiteral("preview");
-        };
         QSqlQuery refuse(*KVZDocument::database());
         QVERIFY(refuse.exec(QStringLiteral(
             "CREATE TEMP TRIGGER refuse BEFORE UPDATE ON entry BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
@@ -441,7 +438,7 @@ private slots:
             QVERIFY(editor()->isDirty());
         }
         CKzPrintoutReport::pdfOpenDelay = 100;
-        QVERIFY(outputs.isEmpty());
+        QCOMPARE(w->dockWidgetPrintPreview->currentPage(), -1);
         QVERIFY(KVZDesktop::calls().isEmpty());
         QVERIFY(KVZDialogs::shown().isEmpty());
         QVERIFY(KVZFileDialogHelper::requests().isEmpty());

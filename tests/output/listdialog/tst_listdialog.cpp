@@ -111,6 +111,8 @@ private slots:
     void tableKindsClose();
     void deficiencyListToPdf();
     void deficiencyPagesIncludeTheAlbums();
+    void hourAndEquipmentListsToPdf_data();
+    void hourAndEquipmentListsToPdf();
 };
 
 void TestListDialog::initTestCase()
@@ -519,6 +521,70 @@ void TestListDialog::deficiencyPagesIncludeTheAlbums()
     list.printList(true, file, dir.path());
     QVERIFY(list.pages > 1);
     QCOMPARE(pdfPages(file), list.pages);
+}
+
+void TestListDialog::hourAndEquipmentListsToPdf_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("emptyMessage");
+    QTest::newRow("hour list") << 8 << "Neubau -  Baubesetzung.pdf" << "Baubesetzung Maurer 8,00 Mannstunden"
+                               << "Der ausgewählte Datumsbereich enthält keine Berichte!";
+    QTest::newRow("equipment") << 9 << "Neubau -  Geräteeinsatz.pdf" << "Geräteeinsatz Bagger 1:30 Stunden"
+                               << "Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!";
+}
+
+void TestListDialog::hourAndEquipmentListsToPdf()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, words);
+    QFETCH(QString, emptyMessage);
+    if (lastId("entry_workforce") == 0) {
+        insertRow("entry_workforce", reports.at(0), 1, {{"id", 1}, {"company_id", Alpha}});
+        insertRow("entry_time_recording", reports.at(0), 1,
+                  {{"workforce_id", 1}, {"person_count", 1}, {"person_type", "Maurer"}, {"hours", 8.0}});
+        insertRow("entry_equipment", reports.at(0), 1,
+                  {{"equipment", "Bagger"}, {"company_id", Alpha}, {"operating_time", 90}});
+    }
+    QSettings settings;
+    settings.setValue(QStringLiteral("PDFExport/stdDeficiencyListPDFDir"), dir.path());
+    settings.setValue(CKzMangelListeDialog::CurrentReportSettingsKey, false);
+    settings.setValue(CKzMangelListeDialog::SelectedFirmaSettingsKey, false);
+    settings.setValue(CKzMangelListeDialog::dateFilterActiveSettingsKey, true);
+    settings.setValue(CKzMangelListeDialog::fromDateSettingsKey, QDate(2014, 2, 3));
+    settings.setValue(CKzMangelListeDialog::toDateSettingsKey, QDate(2014, 2, 3));
+    const QString file = dir.filePath(name);
+    KVZFileDialogHelper::setNextFileName(file);
+    {
+        CKzMangelListeDialog dialog(nullptr, reports.at(0), kind, diary->doc());
+        dialog.projectName = QStringLiteral("Neubau");
+        dialog.show();
+        dialog.pdf_output_clicked();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(KVZFileDialogHelper::requests().last().startPath, file);
+    QVERIFY(KVZMessageBox::shown().isEmpty());
+    const QString text = pdfPageText(file, 0).simplified();
+    for (const QString& word : words.split(' '))
+        QVERIFY2(text.contains(word), qPrintable(text));
+
+    // Nothing in the range: the list's message, and the dialog stays open. The hour
+    // list asks for no file first, the equipment list does.
+    settings.setValue(CKzMangelListeDialog::fromDateSettingsKey, QDate(2001, 1, 1));
+    settings.setValue(CKzMangelListeDialog::toDateSettingsKey, QDate(2001, 1, 2));
+    if (kind == 9)
+        KVZFileDialogHelper::setNextFileName(dir.filePath("leer.pdf"));
+    const int requests = KVZFileDialogHelper::requests().size();
+    CKzMangelListeDialog dialog(nullptr, reports.at(0), kind, diary->doc());
+    dialog.show();
+    dialog.pdf_output_clicked();
+    QCOMPARE(KVZFileDialogHelper::requests().size(), requests + (kind == 9 ? 1 : 0));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(KVZMessageBox::lastShown().text, emptyMessage);
+    QVERIFY(!QFile::exists(dir.filePath("leer.pdf")));
 }
 
 KVZ_TEST_MAIN(TestListDialog)

@@ -90,14 +90,6 @@ class TestCloudCopies : public QObject
         setTime(cloud(), Base.addSecs(cloudSecs));
     }
 
-    QStringList titles() const
-    {
-        QStringList out;
-        for (const auto& box : KVZMessageBox::shown())
-            out << box.title;
-        return out;
-    }
-
 private slots:
     void init()
     {
@@ -193,7 +185,7 @@ private slots:
         QCOMPARE(sync->syncCloudFile(local(), cloudFolder()), result);
         QCOMPARE(markerOf(local()), localMarker);
         QCOMPARE(markerOf(cloud()), cloudMarker);
-        QCOMPARE(titles(), box.isEmpty() ? QStringList() : QStringList{box});
+        QCOMPARE(KvzTest::shownTitles(), box.isEmpty() ? QStringList() : QStringList{box});
         if (!box.isEmpty()) {
             QCOMPARE(markerOf(path("local/Bau.cloud_backup.kz2")), QString("cloud"));
             QVERIFY(KVZMessageBox::lastShown().text.contains(
@@ -328,7 +320,7 @@ private slots:
         ops.failCopiesTo.clear();
         ops.failReplace = true;
         QCOMPARE(sync->syncCloudFile(local(), cloudFolder()), -1);
-        QCOMPARE(titles(), QStringList{"Dateifehler"});
+        QCOMPARE(KvzTest::shownTitles(), QStringList{"Dateifehler"});
         QCOMPARE(markerOf(cloud()), QString("cloud"));
     }
 
@@ -361,7 +353,7 @@ private slots:
         QCOMPARE(sync->syncCloudFile(local(), cloudFolder()), -7);
         QCOMPARE(markerOf(local()), QString("lokal"));
         QCOMPARE(sync->getDatefromSyncFile(local(), 2), Base);
-        QCOMPARE(titles(), QStringList{"Dateifehler"});
+        QCOMPARE(KvzTest::shownTitles(), QStringList{"Dateifehler"});
         QVERIFY(KVZMessageBox::lastShown().text.startsWith("Kopieren des Dokuments Bau.kz2 in den Ordner\n"));
         QVERIFY(QDir(path("local")).entryList({"*.part"}).isEmpty());
         // Silent: the same answer without a box.

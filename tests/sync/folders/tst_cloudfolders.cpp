@@ -56,14 +56,6 @@ class TestCloudFolders : public QObject
         return root;
     }
 
-    QStringList titles() const
-    {
-        QStringList out;
-        for (const auto& box : KVZMessageBox::shown())
-            out << box.title;
-        return out;
-    }
-
 private slots:
     void init()
     {

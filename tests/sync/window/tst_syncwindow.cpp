@@ -1,18 +1,26 @@
 #include "kvzallentrytablemodel.h"
+#include "kvzcloudselectdialog.h"
 #include "kvzcloudsync.h"
+#include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzfilefixtures.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
 #include "kvzsyncfiletime.h"
+#include "kvzsynclistdialog.h"
+#include "kvzsyncshorthelpdialog.h"
 #include "kvztestsupport.h"
 
 #include <QAbstractButton>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 #include <memory>
 
@@ -225,6 +233,168 @@ private slots:
         };
         QVERIFY(w->cloudSync->startCloudSync(true));
         QCOMPARE(stored, QString("18"));
+    }
+
+    // The "Automatisch" entries follow each cloud choice; only the first one reports and opens the menu.
+    void cloudChoicesFromTheMenu()
+    {
+        QDir().mkpath(path("Dropbox/Apps/Tramveld"));
+        KvzTest::writeDropboxHostFile(path("Dropbox"));
+        const auto shown = [this](QAction* action) { return action->isVisible(); };
+        QVERIFY(!shown(w->ui.actionStartCloudSync) && !shown(w->ui.actionShowCloudSyncFiles));
+        QVERIFY(shown(w->ui.actionSelectCloud) && w->ui.actionSelectCloud->isEnabled());
+
+        const auto chooseIn = [](bool dropbox) {
+            KVZDialogs::setNextHandler([dropbox](QDialog* dialog) {
+                auto* select = qobject_cast<KVZCloudSelectDialog*>(dialog);
+                (dropbox ? select->dropboxButton() : select->googleDriveButton())->setChecked(true);
+                select->accept();
+                return select->result();
+            });
+        };
+        KVZDialogs::clearShown();
+        chooseIn(true);
+        w->ui.actionSelectCloud->trigger();
+        QCOMPARE(w->activeCloud, 1);
+        QCOMPARE(KvzTest::shownTitles(), QStringList{"Cloud ändern"});
+        QVERIFY(KVZMessageBox::lastShown().text.startsWith("Dropbox wird jetzt als Cloud verwendet."));
+        QCOMPARE(KVZDialogs::shown(), (QStringList{"KVZCloudSelectDialog", "QMenu"}));
+        for (QAction* a : {w->ui.actionStartCloudSync, w->ui.actionStopCloudSync,
+                           w->ui.actionSyncNewCloudFile, w->ui.actionShowCloudSyncFiles})
+            QVERIFY(shown(a));
+        QVERIFY(w->ui.actionStartCloudSync->isEnabled());
+        QVERIFY(!shown(w->ui.actionChangeGoogleDriveFolder) &&
+                !shown(w->ui.actionGoogleSyncShortHelpChangeFolder));
+
+        // To Google Drive: the switch question, no first-choice report, no menu.
+        KVZMessageBox::clearShown();
+        KVZDialogs::clearShown();
+        chooseIn(false);
+        QDir().mkpath(path("drive"));
+        KVZMessageBox::setNextChoice(0);
+        KVZFileDialogHelper::setNextFileName(path("drive"));
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        KVZMessageBox::setNextChoice(0);
+        w->ui.actionSelectCloud->trigger();
+        QCOMPARE(w->activeCloud, 2);
+        QCOMPARE(KVZDialogs::shown(), QStringList{"KVZCloudSelectDialog"});
+        for (const KVZMessageBox::Shown& box : KVZMessageBox::shown())
+            QVERIFY(!box.text.contains("wird jetzt als Cloud verwendet"));
+        QVERIFY(KVZMessageBox::lastShown().text.startsWith("Google Drive ist jetzt als Cloud"));
+        QVERIFY(shown(w->ui.actionChangeGoogleDriveFolder) &&
+                shown(w->ui.actionGoogleSyncShortHelpChangeFolder));
+        QFile::remove(QDir::homePath() + "/.dropbox/host.db");
+    }
+
+    // The move is offered only for two found, different folders and a list that is not empty.
+    void googleDriveFolderChange_data()
+    {
+        QTest::addColumn<QString>("oldRoot");
+        QTest::addColumn<QString>("newRoot");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("moved") << "drive"
+                               << "drive2" << true << true;
+        QTest::newRow("nothing synchronised") << "drive"
+                                              << "drive2" << false << false;
+        QTest::newRow("same root") << "drive"
+                                   << "drive/" << true << false;
+        QTest::newRow("old root lost") << "fort"
+                                       << "drive2" << true << false;
+    }
+
+    void googleDriveFolderChange()
+    {
+        QFETCH(QString, oldRoot);
+        QFETCH(QString, newRoot);
+        QFETCH(bool, listed);
+        QFETCH(bool, offered);
+        const QString cloud = useCloud();
+        QFile(cloud + "/Bau.kz2").open(QIODevice::WriteOnly);
+        QSettings().setValue(KVZCloudFolders::GDriveFolderKey, path(oldRoot));
+        if (listed)
+            w->cloudSync->addSyncFile2List(path("Bau.kz2"), {});
+        QDir().mkpath(path(newRoot));
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextChoice(0);
+        KVZFileDialogHelper::setNextFileName(path(newRoot));
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        KVZMessageBox::setNextChoice(0);
+        w->ui.actionChangeGoogleDriveFolder->trigger();
+        QCOMPARE(QDir::cleanPath(QSettings().value(KVZCloudFolders::GDriveFolderKey).toString()),
+                 QDir::cleanPath(path(newRoot)));
+        QCOMPARE(KvzTest::shownTitles().contains("Google Drive Ordner"), offered);
+        QCOMPARE(QFile::exists(path("drive2/Apps/Tramveld/Bau.kz2")), offered);
+        QCOMPARE(QFile::exists(cloud + "/Bau.kz2"), !offered);
+    }
+
+    void syncListFromTheMenu()
+    {
+        useCloud();
+        KVZDialogs::clearShown();
+        w->ui.actionShowCloudSyncFiles->trigger();
+        QVERIFY(KVZDialogs::shown().isEmpty());
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QString("Die automatische Synchronisation ist für keine Datei eingeschaltet."));
+        w->cloudSync->addSyncFile2List(path("a.kz2"), {});
+        QStringList listed;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            dialog->show();
+            auto* list = qobject_cast<KVZSyncListDialog*>(dialog)->list();
+            for (int i = 0; i < list->count(); ++i)
+                listed << list->item(i)->text();
+            return 0;
+        });
+        w->ui.actionShowCloudSyncFiles->trigger();
+        QCOMPARE(listed, QStringList{path("a.kz2")});
+    }
+
+    void shortHelps_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QSize>("textSize");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("mobile") << "actionDropboxSyncShortHelpMobile"
+                                << "Kurzanleitung automatische Synchronisation" << KVZCloudSync::AutoSyncIcon
+                                << QSize(400, 400) << "\nSynchronisation von Kelvodexen mit einem Mobilgerät";
+        QTest::newRow("notebook") << "actionDropboxSyncShortHelpNotebook"
+                                  << "Kurzanleitung automatische Synchronisation"
+                                  << KVZCloudSync::AutoSyncIcon << QSize(400, 400)
+                                  << "\nSynchronisation von Kelvodexen mit einem Notebook";
+        QTest::newRow("Google Drive folder")
+            << "actionGoogleSyncShortHelpChangeFolder"
+            << "Kurzanleitung Google Drive Ordner" << KVZCloudSelectDialog::GoogleDriveIcon << QSize(500, 150)
+            << "\nSie müssen den Google Drive Ordner im Kelvodex ändern";
+    }
+
+    void shortHelps()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, title);
+        QFETCH(QString, icon);
+        QFETCH(QSize, textSize);
+        QFETCH(QString, start);
+        useCloud(); // Google Drive: all three shown
+        QString seenTitle, seenText;
+        QSize seenSize;
+        QImage seenIcon;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            auto* help = qobject_cast<KVZSyncShortHelpDialog*>(dialog);
+            seenTitle = help->windowTitle();
+            seenText = help->textArea()->toPlainText();
+            seenSize = help->textArea()->minimumSize();
+            seenIcon = picture(help->windowIcon());
+            return 0;
+        });
+        auto* trigger = w->findChild<QAction*>(action);
+        QVERIFY(trigger->isEnabled());
+        trigger->trigger();
+        QCOMPARE(seenTitle, title);
+        QVERIFY(seenText.startsWith(start));
+        QCOMPARE(seenSize, textSize);
+        QCOMPARE(seenIcon, picture(QIcon(icon)));
     }
 };
 

@@ -1,0 +1,313 @@
+#include "kvzftpworker.h"
+
+#include "kvzftplistparser.h"
+
+#include <QIODevice>
+#include <QTcpSocket>
+
+namespace {
+constexpr int ConnectTimeoutMs = 30000;
+constexpr int SliceMs = 100;
+// libcurl can start a data connection without asking to be woken for it, so no wait is longer.
+constexpr int PollCapMs = 5;
+
+bool hasLineBreak(const QString& text)
+{
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+}
+
+// A full reply ends with the line "ddd text" that repeats the first line's code.
+bool replyComplete(const QByteArray& reply)
+{
+    if (reply.size() < 4 || !reply.endsWith('\n'))
+        return false;
+    const QByteArray code = reply.left(3);
+    if (reply.at(3) != '-')
+        return true;
+    const int lastStart = reply.lastIndexOf('\n', reply.size() - 2) + 1;
+    return lastStart > 0 && reply.mid(lastStart, 3) == code && reply.size() > lastStart + 3 &&
+           reply.at(lastStart + 3) == ' ';
+}
+
+QString replyText(const QByteArray& reply)
+{
+    return QString::fromUtf8(reply).trimmed().replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+} // namespace
+
+KVZFtpWorker::KVZFtpWorker(std::shared_ptr<KVZFtpStop> stop) : stop(std::move(stop))
+{
+    curl = curl_easy_init();
+    multi = curl_multi_init();
+}
+
+KVZFtpWorker::~KVZFtpWorker()
+{
+    curl_easy_cleanup(curl);
+    curl_multi_cleanup(multi);
+}
+
+void KVZFtpWorker::run(const KVZFtpTask& task)
+{
+    Result result;
+    failedReply.clear();
+    reply.clear();
+    if (stop->requested.load()) {
+        result = {UnknownError, tr("Aborted")};
+    } else if (task.kind == KVZFtpTask::ConnectToHost) {
+        result = connectToHost(task);
+    } else if (task.kind == KVZFtpTask::Login) {
+        result = login(task);
+    } else if (!loggedIn) {
+        result = {NotConnected, tr("Not connected")};
+    } else if (hasLineBreak(task.name)) {
+        result = {UnknownError, tr("Invalid name: %1").arg(task.name.simplified())};
+    } else {
+        switch (task.kind) {
+        case KVZFtpTask::List:
+            result = list(task);
+            break;
+        case KVZFtpTask::Cd:
+            result = changeDir(task);
+            break;
+        case KVZFtpTask::Put:
+            result = put(task);
+            break;
+        case KVZFtpTask::Mkdir:
+            result = quote("MKD " + task.folder.serverPath(entryPath, task.name).toUtf8(), task);
+            break;
+        case KVZFtpTask::Remove:
+            result = quote("DELE " + task.folder.serverPath(entryPath, task.name).toUtf8(), task);
+            break;
+        default:
+            break;
+        }
+    }
+    emit finished(task.id, result.error, result.text);
+}
+
+KVZFtpWorker::Result KVZFtpWorker::connectToHost(const KVZFtpTask& task)
+{
+    host = task.host;
+    port = task.port;
+    loggedIn = false;
+    if (host.isEmpty())
+        return {HostNotFound, tr("Host not found")};
+    QTcpSocket socket;
+    socket.connectToHost(host, quint16(port));
+    QByteArray greeting;
+    for (int waited = 0; waited < ConnectTimeoutMs && !stop->requested.load(); waited += SliceMs) {
+        if (socket.state() != QAbstractSocket::ConnectedState) {
+            if (!socket.waitForConnected(SliceMs) && socket.error() != QAbstractSocket::SocketTimeoutError)
+                break;
+            continue;
+        }
+        if (socket.canReadLine() || socket.waitForReadyRead(SliceMs)) {
+            while (socket.canReadLine())
+                greeting += socket.readLine();
+            if (replyComplete(greeting))
+                break;
+        } else if (socket.state() != QAbstractSocket::ConnectedState) {
+            break;
+        }
+    }
+    if (stop->requested.load())
+        return {UnknownError, tr("Aborted")};
+    if (socket.state() != QAbstractSocket::ConnectedState && greeting.isEmpty()) {
+        if (socket.error() == QAbstractSocket::HostNotFoundError)
+            return {HostNotFound, socket.errorString()};
+        return {ConnectionRefused, socket.errorString()};
+    }
+    socket.abort();
+    if (!replyComplete(greeting))
+        return {ConnectionRefused, tr("The server sent no greeting")};
+    if (!greeting.startsWith('2'))
+        return {ConnectionRefused, replyText(greeting)};
+    return {};
+}
+
+KVZFtpWorker::Result KVZFtpWorker::login(const KVZFtpTask& task)
+{
+    user = task.user;
+    password = task.password;
+    prepare(KVZFtpPath().url(host, port));
+    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    const Result result = perform();
+    loggedIn = result.error == NoError;
+    if (loggedIn) {
+        char* path = nullptr;
+        curl_easy_getinfo(curl, CURLINFO_FTP_ENTRY_PATH, &path);
+        entryPath = path ? QString::fromUtf8(path) : QString();
+    }
+    return result;
+}
+
+KVZFtpWorker::Result KVZFtpWorker::list(const KVZFtpTask& task)
+{
+    prepare(task.folder.url(host, port, task.name, true));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &KVZFtpWorker::onListData);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    listing.clear();
+    const Result result = perform();
+    takeListing(true);
+    return result;
+}
+
+KVZFtpWorker::Result KVZFtpWorker::changeDir(const KVZFtpTask& task)
+{
+    prepare(task.folder.url(host, port));
+    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    return perform();
+}
+
+KVZFtpWorker::Result KVZFtpWorker::put(const KVZFtpTask& task)
+{
+    device = task.device;
+    if (!device || (!device->isOpen() && !device->open(QIODevice::ReadOnly)))
+        return {UnknownError, device ? device->errorString() : tr("No file to send")};
+    uploadTotal = device->isSequential() ? -1 : device->size() - device->pos();
+    uploadReported = -1;
+    progressClock.invalidate();
+    prepare(task.folder.url(host, port, task.name));
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, &KVZFtpWorker::onRead);
+    curl_easy_setopt(curl, CURLOPT_READDATA, this);
+    if (uploadTotal >= 0)
+        curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(uploadTotal));
+    const Result result = perform();
+    if (result.error == NoError && uploadTotal >= 0 && uploadReported < uploadTotal)
+        emit progress(uploadTotal, uploadTotal);
+    device = nullptr;
+    return result;
+}
+
+KVZFtpWorker::Result KVZFtpWorker::quote(const QByteArray& command, const KVZFtpTask& task)
+{
+    prepare(task.folder.url(host, port));
+    curl_slist* commands = curl_slist_append(nullptr, command.constData());
+    curl_easy_setopt(curl, CURLOPT_QUOTE, commands);
+    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    const Result result = perform();
+    curl_easy_setopt(curl, CURLOPT_QUOTE, nullptr);
+    curl_slist_free_all(commands);
+    return result;
+}
+
+void KVZFtpWorker::prepare(const QByteArray& url)
+{
+    curl_easy_reset(curl);
+    errorBuffer[0] = 0;
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_USERNAME, user.toUtf8().constData());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, password.toUtf8().constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(ConnectTimeoutMs));
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, 60L);
+    curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &KVZFtpWorker::onHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &KVZFtpWorker::onProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+}
+
+// The transfer through the multi handle, which keeps the connection between commands.
+CURLcode KVZFtpWorker::transfer()
+{
+    curl_multi_add_handle(multi, curl);
+    int running = 1;
+    while (curl_multi_perform(multi, &running) == CURLM_OK && running > 0) {
+        long timeout = -1;
+        curl_multi_timeout(multi, &timeout);
+        curl_multi_poll(multi, nullptr, 0, timeout < 0 || timeout > PollCapMs ? PollCapMs : int(timeout),
+                        nullptr);
+    }
+    CURLcode code = CURLE_FAILED_INIT;
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        if (message->msg == CURLMSG_DONE)
+            code = message->data.result;
+    }
+    curl_multi_remove_handle(multi, curl);
+    return code;
+}
+
+KVZFtpWorker::Result KVZFtpWorker::perform()
+{
+    const CURLcode code = transfer();
+    if (code == CURLE_OK)
+        return {};
+    if (code == CURLE_ABORTED_BY_CALLBACK)
+        return {UnknownError, tr("Aborted")};
+    if (!failedReply.isEmpty())
+        return {UnknownError, replyText(failedReply)};
+    const QString text = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
+    if (code == CURLE_COULDNT_RESOLVE_HOST)
+        return {HostNotFound, text};
+    if (code == CURLE_COULDNT_CONNECT)
+        return {ConnectionRefused, text};
+    return {UnknownError, text};
+}
+
+void KVZFtpWorker::takeListing(bool all)
+{
+    int start = 0;
+    for (int end = listing.indexOf('\n'); end >= 0; end = listing.indexOf('\n', start)) {
+        KVZFtpEntry parsed;
+        if (KVZFtpListParser::parseLine(QString::fromUtf8(listing.mid(start, end - start)), &parsed))
+            emit entry(parsed);
+        start = end + 1;
+    }
+    listing.remove(0, start);
+    KVZFtpEntry parsed;
+    if (all && !listing.isEmpty() && KVZFtpListParser::parseLine(QString::fromUtf8(listing), &parsed))
+        emit entry(parsed);
+}
+
+size_t KVZFtpWorker::onHeader(char* data, size_t size, size_t count, void* self)
+{
+    auto* worker = static_cast<KVZFtpWorker*>(self);
+    worker->reply.append(data, int(size * count));
+    if (replyComplete(worker->reply)) {
+        if (worker->reply.at(0) >= '4')
+            worker->failedReply = worker->reply;
+        worker->reply.clear();
+    }
+    return size * count;
+}
+
+size_t KVZFtpWorker::onListData(char* data, size_t size, size_t count, void* self)
+{
+    auto* worker = static_cast<KVZFtpWorker*>(self);
+    worker->listing.append(data, int(size * count));
+    worker->takeListing(false);
+    return size * count;
+}
+
+size_t KVZFtpWorker::onRead(char* data, size_t size, size_t count, void* self)
+{
+    auto* worker = static_cast<KVZFtpWorker*>(self);
+    std::lock_guard<std::mutex> lock(worker->stop->deviceLock);
+    if (worker->stop->requested.load())
+        return CURL_READFUNC_ABORT;
+    const qint64 read = worker->device->read(data, qint64(size * count));
+    return read < 0 ? CURL_READFUNC_ABORT : size_t(read);
+}
+
+int KVZFtpWorker::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t ulTotal, curl_off_t ulNow)
+{
+    auto* worker = static_cast<KVZFtpWorker*>(self);
+    if (worker->stop->requested.load())
+        return 1;
+    // progress at most every 50 ms, and always the end
+    const qint64 total = worker->uploadTotal >= 0 ? worker->uploadTotal : qint64(ulTotal);
+    if (worker->device && ulNow != worker->uploadReported && (ulNow > 0 || ulTotal > 0) &&
+        (ulNow == total || !worker->progressClock.isValid() || worker->progressClock.elapsed() >= 50)) {
+        worker->uploadReported = ulNow;
+        worker->progressClock.start();
+        emit worker->progress(ulNow, total);
+    }
+    return 0;
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QBitArray>
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class QIODevice;
+class QSqlQuery;
+
+// The base of the CSV writers: the records of one export, their order, and the
+// procedure that reads them and writes the file, fed by each writer's description.
+class KVZCDataExport : public QObject
+{
+    Q_OBJECT
+public:
+    using Record = QVector<QString>;
+
+    explicit KVZCDataExport(QObject* parent);
+
+    // One field made safe for the file: quotes doubled, line feeds as "|", enclosed
+    // in quotes once when it held a quote, a line feed or the separator.
+    QString makeStringCSVCompatible(QString field, QString separator) const;
+    // Orders the records: criterion 0 report date, 1 remedy date, 2 company; flags bit 1
+    // ascending. Any other criterion leaves the order.
+    void sort(int criterion, const QBitArray& flags);
+    static bool sortByDateAsc(const Record& a, const Record& b);
+    static bool sortByDateDesc(const Record& a, const Record& b);
+    static bool sortByRemedyDateAsc(const Record& a, const Record& b);
+    static bool sortByRemedyDateDesc(const Record& a, const Record& b);
+    static bool sortByCompanyAsc(const Record& a, const Record& b);
+    static bool sortByCompanyDesc(const Record& a, const Record& b);
+
+    QString companyCmd(QString table, const QList<int>& companyIds) const;
+    static QString reformatTime(QString timeText);
+    static QString period2TimeString(int minutes);
+
+    // The current row of a query, read by column name (each looked up once).
+    class Row
+    {
+    public:
+        explicit Row(const QSqlQuery& query);
+        QVariant value(const QString& name) const;
+        QString text(const QString& name) const;   // trimmed, NULL empty
+        QString stored(const QString& name) const; // as stored
+        // An ISO date column in the default locale's short form; empty for no date.
+        QString date(const QString& name) const;
+        QMap<QString, QString> companyFields() const;
+        // The company text of a company format over companyFields, formed once per
+        // company of the statement (by its "company_key" column).
+        QString company(QString (*format)(const QMap<QString, QString>&, bool)) const;
+
+    private:
+        const QSqlQuery& query;
+        mutable QHash<QString, int> indexes;
+        mutable QHash<qint64, QString> companies;
+    };
+
+    // What a writer exports: its two statements, how a row fills a record, its file.
+    struct Description
+    {
+        QString statementA; // rows with an existing company
+        QString statementB; // rows without one
+        QString table;      // for the current-report and company pieces
+        std::function<void(const Row& row, bool withCompany, Record& record)> fill;
+        int lineA = 0;
+        int lineB = 0;
+        const char* title = nullptr;            // the messages' title, translated in the writer's context
+        QList<QPair<const char*, int>> columns; // title and record slot, in file order
+    };
+    // The options and choices of one export.
+    struct Request
+    {
+        QBitArray options;
+        bool dateFilter = false;
+        QDate from;
+        QDate to;
+        QList<int> companyIds;
+        int sortCriterion = 0;
+        QBitArray sortFlags;
+        QString fileName;
+    };
+
+    // Layout of the records of the writer constructed last.
+    static int dateIdx_;
+    static int remedyDateIdx_;
+    static int companyIdx_;
+    static int recordSize_;
+
+    QList<Record> records_;
+    int reportId_ = -1;
+
+protected:
+    // The whole export; false after a failed statement or a file that could not be written.
+    bool run(const Description& description, const Request& request);
+    // The file's lines: the titles, then one line per record.
+    void writeFile(const Description& description, QIODevice& file) const;
+
+private:
+    QString translated(const char* text) const;
+    bool read(QSqlQuery& query, const Description& description, bool withCompany);
+};

@@ -1,0 +1,50 @@
+#include "kvzcdataexport4attendees.h"
+
+#include "ckzshared.h"
+
+KVZCDataExport4Attendees::KVZCDataExport4Attendees(QObject* parent, int reportId) : KVZCDataExport(parent)
+{
+    dateIdx_ = 3;
+    companyIdx_ = 0;
+    recordSize_ = 4;
+    reportId_ = reportId;
+}
+
+KVZCDataExport::Description KVZCDataExport4Attendees::description()
+{
+    Description d;
+    d.statementA = QStringLiteral(
+        "SELECT entry_attendee.comment, entry.inspection_date, entry.number, company.type, "
+        "company.firstname, "
+        "company.lastname, company.company, company.street, company.plz, company.city, company.telephone, "
+        "company.telefax, company.mobile, company.email, company.id AS company_key FROM "
+        "entry_attendee,entry,company "
+        "ON entry.id=entry_attendee.entry_id WHERE company.id = entry_attendee.company_id");
+    d.statementB = QStringLiteral(
+        "SELECT entry_attendee.comment, entry.inspection_date, entry.number FROM entry_attendee,entry "
+        "ON entry.id=entry_attendee.entry_id WHERE (entry_attendee.company_id IS NULL "
+        "OR NOT EXISTS (SELECT * FROM company where company.id=entry_attendee.company_id))");
+    d.table = QStringLiteral("entry_attendee");
+    d.fill = [](const Row& row, bool withCompany, Record& record) {
+        record[0] = withCompany ? row.company(CKzShared::getCompany4ReportFormat2) : QString();
+        record[1] = row.text(QStringLiteral("comment"));
+        record[2] = withCompany ? row.stored(QStringLiteral("number")) : row.text(QStringLiteral("number"));
+        record[3] = row.date(QStringLiteral("inspection_date"));
+    };
+    d.lineA = 2092;
+    d.lineB = 2155;
+    d.title = QT_TR_NOOP("Datenexport der Tabelle 'Anwesende Personen'");
+    d.columns = {{QT_TR_NOOP("Baubericht"), 2},
+                 {QT_TR_NOOP("Erfassungsdatum"), 3},
+                 {QT_TR_NOOP("Anwesende Person"), 0},
+                 {QT_TR_NOOP("Kommentar"), 1}};
+    return d;
+}
+
+bool KVZCDataExport4Attendees::writeData2File(const QBitArray& options, bool dateFilter, QDate fromDate,
+                                              QDate toDate, const QList<int>& companyIds, int sortCriterion,
+                                              const QBitArray& sortFlags, QString fileName)
+{
+    return run(description(),
+               {options, dateFilter, fromDate, toDate, companyIds, sortCriterion, sortFlags, fileName});
+}

@@ -1,0 +1,175 @@
+#include "ckzprintoutequipment.h"
+
+#include "ckzshared.h"
+#include "ckztexts.h"
+#include "kvzmessagebox.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+constexpr int ListTitle = 70;
+constexpr int FirstFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+constexpr int SecondFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
+constexpr int RuleInset = 5;
+
+bool hasText(const QList<CText>& cell)
+{
+    return std::any_of(cell.cbegin(), cell.cend(), [](const CText& item) { return !item.text.isEmpty(); });
+}
+} // namespace
+
+CKzPrintoutEquipment::CKzPrintoutEquipment(QObject* parent, int entryId, const QList<int>& entryIds)
+    : CKzSummaryPrintout(parent, entryId, entryIds),
+      companyTotalsStatement(QStringLiteral(
+          "SELECT entry_equipment.id, entry_equipment.equipment, entry_equipment.company_id, "
+          "entry_equipment.operating_time, entry_equipment.downtime, company.company, entry.inspection_date "
+          "FROM entry_equipment,entry,company ON entry.id=entry_equipment.entry_id "
+          "WHERE company.id = entry_equipment.company_id")),
+      anonymousTotalsStatement(QStringLiteral(
+          "SELECT entry_equipment.id, entry_equipment.equipment, entry_equipment.operating_time, "
+          "entry_equipment.downtime, entry.inspection_date FROM entry_equipment,entry "
+          "ON entry.id=entry_equipment.entry_id WHERE (entry_equipment.company_id IS NULL "
+          "OR NOT EXISTS (SELECT * FROM company where company.id=entry_equipment.company_id))"))
+{
+}
+
+bool CKzPrintoutEquipment::printTable(bool pdf, const QBitArray& options, const QBitArray& sortBits,
+                                      bool dateFilter, QDate from, QDate to, const QList<int>& companyIds,
+                                      const int& companyTotals, QString fileName, QString dir)
+{
+    if (!init(pdf ? Pdf : Printer, dir, fileName, true, ListPdfKind))
+        return false;
+    Column first, second, third;
+    CKzShared::set_busy_cursor();
+    getEquipmentData(first, second, third, options, sortBits, dateFilter, from, to, companyIds);
+    if (is_empty(first) && is_empty(second) && is_empty(third)) {
+        // Nothing to print leaves no file, no job and no viewer behind.
+        dropOutput();
+        CKzShared::restore_cursor();
+        KVZMessageBox::information(nullptr, tr("Geräteeinsatz drucken"),
+                                   tr("Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!"));
+        return false;
+    }
+    const QString listTitle = CKzTexts::self()->text(ListTitle);
+    QPainter painter;
+    if (!beginRun(painter, listTitle))
+        return false;
+    int w1 = 0, w2 = 0, w3 = 0;
+    calcColumnWidths(painter, first, second, third, w1, w2, w3);
+    runPasses(painter, listTitle, [&] {
+        drawTable(painter, first, second, third, w1, w2, w3);
+        if (companyTotals != 0)
+            printCompanies(painter, options, sortBits, dateFilter, from, to, companyIds);
+    });
+    return true;
+}
+
+QString CKzPrintoutEquipment::period2TimeString(int minutes) const
+{
+    return CKzShared::period2TimeString(minutes);
+}
+
+QString CKzPrintoutEquipment::reformatTime(const QString& isoTime) const
+{
+    return CKzShared::reformatTime(isoTime);
+}
+
+QString CKzPrintoutEquipment::getCompanySelection(QString prefix, QString table, const QList<int>& ids) const
+{
+    return CKzShared::companySelection(prefix, table, ids);
+}
+
+std::array<int, 3> CKzPrintoutEquipment::columnWidths(int printWidth, int gap,
+                                                      const std::function<int(int)>& widestFirstAt,
+                                                      const std::function<int(int)>& widestSecondAt)
+{
+    const int room = printWidth - gap;
+    const int firstMax = int((room - 2.5 * gap) / 3);
+    const int first = std::min(widestFirstAt(firstMax), firstMax);
+    const int rest = room - first;
+    const int secondMax = int((rest - 2.5 * gap) * 0.5);
+    const int second = std::min(widestSecondAt(secondMax), secondMax);
+    return {first, second, int(rest - second - 2.5 * gap)};
+}
+
+void CKzPrintoutEquipment::calcColumnWidths(QPainter& painter, const Column& column1, const Column& column2,
+                                            const Column& column3, int& w1, int& w2, int& w3)
+{
+    if (is_empty(column1) && is_empty(column2) && is_empty(column3))
+        return;
+    const auto widest = [&](const Column& column, const std::function<int(const QList<CText>&)>& width) {
+        int result = 0;
+        for (const QList<CText>& cell : column)
+            result = std::max(result, width(cell));
+        return result;
+    };
+    const std::array<int, 3> widths = columnWidths(
+        printWidth, gapWidth,
+        [&](int width) {
+            return widest(column1, [&](const QList<CText>& cell) {
+                return cell_rect(painter, contentsFont, width, cell).width();
+            });
+        },
+        [&](int width) {
+            return widest(column2, [&](const QList<CText>& cell) {
+                return cellRect4Workforce(painter, contentsFont, width, cell, SecondFlags).width();
+            });
+        });
+    w1 = widths[0];
+    w2 = widths[1];
+    w3 = widths[2];
+}
+
+bool CKzPrintoutEquipment::drawTable(QPainter& painter, const Column& column1, const Column& column2,
+                                     const Column& column3, int w1, int w2, int w3)
+{
+    firstPage(painter);
+    const int rowCount = std::max({column1.size(), column2.size(), column3.size()});
+    ruleTop = ruleBottom = 0;
+    if (is_empty(column1) && is_empty(column2) && is_empty(column3) && !displayEmptyCategories)
+        return false;
+    pageBreak = false;
+    const int x1 = headingWidth + marginLeft + gapWidth;
+    const int x2 = x1 + w1 + gapWidth;
+    const int x3 = int(x2 + w2 + 0.5 * gapWidth);
+    const std::array<int, 3> widths{w1, w2, w3};
+    const std::array<int, 3> measuring{FirstFlags, SecondFlags, FirstFlags};
+    const std::array<int, 3> drawing{FirstFlags | Qt::TextExpandTabs, SecondFlags, FirstFlags};
+    // Words wider than their column are broken, so that no cell runs into the next.
+    const std::array<Column, 3> columns{breakWideWords(painter, column1, w1), column2,
+                                        breakWideWords(painter, column3, w3)};
+    RowLayout layout;
+    layout.stacked = true;
+    ruleTop = ruleBottom = curY;
+    for (int i = 0; i < rowCount; ++i) {
+        std::array<QList<CText>, 3> cells;
+        RowCells row;
+        int height = 0;
+        for (int k = 0; k < 3; ++k) {
+            cells[k] = columns[k].value(i);
+            row << RowCell{k == 0 ? x1 : k == 1 ? x2 : x3, widths[k], &cells[k], drawing[k], false};
+            height = std::max(
+                height,
+                cellRect4Workforce(painter, contentsFont, widths[k], cells[k], measuring[k]).height());
+        }
+        // On a page that holds nothing yet a move would only leave that page empty.
+        if (curY + height - 1 > contentBottom && curY != firstContentY()) {
+            nextPage(painter);
+            ruleTop = ruleBottom = curY;
+        }
+        if (std::any_of(cells.cbegin(), cells.cend(), hasText)) {
+            ruleBottom = layRow(painter, contentsFont, row, layout);
+            curY = ruleBottom + lineHeight;
+        } else {
+            if (drawingPass) {
+                reset_clipping(painter);
+                const int y = int(curY - 0.8 * lineHeight);
+                painter.drawLine(x1 + RuleInset, y, x3 + w3 - RuleInset, y);
+            }
+            ruleBottom = curY;
+        }
+    }
+    return true;
+}
