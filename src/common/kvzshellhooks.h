@@ -37,8 +37,7 @@ struct KVZShellHooks
     // Start-up import of an exchange file into a new document.
     std::function<void(const QString& path)> exchangeReport;
 
-    // Master data: the manual-sync offer and the follow-up document.
-    std::function<void(bool companyOrder, bool reportsClosed)> showMasterDataExportMessage;
+    // Master data: the follow-up document.
     std::function<void()> exportMasterData;
 
     // The report editor.
