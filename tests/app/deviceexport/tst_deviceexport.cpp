@@ -246,7 +246,8 @@ private slots:
         QVERIFY(submitted);
         QCOMPARE(translator.ran(), QStringList(ran).replaceInStrings("id:R", "id:" + id));
         QCOMPARE(titles(), boxes);
-        QCOMPARE(KVZFileDialogHelper::requests().size() - asked, command == 1 && answer == QMessageBox::Yes ? 1 : 0);
+        QCOMPARE(KVZFileDialogHelper::requests().size() - asked,
+                 command == 1 && answer == QMessageBox::Yes ? 1 : 0);
     }
 
     void handheldScriptErrorsReachTheWindow()
