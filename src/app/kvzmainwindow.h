@@ -341,8 +341,6 @@ public:
     // offers the master-data file by e-mail or memory card; clears the master-data flags.
     void showMasterDataExportMessage(bool companyOrderChanged, bool reportsClosed);
     static QString masterDataNoticeText(bool companyOrderChanged, bool reportsClosed);
-    // Whether the diary file may be written (the e-mail exports); tests replace it.
-    std::function<bool(const QString& path)> exportWritable;
 
 public slots:
     void on_actionExportDatabaseByEmail_triggered();

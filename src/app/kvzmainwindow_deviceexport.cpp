@@ -22,7 +22,6 @@ void KVZMainWindow::runDeviceExport(const std::function<void(KVZReportSynchronis
         return cloudSync->addManualSyncFile2List(path);
     };
     worker.exportHooks.addRecentFile = [this](const QString& path) { addRecentFile(path); };
-    worker.exportHooks.isWritable = exportWritable;
     command(worker);
     // A new diary may have been saved under its name.
     updateGui();
