@@ -186,7 +186,12 @@ QStringList KVZMainWindow::workingActions()
             // Project data and the company lists.
             QStringLiteral("actionSettingsProjectData"), QStringLiteral("actionSettingsCompanyList"),
             QStringLiteral("actionFormatCompany"), QStringLiteral("actionImportExternalCompanies"),
-            QStringLiteral("actionEntryImportTextCompany"), QStringLiteral("actionEntryExportTextCompany")};
+            QStringLiteral("actionEntryImportTextCompany"), QStringLiteral("actionEntryExportTextCompany"),
+            // Exchange with mobile devices by hand; the handheld commands are hidden.
+            QStringLiteral("actionExportDatabaseByEmail"), QStringLiteral("actionExportDatabaseBySdCard"),
+            QStringLiteral("actionExportMasterDataByEmail"), QStringLiteral("actionExportMasterDataBySdCard"),
+            QStringLiteral("actionEntryExportPocketPC"), QStringLiteral("actionEntryExportPocketPCCompany"),
+            QStringLiteral("actionEntryImportPocketPC")};
 }
 
 void KVZMainWindow::disableActionsWithoutCommand()

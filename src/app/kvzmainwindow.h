@@ -361,6 +361,31 @@ private:
     void printCompanyList();
     // ---- end of the output commands ----
 
+    // ---- exchange with mobile devices by hand (kvzmainwindow_deviceexport.cpp) ----
+public:
+    // After a save or clean-up of a diary on the manual-sync list whose master data changed:
+    // offers the master-data file by e-mail or memory card; clears the master-data flags.
+    void showMasterDataExportMessage(bool companyOrderChanged, bool reportsClosed);
+    static QString masterDataNoticeText(bool companyOrderChanged, bool reportsClosed);
+
+public slots:
+    void on_actionExportDatabaseByEmail_triggered();
+    void on_actionExportDatabaseBySdCard_triggered();
+    void on_actionExportDatabaseByUSB_triggered();
+    void on_actionExportMasterDataByEmail_triggered();
+    void on_actionExportMasterDataBySdCard_triggered();
+    void on_actionExportMasterDataByUSB_triggered();
+    void on_actionEntryExportPocketPC_triggered();
+    void on_actionEntryExportPocketPCCompany_triggered();
+    void on_actionEntryImportPocketPC_triggered();
+
+private:
+    void runDeviceExport(const std::function<void(class KVZReportSynchronisation& worker)>& command);
+    bool beginHandheldCommand();
+    bool askForHandheldFolder();
+    void runHandheldScript(int mode, int reportId);
+    // ---- end of the exchange with mobile devices ----
+
     // ---- project data and the company lists (kvzmainwindow_addressbook.cpp) ----
 public:
     // Built at start and kept; bound to the document while one is open.

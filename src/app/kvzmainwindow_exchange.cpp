@@ -322,8 +322,8 @@ void KVZMainWindow::importExchangeFileIntoOpenDiary(const QString& path)
         KVZReportSynchronisation(document, this).importManualReportExchangeFile(path, masterDataImported);
     updateGui();
     updateGui4ManualReportExchangeFileImport();
-    if (result == 1 && masterDataImported && hooks().showMasterDataExportMessage)
-        hooks().showMasterDataExportMessage(false, false);
+    if (result == 1 && masterDataImported)
+        showMasterDataExportMessage(false, false);
 }
 
 // ---- the first copy of a cloud file on this computer ----

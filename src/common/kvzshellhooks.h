@@ -35,8 +35,6 @@ struct KVZShellHooks
     std::function<void(const QString& cloudFolder, const QStringList& files, bool& masterDataImported)>
         importCloudReportExchangeFiles;
 
-    // Master data: the manual-sync offer.
-    std::function<void(bool companyOrder, bool reportsClosed)> showMasterDataExportMessage;
 
     // The report editor.
     // Writes the shown report's pending edits; false when they could not be written (already reported).

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class KVZBusyNotice;
@@ -183,6 +184,38 @@ public:
     // A file's text as a message shows it: long values are cut.
     static QString shownText(const QString& text);
 
+    // ---- the diary copy and the master-data file for a device (kvzreportsynchronisation_exports.cpp) ----
+    static constexpr const char* SdCardIcon = ":/KVZMainWindow/Resources/3 Synch/12-synchronisieren-sd.ico";
+    static constexpr const char* UsbIcon = ":/KVZMainWindow/Resources/3 Synch/13-synchronisieren-usb.ico";
+    static constexpr const char* SdCardFolderKey = "sdCardExportDir";
+
+    // What the exports ask of the window.
+    struct ExportHooks
+    {
+        // Whether the diary is on the manual-sync list afterwards.
+        std::function<bool(const QString& path)> addManualSyncFile2List;
+        std::function<void(const QString& path)> addRecentFile;
+        // Whether the file may be written; the file system answers when empty.
+        std::function<bool(const QString& path)> isWritable;
+    };
+    ExportHooks exportHooks;
+
+    // The commands: kind 0 the memory-card folder, 1 a USB device, others nothing. Each
+    // saves a new or changed diary first, puts it on the manual-sync list and clears the
+    // master-data flags once the export is done.
+    void exportDatabase4SynchOnExternalDataStorage(int kind);
+    void exportDatabase4SynchByEmail();
+    void exportMasterData4SynchOnExternalDataStorage(int kind);
+    void exportMasterData4SynchByEmail();
+    // The ways: true when the file was handed over.
+    bool exportDatabase4SynchOnSDCard();
+    bool exportDatabase4SynchOnUSB();
+    bool exportMasterData4SynchOnSDCard();
+    bool exportMasterData4SynchOnUSB();
+    // The master-data file in the private temporary folder, sent from the sync mail
+    // dialog: true when the dialog ended accepted.
+    bool exportMasterDataByEmail(const QString& diaryPath);
+
 public slots:
     void slotRenameCheckboxStateChanged(int state);
 
@@ -203,6 +236,22 @@ private:
     bool askAfterManualImport(const QString& summary, const QString& path, bool& deleteFile);
     // Removes an imported file; false after the warning when it stays.
     bool removeImportedFile(const QString& path, const QString& text);
+
+    enum class ExportKind
+    {
+        DiaryCopy,
+        MasterData
+    };
+    // The common first steps of the commands; false ends the command.
+    bool prepareExport(ExportKind kind, bool byMail);
+    // The memory-card save dialog at the folder last used; the folder of the chosen
+    // file is kept. Null when cancelled.
+    QString chooseMemoryCardFile(const QString& name, const QString& filter);
+    // A target that is the diary, its working copy or its lock file is refused with a box.
+    bool refusedAsDiaryFile(const QString& target);
+    bool writeMasterData(const QString& target, bool keepEarlier);
+    void showMasterDataExportFailed();
+    bool runMailDialog(const QString& attachment, int mode);
 
     // The steps after the file passed its format and owner checks.
     int importCheckedFile(QSqlDatabase db, const QString& path, int reportTotal, int reportOffset,

@@ -618,17 +618,24 @@ private slots:
     void manualSyncOfferAfterSave()
     {
         const QString a = saveAs(QStringLiteral("manuell.kz2"));
-        QList<QPair<bool, bool>> offers;
         w->cloudSync->addManualSyncFile2List(a);
-        KVZShellHooks::instance().showMasterDataExportMessage = [&](bool order, bool closed) {
-            offers << qMakePair(order, closed);
+        const auto offered = [] {
+            QStringList texts;
+            for (const auto& box : KVZMessageBox::shown()) {
+                if (box.title == QLatin1String("Synchronisation"))
+                    texts << box.text;
+            }
+            return texts;
         };
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextChoice(2);
         w->document->companyOrderModified = true;
         QCOMPARE(w->saveDocument(false, false), 0); // unchanged: still offered
-        QCOMPARE(offers, (QList<QPair<bool, bool>>{{true, false}}));
+        QCOMPARE(offered(), QStringList{KVZMainWindow::masterDataNoticeText(true, false)});
+        KVZMessageBox::setNextChoice(2);
         w->document->masterDataModified = true;
         w->ui.actionFileSave->trigger();
-        QCOMPARE(offers.last(), qMakePair(false, false));
+        QCOMPARE(offered().last(), KVZMainWindow::masterDataNoticeText(false, false));
     }
 
     void writeProtectedFileOnExplicitSave()

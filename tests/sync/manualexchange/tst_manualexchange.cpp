@@ -31,7 +31,15 @@ class TestManualExchange : public QObject
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<KVZMainWindow> w;
-    QStringList notices; // master-data export offers
+    // The master-data export offers shown so far.
+    static QStringList notices()
+    {
+        QStringList offers;
+        for (const KVZMessageBox::Shown& shown : KVZMessageBox::shown())
+            if (shown.text.contains("Stammdaten jetzt exportieren?"))
+                offers << "offer";
+        return offers;
+    }
 
     QString path(const QString& name) const { return dir->filePath(name); }
     QString cloud() const { return path("drive/Apps/Tramveld"); }
@@ -87,8 +95,6 @@ private slots:
         dir = std::make_unique<QTemporaryDir>(QDir::cleanPath(QDir::tempPath() + "/../exchange-XXXXXX"));
         w = std::make_unique<KVZMainWindow>();
         mainWindow = w.get();
-        notices.clear();
-        KVZShellHooks::instance().showMasterDataExportMessage = [this](bool, bool) { notices << "offer"; };
     }
 
     void cleanup()
@@ -253,7 +259,7 @@ private slots:
         QCOMPARE(reports(), before + 1);
         QVERIFY(w->cloudSync->isInManualSyncFilelist(path("other/Bau.kz2")));
         // no master data came: no export offer
-        QCOMPARE(notices, QStringList());
+        QCOMPARE(notices(), QStringList());
     }
 
     // Listed diaries: the manual list wins, names match as substrings, the question comes first.
@@ -410,7 +416,7 @@ private slots:
         QCOMPARE(reports(), 1);
         QVERIFY(w->document->modelEntryAll()->data(0, "number", Qt::EditRole).toString().startsWith("020"));
         QVERIFY(w->cloudSync->isInManualSyncFilelist(path(saved)));
-        QCOMPARE(notices, QStringList{"offer"});
+        QCOMPARE(notices(), QStringList{"offer"});
     }
 
     void commandLineExchangeFileIsImported()
