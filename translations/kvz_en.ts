@@ -9115,6 +9115,162 @@ Reduce the highest report number or create a new file.</translation>
         <source>Export-Datenbank konnte nicht erstellt werden!</source>
         <translation>The export database could not be created!</translation>
     </message>
+    <message>
+        <source>Aufgrund von Fehlern beim Import der Austauschdatei 
+%1.
+wurde die Synchronisation abgebrochen.
+Bitte wenden Sie sich an den Support.</source>
+        <translation>Because of errors while importing the exchange file 
+%1.
+synchronisation was cancelled.
+Please contact support.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die importierte Austauschdatei
+%1
+konnte nicht gelöscht werden.
+Bitte löschen Sie diese Datei manuell.</source>
+        <translation>The imported exchange file
+%1
+could not be deleted.
+Please delete this file by hand.</translation>
+    </message>
+    <message>
+        <source>Ergebnis der Synchronisation</source>
+        <translation>Result of the synchronisation</translation>
+    </message>
+    <message>
+        <source>Import einer Austauschdatei</source>
+        <translation>Import of an exchange file</translation>
+    </message>
+    <message>
+        <source>Import der Austauschdatei läuft.</source>
+        <translation>Importing the exchange file.</translation>
+    </message>
+    <message>
+        <source>
+Nach dem Import von Berichten sollte das Kelvodex gespeichert werden.
+</source>
+        <translation>
+After importing reports, the Kelvodex file should be saved.
+</translation>
+    </message>
+    <message>
+        <source>Die Austauschdatei
+%1
+konnte nicht gelöscht werden.
+Bitte löschen Sie diese Datei manuell.</source>
+        <translation>The exchange file
+%1
+could not be deleted.
+Please delete this file by hand.</translation>
+    </message>
+    <message>
+        <source>Importierte Austauschdatei %1 löschen</source>
+        <translation>Delete imported exchange file %1</translation>
+    </message>
+    <message>
+        <source>Jetzt speichern</source>
+        <translation>Save now</translation>
+    </message>
+    <message>
+        <source>Später speichern</source>
+        <translation>Save later</translation>
+    </message>
+    <message>
+        <source>Bericht %1
+</source>
+        <translation>Report %1
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1-%2
+</source>
+        <translation>Report %1-%2
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1 als Bericht %2 
+</source>
+        <translation>Report %1 as report %2 
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1-%2 als Bericht %3-%4 
+</source>
+        <translation>Report %1-%2 as report %3-%4 
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden erfolgreich importiert:
+
+</source>
+        <translation>The following reports were imported successfully:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da der Baubericht abgeschlossen ist:
+
+</source>
+        <translation>The following reports were not imported because the report has been finalised:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden aufgrund von Datenbankfehlern nicht importiert:
+
+</source>
+        <translation>The following reports were not imported because of database errors:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da bereits eine aktuellere Version des Berichts importiert wurde:
+
+</source>
+        <translation>The following reports were not imported because a more recent version of the report has already been imported:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da sie bereits gelöscht wurden:
+
+</source>
+        <translation>The following reports were not imported because they have already been deleted:
+
+</translation>
+    </message>
+    <message>
+        <source>Aufgrund eines Import-Fehlers konnten nicht alle Austauschdateien importiert werden.
+
+</source>
+        <translation>Because of an import error, not all exchange files could be imported.
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Austauschdateien wurden importiert:
+
+</source>
+        <translation>The following exchange files were imported:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Folgende Austauschdateien wurden nicht oder nur teilweise importiert:
+
+</source>
+        <translation>
+The following exchange files were not imported or only partly imported:
+
+</translation>
+    </message>
 </context>
 <context>
     <name>KVZRichTextEditClass</name>

@@ -9115,6 +9115,162 @@ Reduzca el número de parte más alto o cree un archivo nuevo.</translation>
         <source>Export-Datenbank konnte nicht erstellt werden!</source>
         <translation>¡No se ha podido crear la base de datos de exportación!</translation>
     </message>
+    <message>
+        <source>Aufgrund von Fehlern beim Import der Austauschdatei 
+%1.
+wurde die Synchronisation abgebrochen.
+Bitte wenden Sie sich an den Support.</source>
+        <translation>Debido a errores al importar el archivo de intercambio 
+%1.
+se ha cancelado la sincronización.
+Póngase en contacto con el soporte técnico.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die importierte Austauschdatei
+%1
+konnte nicht gelöscht werden.
+Bitte löschen Sie diese Datei manuell.</source>
+        <translation>No se ha podido eliminar el archivo de intercambio importado
+%1
+.
+Elimine este archivo manualmente.</translation>
+    </message>
+    <message>
+        <source>Ergebnis der Synchronisation</source>
+        <translation>Resultado de la sincronización</translation>
+    </message>
+    <message>
+        <source>Import einer Austauschdatei</source>
+        <translation>Importación de un archivo de intercambio</translation>
+    </message>
+    <message>
+        <source>Import der Austauschdatei läuft.</source>
+        <translation>Importación del archivo de intercambio en curso.</translation>
+    </message>
+    <message>
+        <source>
+Nach dem Import von Berichten sollte das Kelvodex gespeichert werden.
+</source>
+        <translation>
+Después de importar partes, conviene guardar el archivo Kelvodex.
+</translation>
+    </message>
+    <message>
+        <source>Die Austauschdatei
+%1
+konnte nicht gelöscht werden.
+Bitte löschen Sie diese Datei manuell.</source>
+        <translation>No se ha podido eliminar el archivo de intercambio
+%1
+.
+Elimine este archivo manualmente.</translation>
+    </message>
+    <message>
+        <source>Importierte Austauschdatei %1 löschen</source>
+        <translation>Eliminar el archivo de intercambio importado %1</translation>
+    </message>
+    <message>
+        <source>Jetzt speichern</source>
+        <translation>Guardar ahora</translation>
+    </message>
+    <message>
+        <source>Später speichern</source>
+        <translation>Guardar más tarde</translation>
+    </message>
+    <message>
+        <source>Bericht %1
+</source>
+        <translation>Parte %1
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1-%2
+</source>
+        <translation>Parte %1-%2
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1 als Bericht %2 
+</source>
+        <translation>Parte %1 como parte %2 
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1-%2 als Bericht %3-%4 
+</source>
+        <translation>Parte %1-%2 como parte %3-%4 
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden erfolgreich importiert:
+
+</source>
+        <translation>Los siguientes partes se han importado correctamente:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da der Baubericht abgeschlossen ist:
+
+</source>
+        <translation>Los siguientes partes no se han importado porque el parte está cerrado:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden aufgrund von Datenbankfehlern nicht importiert:
+
+</source>
+        <translation>Los siguientes partes no se han importado debido a errores de la base de datos:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da bereits eine aktuellere Version des Berichts importiert wurde:
+
+</source>
+        <translation>Los siguientes partes no se han importado porque ya se había importado una versión más reciente del parte:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da sie bereits gelöscht wurden:
+
+</source>
+        <translation>Los siguientes partes no se han importado porque ya se habían eliminado:
+
+</translation>
+    </message>
+    <message>
+        <source>Aufgrund eines Import-Fehlers konnten nicht alle Austauschdateien importiert werden.
+
+</source>
+        <translation>Debido a un error de importación, no se han podido importar todos los archivos de intercambio.
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Austauschdateien wurden importiert:
+
+</source>
+        <translation>Se han importado los siguientes archivos de intercambio:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Folgende Austauschdateien wurden nicht oder nur teilweise importiert:
+
+</source>
+        <translation>
+Los siguientes archivos de intercambio no se han importado o solo se han importado en parte:
+
+</translation>
+    </message>
 </context>
 <context>
     <name>KVZRichTextEditClass</name>
