@@ -1525,13 +1525,6 @@ se pueden restaurar, pero más espacio de almacenamiento se necesita.
         <source>Es wurden %1 Datensätze exportiert.</source>
         <translation>Se han exportado %1 registros.</translation>
     </message>
-</context>
-<context>
-    <name>KVZCDataExport4Acceptances</name>
-    <message>
-        <source>Datenexport der Tabelle &apos;Abnahmen&apos;</source>
-        <translation>Exportación de datos de la tabla &apos;Recepciones&apos;</translation>
-    </message>
     <message>
         <source>Baubericht</source>
         <translation>Parte</translation>
@@ -1547,6 +1540,13 @@ se pueden restaurar, pero más espacio de almacenamiento se necesita.
     <message>
         <source>Firma</source>
         <translation>Empresa</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4Acceptances</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Abnahmen&apos;</source>
+        <translation>Exportación de datos de la tabla &apos;Recepciones&apos;</translation>
     </message>
 </context>
 <context>
@@ -1570,6 +1570,20 @@ se pueden restaurar, pero más espacio de almacenamiento se necesita.
     <message>
         <source>Kommentar</source>
         <translation>Comentario</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4AuxiliaryServices</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Zusatzleistungen&apos;</source>
+        <translation>Exportación de datos de la tabla &apos;Trabajos adicionales&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4Concerns</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Bedenkenanmeldungen&apos;</source>
+        <translation>Exportación de datos de la tabla &apos;Notificaciones de reparos&apos;</translation>
     </message>
 </context>
 <context>
@@ -1609,6 +1623,449 @@ se pueden restaurar, pero más espacio de almacenamiento se necesita.
     <message>
         <source>Bilderanzahl</source>
         <translation>Número de fotos</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4Delays</name>
+    <message>
+        <source>Aufarbeitung</source>
+        <translation>Recuperación</translation>
+    </message>
+    <message>
+        <source>Datenexport der Tabelle &apos;Verzüge&apos;</source>
+        <translation>Exportación de datos de la tabla &apos;Retrasos&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4Deliveries</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Pläne und Dokumente&apos;</source>
+        <translation>Exportación de datos de la tabla &apos;Planos y documentos&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Parte</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Eingegangen bei</source>
+        <translation>Recibido por</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Dokument</source>
+        <translation>Documento</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4Directives</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Weisungen&apos;</source>
+        <translation>Exportación de datos de la tabla &apos;Instrucciones&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4Equipment</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Geräte und Maschinen&apos;</source>
+        <translation>Exportación de datos de la tabla &apos;Equipos y maquinaria&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Parte</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Einsatzbereich</source>
+        <translation>Zona de trabajo</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Zugang</source>
+        <translation>Llegada</translation>
+    </message>
+    <message>
+        <source>Abgang</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Einsatzzeit</source>
+        <translation>Tiempo de uso</translation>
+    </message>
+    <message>
+        <source>Stillstand</source>
+        <translation>Parada</translation>
+    </message>
+    <message>
+        <source>Stillstandsgründe</source>
+        <translation>Motivos de parada</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Nota</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4Material</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Baustoffe&apos;</source>
+        <translation>Exportación de datos de la tabla &apos;Materiales&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Parte</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Baustoff</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Vorgang</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Condiciones</translation>
+    </message>
+    <message>
+        <source>Arbeitsablauf</source>
+        <translation>Secuencia de trabajo</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Dokument</source>
+        <translation>Documento</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4Measures</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Wichtige Baumaßnahmen&apos;</source>
+        <translation>Exportación de datos de la tabla &apos;Actividades de obra importantes&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Parte</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Von (Uhrzeit)</source>
+        <translation>Desde (hora)</translation>
+    </message>
+    <message>
+        <source>Bis (Uhrzeit)</source>
+        <translation>Hasta (hora)</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Nota</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4Obstructions</name>
+    <message>
+        <source>Beseitigung</source>
+        <translation>Subsanación</translation>
+    </message>
+    <message>
+        <source>Datenexport der Tabelle &apos;Behinderungen&apos;</source>
+        <translation>Exportación de datos de la tabla &apos;Impedimentos&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4TelephoneNotices</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Telefonnotizen&apos;</source>
+        <translation>Exportación de datos de la tabla &apos;Notas telefónicas&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Parte</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Hora</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExportDialog</name>
+    <message>
+        <source>Nach Beseitigungsdatum</source>
+        <translation>Por fecha de subsanación</translation>
+    </message>
+    <message>
+        <source>Nach Aufarbeitungsdatum</source>
+        <translation>Por fecha de recuperación</translation>
+    </message>
+    <message>
+        <source>Abnahmen</source>
+        <translation>Recepciones</translation>
+    </message>
+    <message>
+        <source>Abnahmen.csv</source>
+        <translation>Recepciones.csv</translation>
+    </message>
+    <message>
+        <source>Anwesende Personen</source>
+        <translation>Personas presentes</translation>
+    </message>
+    <message>
+        <source>Anwesende Personen.csv</source>
+        <translation>Personas presentes.csv</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defectos</translation>
+    </message>
+    <message>
+        <source>Mängel.csv</source>
+        <translation>Defectos.csv</translation>
+    </message>
+    <message>
+        <source>Verzüge</source>
+        <translation>Retrasos</translation>
+    </message>
+    <message>
+        <source>Verzüge.csv</source>
+        <translation>Retrasos.csv</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Impedimentos</translation>
+    </message>
+    <message>
+        <source>Behinderungen.csv</source>
+        <translation>Impedimentos.csv</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen</source>
+        <translation>Actividades de obra importantes</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen.csv</source>
+        <translation>Actividades de obra importantes.csv</translation>
+    </message>
+    <message>
+        <source>Weisungen</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Weisungen.csv</source>
+        <translation>Instrucciones.csv</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen</source>
+        <translation>Trabajos adicionales</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen.csv</source>
+        <translation>Trabajos adicionales.csv</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen</source>
+        <translation>Notas telefónicas</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen.csv</source>
+        <translation>Notas telefónicas.csv</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen</source>
+        <translation>Notificaciones de reparos</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen.csv</source>
+        <translation>Notificaciones de reparos.csv</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materiales</translation>
+    </message>
+    <message>
+        <source>Baustoffe.csv</source>
+        <translation>Materiales.csv</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente</source>
+        <translation>Planos y documentos</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente.csv</source>
+        <translation>Planos y documentos.csv</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Equipos y maquinaria</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen.csv</source>
+        <translation>Equipos y maquinaria.csv</translation>
+    </message>
+    <message>
+        <source>Tabellen exportieren</source>
+        <translation>Exportar tablas</translation>
+    </message>
+    <message>
+        <source>Datenauswahl</source>
+        <translation>Selección de datos</translation>
+    </message>
+    <message>
+        <source>Firmen</source>
+        <translation>Empresas</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Daten exportieren</source>
+        <translation>Exportar datos</translation>
+    </message>
+    <message>
+        <source>Alle auswählen</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Anular selección</translation>
+    </message>
+    <message>
+        <source>Auswahl umkehren</source>
+        <translation>Invertir selección</translation>
+    </message>
+    <message>
+        <source>Daten aller Bauberichte</source>
+        <translation>Datos de todos los partes</translation>
+    </message>
+    <message>
+        <source>Daten aus aktuellem Baubericht</source>
+        <translation>Datos del parte actual</translation>
+    </message>
+    <message>
+        <source>Nur Daten der Firma</source>
+        <translation>Solo datos de la empresa</translation>
+    </message>
+    <message>
+        <source>Daten ohne Firmenzuordnung</source>
+        <translation>Datos sin empresa asignada</translation>
+    </message>
+    <message>
+        <source>Nach Datum</source>
+        <translation>Por fecha</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>desde</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>Aufsteigend</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Absteigend</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>Nach Firmenname</source>
+        <translation>Por nombre de empresa</translation>
+    </message>
+    <message>
+        <source>Tabelle für den Export auswählen</source>
+        <translation>Seleccione la tabla para la exportación</translation>
+    </message>
+    <message>
+        <source>Sortierung</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Nach Erfassungsdatum</source>
+        <translation>Por fecha de registro</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Firma gewählt!</source>
+        <translation>¡No ha seleccionado ninguna empresa!</translation>
     </message>
 </context>
 <context>
@@ -8657,6 +9114,162 @@ Reduzca el número de parte más alto o cree un archivo nuevo.</translation>
     <message>
         <source>Export-Datenbank konnte nicht erstellt werden!</source>
         <translation>¡No se ha podido crear la base de datos de exportación!</translation>
+    </message>
+    <message>
+        <source>Aufgrund von Fehlern beim Import der Austauschdatei 
+%1.
+wurde die Synchronisation abgebrochen.
+Bitte wenden Sie sich an den Support.</source>
+        <translation>Debido a errores al importar el archivo de intercambio 
+%1.
+se ha cancelado la sincronización.
+Póngase en contacto con el soporte técnico.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die importierte Austauschdatei
+%1
+konnte nicht gelöscht werden.
+Bitte löschen Sie diese Datei manuell.</source>
+        <translation>No se ha podido eliminar el archivo de intercambio importado
+%1
+.
+Elimine este archivo manualmente.</translation>
+    </message>
+    <message>
+        <source>Ergebnis der Synchronisation</source>
+        <translation>Resultado de la sincronización</translation>
+    </message>
+    <message>
+        <source>Import einer Austauschdatei</source>
+        <translation>Importación de un archivo de intercambio</translation>
+    </message>
+    <message>
+        <source>Import der Austauschdatei läuft.</source>
+        <translation>Importación del archivo de intercambio en curso.</translation>
+    </message>
+    <message>
+        <source>
+Nach dem Import von Berichten sollte das Kelvodex gespeichert werden.
+</source>
+        <translation>
+Después de importar partes, conviene guardar el archivo Kelvodex.
+</translation>
+    </message>
+    <message>
+        <source>Die Austauschdatei
+%1
+konnte nicht gelöscht werden.
+Bitte löschen Sie diese Datei manuell.</source>
+        <translation>No se ha podido eliminar el archivo de intercambio
+%1
+.
+Elimine este archivo manualmente.</translation>
+    </message>
+    <message>
+        <source>Importierte Austauschdatei %1 löschen</source>
+        <translation>Eliminar el archivo de intercambio importado %1</translation>
+    </message>
+    <message>
+        <source>Jetzt speichern</source>
+        <translation>Guardar ahora</translation>
+    </message>
+    <message>
+        <source>Später speichern</source>
+        <translation>Guardar más tarde</translation>
+    </message>
+    <message>
+        <source>Bericht %1
+</source>
+        <translation>Parte %1
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1-%2
+</source>
+        <translation>Parte %1-%2
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1 als Bericht %2 
+</source>
+        <translation>Parte %1 como parte %2 
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1-%2 als Bericht %3-%4 
+</source>
+        <translation>Parte %1-%2 como parte %3-%4 
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden erfolgreich importiert:
+
+</source>
+        <translation>Los siguientes partes se han importado correctamente:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da der Baubericht abgeschlossen ist:
+
+</source>
+        <translation>Los siguientes partes no se han importado porque el parte está cerrado:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden aufgrund von Datenbankfehlern nicht importiert:
+
+</source>
+        <translation>Los siguientes partes no se han importado debido a errores de la base de datos:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da bereits eine aktuellere Version des Berichts importiert wurde:
+
+</source>
+        <translation>Los siguientes partes no se han importado porque ya se había importado una versión más reciente del parte:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da sie bereits gelöscht wurden:
+
+</source>
+        <translation>Los siguientes partes no se han importado porque ya se habían eliminado:
+
+</translation>
+    </message>
+    <message>
+        <source>Aufgrund eines Import-Fehlers konnten nicht alle Austauschdateien importiert werden.
+
+</source>
+        <translation>Debido a un error de importación, no se han podido importar todos los archivos de intercambio.
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Austauschdateien wurden importiert:
+
+</source>
+        <translation>Se han importado los siguientes archivos de intercambio:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Folgende Austauschdateien wurden nicht oder nur teilweise importiert:
+
+</source>
+        <translation>
+Los siguientes archivos de intercambio no se han importado o solo se han importado en parte:
+
+</translation>
     </message>
 </context>
 <context>

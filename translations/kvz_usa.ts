@@ -1525,13 +1525,6 @@ be restored, but the more storage space is needed.
         <source>Es wurden %1 Datensätze exportiert.</source>
         <translation>%1 records were exported.</translation>
     </message>
-</context>
-<context>
-    <name>KVZCDataExport4Acceptances</name>
-    <message>
-        <source>Datenexport der Tabelle &apos;Abnahmen&apos;</source>
-        <translation>Data export of the table &apos;Acceptances&apos;</translation>
-    </message>
     <message>
         <source>Baubericht</source>
         <translation>Report</translation>
@@ -1547,6 +1540,13 @@ be restored, but the more storage space is needed.
     <message>
         <source>Firma</source>
         <translation>Company</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4Acceptances</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Abnahmen&apos;</source>
+        <translation>Data export of the table &apos;Acceptances&apos;</translation>
     </message>
 </context>
 <context>
@@ -1570,6 +1570,20 @@ be restored, but the more storage space is needed.
     <message>
         <source>Kommentar</source>
         <translation>Comment</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4AuxiliaryServices</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Zusatzleistungen&apos;</source>
+        <translation>Data export of the table &apos;Additional work&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4Concerns</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Bedenkenanmeldungen&apos;</source>
+        <translation>Data export of the table &apos;Notices of concern&apos;</translation>
     </message>
 </context>
 <context>
@@ -1609,6 +1623,449 @@ be restored, but the more storage space is needed.
     <message>
         <source>Bilderanzahl</source>
         <translation>Number of photos</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4Delays</name>
+    <message>
+        <source>Aufarbeitung</source>
+        <translation>Recovery</translation>
+    </message>
+    <message>
+        <source>Datenexport der Tabelle &apos;Verzüge&apos;</source>
+        <translation>Data export of the table &apos;Delays&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4Deliveries</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Pläne und Dokumente&apos;</source>
+        <translation>Data export of the table &apos;Drawings and documents&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Eingegangen bei</source>
+        <translation>Received by</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Dokument</source>
+        <translation>Document</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4Directives</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Weisungen&apos;</source>
+        <translation>Data export of the table &apos;Instructions&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4Equipment</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Geräte und Maschinen&apos;</source>
+        <translation>Data export of the table &apos;Equipment and machinery&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>Einsatzbereich</source>
+        <translation>Area of use</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Zugang</source>
+        <translation>Arrival</translation>
+    </message>
+    <message>
+        <source>Abgang</source>
+        <translation>Departure</translation>
+    </message>
+    <message>
+        <source>Einsatzzeit</source>
+        <translation>Operating time</translation>
+    </message>
+    <message>
+        <source>Stillstand</source>
+        <translation>Downtime</translation>
+    </message>
+    <message>
+        <source>Stillstandsgründe</source>
+        <translation>Reasons for downtime</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4Material</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Baustoffe&apos;</source>
+        <translation>Data export of the table &apos;Materials&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Baustoff</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Vorgang</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>Arbeitsablauf</source>
+        <translation>Work sequence</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Dokument</source>
+        <translation>Document</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4Measures</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Wichtige Baumaßnahmen&apos;</source>
+        <translation>Data export of the table &apos;Key construction activities&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Von (Uhrzeit)</source>
+        <translation>From (time)</translation>
+    </message>
+    <message>
+        <source>Bis (Uhrzeit)</source>
+        <translation>To (time)</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4Obstructions</name>
+    <message>
+        <source>Beseitigung</source>
+        <translation>Rectification</translation>
+    </message>
+    <message>
+        <source>Datenexport der Tabelle &apos;Behinderungen&apos;</source>
+        <translation>Data export of the table &apos;Hindrances&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4TelephoneNotices</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Telefonnotizen&apos;</source>
+        <translation>Data export of the table &apos;Phone notes&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExportDialog</name>
+    <message>
+        <source>Nach Beseitigungsdatum</source>
+        <translation>By rectification date</translation>
+    </message>
+    <message>
+        <source>Nach Aufarbeitungsdatum</source>
+        <translation>By recovery date</translation>
+    </message>
+    <message>
+        <source>Abnahmen</source>
+        <translation>Acceptances</translation>
+    </message>
+    <message>
+        <source>Abnahmen.csv</source>
+        <translation>Acceptances.csv</translation>
+    </message>
+    <message>
+        <source>Anwesende Personen</source>
+        <translation>Persons present</translation>
+    </message>
+    <message>
+        <source>Anwesende Personen.csv</source>
+        <translation>Persons present.csv</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>Defects</translation>
+    </message>
+    <message>
+        <source>Mängel.csv</source>
+        <translation>Defects.csv</translation>
+    </message>
+    <message>
+        <source>Verzüge</source>
+        <translation>Delays</translation>
+    </message>
+    <message>
+        <source>Verzüge.csv</source>
+        <translation>Delays.csv</translation>
+    </message>
+    <message>
+        <source>Behinderungen</source>
+        <translation>Hindrances</translation>
+    </message>
+    <message>
+        <source>Behinderungen.csv</source>
+        <translation>Hindrances.csv</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen</source>
+        <translation>Key construction activities</translation>
+    </message>
+    <message>
+        <source>Wichtige Baumaßnahmen.csv</source>
+        <translation>Key construction activities.csv</translation>
+    </message>
+    <message>
+        <source>Weisungen</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>Weisungen.csv</source>
+        <translation>Instructions.csv</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen</source>
+        <translation>Additional work</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen.csv</source>
+        <translation>Additional work.csv</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen</source>
+        <translation>Phone notes</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen.csv</source>
+        <translation>Phone notes.csv</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen</source>
+        <translation>Notices of concern</translation>
+    </message>
+    <message>
+        <source>Bedenkenanmeldungen.csv</source>
+        <translation>Notices of concern.csv</translation>
+    </message>
+    <message>
+        <source>Baustoffe</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Baustoffe.csv</source>
+        <translation>Materials.csv</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente</source>
+        <translation>Drawings and documents</translation>
+    </message>
+    <message>
+        <source>Pläne und Dokumente.csv</source>
+        <translation>Drawings and documents.csv</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen</source>
+        <translation>Equipment and machinery</translation>
+    </message>
+    <message>
+        <source>Geräte und Maschinen.csv</source>
+        <translation>Equipment and machinery.csv</translation>
+    </message>
+    <message>
+        <source>Tabellen exportieren</source>
+        <translation>Export tables</translation>
+    </message>
+    <message>
+        <source>Datenauswahl</source>
+        <translation>Data selection</translation>
+    </message>
+    <message>
+        <source>Firmen</source>
+        <translation>Companies</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Daten exportieren</source>
+        <translation>Export data</translation>
+    </message>
+    <message>
+        <source>Alle auswählen</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Clear selection</translation>
+    </message>
+    <message>
+        <source>Auswahl umkehren</source>
+        <translation>Invert selection</translation>
+    </message>
+    <message>
+        <source>Daten aller Bauberichte</source>
+        <translation>Data of all reports</translation>
+    </message>
+    <message>
+        <source>Daten aus aktuellem Baubericht</source>
+        <translation>Data from the current report</translation>
+    </message>
+    <message>
+        <source>Nur Daten der Firma</source>
+        <translation>Only data of the company</translation>
+    </message>
+    <message>
+        <source>Daten ohne Firmenzuordnung</source>
+        <translation>Data not assigned to a company</translation>
+    </message>
+    <message>
+        <source>Nach Datum</source>
+        <translation>By date</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Aufsteigend</source>
+        <translation>Ascending</translation>
+    </message>
+    <message>
+        <source>Absteigend</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>Nach Firmenname</source>
+        <translation>By company name</translation>
+    </message>
+    <message>
+        <source>Tabelle für den Export auswählen</source>
+        <translation>Select the table for the export</translation>
+    </message>
+    <message>
+        <source>Sortierung</source>
+        <translation>Sorting</translation>
+    </message>
+    <message>
+        <source>Nach Erfassungsdatum</source>
+        <translation>By date recorded</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Firma gewählt!</source>
+        <translation>You have not selected a company!</translation>
     </message>
 </context>
 <context>
@@ -8657,6 +9114,162 @@ Reduce the highest report number or create a new file.</translation>
     <message>
         <source>Export-Datenbank konnte nicht erstellt werden!</source>
         <translation>The export database could not be created!</translation>
+    </message>
+    <message>
+        <source>Aufgrund von Fehlern beim Import der Austauschdatei 
+%1.
+wurde die Synchronisation abgebrochen.
+Bitte wenden Sie sich an den Support.</source>
+        <translation>Because of errors while importing the exchange file 
+%1.
+synchronization was canceled.
+Please contact support.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die importierte Austauschdatei
+%1
+konnte nicht gelöscht werden.
+Bitte löschen Sie diese Datei manuell.</source>
+        <translation>The imported exchange file
+%1
+could not be deleted.
+Please delete this file by hand.</translation>
+    </message>
+    <message>
+        <source>Ergebnis der Synchronisation</source>
+        <translation>Result of the synchronization</translation>
+    </message>
+    <message>
+        <source>Import einer Austauschdatei</source>
+        <translation>Import of an exchange file</translation>
+    </message>
+    <message>
+        <source>Import der Austauschdatei läuft.</source>
+        <translation>Importing the exchange file.</translation>
+    </message>
+    <message>
+        <source>
+Nach dem Import von Berichten sollte das Kelvodex gespeichert werden.
+</source>
+        <translation>
+After importing reports, the Kelvodex file should be saved.
+</translation>
+    </message>
+    <message>
+        <source>Die Austauschdatei
+%1
+konnte nicht gelöscht werden.
+Bitte löschen Sie diese Datei manuell.</source>
+        <translation>The exchange file
+%1
+could not be deleted.
+Please delete this file by hand.</translation>
+    </message>
+    <message>
+        <source>Importierte Austauschdatei %1 löschen</source>
+        <translation>Delete imported exchange file %1</translation>
+    </message>
+    <message>
+        <source>Jetzt speichern</source>
+        <translation>Save now</translation>
+    </message>
+    <message>
+        <source>Später speichern</source>
+        <translation>Save later</translation>
+    </message>
+    <message>
+        <source>Bericht %1
+</source>
+        <translation>Report %1
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1-%2
+</source>
+        <translation>Report %1-%2
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1 als Bericht %2 
+</source>
+        <translation>Report %1 as report %2 
+</translation>
+    </message>
+    <message>
+        <source>Bericht %1-%2 als Bericht %3-%4 
+</source>
+        <translation>Report %1-%2 as report %3-%4 
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden erfolgreich importiert:
+
+</source>
+        <translation>The following reports were imported successfully:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da der Baubericht abgeschlossen ist:
+
+</source>
+        <translation>The following reports were not imported because the report has been finalized:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden aufgrund von Datenbankfehlern nicht importiert:
+
+</source>
+        <translation>The following reports were not imported because of database errors:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da bereits eine aktuellere Version des Berichts importiert wurde:
+
+</source>
+        <translation>The following reports were not imported because a more recent version of the report has already been imported:
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Bauberichte wurden nicht importiert, da sie bereits gelöscht wurden:
+
+</source>
+        <translation>The following reports were not imported because they have already been deleted:
+
+</translation>
+    </message>
+    <message>
+        <source>Aufgrund eines Import-Fehlers konnten nicht alle Austauschdateien importiert werden.
+
+</source>
+        <translation>Because of an import error, not all exchange files could be imported.
+
+</translation>
+    </message>
+    <message>
+        <source>Folgende Austauschdateien wurden importiert:
+
+</source>
+        <translation>The following exchange files were imported:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Folgende Austauschdateien wurden nicht oder nur teilweise importiert:
+
+</source>
+        <translation>
+The following exchange files were not imported or only partly imported:
+
+</translation>
     </message>
 </context>
 <context>

@@ -313,7 +313,9 @@ QString KVZCDataExport::Row::company(QString (*format)(const QMap<QString, QStri
 
 QString KVZCDataExport::translated(const char* text) const
 {
-    return QCoreApplication::translate(metaObject()->className(), text);
+    // The writer's own texts first; columns shared by several writers are in the base's context.
+    const QString own = QCoreApplication::translate(metaObject()->className(), text);
+    return own != QString::fromUtf8(text) ? own : tr(text);
 }
 
 bool KVZCDataExport::read(QSqlQuery& query, const Description& description, bool withCompany)

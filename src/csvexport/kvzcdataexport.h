@@ -92,8 +92,8 @@ public:
         std::function<void(const Row& row, bool withCompany, Record& record)> fill;
         int lineA = 0;
         int lineB = 0;
-        const char* title = nullptr;            // the messages' title, translated in the writer's context
-        QList<QPair<const char*, int>> columns; // title and record slot, in file order
+        const char* title = nullptr; // the messages' title, in the writer's context (else the base's)
+        QList<QPair<const char*, int>> columns; // title and record slot, in file order (titles as the title)
     };
     // A description with the two statements of a table's rows and the table.
     static Description describe(const QString& table, const QStringList& columns,

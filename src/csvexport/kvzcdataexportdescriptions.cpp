@@ -18,10 +18,10 @@ KVZCDataExport::Description describedItems(const QString& table, const QString& 
     d.lineA = frame.lineA;
     d.lineB = frame.lineB;
     d.title = frame.title;
-    d.columns = {{QT_TR_NOOP("Baubericht"), 2},
-                 {QT_TR_NOOP("Erfassungsdatum"), 3},
-                 {QT_TR_NOOP("Beschreibung"), 0},
-                 {QT_TR_NOOP("Firma"), 1}};
+    d.columns = {{QT_TRANSLATE_NOOP("KVZCDataExport", "Baubericht"), 2},
+                 {QT_TRANSLATE_NOOP("KVZCDataExport", "Erfassungsdatum"), 3},
+                 {QT_TRANSLATE_NOOP("KVZCDataExport", "Beschreibung"), 0},
+                 {QT_TRANSLATE_NOOP("KVZCDataExport", "Firma"), 1}};
     return d;
 }
 

@@ -1,7 +1,9 @@
 #include "kvzappfolders.h"
-#include "kvzcdataexport4deficiencies.h"
+#include "kvzcdataexport4concerns.h"
+#include "kvzcdataexportdialog.h"
 #include "kvzdateedit.h"
 #include "kvzdiaryfixture.h"
+#include "kvzfiledialoghelper.h"
 #include "kvzlanguages.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
@@ -10,6 +12,8 @@
 #include "kvzstartup.h"
 #include "kvztestsupport.h"
 
+#include <QComboBox>
+#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,6 +22,20 @@
 #include <QTranslator>
 
 #include <memory>
+
+// The export dialog with the file name it proposes recorded instead of exporting.
+class RecordingExportDialog : public KVZCDataExportDialog
+{
+public:
+    using KVZCDataExportDialog::KVZCDataExportDialog;
+    QString fileName;
+
+protected:
+    void runWriter(const KVZCDataExportCatalogue::Table&, const KVZCDataExport::Request& request) override
+    {
+        fileName = request.fileName;
+    }
+};
 
 // The program started in each language with the translation files the build released.
 class TstTranslations : public QObject
@@ -176,31 +194,58 @@ private slots:
     void csvExportTextsAreTranslated_data()
     {
         QTest::addColumn<int>("code");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("German") << 42 << "Datenexport der Tabelle 'Mängel'"
-                                << "Die Auswahl enthält keine Datensätze.";
-        QTest::newRow("English") << 31 << "Data export of the table 'Defects'"
-                                 << "The selection contains no records.";
-        QTest::newRow("Spanish") << 111 << "Exportación de datos de la tabla 'Defectos'"
-                                 << "La selección no contiene ningún registro.";
+        QTest::addColumn<QStringList>("texts");
+        // The dialog's first table and its proposed file, a writer's title with the columns
+        // it shares with other writers, the base's closing message.
+        QTest::newRow("German") << 42
+                                << QStringList{"Abnahmen", "Neubau - Abnahmen.csv",
+                                               "Datenexport der Tabelle 'Bedenkenanmeldungen'",
+                                               "Baubericht,Erfassungsdatum,Beschreibung,Firma,",
+                                               "Es wurden %1 Datensätze exportiert."};
+        const QStringList english{"Acceptances", "Neubau - Acceptances.csv",
+                                  "Data export of the table 'Notices of concern'",
+                                  "Report,Date recorded,Description,Company,", "%1 records were exported."};
+        QTest::newRow("English") << 31 << english;
+        QTest::newRow("English USA") << 51 << english;
+        QTest::newRow("Spanish") << 111
+                                 << QStringList{
+                                        "Recepciones", "Neubau - Recepciones.csv",
+                                        "Exportación de datos de la tabla 'Notificaciones de reparos'",
+                                        "Parte,Fecha de registro,Descripción,Empresa,",
+                                        "Se han exportado %1 registros."};
     }
 
-    // A writer's title comes from its own context, the shared messages from the base's.
     void csvExportTextsAreTranslated()
     {
         QFETCH(int, code);
-        QFETCH(QString, title);
-        QFETCH(QString, text);
-
+        QFETCH(QStringList, texts);
         KvzTest::DiaryFixture diary;
         QVERIFY(diary.created());
+        const int report = diary.addReport();
+        diary.fillSections(report, 2);
         KVZStartup::installTranslators(qApp, code);
+
+        RecordingExportDialog dialog(nullptr, report, 0, diary.doc());
+        dialog.setProjectName(QStringLiteral("Neubau"));
+        dialog.show();
+        QCOMPARE(dialog.comboBoxTable->itemText(0), texts.at(0));
+        dialog.pbExportData->click();
+        QCOMPARE(dialog.fileName, texts.at(1));
+
         KVZMessageBox::clearShown();
-        KVZCDataExport4Deficiencies writer(nullptr, 0);
-        QVERIFY(writer.writeData2File(QBitArray(3), false, QDate(), QDate(), {}, 0, QBitArray(2), "m.csv"));
-        QCOMPARE(KVZMessageBox::lastShown().title, title);
-        QCOMPARE(KVZMessageBox::lastShown().text, text);
+        QTemporaryDir dir;
+        KVZFileDialogHelper::setNextFileName(dir.filePath(QStringLiteral("c.csv")));
+        QBitArray withoutCompany(3);
+        withoutCompany.setBit(1);
+        KVZCDataExport4Concerns writer(nullptr, report);
+        QVERIFY(writer.writeData2File(withoutCompany, false, QDate(), QDate(), {}, 0, QBitArray(2), "c.csv"));
+        QFile file(dir.filePath(QStringLiteral("c.csv")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', QString::SkipEmptyParts);
+        QVERIFY(lines.size() > 1);
+        QCOMPARE(lines.first(), texts.at(3));
+        QCOMPARE(KVZMessageBox::lastShown().title, texts.at(2));
+        QCOMPARE(KVZMessageBox::lastShown().text, texts.at(4).arg(lines.size() - 1));
     }
 
     void bothEnglishesDifferWhereUsageDiffers()
