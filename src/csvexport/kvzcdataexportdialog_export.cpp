@@ -50,6 +50,5 @@ int KVZCDataExportDialog::sortCriterion(bool withRemedyDate) const
 void KVZCDataExportDialog::runWriter(const KVZCDataExportCatalogue::Table& table,
                                      const KVZCDataExport::Request& request)
 {
-    if (table.writer)
-        table.writer(this, currentEntryId_, request);
+    table.writer(this, currentEntryId_, request);
 }

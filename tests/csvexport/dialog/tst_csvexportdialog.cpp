@@ -133,6 +133,7 @@ private slots:
     void requestByTable_data();
     void requestByTable();
     void secondExportFromTheSameDialog();
+    void eachTableRunsItsWriter();
     void documentStaysAsItWas_data();
     void documentStaysAsItWas();
 };
@@ -737,6 +738,23 @@ void TestCsvExportDialog::secondExportFromTheSameDialog()
     QVERIFY(dialog.isVisible());
     QCOMPARE(stored(KVZCDataExportDialog::SelectedTableKey).toInt(), 0);
     exec("DELETE FROM entry_progress");
+}
+
+void TestCsvExportDialog::eachTableRunsItsWriter()
+{
+    // The current report of a diary without rows: each writer finds nothing and says so
+    // under its own title.
+    RecordingDialog dialog(0, diary->addReport());
+    dialog.realWriter = true;
+    dialog.show();
+    for (int table = 0; table < dialog.comboBoxTable->count(); ++table) {
+        choose(dialog, table);
+        dialog.pbExportData->click();
+        QCOMPARE(KVZMessageBox::lastShown().title,
+                 QString("Datenexport der Tabelle '%1'").arg(dialog.comboBoxTable->currentText()));
+        QCOMPARE(KVZMessageBox::lastShown().text, QString("Die Auswahl enthält keine Datensätze."));
+    }
+    QCOMPARE(KVZMessageBox::shown().size(), 13);
 }
 
 void TestCsvExportDialog::documentStaysAsItWas_data()
