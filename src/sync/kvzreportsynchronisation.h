@@ -231,12 +231,6 @@ public:
     KVZReportIndex reportIndex;
 
 private:
-    // The result boxes of the two runs; whether "Jetzt speichern" closed the manual one.
-    void showCloudSummary(const QString& summary);
-    bool askAfterManualImport(const QString& summary, const QString& path, bool& deleteFile);
-    // Removes an imported file; false after the warning when it stays.
-    bool removeImportedFile(const QString& path, const QString& text);
-
     enum class ExportKind
     {
         DiaryCopy,
@@ -252,6 +246,12 @@ private:
     bool writeMasterData(const QString& target, bool keepEarlier);
     void showMasterDataExportFailed();
     bool runMailDialog(const QString& attachment, int mode);
+
+    // The result boxes of the two runs; whether "Jetzt speichern" closed the manual one.
+    void showCloudSummary(const QString& summary);
+    bool askAfterManualImport(const QString& summary, const QString& path, bool& deleteFile);
+    // Removes an imported file; false after the warning when it stays.
+    bool removeImportedFile(const QString& path, const QString& text);
 
     // The steps after the file passed its format and owner checks.
     int importCheckedFile(QSqlDatabase db, const QString& path, int reportTotal, int reportOffset,
