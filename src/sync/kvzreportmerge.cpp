@@ -112,6 +112,7 @@ int KVZReportMerge::run(int reportTotal, int reportOffset, int& reportCounter)
             model->submitAll();
     }
     sync.reportIndex.build(reports);
+    sync.reportRows.clear();
 
     while (query.next()) {
         ++reportCounter;
@@ -129,6 +130,7 @@ int KVZReportMerge::run(int reportTotal, int reportOffset, int& reportCounter)
         }
         mergeReport(report);
     }
+    sync.reportRows.clear();
     // The merge writes past the reports model: it is read again once per file.
     reports->select();
     reports->fetch_all();
@@ -165,6 +167,7 @@ void KVZReportMerge::mergeReport(FileReport& report)
     KVZDocument* document = sync.document;
     sync.replacedImageIds.clear();
     sync.replacedAudioIds.clear();
+    sync.writtenRows.clear();
 
     const int matched = sync.entryBySynchId(report.fileEntryId, report.userId, report.creationDate);
     const bool replacesEntry = matched > 0;
@@ -196,8 +199,11 @@ void KVZReportMerge::mergeReport(FileReport& report)
     document->beginTransaction();
     bool ok = true;
     if (replacesEntry) {
-        sync.internalDocuments = documentsNamedBy(matched);
-        ok = sync.removeEntry(matched);
+        ok = sync.reportRows.isBuilt() || sync.reportRows.build(*KVZDocument::database());
+        if (ok) {
+            sync.internalDocuments = documentsNamedBy(matched);
+            ok = sync.removeEntry(matched);
+        }
         report.values.insert(Number, diaryNumber);
     }
     int maxNumber = -1;
@@ -234,6 +240,8 @@ void KVZReportMerge::mergeReport(FileReport& report)
                KVZReportSynchronisationResult::DatabaseError);
         return;
     }
+    if (sync.reportRows.isBuilt())
+        sync.reportRows.replace(newEntryId, sync.writtenRows);
     if (shownModels) {
         for (int section = 0; section < KVZDocument::EntrySectionCount; ++section)
             document->modelEntrySection(KVZDocument::EntrySection(section), newEntryId)->select();
@@ -250,14 +258,20 @@ void KVZReportMerge::mergeReport(FileReport& report)
 QList<KVZRecordWithInternalDocument> KVZReportMerge::documentsNamedBy(int entryId) const
 {
     QList<KVZRecordWithInternalDocument> documents;
+    const QList<KVZReportRows::Row> rows = sync.reportRows.rowsOf(entryId);
     for (KVZDocument::EntrySection section :
          {KVZDocument::SectionConstructionmaterial, KVZDocument::SectionScheduleddelivery}) {
         const QString table = QLatin1String(KVZSections::of(section).table);
+        QStringList ids;
+        for (const KVZReportRows::Row& row : rows) {
+            if (row.table == table)
+                ids << QString::number(row.id);
+        }
+        if (ids.isEmpty())
+            continue;
         QSqlQuery query(*KVZDocument::database());
-        query.prepare(
-            QStringLiteral("SELECT id, document FROM %1 WHERE entry_id = ? ORDER BY pos, id").arg(table));
-        query.addBindValue(entryId);
-        query.exec();
+        query.exec(QStringLiteral("SELECT id, document FROM %1 WHERE id IN (%2) ORDER BY pos, id")
+                       .arg(table, ids.join(QLatin1Char(','))));
         while (query.next()) {
             const QString name = query.value(1).toString();
             if (!name.isEmpty())

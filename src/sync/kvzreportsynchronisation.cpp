@@ -308,34 +308,23 @@ bool KVZReportSynchronisation::checkReportVersion(int entryId, const QDateTime& 
 
 bool KVZReportSynchronisation::removeEntry(int entryId)
 {
-    QSqlDatabase& db = *KVZDocument::database();
-    // A picture goes with the report only when no other saved photo shows it; one
-    // whose use count cannot be read stays.
-    QSqlQuery photos(db);
-    photos.prepare(QStringLiteral("SELECT photo_image_id FROM entry_photo WHERE entry_id = ? ORDER BY id"));
-    photos.addBindValue(entryId);
-    if (!photos.exec())
+    if (!reportRows.isBuilt())
         return false;
-    while (photos.next()) {
-        const int imageId = photos.value(0).toInt();
-        const int uses = imageId > 0 ? document->countImageAccess(imageId) : -1;
-        if (uses >= 0 && uses < 2)
-            replacedImageIds << imageId;
+    // A picture goes with the report only when no other photo shows it.
+    QMap<QString, QStringList> ids;
+    for (const KVZReportRows::Row& row : reportRows.rowsOf(entryId)) {
+        ids[row.table] << QString::number(row.id);
+        if (row.imageId > 0 && reportRows.photosShowing(row.imageId) < 2)
+            replacedImageIds << row.imageId;
     }
     const StoredReport stored = storedReport(entryId);
     if (stored.audioId > 0)
         replacedAudioIds << stored.audioId;
-
-    // The rows of every section, by the tables that hold them.
-    QMap<QString, QStringList> conditions;
-    for (const KVZSections::Section& section : KVZSections::all())
-        conditions[QLatin1String(section.table)]
-            << QLatin1Char('(') + section.filter(entryId) + QLatin1Char(')');
-    conditions.insert(QStringLiteral("entry"), {QStringLiteral("id = %1").arg(entryId)});
-    for (auto it = conditions.cbegin(); it != conditions.cend(); ++it) {
-        QSqlQuery remove(db);
-        if (!remove.exec(QStringLiteral("DELETE FROM %1 WHERE %2")
-                             .arg(it.key(), it.value().join(QLatin1String(" OR ")))))
+    ids.insert(QStringLiteral("entry"), {QString::number(entryId)});
+    for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
+        QSqlQuery remove(*KVZDocument::database());
+        if (!remove.exec(QStringLiteral("DELETE FROM %1 WHERE id IN (%2)")
+                             .arg(it.key(), it.value().join(QLatin1Char(',')))))
             return false;
     }
     return true;

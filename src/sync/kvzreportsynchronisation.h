@@ -2,6 +2,7 @@
 
 #include "kvzexchangefile.h"
 #include "kvzreportindex.h"
+#include "kvzreportrows.h"
 #include "kvzreportsynchronisationresult.h"
 
 #include <QDate>
@@ -102,8 +103,8 @@ public:
     int entryBySynchId(int fileEntryId, const QString& userId, const QDateTime& creationDate);
     // false when the diary holds a version imported from a newer file.
     bool checkReportVersion(int entryId, const QDateTime& importVersion);
-    // Deletes the report's rows and notes the images and the dictation that only it
-    // uses; false when a statement fails.
+    // Deletes the report's rows (reportRows built) and notes the images and the
+    // dictation that only it uses; false when a statement fails.
     bool removeEntry(int entryId);
     // Writes the report's row (columns of the file's entry table) unlocked, with its
     // long texts as rich text and the import version: its id (the replaced report's
@@ -191,6 +192,10 @@ public:
     QList<KVZRecordWithInternalDocument> internalDocuments;
     // The diary's reports by identity during a merge.
     KVZReportIndex reportIndex;
+    // The section rows by report, for replacements; the rows the report being
+    // merged has written.
+    KVZReportRows reportRows;
+    QList<KVZReportRows::Row> writtenRows;
 
 private:
     // The steps after the file passed its format and owner checks.

@@ -85,20 +85,26 @@ int readChildRows(KVZReportSynchronisation& sync, QSqlDatabase db, const QString
 class SectionRows
 {
 public:
-    explicit SectionRows(KVZDocument* document) : document(document) {}
+    explicit SectionRows(KVZReportSynchronisation& sync) : sync(sync) {}
 
-    // The new row's id, or -1.
+    // The new row's id, or -1; noted in the merge's written rows.
     int append(KVZDocument::EntrySection section, const Row& row)
     {
+        const KVZSections::Section& spec = KVZSections::of(section);
         std::unique_ptr<KVZRowInsert>& insert = inserts[section];
         if (!insert)
-            insert = std::make_unique<KVZRowInsert>(*document, QLatin1String(KVZSections::of(section).table),
+            insert = std::make_unique<KVZRowInsert>(*sync.document, QLatin1String(spec.table),
                                                     KVZDocumentModels::sectionColumnTypes(section));
-        return insert->insert(row);
+        const int id = insert->insert(row);
+        if (id > 0)
+            sync.writtenRows.append(
+                {QLatin1String(spec.table), id,
+                 spec.holdsPhotos ? row.value(QStringLiteral("photo_image_id")).toInt() : 0});
+        return id;
     }
 
 private:
-    KVZDocument* document;
+    KVZReportSynchronisation& sync;
     std::map<int, std::unique_ptr<KVZRowInsert>> inserts;
 };
 
@@ -106,7 +112,7 @@ private:
 int readRowsInto(KVZReportSynchronisation& sync, QSqlDatabase db, const QString& path,
                  const ChildTable& table, KVZDocument::EntrySection section, int newEntryId, int fileEntryId)
 {
-    SectionRows rows(sync.document);
+    SectionRows rows(sync);
     return readChildRows(sync, db, path, table, ReportCondition, {fileEntryId}, newEntryId,
                          [&](Row& row, int) { return rows.append(section, row) >= 0; });
 }
@@ -230,7 +236,7 @@ int KVZReportSynchronisation::importWorkforce(int newEntryId, int fileEntryId, Q
         {"company_id", "comment", "person_count", "person_type", "man_hours", "pos"},
         {"comment", "person_type"}};
     workforceIds.clear();
-    SectionRows rows(document);
+    SectionRows rows(*this);
     return readChildRows(*this, exchangeDb, filePath, table, ReportCondition, {fileEntryId}, newEntryId,
                          [&](Row& row, int fileId) {
                              const int newId = rows.append(KVZDocument::SectionWorkforce, row);
@@ -250,7 +256,7 @@ int KVZReportSynchronisation::importTimeRecording(int newWorkforceId, int fileWo
         {"person_count", "person_type", "time_from", "time_to", "breaks", "hours", "pos"},
         {"person_type"},
         {"time_from", "time_to"}};
-    SectionRows rows(document);
+    SectionRows rows(*this);
     return readChildRows(*this, exchangeDb, filePath, table,
                          QStringLiteral("workforce_id = ? AND entry_id = ?"), {fileWorkforceId, fileEntryId},
                          newEntryId, [&](Row& row, int) {
@@ -269,7 +275,7 @@ int KVZReportSynchronisation::importProgress(int newEntryId, int fileEntryId, QS
         {"description", "roomname", "roombook_number"}};
     delayCount = obstructionCount = acceptanceCount = 0;
     deficiencyIds.clear();
-    SectionRows sectionRows(document);
+    SectionRows sectionRows(*this);
     const int rows =
         readChildRows(*this, exchangeDb, filePath, table, ReportCondition, {fileEntryId}, newEntryId,
                       [&](Row& row, int fileId) {
@@ -335,7 +341,7 @@ int KVZReportSynchronisation::importPhotos(int newEntryId, int fileEntryId, QSql
     QHash<int, int> positions;
     if (!photoPositions(*this, exchangeDb, filePath, fileEntryId, positions))
         return -1;
-    SectionRows sectionRows(document);
+    SectionRows sectionRows(*this);
     const int rows = readChildRows(
         *this, exchangeDb, filePath, table, ReportCondition, {fileEntryId}, newEntryId,
         [&](Row& row, int fileId) {
@@ -364,7 +370,7 @@ int KVZReportSynchronisation::importTask(int newEntryId, int fileEntryId, QSqlDa
     static const ChildTable table{
         "entry_task", {"type", "description", "company_id", "pos"}, {"description"}};
     directiveCount = auxiliaryServiceCount = 0;
-    SectionRows sectionRows(document);
+    SectionRows sectionRows(*this);
     const int rows = readChildRows(
         *this, exchangeDb, filePath, table, ReportCondition, {fileEntryId}, newEntryId, [&](Row& row, int) {
             const int section = sectionOfType("entry_task", row.value(QStringLiteral("type")).toInt());
@@ -395,7 +401,7 @@ int readRowsWithDocument(KVZReportSynchronisation& sync, QSqlDatabase db, const 
                          const ChildTable& table, KVZDocument::EntrySection section, bool replacesEntry,
                          int newEntryId, int fileEntryId)
 {
-    SectionRows rows(sync.document);
+    SectionRows rows(sync);
     return readChildRows(sync, db, path, table, ReportCondition, {fileEntryId}, newEntryId,
                          [&](Row& row, int) {
                              if (!replacesEntry)

@@ -486,29 +486,37 @@ private slots:
         QCOMPARE(f.doc()->modelEntryPhoto1(id)->rowCount(), 0);
     }
 
-    void aReportTwiceInOneFileTakesItsLaterCopy()
+    void aReportThriceInOneFileTakesItsLastCopy()
     {
         MergeFixture f;
+        const int images = f.count("SELECT count(*) FROM image");
+        const QStringList texts{"Erste Fassung", "Zweite Fassung", "Dritte Fassung"};
         {
             ExchangeFileBuilder file(f.path());
-            const int first = file.addReport("001", QDate(2015, 2, 26), report());
-            file.addChild("entry_concern", first, {{"description", "Erste Fassung"}});
-            const int second = file.addReport("001", QDate(2015, 2, 27), report());
-            file.addChild("entry_concern", second, {{"description", "Zweite Fassung"}});
+            for (int i = 0; i < texts.size(); ++i) {
+                const int entry = file.addReport("001", QDate(2015, 2, 26 + i), report());
+                file.addChild("entry_concern", entry, {{"description", texts[i]}});
+                file.addChild("entry_photo", entry,
+                              {{"type", 1}, {"caption", texts[i]}, {"photo_image_id", file.addImage()}});
+            }
         }
         QCOMPARE(f.merge(f.path()), 0);
-        QCOMPARE(f.codes(), (QList<int>{1, 1}));
+        QCOMPARE(f.codes(), (QList<int>{1, 1, 1}));
         QCOMPARE(f.count("SELECT count(*) FROM entry WHERE user_id = 'MK'"), 1);
         const int id = f.count("SELECT id FROM entry WHERE user_id = 'MK'");
+        // the last copy's rows and picture alone
+        for (const char* sql : {"SELECT group_concat(description) FROM entry_concern WHERE entry_id = %1",
+                                "SELECT group_concat(caption) FROM entry_photo WHERE entry_id = %1"})
+            QCOMPARE(f.scalar(QString(sql).arg(id)).toString(), texts.last());
+        QCOMPARE(f.count("SELECT count(*) FROM image"), images + 1);
         QCOMPARE(
-            f.scalar(
-                 QString("SELECT group_concat(description) FROM entry_concern WHERE entry_id = %1").arg(id))
-                .toString(),
-            QString("Zweite Fassung"));
+            f.count("SELECT count(*) FROM image WHERE id = (SELECT photo_image_id FROM entry_photo WHERE "
+                    "caption = 'Dritte Fassung')"),
+            1);
         // the reports model is read again after the file
         KVZSqlTableModel* reports = f.doc()->modelEntryAll();
         QCOMPARE(reports->rowCount(), f.count("SELECT count(*) FROM entry"));
-        QCOMPARE(reports->dataById(id, "inspection_date", Qt::EditRole).toDate(), QDate(2015, 2, 27));
+        QCOMPARE(reports->dataById(id, "inspection_date", Qt::EditRole).toDate(), QDate(2015, 2, 28));
     }
 
     void numbersWidenOverReportsMergedBefore()
