@@ -80,6 +80,32 @@ QVariant withDefault(const QVariant& value, Kind kind)
     return value;
 }
 
+// Turns the document connection's memory map off while it lives: the merge writes,
+// and what it reads of the diary (the reports twice, the pictures it replaces)
+// would stay mapped into the process.
+class NoMemoryMap
+{
+public:
+    explicit NoMemoryMap(QSqlDatabase db) : db(db)
+    {
+        QSqlQuery query(db);
+        if (query.exec(QStringLiteral("PRAGMA mmap_size")) && query.next())
+            size = query.value(0).toLongLong();
+        if (size > 0)
+            query.exec(QStringLiteral("PRAGMA mmap_size = 0"));
+    }
+    ~NoMemoryMap()
+    {
+        if (size > 0)
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA mmap_size = %1").arg(size));
+    }
+    NoMemoryMap(const NoMemoryMap&) = delete;
+    NoMemoryMap& operator=(const NoMemoryMap&) = delete;
+
+private:
+    QSqlDatabase db;
+    qint64 size = 0;
+};
 } // namespace
 
 KVZReportMerge::KVZReportMerge(KVZReportSynchronisation& sync, QSqlDatabase db, const QString& path,
@@ -91,6 +117,7 @@ KVZReportMerge::KVZReportMerge(KVZReportSynchronisation& sync, QSqlDatabase db, 
 int KVZReportMerge::run(int reportTotal, int reportOffset, int& reportCounter)
 {
     reportCounter = 0;
+    const NoMemoryMap noMap(*KVZDocument::database());
     QStringList columns;
     for (const ReportColumn& column : ReportColumns)
         columns << QLatin1String(column.name);

@@ -490,6 +490,8 @@ private slots:
     {
         MergeFixture f;
         const int images = f.count("SELECT count(*) FROM image");
+        const qint64 mapSize = f.scalar("PRAGMA mmap_size").toLongLong();
+        QVERIFY(mapSize > 0);
         const QStringList texts{"Erste Fassung", "Zweite Fassung", "Dritte Fassung"};
         {
             ExchangeFileBuilder file(f.path());
@@ -513,6 +515,8 @@ private slots:
             f.count("SELECT count(*) FROM image WHERE id = (SELECT photo_image_id FROM entry_photo WHERE "
                     "caption = 'Dritte Fassung')"),
             1);
+        // the connection maps the diary as before
+        QCOMPARE(f.scalar("PRAGMA mmap_size").toLongLong(), mapSize);
         // the reports model is read again after the file
         KVZSqlTableModel* reports = f.doc()->modelEntryAll();
         QCOMPARE(reports->rowCount(), f.count("SELECT count(*) FROM entry"));
