@@ -578,6 +578,33 @@ Compruebe
     </message>
 </context>
 <context>
+    <name>CKzPrintoutEquipment</name>
+    <message>
+        <source>Geräteeinsatz drucken</source>
+        <translation>Imprimir uso de equipos</translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!</source>
+        <translation>¡El intervalo de fechas seleccionado no contiene ningún uso de equipos!</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>Stillstand: </source>
+        <translation>Parada: </translation>
+    </message>
+    <message>
+        <source>Einsatzzeiten: </source>
+        <translation>Tiempos de uso: </translation>
+    </message>
+    <message>
+        <source>Leistungszeiten: </source>
+        <translation>Tiempos productivos: </translation>
+    </message>
+</context>
+<context>
     <name>CKzPrintoutMaterials</name>
     <message>
         <source>Erfasst am: </source>
@@ -1478,6 +1505,225 @@ se pueden restaurar, pero más espacio de almacenamiento se necesita.
     <message>
         <source>Anzahl der Sicherungs-Dateien:</source>
         <translation>Número de copias de seguridad:</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport</name>
+    <message>
+        <source>Die Auswahl enthält keine Datensätze.</source>
+        <translation>La selección no contiene ningún registro.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie die Datei für den Datenexport</source>
+        <translation>Elija el archivo para la exportación de datos</translation>
+    </message>
+    <message>
+        <source>Export-Dateien (*csv)</source>
+        <translation>Archivos de exportación (*csv)</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Datensätze exportiert.</source>
+        <translation>Se han exportado %1 registros.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4Acceptances</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Abnahmen&apos;</source>
+        <translation>Exportación de datos de la tabla &apos;Recepciones&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Parte</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4Attendees</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Anwesende Personen&apos;</source>
+        <translation>Exportación de datos de la tabla &apos;Personas presentes&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Parte</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Anwesende Person</source>
+        <translation>Persona presente</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comentario</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4Deficiencies</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Mängel&apos;</source>
+        <translation>Exportación de datos de la tabla &apos;Defectos&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Parte</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Raumname</source>
+        <translation>Nombre de la estancia</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nr.</source>
+        <translation>N.º de estancia</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Beseitigung</source>
+        <translation>Subsanación</translation>
+    </message>
+    <message>
+        <source>Bilderanzahl</source>
+        <translation>Número de fotos</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCloudSelectDialog</name>
+    <message>
+        <source>Dateien verschieben</source>
+        <translation>Mover archivos</translation>
+    </message>
+    <message>
+        <source>Die Dateien werden verschoben.
+
+Unterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer nicht aus.
+</source>
+        <translation>Se están moviendo los archivos.
+
+No interrumpa este proceso ni apague el ordenador.
+</translation>
+    </message>
+    <message>
+        <source>Wählen Sie die Cloud für die automatische Synchronisation.
+Diese Einstellung gilt für ALLE Dateien, die automatisch synchronisiert werden.
+</source>
+        <translation>Elija la nube para la sincronización automática.
+Este ajuste se aplica a TODOS los archivos que se sincronizan automáticamente.
+</translation>
+    </message>
+    <message>
+        <source>Cloud wählen</source>
+        <translation>Elegir nube</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Cloud ausgewählt.
+</source>
+        <translation>No ha elegido ninguna nube.
+</translation>
+    </message>
+    <message>
+        <source>Cloud ändern</source>
+        <translation>Cambiar de nube</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht als Cloud verwendet werden, da der %1 Ordner nicht gefunden werden konnte.
+Installieren Sie die %1 Software auf Ihrem PC.
+</source>
+        <translation>No se puede usar %1 como nube porque no se ha encontrado la carpeta de %1.
+Instale el software de %1 en su PC.
+</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht als Cloud verwendet werden, da der %1 Ordner %2 nicht gefunden werden konnte.
+Installieren Sie die %1 Software auf Ihrem PC.
+</source>
+        <translation>No se puede usar %1 como nube porque no se ha encontrado la carpeta de %1 %2.
+Instale el software de %1 en su PC.
+</translation>
+    </message>
+    <message>
+        <source>Sie haben die Cloud für die automatische Synchronisation geändert.
+Diese Änderung gilt für ALLE Dateien, die automatisch synchronisiert werden.
+Die Dateien werden in die gewählte Cloud verschoben und stehen anschließend zur Synchronisation über %1 zur Verfügung.
+
+Wichtig:
+Sie müssen alle an der automatischen Synchronisation beteiligten Geräte auf die Cloud %1 umstellen!
+</source>
+        <translation>Ha cambiado la nube para la sincronización automática.
+Este cambio se aplica a TODOS los archivos que se sincronizan automáticamente.
+Los archivos se moverán a la nube elegida y después estarán disponibles para la sincronización a través de %1.
+
+Importante:
+¡Debe cambiar a la nube %1 todos los dispositivos que participan en la sincronización automática!
+</translation>
+    </message>
+    <message>
+        <source>Cloud wechseln</source>
+        <translation>Cambiar de nube</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Der %1 Ordner wurde nicht gefunden.
+Die %1 Dateien können daher nicht in den %2 Ordner verschoben werden.
+</source>
+        <translation>No se ha encontrado la carpeta de %1.
+Por lo tanto, los archivos de %1 no se pueden mover a la carpeta de %2.
+</translation>
+    </message>
+    <message>
+        <source>%1 ist jetzt als Cloud für die automatische Synchronisation eingerichtet.</source>
+        <translation>%1 está configurado ahora como nube para la sincronización automática.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Google Drive Software herunterladen</source>
+        <translation>Descargar el software de Google Drive</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Um über Google Drive synchronisieren zu können, müssen Sie sich ein Google Drive Konto erstellen und die Google Drive Software &apos;Drive for Desktop&apos; auf Ihrem Computer installieren.
+ Wenn Sie die Google Drive Software bereits installiert haben, klicken Sie auf &apos;Weiter&apos;.</source>
+        <translation>Para sincronizar a través de Google Drive, debe crear una cuenta de Google Drive e instalar el software de Google Drive &apos;Drive for Desktop&apos; en su ordenador.
+ Si ya ha instalado el software de Google Drive, haga clic en &apos;Siguiente&apos;.</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Dateien aus %1 in den neuen Cloud-Ordner %2 verschoben werden.
+Verschieben Sie diese Dateien manuell.</source>
+        <translation>No se han podido mover todos los archivos de %1 a la nueva carpeta de la nube %2.
+Mueva estos archivos manualmente.</translation>
     </message>
 </context>
 <context>
@@ -4749,6 +4995,56 @@ desde el %3 a las %4.</translation>
         <source>unerwartetes Dateiende in Zeile %1!</source>
         <translation>¡fin de archivo inesperado en la línea %1!</translation>
     </message>
+    <message>
+        <source>Settings Exchange Files (*.sxf)</source>
+        <translation>Archivos de intercambio de configuración (*.sxf)</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Guardar configuración</translation>
+    </message>
+    <message>
+        <source>Einstellungen laden</source>
+        <translation>Cargar configuración</translation>
+    </message>
+    <message>
+        <source>automatische Sicherung der Einstellungen wiederherstellen</source>
+        <translation>restaurar la copia de seguridad automática de la configuración</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern/laden</source>
+        <translation>Guardar/cargar configuración</translation>
+    </message>
+    <message>
+        <source>Vorhandene Einstellungen werden überschrieben und gehen verloren.
+Möchten Sie dennoch Einstellungen laden?</source>
+        <translation>La configuración actual se sobrescribirá y se perderá.
+¿Desea cargar la configuración de todos modos?</translation>
+    </message>
+    <message>
+        <source>Es existieren keine gespeicherten Einstellungen.</source>
+        <translation>No hay ninguna configuración guardada.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geöffnet werden.</source>
+        <translation>No se ha podido abrir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>unbekannter Datentyp im Abschnitt Completertexte (Zeile %1).</source>
+        <translation>tipo de datos desconocido en la sección de textos de autocompletado (línea %1).</translation>
+    </message>
 </context>
 <context>
     <name>KVZExportoptionsDialog</name>
@@ -5008,6 +5304,114 @@ Solo se comprimen las fotos que se añadan a partir de ahora.</translation>
     <message>
         <source>Fotos komprimieren auf:</source>
         <translation>Comprimir fotos a:</translation>
+    </message>
+</context>
+<context>
+    <name>KVZFtpHandler</name>
+    <message>
+        <source>Quelldatei ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>El archivo de origen está vacío.
+No se ha podido crear el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Ziel-Dateiname ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>El nombre del archivo de destino está vacío.
+No se ha podido crear el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Temporäre HTML-Datei konnte nicht geöffnet werden.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>No se ha podido abrir el archivo HTML temporal.
+No se ha podido crear el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Verbinden mit dem FTP server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>La conexión con el servidor FTP:
+ %1
+ha fallado.
+Error de FTP:
+</translation>
+    </message>
+    <message>
+        <source>Login bei dem FTP server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>El inicio de sesión en el servidor FTP:
+ %1
+ha fallado.
+Error de FTP:
+</translation>
+    </message>
+    <message>
+        <source>Zugriff auf die Dateiliste des Server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>El acceso a la lista de archivos del servidor:
+ %1
+ha fallado.
+Error de FTP:
+</translation>
+    </message>
+    <message>
+        <source>Hochladen der Datei fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>No se ha podido subir el archivo.
+Error de FTP:
+</translation>
+    </message>
+    <message>
+        <source>Datei %1 konnte auf dem Server nicht gelöscht werden.
+FTP-Fehler:
+</source>
+        <translation>No se ha podido eliminar el archivo %1 en el servidor.
+Error de FTP:
+</translation>
+    </message>
+    <message>
+        <source>Ordner %1 konnte auf dem Server nicht angelegt werden.
+FTP-Fehler:
+</source>
+        <translation>No se ha podido crear la carpeta %1 en el servidor.
+Error de FTP:
+</translation>
+    </message>
+</context>
+<context>
+    <name>KVZFtpWorker</name>
+    <message>
+        <source>Aborted</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>Invalid name: %1</source>
+        <translation>Nombre no válido: %1</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>No se ha encontrado el host</translation>
+    </message>
+    <message>
+        <source>The server sent no greeting</source>
+        <translation>El servidor no ha enviado ningún saludo</translation>
+    </message>
+    <message>
+        <source>No file to send</source>
+        <translation>No hay ningún archivo para enviar</translation>
     </message>
 </context>
 <context>
@@ -6699,6 +7103,42 @@ kopiert.</source>
         <source>Das Dokument kann nicht ersetzt werden.</source>
         <translation>El documento no se puede sustituir.</translation>
     </message>
+    <message>
+        <source>Cloud ändern</source>
+        <translation>Cambiar de nube</translation>
+    </message>
+    <message>
+        <source>%1 wird jetzt als Cloud verwendet.
+Sie können die automatische Synchronisation für Ihre Kelvodexe über &apos;Synchronisation-&gt;Automatisch&apos; einschalten.
+</source>
+        <translation>%1 se usa ahora como nube.
+Puede activar la sincronización automática de sus archivos Kelvodex en &apos;Sincronización-&gt;Automática&apos;.
+</translation>
+    </message>
+    <message>
+        <source>Google Drive Ordner</source>
+        <translation>Carpeta de Google Drive</translation>
+    </message>
+    <message>
+        <source>Sollen die synchronisierten Kelvodexe in den neuen Google Drive Ordner verschoben werden?</source>
+        <translation>¿Desea mover los archivos Kelvodex sincronizados a la nueva carpeta de Google Drive?</translation>
+    </message>
+    <message>
+        <source>Dateien verschieben</source>
+        <translation>Mover archivos</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für keine Datei eingeschaltet.</source>
+        <translation>La sincronización automática no está activada para ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Kurzanleitung automatische Synchronisation</source>
+        <translation>Guía rápida: sincronización automática</translation>
+    </message>
+    <message>
+        <source>Kurzanleitung Google Drive Ordner</source>
+        <translation>Guía rápida: carpeta de Google Drive</translation>
+    </message>
 </context>
 <context>
     <name>KVZMainWindowClass</name>
@@ -7243,6 +7683,322 @@ Mensaje:
     </message>
 </context>
 <context>
+    <name>KVZPhotoAlbumUploadDialog</name>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Subir álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Fotoalbum-Layout:</source>
+        <translation>Diseño del álbum de fotos:</translation>
+    </message>
+    <message>
+        <source>Fotos pro Seite:</source>
+        <translation>Fotos por página:</translation>
+    </message>
+    <message>
+        <source>Tramveld Server</source>
+        <translation>Servidor de Tramveld</translation>
+    </message>
+    <message>
+        <source>Eigener Server</source>
+        <translation>Servidor propio</translation>
+    </message>
+    <message>
+        <source>Passwort speichern</source>
+        <translation>Guardar contraseña</translation>
+    </message>
+    <message>
+        <source>z.B.: </source>
+        <translation>p. ej.: </translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>ID de usuario</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>z.B.: projekte/projekt-1/fotos.html</source>
+        <translation>p. ej.: proyectos/proyecto-1/fotos.html</translation>
+    </message>
+    <message>
+        <source>Ziel-Dateiname 
+(inkl. Pfad)</source>
+        <translation>Nombre del archivo de destino 
+(con la ruta)</translation>
+    </message>
+    <message>
+        <source>Hochladen</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Foto-Tabelle mit Texten</source>
+        <translation>Tabla de fotos con textos</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte mit Texten</source>
+        <translation>Columna de fotos con textos</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte nur mit Foto-Kommentaren</source>
+        <translation>Columna de fotos solo con comentarios de las fotos</translation>
+    </message>
+    <message>
+        <source>Eigenes Layout wählen</source>
+        <translation>Elegir diseño propio</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum umfasst %1 Fotos.</source>
+        <translation>El álbum de fotos contiene %1 fotos.</translation>
+    </message>
+    <message>
+        <source>Layout-Datei auswählen</source>
+        <translation>Elegir archivo de diseño</translation>
+    </message>
+    <message>
+        <source>Fotoalbum Layout Dateien (*.js)</source>
+        <translation>Archivos de diseño del álbum de fotos (*.js)</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Hochladen des Fotoalbums wirklich abbrechen?</source>
+        <translation>¿Realmente desea cancelar la subida del álbum de fotos?</translation>
+    </message>
+    <message>
+        <source>Hochladen abgebrochen.</source>
+        <translation>Subida cancelada.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Fehler in Datei %1 Zeile %2!
+
+Nachricht:
+%3</source>
+        <translation>¡Error en el archivo %1, línea %2!
+
+Mensaje:
+%3</translation>
+    </message>
+    <message>
+        <source>Das eigene Fotoalbum-Layout
+%1
+wurde mit einer Einstellungsdatei übernommen. Layout-Skripte können Dateien lesen und schreiben und Programme öffnen.
+Soll dieses Skript ausgeführt werden?</source>
+        <translation>El diseño propio del álbum de fotos
+%1
+se ha adoptado con un archivo de configuración. Los scripts de diseño pueden leer y escribir archivos y abrir programas.
+¿Desea ejecutar este script?</translation>
+    </message>
+    <message>
+        <source>Quelldatei ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>El archivo de origen está vacío.
+No se ha podido crear el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Verbinden...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Anmelden...</source>
+        <translation>Iniciando sesión...</translation>
+    </message>
+    <message>
+        <source>Verbunden</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Hochladen: </source>
+        <translation>Subiendo: </translation>
+    </message>
+    <message>
+        <source>Verbinden fehlgeschlagen.</source>
+        <translation>Ha fallado la conexión.</translation>
+    </message>
+    <message>
+        <source>Anmelden fehlgeschlagen.</source>
+        <translation>Ha fallado el inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>Upload-Fehler</source>
+        <translation>Error de subida</translation>
+    </message>
+    <message>
+        <source>Upload-Fehler 1: keine Serverdaten.
+Bitte wenden Sie sich an den Support.</source>
+        <translation>Error de subida 1: no hay datos del servidor.
+Póngase en contacto con el soporte técnico.</translation>
+    </message>
+    <message>
+        <source>Upload-Fehler 2: keine Serverdaten.
+Sie benötigen Leserechte auf den Ordner %1.</source>
+        <translation>Error de subida 2: no hay datos del servidor.
+Necesita permiso de lectura en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Upload-Fehler 3: Fehler in den Serverdaten.
+Bitte wenden Sie sich an den Support.</source>
+        <translation>Error de subida 3: error en los datos del servidor.
+Póngase en contacto con el soporte técnico.</translation>
+    </message>
+    <message>
+        <source>Dateizugriff fehlgeschlagen.</source>
+        <translation>Ha fallado el acceso al archivo.</translation>
+    </message>
+    <message>
+        <source>Hochladen nicht möglich, da ein Verzeichnis mit dem Namen %1 existiert!</source>
+        <translation>¡No se puede subir porque existe una carpeta con el nombre %1!</translation>
+    </message>
+    <message>
+        <source>Hochladen nicht möglich, da eine Datei mit dem Namen %1 existiert!</source>
+        <translation>¡No se puede subir porque existe un archivo con el nombre %1!</translation>
+    </message>
+    <message>
+        <source>Der Pfad 
+ %1 
+existiert nicht auf dem Server!
+Sollen die nötigen Ordner angelegt werden?</source>
+        <translation>¡La ruta 
+ %1 
+no existe en el servidor!
+¿Desea crear las carpetas necesarias?</translation>
+    </message>
+    <message>
+        <source>Hochladen fehlgeschlagen.</source>
+        <translation>Ha fallado la subida.</translation>
+    </message>
+    <message>
+        <source>Hochladen:  %1</source>
+        <translation>Subiendo:  %1</translation>
+    </message>
+    <message>
+        <source>FTP-Fehler</source>
+        <translation>Error de FTP</translation>
+    </message>
+    <message>
+        <source>Hochladen beendet.</source>
+        <translation>Subida finalizada.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Kelvodex geöffnet.</source>
+        <translation>No hay ningún archivo Kelvodex abierto.</translation>
+    </message>
+    <message>
+        <source>Ihr Fotoalbum enthält %1 Fotos
+Auf den Tramveld-Server können maximal %2 Fotos hochgeladen werden.
+Es werden also nicht alle Fotos hochgeladen.</source>
+        <translation>Su álbum de fotos contiene %1 fotos.
+En el servidor de Tramveld se pueden subir como máximo %2 fotos.
+Por lo tanto, no se subirán todas las fotos.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Fehler beim Erstellen des User-Ordners.
+ Das Fotoalbum konnte nicht hochgeladen werden.</source>
+        <translation>Error al crear la carpeta de usuario.
+ No se ha podido subir el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Sie müssen ein Layout auswählen!</source>
+        <translation>¡Debe elegir un diseño!</translation>
+    </message>
+    <message>
+        <source>Sie müssen einen Hostnamen eingeben!</source>
+        <translation>¡Debe introducir un nombre de host!</translation>
+    </message>
+    <message>
+        <source>Sie müssen eine User-ID eingeben!</source>
+        <translation>¡Debe introducir un ID de usuario!</translation>
+    </message>
+    <message>
+        <source>Sie müssen ein Passwort eingeben!</source>
+        <translation>¡Debe introducir una contraseña!</translation>
+    </message>
+    <message>
+        <source>Sie müssen einen Dateinamen eingeben!</source>
+        <translation>¡Debe introducir un nombre de archivo!</translation>
+    </message>
+    <message>
+        <source>Fehlende Eingabe</source>
+        <translation>Falta un dato</translation>
+    </message>
+    <message>
+        <source>Hochladen wird vorbereitet.</source>
+        <translation>Preparando la subida.</translation>
+    </message>
+    <message>
+        <source>Layout-Script
+%1
+konnte nicht geöffnet werden.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>El script de diseño
+%1
+no se ha podido abrir.
+No se ha podido crear el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Fehler im Layout-Script: HTML-Datei wurde nicht erstellt.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Error en el script de diseño: no se ha creado el archivo HTML.
+No se ha podido crear el álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>Fehler im Layout-Script: Foto-Ordner wurde nicht erstellt.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Error en el script de diseño: no se ha creado la carpeta de fotos.
+No se ha podido crear el álbum de fotos.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZPhotoAlbumUploadSuccessDialog</name>
+    <message>
+        <source>Browser starten</source>
+        <translation>Abrir el navegador</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Subir álbum de fotos</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Das Hochladen des Fotoalbums wurde erfolgreich beendet.
+
+Sie haben jetzt die Möglichkeit, den Browser mit der URL des Fotoalbums zu starten.
+</source>
+        <translation>El álbum de fotos se ha subido correctamente.
+
+Ahora puede abrir el navegador con la URL del álbum de fotos.
+</translation>
+    </message>
+</context>
+<context>
     <name>KVZPlainTextEditorClass</name>
     <message>
         <source>Text bearbeiten</source>
@@ -7271,6 +8027,24 @@ Mensaje:
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KVZPrintPreviewWidget</name>
+    <message>
+        <source>&lt;b&gt;Seite %1/%2&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Página %1/%2&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>KVZPrintPreviewWidgetClass</name>
+    <message>
+        <source>Druckvorschau</source>
+        <translation>Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Seite 0/0&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Página 0/0&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -7876,6 +8650,14 @@ Reduzca el número de parte más alto o cree un archivo nuevo.</translation>
  no se ha podido importar.
 %3</translation>
     </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Export-Datenbank konnte nicht erstellt werden!</source>
+        <translation>¡No se ha podido crear la base de datos de exportación!</translation>
+    </message>
 </context>
 <context>
     <name>KVZRichTextEditClass</name>
@@ -8080,6 +8862,26 @@ Reduzca el número de parte más alto o cree un archivo nuevo.</translation>
     <message>
         <source>Fotoalbum Layout Dateien (*.js)</source>
         <translation>Archivos de diseño del álbum de fotos (*.js)</translation>
+    </message>
+    <message>
+        <source>%1.pdf</source>
+        <translation>%1.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - Bericht %2.pdf</source>
+        <translation>%1 - Parte %2.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - Formular.pdf</source>
+        <translation>%1 - Formulario.pdf</translation>
+    </message>
+    <message>
+        <source>PDF erzeugen</source>
+        <translation>Crear PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -8458,6 +9260,208 @@ Hinzufügen des Wortes nicht möglich!</source>
     <message>
         <source>Sie können nur einzelne Bilder oder geschlossene Bereiche verschieben!</source>
         <translation>¡Solo puede mover fotos individuales o rangos contiguos!</translation>
+    </message>
+</context>
+<context>
+    <name>KVZSyncListDialog</name>
+    <message>
+        <source>Automatische Synchronisation</source>
+        <translation>Sincronización automática</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Doppelklick auf einen Dateinamen öffnet die Datei.
+</source>
+        <translation>Haga doble clic en un nombre de archivo para abrirlo.
+</translation>
+    </message>
+    <message>
+        <source>Für folgende Dateien ist die automatische Synchronisation eingeschaltet:
+</source>
+        <translation>La sincronización automática está activada para los siguientes archivos:
+</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie zunächst eine Datei aus.</source>
+        <translation>Seleccione primero un archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZSyncShortHelpDialog</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>
+Synchronisation von Kelvodexen mit einem Mobilgerät (Smartphone, Tablet-PC)
+
+Voraussetzungen:
+ 1. Sie benötigen ein Konto bei der Cloud (Dropbox oder Google Drive).
+ 2. Laden Sie die Software der Cloud herunter.
+ 3. Installieren Sie die Software der Cloud auf Ihrem Computer.
+ 4. Installieren Sie die App der Cloud auf Ihrem Mobilgerät.
+ 5. Installieren Sie die &quot;Tramveld App&quot; auf Ihrem Mobilgerät.
+
+Synchronisation bestehender Kelvodexe:
+ 1. Öffnen Sie das Kelvodex mit der &quot;Tramveld-Software&quot;.
+ 2. Klicken Sie im Menü auf &apos;Synchronisation&apos; und dann auf &apos;Automatisch&apos;.
+ 3. Klicken Sie auf &apos;Für geöffnetes Kelvodex Cloud-Synchronisation einschalten&apos;.
+ 4. Starten Sie die App auf Ihrem Mobilgerät.
+ 5. Wählen Sie &apos;Synchronisation&apos;.
+ 6. Wählen Sie die Cloud.
+ 7. Wählen Sie die Datei aus der Dateiliste und laden Sie sie herunter.
+ 8. Die Datei steht jetzt auf dem Mobilgerät zur Bearbeitung bereit.
+ 9. Laden Sie die Datei nach der Bearbeitung wieder hoch.
+10. Der Computer synchronisiert die Datei automatisch, bis Sie die Synchronisation
+    für die Datei ausschalten.
+11. Wiederholen Sie die Schritte 1-9 für beliebig viele Kelvodexe.
+
+Synchronisation von Kelvodexen, die auf dem Mobilgerät erstellt wurden:
+ 1. Erstellen Sie das Kelvodex auf dem Mobilgerät und laden Sie es über
+    &apos;Synchronisation&apos; hoch.
+ 2. Klicken Sie am Computer im Menü auf &apos;Synchronisation&apos; und dann auf &apos;Automatisch&apos;.
+ 3. Klicken Sie auf &apos;Erst-Import eines Kelvodexs von anderem Gerät per Cloud&apos; und folgen
+    Sie den Anweisungen.
+
+WARNUNG
+Stellen Sie sicher, dass ein Kelvodex NIE gleichzeitig auf beiden Geräten bearbeitet wird,
+da sonst ein Konflikt auftritt.
+</source>
+        <translation>
+Sincronización de archivos Kelvodex con un dispositivo móvil (smartphone, tableta)
+
+Requisitos:
+ 1. Necesita una cuenta en la nube (Dropbox o Google Drive).
+ 2. Descargue el software de la nube.
+ 3. Instale el software de la nube en su ordenador.
+ 4. Instale la app de la nube en su dispositivo móvil.
+ 5. Instale la &quot;app Tramveld&quot; en su dispositivo móvil.
+
+Sincronización de archivos Kelvodex existentes:
+ 1. Abra el archivo Kelvodex con el &quot;software de Tramveld&quot;.
+ 2. En el menú, haga clic en &apos;Sincronización&apos; y después en &apos;Automática&apos;.
+ 3. Haga clic en &apos;Activar la sincronización con la nube para el archivo Kelvodex abierto&apos;.
+ 4. Inicie la app en su dispositivo móvil.
+ 5. Elija &apos;Sincronización&apos;.
+ 6. Elija la nube.
+ 7. Elija el archivo en la lista de archivos y descárguelo.
+ 8. El archivo ya está listo para editarlo en el dispositivo móvil.
+ 9. Cuando termine de editarlo, vuelva a subir el archivo.
+10. El ordenador sincroniza el archivo automáticamente hasta que usted desactive
+    la sincronización para ese archivo.
+11. Repita los pasos 1-9 para tantos archivos Kelvodex como desee.
+
+Sincronización de archivos Kelvodex creados en el dispositivo móvil:
+ 1. Cree el archivo Kelvodex en el dispositivo móvil y súbalo mediante
+    &apos;Sincronización&apos;.
+ 2. En el ordenador, haga clic en el menú en &apos;Sincronización&apos; y después en &apos;Automática&apos;.
+ 3. Haga clic en &apos;Importación inicial de un archivo Kelvodex desde otro dispositivo a través de la nube&apos; y siga
+    las instrucciones.
+
+ADVERTENCIA
+Asegúrese de que un archivo Kelvodex NUNCA se edite a la vez en los dos dispositivos,
+ya que de lo contrario se produce un conflicto.
+</translation>
+    </message>
+    <message>
+        <source>
+Synchronisation von Kelvodexen mit einem Notebook
+
+Voraussetzungen:
+ 1. Sie benötigen ein Konto bei der Cloud (Dropbox oder Google Drive).
+ 2. Laden Sie die Software der Cloud herunter.
+ 3. Installieren Sie die Software der Cloud auf Ihrem Computer.
+ 4. Installieren Sie die Software der Cloud auf Ihrem Notebook.
+
+Synchronisation bestehender Kelvodexe:
+ 1. Öffnen Sie am Computer das Kelvodex mit der &quot;Tramveld-Software&quot;.
+ 2. Klicken Sie im Menü auf &apos;Synchronisation&apos; und dann auf &apos;Automatisch&apos;.
+ 3. Klicken Sie auf &apos;Für geöffnetes Kelvodex Cloud-Synchronisation einschalten&apos;.
+ 4. Starten Sie auf dem Notebook die &quot;Tramveld-Software&quot;.
+ 5. Klicken Sie im Menü auf &apos;Synchronisation&apos;, &apos;Automatisch&apos; und dann auf
+    &apos;Erst-Import eines Kelvodexs von anderem Gerät per Cloud&apos;.
+ 6. Die Datei steht jetzt auf dem Notebook zur Bearbeitung bereit.
+ 7. Die Datei wird automatisch synchronisiert, bis Sie die Synchronisation ausschalten;
+    schalten Sie sie auf beiden Geräten aus.
+ 8. Wiederholen Sie die Schritte 1-6 für beliebig viele Kelvodexe.
+
+Synchronisation von Kelvodexen, die auf dem Notebook erstellt wurden:
+ 1. Erstellen Sie das Kelvodex auf dem Notebook und öffnen Sie es mit der &quot;Tramveld-Software&quot;.
+ 2. Klicken Sie im Menü auf &apos;Synchronisation&apos; und dann auf &apos;Automatisch&apos;.
+ 3. Klicken Sie auf &apos;Für geöffnetes Kelvodex Cloud-Synchronisation einschalten&apos;.
+ 4. Starten Sie am Computer die &quot;Tramveld-Software&quot;.
+ 5. Klicken Sie im Menü auf &apos;Synchronisation&apos;, &apos;Automatisch&apos; und dann auf
+    &apos;Erst-Import eines Kelvodexs von anderem Gerät per Cloud&apos;.
+ 6. Die Datei steht jetzt am Computer zur Bearbeitung bereit.
+ 7. Die Datei wird automatisch synchronisiert, bis Sie die Synchronisation ausschalten;
+    schalten Sie sie auf beiden Geräten aus.
+ 8. Wiederholen Sie die Schritte 1-6 für beliebig viele Kelvodexe.
+
+WARNUNG
+Stellen Sie sicher, dass ein Kelvodex NIE gleichzeitig auf beiden Geräten bearbeitet wird,
+da sonst ein Konflikt auftritt.
+</source>
+        <translation>
+Sincronización de archivos Kelvodex con un portátil
+
+Requisitos:
+ 1. Necesita una cuenta en la nube (Dropbox o Google Drive).
+ 2. Descargue el software de la nube.
+ 3. Instale el software de la nube en su ordenador.
+ 4. Instale el software de la nube en su portátil.
+
+Sincronización de archivos Kelvodex existentes:
+ 1. En el ordenador, abra el archivo Kelvodex con el &quot;software de Tramveld&quot;.
+ 2. En el menú, haga clic en &apos;Sincronización&apos; y después en &apos;Automática&apos;.
+ 3. Haga clic en &apos;Activar la sincronización con la nube para el archivo Kelvodex abierto&apos;.
+ 4. En el portátil, inicie el &quot;software de Tramveld&quot;.
+ 5. En el menú, haga clic en &apos;Sincronización&apos;, &apos;Automática&apos; y después en
+    &apos;Importación inicial de un archivo Kelvodex desde otro dispositivo a través de la nube&apos;.
+ 6. El archivo ya está listo para editarlo en el portátil.
+ 7. El archivo se sincroniza automáticamente hasta que usted desactive la sincronización;
+    desactívela en los dos dispositivos.
+ 8. Repita los pasos 1-6 para tantos archivos Kelvodex como desee.
+
+Sincronización de archivos Kelvodex creados en el portátil:
+ 1. Cree el archivo Kelvodex en el portátil y ábralo con el &quot;software de Tramveld&quot;.
+ 2. En el menú, haga clic en &apos;Sincronización&apos; y después en &apos;Automática&apos;.
+ 3. Haga clic en &apos;Activar la sincronización con la nube para el archivo Kelvodex abierto&apos;.
+ 4. En el ordenador, inicie el &quot;software de Tramveld&quot;.
+ 5. En el menú, haga clic en &apos;Sincronización&apos;, &apos;Automática&apos; y después en
+    &apos;Importación inicial de un archivo Kelvodex desde otro dispositivo a través de la nube&apos;.
+ 6. El archivo ya está listo para editarlo en el ordenador.
+ 7. El archivo se sincroniza automáticamente hasta que usted desactive la sincronización;
+    desactívela en los dos dispositivos.
+ 8. Repita los pasos 1-6 para tantos archivos Kelvodex como desee.
+
+ADVERTENCIA
+Asegúrese de que un archivo Kelvodex NUNCA se edite a la vez en los dos dispositivos,
+ya que de lo contrario se produce un conflicto.
+</translation>
+    </message>
+    <message>
+        <source>
+Sie müssen den Google Drive Ordner im Kelvodex ändern (Synchronisation-&gt;Automatisch-&gt;Google Drive Ordner ändern), wenn Sie
+
+- über ein anderes Google Drive Konto synchronisieren wollen
+
+- Ihr Google Drive Konto von &apos;Spiegeln&apos; auf &apos;Streamen&apos; (oder umgekehrt) umgestellt haben.
+</source>
+        <translation>
+Debe cambiar la carpeta de Google Drive en Kelvodex (Sincronización-&gt;Automática-&gt;Cambiar carpeta de Google Drive) si
+
+- desea sincronizar a través de otra cuenta de Google Drive
+
+- ha cambiado su cuenta de Google Drive de &apos;Duplicar&apos; a &apos;Transmitir&apos; (o al revés).
+</translation>
     </message>
 </context>
 <context>
@@ -9480,6 +10484,146 @@ desde el %3 a las %4.</translation>
     <message>
         <source>vom</source>
         <translation>del</translation>
+    </message>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Lista de empresas</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Anschrift</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Bautagesbericht</source>
+        <translation>Parte diario</translation>
+    </message>
+    <message>
+        <source>Bericht Nr.</source>
+        <translation>Parte n.º</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Wetter</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Anwesende</source>
+        <translation>Asistentes</translation>
+    </message>
+    <message>
+        <source>Arbeitskräfte</source>
+        <translation>Mano de obra</translation>
+    </message>
+    <message>
+        <source>Leistungsstand</source>
+        <translation>Avance de los trabajos</translation>
+    </message>
+    <message>
+        <source>Hinweise</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Verzögerungen</source>
+        <translation>Retrasos</translation>
+    </message>
+    <message>
+        <source>Abnahmen</source>
+        <translation>Recepciones</translation>
+    </message>
+    <message>
+        <source>Anordnungen</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen</source>
+        <translation>Trabajos adicionales</translation>
+    </message>
+    <message>
+        <source>Bedenken</source>
+        <translation>Reparos</translation>
+    </message>
+    <message>
+        <source>Bericht Nr. %1</source>
+        <translation>Parte n.º %1</translation>
+    </message>
+    <message>
+        <source>Datum: %1, %2 bis %3 Uhr</source>
+        <translation>Fecha: %1, de %2 a %3 h</translation>
+    </message>
+    <message>
+        <source>Luftfeuchte</source>
+        <translation>humedad</translation>
+    </message>
+    <message>
+        <source>Prüfungen</source>
+        <translation>Ensayos</translation>
+    </message>
+    <message>
+        <source>Eingriffe</source>
+        <translation>Intervenciones</translation>
+    </message>
+    <message>
+        <source>Besondere Vorkommnisse</source>
+        <translation>Sucesos especiales</translation>
+    </message>
+    <message>
+        <source>Bemerkung</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Geräte</source>
+        <translation>Equipos</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Einsatzort</source>
+        <translation>Lugar de uso</translation>
+    </message>
+    <message>
+        <source>Von</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Bis</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen</source>
+        <translation>Actividades de obra</translation>
+    </message>
+    <message>
+        <source>Lieferungen</source>
+        <translation>Entregas</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen</source>
+        <translation>Notas telefónicas</translation>
     </message>
 </context>
 </TS>

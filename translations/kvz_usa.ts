@@ -578,6 +578,33 @@ Please check
     </message>
 </context>
 <context>
+    <name>CKzPrintoutEquipment</name>
+    <message>
+        <source>Geräteeinsatz drucken</source>
+        <translation>Print equipment use</translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!</source>
+        <translation>The selected date range contains no equipment use!</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>Stillstand: </source>
+        <translation>Downtime: </translation>
+    </message>
+    <message>
+        <source>Einsatzzeiten: </source>
+        <translation>Operating times: </translation>
+    </message>
+    <message>
+        <source>Leistungszeiten: </source>
+        <translation>Productive times: </translation>
+    </message>
+</context>
+<context>
     <name>CKzPrintoutMaterials</name>
     <message>
         <source>Erfasst am: </source>
@@ -1478,6 +1505,225 @@ be restored, but the more storage space is needed.
     <message>
         <source>Anzahl der Sicherungs-Dateien:</source>
         <translation>Number of backup files:</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport</name>
+    <message>
+        <source>Die Auswahl enthält keine Datensätze.</source>
+        <translation>The selection contains no records.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie die Datei für den Datenexport</source>
+        <translation>Choose the file for the data export</translation>
+    </message>
+    <message>
+        <source>Export-Dateien (*csv)</source>
+        <translation>Export files (*csv)</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Datensätze exportiert.</source>
+        <translation>%1 records were exported.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4Acceptances</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Abnahmen&apos;</source>
+        <translation>Data export of the table &apos;Acceptances&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4Attendees</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Anwesende Personen&apos;</source>
+        <translation>Data export of the table &apos;Persons present&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Anwesende Person</source>
+        <translation>Person present</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCDataExport4Deficiencies</name>
+    <message>
+        <source>Datenexport der Tabelle &apos;Mängel&apos;</source>
+        <translation>Data export of the table &apos;Defects&apos;</translation>
+    </message>
+    <message>
+        <source>Baubericht</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Erfassungsdatum</source>
+        <translation>Date recorded</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Raumname</source>
+        <translation>Room name</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nr.</source>
+        <translation>Room schedule no.</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Beseitigung</source>
+        <translation>Rectification</translation>
+    </message>
+    <message>
+        <source>Bilderanzahl</source>
+        <translation>Number of photos</translation>
+    </message>
+</context>
+<context>
+    <name>KVZCloudSelectDialog</name>
+    <message>
+        <source>Dateien verschieben</source>
+        <translation>Move files</translation>
+    </message>
+    <message>
+        <source>Die Dateien werden verschoben.
+
+Unterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer nicht aus.
+</source>
+        <translation>The files are being moved.
+
+Do not interrupt this operation and do not switch off the computer.
+</translation>
+    </message>
+    <message>
+        <source>Wählen Sie die Cloud für die automatische Synchronisation.
+Diese Einstellung gilt für ALLE Dateien, die automatisch synchronisiert werden.
+</source>
+        <translation>Choose the cloud for automatic synchronization.
+This setting applies to ALL files that are synchronized automatically.
+</translation>
+    </message>
+    <message>
+        <source>Cloud wählen</source>
+        <translation>Choose cloud</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Cloud ausgewählt.
+</source>
+        <translation>You have not chosen a cloud.
+</translation>
+    </message>
+    <message>
+        <source>Cloud ändern</source>
+        <translation>Change cloud</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht als Cloud verwendet werden, da der %1 Ordner nicht gefunden werden konnte.
+Installieren Sie die %1 Software auf Ihrem PC.
+</source>
+        <translation>%1 cannot be used as the cloud because the %1 folder could not be found.
+Install the %1 software on your PC.
+</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht als Cloud verwendet werden, da der %1 Ordner %2 nicht gefunden werden konnte.
+Installieren Sie die %1 Software auf Ihrem PC.
+</source>
+        <translation>%1 cannot be used as the cloud because the %1 folder %2 could not be found.
+Install the %1 software on your PC.
+</translation>
+    </message>
+    <message>
+        <source>Sie haben die Cloud für die automatische Synchronisation geändert.
+Diese Änderung gilt für ALLE Dateien, die automatisch synchronisiert werden.
+Die Dateien werden in die gewählte Cloud verschoben und stehen anschließend zur Synchronisation über %1 zur Verfügung.
+
+Wichtig:
+Sie müssen alle an der automatischen Synchronisation beteiligten Geräte auf die Cloud %1 umstellen!
+</source>
+        <translation>You have changed the cloud for automatic synchronization.
+This change applies to ALL files that are synchronized automatically.
+The files will be moved to the chosen cloud and will then be available for synchronization via %1.
+
+Important:
+You must switch all devices taking part in automatic synchronization to the %1 cloud!
+</translation>
+    </message>
+    <message>
+        <source>Cloud wechseln</source>
+        <translation>Switch cloud</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Der %1 Ordner wurde nicht gefunden.
+Die %1 Dateien können daher nicht in den %2 Ordner verschoben werden.
+</source>
+        <translation>The %1 folder was not found.
+The %1 files therefore cannot be moved to the %2 folder.
+</translation>
+    </message>
+    <message>
+        <source>%1 ist jetzt als Cloud für die automatische Synchronisation eingerichtet.</source>
+        <translation>%1 is now set up as the cloud for automatic synchronization.</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Google Drive Software herunterladen</source>
+        <translation>Download Google Drive software</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Um über Google Drive synchronisieren zu können, müssen Sie sich ein Google Drive Konto erstellen und die Google Drive Software &apos;Drive for Desktop&apos; auf Ihrem Computer installieren.
+ Wenn Sie die Google Drive Software bereits installiert haben, klicken Sie auf &apos;Weiter&apos;.</source>
+        <translation>To synchronize via Google Drive, you must create a Google Drive account and install the Google Drive software &apos;Drive for Desktop&apos; on your computer.
+ If you have already installed the Google Drive software, click &apos;Next&apos;.</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Dateien aus %1 in den neuen Cloud-Ordner %2 verschoben werden.
+Verschieben Sie diese Dateien manuell.</source>
+        <translation>Not all files could be moved from %1 to the new cloud folder %2.
+Move these files by hand.</translation>
     </message>
 </context>
 <context>
@@ -4749,6 +4995,56 @@ since %3 %4.</translation>
         <source>unerwartetes Dateiende in Zeile %1!</source>
         <translation>unexpected end of file in line %1!</translation>
     </message>
+    <message>
+        <source>Settings Exchange Files (*.sxf)</source>
+        <translation>Settings exchange files (*.sxf)</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Einstellungen laden</source>
+        <translation>Load settings</translation>
+    </message>
+    <message>
+        <source>automatische Sicherung der Einstellungen wiederherstellen</source>
+        <translation>restore the automatic backup of the settings</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern/laden</source>
+        <translation>Save/load settings</translation>
+    </message>
+    <message>
+        <source>Vorhandene Einstellungen werden überschrieben und gehen verloren.
+Möchten Sie dennoch Einstellungen laden?</source>
+        <translation>The current settings will be overwritten and lost.
+Do you still want to load settings?</translation>
+    </message>
+    <message>
+        <source>Es existieren keine gespeicherten Einstellungen.</source>
+        <translation>There are no saved settings.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geöffnet werden.</source>
+        <translation>The file %1 could not be opened.</translation>
+    </message>
+    <message>
+        <source>unbekannter Datentyp im Abschnitt Completertexte (Zeile %1).</source>
+        <translation>unknown data type in the auto-complete texts section (line %1).</translation>
+    </message>
 </context>
 <context>
     <name>KVZExportoptionsDialog</name>
@@ -5008,6 +5304,114 @@ Only newly added photos are compressed.</translation>
     <message>
         <source>Fotos komprimieren auf:</source>
         <translation>Compress photos to:</translation>
+    </message>
+</context>
+<context>
+    <name>KVZFtpHandler</name>
+    <message>
+        <source>Quelldatei ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>The source file is empty.
+The photo album could not be created.</translation>
+    </message>
+    <message>
+        <source>Ziel-Dateiname ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>The target file name is empty.
+The photo album could not be created.</translation>
+    </message>
+    <message>
+        <source>Temporäre HTML-Datei konnte nicht geöffnet werden.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>The temporary HTML file could not be opened.
+The photo album could not be created.</translation>
+    </message>
+    <message>
+        <source>Verbinden mit dem FTP server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Connecting to the FTP server:
+ %1
+failed.
+FTP error:
+</translation>
+    </message>
+    <message>
+        <source>Login bei dem FTP server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Logging in to the FTP server:
+ %1
+failed.
+FTP error:
+</translation>
+    </message>
+    <message>
+        <source>Zugriff auf die Dateiliste des Server:
+ %1
+fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Access to the file list of the server:
+ %1
+failed.
+FTP error:
+</translation>
+    </message>
+    <message>
+        <source>Hochladen der Datei fehlgeschlagen.
+FTP-Fehler:
+</source>
+        <translation>Uploading the file failed.
+FTP error:
+</translation>
+    </message>
+    <message>
+        <source>Datei %1 konnte auf dem Server nicht gelöscht werden.
+FTP-Fehler:
+</source>
+        <translation>The file %1 could not be deleted on the server.
+FTP error:
+</translation>
+    </message>
+    <message>
+        <source>Ordner %1 konnte auf dem Server nicht angelegt werden.
+FTP-Fehler:
+</source>
+        <translation>The folder %1 could not be created on the server.
+FTP error:
+</translation>
+    </message>
+</context>
+<context>
+    <name>KVZFtpWorker</name>
+    <message>
+        <source>Aborted</source>
+        <translation>Aborted</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>Invalid name: %1</source>
+        <translation>Invalid name: %1</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Host not found</translation>
+    </message>
+    <message>
+        <source>The server sent no greeting</source>
+        <translation>The server sent no greeting</translation>
+    </message>
+    <message>
+        <source>No file to send</source>
+        <translation>No file to send</translation>
     </message>
 </context>
 <context>
@@ -6699,6 +7103,42 @@ kopiert.</source>
         <source>Das Dokument kann nicht ersetzt werden.</source>
         <translation>The document cannot be replaced.</translation>
     </message>
+    <message>
+        <source>Cloud ändern</source>
+        <translation>Change cloud</translation>
+    </message>
+    <message>
+        <source>%1 wird jetzt als Cloud verwendet.
+Sie können die automatische Synchronisation für Ihre Kelvodexe über &apos;Synchronisation-&gt;Automatisch&apos; einschalten.
+</source>
+        <translation>%1 is now used as the cloud.
+You can switch on automatic synchronization for your Kelvodex files via &apos;Synchronization-&gt;Automatic&apos;.
+</translation>
+    </message>
+    <message>
+        <source>Google Drive Ordner</source>
+        <translation>Google Drive folder</translation>
+    </message>
+    <message>
+        <source>Sollen die synchronisierten Kelvodexe in den neuen Google Drive Ordner verschoben werden?</source>
+        <translation>Should the synchronized Kelvodex files be moved to the new Google Drive folder?</translation>
+    </message>
+    <message>
+        <source>Dateien verschieben</source>
+        <translation>Move files</translation>
+    </message>
+    <message>
+        <source>Die automatische Synchronisation ist für keine Datei eingeschaltet.</source>
+        <translation>Automatic synchronization is not switched on for any file.</translation>
+    </message>
+    <message>
+        <source>Kurzanleitung automatische Synchronisation</source>
+        <translation>Quick guide: automatic synchronization</translation>
+    </message>
+    <message>
+        <source>Kurzanleitung Google Drive Ordner</source>
+        <translation>Quick guide: Google Drive folder</translation>
+    </message>
 </context>
 <context>
     <name>KVZMainWindowClass</name>
@@ -7243,6 +7683,322 @@ Message:
     </message>
 </context>
 <context>
+    <name>KVZPhotoAlbumUploadDialog</name>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Upload photo album</translation>
+    </message>
+    <message>
+        <source>Fotoalbum-Layout:</source>
+        <translation>Photo album layout:</translation>
+    </message>
+    <message>
+        <source>Fotos pro Seite:</source>
+        <translation>Photos per page:</translation>
+    </message>
+    <message>
+        <source>Tramveld Server</source>
+        <translation>Tramveld server</translation>
+    </message>
+    <message>
+        <source>Eigener Server</source>
+        <translation>Own server</translation>
+    </message>
+    <message>
+        <source>Passwort speichern</source>
+        <translation>Save password</translation>
+    </message>
+    <message>
+        <source>z.B.: </source>
+        <translation>e.g.: </translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>User-ID</source>
+        <translation>User ID</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>z.B.: projekte/projekt-1/fotos.html</source>
+        <translation>e.g.: projects/project-1/photos.html</translation>
+    </message>
+    <message>
+        <source>Ziel-Dateiname 
+(inkl. Pfad)</source>
+        <translation>Target file name 
+(incl. path)</translation>
+    </message>
+    <message>
+        <source>Hochladen</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Foto-Tabelle mit Texten</source>
+        <translation>Photo table with texts</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte mit Texten</source>
+        <translation>Photo column with texts</translation>
+    </message>
+    <message>
+        <source>Foto-Spalte nur mit Foto-Kommentaren</source>
+        <translation>Photo column with photo comments only</translation>
+    </message>
+    <message>
+        <source>Eigenes Layout wählen</source>
+        <translation>Choose own layout</translation>
+    </message>
+    <message>
+        <source>Das Fotoalbum umfasst %1 Fotos.</source>
+        <translation>The photo album contains %1 photos.</translation>
+    </message>
+    <message>
+        <source>Layout-Datei auswählen</source>
+        <translation>Choose layout file</translation>
+    </message>
+    <message>
+        <source>Fotoalbum Layout Dateien (*.js)</source>
+        <translation>Photo album layout files (*.js)</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Hochladen des Fotoalbums wirklich abbrechen?</source>
+        <translation>Do you really want to cancel uploading the photo album?</translation>
+    </message>
+    <message>
+        <source>Hochladen abgebrochen.</source>
+        <translation>Upload canceled.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Fehler in Datei %1 Zeile %2!
+
+Nachricht:
+%3</source>
+        <translation>Error in file %1 line %2!
+
+Message:
+%3</translation>
+    </message>
+    <message>
+        <source>Das eigene Fotoalbum-Layout
+%1
+wurde mit einer Einstellungsdatei übernommen. Layout-Skripte können Dateien lesen und schreiben und Programme öffnen.
+Soll dieses Skript ausgeführt werden?</source>
+        <translation>The custom photo album layout
+%1
+was taken over with a settings file. Layout scripts can read and write files and open programs.
+Should this script be run?</translation>
+    </message>
+    <message>
+        <source>Quelldatei ist leer.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>The source file is empty.
+The photo album could not be created.</translation>
+    </message>
+    <message>
+        <source>Verbinden...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>Anmelden...</source>
+        <translation>Logging in...</translation>
+    </message>
+    <message>
+        <source>Verbunden</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Hochladen: </source>
+        <translation>Uploading: </translation>
+    </message>
+    <message>
+        <source>Verbinden fehlgeschlagen.</source>
+        <translation>Connection failed.</translation>
+    </message>
+    <message>
+        <source>Anmelden fehlgeschlagen.</source>
+        <translation>Login failed.</translation>
+    </message>
+    <message>
+        <source>Upload-Fehler</source>
+        <translation>Upload error</translation>
+    </message>
+    <message>
+        <source>Upload-Fehler 1: keine Serverdaten.
+Bitte wenden Sie sich an den Support.</source>
+        <translation>Upload error 1: no server data.
+Please contact support.</translation>
+    </message>
+    <message>
+        <source>Upload-Fehler 2: keine Serverdaten.
+Sie benötigen Leserechte auf den Ordner %1.</source>
+        <translation>Upload error 2: no server data.
+You need read access to the folder %1.</translation>
+    </message>
+    <message>
+        <source>Upload-Fehler 3: Fehler in den Serverdaten.
+Bitte wenden Sie sich an den Support.</source>
+        <translation>Upload error 3: error in the server data.
+Please contact support.</translation>
+    </message>
+    <message>
+        <source>Dateizugriff fehlgeschlagen.</source>
+        <translation>File access failed.</translation>
+    </message>
+    <message>
+        <source>Hochladen nicht möglich, da ein Verzeichnis mit dem Namen %1 existiert!</source>
+        <translation>Cannot upload because a folder named %1 exists!</translation>
+    </message>
+    <message>
+        <source>Hochladen nicht möglich, da eine Datei mit dem Namen %1 existiert!</source>
+        <translation>Cannot upload because a file named %1 exists!</translation>
+    </message>
+    <message>
+        <source>Der Pfad 
+ %1 
+existiert nicht auf dem Server!
+Sollen die nötigen Ordner angelegt werden?</source>
+        <translation>The path 
+ %1 
+does not exist on the server!
+Should the required folders be created?</translation>
+    </message>
+    <message>
+        <source>Hochladen fehlgeschlagen.</source>
+        <translation>Upload failed.</translation>
+    </message>
+    <message>
+        <source>Hochladen:  %1</source>
+        <translation>Uploading:  %1</translation>
+    </message>
+    <message>
+        <source>FTP-Fehler</source>
+        <translation>FTP error</translation>
+    </message>
+    <message>
+        <source>Hochladen beendet.</source>
+        <translation>Upload finished.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Kelvodex geöffnet.</source>
+        <translation>No Kelvodex file is open.</translation>
+    </message>
+    <message>
+        <source>Ihr Fotoalbum enthält %1 Fotos
+Auf den Tramveld-Server können maximal %2 Fotos hochgeladen werden.
+Es werden also nicht alle Fotos hochgeladen.</source>
+        <translation>Your photo album contains %1 photos.
+A maximum of %2 photos can be uploaded to the Tramveld server.
+So not all photos will be uploaded.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fehler beim Erstellen des User-Ordners.
+ Das Fotoalbum konnte nicht hochgeladen werden.</source>
+        <translation>Error creating the user folder.
+ The photo album could not be uploaded.</translation>
+    </message>
+    <message>
+        <source>Sie müssen ein Layout auswählen!</source>
+        <translation>You must choose a layout!</translation>
+    </message>
+    <message>
+        <source>Sie müssen einen Hostnamen eingeben!</source>
+        <translation>You must enter a host name!</translation>
+    </message>
+    <message>
+        <source>Sie müssen eine User-ID eingeben!</source>
+        <translation>You must enter a user ID!</translation>
+    </message>
+    <message>
+        <source>Sie müssen ein Passwort eingeben!</source>
+        <translation>You must enter a password!</translation>
+    </message>
+    <message>
+        <source>Sie müssen einen Dateinamen eingeben!</source>
+        <translation>You must enter a file name!</translation>
+    </message>
+    <message>
+        <source>Fehlende Eingabe</source>
+        <translation>Missing entry</translation>
+    </message>
+    <message>
+        <source>Hochladen wird vorbereitet.</source>
+        <translation>Preparing the upload.</translation>
+    </message>
+    <message>
+        <source>Layout-Script
+%1
+konnte nicht geöffnet werden.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>The layout script
+%1
+could not be opened.
+The photo album could not be created.</translation>
+    </message>
+    <message>
+        <source>Fehler im Layout-Script: HTML-Datei wurde nicht erstellt.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Error in the layout script: the HTML file was not created.
+The photo album could not be created.</translation>
+    </message>
+    <message>
+        <source>Fehler im Layout-Script: Foto-Ordner wurde nicht erstellt.
+Fotoalbum konnte nicht erstellt werden.</source>
+        <translation>Error in the layout script: the photo folder was not created.
+The photo album could not be created.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZPhotoAlbumUploadSuccessDialog</name>
+    <message>
+        <source>Browser starten</source>
+        <translation>Open browser</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Fotoalbum hochladen</source>
+        <translation>Upload photo album</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Das Hochladen des Fotoalbums wurde erfolgreich beendet.
+
+Sie haben jetzt die Möglichkeit, den Browser mit der URL des Fotoalbums zu starten.
+</source>
+        <translation>The photo album was uploaded successfully.
+
+You can now open the browser at the photo album&apos;s URL.
+</translation>
+    </message>
+</context>
+<context>
     <name>KVZPlainTextEditorClass</name>
     <message>
         <source>Text bearbeiten</source>
@@ -7271,6 +8027,24 @@ Message:
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KVZPrintPreviewWidget</name>
+    <message>
+        <source>&lt;b&gt;Seite %1/%2&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Page %1/%2&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>KVZPrintPreviewWidgetClass</name>
+    <message>
+        <source>Druckvorschau</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Seite 0/0&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Page 0/0&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -7876,6 +8650,14 @@ Reduce the highest report number or create a new file.</translation>
  could not be imported.
 %3</translation>
     </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Export-Datenbank konnte nicht erstellt werden!</source>
+        <translation>The export database could not be created!</translation>
+    </message>
 </context>
 <context>
     <name>KVZRichTextEditClass</name>
@@ -8080,6 +8862,26 @@ Reduce the highest report number or create a new file.</translation>
     <message>
         <source>Fotoalbum Layout Dateien (*.js)</source>
         <translation>Photo album layout files (*.js)</translation>
+    </message>
+    <message>
+        <source>%1.pdf</source>
+        <translation>%1.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - Bericht %2.pdf</source>
+        <translation>%1 - Report %2.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - Formular.pdf</source>
+        <translation>%1 - Form.pdf</translation>
+    </message>
+    <message>
+        <source>PDF erzeugen</source>
+        <translation>Create PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -8458,6 +9260,208 @@ The word cannot be added!</translation>
     <message>
         <source>Sie können nur einzelne Bilder oder geschlossene Bereiche verschieben!</source>
         <translation>You can only move single photos or contiguous ranges!</translation>
+    </message>
+</context>
+<context>
+    <name>KVZSyncListDialog</name>
+    <message>
+        <source>Automatische Synchronisation</source>
+        <translation>Automatic synchronization</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Doppelklick auf einen Dateinamen öffnet die Datei.
+</source>
+        <translation>Double-click a file name to open the file.
+</translation>
+    </message>
+    <message>
+        <source>Für folgende Dateien ist die automatische Synchronisation eingeschaltet:
+</source>
+        <translation>Automatic synchronization is switched on for the following files:
+</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie zunächst eine Datei aus.</source>
+        <translation>Please select a file first.</translation>
+    </message>
+</context>
+<context>
+    <name>KVZSyncShortHelpDialog</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>
+Synchronisation von Kelvodexen mit einem Mobilgerät (Smartphone, Tablet-PC)
+
+Voraussetzungen:
+ 1. Sie benötigen ein Konto bei der Cloud (Dropbox oder Google Drive).
+ 2. Laden Sie die Software der Cloud herunter.
+ 3. Installieren Sie die Software der Cloud auf Ihrem Computer.
+ 4. Installieren Sie die App der Cloud auf Ihrem Mobilgerät.
+ 5. Installieren Sie die &quot;Tramveld App&quot; auf Ihrem Mobilgerät.
+
+Synchronisation bestehender Kelvodexe:
+ 1. Öffnen Sie das Kelvodex mit der &quot;Tramveld-Software&quot;.
+ 2. Klicken Sie im Menü auf &apos;Synchronisation&apos; und dann auf &apos;Automatisch&apos;.
+ 3. Klicken Sie auf &apos;Für geöffnetes Kelvodex Cloud-Synchronisation einschalten&apos;.
+ 4. Starten Sie die App auf Ihrem Mobilgerät.
+ 5. Wählen Sie &apos;Synchronisation&apos;.
+ 6. Wählen Sie die Cloud.
+ 7. Wählen Sie die Datei aus der Dateiliste und laden Sie sie herunter.
+ 8. Die Datei steht jetzt auf dem Mobilgerät zur Bearbeitung bereit.
+ 9. Laden Sie die Datei nach der Bearbeitung wieder hoch.
+10. Der Computer synchronisiert die Datei automatisch, bis Sie die Synchronisation
+    für die Datei ausschalten.
+11. Wiederholen Sie die Schritte 1-9 für beliebig viele Kelvodexe.
+
+Synchronisation von Kelvodexen, die auf dem Mobilgerät erstellt wurden:
+ 1. Erstellen Sie das Kelvodex auf dem Mobilgerät und laden Sie es über
+    &apos;Synchronisation&apos; hoch.
+ 2. Klicken Sie am Computer im Menü auf &apos;Synchronisation&apos; und dann auf &apos;Automatisch&apos;.
+ 3. Klicken Sie auf &apos;Erst-Import eines Kelvodexs von anderem Gerät per Cloud&apos; und folgen
+    Sie den Anweisungen.
+
+WARNUNG
+Stellen Sie sicher, dass ein Kelvodex NIE gleichzeitig auf beiden Geräten bearbeitet wird,
+da sonst ein Konflikt auftritt.
+</source>
+        <translation>
+Synchronizing Kelvodex files with a mobile device (smartphone, tablet)
+
+Requirements:
+ 1. You need an account with the cloud (Dropbox or Google Drive).
+ 2. Download the cloud&apos;s software.
+ 3. Install the cloud&apos;s software on your computer.
+ 4. Install the cloud&apos;s app on your mobile device.
+ 5. Install the &quot;Tramveld app&quot; on your mobile device.
+
+Synchronizing existing Kelvodex files:
+ 1. Open the Kelvodex file with the &quot;Tramveld software&quot;.
+ 2. In the menu, click &apos;Synchronization&apos; and then &apos;Automatic&apos;.
+ 3. Click &apos;Switch on cloud synchronization for the open Kelvodex file&apos;.
+ 4. Start the app on your mobile device.
+ 5. Choose &apos;Synchronization&apos;.
+ 6. Choose the cloud.
+ 7. Choose the file in the file list and download it.
+ 8. The file is now ready for editing on the mobile device.
+ 9. Upload the file again once you have finished editing it.
+10. The computer synchronizes the file automatically until you switch off
+    synchronization for the file.
+11. Repeat steps 1-9 for as many Kelvodex files as you like.
+
+Synchronizing Kelvodex files created on the mobile device:
+ 1. Create the Kelvodex file on the mobile device and upload it via
+    &apos;Synchronization&apos;.
+ 2. On the computer, click &apos;Synchronization&apos; in the menu and then &apos;Automatic&apos;.
+ 3. Click &apos;Initial import of a Kelvodex file from another device via the cloud&apos; and follow
+    the instructions.
+
+WARNING
+Make sure that a Kelvodex file is NEVER edited on both devices at the same time,
+otherwise a conflict will occur.
+</translation>
+    </message>
+    <message>
+        <source>
+Synchronisation von Kelvodexen mit einem Notebook
+
+Voraussetzungen:
+ 1. Sie benötigen ein Konto bei der Cloud (Dropbox oder Google Drive).
+ 2. Laden Sie die Software der Cloud herunter.
+ 3. Installieren Sie die Software der Cloud auf Ihrem Computer.
+ 4. Installieren Sie die Software der Cloud auf Ihrem Notebook.
+
+Synchronisation bestehender Kelvodexe:
+ 1. Öffnen Sie am Computer das Kelvodex mit der &quot;Tramveld-Software&quot;.
+ 2. Klicken Sie im Menü auf &apos;Synchronisation&apos; und dann auf &apos;Automatisch&apos;.
+ 3. Klicken Sie auf &apos;Für geöffnetes Kelvodex Cloud-Synchronisation einschalten&apos;.
+ 4. Starten Sie auf dem Notebook die &quot;Tramveld-Software&quot;.
+ 5. Klicken Sie im Menü auf &apos;Synchronisation&apos;, &apos;Automatisch&apos; und dann auf
+    &apos;Erst-Import eines Kelvodexs von anderem Gerät per Cloud&apos;.
+ 6. Die Datei steht jetzt auf dem Notebook zur Bearbeitung bereit.
+ 7. Die Datei wird automatisch synchronisiert, bis Sie die Synchronisation ausschalten;
+    schalten Sie sie auf beiden Geräten aus.
+ 8. Wiederholen Sie die Schritte 1-6 für beliebig viele Kelvodexe.
+
+Synchronisation von Kelvodexen, die auf dem Notebook erstellt wurden:
+ 1. Erstellen Sie das Kelvodex auf dem Notebook und öffnen Sie es mit der &quot;Tramveld-Software&quot;.
+ 2. Klicken Sie im Menü auf &apos;Synchronisation&apos; und dann auf &apos;Automatisch&apos;.
+ 3. Klicken Sie auf &apos;Für geöffnetes Kelvodex Cloud-Synchronisation einschalten&apos;.
+ 4. Starten Sie am Computer die &quot;Tramveld-Software&quot;.
+ 5. Klicken Sie im Menü auf &apos;Synchronisation&apos;, &apos;Automatisch&apos; und dann auf
+    &apos;Erst-Import eines Kelvodexs von anderem Gerät per Cloud&apos;.
+ 6. Die Datei steht jetzt am Computer zur Bearbeitung bereit.
+ 7. Die Datei wird automatisch synchronisiert, bis Sie die Synchronisation ausschalten;
+    schalten Sie sie auf beiden Geräten aus.
+ 8. Wiederholen Sie die Schritte 1-6 für beliebig viele Kelvodexe.
+
+WARNUNG
+Stellen Sie sicher, dass ein Kelvodex NIE gleichzeitig auf beiden Geräten bearbeitet wird,
+da sonst ein Konflikt auftritt.
+</source>
+        <translation>
+Synchronizing Kelvodex files with a laptop
+
+Requirements:
+ 1. You need an account with the cloud (Dropbox or Google Drive).
+ 2. Download the cloud&apos;s software.
+ 3. Install the cloud&apos;s software on your computer.
+ 4. Install the cloud&apos;s software on your laptop.
+
+Synchronizing existing Kelvodex files:
+ 1. On the computer, open the Kelvodex file with the &quot;Tramveld software&quot;.
+ 2. In the menu, click &apos;Synchronization&apos; and then &apos;Automatic&apos;.
+ 3. Click &apos;Switch on cloud synchronization for the open Kelvodex file&apos;.
+ 4. On the laptop, start the &quot;Tramveld software&quot;.
+ 5. In the menu, click &apos;Synchronization&apos;, &apos;Automatic&apos; and then
+    &apos;Initial import of a Kelvodex file from another device via the cloud&apos;.
+ 6. The file is now ready for editing on the laptop.
+ 7. The file is synchronized automatically until you switch off synchronization;
+    switch it off on both devices.
+ 8. Repeat steps 1-6 for as many Kelvodex files as you like.
+
+Synchronizing Kelvodex files created on the laptop:
+ 1. Create the Kelvodex file on the laptop and open it with the &quot;Tramveld software&quot;.
+ 2. In the menu, click &apos;Synchronization&apos; and then &apos;Automatic&apos;.
+ 3. Click &apos;Switch on cloud synchronization for the open Kelvodex file&apos;.
+ 4. On the computer, start the &quot;Tramveld software&quot;.
+ 5. In the menu, click &apos;Synchronization&apos;, &apos;Automatic&apos; and then
+    &apos;Initial import of a Kelvodex file from another device via the cloud&apos;.
+ 6. The file is now ready for editing on the computer.
+ 7. The file is synchronized automatically until you switch off synchronization;
+    switch it off on both devices.
+ 8. Repeat steps 1-6 for as many Kelvodex files as you like.
+
+WARNING
+Make sure that a Kelvodex file is NEVER edited on both devices at the same time,
+otherwise a conflict will occur.
+</translation>
+    </message>
+    <message>
+        <source>
+Sie müssen den Google Drive Ordner im Kelvodex ändern (Synchronisation-&gt;Automatisch-&gt;Google Drive Ordner ändern), wenn Sie
+
+- über ein anderes Google Drive Konto synchronisieren wollen
+
+- Ihr Google Drive Konto von &apos;Spiegeln&apos; auf &apos;Streamen&apos; (oder umgekehrt) umgestellt haben.
+</source>
+        <translation>
+You must change the Google Drive folder in Kelvodex (Synchronization-&gt;Automatic-&gt;Change Google Drive folder) if you
+
+- want to synchronize through a different Google Drive account
+
+- have switched your Google Drive account from &apos;Mirror&apos; to &apos;Stream&apos; (or vice versa).
+</translation>
     </message>
 </context>
 <context>
@@ -9480,6 +10484,146 @@ since %3 %4.</translation>
     <message>
         <source>vom</source>
         <translation>of</translation>
+    </message>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Company list</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Anschrift</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Bautagesbericht</source>
+        <translation>Daily report</translation>
+    </message>
+    <message>
+        <source>Bericht Nr.</source>
+        <translation>Report no.</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Wetter</source>
+        <translation>Weather</translation>
+    </message>
+    <message>
+        <source>Anwesende</source>
+        <translation>Attendance</translation>
+    </message>
+    <message>
+        <source>Arbeitskräfte</source>
+        <translation>Workforce</translation>
+    </message>
+    <message>
+        <source>Leistungsstand</source>
+        <translation>Work progress</translation>
+    </message>
+    <message>
+        <source>Hinweise</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Verzögerungen</source>
+        <translation>Delays</translation>
+    </message>
+    <message>
+        <source>Abnahmen</source>
+        <translation>Acceptances</translation>
+    </message>
+    <message>
+        <source>Anordnungen</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen</source>
+        <translation>Additional work</translation>
+    </message>
+    <message>
+        <source>Bedenken</source>
+        <translation>Concerns</translation>
+    </message>
+    <message>
+        <source>Bericht Nr. %1</source>
+        <translation>Report no. %1</translation>
+    </message>
+    <message>
+        <source>Datum: %1, %2 bis %3 Uhr</source>
+        <translation>Date: %1, %2 to %3</translation>
+    </message>
+    <message>
+        <source>Luftfeuchte</source>
+        <translation>humidity</translation>
+    </message>
+    <message>
+        <source>Prüfungen</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Eingriffe</source>
+        <translation>Interventions</translation>
+    </message>
+    <message>
+        <source>Besondere Vorkommnisse</source>
+        <translation>Special incidents</translation>
+    </message>
+    <message>
+        <source>Bemerkung</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Geräte</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>Einsatzort</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Von</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Bis</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen</source>
+        <translation>Construction activities</translation>
+    </message>
+    <message>
+        <source>Lieferungen</source>
+        <translation>Deliveries</translation>
+    </message>
+    <message>
+        <source>Telefonnotizen</source>
+        <translation>Phone notes</translation>
     </message>
 </context>
 </TS>

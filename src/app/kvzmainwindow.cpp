@@ -161,6 +161,7 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionFilePrintCurEntry"), QStringLiteral("actionFilePrintEntries"),
             QStringLiteral("actionFilePreviewEntry"), QStringLiteral("actionFilePDFCurEntry"),
             QStringLiteral("actionEntrySendAsEmail"), QStringLiteral("actionImagesExport"),
+            QStringLiteral("actionDataExport"),
             // Company list and blank form.
             QStringLiteral("actionFilePrintCompanyList"), QStringLiteral("actionToolbarPrintCompanyList"),
             QStringLiteral("actionFilePrintEmptyEntry"),

@@ -88,6 +88,9 @@ public:
     // The cloud synchronisation: the two sync lists, their menu and the cloud folder.
     KVZCloudSync* cloudSync = nullptr;
 
+    // After a manual exchange import that is saved at once: the editor shows the first report.
+    void updateGui4ManualReportExchangeFileImport();
+
     // Whether the diary is synchronised automatically (absolute path).
     bool isInSyncFilelist(const QString& path) const;
     // The list of synchronised diaries, one of them opened on request; a box when it is empty.

@@ -85,8 +85,7 @@ int KVZMainWindow::openDocument(const QString& givenPath, bool noRecentEntry, bo
                 syncDecision.synchronised = false;
                 setCloudSyncActions(false);
             }
-            if (hooks().cloudReportExchangeFiles)
-                exchangeFiles = hooks().cloudReportExchangeFiles(path, cloudFolder);
+            exchangeFiles = cloudSync->cloudReportExchangeFiles(path, cloudFolder);
         }
     }
 
@@ -100,22 +99,13 @@ int KVZMainWindow::openDocument(const QString& givenPath, bool noRecentEntry, bo
     }
     syncCompleterTexts();
 
-    bool masterDataImported = false;
-    const bool merged = !exchangeFiles.isEmpty() && hooks().importCloudReportExchangeFiles;
-    if (merged) {
-        hooks().importCloudReportExchangeFiles(cloudFolder, exchangeFiles, masterDataImported);
-        updateGui();
-        if (hooks().showFirstReport)
-            hooks().showFirstReport();
-    }
+    const bool merged =
+        !exchangeFiles.isEmpty() && cloudSync->importExchangeFiles(*document, cloudFolder, exchangeFiles);
     if (!noRecentEntry)
         addRecentFile(document->getFilepath());
     warnAboutFileSize(path);
-    if (merged) {
-        if (masterDataImported)
-            document->masterDataModified = true;
+    if (merged)
         saveDocument(false, true);
-    }
     return 0;
 }
 

@@ -26,6 +26,7 @@ void KVZMainWindow::connectEntryWidget()
             editor->actionToFirst();
     };
     hooks.refreshNumberTexts = [editor] { editor->updateGui(); };
+    hooks.releaseReport = [editor] { editor->releaseReport(); };
     hooks.gotoDate = [editor](const QDate& date) {
         return editor->submitBeforeLeaving() && editor->actionGotoDate(date);
     };
@@ -53,6 +54,7 @@ void KVZMainWindow::disconnectEntryWidget()
     hooks.gotoRow = nullptr;
     hooks.showFirstReport = nullptr;
     hooks.refreshNumberTexts = nullptr;
+    hooks.releaseReport = nullptr;
     hooks.gotoDate = nullptr;
     hooks.startTimeRecording = nullptr;
     hooks.printList = nullptr;

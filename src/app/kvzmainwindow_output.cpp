@@ -12,6 +12,7 @@
 #include "ckzshared.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzappfolders.h"
+#include "kvzcdataexportdialog.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzentrylistwidget.h"
@@ -21,7 +22,6 @@
 #include "kvzmaildialog.h"
 #include "kvzmessagebox.h"
 #include "kvzoutputfolders.h"
-#include "kvzoutputhooks.h"
 #include "kvzoutputselectdialog.h"
 #include "kvzphotoalbumdialog.h"
 #include "kvzphotoalbumuploaddialog.h"
@@ -441,8 +441,9 @@ void KVZMainWindow::on_actionDataExport_triggered()
     const int row = getCurrentWidgetEntryRow();
     if (row < 0 || !hasReportModel())
         return;
-    if (KVZOutputHooks::instance().runDataExport)
-        KVZOutputHooks::instance().runDataExport(this, reportIdOfRow(row), -1, document, projectName());
+    KVZCDataExportDialog dialog(this, reportIdOfRow(row), -1, document);
+    dialog.setProjectName(projectName());
+    KVZDialogs::exec(&dialog);
 }
 
 // ---- photo album ----

@@ -316,18 +316,11 @@ void KVZMainWindow::on_actionFileSave_triggered()
     const QString path = document->getFilepath();
     if (isSynchronised(path)) {
         const QString cloudFolder = activeCloudFolder(false);
-        const QStringList files = !cloudFolder.isEmpty() && hooks().cloudReportExchangeFiles
-                                      ? hooks().cloudReportExchangeFiles(path, cloudFolder)
-                                      : QStringList();
-        bool masterDataImported = false;
-        if (!files.isEmpty() && hooks().importCloudReportExchangeFiles) {
-            hooks().importCloudReportExchangeFiles(cloudFolder, files, masterDataImported);
-            updateGui();
-            if (hooks().showFirstReport)
-                hooks().showFirstReport();
-        }
-        if (masterDataImported)
-            document->masterDataModified = true;
+        const QStringList files =
+            cloudFolder.isEmpty() ? QStringList() : cloudSync->cloudReportExchangeFiles(path, cloudFolder);
+        // Edits that could not be written stop the save as they would stop the save itself.
+        if (!files.isEmpty() && !cloudSync->importExchangeFiles(*document, cloudFolder, files))
+            return;
     }
     saveDocument(false, true);
 }

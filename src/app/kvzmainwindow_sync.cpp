@@ -43,6 +43,14 @@ void KVZMainWindow::buildCloudSync()
     shell.hasAutoSyncFiles = [this] { return cloudSync->countSyncFiles() > 0; };
     shell.activeCloudFolder = [this](bool silent) { return cloudSync->getActiveCloudFolder(silent); };
     shell.isInSyncFilelist = [this](const QString& path) { return cloudSync->isInSyncFilelist(path); };
+    shell.cloudReportExchangeFiles = [this](const QString& path, const QString& cloudFolder) {
+        return cloudSync->cloudReportExchangeFiles(path, cloudFolder);
+    };
+    shell.importCloudReportExchangeFiles = [this](const QString& cloudFolder, const QStringList& files,
+                                                  bool& masterDataImported) {
+        cloudSync->runCloudImport(cloudFolder, files, masterDataImported);
+    };
+    shell.updateGui4ManualReportExchangeFileImport = [this] { updateGui4ManualReportExchangeFileImport(); };
 }
 
 bool KVZMainWindow::isInSyncFilelist(const QString& path) const

@@ -48,6 +48,10 @@ struct KVZShellHooks
     std::function<void(int row)> gotoRow;
     std::function<void()> showFirstReport;
     std::function<void()> refreshNumberTexts;
+    // Lets go of the shown report (its edits written before), so that an import may replace it.
+    std::function<void()> releaseReport;
+    // The window after a manual import that is saved at once: the first report shown.
+    std::function<void()> updateGui4ManualReportExchangeFileImport;
     std::function<void()> alterNumber;
     std::function<void()> copyReport;
     std::function<void()> deleteReport;

@@ -153,6 +153,48 @@ QString KVZCDataExport::companyCmd(QString table, const QList<int>& companyIds) 
     return CKzShared::companySelection(QStringLiteral(" AND "), table, companyIds);
 }
 
+namespace {
+QString selectList(const QString& table, const QStringList& columns)
+{
+    QStringList list;
+    for (const QString& column : columns)
+        list << table + QLatin1Char('.') + column;
+    list << QStringLiteral("entry.inspection_date") << QStringLiteral("entry.number");
+    return QStringLiteral("SELECT ") + list.join(QStringLiteral(", "));
+}
+} // namespace
+
+QString KVZCDataExport::statementWithCompany(const QString& table, const QStringList& columns,
+                                             const QString& condition)
+{
+    return selectList(table, columns) +
+           QStringLiteral(", company.type, company.firstname, company.lastname, company.company, "
+                          "company.street, company.plz, company.city, company.telephone, company.telefax, "
+                          "company.mobile, company.email, company.id AS company_key FROM %1,entry,company "
+                          "ON entry.id=%1.entry_id AND company.id = %1.company_id")
+               .arg(table) +
+           (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition);
+}
+
+QString KVZCDataExport::statementWithoutCompany(const QString& table, const QStringList& columns,
+                                                const QString& condition)
+{
+    return selectList(table, columns) +
+           QStringLiteral(" FROM %1,entry ON entry.id=%1.entry_id WHERE %2(%1.company_id IS NULL OR NOT "
+                          "EXISTS (SELECT * FROM company where company.id=%1.company_id))")
+               .arg(table, condition.isEmpty() ? QString() : condition + QStringLiteral(" AND "));
+}
+
+KVZCDataExport::Description KVZCDataExport::describe(const QString& table, const QStringList& columns,
+                                                     const QString& condition)
+{
+    Description d;
+    d.statementA = statementWithCompany(table, columns, condition);
+    d.statementB = statementWithoutCompany(table, columns, condition);
+    d.table = table;
+    return d;
+}
+
 QString KVZCDataExport::reformatTime(QString timeText)
 {
     return CKzShared::reformatTime(timeText);
@@ -187,6 +229,21 @@ QString KVZCDataExport::Row::date(const QString& name) const
 {
     const QDate date = QDate::fromString(text(name), Qt::ISODate);
     return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QString();
+}
+
+QString KVZCDataExport::Row::time(const QString& name) const
+{
+    return reformatTime(text(name));
+}
+
+QString KVZCDataExport::Row::period(const QString& name) const
+{
+    return period2TimeString(value(name).toInt());
+}
+
+QString KVZCDataExport::Row::reportNumber(bool trimmed) const
+{
+    return trimmed ? text(QStringLiteral("number")) : stored(QStringLiteral("number"));
 }
 
 QMap<QString, QString> KVZCDataExport::Row::companyFields() const
@@ -272,22 +329,20 @@ bool KVZCDataExport::run(const Description& description, const Request& request)
     QWidget* parentWidget = qobject_cast<QWidget*>(parent());
     const QString title = translated(description.title);
     if (records_.isEmpty()) {
-        KVZMessageBox::information(parentWidget, title,
-                                   translated(QT_TR_NOOP("Die Auswahl enthält keine Datensätze.")));
+        KVZMessageBox::information(parentWidget, title, tr("Die Auswahl enthält keine Datensätze."));
         return true;
     }
     sort(request.sortCriterion, request.sortFlags);
     const QString path = KVZFileDialogHelper::getSaveFileName(
-        nullptr, translated(QT_TR_NOOP("Wählen Sie die Datei für den Datenexport")), request.fileName,
-        translated(QT_TR_NOOP("Export-Dateien (*csv)")), nullptr, QFileDialog::Options(),
+        nullptr, tr("Wählen Sie die Datei für den Datenexport"), request.fileName,
+        tr("Export-Dateien (*csv)"), nullptr, QFileDialog::Options(),
         KVZFileDialogHelper::FileDialogImportExport);
     if (path.isEmpty())
         return true;
     if (!KVZSaveFile::write(parentWidget, path, [&](QIODevice& file) { writeFile(description, file); }))
         return false;
-    KVZMessageBox::information(
-        parentWidget, title,
-        translated(QT_TR_NOOP("Es wurden %1 Datensätze exportiert.")).arg(records_.size()));
+    KVZMessageBox::information(parentWidget, title,
+                               tr("Es wurden %1 Datensätze exportiert.").arg(records_.size()));
     return true;
 }
 

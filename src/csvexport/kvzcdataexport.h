@@ -36,6 +36,14 @@ public:
     static bool sortByCompanyDesc(const Record& a, const Record& b);
 
     QString companyCmd(QString table, const QList<int>& companyIds) const;
+    // The statement of a table's rows whose company exists: the given columns of the
+    // table, the report's date and number, the company's fields; the condition, if
+    // any, as WHERE clause.
+    static QString statementWithCompany(const QString& table, const QStringList& columns,
+                                        const QString& condition = QString());
+    // The statement of the rows whose company is NULL or no longer exists.
+    static QString statementWithoutCompany(const QString& table, const QStringList& columns,
+                                           const QString& condition = QString());
     static QString reformatTime(QString timeText);
     static QString period2TimeString(int minutes);
 
@@ -49,6 +57,12 @@ public:
         QString stored(const QString& name) const; // as stored
         // An ISO date column in the default locale's short form; empty for no date.
         QString date(const QString& name) const;
+        // A time of day column as "hh:mm"; empty for midnight and for no valid time.
+        QString time(const QString& name) const;
+        // A column of minutes as hours and minutes; NULL and no number read as 0.
+        QString period(const QString& name) const;
+        // The report number, trimmed or as stored.
+        QString reportNumber(bool trimmed) const;
         QMap<QString, QString> companyFields() const;
         // The company text of a company format over companyFields, formed once per
         // company of the statement (by its "company_key" column).
@@ -72,6 +86,9 @@ public:
         const char* title = nullptr;            // the messages' title, translated in the writer's context
         QList<QPair<const char*, int>> columns; // title and record slot, in file order
     };
+    // A description with the two statements of a table's rows and the table.
+    static Description describe(const QString& table, const QStringList& columns,
+                                const QString& condition = QString());
     // The options and choices of one export.
     struct Request
     {

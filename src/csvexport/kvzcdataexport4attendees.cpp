@@ -12,23 +12,13 @@ KVZCDataExport4Attendees::KVZCDataExport4Attendees(QObject* parent, int reportId
 
 KVZCDataExport::Description KVZCDataExport4Attendees::description()
 {
-    Description d;
-    d.statementA = QStringLiteral(
-        "SELECT entry_attendee.comment, entry.inspection_date, entry.number, company.type, "
-        "company.firstname, "
-        "company.lastname, company.company, company.street, company.plz, company.city, company.telephone, "
-        "company.telefax, company.mobile, company.email, company.id AS company_key FROM "
-        "entry_attendee,entry,company "
-        "ON entry.id=entry_attendee.entry_id WHERE company.id = entry_attendee.company_id");
-    d.statementB = QStringLiteral(
-        "SELECT entry_attendee.comment, entry.inspection_date, entry.number FROM entry_attendee,entry "
-        "ON entry.id=entry_attendee.entry_id WHERE (entry_attendee.company_id IS NULL "
-        "OR NOT EXISTS (SELECT * FROM company where company.id=entry_attendee.company_id))");
-    d.table = QStringLiteral("entry_attendee");
+    const QString table = QStringLiteral("entry_attendee");
+    const QStringList columns{QStringLiteral("comment")};
+    Description d = describe(table, columns);
     d.fill = [](const Row& row, bool withCompany, Record& record) {
         record[0] = withCompany ? row.company(CKzShared::getCompany4ReportFormat2) : QString();
         record[1] = row.text(QStringLiteral("comment"));
-        record[2] = withCompany ? row.stored(QStringLiteral("number")) : row.text(QStringLiteral("number"));
+        record[2] = row.reportNumber(!withCompany);
         record[3] = row.date(QStringLiteral("inspection_date"));
     };
     d.lineA = 2092;

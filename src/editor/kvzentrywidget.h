@@ -58,6 +58,8 @@ public:
     // Writes pending edits before the editor leaves the shown report; false, with the
     // report selected again in the views, when they could not be written.
     bool submitBeforeLeaving();
+    // Lets go of the shown report before a command changes the rows under it; its id.
+    int releaseReport();
 
     // State read by the window and by tests.
     KVZDocument* document() const { return doc; }
@@ -178,8 +180,6 @@ private:
     void raiseEntryCounter(const QString& number);
     bool storeNumber(int row, const QString& number);
     void showNumber(const QString& number);
-    // Lets go of the shown report before a command changes the rows under it; its id.
-    int releaseReport();
     void showReportWithId(int id);
 
     KVZDocument* doc = nullptr;

@@ -3,6 +3,7 @@
 #include "ckzsettings.h"
 #include "ckzshared.h"
 #include "kvzclock.h"
+#include "kvzcompanychecklist.h"
 #include "kvzdateedit.h"
 #include "kvzdocument.h"
 
@@ -31,11 +32,6 @@ QFrame* separator(QWidget* parent)
     line->setMidLineWidth(0);
     line->setEnabled(false);
     return line;
-}
-
-QString simplified(const QVariant& value)
-{
-    return value.toString().simplified();
 }
 } // namespace
 
@@ -292,19 +288,8 @@ void CKzMangelListeDialog::read_data()
     // Each show lists the companies afresh, never twice.
     listWidgetCompanies->clear();
     QSqlQuery query(*KVZDocument::database());
-    if (query.exec(QStringLiteral("SELECT id,type,company FROM company WHERE category=2"))) {
-        while (query.next()) {
-            const QString text =
-                CKzShared::firma_description(simplified(query.value(QStringLiteral("type"))),
-                                             simplified(query.value(QStringLiteral("company"))), false);
-            if (text.isEmpty())
-                continue;
-            auto* item = new QListWidgetItem(text, listWidgetCompanies);
-            item->setData(Qt::UserRole, query.value(QStringLiteral("id")).toInt());
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
-        }
-    }
+    if (query.exec(QStringLiteral("SELECT id,type,company FROM company WHERE category=2")))
+        KVZCompanyCheckList::fill(listWidgetCompanies, query);
     CKzShared::check_sql_error(query.lastError(), QStringLiteral("CKzMangelListeDialog"),
                                QStringLiteral("read_data"), __LINE__);
 }
@@ -416,18 +401,7 @@ QList<int> CKzMangelListeDialog::str_list2int_list(const QStringList& texts) con
 
 void CKzMangelListeDialog::select_ids(const QList<int>& ids)
 {
-    for (int i = 0; i < listWidgetCompanies->count(); ++i) {
-        QListWidgetItem* item = listWidgetCompanies->item(i);
-        item->setCheckState(ids.contains(item->data(Qt::UserRole).toInt()) ? Qt::Checked : Qt::Unchecked);
-    }
-}
-
-void CKzMangelListeDialog::setAllItems(const std::function<Qt::CheckState(Qt::CheckState)>& state)
-{
-    for (int i = 0; i < listWidgetCompanies->count(); ++i) {
-        QListWidgetItem* item = listWidgetCompanies->item(i);
-        item->setCheckState(state(item->checkState()));
-    }
+    KVZCompanyCheckList::check(listWidgetCompanies, ids);
 }
 
 void CKzMangelListeDialog::firma_changed(int state)
@@ -461,17 +435,17 @@ void CKzMangelListeDialog::pdf_output_clicked()
 
 void CKzMangelListeDialog::check_clicked()
 {
-    setAllItems([](Qt::CheckState) { return Qt::Checked; });
+    KVZCompanyCheckList::checkAll(listWidgetCompanies);
 }
 
 void CKzMangelListeDialog::uncheck_clicked()
 {
-    setAllItems([](Qt::CheckState) { return Qt::Unchecked; });
+    KVZCompanyCheckList::uncheckAll(listWidgetCompanies);
 }
 
 void CKzMangelListeDialog::reverse_clicked()
 {
-    setAllItems([](Qt::CheckState state) { return state == Qt::Checked ? Qt::Unchecked : Qt::Checked; });
+    KVZCompanyCheckList::reverse(listWidgetCompanies);
 }
 
 void CKzMangelListeDialog::companyListOutputChanged(int state)

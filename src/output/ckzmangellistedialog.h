@@ -131,7 +131,6 @@ protected:
 private:
     void applyKindTexts();
     void buildLayout();
-    void setAllItems(const std::function<Qt::CheckState(Qt::CheckState)>& state);
     bool sortsByCriterion() const { return listKind <= 2; }
     bool hoursOrEquipment() const { return listKind >= 8; }
     int criterion() const;

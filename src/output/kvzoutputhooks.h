@@ -5,13 +5,10 @@
 
 #include <functional>
 
-class KVZDocument;
 class QWidget;
 
-// The dialogs that the output commands hand over to: the file-exists question,
-// and the table export dialog. The area that
-// provides one fills its member; an empty member does nothing (and a question
-// answers as cancelled).
+// The dialog that the output commands hand over to: the file-exists question. The
+// area that provides it fills the member; an empty member answers as cancelled.
 struct KVZOutputHooks
 {
     // The replace-or-keep question of the exports that write into a folder (filled at
@@ -19,9 +16,6 @@ struct KVZOutputHooks
     // "Für alle" (false after Escape).
     std::function<int(QWidget* parent, const QString& title, const QString& message, bool& forAll)>
         askFileExists;
-    std::function<void(QWidget* parent, int reportId, int tableIndex, KVZDocument* document,
-                       const QString& projectName)>
-        runDataExport;
 
     static KVZOutputHooks& instance();
     // Back to the empty hooks (tests).

@@ -161,6 +161,16 @@ public:
     // The notice after the first copy, naming the size from ProgressFromBytes on.
     static QString firstCopyNotice(qint64 localSize);
 
+    // ---- the exchange files waiting in the cloud folder ----
+    // The names of the diary's waiting files, oldest first.
+    QStringList cloudReportExchangeFiles(const QString& path, const QString& cloudFolder);
+    // Merges the files into the open diary; the editor has let go of its report.
+    void runCloudImport(const QString& cloudFolder, const QStringList& files, bool& masterDataImported);
+    // Writes the editor's edits, lets go of the shown report, merges the files, shows the first
+    // report and marks the master data for the next save; false (nothing imported) when the
+    // edits could not be written.
+    bool importExchangeFiles(KVZDocument& doc, const QString& cloudFolder, const QStringList& files);
+
 public slots:
     // Opens the diary of the menu entry that sent the signal; a new document when that fails.
     void slot_actionSyncFile_triggered();
@@ -187,7 +197,6 @@ private:
                        bool silent);
     bool switchOff(KVZDocument& doc, bool ask);
     bool handleExchangeFiles(KVZDocument& doc, const QString& path, const QString& cloudFolder);
-    bool importExchangeFiles(KVZDocument& doc, const QString& cloudFolder, const QStringList& files);
     bool takeOverCloudCopy(KVZDocument& doc, const QString& path, const QString& cloudFile);
     bool closeAndReplace(KVZDocument& doc, const QString& path, const QString& cloudFile, bool& copied);
     void removeFromCloudFolder(const QString& file);

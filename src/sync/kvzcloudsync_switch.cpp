@@ -27,11 +27,6 @@ QIcon syncIcon()
     return QIcon(QLatin1String(KVZCloudSync::AutoSyncIcon));
 }
 
-const KVZShellHooks& shell()
-{
-    return KVZShellHooks::instance();
-}
-
 QString title()
 {
     return KVZCloudSync::tr("Automatische Synchronisation");
@@ -372,31 +367,11 @@ void KVZCloudSync::listAndFinish(KVZDocument& doc, const QString& path, const QS
     const QString masterData = masterDataFilePath(cloudFolder, path);
     if (QFile::exists(masterData))
         removeFromCloudFolder(masterData);
-    const QStringList files = shell().cloudReportExchangeFiles
-                                  ? shell().cloudReportExchangeFiles(path, cloudFolder)
-                                  : QStringList();
+    const QStringList files = cloudReportExchangeFiles(path, cloudFolder);
     // Exchange files the editor's edits kept from importing stay for the next open.
     if (!files.isEmpty() && importExchangeFiles(doc, cloudFolder, files) && h.saveDocument)
         h.saveDocument(false, true);
     setSyncButtonVisible(true);
-}
-
-// Writes the editor's edits, merges the files, shows the first report; false when nothing was imported.
-bool KVZCloudSync::importExchangeFiles(KVZDocument& doc, const QString& cloudFolder, const QStringList& files)
-{
-    if (!shell().importCloudReportExchangeFiles || !KVZShellHooks::callSubmitEdits())
-        return false;
-    bool masterDataImported = false;
-    shell().importCloudReportExchangeFiles(cloudFolder, files, masterDataImported);
-    if (h.updateGui)
-        h.updateGui();
-    if (shell().showFirstReport)
-        shell().showFirstReport();
-    if (shell().refreshNumberTexts)
-        shell().refreshNumberTexts();
-    if (masterDataImported)
-        doc.masterDataModified = true;
-    return true;
 }
 
 void KVZCloudSync::removeFromCloudFolder(const QString& file)
@@ -483,9 +458,7 @@ bool KVZCloudSync::switchOff(KVZDocument& doc, bool ask)
 // Imports, deletes or keeps the waiting exchange files; false when the editor's edits stopped the import.
 bool KVZCloudSync::handleExchangeFiles(KVZDocument& doc, const QString& path, const QString& cloudFolder)
 {
-    const QStringList files = shell().cloudReportExchangeFiles
-                                  ? shell().cloudReportExchangeFiles(path, cloudFolder)
-                                  : QStringList();
+    const QStringList files = cloudReportExchangeFiles(path, cloudFolder);
     if (files.isEmpty())
         return true;
     const bool one = files.size() == 1;

@@ -78,7 +78,7 @@ void KVZReportSynchronisation::showProgress()
     if (progressBox)
         return;
     progressBox = std::make_unique<KVZBusyNotice>(dialogParent, progressTitle, progressLine);
-    progressBox->setWindowIcon(QIcon(QLatin1String(ProgressIcon)));
+    progressBox->setWindowIcon(QIcon(progressIcon));
 }
 
 void KVZReportSynchronisation::hideProgress()

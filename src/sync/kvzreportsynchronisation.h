@@ -44,6 +44,10 @@ class KVZReportSynchronisation : public QObject
 public:
     static constexpr const char* ProgressIcon =
         ":/KVZMainWindow/Resources/3 Synch/01-synchronisieren-auto.ico";
+    static constexpr const char* ManualImportIcon =
+        ":/KVZMainWindow/Resources/3 Synch/02-synchronisieren-manuell.ico";
+    // The narrowest the result box of a run may be.
+    static constexpr int ResultBoxWidth = 500;
 
     // window is the parent of every box the import shows.
     explicit KVZReportSynchronisation(KVZDocument* document, QWidget* window = nullptr,
@@ -56,6 +60,22 @@ public:
     // The names of the exchange files of the diary in the cloud folder, oldest first:
     // the diary's name without its last suffix, ".", 19 characters, ".kze".
     QStringList getCloudReportExchangeFiles(const QString& diaryPath, const QString& cloudFolder);
+
+    // Imports the named files of the cloud folder one after the other, shows one summary of
+    // every file and report, then removes the files that were imported. masterDataImported
+    // becomes true when a file brought master data. Always 0; a file that cannot be opened
+    // ends the run, the others are only left where they are.
+    int importCloudReportExchangeFiles(const QString& cloudFolder, const QStringList& fileNames,
+                                       bool& masterDataImported);
+    // Imports one chosen file; the summary asks whether to save now and whether to delete the
+    // file. 1 imported, -1 it could not be opened, its master data failed or a report failed
+    // for a database error, 0 refused by a check. masterDataImported: true when master data
+    // came in and were not saved here.
+    int importManualReportExchangeFile(const QString& path, bool& masterDataImported);
+    // The reports of a file; 0 when they cannot be counted. No message.
+    int reportCount(const QString& path);
+    // Keeps a result box at least ResultBoxWidth wide.
+    static void keepWide(QMessageBox& box);
 
     // Checks and imports one exchange file: 0 imported, 1 it could not be opened,
     // 2 its master data failed, 3 a check or the report merge failed.
@@ -198,6 +218,12 @@ public:
     QList<KVZReportRows::Row> writtenRows;
 
 private:
+    // The result boxes of the two runs; whether "Jetzt speichern" closed the manual one.
+    void showCloudSummary(const QString& summary);
+    bool askAfterManualImport(const QString& summary, const QString& path, bool& deleteFile);
+    // Removes an imported file; false after the warning when it stays.
+    bool removeImportedFile(const QString& path, const QString& text);
+
     // The steps after the file passed its format and owner checks.
     int importCheckedFile(QSqlDatabase db, const QString& path, int reportTotal, int reportOffset,
                           int& reportCounter, bool& masterDataImported);
@@ -205,6 +231,7 @@ private:
     QPointer<QWidget> dialogParent;
     QString progressTitle;
     QString progressLine;
+    QString progressIcon = QLatin1String(ProgressIcon);
     std::unique_ptr<KVZBusyNotice> progressBox;
     // The files this object has checked, so that a run checks each once.
     KVZExchangeFile::CheckedFiles checkedFiles;

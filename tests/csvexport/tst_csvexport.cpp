@@ -1,18 +1,28 @@
 #include "ckzshared.h"
 #include "kvzcdataexport4acceptances.h"
 #include "kvzcdataexport4attendees.h"
+#include "kvzcdataexport4auxiliaryservices.h"
+#include "kvzcdataexport4concerns.h"
 #include "kvzcdataexport4deficiencies.h"
+#include "kvzcdataexport4delays.h"
+#include "kvzcdataexport4deliveries.h"
+#include "kvzcdataexport4directives.h"
+#include "kvzcdataexport4equipment.h"
+#include "kvzcdataexport4material.h"
+#include "kvzcdataexport4measures.h"
+#include "kvzcdataexport4obstructions.h"
+#include "kvzcdataexport4telephonenotices.h"
+#include "kvzcompanyformats.h"
+#include "kvzcsvrows.h"
 #include "kvzdiaryfixture.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmessagebox.h"
 #include "kvzsectionrows.h"
 #include "kvztestsupport.h"
 
+#include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLocale>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTextCodec>
@@ -23,6 +33,7 @@ using namespace KvzTest;
 using Record = KVZCDataExport::Record;
 
 Q_DECLARE_METATYPE(QList<int>)
+Q_DECLARE_METATYPE(QList<QStringList>)
 
 namespace {
 const int Alpha = 10, Beta = 11, Gone = 99;
@@ -41,29 +52,94 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The file as Python's csv module reads it: a list of rows of fields.
-QList<QStringList> csvRows(const QString& path)
-{
-    QProcess python;
-    python.start("python3", {"-c",
-                             "import csv,json,sys\n"
-                             "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-                             "    print(json.dumps(list(csv.reader(f))))",
-                             path});
-    python.waitForFinished();
-    QList<QStringList> rows;
-    for (const QJsonValue& row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
-        QStringList fields;
-        for (const QJsonValue& field : row.toArray())
-            fields << field.toString();
-        rows << fields;
-    }
-    return rows;
-}
-
 QString shortDate(int y, int m, int d)
 {
     return QLocale().toString(QDate(y, m, d), QLocale::ShortFormat);
+}
+
+// The choices of one export.
+struct Choice
+{
+    QString options = "010";
+    QList<int> ids;
+    int criterion = 2;
+    bool dateFilter = false;
+    QDate from;
+    QDate to;
+};
+
+// A writer whose second statement reads a table that does not exist.
+template <class Writer> struct SecondFails : Writer
+{
+    using Writer::Writer;
+    bool write()
+    {
+        KVZCDataExport::Description description = Writer::description();
+        description.statementB = QStringLiteral("SELECT description FROM no_such_table");
+        KVZCDataExport::Request request;
+        request.options = bits("010");
+        request.sortFlags = bits("01");
+        return this->run(description, request);
+    }
+};
+
+// One writer class, reached by its position in the export's table choice.
+struct Writer
+{
+    const char* className;
+    bool (*write)(int reportId, const Choice& choice);
+    void (*construct)(int reportId, int* recordCount);
+    bool (*failing)(bool second);
+};
+
+template <class W> Writer writer()
+{
+    return {W::staticMetaObject.className(),
+            [](int reportId, const Choice& choice) {
+                W w(nullptr, reportId);
+                return w.writeData2File(bits(choice.options), choice.dateFilter, choice.from, choice.to,
+                                        choice.ids, choice.criterion, bits("01"), "x.csv");
+            },
+            [](int reportId, int* recordCount) {
+                W w(nullptr, reportId);
+                *recordCount = w.records_.size();
+                QCOMPARE(w.reportId_, reportId);
+            },
+            [](bool second) {
+                if (second)
+                    return SecondFails<W>(nullptr, 0).write();
+                return W(nullptr, 0)
+                    .writeData2File(bits("010"), false, QDate(), QDate(), {}, 0, bits("01"), "x.csv");
+            }};
+}
+
+const QVector<Writer>& writers()
+{
+    static const QVector<Writer> all{
+        writer<KVZCDataExport4Acceptances>(),      writer<KVZCDataExport4Attendees>(),
+        writer<KVZCDataExport4Deficiencies>(),     writer<KVZCDataExport4Delays>(),
+        writer<KVZCDataExport4Obstructions>(),     writer<KVZCDataExport4Measures>(),
+        writer<KVZCDataExport4Directives>(),       writer<KVZCDataExport4AuxiliaryServices>(),
+        writer<KVZCDataExport4TelephoneNotices>(), writer<KVZCDataExport4Concerns>(),
+        writer<KVZCDataExport4Material>(),         writer<KVZCDataExport4Deliveries>(),
+        writer<KVZCDataExport4Equipment>()};
+    return all;
+}
+
+// The data rows of an export by one writer, read back by Python's csv; each row's
+// last field, after the closing separator, must be empty and is dropped.
+QList<QStringList> exported(int position, const QString& path, int reportId, const Choice& choice)
+{
+    KVZFileDialogHelper::setNextFileName(path);
+    if (!writers().at(position).write(reportId, choice))
+        return {};
+    QList<QStringList> rows = csvRows(path);
+    for (QStringList& row : rows) {
+        if (row.isEmpty() || !row.last().isEmpty())
+            return {{"line without closing separator"}};
+        row.removeLast();
+    }
+    return rows;
 }
 } // namespace
 
@@ -72,7 +148,7 @@ class TestCsvExport : public QObject
     Q_OBJECT
     std::unique_ptr<DiaryFixture> diary;
     QTemporaryDir dir;
-    QList<int> reports; // 2014-06-02, -03, -04
+    QList<int> reports; // 2014-06-02, -03, -04, and -05 for rows added inside a test
 
 private slots:
     void initTestCase();
@@ -88,6 +164,14 @@ private slots:
     void acceptanceOptions_data();
     void acceptanceOptions();
     void attendeesAndDeficiencies();
+    void construction_data();
+    void construction();
+    void tenWriters_data();
+    void tenWriters();
+    void timesAndDurations();
+    void quantities_data();
+    void quantities();
+    void emptySelectionAndCancel_data();
     void emptySelectionAndCancel();
     void failedStatements_data();
     void failedStatements();
@@ -97,12 +181,18 @@ private slots:
 
 void TestCsvExport::initTestCase()
 {
+    // No writer has been constructed yet.
+    QCOMPARE(KVZCDataExport::dateIdx_, 0);
+    QCOMPARE(KVZCDataExport::remedyDateIdx_, 0);
+    QCOMPARE(KVZCDataExport::companyIdx_, 0);
+
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     CKzShared::setCompanyOutputFormat1Defaults();
-    CKzShared::setCompanyOutputFormat2Defaults();
+    // Format 2: type, then company, so that the two formats differ.
+    setCompanyFormat(2, {1, 4, 0, 0}, false, false);
     diary = std::make_unique<DiaryFixture>();
     QVERIFY(diary->created());
-    for (const char* date : {"2014-06-02", "2014-06-03", "2014-06-04"}) {
+    for (const char* date : {"2014-06-02", "2014-06-03", "2014-06-04", "2014-06-05"}) {
         reports << diary->addReport();
         setEntry(reports.last(), "inspection_date", date);
     }
@@ -132,6 +222,77 @@ void TestCsvExport::initTestCase()
     progress(1, 4, Alpha, {{"description", "Boden"}, {"date", "2014-06-20"}});
     insertRow("entry_attendee", reports[0], 1, {{"company_id", Alpha}, {"comment", "Bauleiter"}});
     insertRow("entry_attendee", reports[1], 2, {{"company_id", none}, {"comment", ""}});
+
+    // Delays and obstructions; directives and auxiliary services.
+    progress(0, 1, Alpha, {{"description", "Verzug Beton"}, {"date", "2014-06-10"}});
+    progress(2, 1, none, {{"description", "Verzug Pumpe"}});
+    progress(1, 1, Gone, {{"description", "Verzug Gerüst"}, {"date", "2014-06-11"}});
+    progress(1, 2, Beta, {{"description", "Behinderung Kran"}, {"date", "2014-06-12"}});
+    progress(2, 2, none, {{"description", "Behinderung Zufahrt"}});
+    const auto task = [&](int report, int type, const QVariant& company, const QString& text) {
+        insertRow("entry_task", reports[report], ++pos,
+                  {{"type", type}, {"company_id", company}, {"description", text}});
+    };
+    task(0, 1, Alpha, "Weisung Gerüst");
+    task(2, 1, none, "Weisung Helm");
+    task(1, 2, Beta, "Zusatz Aushub");
+    task(2, 2, Gone, "Zusatz Entsorgung");
+    const auto row = [&](const char* table, int report, const QVariant& company, QVariantMap values) {
+        values.insert("company_id", company);
+        insertRow(table, reports[report], ++pos, values);
+    };
+    const QVariant noText(QVariant::String);
+    row("entry_constructionmeasure", 0, Alpha,
+        {{"description", "Betonage"},
+         {"timefrom", "14:30:00"},
+         {"timeto", "16:00"},
+         {"location", "Achse 3"},
+         {"kks", "K-1"}});
+    row("entry_constructionmeasure", 1, Beta,
+        {{"description", "Schalung"},
+         {"timefrom", "07:00"},
+         {"timeto", "09:00"},
+         {"location", noText},
+         {"kks", noText}});
+    row("entry_constructionmeasure", 2, none, {{"description", "Abbruch"}});
+    row("entry_constructionmeasure", 0, Gone,
+        {{"description", "Kranstellung"}, {"timefrom", "06:00"}, {"timeto", "07:00"}, {"location", "Hof"}});
+    row("entry_telephone_notice", 0, Alpha, {{"description", "Anruf Statiker"}, {"time", "14:30:00"}});
+    row("entry_telephone_notice", 2, none, {{"description", "Anruf Amt"}, {"time", " 07:05 "}});
+    row("entry_telephone_notice", 1, Gone, {{"description", "Anruf Lieferant"}, {"time", "08:05:59"}});
+    row("entry_concern", 0, Alpha, {{"description", "Bedenken Dämmung"}});
+    row("entry_concern", 1, none, {{"description", "Bedenken Abdichtung"}});
+    row("entry_concern", 2, Gone, {{"description", "Bedenken Statik"}});
+    row("entry_constructionmaterial", 0, Alpha,
+        {{"material", "Beton C25/30"},
+         {"quantity", 12.5},
+         {"unit", "m³"},
+         {"process", "eingebaut"},
+         {"material_temperature", 5},
+         {"conditions", "trocken"},
+         {"workflow", "Pumpe"},
+         {"note", "ok"},
+         {"document", "LS-1"}});
+    row("entry_constructionmaterial", 2, none, {{"material", "Sand"}, {"quantity", "ca. 5.5 t"}});
+    row("entry_constructionmaterial", 1, Beta, {{"material", "Stahl"}, {"quantity", 3}, {"unit", "t"}});
+    row("entry_scheduleddelivery", 0, Alpha,
+        {{"deliverynumber", "P-101"},
+         {"deliveryindex", "B"},
+         {"deliverydate", "2014-05-30"},
+         {"comment", "Grundriss EG"},
+         {"document", "plan.pdf"}});
+    row("entry_scheduleddelivery", 2, none, {{"deliverynumber", "P-102"}, {"deliverydate", "kein Datum"}});
+    row("entry_scheduleddelivery", 1, Gone, {{"deliverynumber", "P-103"}, {"deliverydate", "2014-06-01"}});
+    row("entry_equipment", 0, Alpha,
+        {{"equipment", "Kran"},
+         {"operating_zone", "Nord"},
+         {"entry_time", "07:00"},
+         {"exit_time", "16:00"},
+         {"operating_time", 90},
+         {"downtime", 5},
+         {"downtime_reasons", "Wind"}});
+    row("entry_equipment", 2, none, {{"equipment", "Bagger"}});
+    row("entry_equipment", 1, Gone, {{"equipment", "Rüttler"}, {"operating_time", 1500}});
 }
 
 void TestCsvExport::cleanupTestCase()
@@ -350,65 +511,310 @@ void TestCsvExport::attendeesAndDeficiencies()
     QCOMPARE(rows[2][3], QString("EG"));
 }
 
+void TestCsvExport::construction_data()
+{
+    QTest::addColumn<int>("before");   // a writer constructed first, or -1
+    QTest::addColumn<int>("position"); // the writer constructed last
+    QTest::addColumn<int>("date");
+    QTest::addColumn<int>("remedy"); // -1: left as it was
+    QTest::addColumn<int>("company");
+    const int table[13][3] = {{3, -1, 1}, {3, -1, 0}, {5, 6, 3},  {3, 4, 1},  {3, 4, 1},
+                              {7, -1, 5}, {3, -1, 1}, {3, -1, 1}, {4, -1, 1}, {3, -1, 1},
+                              {3, -1, 1}, {3, -1, 1}, {3, -1, 1}};
+    for (int position = 0; position < 13; ++position)
+        QTest::newRow(writers().at(position).className)
+            << -1 << position << table[position][0] << table[position][1] << table[position][2];
+    QTest::newRow("measures, then attendees") << 5 << 1 << 3 << -1 << 0;
+    QTest::newRow("deficiencies, then directives") << 2 << 6 << 3 << 6 << 1;
+}
+
+void TestCsvExport::construction()
+{
+    QFETCH(int, before);
+    QFETCH(int, position);
+    QFETCH(int, date);
+    QFETCH(int, remedy);
+    QFETCH(int, company);
+    const int untouched = 99;
+    KVZCDataExport::remedyDateIdx_ = untouched;
+    int records = -1;
+    if (before >= 0)
+        writers().at(before).construct(-5, &records);
+    writers().at(position).construct(4711, &records);
+    QCOMPARE(records, 0);
+    QCOMPARE(KVZCDataExport::dateIdx_, date);
+    QCOMPARE(KVZCDataExport::remedyDateIdx_, remedy < 0 ? untouched : remedy);
+    QCOMPARE(KVZCDataExport::companyIdx_, company);
+}
+
+void TestCsvExport::tenWriters_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QStringList>("header");
+    QTest::addColumn<QList<QStringList>>("rows"); // "@Alpha", "@Beta": the company in the format
+    const QString d0 = shortDate(2014, 6, 2), d1 = shortDate(2014, 6, 3), d2 = shortDate(2014, 6, 4);
+    const QStringList described{"Baubericht", "Erfassungsdatum", "Beschreibung", "Firma"};
+    QTest::newRow("delays") << 3 << 1 << (described + QStringList{"Aufarbeitung"})
+                            << QList<QStringList>{{" 001 ", d0, "Verzug Beton", "@Alpha", "10.06.14"},
+                                                  {"003", d2, "Verzug Pumpe", "", ""},
+                                                  {"002", d1, "Verzug Gerüst", "", "11.06.14"}};
+    QTest::newRow("obstructions") << 4 << 1 << (described + QStringList{"Beseitigung"})
+                                  << QList<QStringList>{{"002", d1, "Behinderung Kran", "@Beta", "12.06.14"},
+                                                        {"003", d2, "Behinderung Zufahrt", "", ""}};
+    QTest::newRow("measures")
+        << 5 << 1 << QStringList{"Baubericht",    "Erfassungsdatum", "Beschreibung", "Von (Uhrzeit)",
+                                 "Bis (Uhrzeit)", "Firma",           "Ort",          "Notiz"}
+        << QList<QStringList>{{" 001 ", d0, "Betonage", "14:30", "16:00", "@Alpha", "Achse 3", "K-1"},
+                              {"002", d1, "Schalung", "07:00", "09:00", "@Beta", "", ""},
+                              {" 003", d2, "Abbruch", "", "", "", "", ""},
+                              {" 001 ", d0, "Kranstellung", "06:00", "07:00", "", "Hof", ""}};
+    QTest::newRow("directives") << 6 << 2 << described
+                                << QList<QStringList>{{" 001 ", d0, "Weisung Gerüst", "@Alpha"},
+                                                      {"003", d2, "Weisung Helm", ""}};
+    QTest::newRow("auxiliary services")
+        << 7 << 2 << described
+        << QList<QStringList>{{"002", d1, "Zusatz Aushub", "@Beta"}, {"003", d2, "Zusatz Entsorgung", ""}};
+    QTest::newRow("telephone notices")
+        << 8 << 2 << (described + QStringList{"Uhrzeit"})
+        << QList<QStringList>{{" 001 ", d0, "Anruf Statiker", "@Alpha", "14:30"},
+                              {"003", d2, "Anruf Amt", "", "07:05"},
+                              {"002", d1, "Anruf Lieferant", "", "08:05"}};
+    QTest::newRow("concerns") << 9 << 1 << described
+                              << QList<QStringList>{{" 001 ", d0, "Bedenken Dämmung", "@Alpha"},
+                                                    {"002", d1, "Bedenken Abdichtung", ""},
+                                                    {"003", d2, "Bedenken Statik", ""}};
+    QTest::newRow("materials") << 10 << 1
+                               << QStringList{"Baubericht",   "Erfassungsdatum", "Baustoff", "Menge",
+                                              "Einheit",      "Vorgang",         "Firma",    "°C",
+                                              "Verarbeitung", "Arbeitsablauf",   "Memo",     "Dokument"}
+                               << QList<QStringList>{
+                                      {" 001 ", d0, "Beton C25/30", "12,50", "m³", "eingebaut", "@Alpha", "5",
+                                       "trocken", "Pumpe", "ok", "LS-1"},
+                                      {"003", d2, "Sand", "ca. 5.5 t", "", "", "", "0", "", "", "", ""},
+                                      {"002", d1, "Stahl", "3", "t", "", "@Beta", "0", "", "", "", ""}};
+    QTest::newRow("plans and documents")
+        << 11 << 2 << QStringList{"Baubericht", "Erfassungsdatum", "Nummer",    "Index",
+                                  "Datum",      "Eingegangen bei", "Kommentar", "Dokument"}
+        << QList<QStringList>{
+               {" 001 ", d0, "P-101", "B", shortDate(2014, 5, 30), "@Alpha", "Grundriss EG", "plan.pdf"},
+               {" 003", d2, "P-102", "", "", "", "", ""},
+               {"002", d1, "P-103", "", shortDate(2014, 6, 1), "", "", ""}};
+    QTest::newRow("equipment")
+        << 12 << 1
+        << QStringList{"Baubericht", "Erfassungsdatum", "Gerät",      "Einsatzbereich",    "Firma", "Zugang",
+                       "Abgang",     "Einsatzzeit",     "Stillstand", "Stillstandsgründe", "Notiz"}
+        << QList<QStringList>{
+               {" 001 ", d0, "Kran", "Nord", "@Alpha", "07:00", "16:00", "1:30", "0:05", "Wind", ""},
+               {" 003", d2, "Bagger", "", "", "", "", "0:00", "0:00", "", ""},
+               {"002", d1, "Rüttler", "", "", "", "", "25:00", "0:00", "", ""}};
+}
+
+void TestCsvExport::tenWriters()
+{
+    QFETCH(int, position);
+    QFETCH(int, format);
+    QFETCH(QStringList, header);
+    QFETCH(QList<QStringList>, rows);
+    using Format = QString (*)(const QMap<QString, QString>&, bool);
+    const Format formats[2] = {CKzShared::getCompany4ReportFormat1, CKzShared::getCompany4ReportFormat2};
+    const auto company = [&](const QString& name, int which) {
+        return formats[which - 1]({{"company", name}, {"type", "Rohbau"}}, false);
+    };
+    const QString alpha = company("Alpha Bau", format);
+    QVERIFY(alpha != company("Alpha Bau", 3 - format));
+    const auto lines = [](const QList<QStringList>& list) {
+        QStringList joined;
+        for (const QStringList& row : list)
+            joined << row.join(QLatin1Char('|'));
+        joined.sort();
+        return joined;
+    };
+    // All rows with bit 1; then bits 1 and 2 with Beta alone.
+    for (const bool onlyBeta : {false, true}) {
+        Choice choice;
+        if (onlyBeta) {
+            choice.options = "011";
+            choice.ids = {Beta};
+        }
+        QList<QStringList> expected;
+        for (QStringList row : rows) {
+            if (onlyBeta && row.contains("@Alpha"))
+                continue;
+            row.replaceInStrings("@Alpha", alpha);
+            row.replaceInStrings("@Beta", company("Beta, \"Bau\"", format));
+            expected << row;
+        }
+        const QString path = dir.filePath(QString("tabelle%1.csv").arg(position));
+        QList<QStringList> read = exported(position, path, 0, choice);
+        QVERIFY(!read.isEmpty());
+        QCOMPARE(read.takeFirst(), header);
+        QCOMPARE(lines(read), lines(expected));
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QString("Es wurden %1 Datensätze exportiert.").arg(expected.size()));
+    }
+    if (position == 5) // a measure without location and note
+        QVERIFY(fileBytes(dir.filePath("tabelle5.csv"))
+                    .contains(",09:00,\"" + company("Beta, \"Bau\"", 1).replace("\"", "\"\"").toUtf8() +
+                              "\",,,\n"));
+}
+
+void TestCsvExport::timesAndDurations()
+{
+    const QList<QPair<QString, QString>> times{{"14:30:00", "14:30"}, {"08:05:59", "08:05"}, {"00:00:59", ""},
+                                               {" 07:05 ", "07:05"},  {"25:61", ""},         {"Mittag", ""}};
+    const QList<QPair<QVariant, QString>> periods{{0, "0:00"},    {5, "0:05"},
+                                                  {90, "1:30"},   {1500, "25:00"},
+                                                  {-75, "-1:15"}, {QVariant(QVariant::Int), "0:00"}};
+    QSqlDatabase db = *KVZDocument::database();
+    QVERIFY(db.transaction());
+    int pos = 1000;
+    for (int i = 0; i < times.size(); ++i) {
+        const QString name = QString("t%1").arg(i), time = times[i].first;
+        insertRow("entry_telephone_notice", reports[3], ++pos,
+                  {{"company_id", Alpha}, {"description", name}, {"time", time}});
+        insertRow("entry_constructionmeasure", reports[3], ++pos,
+                  {{"company_id", Alpha}, {"description", name}, {"timefrom", time}, {"timeto", time}});
+        insertRow("entry_equipment", reports[3], ++pos,
+                  {{"company_id", Alpha}, {"equipment", name}, {"entry_time", time}, {"exit_time", time}});
+    }
+    for (int i = 0; i < periods.size(); ++i)
+        insertRow("entry_equipment", reports[3], ++pos,
+                  {{"company_id", Alpha},
+                   {"equipment", QString("p%1").arg(i)},
+                   {"operating_time", periods[i].first},
+                   {"downtime", periods[i].first}});
+    Choice current;
+    current.options = "100";
+    // By table: the writer, the column of the name and the columns of the value.
+    const struct
+    {
+        int position;
+        int name;
+        QList<int> values;
+    } tables[] = {{8, 2, {4}}, {5, 2, {3, 4}}, {12, 2, {5, 6}}};
+    QMap<QString, QStringList> read; // position:name -> values
+    for (const auto& table : tables) {
+        const QList<QStringList> rows =
+            exported(table.position, dir.filePath("zeiten.csv"), reports[3], current);
+        for (const QStringList& row : rows.mid(1))
+            for (const int column : table.values)
+                read[QString("%1:%2").arg(table.position).arg(row.value(table.name))] << row.value(column);
+        if (table.position == 12)
+            for (const QStringList& row : rows.mid(1))
+                read["periods:" + row.value(2)] = QStringList{row.value(7), row.value(8)};
+    }
+    QVERIFY(db.rollback());
+    for (int i = 0; i < times.size(); ++i) {
+        const QString expected = times[i].second;
+        QCOMPARE(read.value(QString("8:t%1").arg(i)), QStringList{expected});
+        QCOMPARE(read.value(QString("5:t%1").arg(i)), (QStringList{expected, expected}));
+        QCOMPARE(read.value(QString("12:t%1").arg(i)), (QStringList{expected, expected}));
+    }
+    for (int i = 0; i < periods.size(); ++i)
+        QCOMPARE(read.value(QString("periods:p%1").arg(i)),
+                 (QStringList{periods[i].second, periods[i].second}));
+}
+
+void TestCsvExport::quantities_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                             << QStringList{"12.50", "1,234.50", "1.24",      "3",
+                                            "",      "2,5",      "ca. 5.5 t", "1.2-1.5"};
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                            << QStringList{"12,50", "1.234,50", "1,24",      "3",
+                                           "",      "2,5",      "ca. 5.5 t", "1.2-1.5"};
+}
+
+void TestCsvExport::quantities()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, expected);
+    const QVariantList stored{12.5,  1234.5,      1.236,    3, QVariant(QVariant::Double),
+                              "2,5", "ca. 5.5 t", "1.2-1.5"};
+    QSqlDatabase db = *KVZDocument::database();
+    QVERIFY(db.transaction());
+    for (int i = 0; i < stored.size(); ++i)
+        insertRow("entry_constructionmaterial", reports[3], 2000 + i,
+                  {{"company_id", Alpha}, {"material", QString("m%1").arg(i)}, {"quantity", stored[i]}});
+    QLocale::setDefault(locale);
+    Choice current;
+    current.options = "100";
+    const QList<QStringList> rows = exported(10, dir.filePath("mengen.csv"), reports[3], current);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QVERIFY(db.rollback());
+    QMap<QString, QString> quantities;
+    for (const QStringList& row : rows.mid(1))
+        quantities.insert(row.value(2), row.value(3));
+    QCOMPARE(quantities.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(quantities.value(QString("m%1").arg(i)), expected[i]);
+}
+
+void TestCsvExport::emptySelectionAndCancel_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("table");
+    const char* const tables[] = {"Abnahmen",
+                                  "Anwesende Personen",
+                                  "Mängel",
+                                  "Verzüge",
+                                  "Behinderungen",
+                                  "Wichtige Baumaßnahmen",
+                                  "Weisungen",
+                                  "Zusatzleistungen",
+                                  "Telefonnotizen",
+                                  "Bedenkenanmeldungen",
+                                  "Baustoffe",
+                                  "Pläne und Dokumente",
+                                  "Geräte und Maschinen"};
+    for (int position = 0; position < 13; ++position)
+        QTest::newRow(writers().at(position).className) << position << QString::fromUtf8(tables[position]);
+}
+
 void TestCsvExport::emptySelectionAndCancel()
 {
+    QFETCH(int, position);
+    QFETCH(QString, table);
     const int requests = KVZFileDialogHelper::requests().size();
-    KVZCDataExport4Deficiencies writer(nullptr, 0);
-    QVERIFY(writer.writeData2File(bits("000"), true, QDate(2000, 1, 1), QDate(2000, 1, 2), {}, 0, bits("01"),
-                                  "m.csv"));
+    Choice empty;
+    empty.dateFilter = true;
+    empty.from = QDate(2000, 1, 1);
+    empty.to = QDate(2000, 1, 2);
+    QVERIFY(writers().at(position).write(0, empty));
+    QCOMPARE(KVZMessageBox::shown().size(), 1);
     QCOMPARE(KVZMessageBox::lastShown().text, QString("Die Auswahl enthält keine Datensätze."));
-    QCOMPARE(KVZMessageBox::lastShown().title, QString("Datenexport der Tabelle 'Mängel'"));
+    QCOMPARE(KVZMessageBox::lastShown().title, "Datenexport der Tabelle '" + table + "'");
     QCOMPARE(KVZFileDialogHelper::requests().size(), requests);
 
     KVZMessageBox::clearShown();
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files);
     KVZFileDialogHelper::setNextFileName(QString()); // cancelled
-    KVZCDataExport4Acceptances cancelled(nullptr, 0);
-    QVERIFY(cancelled.writeData2File(bits("000"), false, QDate(), QDate(), {}, 0, bits("01"), "a.csv"));
+    QVERIFY(writers().at(position).write(0, Choice()));
     QCOMPARE(KVZFileDialogHelper::requests().size(), requests + 1);
     QVERIFY(KVZMessageBox::shown().isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), files);
 }
 
 void TestCsvExport::failedStatements_data()
 {
-    QTest::addColumn<int>("writer");
+    QTest::addColumn<int>("position");
     QTest::addColumn<bool>("second");
     QTest::addColumn<int>("line");
-    QTest::newRow("acceptances A") << 0 << false << 1838;
-    QTest::newRow("acceptances B") << 0 << true << 1903;
-    QTest::newRow("attendees A") << 1 << false << 2092;
-    QTest::newRow("attendees B") << 1 << true << 2155;
-    QTest::newRow("deficiencies A") << 2 << false << 2363;
-    QTest::newRow("deficiencies B") << 2 << true << 2445;
+    const int lines[13][2] = {{1838, 1903}, {2092, 2155}, {2363, 2445}, {1309, 1379}, {1576, 1646},
+                              {2662, 2744}, {2943, 3008}, {3198, 3263}, {3456, 3524}, {3714, 3778},
+                              {4003, 4104}, {4362, 4427}, {4562, 4641}};
+    for (int position = 0; position < 13; ++position)
+        for (const bool second : {false, true})
+            QTest::addRow("%s %s", writers().at(position).className, second ? "B" : "A")
+                << position << second << lines[position][second ? 1 : 0];
 }
-
-namespace {
-// A writer whose second statement reads a table that does not exist.
-template <class Writer> struct SecondFails : Writer
-{
-    using Writer::Writer;
-    bool write()
-    {
-        KVZCDataExport::Description description = Writer::description();
-        description.statementB = QStringLiteral("SELECT description FROM no_such_table");
-        KVZCDataExport::Request request;
-        request.options = bits("010");
-        request.sortFlags = bits("01");
-        return this->run(description, request);
-    }
-};
-
-template <class Writer> bool failing(bool second)
-{
-    if (second)
-        return SecondFails<Writer>(nullptr, 0).write();
-    return Writer(nullptr, 0)
-        .writeData2File(bits("010"), false, QDate(), QDate(), {}, 0, bits("01"), "x.csv");
-}
-} // namespace
 
 void TestCsvExport::failedStatements()
 {
-    QFETCH(int, writer);
+    QFETCH(int, position);
     QFETCH(bool, second);
     QFETCH(int, line);
     QSqlDatabase db = *KVZDocument::database();
@@ -416,16 +822,12 @@ void TestCsvExport::failedStatements()
     if (!second)
         exec("ALTER TABLE company RENAME TO gone_table");
     const int requests = KVZFileDialogHelper::requests().size();
-    const char* const names[] = {"KVZCDataExport4Acceptances", "KVZCDataExport4Attendees",
-                                 "KVZCDataExport4Deficiencies"};
-    const bool result = writer == 0   ? failing<KVZCDataExport4Acceptances>(second)
-                        : writer == 1 ? failing<KVZCDataExport4Attendees>(second)
-                                      : failing<KVZCDataExport4Deficiencies>(second);
+    const bool result = writers().at(position).failing(second);
     QVERIFY(db.rollback());
     QVERIFY(!result);
     QCOMPARE(KVZMessageBox::shown().size(), 1);
     const QString text = KVZMessageBox::lastShown().text;
-    QVERIFY2(text.contains(names[writer]) && text.contains("writeData2File") &&
+    QVERIFY2(text.contains(writers().at(position).className) && text.contains("writeData2File") &&
                  text.contains(QString::number(line)),
              qPrintable(text));
     QCOMPARE(KVZFileDialogHelper::requests().size(), requests);

@@ -1,5 +1,7 @@
 #include "kvzappfolders.h"
+#include "kvzcdataexport4deficiencies.h"
 #include "kvzdateedit.h"
+#include "kvzdiaryfixture.h"
 #include "kvzlanguages.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
@@ -169,6 +171,36 @@ private slots:
         QCOMPARE(engine.evaluate(QStringLiteral("tr(\"Arbeitsabläufe\")")).toString(), scriptText);
         KVZScriptDocument document(nullptr, nullptr);
         QCOMPARE(document.getTranslation(4), documentText);
+    }
+
+    void csvExportTextsAreTranslated_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("German") << 42 << "Datenexport der Tabelle 'Mängel'"
+                                << "Die Auswahl enthält keine Datensätze.";
+        QTest::newRow("English") << 31 << "Data export of the table 'Defects'"
+                                 << "The selection contains no records.";
+        QTest::newRow("Spanish") << 111 << "Exportación de datos de la tabla 'Defectos'"
+                                 << "La selección no contiene ningún registro.";
+    }
+
+    // A writer's title comes from its own context, the shared messages from the base's.
+    void csvExportTextsAreTranslated()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+
+        KvzTest::DiaryFixture diary;
+        QVERIFY(diary.created());
+        KVZStartup::installTranslators(qApp, code);
+        KVZMessageBox::clearShown();
+        KVZCDataExport4Deficiencies writer(nullptr, 0);
+        QVERIFY(writer.writeData2File(QBitArray(3), false, QDate(), QDate(), {}, 0, QBitArray(2), "m.csv"));
+        QCOMPARE(KVZMessageBox::lastShown().title, title);
+        QCOMPARE(KVZMessageBox::lastShown().text, text);
     }
 
     void bothEnglishesDifferWhereUsageDiffers()

@@ -2,7 +2,9 @@
 #include "ckzprintoutreport.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzappfolders.h"
+#include "kvzcdataexportdialog.h"
 #include "kvzcompanysort.h"
+#include "kvzcsvrows.h"
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
@@ -120,8 +122,8 @@ private slots:
         for (QAction* a : {w->ui.actionFilePrintCompanyList, w->ui.actionToolbarPrintCompanyList,
                            w->ui.actionFilePrintEmptyEntry})
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
-        for (QAction* a : {w->ui.actionDataExport, w->ui.actionUploadPhotoAlbum})
-            QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+        QVERIFY(w->ui.actionDataExport->isEnabled());
+        QVERIFY(!w->ui.actionUploadPhotoAlbum->isEnabled());
         QVERIFY(!w->actionProjektdatenblatt->isVisible());
         QVERIFY(!w->actionEigene_Berichte->isVisible());
         QVERIFY(w->ui.menuDrucken->actions().contains(w->ui.actionMaterialList));
@@ -578,16 +580,36 @@ private slots:
 
     void tableExportForTheShownReport()
     {
-        QList<int> calls;
-        KVZOutputHooks::instance().runDataExport = [&](QWidget*, int reportId, int table, KVZDocument*,
-                                                       const QString&) { calls << reportId << table; };
         hideReports();
         w->on_actionDataExport_triggered();
-        QVERIFY(calls.isEmpty());
+        QVERIFY(KVZDialogs::shown().isEmpty());
         connectEntryHooks();
         addReports({{"001", ""}});
-        w->on_actionDataExport_triggered();
-        QCOMPARE(calls, (QList<int>{all()->data(0, QStringLiteral("id"), Qt::EditRole).toInt(), -1}));
+        setProjectName(QStringLiteral("Neubau/Nord"));
+        const int report = all()->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
+        KvzTest::insertCompany(900, QStringLiteral("Alpha Bau"), QStringLiteral(""));
+        KvzTest::insertRow(QStringLiteral("entry_progress"), report, 1,
+                           {{"type", 3}, {"company_id", 900}, {"description", "Dach, \"Süd\"\nabgenommen"}});
+        const bool modified = doc_modified;
+        const QString file = dir.filePath(QStringLiteral("abnahmen.csv"));
+        KVZFileDialogHelper::setNextFileName(file);
+        KVZDialogs::setNextHandler([](QDialog* dialog) {
+            auto* exportDialog = qobject_cast<KVZCDataExportDialog*>(dialog);
+            exportDialog->show();
+            exportDialog->pbExportData->click();
+            exportDialog->pbCancel->click();
+            return exportDialog->result();
+        });
+        w->ui.actionDataExport->trigger();
+        QCOMPARE(KVZDialogs::shown(), QStringList{"KVZCDataExportDialog"});
+        QVERIFY(lastSaveStart().endsWith(QLatin1String("/Neubau_Nord - Abnahmen.csv")));
+        QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Es wurden 1 Datensätze exportiert."));
+        const QList<QStringList> rows = KvzTest::csvRows(file);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).mid(0, 4),
+                 (QStringList{"Baubericht", "Erfassungsdatum", "Beschreibung", "Firma"}));
+        QCOMPARE(rows.at(1).at(2), QStringLiteral("Dach, \"Süd\"|abgenommen"));
+        QCOMPARE(doc_modified, modified);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "kvzcloudsync.h"
 #include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
+#include "kvzexchangebuilder.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfilefixtures.h"
 #include "kvzfileops.h"
@@ -48,11 +49,9 @@ class TestSyncSwitch : public QObject
     std::unique_ptr<KVZCloudSync> sync;
     KvzTest::FailingFileOps files;
     QStringList calls;
-    QStringList exchangeFiles;
     bool writeProtected = false;
     bool closeFails = false;
     bool submitWorks = true;
-    bool importBringsMasterData = false;
     QByteArray cloudVersion; // the hash of the diary with one report less
 
     KVZDocument* doc() { return diary->doc(); }
@@ -62,6 +61,23 @@ class TestSyncSwitch : public QObject
     QString cloud() const { return path("drive/Apps/Tramveld/Bau.kz2"); }
     int reports() { return diary->scalar("SELECT count(*) FROM entry").toInt(); }
     bool listed() const { return sync->isInSyncFilelist(local()); }
+
+    // Exchange files of the diary in the cloud folder, one new report each; the first also
+    // brings the project record when asked.
+    QStringList placeExchangeFiles(bool masterData = false)
+    {
+        const QStringList names{"Bau.2026-05-04T10-00-00.kze", "Bau.2026-05-05T10-00-00.kze"};
+        for (int i = 0; i < names.size(); ++i) {
+            KvzTest::ExchangeFileBuilder file(cloudFolder() + "/" + names.at(i), "Bau.kz2");
+            file.addReport(
+                QString("01%1").arg(i), QDate(2026, 5, 4 + i),
+                {{"user_id", "MK"}, {"creation_date", QString("2026-05-0%1T07:00:00").arg(4 + i)}});
+            if (masterData && i == 0)
+                file.setProjectRecord({{"name", "Neubau Kita"}});
+        }
+        return names;
+    }
+    int waitingFiles() const { return QDir(cloudFolder()).entryList({"*.kze"}).size(); }
 
     // The cloud folder holds the diary as it was one report ago.
     void placeCloudVersion() { QVERIFY(QFile::copy(path("cloudversion.kz2"), cloud())); }
@@ -80,8 +96,7 @@ private slots:
         QDir().mkpath(cloudFolder());
         QSettings().setValue("syncCloud/activeGDriveFolder", path("drive"));
         calls.clear();
-        exchangeFiles.clear();
-        writeProtected = closeFails = importBringsMasterData = false;
+        writeProtected = closeFails = false;
         submitWorks = true;
         files = KvzTest::FailingFileOps();
 
@@ -117,11 +132,7 @@ private slots:
             calls << "submit";
             return submitWorks;
         };
-        shell.cloudReportExchangeFiles = [this](const QString&, const QString&) { return exchangeFiles; };
-        shell.importCloudReportExchangeFiles = [this](const QString&, const QStringList& names, bool& md) {
-            calls << "import " + names.join(',');
-            md = importBringsMasterData;
-        };
+        shell.releaseReport = [this] { calls << "release"; };
         shell.showFirstReport = [this] { calls << "first"; };
         shell.refreshNumberTexts = [this] { calls << "header"; };
         KVZDocument::setModified(false);
@@ -346,17 +357,14 @@ private slots:
         QFETCH(bool, submitWorks);
         QFETCH(bool, masterData);
         this->submitWorks = submitWorks;
-        importBringsMasterData = masterData;
-        exchangeFiles = QStringList{"Bau.2026-05-04T10-00-00.kze", "Bau.2026-05-05T10-00-00.kze"};
+        placeExchangeFiles(masterData);
         doc()->masterDataModified = false;
         QVERIFY(sync->startCloudSync(true));
-        const QStringList merged{"submit",
-                                 "import Bau.2026-05-04T10-00-00.kze,Bau.2026-05-05T10-00-00.kze",
-                                 "first",
-                                 "header",
-                                 masterData ? "save 0 1 md" : "save 0 1",
-                                 "button 1",
-                                 "state Bau.kz2"};
+        QCOMPARE(reports(), submitWorks ? 4 : 2);
+        QCOMPARE(waitingFiles(), submitWorks ? 0 : 2);
+        const QStringList merged{
+            "submit",   "release",      "first", "header", masterData ? "save 0 1 md" : "save 0 1",
+            "button 1", "state Bau.kz2"};
         QCOMPARE(calls, submitWorks ? merged : (QStringList{"submit", "button 1", "state Bau.kz2"}));
         QVERIFY(listed());
     }
@@ -638,7 +646,7 @@ private slots:
         QTest::addColumn<int>("choice"); // import, delete, keep
         QTest::addColumn<bool>("reallyDelete");
         QTest::addColumn<int>("left"); // exchange files left in the cloud folder
-        QTest::newRow("imported") << 0 << false << 2;
+        QTest::newRow("imported") << 0 << false << 0;
         QTest::newRow("deleted") << 1 << true << 0;
         QTest::newRow("delete, second No") << 1 << false << 2;
         QTest::newRow("kept") << 2 << false << 2;
@@ -650,30 +658,30 @@ private slots:
         QFETCH(bool, reallyDelete);
         QFETCH(int, left);
         listInStep();
-        exchangeFiles = QStringList{"Bau.2026-05-04T10-00-00.kze", "Bau.2026-05-05T10-00-00.kze"};
-        for (const QString& name : exchangeFiles)
-            QVERIFY(KvzTest::writeBytes(cloudFolder() + "/" + name, "x"));
+        placeExchangeFiles();
         KVZMessageBox::setNextChoice(choice);
         if (choice == 1)
             KVZMessageBox::setNextAnswer(reallyDelete ? QMessageBox::Yes : QMessageBox::No);
         QVERIFY(sync->stopCloudSync(false));
         QVERIFY(KVZMessageBox::shown().first().text.startsWith("Es stehen noch 2 Austauschdateien"));
-        QCOMPARE(QDir(cloudFolder()).entryList({"*.kze"}).size(), left);
+        QCOMPARE(waitingFiles(), left);
         QCOMPARE(calls.contains("submit"), choice == 0);
         QCOMPARE(calls.contains("save 0 1"), choice == 0);
+        QCOMPARE(reports(), choice == 0 ? 4 : 2);
         if (choice == 0)
-            QCOMPARE(calls.mid(0, 2), (QStringList{"submit", "import " + exchangeFiles.join(',')}));
+            QCOMPARE(calls.mid(0, 3), (QStringList{"submit", "release", "first"}));
         QVERIFY(!listed());
     }
 
     void unwrittenEditsKeepTheDiaryListed()
     {
         listInStep();
-        exchangeFiles = QStringList{"Bau.2026-05-04T10-00-00.kze"};
+        placeExchangeFiles();
         submitWorks = false;
         KVZMessageBox::setNextChoice(0);
         QVERIFY(!sync->stopCloudSync(false));
-        QVERIFY(lastText().startsWith("Es steht noch eine Austauschdatei"));
+        QVERIFY(lastText().startsWith("Es stehen noch 2 Austauschdateien"));
+        QCOMPARE(waitingFiles(), 2);
         QVERIFY(listed());
         QVERIFY(QFile::exists(cloud()));
     }

@@ -4,6 +4,7 @@
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
+#include "kvzexchangebuilder.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfilefixtures.h"
 #include "kvzmainwindow.h"
@@ -57,6 +58,21 @@ class TestSyncWindow : public QObject
         w = std::make_unique<KVZMainWindow>();
         mainWindow = w.get();
         return path("drive/Apps/Tramveld");
+    }
+
+    // A value read from a diary file on its own connection.
+    static QVariant inFile(const QString& file, const QString& sql)
+    {
+        QVariant value;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "diary file");
+            db.setDatabaseName(file);
+            QSqlQuery query(db);
+            if (db.open() && query.exec(sql) && query.next())
+                value = query.value(0);
+        }
+        QSqlDatabase::removeDatabase("diary file");
+        return value;
     }
 
     QAbstractButton* syncButton() const { return w->ui.widgetEntry->findChild<QAbstractButton*>("pbSynch"); }
@@ -211,28 +227,73 @@ private slots:
         QVERIFY(syncButton()->isHidden());
     }
 
-    // The editor writes the shown report's edits before exchange files are merged into the diary.
-    void importSeesTheEditorsEdits()
+    // A listed diary with two waiting files: opening merges both behind one summary, removes
+    // them and saves, so the diary file holds the merged reports.
+    void openingMergesTheWaitingFiles()
     {
-        useCloud();
-        saveAs("a.kz2");
+        const QString cloud = useCloud();
+        const QString a = saveAs("a.kz2");
+        QVERIFY(w->cloudSync->startCloudSync(true));
+        w->ui.actionFileNew->trigger();
+        const QStringList names{"a.2026-05-04T10-00-00.kze", "a.2026-05-05T10-00-00.kze"};
+        for (int i = 0; i < names.size(); ++i) {
+            KvzTest::ExchangeFileBuilder file(cloud + "/" + names.at(i), "a.kz2");
+            file.addReport(
+                QString("02%1").arg(i), QDate(2026, 5, 4 + i),
+                {{"user_id", "MK"}, {"creation_date", QString("2026-05-0%1T07:00:00").arg(4 + i)}});
+        }
+        KVZMessageBox::clearShown();
+        QCOMPARE(w->openDocument(a, true, true), 0);
+        QCOMPARE(KvzTest::shownTitles(), QStringList{"Ergebnis der Synchronisation"});
+        QVERIFY(KVZMessageBox::lastShown().text.contains("Bericht 020-MK als Bericht 020-MK \n"
+                                                         "Bericht 021-MK als Bericht 021-MK \n"));
+        QVERIFY(QDir(cloud).entryList({"*.kze"}).isEmpty());
+        QVERIFY(!doc_modified);
+        QCOMPARE(inFile(a, "SELECT count(*) FROM entry WHERE user_id = 'MK'").toInt(), 2);
+    }
+
+    // The edit typed into the shown report is written before the import, so a replacement of that
+    // report that is taken back leaves it, and the save keeps it; so for every road that imports.
+    void importsKeepTheShownReportsEdit_data()
+    {
+        QTest::addColumn<bool>("switchingOn");
+        QTest::newRow("save command") << false;
+        QTest::newRow("switching on") << true;
+    }
+
+    void importsKeepTheShownReportsEdit()
+    {
+        QFETCH(bool, switchingOn);
+        const QString cloud = useCloud();
+        const QString a = saveAs("a.kz2");
+        QSqlQuery identity(*KVZDocument::database());
+        QVERIFY(identity.exec("UPDATE entry SET user_id = 'MK', creation_date = '2026-05-01T07:00:00'"));
+        QCOMPARE(w->saveDocument(false, true), 0);
+        if (!switchingOn)
+            QVERIFY(w->cloudSync->startCloudSync(true));
+        QCOMPARE(w->openDocument(a, true, true), 0);
         auto* reports = w->document->modelEntryAll();
         const int row = w->getCurrentWidgetEntryRow();
         QVERIFY(row >= 0);
         const int id = reports->data(row, "id", Qt::EditRole).toInt();
+        {
+            // The file's copy of the report fails on its progress item of an unknown type.
+            KvzTest::ExchangeFileBuilder file(cloud + "/a.2026-05-04T10-00-00.kze", "a.kz2");
+            const int entry =
+                file.addReport(reports->data(row, "number", Qt::EditRole).toString(), QDate(2026, 5, 1),
+                               {{"user_id", "MK"}, {"creation_date", "2026-05-01T07:00:00"}});
+            file.addChild("entry_progress", entry, {{"type", 7}});
+        }
         reports->setData(row, "env_temperature", "18");
-        KVZShellHooks& hooks = KVZShellHooks::instance();
-        QString stored;
-        hooks.cloudReportExchangeFiles = [](const QString&, const QString&) {
-            return QStringList{"a.2026-05-04T10-00-00.kze"};
-        };
-        hooks.importCloudReportExchangeFiles = [&](const QString&, const QStringList&, bool&) {
-            QSqlQuery query(*KVZDocument::database());
-            query.exec(QString("SELECT env_temperature FROM entry WHERE id = %1").arg(id));
-            stored = query.next() ? query.value(0).toString() : "none";
-        };
-        QVERIFY(w->cloudSync->startCloudSync(true));
-        QCOMPARE(stored, QString("18"));
+        KVZMessageBox::clearShown();
+        if (switchingOn)
+            w->ui.actionStartCloudSync->trigger();
+        else
+            w->ui.actionFileSave->trigger();
+        QVERIFY(KVZMessageBox::lastShown().text.contains("aufgrund von Datenbankfehlern"));
+        const QString sql = QString("SELECT env_temperature FROM entry WHERE id = %1").arg(id);
+        QCOMPARE(inFile(a, sql).toString(), QString("18"));
+        QVERIFY(!QFile::exists(cloud + "/a.2026-05-04T10-00-00.kze"));
     }
 
     // The "Automatisch" entries follow each cloud choice; only the first one reports and opens the menu.

@@ -1,0 +1,86 @@
+#include "kvzsyncsummary.h"
+
+#include "kvzreportnumbers.h"
+
+namespace {
+// "Bericht 005" or "Bericht 005-AB".
+QString reportLine(const QString& number, const QString& userId)
+{
+    return userId.isEmpty() ? KVZSyncSummary::tr("Bericht %1\n").arg(number)
+                            : KVZSyncSummary::tr("Bericht %1-%2\n").arg(number, userId);
+}
+
+QString mergedLine(const KVZReportSynchronisationResult& record)
+{
+    const QString fileNumber = KVZSyncSummary::shortNumber(record.reportNumber);
+    const QString diaryNumber =
+        record.diaryNumber.isEmpty() ? fileNumber : KVZSyncSummary::shortNumber(record.diaryNumber);
+    if (record.userId.isEmpty())
+        return KVZSyncSummary::tr("Bericht %1 als Bericht %2 \n").arg(fileNumber, diaryNumber);
+    return KVZSyncSummary::tr("Bericht %1-%2 als Bericht %3-%4 \n")
+        .arg(fileNumber, record.userId, diaryNumber, record.userId);
+}
+} // namespace
+
+QString KVZSyncSummary::shortNumber(const QString& number)
+{
+    return KVZReportNumbers::numberPart(number);
+}
+
+bool KVZSyncSummary::holds(const QList<KVZReportSynchronisationResult*>& results, int resultCode)
+{
+    for (const KVZReportSynchronisationResult* record : results) {
+        if (record && record->resultCode == resultCode)
+            return true;
+    }
+    return false;
+}
+
+QString KVZSyncSummary::reportSections(const QList<KVZReportSynchronisationResult*>& results)
+{
+    using R = KVZReportSynchronisationResult;
+    const QList<QPair<int, QString>> sections{
+        {R::Merged, tr("Folgende Bauberichte wurden erfolgreich importiert:\n\n")},
+        {R::Locked,
+         tr("Folgende Bauberichte wurden nicht importiert, da der Baubericht abgeschlossen ist:\n\n")},
+        {R::DatabaseError,
+         tr("Folgende Bauberichte wurden aufgrund von Datenbankfehlern nicht importiert:\n\n")},
+        {R::NewerImported,
+         tr("Folgende Bauberichte wurden nicht importiert, da bereits eine aktuellere Version "
+            "des Berichts importiert wurde:\n\n")},
+        {R::Deleted,
+         tr("Folgende Bauberichte wurden nicht importiert, da sie bereits gelöscht wurden:\n\n")}};
+    QString text;
+    for (const auto& section : sections) {
+        if (!holds(results, section.first))
+            continue;
+        text += section.second;
+        for (const R* record : results) {
+            if (!record || record->resultCode != section.first)
+                continue;
+            text += section.first == R::Merged
+                        ? mergedLine(*record)
+                        : reportLine(shortNumber(record->reportNumber), record->userId);
+        }
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString KVZSyncSummary::fileBlock(const QStringList& imported, const QStringList& notImported)
+{
+    if (notImported.isEmpty())
+        return QString();
+    QString text =
+        tr("Aufgrund eines Import-Fehlers konnten nicht alle Austauschdateien importiert werden.\n\n");
+    if (!imported.isEmpty()) {
+        text += tr("Folgende Austauschdateien wurden importiert:\n\n");
+        for (const QString& name : imported)
+            text += QStringLiteral("%1\n").arg(name);
+        text += QLatin1Char('\n');
+    }
+    text += tr("\nFolgende Austauschdateien wurden nicht oder nur teilweise importiert:\n\n");
+    for (const QString& name : notImported)
+        text += QStringLiteral("%1\n").arg(name);
+    return text + QStringLiteral("\n\n");
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "kvzreportsynchronisationresult.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The texts of an import's result summary: the block of exchange files of a cloud run and
+// the sections of the reports by outcome.
+class KVZSyncSummary
+{
+    Q_DECLARE_TR_FUNCTIONS(KVZReportSynchronisation)
+
+public:
+    // The sections of merged, locked, failed, newer-imported and deleted reports, in this
+    // order; empty when no record has one of these outcomes.
+    static QString reportSections(const QList<KVZReportSynchronisationResult*>& results);
+    // The block naming the files imported and not; empty when every file was imported.
+    static QString fileBlock(const QStringList& imported, const QStringList& notImported);
+    // A report number as the summary shows it: digits and one following character that is no
+    // white space; empty when it does not begin with a digit.
+    static QString shortNumber(const QString& number);
+    // Whether a record of that outcome is in the list.
+    static bool holds(const QList<KVZReportSynchronisationResult*>& results, int resultCode);
+};
