@@ -363,7 +363,10 @@ private slots:
         KVZMessageBox::setNextChoice(1); // "Später speichern"
         w->exchangeReport(kze);
         QCOMPARE(openName(), QString("Bau.kz2"));
-        QCOMPARE(KvzTest::shownTitles().last(), QString("Ergebnis der Synchronisation"));
+        // the summary, then the offer to export the imported master data
+        QCOMPARE(KvzTest::shownTitles().mid(KvzTest::shownTitles().size() - 2),
+                 (QStringList{"Ergebnis der Synchronisation", "Synchronisation"}));
+        QCOMPARE(notices(), QStringList{"offer"});
         QVERIFY(w->cloudSync->isInManualSyncFilelist(path("x/Bau.kz2")));
     }
 
@@ -427,7 +430,8 @@ private slots:
         KVZStartup::openDocuments(w.get(), {{exchangeFile(path("in/x.kze")), true}});
         // a new unchanged document: no question
         QCOMPARE(openName(), QString("Bau.kz2"));
-        QCOMPARE(KvzTest::shownTitles(), QStringList{"Ergebnis der Synchronisation"});
+        QCOMPARE(KvzTest::shownTitles(), (QStringList{"Ergebnis der Synchronisation", "Synchronisation"}));
+        QCOMPARE(notices(), QStringList{"offer"});
     }
     // ---- the first import from the cloud folder ----
 
