@@ -53,4 +53,11 @@ private:
     bool ok = false;
     bool open = false;
 };
+
+// Whether any of the document's master-data change flags is set.
+inline bool masterDataFlagged(const KVZDocument* doc)
+{
+    return doc->masterDataModified || doc->companyOrderModified || doc->companySnapshotModified ||
+           doc->companiesModified;
+}
 } // namespace KvzTest

@@ -2,8 +2,10 @@
 #include "kvzcloudsync.h"
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
+#include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzfilefixtures.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
 #include "kvzscriptfolder.h"
@@ -17,19 +19,6 @@
 #include <memory>
 
 namespace {
-QStringList titles()
-{
-    QStringList out;
-    for (const auto& box : KVZMessageBox::shown())
-        out << box.title;
-    return out;
-}
-
-bool anyFlag(const KVZDocument* doc)
-{
-    return doc->masterDataModified || doc->companyOrderModified || doc->companySnapshotModified ||
-           doc->companiesModified;
-}
 
 const QString LockedText = QStringLiteral("Es wurden Berichte abgeschlossen.\n");
 const QString OrderText = QStringLiteral("Die Reihenfolge der Firmen in der Firmenliste wurde geändert.\n");
@@ -104,8 +93,8 @@ private slots:
         w->ui.actionExportMasterDataBySdCard->trigger();
         QVERIFY(listed());
         QVERIFY(QFileInfo(dir->filePath("Halle.mdd")).size() > 0);
-        QCOMPARE(titles(), QStringList{"Stammdaten-Export"});
-        QVERIFY(!anyFlag(w->document));
+        QCOMPARE(KvzTest::shownTitles(), QStringList{"Stammdaten-Export"});
+        QVERIFY(!KvzTest::masterDataFlagged(w->document));
     }
 
     void notice_data()
@@ -151,7 +140,7 @@ private slots:
         QCOMPARE(KVZFileDialogHelper::requests().size() - asked, choice == 1 ? 1 : 0);
         QCOMPARE(box.checked, leaveList);
         QCOMPARE(listed(), !leaveList);
-        QVERIFY(!anyFlag(w->document));
+        QVERIFY(!KvzTest::masterDataFlagged(w->document));
         QVERIFY(!QFile::exists(dir->filePath("Halle.mdd")));
     }
 
@@ -164,14 +153,14 @@ private slots:
         QVERIFY(KVZMessageBox::lastShown().text.startsWith(OrderText));
         KVZMessageBox::clearShown();
         w->ui.actionFileSave->trigger(); // flags cleared: once per change
-        QVERIFY(!titles().contains("Synchronisation"));
+        QVERIFY(!KvzTest::shownTitles().contains("Synchronisation"));
 
         w->document->companySnapshotModified = true;
         KVZMessageBox::setNextChoice(2);
         w->compactDB(false);
-        QVERIFY(titles().contains("Synchronisation"));
+        QVERIFY(KvzTest::shownTitles().contains("Synchronisation"));
         QVERIFY(KVZMessageBox::lastShown().text.startsWith(LockedText));
-        QVERIFY(!anyFlag(w->document));
+        QVERIFY(!KvzTest::masterDataFlagged(w->document));
     }
 
     void handheldWithoutDocumentDoesNothing()
@@ -245,7 +234,7 @@ private slots:
             ->trigger();
         QVERIFY(submitted);
         QCOMPARE(translator.ran(), QStringList(ran).replaceInStrings("id:R", "id:" + id));
-        QCOMPARE(titles(), boxes);
+        QCOMPARE(KvzTest::shownTitles(), boxes);
         QCOMPARE(KVZFileDialogHelper::requests().size() - asked,
                  command == 1 && answer == QMessageBox::Yes ? 1 : 0);
     }
@@ -254,7 +243,7 @@ private slots:
     {
         KvzTest::ScriptFolder scripts;
         w->ui.actionEntryImportPocketPC->trigger();
-        QCOMPARE(titles(), (QStringList{"Fehler", "Fehler", "Fehler"}));
+        QCOMPARE(KvzTest::shownTitles(), (QStringList{"Fehler", "Fehler", "Fehler"}));
         QVERIFY(KVZMessageBox::lastShown().text.startsWith("Fehler in Datei "));
         QVERIFY(KVZMessageBox::lastShown().text.contains("import-pocketpc-entry.js"));
     }

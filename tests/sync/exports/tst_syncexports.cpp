@@ -3,6 +3,7 @@
 #include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzfilefixtures.h"
 #include "kvzlockinfo.h"
 #include "kvzmanualsynclist.h"
 #include "kvzmessagebox.h"
@@ -32,27 +33,6 @@ QByteArray bytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(content);
-}
-
-QStringList titles()
-{
-    QStringList out;
-    for (const auto& box : KVZMessageBox::shown())
-        out << box.title;
-    return out;
-}
-
-bool anyFlag(const KVZDocument* doc)
-{
-    return doc->masterDataModified || doc->companyOrderModified || doc->companySnapshotModified ||
-           doc->companiesModified;
 }
 
 QString cardSetting()
@@ -174,7 +154,7 @@ private slots:
         f.writable = false;
         f.listAnswer = false;
         f.run(front);
-        QCOMPARE(titles().contains("Stammdaten Export"), refused);
+        QCOMPARE(KvzTest::shownTitles().contains("Stammdaten Export"), refused);
         QCOMPARE(f.listed.isEmpty(), refused);
         if (refused)
             QVERIFY(KVZMessageBox::lastShown().text.contains(f.path("Neubau.kz2")));
@@ -280,7 +260,7 @@ private slots:
                                                                  : QStringList{f.path(cardFile)});
         KVZDialogs::setNextResult(mailResult);
         f.run(front);
-        QCOMPARE(!anyFlag(f.doc()), cleared);
+        QCOMPARE(!KvzTest::masterDataFlagged(f.doc()), cleared);
         QCOMPARE(f.listed, QStringList{f.path("Neubau.kz2")}); // listed before the way
         if (!cardFile.isEmpty())
             QVERIFY(QFileInfo(f.path(cardFile)).size() > 0);
@@ -346,7 +326,7 @@ private slots:
         KVZFileDialogHelper::setNextFileName(target);
         QVERIFY(masterData ? !f.worker.exportMasterData4SynchOnSDCard()
                            : !f.worker.exportDatabase4SynchOnSDCard());
-        QCOMPARE(titles(), QStringList{"Fehler"});
+        QCOMPARE(KvzTest::shownTitles(), QStringList{"Fehler"});
         QVERIFY(QFile::exists(target));
         QCOMPARE(bytes(diary), before);
     }
@@ -355,13 +335,13 @@ private slots:
     {
         Fixture f;
         const QString target = f.path("Neubau.mdd");
-        writeBytes(target, "earlier");
+        KvzTest::writeBytes(target, "earlier");
         f.doc()->companiesModified = true; // no save first: that would drop the broken table
         f.breakWriter();
         KVZFileDialogHelper::setNextFileName(target);
         f.run(MasterDataToCard);
         f.mendWriter();
-        QCOMPARE(titles().last(), QString("Fehler"));
+        QCOMPARE(KvzTest::shownTitles().last(), QString("Fehler"));
         QCOMPARE(KVZMessageBox::lastShown().text,
                  QString("Der Stammdaten-Export konnte nicht durchgeführt werden!"));
         QVERIFY(!QFile::exists(target));
@@ -383,9 +363,9 @@ private slots:
         QFETCH(bool, earlier);
         Fixture f;
         const QString target = f.path("Neubau.mdd");
-        writeBytes(target + ".bck", "stale");
+        KvzTest::writeBytes(target + ".bck", "stale");
         if (earlier)
-            writeBytes(target, "earlier");
+            KvzTest::writeBytes(target, "earlier");
         if (!writerWorks)
             f.breakWriter();
         QCOMPARE(f.worker.exportMasterData4SynchOnUSB(), writerWorks);
@@ -424,7 +404,7 @@ private slots:
         const QString target = QDir::toNativeSeparators(KVZDocument::tempRoot() + "/Neubau.mdd");
         QVERIFY(QDir().mkpath(target + "/inside"));
         QVERIFY(!f.worker.exportMasterDataByEmail(f.doc()->getFilepath()));
-        QCOMPARE(titles(), QStringList{"Stammdaten Export"});
+        QCOMPARE(KvzTest::shownTitles(), QStringList{"Stammdaten Export"});
         QVERIFY(KVZMessageBox::lastShown().text.contains(target));
         QVERIFY(KVZDialogs::shown().isEmpty());
         QDir(target).removeRecursively();
