@@ -3,8 +3,9 @@
 // of (a), every report replacing its first import. The baseline writes the same
 // rows, blobs included, read from the same open file, into a copy of the same diary
 // with prepared INSERTs and new ids, one transaction per report, on the document's
-// own connection. Every run starts on a fresh copy opened by the document; all runs
-// of a pair follow one another, the ratios are taken pair by pair.
+// own connection with its memory map off, as the import has it. Every run starts on
+// a fresh copy opened by the document, with what earlier reads mapped of it let go;
+// all runs of a pair follow one another, the ratios are taken pair by pair.
 //
 //   bench_import [--pairs N] [--reports 1000] [--diary 8000] [--dir FOLDER]
 #include "benchsupport.h"
@@ -229,8 +230,30 @@ private:
     QSqlQuery insert;
 };
 
+// The import writes with the diary's memory map off: so does the baseline.
+class NoMemoryMap
+{
+public:
+    NoMemoryMap() : size(mapSize()) { setMapSize(0); }
+    ~NoMemoryMap() { setMapSize(size); }
+    static qint64 mapSize()
+    {
+        QSqlQuery query(*KVZDocument::database());
+        return query.exec(QStringLiteral("PRAGMA mmap_size")) && query.next() ? query.value(0).toLongLong()
+                                                                              : 0;
+    }
+    static void setMapSize(qint64 bytes)
+    {
+        QSqlQuery(*KVZDocument::database()).exec(QStringLiteral("PRAGMA mmap_size = %1").arg(bytes));
+    }
+
+private:
+    qint64 size;
+};
+
 bool baselineWrite(KVZDocument& doc, QSqlDatabase exchange)
 {
+    const NoMemoryMap noMap;
     const QString ofReport = QStringLiteral("entry_id = ?");
     TableCopy audio(exchange, QStringLiteral("audio"), QStringLiteral("id = ?"));
     TableCopy entry(exchange, QStringLiteral("entry"), QStringLiteral("id = ?"));
@@ -331,7 +354,7 @@ class PeakMemory
 {
 public:
     PeakMemory()
-        : sampler([this] {
+        : start(residentMb("VmRSS:")), sampler([this] {
               while (!done) {
                   update();
                   std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -347,6 +370,7 @@ public:
             sampler.join();
         update();
     }
+    double atStart() const { return start; }
     double total() const { return peakTotal; }
     double anonymous() const { return peakAnon; }
 
@@ -356,11 +380,25 @@ private:
         peakTotal = std::max(peakTotal.load(), residentMb("VmRSS:"));
         peakAnon = std::max(peakAnon.load(), residentMb("RssAnon:"));
     }
+    double start;
     std::atomic<bool> done{false};
     std::atomic<double> peakTotal{0};
     std::atomic<double> peakAnon{0};
     std::thread sampler;
 };
+
+// Unmaps what earlier reads mapped of the diary (the open's check, the counts
+// between steps), so that a step's peak memory is its own.
+void unmapDiary()
+{
+    const NoMemoryMap unmapped;
+}
+
+void printMemory(const QString& step, const PeakMemory& memory)
+{
+    std::printf("  %s: RSS %.0f MB at the start, peak %.0f MB (%.0f MB without mapped files)\n",
+                qPrintable(step), memory.atStart(), memory.total(), memory.anonymous());
+}
 
 int imageCount()
 {
@@ -436,6 +474,7 @@ int main(int argc, char* argv[])
             const int imagesBefore = imageCount();
             Import result;
             {
+                unmapDiary();
                 PeakMemory memory;
                 times.push_back(KvzBench::timeMs([&] {
                     if (import)
@@ -444,15 +483,22 @@ int main(int argc, char* argv[])
                         ok = baselineWrite(doc, file.database());
                 }));
                 memory.stop();
+                printMemory(QStringLiteral("%1 into %2")
+                                .arg(import ? QStringLiteral("import") : QStringLiteral("baseline"),
+                                     diary == newDiary ? QStringLiteral("a new diary")
+                                                       : QStringLiteral("%1 reports").arg(diaryReports)),
+                            memory);
                 (import ? peakImport : peakBaseline).add(memory);
             }
             if ((import && result.merged != expected) || imageCount() - imagesBefore != 5 * reports)
                 ok = false;
             if (import && &times == &importNew) {
                 // (c): the same file again, every report replacing its first import
+                unmapDiary();
                 PeakMemory memory;
                 reimport.push_back(KvzBench::timeMs([&] { result = importFile(doc, file, reports); }));
                 memory.stop();
+                printMemory(QStringLiteral("import again"), memory);
                 peakImport.add(memory);
                 if (result.merged != reports)
                     ok = false;

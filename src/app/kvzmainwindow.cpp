@@ -139,10 +139,12 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionFileSave"), QStringLiteral("actionFileSaveAs"),
             QStringLiteral("actionOpenDemoProject"), QStringLiteral("actionFileExit"),
             QStringLiteral("actionStartCloudSync"), QStringLiteral("actionStopCloudSync"),
+            QStringLiteral("actionSyncNewCloudFile"), QStringLiteral("actionExchangeReport"),
+            QStringLiteral("actionExchangeReport_2"),
             QStringLiteral("actionSelectCloud"), QStringLiteral("actionChangeGoogleDriveFolder"),
             QStringLiteral("actionShowCloudSyncFiles"), QStringLiteral("actionDropboxSyncShortHelpMobile"),
             QStringLiteral("actionDropboxSyncShortHelpNotebook"),
-            QStringLiteral("actionGoogleSyncShortHelpChangeFolder"),
+            QStringLiteral("actionGoogleSyncShortHelpChangeFolder"), QStringLiteral("actionExportMasterData"),
             // Help and start pages.
             QStringLiteral("actionHelpHints"), QStringLiteral("actionShowWelcomePage"),
             QStringLiteral("actionHelpShowHelp"), QStringLiteral("actionHelpInfoDialog"),
@@ -184,7 +186,12 @@ QStringList KVZMainWindow::workingActions()
             // Project data and the company lists.
             QStringLiteral("actionSettingsProjectData"), QStringLiteral("actionSettingsCompanyList"),
             QStringLiteral("actionFormatCompany"), QStringLiteral("actionImportExternalCompanies"),
-            QStringLiteral("actionEntryImportTextCompany"), QStringLiteral("actionEntryExportTextCompany")};
+            QStringLiteral("actionEntryImportTextCompany"), QStringLiteral("actionEntryExportTextCompany"),
+            // Exchange with mobile devices by hand; the handheld commands are hidden.
+            QStringLiteral("actionExportDatabaseByEmail"), QStringLiteral("actionExportDatabaseBySdCard"),
+            QStringLiteral("actionExportMasterDataByEmail"), QStringLiteral("actionExportMasterDataBySdCard"),
+            QStringLiteral("actionEntryExportPocketPC"), QStringLiteral("actionEntryExportPocketPCCompany"),
+            QStringLiteral("actionEntryImportPocketPC")};
 }
 
 void KVZMainWindow::disableActionsWithoutCommand()

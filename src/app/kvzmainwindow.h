@@ -2,6 +2,9 @@
 
 #include "ui_kvzmainwindow.h"
 
+#include "kvzexchangefileowner.h"
+#include "kvzfiledialoghelper.h"
+
 #include <QMainWindow>
 #include <QStringList>
 
@@ -90,6 +93,13 @@ public:
 
     // After a manual exchange import that is saved at once: the editor shows the first report.
     void updateGui4ManualReportExchangeFileImport();
+    // Imports an exchange file (chosen when path is empty) into the diary it belongs to: the open
+    // one, a listed one, one picked by hand, or a new one.
+    void exchangeReport(const QString& path);
+    // The first local copy of a diary of the cloud folder, registered for automatic synchronisation.
+    void newCloudFile(const QString& cloudFilePath);
+    // The diary of an exchange file of the cloud folder found or made, synchronised and merged.
+    void newCloudExchangeFile(const QString& kzeFile, const QString& cloudFolder);
 
     // Whether the diary is synchronised automatically (absolute path).
     bool isInSyncFilelist(const QString& path) const;
@@ -142,6 +152,9 @@ public slots:
     void on_actionFileSaveAs_triggered();
     void on_actionOpenDemoProject_triggered();
     void on_actionStartCloudSync_triggered();
+    void on_actionExchangeReport_triggered();
+    void on_actionExchangeReport_2_triggered();
+    void on_actionSyncNewCloudFile_triggered();
     void on_actionStopCloudSync_triggered();
     // The cloud choice, the Google Drive folder, the list of synchronised diaries, the short helps.
     void on_actionSelectCloud_triggered();
@@ -199,6 +212,16 @@ protected:
 
 private:
     void buildCloudSync();
+    // The steps of the manual and first imports (kvzmainwindow_exchange.cpp).
+    KVZExchangeFileOwner readExchangeFileOwner(const QString& path);
+    bool openDiaryOfExchangeFile(const KVZExchangeFileOwner& owner);
+    bool replaceOpenDiary(const QString& path);
+    QString placeNewDiary(const QString& diaryName, const QString& cloudFolder, bool forCloud);
+    QString chooseLocalFolder(const QString& title, const QIcon& windowIcon, const QString& cloudFolder,
+                              KVZFileDialogHelper::KVZFileDialogType type, bool outsideCloud);
+    void importExchangeFileIntoOpenDiary(const QString& path);
+    bool mayReplaceLocalDiary(const QString& target);
+    void switchCloudSyncOnSilently();
     void readCloudSettings();
     void runStartHooks();
     void adjustForm();
@@ -338,6 +361,31 @@ private:
     void printCompanyList();
     // ---- end of the output commands ----
 
+    // ---- exchange with mobile devices by hand (kvzmainwindow_deviceexport.cpp) ----
+public:
+    // After a save or clean-up of a diary on the manual-sync list whose master data changed:
+    // offers the master-data file by e-mail or memory card; clears the master-data flags.
+    void showMasterDataExportMessage(bool companyOrderChanged, bool reportsClosed);
+    static QString masterDataNoticeText(bool companyOrderChanged, bool reportsClosed);
+
+public slots:
+    void on_actionExportDatabaseByEmail_triggered();
+    void on_actionExportDatabaseBySdCard_triggered();
+    void on_actionExportDatabaseByUSB_triggered();
+    void on_actionExportMasterDataByEmail_triggered();
+    void on_actionExportMasterDataBySdCard_triggered();
+    void on_actionExportMasterDataByUSB_triggered();
+    void on_actionEntryExportPocketPC_triggered();
+    void on_actionEntryExportPocketPCCompany_triggered();
+    void on_actionEntryImportPocketPC_triggered();
+
+private:
+    void runDeviceExport(const std::function<void(class KVZReportSynchronisation& worker)>& command);
+    bool beginHandheldCommand();
+    bool askForHandheldFolder();
+    void runHandheldScript(int mode, int reportId);
+    // ---- end of the exchange with mobile devices ----
+
     // ---- project data and the company lists (kvzmainwindow_addressbook.cpp) ----
 public:
     // Built at start and kept; bound to the document while one is open.
@@ -354,6 +402,19 @@ public slots:
 private:
     void buildAddressBook();
     // ---- end of project data and the company lists ----
+
+    // ---- the follow-up document (kvzmainwindow_followup.cpp) ----
+public:
+    // Despite its name, the follow-up document writer: fills the unopened connection db with
+    // the follow-up document of the open diary and marks the diary "exportedTo" targetPath.
+    bool ExportMasterData(QSqlDatabase db, const QString& targetPath);
+    // The diary's "exportedTo" value; found tells whether it has one.
+    QString check4ExportedMasterData(bool& found) const;
+
+public slots:
+    // "Kelvodex Folgedatei anlegen", also run from the large-file notice.
+    void on_actionExportMasterData_triggered();
+    // ---- end of the follow-up document ----
 };
 
 // The one main window; the parent of every message box of the program.

@@ -56,10 +56,8 @@ void KVZMainWindow::buildCompaction()
     hooks.getActiveCloudFolder = [this](bool silent) { return activeCloudFolder(silent); };
     hooks.exportMasterData = [this](QSqlDatabase& db) { return fillMasterDataFile(db); };
     hooks.isInManualSyncFilelist = [this](const QString& path) { return isInManualSyncFilelist(path); };
-    hooks.showMasterDataExportMessage = [](bool companyOrder, bool reportsClosed) {
-        const KVZShellHooks& shell = KVZShellHooks::instance();
-        if (shell.showMasterDataExportMessage)
-            shell.showMasterDataExportMessage(companyOrder, reportsClosed);
+    hooks.showMasterDataExportMessage = [this](bool companyOrder, bool reportsClosed) {
+        showMasterDataExportMessage(companyOrder, reportsClosed);
     };
     compaction = std::make_unique<KVZCompactDB>(document, this, std::move(hooks));
     // A save that deleted many images offers the clean-up here.

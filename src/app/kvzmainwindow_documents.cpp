@@ -131,8 +131,8 @@ void KVZMainWindow::warnAboutFileSize(const QString& path)
         document->setNoFileSizeWarning();
         saveDocument(false, true);
     }
-    if (doExport && hooks().exportMasterData)
-        hooks().exportMasterData();
+    if (doExport)
+        on_actionExportMasterData_triggered();
 }
 
 bool KVZMainWindow::createDocument(bool hideSyncButton)

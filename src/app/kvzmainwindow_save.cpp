@@ -308,7 +308,9 @@ void KVZMainWindow::offerManualSyncExport()
         return;
     KVZMasterDataExport::offerManualExport(
         *document, [this](const QString& path) { return isInManualSyncFilelist(path); },
-        hooks().showMasterDataExportMessage);
+        [this](bool companyOrder, bool reportsClosed) {
+            showMasterDataExportMessage(companyOrder, reportsClosed);
+        });
 }
 
 void KVZMainWindow::on_actionFileSave_triggered()

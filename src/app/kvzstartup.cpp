@@ -108,8 +108,7 @@ void KVZStartup::openDocuments(KVZMainWindow* window, const QList<Opening>& open
     for (const Opening& o : openings) {
         if (o.importExchangeFile) {
             window->createDocument(true);
-            if (KVZShellHooks::instance().exchangeReport)
-                KVZShellHooks::instance().exchangeReport(o.path);
+            window->exchangeReport(o.path);
         } else {
             window->openDocument(o.path, false, true);
         }

@@ -174,6 +174,14 @@ QString KVZFileDialogHelper::getSaveFileName(QWidget* parent, const QString& cap
     return result;
 }
 
+QString KVZFileDialogHelper::getPlainSaveFileName(QWidget* parent, const QString& caption,
+                                                  const QString& startName, const QString& filter)
+{
+    if (testMode())
+        return takeNextAnswer({caption, startName, filter}).value(0);
+    return QFileDialog::getSaveFileName(parent, caption, startName, filter);
+}
+
 QDir KVZFileDialogHelper::getDirectory()
 {
     if (!directory.isNull())

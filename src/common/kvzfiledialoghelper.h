@@ -48,6 +48,10 @@ public:
                                    QFileDialog::Options options, KVZFileDialogType type,
                                    const QString& defaultSuffix = QString());
 
+    // The toolkit's own save dialog at startName, remembering nothing; null when cancelled.
+    static QString getPlainSaveFileName(QWidget* parent, const QString& caption, const QString& startName,
+                                        const QString& filter);
+
     static QDir getDirectory();
     static void setDirectory(const QString& path);
 

@@ -134,9 +134,11 @@ int KVZMessageBox::choose(QWidget* parent, QMessageBox::Icon icon, const QString
 int KVZMessageBox::chooseWithCheckBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                       const QString& text, const QStringList& buttonTexts,
                                       const QString& checkBoxText, bool* checked, int defaultIndex,
-                                      int escapeIndex)
+                                      int escapeIndex, const QIcon& windowIcon)
 {
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    if (!windowIcon.isNull())
+        box.setWindowIcon(windowIcon);
     const QList<QAbstractButton*> buttons = addChoiceButtons(box, buttonTexts, defaultIndex, escapeIndex);
     auto* check = new QCheckBox(checkBoxText, &box);
     check->setChecked(checked && *checked);
@@ -183,8 +185,9 @@ int KVZMessageBox::exec(QMessageBox& box)
     return box.exec();
 }
 
-QMessageBox::StandardButton KVZMessageBox::plain(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                                 const QString& text, const QIcon& windowIcon)
+QMessageBox::StandardButton KVZMessageBox::plain(QWidget* parent, QMessageBox::Icon icon,
+                                                 const QString& title, const QString& text,
+                                                 const QIcon& windowIcon)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);

@@ -60,11 +60,11 @@ public:
                  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
                  Qt::TextFormat format = Qt::AutoText);
 
-    // choose() with a check box, *checked as for withCheckBox.
+    // choose() with a check box, *checked as for withCheckBox; an optional window icon.
     static int chooseWithCheckBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                   const QString& text, const QStringList& buttonTexts,
                                   const QString& checkBoxText, bool* checked, int defaultIndex = 0,
-                                  int escapeIndex = -1);
+                                  int escapeIndex = -1, const QIcon& windowIcon = QIcon());
 
     // Shows a prepared box (for boxes with check boxes or details). In test mode the
     // box is never executed: the next queued answer is returned, else its default;

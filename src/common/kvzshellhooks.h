@@ -34,12 +34,7 @@ struct KVZShellHooks
     std::function<QStringList(const QString& path, const QString& cloudFolder)> cloudReportExchangeFiles;
     std::function<void(const QString& cloudFolder, const QStringList& files, bool& masterDataImported)>
         importCloudReportExchangeFiles;
-    // Start-up import of an exchange file into a new document.
-    std::function<void(const QString& path)> exchangeReport;
 
-    // Master data: the manual-sync offer and the follow-up document.
-    std::function<void(bool companyOrder, bool reportsClosed)> showMasterDataExportMessage;
-    std::function<void()> exportMasterData;
 
     // The report editor.
     // Writes the shown report's pending edits; false when they could not be written (already reported).

@@ -32,6 +32,14 @@ const QString Separator = QStringLiteral(",");
 // Date texts already read: parsing a locale's date is slow, and a list holds few dates.
 using DateCache = QHash<QString, QDate>;
 
+// Keys of the texts already read. The records of one company share their text's data,
+// so a company's key is formed once.
+struct KeyCache
+{
+    DateCache dates;
+    QHash<const QChar*, QString> companies;
+};
+
 // A slot at or past the record's end reads as no date.
 QDate slotDate(const KVZCDataExport::Record& record, int slot, DateCache* cache)
 {
@@ -49,20 +57,31 @@ QDate slotDate(const KVZCDataExport::Record& record, int slot, DateCache* cache)
     return date;
 }
 
-KVZRowOrder::Key keyOf(const KVZCDataExport::Record& record, DateCache* cache = nullptr)
+// The remedy date is read only for a rule that compares it: a table without one
+// leaves its index at another table's slot.
+KVZRowOrder::Key keyOf(const KVZCDataExport::Record& record, bool withRemedy, KeyCache* cache = nullptr)
 {
     KVZRowOrder::Key key;
-    key.date = slotDate(record, KVZCDataExport::dateIdx_, cache);
-    key.remedy = slotDate(record, KVZCDataExport::remedyDateIdx_, cache);
-    const int company = KVZCDataExport::companyIdx_;
-    key.company =
-        KVZRowOrder::companyKey(company >= 0 && company < record.size() ? record.at(company) : QString());
+    key.date = slotDate(record, KVZCDataExport::dateIdx_, cache ? &cache->dates : nullptr);
+    if (withRemedy)
+        key.remedy = slotDate(record, KVZCDataExport::remedyDateIdx_, cache ? &cache->dates : nullptr);
+    const int slot = KVZCDataExport::companyIdx_;
+    const QString company = slot >= 0 && slot < record.size() ? record.at(slot) : QString();
+    if (!cache)
+        key.company = KVZRowOrder::companyKey(company);
+    else {
+        auto known = cache->companies.constFind(company.constData());
+        if (known == cache->companies.constEnd())
+            known = cache->companies.insert(company.constData(), KVZRowOrder::companyKey(company));
+        key.company = known.value();
+    }
     return key;
 }
 
 bool before(const KVZCDataExport::Record& a, const KVZCDataExport::Record& b, KVZRowOrder::Rule rule)
 {
-    return KVZRowOrder::before(keyOf(a), keyOf(b), rule);
+    const bool remedy = rule == KVZRowOrder::RemedyAscending || rule == KVZRowOrder::RemedyDescending;
+    return KVZRowOrder::before(keyOf(a, remedy), keyOf(b, remedy), rule);
 }
 } // namespace
 
@@ -134,9 +153,9 @@ void KVZCDataExport::sort(int criterion, const QBitArray& flags)
     // Each record's keys are read once.
     QVector<KVZRowOrder::Key> keys;
     keys.reserve(records_.size());
-    DateCache dates;
+    KeyCache cache{shortDates_, {}};
     for (const Record& record : records_)
-        keys << keyOf(record, &dates);
+        keys << keyOf(record, criterion == 1, &cache);
     QVector<int> order(records_.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
@@ -168,9 +187,7 @@ QString KVZCDataExport::statementWithCompany(const QString& table, const QString
                                              const QString& condition)
 {
     return selectList(table, columns) +
-           QStringLiteral(", company.type, company.firstname, company.lastname, company.company, "
-                          "company.street, company.plz, company.city, company.telephone, company.telefax, "
-                          "company.mobile, company.email, company.id AS company_key FROM %1,entry,company "
+           QStringLiteral(", company.id AS company_key FROM %1,entry,company "
                           "ON entry.id=%1.entry_id AND company.id = %1.company_id")
                .arg(table) +
            (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition);
@@ -205,14 +222,27 @@ QString KVZCDataExport::period2TimeString(int minutes)
     return CKzShared::period2TimeString(minutes);
 }
 
-KVZCDataExport::Row::Row(const QSqlQuery& query) : query(query) {}
+KVZCDataExport::Row::Row(const QSqlQuery& query, QHash<QString, QDate>* shortDates)
+    : query(query), shortDates(shortDates)
+{
+}
 
 QVariant KVZCDataExport::Row::value(const QString& name) const
 {
-    auto it = indexes.find(name);
-    if (it == indexes.end())
-        it = indexes.insert(name, query.record().indexOf(name));
-    return query.value(it.value());
+    return query.value(indexOf(name));
+}
+
+int KVZCDataExport::Row::indexOf(const QString& name) const
+{
+    // A column is mostly asked for by the same literal, whose data stays put.
+    for (const Column& column : columns)
+        if (column.name.constData() == name.constData())
+            return column.index;
+    for (const Column& column : columns)
+        if (column.name == name)
+            return column.index;
+    columns.append({name, query.record().indexOf(name)});
+    return columns.last().index;
 }
 
 QString KVZCDataExport::Row::text(const QString& name) const
@@ -227,8 +257,16 @@ QString KVZCDataExport::Row::stored(const QString& name) const
 
 QString KVZCDataExport::Row::date(const QString& name) const
 {
-    const QDate date = QDate::fromString(text(name), Qt::ISODate);
-    return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QString();
+    const QString stored = text(name);
+    auto known = dates.constFind(stored);
+    if (known == dates.constEnd()) {
+        const QDate date = QDate::fromString(stored, Qt::ISODate);
+        const QString text = date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QString();
+        if (!text.isEmpty() && shortDates)
+            shortDates->insert(text, date);
+        known = dates.insert(stored, text);
+    }
+    return known.value();
 }
 
 QString KVZCDataExport::Row::time(const QString& name) const
@@ -246,22 +284,30 @@ QString KVZCDataExport::Row::reportNumber(bool trimmed) const
     return trimmed ? text(QStringLiteral("number")) : stored(QStringLiteral("number"));
 }
 
-QMap<QString, QString> KVZCDataExport::Row::companyFields() const
+namespace {
+// The trimmed fields of one company, by the names the company formats read.
+QMap<QString, QString> companyFields(qint64 id)
 {
     static const QStringList names{"type", "firstname", "lastname", "company", "street", "plz",
                                    "city", "telephone", "telefax",  "mobile",  "email"};
+    QSqlQuery query(*KVZDocument::database());
+    query.prepare(QStringLiteral("SELECT ") + names.join(QStringLiteral(", ")) +
+                  QStringLiteral(" FROM company WHERE id=:id"));
+    query.bindValue(QStringLiteral(":id"), id);
     QMap<QString, QString> fields;
-    for (const QString& name : names)
-        fields.insert(name, text(name));
+    const bool found = query.exec() && query.next();
+    for (int i = 0; i < names.size(); ++i)
+        fields.insert(names.at(i), found ? query.value(i).toString().trimmed() : QString());
     return fields;
 }
+} // namespace
 
 QString KVZCDataExport::Row::company(QString (*format)(const QMap<QString, QString>&, bool)) const
 {
     const qint64 key = value(QStringLiteral("company_key")).toLongLong();
     auto known = companies.constFind(key);
     if (known == companies.constEnd())
-        known = companies.insert(key, format(companyFields(), false));
+        known = companies.insert(key, format(companyFields(key), false));
     return known.value();
 }
 
@@ -276,7 +322,7 @@ bool KVZCDataExport::read(QSqlQuery& query, const Description& description, bool
 {
     if (!query.exec())
         return false;
-    const Row row(query);
+    const Row row(query, &shortDates_);
     while (query.next()) {
         Record record(recordSize_);
         description.fill(row, withCompany, record);
@@ -357,9 +403,23 @@ void KVZCDataExport::writeFile(const Description& description, QIODevice& file) 
     for (const auto& column : description.columns)
         out << translated(column.first) << Separator;
     out << '\n';
+    const QString none;
+    const auto plain = [](const QString& field) {
+        for (const QChar c : field)
+            if (c == QLatin1Char('"') || c == QLatin1Char('\n') || c == Separator.at(0))
+                return false;
+        return true;
+    };
     for (const Record& record : records_) {
-        for (const auto& column : description.columns)
-            out << makeStringCSVCompatible(record.value(column.second), Separator) << Separator;
+        for (const auto& column : description.columns) {
+            const QString& field = column.second < record.size() ? record.at(column.second) : none;
+            // Most fields need no quoting and are written as they are.
+            if (plain(field))
+                out << field;
+            else
+                out << makeStringCSVCompatible(field, Separator);
+            out << Separator;
+        }
         out << '\n';
     }
     out.flush();

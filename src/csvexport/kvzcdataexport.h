@@ -37,8 +37,8 @@ public:
 
     QString companyCmd(QString table, const QList<int>& companyIds) const;
     // The statement of a table's rows whose company exists: the given columns of the
-    // table, the report's date and number, the company's fields; the condition, if
-    // any, as WHERE clause.
+    // table, the report's date and number, the company's id as "company_key"; the
+    // condition, if any, as WHERE clause.
     static QString statementWithCompany(const QString& table, const QStringList& columns,
                                         const QString& condition = QString());
     // The statement of the rows whose company is NULL or no longer exists.
@@ -51,7 +51,8 @@ public:
     class Row
     {
     public:
-        explicit Row(const QSqlQuery& query);
+        // Each short date text formed is noted in shortDates with its date.
+        Row(const QSqlQuery& query, QHash<QString, QDate>* shortDates);
         QVariant value(const QString& name) const;
         QString text(const QString& name) const;   // trimmed, NULL empty
         QString stored(const QString& name) const; // as stored
@@ -63,15 +64,23 @@ public:
         QString period(const QString& name) const;
         // The report number, trimmed or as stored.
         QString reportNumber(bool trimmed) const;
-        QMap<QString, QString> companyFields() const;
-        // The company text of a company format over companyFields, formed once per
-        // company of the statement (by its "company_key" column).
+        // The company text of a company format over the company's trimmed fields,
+        // formed once per company of the statement (by its "company_key" column).
         QString company(QString (*format)(const QMap<QString, QString>&, bool)) const;
 
     private:
+        int indexOf(const QString& name) const;
+
+        struct Column
+        {
+            QString name;
+            int index;
+        };
         const QSqlQuery& query;
-        mutable QHash<QString, int> indexes;
+        mutable QVector<Column> columns; // looked up once by name
         mutable QHash<qint64, QString> companies;
+        mutable QHash<QString, QString> dates; // stored text -> short date
+        QHash<QString, QDate>* shortDates;
     };
 
     // What a writer exports: its two statements, how a row fills a record, its file.
@@ -119,5 +128,8 @@ protected:
 
 private:
     QString translated(const char* text) const;
+    // The dates of the short date texts the records were given; the sort reads them
+    // instead of parsing each text again.
+    QHash<QString, QDate> shortDates_;
     bool read(QSqlQuery& query, const Description& description, bool withCompany);
 };

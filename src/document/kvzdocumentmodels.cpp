@@ -152,21 +152,40 @@ const QList<ColumnSpec>& addresslistItemColumns()
     return columns;
 }
 
+ColumnSpec photoRelationColumn()
+{
+    return col("relation_id", QT_TRANSLATE_NOOP("KVZDocument", "Mängelbeschreibung"), QVariant::Int);
+}
+
+ColumnSpec photoCompanyColumn(bool deficiencyPhotos)
+{
+    return col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::Int,
+               deficiencyPhotos ? KVZSqlTableModel::DisplayDeficiencyPhotoCompany
+                                : KVZSqlTableModel::DisplayCompany2Format1);
+}
+
 // The photo models name their company only when the table has the column
 // (old files); the deficiency photos then also show their deficiency.
 void applyPhotoCompanyColumns(KVZSqlTableModel* model, bool deficiencyPhotos)
 {
     if (deficiencyPhotos)
-        applyColumns(model, {col("relation_id", QT_TRANSLATE_NOOP("KVZDocument", "Mängelbeschreibung"),
-                                 QVariant::Int)});
+        applyColumns(model, {photoRelationColumn()});
     if (model->fieldIndex(QStringLiteral("company_id")) < 0)
         return;
-    applyColumns(model, {col("company_id", QT_TRANSLATE_NOOP("KVZDocument", "Firma"), QVariant::Int,
-                             deficiencyPhotos ? KVZSqlTableModel::DisplayDeficiencyPhotoCompany
-                                              : KVZSqlTableModel::DisplayCompany2Format1)});
+    applyColumns(model, {photoCompanyColumn(deficiencyPhotos)});
     if (deficiencyPhotos)
         model->setDisplayroleType(QStringLiteral("relation_id"),
                                   KVZSqlTableModel::DisplayDeficiencyDescription);
+}
+
+QHash<QString, QVariant::Type> typesOf(const QList<ColumnSpec>& columns)
+{
+    QHash<QString, QVariant::Type> types;
+    for (const ColumnSpec& spec : columns) {
+        if (spec.type != QVariant::Invalid)
+            types.insert(QLatin1String(spec.name), spec.type);
+    }
+    return types;
 }
 
 void deleteModel(KVZSqlTableModel*& model)
@@ -314,6 +333,24 @@ void KVZDocumentModels::initEntry(int entryId)
         registry.insert(entryId, model);
         connectIdGenerator(model, &doc);
     }
+}
+
+QHash<QString, QVariant::Type> KVZDocumentModels::reportColumnTypes()
+{
+    return typesOf(entryColumns());
+}
+
+QHash<QString, QVariant::Type> KVZDocumentModels::sectionColumnTypes(KVZDocument::EntrySection section)
+{
+    const KVZSections::Section& spec = KVZSections::of(section);
+    QList<ColumnSpec> columns = spec.columns;
+    if (spec.holdsPhotos) {
+        const bool deficiencyPhotos = spec.typeCode == KVZSections::PhotoDeficiency;
+        if (deficiencyPhotos)
+            columns << photoRelationColumn();
+        columns << photoCompanyColumn(deficiencyPhotos);
+    }
+    return typesOf(columns);
 }
 
 // ---- file version ----

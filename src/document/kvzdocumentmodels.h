@@ -2,6 +2,10 @@
 
 #include "kvzdocument.h"
 
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
 // Builds and tears down the document's models: the document-wide ones, one
 // set per address list and one model per section kind for each report.
 class KVZDocumentModels
@@ -13,6 +17,10 @@ public:
     void destroy();
     void initAddresslist(int listId);
     void initEntry(int entryId);
+
+    // The declared column types of the reports' model and of a section's models.
+    static QHash<QString, QVariant::Type> reportColumnTypes();
+    static QHash<QString, QVariant::Type> sectionColumnTypes(KVZDocument::EntrySection section);
 
     // The meta row "fileversion": written, or read (empty without the row).
     void setFileVersion(const QString& version);

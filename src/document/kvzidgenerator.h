@@ -13,9 +13,9 @@ public:
 
     // Gives a new row of the model's table its id, unless the row has one already.
     void giveId(const KVZSqlTableModel* model, QSqlRecord& record);
-
-private:
+    // The next id of the table's counter, counted at once.
     int nextId(const QString& table);
 
+private:
     KVZDocument& doc;
 };

@@ -42,16 +42,16 @@ QVariant KVZMetaSettings::value(const QString& key) const
     return row < 0 ? QVariant() : meta->data(row, ValueColumn, Qt::EditRole);
 }
 
-void KVZMetaSettings::setValue(const QString& key, const QVariant& value)
+bool KVZMetaSettings::setValue(const QString& key, const QVariant& value)
 {
     if (!meta)
-        return;
+        return false;
     const int row = findRow(key);
     if (row >= 0)
         meta->setData(row, ValueColumn, value.toString(), Qt::EditRole);
     else
         meta->appendRow({{KeyColumn, key}, {ValueColumn, value}});
-    meta->submitAll();
+    return meta->submitAll();
 }
 
 bool KVZMetaSettings::remove(const QString& key)

@@ -25,8 +25,8 @@ public:
     bool contains(const QString& key) const;
     // A null value for a missing key.
     QVariant value(const QString& key) const;
-    // Sets or appends the key.
-    void setValue(const QString& key, const QVariant& value);
+    // Sets or appends the key; false when the meta table refused it.
+    bool setValue(const QString& key, const QVariant& value);
     // False when the key was not there.
     bool remove(const QString& key);
 

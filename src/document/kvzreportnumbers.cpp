@@ -35,13 +35,6 @@ int leadingAsciiNumber(const QString& text)
     return int(value);
 }
 
-// At equal numbers a letter beats none, and a higher letter code a lower one.
-bool letterBeats(QChar candidate, QChar best)
-{
-    if (candidate.isNull())
-        return false;
-    return best.isNull() || candidate.unicode() > best.unicode();
-}
 } // namespace
 
 KVZReportNumbers::KVZReportNumbers(KVZSqlTableModel* reports, KVZSqlTableModel* externalNumbers)
@@ -83,18 +76,35 @@ QString KVZReportNumbers::externalNumberString(int row) const
     return cutAfterDigits(number, digits(number));
 }
 
-QChar KVZReportNumbers::letter(int row) const
+int KVZReportNumbers::valueOf(const QString& text)
 {
-    const QString number = numberString(row);
+    return leadingAsciiNumber(text);
+}
+
+QChar KVZReportNumbers::letterOf(const QString& text)
+{
+    const QString number = numberPart(text);
     const int count = digits(number);
     if (count > 0 && count < number.length())
         return number.at(count);
     return QChar();
 }
 
+bool KVZReportNumbers::letterBeats(QChar candidate, QChar best)
+{
+    if (candidate.isNull())
+        return false;
+    return best.isNull() || candidate.unicode() > best.unicode();
+}
+
+QChar KVZReportNumbers::letter(int row) const
+{
+    return letterOf(text(row));
+}
+
 int KVZReportNumbers::number(int row) const
 {
-    return leadingAsciiNumber(numberString(row));
+    return valueOf(numberString(row));
 }
 
 QString KVZReportNumbers::withUserId(int row) const

@@ -23,6 +23,12 @@ public:
     // The text cut after its digits and an index letter ("012a (Entwurf)" -> "012a");
     // empty when it does not begin with a digit.
     static QString numberPart(const QString& text);
+    // The value of the leading ASCII digits (0 without any) and the index letter after
+    // the digits (null without one).
+    static int valueOf(const QString& text);
+    static QChar letterOf(const QString& text);
+    // At equal numbers a letter beats none, and a higher letter code a lower one.
+    static bool letterBeats(QChar candidate, QChar best);
 
     int digits(int row) const;
     QString numberString(int row) const;

@@ -64,6 +64,8 @@ public:
     ~KVZSqlTableModel() override;
 
     static QString resolveTableName(int kind);
+    // A value as a model stores it in a column of the declared type (Invalid: as given).
+    static QVariant storedValue(QVariant::Type declared, const QVariant& value);
     KVZDocument* getDocument() const { return document; }
 
     void setType(int column, QVariant::Type type);

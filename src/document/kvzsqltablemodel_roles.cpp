@@ -121,7 +121,13 @@ bool KVZSqlTableModel::setData(const QModelIndex& index, const QVariant& value, 
 
 QVariant KVZSqlTableModel::convertedForWrite(int column, const QVariant& value) const
 {
-    const QVariant::Type declared = type(column);
+    return storedValue(type(column), value);
+}
+
+QVariant KVZSqlTableModel::storedValue(QVariant::Type declared, const QVariant& value)
+{
+    if (declared == QVariant::Invalid)
+        return value;
     const QVariant::Type given = value.type();
     if (given == QVariant::DateTime && declared == QVariant::Date)
         return value.toDateTime().date();

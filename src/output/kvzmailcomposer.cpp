@@ -112,7 +112,7 @@ QString KVZMailComposer::documentFile(const QString& diaryPath, const QString& d
 
 QUrl KVZMailComposer::mailtoUrl(const KVZMailMessage& message)
 {
-    if (message.to.isEmpty())
+    if (message.to.isEmpty() && !message.recipientsOptional)
         return QUrl();
     QStringList fields;
     for (int i = 1; i < message.to.size(); ++i)
@@ -120,7 +120,8 @@ QUrl KVZMailComposer::mailtoUrl(const KVZMailMessage& message)
     for (const KVZMailRecipient& recipient : message.bcc)
         fields << QStringLiteral("bcc=") + recipientField(recipient);
     fields << QStringLiteral("subject=") + encoded(message.subject);
-    const QString text = QStringLiteral("mailto:") + recipientField(message.to.first()) + QLatin1Char('?') +
+    const QString first = message.to.isEmpty() ? QString() : recipientField(message.to.first());
+    const QString text = QStringLiteral("mailto:") + first + QLatin1Char('?') +
                          fields.join(QLatin1Char('&')) + QStringLiteral("&body=") + encoded(message.body);
     return QUrl(text, QUrl::StrictMode);
 }

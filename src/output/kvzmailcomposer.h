@@ -34,6 +34,8 @@ struct KVZMailMessage
     QList<KVZMailRecipient> bcc;
     QStringList attachments;
     QStringList documentNames;
+    // A mail whose recipients the user adds in the mail program: "mailto:?subject=...".
+    bool recipientsOptional = false;
 };
 
 // The texts of a mail: listed document names, placeholders, recipients, the
@@ -66,7 +68,8 @@ public:
     static QString documentFile(const QString& diaryPath, const QString& document);
 
     // The "mailto:" URL: every name, address, subject and body percent-encoded, so
-    // that no text adds recipients or header fields. Invalid without a To recipient.
+    // that no text adds recipients or header fields. Invalid without a To recipient
+    // unless the recipients are optional.
     static QUrl mailtoUrl(const KVZMailMessage& message);
     // Whether xdg-email can carry the mail: no name, address or attachment path
     // holds a single quote.

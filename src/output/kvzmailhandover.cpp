@@ -17,7 +17,7 @@ std::function<QString()>& KVZMailHandOver::mailProgramProbe()
 
 bool KVZMailHandOver::send(QWidget* parent, const KVZMailMessage& message)
 {
-    if (message.to.isEmpty())
+    if (message.to.isEmpty() && !message.recipientsOptional)
         return false;
     const QString program = mailProgramProbe() ? mailProgramProbe()() : QString();
     const bool throughProgram = !program.isEmpty() && KVZMailComposer::fitsMailProgram(message);

@@ -34,6 +34,18 @@ QString KVZCloudCopies::errorTail(QFileDevice::FileError error, const QString& t
     return QStringLiteral("Fehler %1\n%2").arg(int(error)).arg(text);
 }
 
+QString KVZCloudCopies::replaceFailureTail(KVZFileSafety::Result result)
+{
+    switch (result) {
+    case KVZFileSafety::CheckFailed:
+        return tail(QFileDevice::ReadError, tr("Die Cloud-Datei ist unvollständig oder beschädigt."));
+    case KVZFileSafety::ReplaceFailed:
+        return tail(QFileDevice::RenameError, tr("Das Dokument kann nicht ersetzt werden."));
+    default:
+        return tail(QFileDevice::CopyError, tr("Die Datei kann nicht kopiert werden."));
+    }
+}
+
 KVZCloudCopies::KVZCloudCopies(QWidget* messageParent, Record recordTimes)
     : parent(messageParent), record(std::move(recordTimes))
 {
@@ -130,18 +142,10 @@ int KVZCloudCopies::copyCloudFile2LocalFolder(const QString& cloudFilePath, cons
     }
 
     // Only a complete, sound cloud copy replaces the diary (a client may still be writing it).
-    switch (KVZFileSafety::replaceWithCopy(cloudFilePath, localPath, &KVZFileSafety::quickCheck)) {
-    case KVZFileSafety::Replaced:
-        break;
-    case KVZFileSafety::CheckFailed:
-        return fail(4, failure,
-                    tail(QFileDevice::ReadError, tr("Die Cloud-Datei ist unvollständig oder beschädigt.")));
-    case KVZFileSafety::CopyFailed:
-        return fail(4, failure, tail(QFileDevice::CopyError, tr("Die Datei kann nicht kopiert werden.")));
-    case KVZFileSafety::ReplaceFailed:
-        return fail(4, failure,
-                    tail(QFileDevice::RenameError, tr("Das Dokument kann nicht ersetzt werden.")));
-    }
+    const KVZFileSafety::Result copied =
+        KVZFileSafety::replaceWithCopy(cloudFilePath, localPath, &KVZFileSafety::quickCheck);
+    if (copied != KVZFileSafety::Replaced)
+        return fail(4, failure, replaceFailureTail(copied));
     record(localPath, KVZSyncFileTime::of(localPath), KVZSyncFileTime::of(cloudFilePath));
     notice.reset();
     CKzShared::restore_cursor();

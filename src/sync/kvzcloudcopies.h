@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kvzfilesafety.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileDevice>
@@ -37,6 +39,8 @@ public:
     // The first free "<name without .kz2>.cloud_backup[.NN].kz2" in folder.
     static QString getCloudFileBackupPath(const QString& folder, const QString& fileName);
     static bool showsProgress(qint64 bytes) { return bytes >= ProgressFromBytes; }
+    // The tail of a failed complete copy (not for Replaced).
+    static QString replaceFailureTail(KVZFileSafety::Result result);
     // "Fehler N\n<text>": the tail of a failed file step's message.
     static QString errorTail(QFileDevice::FileError error, const QString& text);
 

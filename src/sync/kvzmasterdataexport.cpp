@@ -18,15 +18,17 @@ bool KVZMasterDataExport::isDue(const KVZDocument& document)
     return document.masterDataModified || document.companyOrderModified || document.companySnapshotModified;
 }
 
-bool KVZMasterDataExport::writeFile(KVZDocument& document, const QString& cloudFolder,
-                                    const std::function<bool(QSqlDatabase& db)>& fill)
+bool KVZMasterDataExport::writeFile(KVZDocument& document, const QString& cloudFolder, const Fill& fill)
 {
-    const QString file = fileName(cloudFolder, document.getFilepath());
-    const QString waiting = file + QStringLiteral(".bck");
-    if (QFile::exists(file)) {
-        QFile::remove(waiting);
-        QFile::rename(file, waiting);
-    }
+    const bool written = writeReplacing(fileName(cloudFolder, document.getFilepath()), fill);
+    // Without the file the flags stay, so that the next save tries again.
+    if (written)
+        document.resetMasterDataModifiedFlags();
+    return written;
+}
+
+bool KVZMasterDataExport::writeTo(const QString& file, const Fill& fill)
+{
     bool written = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(Connection));
@@ -35,12 +37,28 @@ bool KVZMasterDataExport::writeFile(KVZDocument& document, const QString& cloudF
         db.close();
     }
     QSqlDatabase::removeDatabase(QLatin1String(Connection));
-    if (written) {
-        document.resetMasterDataModifiedFlags();
-    } else {
-        // The flags stay so that the next save tries again.
+    return written;
+}
+
+bool KVZMasterDataExport::writeNew(const QString& file, const Fill& fill)
+{
+    const bool written = writeTo(file, fill);
+    if (!written)
         QFile::remove(file);
-        QFile::rename(waiting, file);
+    return written;
+}
+
+bool KVZMasterDataExport::writeReplacing(const QString& file, const Fill& fill)
+{
+    const QString waiting = file + QStringLiteral(".bck");
+    // A stale backup never comes back as the file.
+    QFile::remove(waiting);
+    const bool keptEarlier = QFile::exists(file) && QFile::rename(file, waiting);
+    const bool written = writeTo(file, fill);
+    if (!written) {
+        QFile::remove(file);
+        if (keptEarlier)
+            QFile::rename(waiting, file);
     }
     QFile::remove(waiting);
     return written;

@@ -22,11 +22,17 @@ public:
     // Master data, a company order or locked reports changed since the last export.
     static bool isDue(const KVZDocument& document);
 
-    // Writes the file: the connection is opened on it before `fill` runs and closed and
-    // removed after. The previous file waits under ".bck" and comes back when `fill`
-    // fails; success clears the document's master-data flags.
-    static bool writeFile(KVZDocument& document, const QString& cloudFolder,
-                          const std::function<bool(QSqlDatabase& db)>& fill);
+    using Fill = std::function<bool(QSqlDatabase& db)>;
+
+    // Writes the file into the cloud folder as writeReplacing does; success clears the
+    // document's master-data flags.
+    static bool writeFile(KVZDocument& document, const QString& cloudFolder, const Fill& fill);
+    // The connection is opened on file before `fill` runs and closed and removed after.
+    static bool writeTo(const QString& file, const Fill& fill);
+    // writeTo; a failed write leaves no file behind.
+    static bool writeNew(const QString& file, const Fill& fill);
+    // writeTo, the previous file waiting under ".bck" and coming back when `fill` fails.
+    static bool writeReplacing(const QString& file, const Fill& fill);
 
     // The offer for a diary of the manual-sync list: master data first, then locked
     // reports, then the company order; nothing when no flag is set or it is not listed.

@@ -7,14 +7,14 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include <cstdlib>
-
 void KVZReportIndex::build(KVZSqlTableModel* reports)
 {
     byIdentity.clear();
     withoutIdentity.clear();
     versions.clear();
     highest = 0;
+    highestId = -1;
+    letter = QChar();
     // The import versions as stored: the model would read more forms as a date.
     QHash<int, QDateTime> stored;
     QSqlQuery query(reports->database());
@@ -29,7 +29,7 @@ void KVZReportIndex::build(KVZSqlTableModel* reports)
         const int id = record.value(QStringLiteral("id")).toInt();
         add(id, record.value(QStringLiteral("user_id")).toString(),
             record.value(QStringLiteral("creation_date")).toDateTime(), stored.value(id),
-            numberValue(record.value(QStringLiteral("number")).toString()));
+            record.value(QStringLiteral("number")).toString());
     }
 }
 
@@ -43,10 +43,17 @@ int KVZReportIndex::match(int fileEntryId, const QString& userId, const QDateTim
 }
 
 void KVZReportIndex::add(int id, const QString& userId, const QDateTime& creationDate,
-                         const QDateTime& importVersion, int number)
+                         const QDateTime& importVersion, const QString& number)
 {
     versions.insert(id, importVersion);
-    highest = qMax(highest, number);
+    const int value = numberValue(number);
+    const QChar numberLetter = KVZReportNumbers::letterOf(number);
+    if (highestId < 0 || value > highest ||
+        (value == highest && KVZReportNumbers::letterBeats(numberLetter, letter))) {
+        highestId = id;
+        letter = numberLetter;
+    }
+    highest = qMax(highest, value);
     if (!hasIdentity(userId, creationDate)) {
         withoutIdentity.insert(id);
         return;
@@ -68,7 +75,7 @@ QDateTime KVZReportIndex::parseVersion(const QVariant& value)
 
 int KVZReportIndex::numberValue(const QString& number)
 {
-    return std::atoi(KVZReportNumbers::numberPart(number).toLatin1().constData());
+    return KVZReportNumbers::valueOf(KVZReportNumbers::numberPart(number));
 }
 
 bool KVZReportIndex::hasIdentity(const QString& userId, const QDateTime& creationDate)

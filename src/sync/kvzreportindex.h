@@ -11,7 +11,7 @@ class KVZSqlTableModel;
 // The diary's reports as the merge looks them up, built once per exchange file
 // and kept current as reports are merged: by identity (user id and creation
 // time), by bare id for reports without identity, the import version of each
-// and the highest report number.
+// and the report of the highest number.
 class KVZReportIndex
 {
 public:
@@ -27,11 +27,15 @@ public:
     // Invalid when the report has none or it is not a date and time.
     QDateTime importVersion(int id) const { return versions.value(id); }
     int highestNumber() const { return highest; }
+    // The report of the highest number (the first in row order of equal ones, a
+    // letter beating none), -1 for none; its letter.
+    int highestReport() const { return highestId; }
+    QChar highestLetter() const { return letter; }
     bool isEmpty() const { return versions.isEmpty(); }
 
     // A report written by the merge.
     void add(int id, const QString& userId, const QDateTime& creationDate, const QDateTime& importVersion,
-             int number);
+             const QString& number);
 
     // A stored import version, read as "yyyy-MM-ddThh:mm:ss" (milliseconds allowed).
     static QDateTime parseVersion(const QVariant& value);
@@ -46,4 +50,6 @@ private:
     QSet<int> withoutIdentity;
     QHash<int, QDateTime> versions;
     int highest = 0;
+    int highestId = -1;
+    QChar letter;
 };

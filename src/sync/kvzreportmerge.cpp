@@ -80,17 +80,32 @@ QVariant withDefault(const QVariant& value, Kind kind)
     return value;
 }
 
-// Every per-report model of a report, in the order they are written.
-QList<KVZSqlTableModel*> reportModels(KVZDocument* document, int entryId)
+// Turns the document connection's memory map off while it lives: the merge writes,
+// and what it reads of the diary (the reports twice, the pictures it replaces)
+// would stay mapped into the process.
+class NoMemoryMap
 {
-    QList<KVZSqlTableModel*> models{document->modelEntryAll(), document->modelKvz()};
-    if (entryId <= 0)
-        return models;
-    for (KVZDocument::EntrySection section :
-         KVZSections::walk([](const KVZSections::Section&) { return true; }))
-        models << document->modelEntrySection(section, entryId);
-    return models;
-}
+public:
+    explicit NoMemoryMap(QSqlDatabase db) : db(db)
+    {
+        QSqlQuery query(db);
+        if (query.exec(QStringLiteral("PRAGMA mmap_size")) && query.next())
+            size = query.value(0).toLongLong();
+        if (size > 0)
+            query.exec(QStringLiteral("PRAGMA mmap_size = 0"));
+    }
+    ~NoMemoryMap()
+    {
+        if (size > 0)
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA mmap_size = %1").arg(size));
+    }
+    NoMemoryMap(const NoMemoryMap&) = delete;
+    NoMemoryMap& operator=(const NoMemoryMap&) = delete;
+
+private:
+    QSqlDatabase db;
+    qint64 size = 0;
+};
 } // namespace
 
 KVZReportMerge::KVZReportMerge(KVZReportSynchronisation& sync, QSqlDatabase db, const QString& path,
@@ -102,6 +117,7 @@ KVZReportMerge::KVZReportMerge(KVZReportSynchronisation& sync, QSqlDatabase db, 
 int KVZReportMerge::run(int reportTotal, int reportOffset, int& reportCounter)
 {
     reportCounter = 0;
+    const NoMemoryMap noMap(*KVZDocument::database());
     QStringList columns;
     for (const ReportColumn& column : ReportColumns)
         columns << QLatin1String(column.name);
@@ -117,11 +133,13 @@ int KVZReportMerge::run(int reportTotal, int reportOffset, int& reportCounter)
     // What is pending in these two models is written first, so that a report
     // taken back drops nothing but its own changes.
     KVZDocument* document = sync.document;
-    for (KVZSqlTableModel* model : reportModels(document, 0)) {
+    KVZAllEntryTableModel* reports = document->modelEntryAll();
+    for (KVZSqlTableModel* model : {static_cast<KVZSqlTableModel*>(reports), document->modelKvz()}) {
         if (model->isDirty())
             model->submitAll();
     }
-    sync.reportIndex.build(document->modelEntryAll());
+    sync.reportIndex.build(reports);
+    sync.reportRows.clear();
 
     while (query.next()) {
         ++reportCounter;
@@ -139,6 +157,11 @@ int KVZReportMerge::run(int reportTotal, int reportOffset, int& reportCounter)
         }
         mergeReport(report);
     }
+    sync.reportRows.clear();
+    // The merge writes past the reports model: it is read again once per file.
+    reports->select();
+    reports->fetch_all();
+    reports->updateDates();
     return 0;
 }
 
@@ -169,22 +192,22 @@ bool KVZReportMerge::wasDeleted(int fileEntryId) const
 void KVZReportMerge::mergeReport(FileReport& report)
 {
     KVZDocument* document = sync.document;
-    KVZSqlTableModel* reports = document->modelEntryAll();
     sync.replacedImageIds.clear();
     sync.replacedAudioIds.clear();
+    sync.writtenRows.clear();
 
-    int row = -1;
-    const int matched = sync.entryBySynchId(report.fileEntryId, report.userId, report.creationDate, row);
+    const int matched = sync.entryBySynchId(report.fileEntryId, report.userId, report.creationDate);
     const bool replacesEntry = matched > 0;
     QString diaryNumber;
     if (replacesEntry) {
-        diaryNumber = reports->data(row, Number, Qt::EditRole).toString();
+        const KVZReportSynchronisation::StoredReport stored = sync.storedReport(matched);
+        diaryNumber = stored.number;
         if (!sync.checkReportVersion(matched, importVersion)) {
             record(diaryNumber, QString(), report.userId, false,
                    KVZReportSynchronisationResult::NewerImported);
             return;
         }
-        if (reports->data(row, QStringLiteral("locked"), Qt::EditRole).toBool()) {
+        if (stored.locked) {
             record(diaryNumber, QString(), report.userId, false, KVZReportSynchronisationResult::Locked);
             return;
         }
@@ -197,89 +220,114 @@ void KVZReportMerge::mergeReport(FileReport& report)
         return;
     }
 
-    // Models the merge makes are let go once the report is done: a run of a thousand
-    // reports would otherwise keep twenty models for each.
-    const bool keepModels = replacesEntry && document->hasEntryModels(matched);
-    auto letGoModels = [&](int entryId) {
-        if (!keepModels && entryId > 0)
-            document->releaseEntryModels(entryId);
-    };
+    // The rows are written straight into the tables; models of a replaced report
+    // that a view may show are read again once it is committed.
+    const bool shownModels = replacesEntry && document->hasEntryModels(matched);
     document->beginTransaction();
+    bool ok = true;
     if (replacesEntry) {
-        row = reports->rowById(matched);
-        sync.internalDocuments.clear();
-        for (KVZDocument::EntrySection section :
-             {KVZDocument::SectionConstructionmaterial, KVZDocument::SectionScheduleddelivery}) {
-            KVZSqlTableModel* model = document->modelEntrySection(section, matched);
-            model->fetch_all();
-            for (int r = 0; r < model->rowCount(); ++r) {
-                const QString name = model->data(r, QStringLiteral("document"), Qt::EditRole).toString();
-                if (!name.isEmpty())
-                    sync.internalDocuments.append({matched,
-                                                   model->data(r, QStringLiteral("id"), Qt::EditRole).toInt(),
-                                                   QLatin1String(KVZSections::of(section).table), name});
-            }
+        ok = sync.reportRows.isBuilt() || sync.reportRows.build(*KVZDocument::database());
+        if (ok) {
+            sync.internalDocuments = documentsNamedBy(matched);
+            ok = sync.removeEntry(matched);
         }
-        sync.removeEntry(matched, row);
         report.values.insert(Number, diaryNumber);
     }
     int maxNumber = -1;
-    int maxRow = -1;
+    int maxEntryId = -1;
     const bool offerNumber =
         !replacesEntry &&
         sync.checkImportedReportNumber(
             report.number, report.values.value(QStringLiteral("inspection_date")).toDate(),
-            report.values.value(QStringLiteral("inspection_time_from")).toTime(), maxNumber, maxRow);
-    int newRow = -1;
-    const int newEntryId = sync.appendEntry(replacesEntry, matched, report.values, importVersion, newRow);
+            report.values.value(QStringLiteral("inspection_time_from")).toTime(), maxNumber, maxEntryId);
+    // A dictation that cannot be stored fails the report like a child row.
+    const bool dictationStored = !ok || importDictation(report);
+    const int newEntryId = ok ? sync.appendEntry(replacesEntry, matched, report.values, importVersion) : -1;
     if (newEntryId < 0) {
-        rollBack(matched);
-        letGoModels(matched);
+        rollBack();
         record(report.number, diaryNumber, report.userId, replacesEntry,
                KVZReportSynchronisationResult::DatabaseError);
         return;
     }
-    bool ok = importChildren(newEntryId, report.fileEntryId, newRow, replacesEntry);
+    QString storedNumber = report.values.value(Number).toString();
+    ok = dictationStored && importChildren(newEntryId, report.fileEntryId, replacesEntry);
     if (ok && offerNumber)
-        sync.renumberEntry(newRow, report.number, maxNumber, maxRow);
-    const QString storedNumber = reports->data(newRow, Number, Qt::EditRole).toString();
-    ok = ok && commit(newEntryId);
+        ok = sync.renumberEntry(newEntryId, maxNumber, maxEntryId, storedNumber);
+    if (ok && replacesEntry) {
+        // The replaced report's own pictures and dictation go with it, in its transaction.
+        for (int id : qAsConst(sync.replacedImageIds))
+            ok = document->deleteImage(id) && ok;
+        for (int id : qAsConst(sync.replacedAudioIds))
+            ok = document->deleteAudioRecord(id) && ok;
+    }
+    ok = ok && commit();
     if (!ok) {
-        rollBack(newEntryId);
-        letGoModels(newEntryId);
+        rollBack();
         record(report.number, storedNumber, report.userId, false,
                KVZReportSynchronisationResult::DatabaseError);
         return;
     }
-    if (replacesEntry) {
-        for (int id : qAsConst(sync.replacedImageIds))
-            document->deleteImage(id);
-        for (int id : qAsConst(sync.replacedAudioIds))
-            document->deleteAudioRecord(id);
-        sync.relinkRecordsOnDocumentsDb4Entry(newEntryId);
+    if (sync.reportRows.isBuilt())
+        sync.reportRows.replace(newEntryId, sync.writtenRows);
+    if (shownModels) {
+        for (int section = 0; section < KVZDocument::EntrySectionCount; ++section)
+            document->modelEntrySection(KVZDocument::EntrySection(section), newEntryId)->select();
     }
-    sync.renumberPhotoPositions4Entry(newEntryId);
-    letGoModels(newEntryId);
-    sync.reportIndex.add(newEntryId, report.userId, report.creationDate, importVersion,
-                         KVZReportIndex::numberValue(storedNumber));
+    if (replacesEntry)
+        sync.relinkRecordsOnDocumentsDb4Entry(newEntryId);
+    // Models the relink made are let go: no view shows them.
+    if (!shownModels)
+        document->releaseEntryModels(newEntryId);
+    sync.reportIndex.add(newEntryId, report.userId, report.creationDate, importVersion, storedNumber);
     record(report.number, storedNumber, report.userId, false, KVZReportSynchronisationResult::Merged);
 }
 
-bool KVZReportMerge::importChildren(int newEntryId, int fileEntryId, int newEntryRow, bool replacesEntry)
+QList<KVZRecordWithInternalDocument> KVZReportMerge::documentsNamedBy(int entryId) const
+{
+    QList<KVZRecordWithInternalDocument> documents;
+    const QList<KVZReportRows::Row> rows = sync.reportRows.rowsOf(entryId);
+    for (KVZDocument::EntrySection section :
+         {KVZDocument::SectionConstructionmaterial, KVZDocument::SectionScheduleddelivery}) {
+        const QString table = QLatin1String(KVZSections::of(section).table);
+        QStringList ids;
+        for (const KVZReportRows::Row& row : rows) {
+            if (row.table == table)
+                ids << QString::number(row.id);
+        }
+        if (ids.isEmpty())
+            continue;
+        QSqlQuery query(*KVZDocument::database());
+        query.exec(QStringLiteral("SELECT id, document FROM %1 WHERE id IN (%2) ORDER BY pos, id")
+                       .arg(table, ids.join(QLatin1Char(','))));
+        while (query.next()) {
+            const QString name = query.value(1).toString();
+            if (!name.isEmpty())
+                documents.append({entryId, query.value(0).toInt(), table, name});
+        }
+    }
+    return documents;
+}
+
+bool KVZReportMerge::importDictation(FileReport& report)
+{
+    const QString audioColumn = QStringLiteral("progress_audio_id");
+    const int audioId = report.values.value(audioColumn).toInt();
+    if (audioId <= 0)
+        return true;
+    const int newAudioId = sync.importAudioRecording(audioId, db, path);
+    if (newAudioId <= 0)
+        return false;
+    report.values.insert(audioColumn, newAudioId);
+    return true;
+}
+
+bool KVZReportMerge::importChildren(int newEntryId, int fileEntryId, bool replacesEntry)
 {
     KVZDocument* document = sync.document;
-    KVZSqlTableModel* reports = document->modelEntryAll();
     if (!replacesEntry)
         document->modelKvz()->setDataById(1, QStringLiteral("entrycounter"), newEntryId, Qt::EditRole);
 
-    bool failed = false;
-    const QString audioColumn = QStringLiteral("progress_audio_id");
-    const int audioId = reports->data(newEntryRow, audioColumn, Qt::EditRole).toInt();
-    if (audioId > 0) {
-        const int newAudioId = sync.importAudioRecording(audioId, db, path);
-        failed = newAudioId <= 0 || !reports->setData(newEntryRow, audioColumn, newAudioId, Qt::EditRole);
-    }
-    failed = sync.importAttendees(newEntryId, fileEntryId, db, path) < 0 || failed;
+    bool failed = sync.importAttendees(newEntryId, fileEntryId, db, path) < 0;
     if (!failed) {
         QList<QPair<int, int>> workforceIds;
         const int workforce = sync.importWorkforce(newEntryId, fileEntryId, db, path, workforceIds);
@@ -327,22 +375,18 @@ bool KVZReportMerge::importChildren(int newEntryId, int fileEntryId, int newEntr
     return !failed;
 }
 
-bool KVZReportMerge::commit(int entryId)
+bool KVZReportMerge::commit()
 {
-    for (KVZSqlTableModel* model : reportModels(sync.document, entryId)) {
-        if (model->isDirty() && !model->submitAll())
-            return false;
-    }
+    KVZSqlTableModel* counters = sync.document->modelKvz();
+    if (counters->isDirty() && !counters->submitAll())
+        return false;
     return sync.document->endTransaction();
 }
 
-void KVZReportMerge::rollBack(int entryId)
+void KVZReportMerge::rollBack()
 {
     sync.document->rollbackTransaction();
-    for (KVZSqlTableModel* model : reportModels(sync.document, entryId)) {
-        model->revertAll();
-        model->select();
-    }
+    sync.document->modelKvz()->revertAll();
 }
 
 void KVZReportMerge::record(const QString& reportNumber, const QString& diaryNumber, const QString& userId,

@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 
 class KVZReportSynchronisation;
+struct KVZRecordWithInternalDocument;
 class QSqlQuery;
 
 // The merge of one exchange file's reports into the open diary. Every report is
@@ -40,12 +42,17 @@ private:
     // A report without identity that was made in this diary and deleted there since.
     bool wasDeleted(int fileEntryId) const;
     void mergeReport(FileReport& report);
+    // The attached documents that the report's materials and deliveries name.
+    QList<KVZRecordWithInternalDocument> documentsNamedBy(int entryId) const;
+    // The file's dictation of the report stored, its new id in the report's values;
+    // false when it is missing or cannot be stored.
+    bool importDictation(FileReport& report);
     // The child rows, in their order; false when one failed.
-    bool importChildren(int newEntryId, int fileEntryId, int newEntryRow, bool replacesEntry);
-    // Writes every model the report changed; false when one refuses.
-    bool commit(int entryId);
-    // Takes the report's changes back, in the database and in its models.
-    void rollBack(int entryId);
+    bool importChildren(int newEntryId, int fileEntryId, bool replacesEntry);
+    // Writes the report counter and commits; false when either fails.
+    bool commit();
+    // Takes the report's changes back.
+    void rollBack();
     void record(const QString& reportNumber, const QString& diaryNumber, const QString& userId, bool replaced,
                 int code);
 

@@ -4,10 +4,12 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzbusynotice.h"
 #include "kvzdocument.h"
+#include "kvzdocumentmodels.h"
 #include "kvzmasterdataimport.h"
 #include "kvzmessagebox.h"
 #include "kvzreportmerge.h"
 #include "kvzreportnumbers.h"
+#include "kvzrowinsert.h"
 #include "kvzsections.h"
 #include "kvzsqltablemodel.h"
 
@@ -15,6 +17,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QMap>
+#include <QSqlQuery>
 
 #include <algorithm>
 #include <cstdlib>
@@ -271,15 +275,29 @@ int KVZReportSynchronisation::importReports(QSqlDatabase db, const QString& path
 
 // ---- steps of the merge of one report ----
 
-int KVZReportSynchronisation::entryBySynchId(int fileEntryId, const QString& userId,
-                                             const QDateTime& creationDate, int& row)
+KVZReportSynchronisation::StoredReport KVZReportSynchronisation::storedReport(int entryId) const
 {
-    row = -1;
+    StoredReport report;
+    QSqlQuery query(*KVZDocument::database());
+    query.prepare(QStringLiteral("SELECT number, locked, progress_audio_id, inspection_date, "
+                                 "inspection_time_from FROM entry WHERE id = ?"));
+    query.addBindValue(entryId);
+    if (!query.exec() || !query.next())
+        return report;
+    report.found = true;
+    report.number = query.value(0).toString();
+    report.locked = query.value(1).toBool();
+    report.audioId = query.value(2).toInt();
+    report.inspectionDate = query.value(3).toDate();
+    report.inspectionTimeFrom = query.value(4).toTime();
+    return report;
+}
+
+int KVZReportSynchronisation::entryBySynchId(int fileEntryId, const QString& userId,
+                                             const QDateTime& creationDate)
+{
     const int id = reportIndex.match(fileEntryId, userId, creationDate);
-    if (id < 0)
-        return -1;
-    row = document->modelEntryAll()->rowById(id);
-    return row < 0 ? -1 : id;
+    return id >= 0 && storedReport(id).found ? id : -1;
 }
 
 bool KVZReportSynchronisation::checkReportVersion(int entryId, const QDateTime& importVersion)
@@ -288,42 +306,32 @@ bool KVZReportSynchronisation::checkReportVersion(int entryId, const QDateTime& 
     return !version.isValid() || !(importVersion < version);
 }
 
-void KVZReportSynchronisation::removeEntry(int entryId, int entryRow)
+bool KVZReportSynchronisation::removeEntry(int entryId)
 {
-    for (KVZDocument::EntrySection section :
-         KVZSections::walk([](const KVZSections::Section& s) { return !s.holdsPhotos; })) {
-        KVZSqlTableModel* model = document->modelEntrySection(section, entryId);
-        model->fetch_all();
-        if (model->rowCount() > 0)
-            model->removeRows(0, model->rowCount());
+    if (!reportRows.isBuilt())
+        return false;
+    // A picture goes with the report only when no other photo shows it.
+    QMap<QString, QStringList> ids;
+    for (const KVZReportRows::Row& row : reportRows.rowsOf(entryId)) {
+        ids[row.table] << QString::number(row.id);
+        if (row.imageId > 0 && reportRows.photosShowing(row.imageId) < 2)
+            replacedImageIds << row.imageId;
     }
-    // A picture goes with the report only when no other saved photo shows it; one
-    // whose use count cannot be read stays.
-    const QString imageColumn = QStringLiteral("photo_image_id");
-    for (KVZDocument::EntrySection section :
-         KVZSections::walk([](const KVZSections::Section& s) { return s.holdsPhotos; })) {
-        KVZSqlTableModel* model = document->modelEntrySection(section, entryId);
-        model->fetch_all();
-        for (int row = model->rowCount() - 1; row >= 0; --row) {
-            const int imageId = model->data(row, imageColumn, Qt::EditRole).toInt();
-            const int uses = imageId > 0 ? document->countImageAccess(imageId) : -1;
-            model->removeRows(row, 1);
-            if (uses >= 0 && uses < 2)
-                replacedImageIds << imageId;
-        }
+    const StoredReport stored = storedReport(entryId);
+    if (stored.audioId > 0)
+        replacedAudioIds << stored.audioId;
+    ids.insert(QStringLiteral("entry"), {QString::number(entryId)});
+    for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
+        QSqlQuery remove(*KVZDocument::database());
+        if (!remove.exec(QStringLiteral("DELETE FROM %1 WHERE id IN (%2)")
+                             .arg(it.key(), it.value().join(QLatin1Char(',')))))
+            return false;
     }
-    KVZSqlTableModel* reports = document->modelEntryAll();
-    if (entryRow < 0 || entryRow >= reports->rowCount())
-        return;
-    const int audioId = reports->data(entryRow, QStringLiteral("progress_audio_id"), Qt::EditRole).toInt();
-    if (audioId > 0)
-        replacedAudioIds << audioId;
-    reports->removeRows(entryRow, 1);
+    return true;
 }
 
 int KVZReportSynchronisation::appendEntry(bool replacesEntry, int replacedEntryId,
-                                          QHash<QString, QVariant> values, const QDateTime& importVersion,
-                                          int& newRow)
+                                          QHash<QString, QVariant> values, const QDateTime& importVersion)
 {
     for (const char* column : {"progress", "tests", "interventions", "special_incidents", "notice"}) {
         const QString name = QLatin1String(column);
@@ -332,46 +340,38 @@ int KVZReportSynchronisation::appendEntry(bool replacesEntry, int replacedEntryI
     values.remove(QStringLiteral("id"));
     values.insert(QStringLiteral("locked"), 0);
     values.insert(QStringLiteral("import_version"), importVersion);
-    KVZSqlTableModel* reports = document->modelEntryAll();
-    newRow = reports->appendRow(values);
-    if (newRow < 0)
-        return -1;
-    if (replacesEntry)
-        reports->setData(newRow, QStringLiteral("id"), replacedEntryId, Qt::EditRole);
-    return reports->data(newRow, QStringLiteral("id"), Qt::DisplayRole).toInt();
+    KVZRowInsert insert(*document, QStringLiteral("entry"), KVZDocumentModels::reportColumnTypes());
+    return insert.insert(values, replacesEntry ? replacedEntryId : 0);
 }
 
 bool KVZReportSynchronisation::checkImportedReportNumber(const QString& fileNumber,
                                                          const QDate& inspectionDate,
                                                          const QTime& inspectionTimeFrom, int& maxNumber,
-                                                         int& maxRow)
+                                                         int& maxEntryId)
 {
-    maxNumber = -1;
-    QChar highestLetter(0);
-    maxRow = document->maxEntryNumber(maxNumber, highestLetter);
+    maxEntryId = reportIndex.highestReport();
+    maxNumber = maxEntryId < 0 ? -1 : reportIndex.highestNumber();
+    const QChar highestLetter = reportIndex.highestLetter();
     const int number = std::atoi(fileNumber.toLatin1().constData());
     const int digits = KVZDocument::entryNumberDigits(fileNumber);
     const QChar letter = digits > 0 && digits < fileNumber.size() && fileNumber.at(digits).isLetter()
                              ? fileNumber.at(digits)
                              : QChar(0);
-    if (number > maxNumber || maxRow < 0)
+    if (number > maxNumber || maxEntryId < 0)
         return false;
     if (number == maxNumber && letter.unicode() != 0 &&
         (highestLetter.unicode() == 0 || letter.unicode() > highestLetter.unicode()))
         return false;
-    KVZSqlTableModel* reports = document->modelEntryAll();
-    const QDate highestDate = reports->data(maxRow, QStringLiteral("inspection_date"), Qt::EditRole).toDate();
-    if (inspectionDate != highestDate)
-        return inspectionDate > highestDate;
-    return !(inspectionTimeFrom <
-             reports->data(maxRow, QStringLiteral("inspection_time_from"), Qt::EditRole).toTime());
+    const StoredReport highest = storedReport(maxEntryId);
+    if (inspectionDate != highest.inspectionDate)
+        return inspectionDate > highest.inspectionDate;
+    return !(inspectionTimeFrom < highest.inspectionTimeFrom);
 }
 
-void KVZReportSynchronisation::renumberEntry(int newRow, const QString& fileNumber, int maxNumber, int maxRow)
+bool KVZReportSynchronisation::renumberEntry(int newEntryId, int maxNumber, int maxEntryId, QString& number)
 {
-    KVZSqlTableModel* reports = document->modelEntryAll();
-    const int width = KVZDocument::entryNumberDigits(
-        reports->data(maxRow, QStringLiteral("number"), Qt::EditRole).toString());
+    const QString highestNumber = storedReport(maxEntryId).number;
+    const int width = KVZDocument::entryNumberDigits(highestNumber);
     QString newNumber = QString::number(maxNumber + 1);
     if (width > 0)
         newNumber = newNumber.rightJustified(width, QLatin1Char('0'));
@@ -384,7 +384,7 @@ void KVZReportSynchronisation::renumberEntry(int newRow, const QString& fileNumb
             tr("Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten "
                "Bauberichts-Nummer: "
                "%2.\nSoll er fortlaufend nummeriert und in %3 umbenannt werden?")
-                .arg(KVZReportNumbers::numberPart(fileNumber), document->entryNumberString(maxRow),
+                .arg(KVZReportNumbers::numberPart(number), KVZReportNumbers::numberPart(highestNumber),
                      newNumber),
             {tr("Baubericht umbenennen"), tr("Nein")}, tr("Alle weiteren genauso behandeln"), &checked, 0, 1);
         CKzShared::set_busy_cursor();
@@ -394,28 +394,17 @@ void KVZReportSynchronisation::renumberEntry(int newRow, const QString& fileNumb
             renameAnswer = rename;
     }
     if (!rename)
-        return;
-    reports->setData(newRow, QStringLiteral("number"), newNumber, Qt::EditRole);
-    document->entrySetNumberText(newRow);
-}
-
-void KVZReportSynchronisation::renumberPhotoPositions4Entry(int newEntryId)
-{
-    const QString pos = QStringLiteral("pos");
-    for (KVZDocument::EntrySection section :
-         KVZSections::walk([](const KVZSections::Section& s) { return s.holdsPhotos; })) {
-        KVZSqlTableModel* model = document->modelEntrySection(section, newEntryId);
-        model->fetch_all();
-        bool changed = false;
-        for (int row = 0; row < model->rowCount(); ++row) {
-            if (model->data(row, pos, Qt::EditRole).toInt() != row + 1) {
-                model->setData(row, pos, row + 1, Qt::EditRole);
-                changed = true;
-            }
-        }
-        if (changed)
-            model->submitAll();
-    }
+        return true;
+    // An imported report is open: its number carries the draft mark.
+    const QString stored = KVZReportNumbers::currentNumberText(newNumber, false);
+    QSqlQuery update(*KVZDocument::database());
+    update.prepare(QStringLiteral("UPDATE entry SET number = ? WHERE id = ?"));
+    update.addBindValue(stored);
+    update.addBindValue(newEntryId);
+    if (!update.exec())
+        return false;
+    number = stored;
+    return true;
 }
 
 bool KVZReportSynchronisation::makeNumberRoom()
@@ -432,7 +421,10 @@ bool KVZReportSynchronisation::makeNumberRoom()
         CKzShared::set_busy_cursor();
         return false;
     }
-    if (highest == 9999 || highest == 999)
+    if (highest == 9999 || highest == 999) {
+        // The reports model is read again only here: the merge writes past it.
+        document->modelEntryAll()->select();
         document->entryNumbersAddDigit(highest == 999 ? 4 : 5);
+    }
     return true;
 }

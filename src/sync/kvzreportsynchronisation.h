@@ -2,8 +2,10 @@
 
 #include "kvzexchangefile.h"
 #include "kvzreportindex.h"
+#include "kvzreportrows.h"
 #include "kvzreportsynchronisationresult.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -14,7 +16,9 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
+#include <functional>
 #include <memory>
 
 class KVZBusyNotice;
@@ -104,31 +108,43 @@ public:
                       int& reportCounter, const QDateTime& importVersion);
 
     // ---- steps of the merge of one report ----
-    // The diary report that is the file's report, -1 for none; row its row then.
-    int entryBySynchId(int fileEntryId, const QString& userId, const QDateTime& creationDate, int& row);
+    // The columns of a diary report that the merge reads; found is false for an id
+    // no report has.
+    struct StoredReport
+    {
+        bool found = false;
+        QString number;
+        bool locked = false;
+        int audioId = 0;
+        QDate inspectionDate;
+        QTime inspectionTimeFrom;
+    };
+    StoredReport storedReport(int entryId) const;
+    // The diary report that is the file's report, -1 for none.
+    int entryBySynchId(int fileEntryId, const QString& userId, const QDateTime& creationDate);
     // false when the diary holds a version imported from a newer file.
     bool checkReportVersion(int entryId, const QDateTime& importVersion);
-    // Marks the report's rows for removal and notes the images and the dictation
-    // that only it uses.
-    void removeEntry(int entryId, int entryRow);
-    // Appends the report's row (columns of the file's entry table) unlocked, with its
+    // Deletes the report's rows (reportRows built) and notes the images and the
+    // dictation that only it uses; false when a statement fails.
+    bool removeEntry(int entryId);
+    // Writes the report's row (columns of the file's entry table) unlocked, with its
     // long texts as rich text and the import version: its id (the replaced report's
     // for a replacement), or -1.
     int appendEntry(bool replacesEntry, int replacedEntryId, QHash<QString, QVariant> values,
-                    const QDateTime& importVersion, int& newRow);
+                    const QDateTime& importVersion);
     // true when a report of that number, date and start is newer than the diary's
     // highest-numbered report without a higher number: it is offered the next one.
+    // maxEntryId is that report, -1 for none.
     bool checkImportedReportNumber(const QString& fileNumber, const QDate& inspectionDate,
-                                   const QTime& inspectionTimeFrom, int& maxNumber, int& maxRow);
+                                   const QTime& inspectionTimeFrom, int& maxNumber, int& maxEntryId);
     // Asks (or takes the answer kept for the run) whether the new report takes the
-    // next number after the highest one.
-    void renumberEntry(int newRow, const QString& fileNumber, int maxNumber, int maxRow);
+    // next number after the highest one; number is the report's number afterwards.
+    // false when writing the new number fails.
+    bool renumberEntry(int newEntryId, int maxNumber, int maxEntryId, QString& number);
     // After a replacement: the attached documents of the replaced rows follow the new
     // rows that name them (or are marked removed), removed ones named again come back,
     // and a new row names no document the side database lacks. Nothing without a side file.
     void relinkRecordsOnDocumentsDb4Entry(int newEntryId);
-    // The photo positions of each kind made 1 to n in their order.
-    void renumberPhotoPositions4Entry(int newEntryId);
     // Room for one more report number: false after the box when the numbers are
     // used up; widens them to four or five digits at 999 and 9999.
     bool makeNumberRoom();
@@ -148,7 +164,8 @@ public:
     // 0 or -1; each picture the report's photos show, stored once: new id by file id.
     int importImages(int fileEntryId, QSqlDatabase exchangeDb, const QString& filePath,
                      QHash<int, int>& imageIds);
-    // 0 or -1; photoCounts holds five counters, one per photo kind.
+    // 0 or -1; photoCounts holds five counters, one per photo kind. The photos of
+    // each kind take the positions 1 to n in the order of their positions in the file.
     int importPhotos(int newEntryId, int fileEntryId, QSqlDatabase exchangeDb, const QString& filePath,
                      const QHash<int, int>& imageIds, const QHash<int, int>& deficiencyIds, int* photoCounts);
     // 0 or -1.
@@ -183,6 +200,38 @@ public:
     // A file's text as a message shows it: long values are cut.
     static QString shownText(const QString& text);
 
+    // ---- the diary copy and the master-data file for a device (kvzreportsynchronisation_exports.cpp) ----
+    static constexpr const char* SdCardIcon = ":/KVZMainWindow/Resources/3 Synch/12-synchronisieren-sd.ico";
+    static constexpr const char* UsbIcon = ":/KVZMainWindow/Resources/3 Synch/13-synchronisieren-usb.ico";
+    static constexpr const char* SdCardFolderKey = "sdCardExportDir";
+
+    // What the exports ask of the window.
+    struct ExportHooks
+    {
+        // Whether the diary is on the manual-sync list afterwards.
+        std::function<bool(const QString& path)> addManualSyncFile2List;
+        std::function<void(const QString& path)> addRecentFile;
+        // Whether the file may be written; the file system answers when empty.
+        std::function<bool(const QString& path)> isWritable;
+    };
+    ExportHooks exportHooks;
+
+    // The commands: kind 0 the memory-card folder, 1 a USB device, others nothing. Each
+    // saves a new or changed diary first, puts it on the manual-sync list and clears the
+    // master-data flags once the export is done.
+    void exportDatabase4SynchOnExternalDataStorage(int kind);
+    void exportDatabase4SynchByEmail();
+    void exportMasterData4SynchOnExternalDataStorage(int kind);
+    void exportMasterData4SynchByEmail();
+    // The ways: true when the file was handed over.
+    bool exportDatabase4SynchOnSDCard();
+    bool exportDatabase4SynchOnUSB();
+    bool exportMasterData4SynchOnSDCard();
+    bool exportMasterData4SynchOnUSB();
+    // The master-data file in the private temporary folder, sent from the sync mail
+    // dialog: true when the dialog ended accepted.
+    bool exportMasterDataByEmail(const QString& diaryPath);
+
 public slots:
     void slotRenameCheckboxStateChanged(int state);
 
@@ -196,8 +245,28 @@ public:
     QList<KVZRecordWithInternalDocument> internalDocuments;
     // The diary's reports by identity during a merge.
     KVZReportIndex reportIndex;
+    // The section rows by report, for replacements; the rows the report being
+    // merged has written.
+    KVZReportRows reportRows;
+    QList<KVZReportRows::Row> writtenRows;
 
 private:
+    enum class ExportKind
+    {
+        DiaryCopy,
+        MasterData
+    };
+    // The common first steps of the commands; false ends the command.
+    bool prepareExport(ExportKind kind, bool byMail);
+    // The memory-card save dialog at the folder last used; the folder of the chosen
+    // file is kept. Null when cancelled.
+    QString chooseMemoryCardFile(const QString& name, const QString& filter);
+    // A target that is the diary, its working copy or its lock file is refused with a box.
+    bool refusedAsDiaryFile(const QString& target);
+    bool writeMasterData(const QString& target, bool keepEarlier);
+    void showMasterDataExportFailed();
+    bool runMailDialog(const QString& attachment, int mode);
+
     // The result boxes of the two runs; whether "Jetzt speichern" closed the manual one.
     void showCloudSummary(const QString& summary);
     bool askAfterManualImport(const QString& summary, const QString& path, bool& deleteFile);

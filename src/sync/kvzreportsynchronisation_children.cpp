@@ -1,7 +1,8 @@
 #include "kvzdocument.h"
+#include "kvzdocumentmodels.h"
 #include "kvzreportsynchronisation.h"
+#include "kvzrowinsert.h"
 #include "kvzsections.h"
-#include "kvzsqltablemodel.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -9,7 +10,10 @@
 #include <QTime>
 #include <QVector>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <memory>
 
 namespace {
 using Row = QHash<QString, QVariant>;
@@ -77,19 +81,40 @@ int readChildRows(KVZReportSynchronisation& sync, QSqlDatabase db, const QString
     return count;
 }
 
-// Appends every row to the report's model of one section.
+// The report's new rows, written section by section into their tables.
+class SectionRows
+{
+public:
+    explicit SectionRows(KVZReportSynchronisation& sync) : sync(sync) {}
+
+    // The new row's id, or -1; noted in the merge's written rows.
+    int append(KVZDocument::EntrySection section, const Row& row)
+    {
+        const KVZSections::Section& spec = KVZSections::of(section);
+        std::unique_ptr<KVZRowInsert>& insert = inserts[section];
+        if (!insert)
+            insert = std::make_unique<KVZRowInsert>(*sync.document, QLatin1String(spec.table),
+                                                    KVZDocumentModels::sectionColumnTypes(section));
+        const int id = insert->insert(row);
+        if (id > 0)
+            sync.writtenRows.append(
+                {QLatin1String(spec.table), id,
+                 spec.holdsPhotos ? row.value(QStringLiteral("photo_image_id")).toInt() : 0});
+        return id;
+    }
+
+private:
+    KVZReportSynchronisation& sync;
+    std::map<int, std::unique_ptr<KVZRowInsert>> inserts;
+};
+
+// Writes every row into the report's rows of one section.
 int readRowsInto(KVZReportSynchronisation& sync, QSqlDatabase db, const QString& path,
                  const ChildTable& table, KVZDocument::EntrySection section, int newEntryId, int fileEntryId)
 {
-    KVZSqlTableModel* model = sync.document->modelEntrySection(section, newEntryId);
+    SectionRows rows(sync);
     return readChildRows(sync, db, path, table, ReportCondition, {fileEntryId}, newEntryId,
-                         [model](Row& row, int) { return model->appendRow(row) >= 0; });
-}
-
-// The new id of a row just appended.
-int idAt(KVZSqlTableModel* model, int row)
-{
-    return model->data(row, QStringLiteral("id"), Qt::DisplayRole).toInt();
+                         [&](Row& row, int) { return rows.append(section, row) >= 0; });
 }
 
 // The section of a typed table's type, or -1.
@@ -134,6 +159,32 @@ private:
     QStringList columns;
     QSqlQuery insert;
 };
+
+// The positions 1 to n of each kind of the report's photos, in the order of their
+// positions in the file (equal ones in file order), by file id. false after the box.
+bool photoPositions(KVZReportSynchronisation& sync, QSqlDatabase db, const QString& path, int fileEntryId,
+                    QHash<int, int>& positions)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT id, type FROM entry_photo WHERE entry_id = ? AND pos IS NOT NULL "
+                                 "ORDER BY type, pos, id"));
+    query.addBindValue(fileEntryId);
+    if (!query.exec()) {
+        sync.showTableNotImported(QStringLiteral("entry_photo"), path, query.lastError().text());
+        return false;
+    }
+    int type = 0;
+    int position = 0;
+    while (query.next()) {
+        if (query.value(1).toInt() != type) {
+            type = query.value(1).toInt();
+            position = 0;
+        }
+        positions.insert(query.value(0).toInt(), ++position);
+    }
+    return true;
+}
 } // namespace
 
 QString KVZReportSynchronisation::tableNotImported(const QString& table, const QString& path,
@@ -185,13 +236,13 @@ int KVZReportSynchronisation::importWorkforce(int newEntryId, int fileEntryId, Q
         {"company_id", "comment", "person_count", "person_type", "man_hours", "pos"},
         {"comment", "person_type"}};
     workforceIds.clear();
-    KVZSqlTableModel* model = document->modelEntryWorkforce(newEntryId);
+    SectionRows rows(*this);
     return readChildRows(*this, exchangeDb, filePath, table, ReportCondition, {fileEntryId}, newEntryId,
                          [&](Row& row, int fileId) {
-                             const int appended = model->appendRow(row);
-                             if (appended < 0)
+                             const int newId = rows.append(KVZDocument::SectionWorkforce, row);
+                             if (newId < 0)
                                  return false;
-                             workforceIds << qMakePair(idAt(model, appended), fileId);
+                             workforceIds << qMakePair(newId, fileId);
                              return true;
                          });
 }
@@ -205,12 +256,12 @@ int KVZReportSynchronisation::importTimeRecording(int newWorkforceId, int fileWo
         {"person_count", "person_type", "time_from", "time_to", "breaks", "hours", "pos"},
         {"person_type"},
         {"time_from", "time_to"}};
-    KVZSqlTableModel* model = document->modelEntryTimeRecording(newEntryId);
+    SectionRows rows(*this);
     return readChildRows(*this, exchangeDb, filePath, table,
                          QStringLiteral("workforce_id = ? AND entry_id = ?"), {fileWorkforceId, fileEntryId},
                          newEntryId, [&](Row& row, int) {
                              row.insert(QStringLiteral("workforce_id"), newWorkforceId);
-                             return model->appendRow(row) >= 0;
+                             return rows.append(KVZDocument::SectionTimeRecording, row) >= 0;
                          });
 }
 
@@ -224,6 +275,7 @@ int KVZReportSynchronisation::importProgress(int newEntryId, int fileEntryId, QS
         {"description", "roomname", "roombook_number"}};
     delayCount = obstructionCount = acceptanceCount = 0;
     deficiencyIds.clear();
+    SectionRows sectionRows(*this);
     const int rows =
         readChildRows(*this, exchangeDb, filePath, table, ReportCondition, {fileEntryId}, newEntryId,
                       [&](Row& row, int fileId) {
@@ -231,13 +283,11 @@ int KVZReportSynchronisation::importProgress(int newEntryId, int fileEntryId, QS
                               sectionOfType("entry_progress", row.value(QStringLiteral("type")).toInt());
                           if (section < 0)
                               return false;
-                          KVZSqlTableModel* model =
-                              document->modelEntrySection(KVZDocument::EntrySection(section), newEntryId);
-                          const int appended = model->appendRow(row);
-                          if (appended < 0)
+                          const int newId = sectionRows.append(KVZDocument::EntrySection(section), row);
+                          if (newId < 0)
                               return false;
                           if (section == KVZDocument::SectionDfcy)
-                              deficiencyIds.insert(fileId, idAt(model, appended));
+                              deficiencyIds.insert(fileId, newId);
                           else if (section == KVZDocument::SectionDelay)
                               ++delayCount;
                           else if (section == KVZDocument::SectionObstruction)
@@ -288,8 +338,13 @@ int KVZReportSynchronisation::importPhotos(int newEntryId, int fileEntryId, QSql
         {"pos", "type", "photo_image_id", "caption", "comment", "company_id", "date", "relation_id"},
         {"caption", "comment"}};
     std::fill(photoCounts, photoCounts + 5, 0);
+    QHash<int, int> positions;
+    if (!photoPositions(*this, exchangeDb, filePath, fileEntryId, positions))
+        return -1;
+    SectionRows sectionRows(*this);
     const int rows = readChildRows(
-        *this, exchangeDb, filePath, table, ReportCondition, {fileEntryId}, newEntryId, [&](Row& row, int) {
+        *this, exchangeDb, filePath, table, ReportCondition, {fileEntryId}, newEntryId,
+        [&](Row& row, int fileId) {
             const int type = row.value(QStringLiteral("type")).toInt();
             const int section = sectionOfType("entry_photo", type);
             if (section < 0)
@@ -298,8 +353,9 @@ int KVZReportSynchronisation::importPhotos(int newEntryId, int fileEntryId, QSql
                        imageIds.value(row.value(QStringLiteral("photo_image_id")).toInt(), 0));
             row.insert(QStringLiteral("relation_id"),
                        deficiencyIds.value(row.value(QStringLiteral("relation_id")).toInt(), 0));
-            if (document->modelEntrySection(KVZDocument::EntrySection(section), newEntryId)->appendRow(row) <
-                0)
+            if (positions.contains(fileId))
+                row.insert(QStringLiteral("pos"), positions.value(fileId));
+            if (sectionRows.append(KVZDocument::EntrySection(section), row) < 0)
                 return false;
             ++photoCounts[type - 1];
             return true;
@@ -314,12 +370,11 @@ int KVZReportSynchronisation::importTask(int newEntryId, int fileEntryId, QSqlDa
     static const ChildTable table{
         "entry_task", {"type", "description", "company_id", "pos"}, {"description"}};
     directiveCount = auxiliaryServiceCount = 0;
+    SectionRows sectionRows(*this);
     const int rows = readChildRows(
         *this, exchangeDb, filePath, table, ReportCondition, {fileEntryId}, newEntryId, [&](Row& row, int) {
             const int section = sectionOfType("entry_task", row.value(QStringLiteral("type")).toInt());
-            if (section < 0 ||
-                document->modelEntrySection(KVZDocument::EntrySection(section), newEntryId)->appendRow(row) <
-                    0)
+            if (section < 0 || sectionRows.append(KVZDocument::EntrySection(section), row) < 0)
                 return false;
             ++(section == KVZDocument::SectionDirective ? directiveCount : auxiliaryServiceCount);
             return true;
@@ -346,12 +401,12 @@ int readRowsWithDocument(KVZReportSynchronisation& sync, QSqlDatabase db, const 
                          const ChildTable& table, KVZDocument::EntrySection section, bool replacesEntry,
                          int newEntryId, int fileEntryId)
 {
-    KVZSqlTableModel* model = sync.document->modelEntrySection(section, newEntryId);
+    SectionRows rows(sync);
     return readChildRows(sync, db, path, table, ReportCondition, {fileEntryId}, newEntryId,
                          [&](Row& row, int) {
                              if (!replacesEntry)
                                  row.insert(QStringLiteral("document"), QString(QLatin1String("")));
-                             return model->appendRow(row) >= 0;
+                             return rows.append(section, row) >= 0;
                          });
 }
 } // namespace

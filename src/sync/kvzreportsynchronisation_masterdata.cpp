@@ -1,4 +1,5 @@
 #include "kvzdocument.h"
+#include "kvzdocumentsdbconnection.h"
 #include "kvzmessagebox.h"
 #include "kvzreportsynchronisation.h"
 #include "kvzrowcopy.h"
@@ -9,11 +10,6 @@
 
 namespace {
 const char* const MasterDataFileVersion = "0.1";
-
-void showSqlError(const QSqlError& error)
-{
-    KVZMessageBox::warning(nullptr, QStringLiteral("SQL Error"), error.text());
-}
 
 // One meta row; the "Datenbankfehler" box when it is refused.
 bool insertMeta(QSqlDatabase md, const QString& sql, const QString& placeholder, const QString& value)
@@ -34,13 +30,13 @@ bool insertRow(QSqlDatabase md, const QString& sql, const QVariantList& values)
 {
     QSqlQuery insert(md);
     if (!insert.prepare(sql)) {
-        showSqlError(insert.lastError());
+        KVZDocumentsDbConnection::showSqlError(insert.lastError());
         return false;
     }
     for (int i = 0; i < values.size(); ++i)
         insert.bindValue(i, values.at(i));
     if (!insert.exec()) {
-        showSqlError(insert.lastError());
+        KVZDocumentsDbConnection::showSqlError(insert.lastError());
         return false;
     }
     return true;
@@ -93,12 +89,12 @@ bool KVZReportSynchronisation::exportMasterData4Synch(QSqlDatabase md)
     for (const QString& statement : statements) {
         QSqlQuery create(md);
         if (!create.exec(statement)) {
-            showSqlError(create.lastError());
+            KVZDocumentsDbConnection::showSqlError(create.lastError());
             return false;
         }
     }
     if (!md.commit()) {
-        showSqlError(md.lastError());
+        KVZDocumentsDbConnection::showSqlError(md.lastError());
         return false;
     }
 
@@ -146,7 +142,7 @@ bool KVZReportSynchronisation::exportMasterData4Synch(QSqlDatabase md)
     }
 
     if (!md.commit()) {
-        showSqlError(md.lastError());
+        KVZDocumentsDbConnection::showSqlError(md.lastError());
         return false;
     }
     return true;

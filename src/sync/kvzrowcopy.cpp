@@ -1,18 +1,12 @@
 #include "kvzrowcopy.h"
 
 #include "kvzdocument.h"
+#include "kvzdocumentsdbconnection.h"
 #include "kvzmessagebox.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
-
-namespace {
-void showSqlError(const QSqlError& error)
-{
-    KVZMessageBox::warning(nullptr, QStringLiteral("SQL Error"), error.text());
-}
-} // namespace
 
 int KVZRowCopy::columnCount(const QString& table) const
 {
@@ -40,7 +34,7 @@ bool KVZRowCopy::insertRows(QSqlDatabase target, const QString& table, const QSt
     QSqlQuery read(*KVZDocument::database());
     read.setForwardOnly(true);
     if (!read.prepare(QStringLiteral("SELECT * FROM %1 %2").arg(table, where)) || !read.exec()) {
-        showSqlError(read.lastError());
+        KVZDocumentsDbConnection::showSqlError(read.lastError());
         return false;
     }
     if (!read.isActive())
@@ -58,7 +52,7 @@ bool KVZRowCopy::insertRows(QSqlDatabase target, const QString& table, const QSt
             insert.bindValue(i, value.isNull() ? QString(QLatin1String("")) : value.toString());
         }
         if (!prepared || !insert.exec()) {
-            showSqlError(insert.lastError());
+            KVZDocumentsDbConnection::showSqlError(insert.lastError());
             return false;
         }
     }

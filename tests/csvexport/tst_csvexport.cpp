@@ -171,6 +171,7 @@ private slots:
     void timesAndDurations();
     void quantities_data();
     void quantities();
+    void datesAcrossCenturies();
     void emptySelectionAndCancel_data();
     void emptySelectionAndCancel();
     void failedStatements_data();
@@ -663,9 +664,10 @@ void TestCsvExport::timesAndDurations()
 {
     const QList<QPair<QString, QString>> times{{"14:30:00", "14:30"}, {"08:05:59", "08:05"}, {"00:00:59", ""},
                                                {" 07:05 ", "07:05"},  {"25:61", ""},         {"Mittag", ""}};
-    const QList<QPair<QVariant, QString>> periods{{0, "0:00"},    {5, "0:05"},
-                                                  {90, "1:30"},   {1500, "25:00"},
-                                                  {-75, "-1:15"}, {QVariant(QVariant::Int), "0:00"}};
+    const QList<QPair<QVariant, QString>> periods{{0, "0:00"},     {5, "0:05"},
+                                                  {90, "1:30"},    {1500, "25:00"},
+                                                  {-75, "-1:15"},  {QVariant(QVariant::Int), "0:00"},
+                                                  {"viel", "0:00"}};
     QSqlDatabase db = *KVZDocument::database();
     QVERIFY(db.transaction());
     int pos = 1000;
@@ -751,6 +753,24 @@ void TestCsvExport::quantities()
     QCOMPARE(quantities.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(quantities.value(QString("m%1").arg(i)), expected[i]);
+}
+
+void TestCsvExport::datesAcrossCenturies()
+{
+    // "31.12.99" and "02.06.14" read back as 1999 and 1914; the records keep their dates.
+    QSqlDatabase db = *KVZDocument::database();
+    QVERIFY(db.transaction());
+    setEntry(reports[3], "inspection_date", "1999-12-31");
+    insertRow("entry_concern", reports[3], 3000, {{"company_id", Alpha}, {"description", "Altbau"}});
+    Choice byDate;
+    byDate.options = "000";
+    byDate.criterion = 0;
+    const QList<QStringList> rows = exported(9, dir.filePath("jahrhundert.csv"), 0, byDate);
+    QVERIFY(db.rollback());
+    QStringList order;
+    for (const QStringList& row : rows.mid(1))
+        order << row.value(2);
+    QCOMPARE(order, (QStringList{"Altbau", "Bedenken Dämmung"}));
 }
 
 void TestCsvExport::emptySelectionAndCancel_data()

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace KvzTest {
 // File steps that fail for the paths told: copies to targets ending in failCopiesTo (all
@@ -47,6 +48,22 @@ inline bool writeDropboxHostFile(const QString& root)
     QDir().mkpath(QDir::homePath() + QStringLiteral("/.dropbox"));
     return writeBytes(QDir::homePath() + QStringLiteral("/.dropbox/host.db"),
                       "x\n" + QFile::encodeName(root).toBase64() + "\n");
+}
+
+// A value read from an SQLite file on a connection of its own; invalid when it cannot be read.
+inline QVariant scalarInFile(const QString& file, const QString& sql)
+{
+    QVariant value;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("scalar in file"));
+        db.setDatabaseName(file);
+        QSqlQuery query(db);
+        if (db.open() && query.exec(sql) && query.next())
+            value = query.value(0);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("scalar in file"));
+    return value;
 }
 
 // The whole file; a marker text when it cannot be read.

@@ -39,6 +39,20 @@ QVariant scalarBound(QSqlDatabase db, const QString& sql, const QVariantList& va
     return QVariant();
 }
 
+QStringList rowTexts(QSqlDatabase db, const QString& sql)
+{
+    QStringList result;
+    QSqlQuery query(db);
+    query.exec(sql);
+    while (query.next()) {
+        QStringList values;
+        for (int i = 0; i < query.record().count(); ++i)
+            values << (query.value(i).isNull() ? QStringLiteral("NULL") : query.value(i).toString());
+        result << values.join(QLatin1Char('|'));
+    }
+    return result;
+}
+
 QByteArray tableContent(QSqlDatabase db, const QStringList& skipped)
 {
     QByteArray text;

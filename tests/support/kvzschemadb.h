@@ -18,6 +18,8 @@ void releaseDocumentConnection(KVZDocument& document);
 bool execBound(QSqlDatabase db, const QString& sql, const QVariantList& values);
 // The first column of the first row, invalid when there is none.
 QVariant scalarBound(QSqlDatabase db, const QString& sql, const QVariantList& values);
+// The rows of a query, each its values joined by "|" (NULL as "NULL").
+QStringList rowTexts(QSqlDatabase db, const QString& sql);
 // Every row of every table but the skipped ones, as text, to compare a database
 // before and after.
 QByteArray tableContent(QSqlDatabase db, const QStringList& skipped = {});

@@ -360,8 +360,6 @@ private slots:
         w->ui.actionFileNew->trigger();
         QSettings().setValue(KVZFileSizeConfigDialog::FileSizeSettingsKey, -1); // every file is too large
         QString promptText;
-        bool exported = false;
-        auto& hooks = KVZShellHooks::instance();
         KVZDialogs::setNextHandler([&](QDialog* dialog) {
             auto* prompt = qobject_cast<KVZFileSizeDialog*>(dialog);
             for (const QLabel* label : prompt->findChildren<QLabel*>()) {
@@ -372,13 +370,24 @@ private slots:
             prompt->ok_clicked();
             return prompt->result();
         });
-        hooks.exportMasterData = [&] { exported = true; };
+        // Accepting runs the follow-up command on the diary just opened.
+        const QString followUp = path(QStringLiteral("folge.kz2"));
+        KVZFileDialogHelper::setNextFileName(followUp);
         QCOMPARE(w->openDocument(a, false, true), 0);
         QCOMPARE(promptText,
                  QStringLiteral("Diese Datei hat eine Größe von 0 MB.\nSie können eine Folgedatei anlegen, "
                                 "indem Sie die Stammdaten exportieren."));
-        QVERIFY(exported);
-        QCOMPARE(w->document->noFileSizeWarning(), 1);
+        QCOMPARE(KVZFileDialogHelper::requests().last().caption, QStringLiteral("Stammdaten Export"));
+        QCOMPARE(w->document->getFilepath(), followUp);
+        QVERIFY(w->document->exportedFrom());
+        QVERIFY(!w->recentFileList.contains(followUp));
+        QVERIFY(w->ui.actionExportMasterData->isEnabled());
+
+        w->ui.actionFileNew->trigger();
+        bool marked = false;
+        QCOMPARE(w->openDocument(a, false, true), 0);
+        QCOMPARE(w->check4ExportedMasterData(marked), followUp);
+        QVERIFY(marked);
 
         // The marker was saved with the diary: the next open does not warn.
         promptText.clear();
@@ -609,17 +618,24 @@ private slots:
     void manualSyncOfferAfterSave()
     {
         const QString a = saveAs(QStringLiteral("manuell.kz2"));
-        QList<QPair<bool, bool>> offers;
         w->cloudSync->addManualSyncFile2List(a);
-        KVZShellHooks::instance().showMasterDataExportMessage = [&](bool order, bool closed) {
-            offers << qMakePair(order, closed);
+        const auto offered = [] {
+            QStringList texts;
+            for (const auto& box : KVZMessageBox::shown()) {
+                if (box.title == QLatin1String("Synchronisation"))
+                    texts << box.text;
+            }
+            return texts;
         };
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextChoice(2);
         w->document->companyOrderModified = true;
         QCOMPARE(w->saveDocument(false, false), 0); // unchanged: still offered
-        QCOMPARE(offers, (QList<QPair<bool, bool>>{{true, false}}));
+        QCOMPARE(offered(), QStringList{KVZMainWindow::masterDataNoticeText(true, false)});
+        KVZMessageBox::setNextChoice(2);
         w->document->masterDataModified = true;
         w->ui.actionFileSave->trigger();
-        QCOMPARE(offers.last(), qMakePair(false, false));
+        QCOMPARE(offered().last(), KVZMainWindow::masterDataNoticeText(false, false));
     }
 
     void writeProtectedFileOnExplicitSave()

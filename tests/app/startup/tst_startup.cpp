@@ -145,11 +145,13 @@ private slots:
 
     void exchangeFileStartsNewDocumentAndImports()
     {
-        QStringList imported;
-        KVZShellHooks::instance().exchangeReport = [&](const QString& path) { imported << path; };
         KVZMainWindow window;
-        KVZStartup::openDocuments(&window, {{QStringLiteral("/tmp/report.kze"), true}});
-        QCOMPARE(imported, QStringList{"/tmp/report.kze"});
+        KVZMessageBox::clearShown();
+        const QString missing = QDir::tempPath() + "/report.kze";
+        KVZStartup::openDocuments(&window, {{missing, true}});
+        // the import reads the file first: a missing one is told
+        QCOMPARE(KVZMessageBox::lastShown().title, QString("Datenbankfehler"));
+        QVERIFY(KVZMessageBox::lastShown().text.contains(QDir::toNativeSeparators(missing)));
         QVERIFY(window.document->isStateValid());
         QVERIFY(window.document->isStateNew());
     }

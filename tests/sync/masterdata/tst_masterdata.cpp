@@ -18,16 +18,7 @@ const QString Tricky = "O'Brien ''Bau'' '";
 
 QStringList rows(QSqlDatabase db, const QString& sql)
 {
-    QStringList result;
-    QSqlQuery query(db);
-    query.exec(sql);
-    while (query.next()) {
-        QStringList values;
-        for (int i = 0; i < query.record().count(); ++i)
-            values << (query.value(i).isNull() ? QString("NULL") : query.value(i).toString());
-        result << values.join('|');
-    }
-    return result;
+    return KvzTest::rowTexts(db, sql);
 }
 
 QStringList columnsOf(QSqlDatabase db, const QString& table)

@@ -479,6 +479,68 @@ private slots:
         QCOMPARE(
             f.scalar("SELECT document FROM entry_constructionmaterial WHERE material = 'Kies'").toString(),
             QString("LS.pdf"));
+        // the models a view showed of the replaced report show the new rows
+        QCOMPARE(f.doc()->modelEntryConcern(id)->rowCount(), 1);
+        QCOMPARE(f.doc()->modelEntryConcern(id)->data(0, "description", Qt::EditRole).toString(),
+                 QString("Neue Fassung"));
+        QCOMPARE(f.doc()->modelEntryPhoto1(id)->rowCount(), 0);
+    }
+
+    void aReportThriceInOneFileTakesItsLastCopy()
+    {
+        MergeFixture f;
+        const int images = f.count("SELECT count(*) FROM image");
+        const qint64 mapSize = f.scalar("PRAGMA mmap_size").toLongLong();
+        QVERIFY(mapSize > 0);
+        const QStringList texts{"Erste Fassung", "Zweite Fassung", "Dritte Fassung"};
+        {
+            ExchangeFileBuilder file(f.path());
+            for (int i = 0; i < texts.size(); ++i) {
+                const int entry = file.addReport("001", QDate(2015, 2, 26 + i), report());
+                file.addChild("entry_concern", entry, {{"description", texts[i]}});
+                file.addChild("entry_photo", entry,
+                              {{"type", 1}, {"caption", texts[i]}, {"photo_image_id", file.addImage()}});
+            }
+        }
+        QCOMPARE(f.merge(f.path()), 0);
+        QCOMPARE(f.codes(), (QList<int>{1, 1, 1}));
+        QCOMPARE(f.count("SELECT count(*) FROM entry WHERE user_id = 'MK'"), 1);
+        const int id = f.count("SELECT id FROM entry WHERE user_id = 'MK'");
+        // the last copy's rows and picture alone
+        for (const char* sql : {"SELECT group_concat(description) FROM entry_concern WHERE entry_id = %1",
+                                "SELECT group_concat(caption) FROM entry_photo WHERE entry_id = %1"})
+            QCOMPARE(f.scalar(QString(sql).arg(id)).toString(), texts.last());
+        QCOMPARE(f.count("SELECT count(*) FROM image"), images + 1);
+        QCOMPARE(
+            f.count("SELECT count(*) FROM image WHERE id = (SELECT photo_image_id FROM entry_photo WHERE "
+                    "caption = 'Dritte Fassung')"),
+            1);
+        // the connection maps the diary as before
+        QCOMPARE(f.scalar("PRAGMA mmap_size").toLongLong(), mapSize);
+        // the reports model is read again after the file
+        KVZSqlTableModel* reports = f.doc()->modelEntryAll();
+        QCOMPARE(reports->rowCount(), f.count("SELECT count(*) FROM entry"));
+        QCOMPARE(reports->dataById(id, "inspection_date", Qt::EditRole).toDate(), QDate(2015, 2, 28));
+    }
+
+    void numbersWidenOverReportsMergedBefore()
+    {
+        MergeFixture f;
+        f.exec("DELETE FROM entry");
+        const int id = f.diary.addReport();
+        f.exec(
+            QString("UPDATE entry SET number = '998', inspection_date = '2015-02-01' WHERE id = %1").arg(id));
+        f.doc()->modelEntryAll()->select();
+        {
+            ExchangeFileBuilder file(f.path());
+            file.addReport("999", QDate(2015, 2, 26), report());
+            file.addReport("1000", QDate(2015, 2, 27), report("MK", "2015-02-27T07:00:00"));
+        }
+        QCOMPARE(f.merge(f.path()), 0);
+        QCOMPARE(f.codes(), (QList<int>{1, 1}));
+        QCOMPARE(
+            f.scalar("SELECT group_concat(number) FROM (SELECT number FROM entry ORDER BY id)").toString(),
+            QString("0998,0999,1000"));
     }
 
     void aFailedReportLeavesNoTrace_data()
@@ -659,13 +721,14 @@ private slots:
                 .arg(highest)
                 .arg(id));
         f.doc()->modelEntryAll()->select();
+        f.sync.reportIndex.build(f.doc()->modelEntryAll());
         int maxNumber = 0;
-        int maxRow = 0;
+        int maxEntryId = 0;
         QCOMPARE(f.sync.checkImportedReportNumber(imported, QDate(2015, 5, 3).addDays(days),
-                                                  QTime(8, 0).addSecs(60 * minutes), maxNumber, maxRow),
+                                                  QTime(8, 0).addSecs(60 * minutes), maxNumber, maxEntryId),
                  offered);
         QCOMPARE(maxNumber, 12);
-        QCOMPARE(maxRow, 0);
+        QCOMPARE(maxEntryId, id);
     }
 
     void newNumbers_data()

@@ -60,21 +60,6 @@ class TestSyncWindow : public QObject
         return path("drive/Apps/Tramveld");
     }
 
-    // A value read from a diary file on its own connection.
-    static QVariant inFile(const QString& file, const QString& sql)
-    {
-        QVariant value;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "diary file");
-            db.setDatabaseName(file);
-            QSqlQuery query(db);
-            if (db.open() && query.exec(sql) && query.next())
-                value = query.value(0);
-        }
-        QSqlDatabase::removeDatabase("diary file");
-        return value;
-    }
-
     QAbstractButton* syncButton() const { return w->ui.widgetEntry->findChild<QAbstractButton*>("pbSynch"); }
 
 private slots:
@@ -249,7 +234,7 @@ private slots:
                                                          "Bericht 021-MK als Bericht 021-MK \n"));
         QVERIFY(QDir(cloud).entryList({"*.kze"}).isEmpty());
         QVERIFY(!doc_modified);
-        QCOMPARE(inFile(a, "SELECT count(*) FROM entry WHERE user_id = 'MK'").toInt(), 2);
+        QCOMPARE(KvzTest::scalarInFile(a, "SELECT count(*) FROM entry WHERE user_id = 'MK'").toInt(), 2);
     }
 
     // The edit typed into the shown report is written before the import, so a replacement of that
@@ -292,7 +277,7 @@ private slots:
             w->ui.actionFileSave->trigger();
         QVERIFY(KVZMessageBox::lastShown().text.contains("aufgrund von Datenbankfehlern"));
         const QString sql = QString("SELECT env_temperature FROM entry WHERE id = %1").arg(id);
-        QCOMPARE(inFile(a, sql).toString(), QString("18"));
+        QCOMPARE(KvzTest::scalarInFile(a, sql).toString(), QString("18"));
         QVERIFY(!QFile::exists(cloud + "/a.2026-05-04T10-00-00.kze"));
     }
 

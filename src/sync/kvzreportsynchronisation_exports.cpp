@@ -1,0 +1,263 @@
+// The diary copy and the master-data file handed to a mobile device: into the
+// memory-card folder, beside the diary for a USB device, or by e-mail.
+#include "kvzreportsynchronisation.h"
+
+#include "ckzshared.h"
+#include "kvzdesktop.h"
+#include "kvzdialogs.h"
+#include "kvzdocument.h"
+#include "kvzfiledialoghelper.h"
+#include "kvzfilesafety.h"
+#include "kvzlockinfo.h"
+#include "kvzmanualsynclist.h"
+#include "kvzmasterdataexport.h"
+#include "kvzmessagebox.h"
+#include "kvzsavefile.h"
+#include "kvzsynchronisationmaildialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+
+namespace {
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString baseName(const QString& path)
+{
+    return QFileInfo(path).completeBaseName();
+}
+
+// Copies source into the open target; a source that cannot be read cancels the target.
+void copyInto(const QString& source, QIODevice& target)
+{
+    auto* saveFile = qobject_cast<QSaveFile*>(&target);
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (saveFile)
+            saveFile->cancelWriting();
+        return;
+    }
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 20);
+        if ((chunk.isEmpty() && in.error() != QFileDevice::NoError) || target.write(chunk) != chunk.size()) {
+            if (saveFile)
+                saveFile->cancelWriting();
+            return;
+        }
+    }
+}
+} // namespace
+
+bool KVZReportSynchronisation::prepareExport(ExportKind kind, bool byMail)
+{
+    const QString path = document->getFilepath();
+    if (byMail && !path.isEmpty()) {
+        const bool writable =
+            exportHooks.isWritable ? exportHooks.isWritable(path) : QFileInfo(path).isWritable();
+        if (!writable) {
+            KVZMessageBox::warning(dialogParent, tr("Stammdaten Export"),
+                                   tr("Der Stammdaten Export kann für dieses Dokument nicht durchgeführt "
+                                      "werden,\nda Sie für die Datei \n%1\n keine Schreibrechte besitzen.")
+                                       .arg(native(path)));
+            return false;
+        }
+    }
+    const auto saved = [this](int answer) {
+        if (answer == 2)
+            KVZMessageBox::critical(dialogParent, tr("Fehler"),
+                                    tr("Beim Speichern des Kelvodexs ist ein Fehler aufgetreten!"));
+        return answer == 0;
+    };
+    if (document->isStateNew()) {
+        if (KVZMessageBox::question(dialogParent, tr("Neues Kelvodex"),
+                                    tr("Das Kelvodex wurde noch nicht gespeichert.\nSie müssen das Dokument "
+                                       "vor dem Export speichern."),
+                                    QMessageBox::Save | QMessageBox::Cancel) != QMessageBox::Save)
+            return false;
+        const QString name = KVZFileDialogHelper::getSaveFileName(
+            dialogParent, tr("Kelvodex speichern"), document->getFilepath(), tr("Kelvodex (*.kz2)"), nullptr,
+            QFileDialog::Options(), KVZFileDialogHelper::FileDialogDBSave, QStringLiteral("kz2"));
+        if (name.isEmpty() || !saved(document->saveDocument(name)))
+            return false;
+        if (exportHooks.addRecentFile)
+            exportHooks.addRecentFile(document->getFilepath());
+    }
+    if (kind == ExportKind::DiaryCopy && document->getFilepath().isEmpty()) {
+        KVZMessageBox::critical(dialogParent, tr("Fehler"), tr("Die Kelvodex-Datei wurde nicht gefunden!"));
+        return false;
+    }
+    // Changes of reports alone do not reach the master-data file.
+    const bool saveFirst =
+        kind == ExportKind::DiaryCopy ? doc_modified : KVZMasterDataExport::isDue(*document);
+    if (saveFirst && !saved(document->saveDocument(QString())))
+        return false;
+    return exportHooks.addManualSyncFile2List && exportHooks.addManualSyncFile2List(document->getFilepath());
+}
+
+void KVZReportSynchronisation::exportDatabase4SynchOnExternalDataStorage(int kind)
+{
+    if ((kind != 0 && kind != 1) || !prepareExport(ExportKind::DiaryCopy, false))
+        return;
+    if (kind == 0 ? exportDatabase4SynchOnSDCard() : exportDatabase4SynchOnUSB())
+        document->resetMasterDataModifiedFlags();
+}
+
+void KVZReportSynchronisation::exportDatabase4SynchByEmail()
+{
+    if (prepareExport(ExportKind::DiaryCopy, true) && runMailDialog(document->getFilepath(), 1))
+        document->resetMasterDataModifiedFlags();
+}
+
+void KVZReportSynchronisation::exportMasterData4SynchOnExternalDataStorage(int kind)
+{
+    if ((kind != 0 && kind != 1) || !prepareExport(ExportKind::MasterData, false))
+        return;
+    if (kind == 0 ? exportMasterData4SynchOnSDCard() : exportMasterData4SynchOnUSB())
+        document->resetMasterDataModifiedFlags();
+}
+
+void KVZReportSynchronisation::exportMasterData4SynchByEmail()
+{
+    if (prepareExport(ExportKind::MasterData, true) && exportMasterDataByEmail(document->getFilepath()))
+        document->resetMasterDataModifiedFlags();
+}
+
+QString KVZReportSynchronisation::chooseMemoryCardFile(const QString& name, const QString& filter)
+{
+    QSettings settings;
+    settings.beginGroup(QLatin1String(KVZManualSyncList::Group));
+    QString folder = settings.value(QLatin1String(SdCardFolderKey)).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = KVZFileDialogHelper::documentsOrHome();
+    const QString chosen = KVZFileDialogHelper::getPlainSaveFileName(
+        dialogParent, tr("Export-Ordner wählen"), native(folder + QLatin1Char('/') + name), filter);
+    if (chosen.isNull())
+        return chosen;
+    settings.setValue(QLatin1String(SdCardFolderKey), QFileInfo(chosen).absolutePath());
+    return native(chosen);
+}
+
+bool KVZReportSynchronisation::refusedAsDiaryFile(const QString& target)
+{
+    const QString diary = document->getFilepath();
+    bool own = false;
+    for (const QString& file : {diary, document->getFilepathWorkingCopy(), KVZLockInfo::pathFor(diary)})
+        own = own || (!file.isEmpty() && KVZFileSafety::sameFile(target, file));
+    if (own)
+        KVZMessageBox::critical(dialogParent, tr("Fehler"),
+                                tr("Die Datei\n%1\ngehört zum geöffneten Kelvodex und kann nicht als "
+                                   "Export-Datei verwendet werden.\nBitte wählen Sie einen anderen Namen.")
+                                    .arg(native(target)));
+    return own;
+}
+
+bool KVZReportSynchronisation::exportDatabase4SynchOnSDCard()
+{
+    const QString diary = document->getFilepath();
+    const QString target = chooseMemoryCardFile(QFileInfo(diary).fileName(), tr("Kelvodex (*.kz2)"));
+    if (target.isNull() || refusedAsDiaryFile(target))
+        return false;
+    // The earlier file is replaced only by a complete copy; a failure shows "Dateifehler".
+    const bool copied = KVZSaveFile::write(dialogParent, target, [&diary](QIODevice& file) {
+        CKzShared::set_busy_cursor();
+        copyInto(diary, file);
+        CKzShared::restore_cursor();
+    });
+    if (!copied)
+        return false;
+    KVZMessageBox::plain(dialogParent, QMessageBox::Information, tr("Datenbank-Export"),
+                         tr("Das Kelvodex wurde erfolgreich in den Export-Ordner kopiert."),
+                         QIcon(QLatin1String(SdCardIcon)));
+    return true;
+}
+
+bool KVZReportSynchronisation::exportDatabase4SynchOnUSB()
+{
+    const QString diary = document->getFilepath();
+    KVZMessageBox::plain(dialogParent, QMessageBox::Information, tr("Datenbank-Export"),
+                         tr("Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und kopieren Sie die Datei %1 "
+                            "auf das Gerät.")
+                             .arg(QFileInfo(diary).fileName()),
+                         QIcon(QLatin1String(UsbIcon)));
+    KVZDesktop::openFile(QFileInfo(diary).absolutePath());
+    return true;
+}
+
+void KVZReportSynchronisation::showMasterDataExportFailed()
+{
+    KVZMessageBox::critical(dialogParent, tr("Fehler"),
+                            tr("Der Stammdaten-Export konnte nicht durchgeführt werden!"));
+}
+
+bool KVZReportSynchronisation::writeMasterData(const QString& target, bool keepEarlier)
+{
+    const auto fill = [this](QSqlDatabase& db) { return exportMasterData4Synch(db); };
+    const bool written = keepEarlier ? KVZMasterDataExport::writeReplacing(target, fill)
+                                     : KVZMasterDataExport::writeNew(target, fill);
+    if (!written)
+        showMasterDataExportFailed();
+    return written;
+}
+
+bool KVZReportSynchronisation::exportMasterData4SynchOnSDCard()
+{
+    const QString target = chooseMemoryCardFile(baseName(document->getFilepath()) + QStringLiteral(".mdd"),
+                                                tr("Austauschdatei (*.mdd)"));
+    if (target.isNull() || refusedAsDiaryFile(target))
+        return false;
+    if (QFile::exists(target) && !QFile::remove(target)) {
+        showMasterDataExportFailed();
+        return false;
+    }
+    if (!writeMasterData(target, false))
+        return false;
+    KVZMessageBox::plain(dialogParent, QMessageBox::Information, tr("Stammdaten-Export"),
+                         tr("Der Stammdaten-Export wurde erfolgreich durchgeführt."),
+                         QIcon(QLatin1String(SdCardIcon)));
+    return true;
+}
+
+bool KVZReportSynchronisation::exportMasterData4SynchOnUSB()
+{
+    const QString diary = document->getFilepath();
+    const QString name = baseName(diary) + QStringLiteral(".mdd");
+    const QString target = native(QFileInfo(diary).absolutePath() + QLatin1Char('/') + name);
+    if (refusedAsDiaryFile(target) || !writeMasterData(target, true))
+        return false;
+    KVZMessageBox::plain(dialogParent, QMessageBox::Information, tr("Datenbank-Export"),
+                         tr("Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und verschieben Sie die Datei "
+                            "%1 auf das Gerät.")
+                             .arg(name),
+                         QIcon(QLatin1String(UsbIcon)));
+    KVZDesktop::openFile(QFileInfo(target).absolutePath());
+    return true;
+}
+
+bool KVZReportSynchronisation::exportMasterDataByEmail(const QString& diaryPath)
+{
+    // The private temporary folder: the file holds the company addresses.
+    const QString target =
+        native(KVZDocument::tempRoot() + QLatin1Char('/') + baseName(diaryPath) + QStringLiteral(".mdd"));
+    if (QFileInfo::exists(target) && !QFile::remove(target)) {
+        KVZMessageBox::warning(dialogParent, tr("Stammdaten Export"),
+                               tr("Der Stammdaten Export kann nicht durchgeführt werden.\nDie temporäre "
+                                  "Export-Datei \n%1\nexistiert bereits und kann nicht gelöscht werden.")
+                                   .arg(target));
+        return false;
+    }
+    if (!writeMasterData(target, false))
+        return false;
+    document->addFileToDocumentFilesToRemove(target);
+    return runMailDialog(target, 2);
+}
+
+bool KVZReportSynchronisation::runMailDialog(const QString& attachment, int mode)
+{
+    KVZSynchronisationMailDialog dialog(document, attachment, mode, dialogParent);
+    return KVZDialogs::exec(&dialog) == QDialog::Accepted;
+}

@@ -1,0 +1,688 @@
+#include "kvzallentrytablemodel.h"
+#include "kvzcloudfolders.h"
+#include "kvzcloudsync.h"
+#include "kvzdocument.h"
+#include "kvzexchangebuilder.h"
+#include "kvzexchangefileowner.h"
+#include "kvzfiledialoghelper.h"
+#include "kvzfilefixtures.h"
+#include "kvzfileops.h"
+#include "kvzmainwindow.h"
+#include "kvzmessagebox.h"
+#include "kvzshellhooks.h"
+#include "kvzsqltablemodel.h"
+#include "kvzstartup.h"
+#include "kvzsyncfiletime.h"
+#include "kvztestsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using KvzTest::ExchangeFileBuilder;
+
+// Importing exchange files by hand and the first import from the cloud folder, on the real window.
+class TestManualExchange : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<KVZMainWindow> w;
+    // The master-data export offers shown so far.
+    static QStringList notices()
+    {
+        QStringList offers;
+        for (const KVZMessageBox::Shown& shown : KVZMessageBox::shown())
+            if (shown.text.contains("Stammdaten jetzt exportieren?"))
+                offers << "offer";
+        return offers;
+    }
+
+    QString path(const QString& name) const { return dir->filePath(name); }
+    QString cloud() const { return path("drive/Apps/Tramveld"); }
+    int reports() const
+    {
+        QSqlQuery query(*KVZDocument::database());
+        return query.exec("SELECT count(*) FROM entry") && query.next() ? query.value(0).toInt() : -1;
+    }
+
+    // A diary saved under the path; the window is left with a new document.
+    void makeDiary(const QString& file)
+    {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        KVZFileDialogHelper::setNextFileName(file);
+        w->ui.actionFileSaveAs->trigger();
+        QVERIFY(QFile::exists(file));
+        w->ui.actionFileNew->trigger();
+    }
+    // An exchange file of the diary with one report "020" and, when asked, master data.
+    QString exchangeFile(const QString& file, const QString& diaryName = "Bau.kz2", bool companies = true,
+                         bool project = true)
+    {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        ExchangeFileBuilder builder(file, diaryName);
+        builder.addReport("020", QDate(2015, 2, 1),
+                          {{"user_id", "MK"}, {"creation_date", "2015-02-01T07:00:00"}});
+        if (project)
+            builder.setProjectRecord({{"name", "Neubau Kita"}});
+        if (companies)
+            builder.addCompany(7, 1, "Planungsbüro Wendt");
+        return file;
+    }
+    QStringList titles() const { return KvzTest::shownTitles(); }
+    QString openName() const { return QFileInfo(w->document->getFilepath()).fileName(); }
+    void useCloud()
+    {
+        QDir().mkpath(cloud());
+        QSettings().setValue(KVZMainWindow::ActiveCloudKey, 2);
+        QSettings().setValue(KVZCloudFolders::GDriveFolderKey, path("drive"));
+        w.reset();
+        w = std::make_unique<KVZMainWindow>();
+        mainWindow = w.get();
+    }
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        KVZShellHooks::reset();
+        KVZMessageBox::clearShown();
+        KVZFileDialogHelper::setTestMode(true); // no answer left over
+        KVZDocument::setModified(false);
+        dir = std::make_unique<QTemporaryDir>(QDir::cleanPath(QDir::tempPath() + "/../exchange-XXXXXX"));
+        w = std::make_unique<KVZMainWindow>();
+        mainWindow = w.get();
+    }
+
+    void cleanup()
+    {
+        if (w->document->isStateValid())
+            w->document->closeDocument();
+        w.reset();
+        mainWindow = nullptr;
+        KVZShellHooks::reset();
+        KVZFileOps::setInstance(nullptr);
+    }
+
+    // ---- the rules ----
+
+    void plainDiaryNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("diary") << "Bau.kz2" << true;
+        QTest::newRow("dotted") << "a.b.kz2" << true;
+        QTest::newRow("parent folder") << "../x.kz2" << false;
+        QTest::newRow("absolute") << "/abs/x.kz2" << false;
+        QTest::newRow("sub-folder") << "a/b.kz2" << false;
+        QTest::newRow("back slash") << "a\\b.kz2" << false;
+        QTest::newRow("dot dot") << ".." << false;
+        QTest::newRow("dot") << "." << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("control character") << "Bau\n.kz2" << false;
+    }
+
+    void plainDiaryNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, plain);
+        QCOMPARE(KVZExchangeFileOwner::isPlainFileName(name), plain);
+    }
+
+    void cloudNameRule_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("diary");
+        QTest::addColumn<bool>("follows");
+        QTest::newRow("stamp") << "Bau.2016-05-31T23-59-59.kze"
+                               << "Bau.kz2" << true;
+        QTest::newRow("digit ranges only") << "Bau.2016-19-39T29-59-59.kze"
+                                           << "Bau.kz2" << true;
+        QTest::newRow("dotted base") << "a.b.2016-05-31T23-59-59.kze"
+                                     << "a.b.kz2" << true;
+        QTest::newRow("dotted base cut") << "a.2016-05-31T23-59-59.kze"
+                                         << "a.b.kz2" << false;
+        QTest::newRow("upper-case suffix") << "Bau.2016-05-31T23-59-59.KZE"
+                                           << "Bau.kz2" << false;
+        QTest::newRow("underscore") << "Bau.2016-05-31_23-59-59.kze"
+                                    << "Bau.kz2" << false;
+        QTest::newRow("short month") << "Bau.2016-5-31T23-59-59.kze"
+                                     << "Bau.kz2" << false;
+        QTest::newRow("long second") << "Bau.2016-05-31T23-59-590.kze"
+                                     << "Bau.kz2" << false;
+        QTest::newRow("base letter case") << "bau.2016-05-31T23-59-59.kze"
+                                          << "Bau.kz2" << false;
+    }
+
+    void cloudNameRule()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, diary);
+        QFETCH(bool, follows);
+        QCOMPARE(KVZExchangeFileOwner::followsCloudNameRule(file, diary), follows);
+    }
+
+    void cloudRoot_data()
+    {
+        QTest::addColumn<QString>("cloudFolder");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("inside");
+        const QString cloud = "/Volumes/Data/Cloud/Apps/Tramveld";
+        QTest::newRow("the root") << cloud << "/Volumes/Data/Cloud" << true;
+        QTest::newRow("below the cloud folder") << cloud << "/Volumes/Data/Cloud/Apps/Tramveld/Sub" << true;
+        QTest::newRow("sibling with the root's name") << cloud << "/Volumes/Data/Cloud2" << true;
+        QTest::newRow("archive") << cloud << "/Volumes/Data/CloudArchive" << true;
+        QTest::newRow("elsewhere") << cloud << "/Volumes/Data/Projects" << false;
+        QTest::newRow("Aplicaciones kept") << "/D/Aplicaciones/Tramveld"
+                                           << "/D/Projects" << false;
+        QTest::newRow("Aplicaciones inside") << "/D/Aplicaciones/Tramveld"
+                                             << "/D/Aplicaciones/Tramveld/x" << true;
+        QTest::newRow("no cloud folder") << ""
+                                         << "/Volumes/Data/Projects" << true;
+    }
+
+    void cloudRoot()
+    {
+        QFETCH(QString, cloudFolder);
+        QFETCH(QString, folder);
+        QFETCH(bool, inside);
+        QCOMPARE(KVZExchangeFileOwner::isInsideCloud(folder, cloudFolder), inside);
+    }
+
+    // ---- the manual import ----
+
+    void manualImportRefusals_data()
+    {
+        QTest::addColumn<QString>("file"); // "cancel", "no file", or how the file is made
+        QTest::addColumn<QString>("title");
+        QTest::newRow("chooser cancelled") << "cancel" << QString();
+        QTest::newRow("chooser without a file") << "no file"
+                                                << "Austauschdatei von externem Gerät";
+        QTest::newRow("cannot be opened") << "gone"
+                                          << "Datenbankfehler";
+        QTest::newRow("no database value") << ""
+                                           << "Synchronisationsfehler";
+        QTest::newRow("parent folder") << "../x.kz2"
+                                       << "Synchronisationsfehler";
+        QTest::newRow("absolute") << "ABS"
+                                  << "Synchronisationsfehler";
+        QTest::newRow("sub-folder") << "a/b.kz2"
+                                    << "Synchronisationsfehler";
+        QTest::newRow("dot dot") << ".."
+                                 << "Synchronisationsfehler";
+    }
+
+    void manualImportRefusals()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, title);
+        const QString kze = path("in/x.kze");
+        if (file == "ABS")
+            file = path("abs/x.kz2");
+        if (file != "cancel" && file != "no file" && file != "gone") {
+            exchangeFile(kze, "Bau.kz2");
+            ExchangeFileBuilder(path("in/y.kze")); // a second file keeps the folder busy
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "meta");
+            db.setDatabaseName(kze);
+            db.open();
+            QSqlQuery(db).exec(QString("UPDATE meta SET value = '%1' WHERE key = 'database'").arg(file));
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase("meta");
+        }
+        const QStringList before = QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        if (file == "cancel")
+            KVZFileDialogHelper::setNextFileNames({});
+        else
+            KVZFileDialogHelper::setNextFileNames({file == "no file" ? QString("") : kze});
+        KVZMessageBox::setNextChoice(1); // "Neues Kelvodex von App importieren", were it asked
+        w->exchangeReport(QString());
+        QCOMPARE(titles(), title.isEmpty() ? QStringList() : QStringList{title});
+        QVERIFY(w->document->isStateNew());
+        QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        QVERIFY(!QFile::exists(path("x.kz2")) && !QFile::exists(path("abs/x.kz2")));
+    }
+
+    // The open diary of the file's name takes the import at once, unsaved changes and all.
+    void owningDiaryOpenImportsAtOnce()
+    {
+        makeDiary(path("other/Bau.kz2"));
+        QCOMPARE(w->openDocument(path("other/Bau.kz2"), true, true), 0);
+        KVZDocument::setModified(true);
+        const int before = reports();
+        KVZMessageBox::setNextChoice(1); // "Später speichern"
+        w->exchangeReport(exchangeFile(path("in/Bau.2015-02-01T07-00-00.kze"), "Bau.kz2", false, false));
+        QCOMPARE(titles(), QStringList{"Ergebnis der Synchronisation"});
+        QCOMPARE(reports(), before + 1);
+        QVERIFY(w->cloudSync->isInManualSyncFilelist(path("other/Bau.kz2")));
+        // no master data came: no export offer
+        QCOMPARE(notices(), QStringList());
+    }
+
+    // Listed diaries: the manual list wins, names match as substrings, the question comes first.
+    void listedDiaryIsOpenedAfterTheQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Datei öffnen") << 0;
+        QTest::newRow("Abbrechen") << 1;
+    }
+
+    void listedDiaryIsOpenedAfterTheQuestion()
+    {
+        QFETCH(int, answer);
+        const QString manual = path("manual/MeinBau.kz2");
+        makeDiary(manual);
+        makeDiary(path("auto/Bau.kz2"));
+        w->cloudSync->addManualSyncFile2List(manual);
+        w->cloudSync->addSyncFile2List(path("auto/Bau.kz2"), {QDateTime(), QDateTime()});
+        makeDiary(path("a.kz2"));
+        QCOMPARE(w->openDocument(path("a.kz2"), true, true), 0);
+        const QString kze = exchangeFile(path("in/x.kze"));
+        KVZDocument::setModified(true);
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextChoice(answer);
+        KVZMessageBox::setNextAnswer(QMessageBox::Discard); // the save offer
+        w->exchangeReport(kze);
+        const KVZMessageBox::Shown question = KVZMessageBox::shown().first();
+        QCOMPARE(question.title, QString("Manuelle Synchronisation"));
+        QVERIFY(question.text.contains(QDir::toNativeSeparators(manual)));
+        QCOMPARE(question.buttons, (QStringList{"Datei öffnen", "Abbrechen"}));
+        QCOMPARE(openName(), answer == 0 ? QString("MeinBau.kz2") : QString("a.kz2"));
+        QCOMPARE(QFile::exists(kze), true);
+        // the save offer after "Datei öffnen"; the import itself takes only the diary of that exact name
+        QCOMPARE(titles(), answer == 0 ? (QStringList{"Manuelle Synchronisation", "Dokument geändert",
+                                                      "Synchronisationsfehler"})
+                                       : QStringList{"Manuelle Synchronisation"});
+        if (answer == 0)
+            QVERIFY(KVZMessageBox::lastShown().text.contains(
+                "kann nur in das Kelvodex Bau.kz2 importiert werden"));
+    }
+
+    void missingDataWarnings_data()
+    {
+        QTest::addColumn<bool>("companies");
+        QTest::addColumn<bool>("project");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("neither") << false << false
+                                 << "Die gewählte Austauschdatei enthält weder Firmendaten noch "
+                                    "Projektdaten.\n\nMöchten Sie die Austauschdatei dennoch "
+                                    "importieren?";
+        QTest::newRow("no project") << true << false
+                                    << "Die gewählte Austauschdatei enthält keine Projektdaten.\n\nMöchten "
+                                       "Sie die Austauschdatei dennoch "
+                                       "importieren?";
+        QTest::newRow("no companies") << false << true
+                                      << "Die gewählte Austauschdatei enthält keine Firmendaten.\n\nMöchten "
+                                         "Sie die Austauschdatei dennoch "
+                                         "importieren?";
+        QTest::newRow("both") << true << true << QString();
+    }
+
+    void missingDataWarnings()
+    {
+        QFETCH(bool, companies);
+        QFETCH(bool, project);
+        QFETCH(QString, text);
+        KVZMessageBox::setNextChoice(1);           // "Abbrechen", or "Neues Kelvodex ..." when no warning
+        KVZFileDialogHelper::setNextFileNames({}); // the folder choice of the new diary cancelled
+        w->exchangeReport(exchangeFile(path("in/x.kze"), "Bau.kz2", companies, project));
+        const KVZMessageBox::Shown first = KVZMessageBox::shown().first();
+        if (text.isEmpty()) {
+            QVERIFY(first.text.startsWith("Gehört dieser Import"));
+            QCOMPARE(first.buttons,
+                     (QStringList{"Vorhandenes Kelvodex auswählen", "Neues Kelvodex von App importieren"}));
+        } else {
+            QCOMPARE(first.text, text);
+            QCOMPARE(KVZMessageBox::shown().size(), 1);
+        }
+        QVERIFY(w->document->isStateNew());
+    }
+
+    // A diary picked by hand must bear the file's diary name.
+    void pickedDiaryOfAnotherName()
+    {
+        makeDiary(path("x/Bau.kz2"));
+        makeDiary(path("x/Anders.kz2"));
+        const QString kze = exchangeFile(path("in/x.kze"));
+        KVZMessageBox::setNextChoice(0); // "Vorhandenes Kelvodex auswählen"
+        KVZFileDialogHelper::setNextFileName(path("x/Anders.kz2"));
+        KVZMessageBox::setNextAnswer(QMessageBox::Cancel);
+        w->exchangeReport(kze);
+        QVERIFY(KVZMessageBox::lastShown().text.startsWith(
+            "Sie müssen eine Datei mit dem Namen Bau.kz2 auswählen."));
+        QVERIFY(w->document->isStateNew());
+
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextChoice(0);
+        KVZFileDialogHelper::setNextFileName(path("x/Anders.kz2"));
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        KVZFileDialogHelper::setNextFileName(path("x/Bau.kz2"));
+        KVZMessageBox::setNextChoice(1); // "Später speichern"
+        w->exchangeReport(kze);
+        QCOMPARE(openName(), QString("Bau.kz2"));
+        // the summary, then the offer to export the imported master data
+        QCOMPARE(KvzTest::shownTitles().mid(KvzTest::shownTitles().size() - 2),
+                 (QStringList{"Ergebnis der Synchronisation", "Synchronisation"}));
+        QCOMPARE(notices(), QStringList{"offer"});
+        QVERIFY(w->cloudSync->isInManualSyncFilelist(path("x/Bau.kz2")));
+    }
+
+    // A new diary of the file's name in a chosen folder: its first report and persons go in the working copy.
+    void newDiary_data()
+    {
+        QTest::addColumn<int>("clash"); // -1 no file there, else the choice in the clash box
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("folder cancelled") << -2 << "";
+        QTest::newRow("free folder") << -1 << "new/Bau.kz2";
+        QTest::newRow("replace") << 0 << "old/Bau.kz2";
+        QTest::newRow("another folder") << 1 << "new/Bau.kz2";
+        QTest::newRow("cancel") << 2 << "";
+    }
+
+    void newDiary()
+    {
+        QFETCH(int, clash);
+        QFETCH(QString, saved);
+        QDir().mkpath(path("new"));
+        const QString old = path("old/Bau.kz2");
+        QDir().mkpath(path("old"));
+        QVERIFY(KvzTest::writeBytes(old, "old diary"));
+        const QString kze = exchangeFile(path("in/x.kze"));
+        KVZMessageBox::setNextChoice(1); // "Neues Kelvodex von App importieren"
+        if (clash == -2)
+            KVZFileDialogHelper::setNextFileNames({});
+        else
+            KVZFileDialogHelper::setNextFileName(path(clash == -1 ? "new" : "old"));
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok); // the note before the folder choice
+        if (clash >= 0) {
+            KVZMessageBox::setNextChoice(clash);
+            if (clash == 1)
+                KVZFileDialogHelper::setNextFileName(path("new"));
+        }
+        KVZMessageBox::setNextChoice(1); // "Später speichern"
+        w->exchangeReport(kze);
+        if (saved.isEmpty()) {
+            QVERIFY(w->document->isStateNew());
+            QCOMPARE(KvzTest::readBytes(old), QByteArray("old diary"));
+            QVERIFY(!QFile::exists(path("new/Bau.kz2")));
+            return;
+        }
+        QCOMPARE(w->document->getFilepath(), path(saved));
+        // the file keeps the default report and persons, the working copy has only the import
+        QCOMPARE(KvzTest::scalarInFile(path(saved), "SELECT count(*) FROM entry").toInt(), 1);
+        QVERIFY(
+            KvzTest::scalarInFile(path(saved), "SELECT count(*) FROM company WHERE category = 1").toInt() >
+            0);
+        QCOMPARE(reports(), 1);
+        QVERIFY(w->document->modelEntryAll()->data(0, "number", Qt::EditRole).toString().startsWith("020"));
+        QVERIFY(w->cloudSync->isInManualSyncFilelist(path(saved)));
+        QCOMPARE(notices(), QStringList{"offer"});
+    }
+
+    void commandLineExchangeFileIsImported()
+    {
+        makeDiary(path("x/Bau.kz2"));
+        w->cloudSync->addManualSyncFile2List(path("x/Bau.kz2"));
+        KVZMessageBox::setNextChoice(1); // "Später speichern"
+        KVZStartup::openDocuments(w.get(), {{exchangeFile(path("in/x.kze")), true}});
+        // a new unchanged document: no question
+        QCOMPARE(openName(), QString("Bau.kz2"));
+        QCOMPARE(KvzTest::shownTitles(), (QStringList{"Ergebnis der Synchronisation", "Synchronisation"}));
+        QCOMPARE(notices(), QStringList{"offer"});
+    }
+    // ---- the first import from the cloud folder ----
+
+    void firstImportEnds_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("introduction cancelled") << "cancel" << QStringList{"Automatische Synchronisation"};
+        QTest::newRow("no cloud folder") << "no cloud" << QStringList{"Automatische Synchronisation"};
+        QTest::newRow("chooser cancelled") << "no file" << QStringList{"Automatische Synchronisation"};
+        QTest::newRow("upper-case KZ2") << "KZ2" << QStringList{"Automatische Synchronisation"};
+    }
+
+    void firstImportEnds()
+    {
+        QFETCH(QString, how);
+        QFETCH(QStringList, titles);
+        useCloud();
+        QVERIFY(KvzTest::writeBytes(path("drive/Apps/Tramveld/Bau.KZ2"), "x"));
+        if (how == "no cloud")
+            QVERIFY(QDir(path("drive")).removeRecursively());
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextChoice(how == "cancel" ? 1 : 0);
+        KVZFileDialogHelper::setNextFileNames(how == "KZ2" ? QStringList{cloud() + "/Bau.KZ2"}
+                                                           : QStringList());
+        w->ui.actionSyncNewCloudFile->trigger();
+        QCOMPARE(KVZMessageBox::shown().first().buttons, (QStringList{"Weiter", "Abbrechen"}));
+        if (how == "no cloud")
+            QVERIFY(titles.size() < KvzTest::shownTitles().size()); // the cloud lookup tells why
+        else
+            QCOMPARE(KvzTest::shownTitles(), titles);
+        const QList<KVZFileDialogHelper::Request> asked = KVZFileDialogHelper::requests();
+        QCOMPARE(asked.size(), how == "cancel" || how == "no cloud" ? 0 : 1);
+        if (!asked.isEmpty())
+            QCOMPARE(asked.first().startPath, cloud());
+        QCOMPARE(w->cloudSync->countSyncFiles(), 0);
+    }
+
+    // The cloud diary copied to a chosen local folder, registered with both files' times, and opened.
+    void cloudDiaryCopiedAndRegistered_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::newRow("opened") << true;
+        QTest::newRow("left") << false;
+    }
+
+    void cloudDiaryCopiedAndRegistered()
+    {
+        QFETCH(bool, open);
+        useCloud();
+        makeDiary(cloud() + "/Bau.kz2");
+        QDir().mkpath(path("local"));
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextChoice(0); // "Weiter"
+        KVZFileDialogHelper::setNextFileName(cloud() + "/Bau.kz2");
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok); // the explanation
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok); // the folder note
+        // a folder inside the cloud first (a sibling of its root's name), then the local one
+        QDir().mkpath(path("drive2"));
+        KVZFileDialogHelper::setNextFileName(path("drive2"));
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        KVZFileDialogHelper::setNextFileName(path("local"));
+        KVZMessageBox::setNextAnswer(open ? QMessageBox::Yes : QMessageBox::No);
+        w->ui.actionSyncNewCloudFile->trigger();
+        const QString local = path("local/Bau.kz2");
+        QCOMPARE(KvzTest::readBytes(local), KvzTest::readBytes(cloud() + "/Bau.kz2"));
+        QVERIFY(w->cloudSync->isInSyncFilelist(local));
+        QCOMPARE(w->cloudSync->getDatefromSyncFile(local, 1), KVZSyncFileTime::of(local));
+        QCOMPARE(w->cloudSync->getDatefromSyncFile(local, 2), KVZSyncFileTime::of(cloud() + "/Bau.kz2"));
+        QCOMPARE(w->cloudSync->getDatefromSyncFile(local, 1).time().msec(), 0);
+        QVERIFY(KVZMessageBox::shown().at(3).text.startsWith("Sie müssen einen lokalen Ordner außerhalb"));
+        QCOMPARE(w->document->getFilepath() == local, open);
+        QCOMPARE(w->recentFileList.contains(local), open);
+
+        // a registered path is not copied again
+        KVZMessageBox::clearShown();
+        w->newCloudFile(local);
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QString("Synchronisation ist für dieses Dokument bereits eingeschaltet."));
+    }
+
+    // A local diary of that name: replaced only by a complete, sound copy, and never while in use.
+    void nameClash_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("replace") << "replace" << true;
+        QTest::newRow("replace, leftover working copy") << "leftover" << true;
+        QTest::newRow("another folder") << "another" << false;
+        QTest::newRow("cancel") << "cancel" << false;
+        QTest::newRow("damaged cloud copy") << "damaged" << false;
+        QTest::newRow("copy fails") << "copy fails" << false;
+        QTest::newRow("working copy in use") << "held" << false;
+        QTest::newRow("the diary open here") << "open" << false;
+    }
+
+    void nameClash()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, replaced);
+        useCloud();
+        makeDiary(cloud() + "/Bau.kz2");
+        const QString local = path("local/Bau.kz2");
+        makeDiary(local);
+        const QByteArray old = KvzTest::readBytes(local);
+        if (how == "damaged") {
+            QFile::remove(cloud() + "/Bau.kz2");
+            QVERIFY(KvzTest::writeBytes(cloud() + "/Bau.kz2",
+                                        QByteArray("SQLite format 3") + QByteArray(5000, 'x')));
+        }
+        const QString workingCopy = local + ".workingcopy";
+        if (how == "leftover" || how == "held")
+            QVERIFY(QFile::copy(local, workingCopy));
+        std::unique_ptr<KvzTest::LockHolder> holder;
+        if (how == "held")
+            holder = std::make_unique<KvzTest::LockHolder>(workingCopy);
+        if (how == "open")
+            QCOMPARE(w->openDocument(local, true, true), 0);
+        KvzTest::FailingFileOps files;
+        files.failCopiesTo = KVZFileOps::PartSuffix;
+        if (how == "copy fails")
+            KVZFileOps::setInstance(&files);
+        QDir().mkpath(path("other"));
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextChoice(0);
+        KVZFileDialogHelper::setNextFileName(cloud() + "/Bau.kz2");
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        KVZFileDialogHelper::setNextFileName(path("local"));
+        KVZMessageBox::setNextChoice(how == "another" ? 1 : how == "cancel" ? 2 : 0);
+        if (how == "another")
+            KVZFileDialogHelper::setNextFileName(path("other"));
+        KVZMessageBox::setNextAnswer(QMessageBox::No); // not opened
+        w->ui.actionSyncNewCloudFile->trigger();
+        KVZFileOps::setInstance(nullptr);
+        QVERIFY(KVZMessageBox::shown().at(3).text.startsWith(QDir::toNativeSeparators(local) +
+                                                             " besteht bereits."));
+        QCOMPARE(KvzTest::readBytes(local) == old, !replaced);
+        QCOMPARE(w->cloudSync->isInSyncFilelist(local), replaced);
+        QCOMPARE(w->cloudSync->isInSyncFilelist(path("other/Bau.kz2")), how == "another");
+        if (how == "leftover")
+            QVERIFY(!QFile::exists(workingCopy));
+        if (how == "held" || how == "open")
+            QVERIFY(KVZMessageBox::lastShown().text.endsWith(
+                "Das Dokument ist momentan zur Bearbeitung geöffnet."));
+        if (how == "damaged" || how == "copy fails")
+            QCOMPARE(KVZMessageBox::lastShown().title, QString("Dateifehler"));
+        QVERIFY(!QDir(path("local")).entryList({"*.part"}).size());
+    }
+
+    // ---- the diary of a cloud exchange file ----
+
+    void cloudExchangeFileRefusals_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("open"); // the diary open, "" none
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("name rule") << "Bau.2016-05-31_23-59-59.kze"
+                                   << "" << false << "Die Synchronisation der Datei %1 ist nicht möglich";
+        QTest::newRow("open, not listed")
+            << "Bau.2016-05-31T23-59-59.kze"
+            << "Bau.kz2" << false << "Die Zieldatei Bau.kz2 ist bereits geöffnet.\nSchalten";
+        QTest::newRow("open and listed")
+            << "Bau.2016-05-31T23-59-59.kze"
+            << "Bau.kz2" << true << "Die Zieldatei Bau.kz2 ist bereits geöffnet und";
+    }
+
+    void cloudExchangeFileRefusals()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, open);
+        QFETCH(bool, listed);
+        QFETCH(QString, text);
+        useCloud();
+        const QString kze = exchangeFile(cloud() + "/" + file);
+        if (!open.isEmpty()) {
+            makeDiary(path("x/" + open));
+            QCOMPARE(w->openDocument(path("x/" + open), true, true), 0);
+            if (listed)
+                w->cloudSync->addSyncFile2List(path("x/" + open), {QDateTime(), QDateTime()});
+        }
+        KVZMessageBox::clearShown();
+        w->newCloudExchangeFile(kze, cloud());
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QVERIFY(KVZMessageBox::lastShown().text.startsWith(text.arg(kze)));
+        QVERIFY(QFile::exists(kze));
+    }
+
+    // Both lists name a diary: both questions in turn, the manual one decides.
+    void bothListsAskInTurn()
+    {
+        useCloud();
+        makeDiary(path("auto/Bau.kz2"));
+        makeDiary(path("manual/Bau.kz2"));
+        w->cloudSync->addSyncFile2List(path("auto/Bau.kz2"), {QDateTime(), QDateTime()});
+        w->cloudSync->addManualSyncFile2List(path("manual/Bau.kz2"));
+        const QString kze = exchangeFile(cloud() + "/Bau.2016-05-31T23-59-59.kze");
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextChoice(0);
+        KVZMessageBox::setNextChoice(0);
+        w->newCloudExchangeFile(kze, cloud());
+        const QList<KVZMessageBox::Shown> shown = KVZMessageBox::shown();
+        QVERIFY(shown.at(0).text.contains("automatische Synchronisation bereits aktiviert"));
+        QVERIFY(shown.at(1).text.contains("manuelle Synchronisation ist aktiviert") ||
+                shown.at(1).text.contains("manuelle Synchronisation aktiviert"));
+        // the manual diary opened and switched on, which merged the waiting file
+        QCOMPARE(w->document->getFilepath(), path("manual/Bau.kz2"));
+        QVERIFY(w->cloudSync->isInSyncFilelist(path("manual/Bau.kz2")));
+        QVERIFY(!w->cloudSync->isInManualSyncFilelist(path("manual/Bau.kz2")));
+        QVERIFY(!w->ui.actionStartCloudSync->isEnabled() && w->ui.actionStopCloudSync->isEnabled());
+        QVERIFY(!QFile::exists(kze));
+    }
+
+    void automaticTargetWithoutTimesIsDropped()
+    {
+        useCloud();
+        makeDiary(path("auto/Bau.kz2"));
+        QVERIFY(QFile::copy(path("auto/Bau.kz2"), cloud() + "/Bau.kz2"));
+        w->cloudSync->addSyncFile2List(path("auto/Bau.kz2"), {QDateTime(), QDateTime()});
+        const QString kze = exchangeFile(cloud() + "/Bau.2016-05-31T23-59-59.kze");
+        KVZMessageBox::setNextChoice(0);
+        w->newCloudExchangeFile(kze, cloud());
+        QVERIFY(!w->cloudSync->isInSyncFilelist(path("auto/Bau.kz2")));
+        QVERIFY(w->document->getFilepath().isEmpty());
+        QVERIFY(QFile::exists(kze));
+    }
+
+    // No diary of that name: a new one outside the cloud, switched on, which merges the file.
+    void newDiaryFromACloudExchangeFile()
+    {
+        useCloud();
+        const QString kze = exchangeFile(cloud() + "/Bau.2016-05-31T23-59-59.kze");
+        QDir().mkpath(path("local"));
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok); // the folder note
+        KVZFileDialogHelper::setNextFileName(cloud());
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok); // inside the cloud: choose again
+        KVZFileDialogHelper::setNextFileName(path("local"));
+        w->newCloudExchangeFile(kze, cloud());
+        const QString local = path("local/Bau.kz2");
+        QCOMPARE(w->document->getFilepath(), local);
+        QVERIFY(w->cloudSync->isInSyncFilelist(local));
+        QVERIFY(QFile::exists(cloud() + "/Bau.kz2"));
+        QVERIFY(!QFile::exists(kze));
+        QCOMPARE(reports(), 1);
+        QVERIFY(w->document->modelEntryAll()->data(0, "number", Qt::EditRole).toString().startsWith("020"));
+        QVERIFY(!w->ui.actionStartCloudSync->isEnabled() && w->ui.actionStopCloudSync->isEnabled());
+        QVERIFY(KVZMessageBox::shown().at(1).text.startsWith("Sie müssen einen lokalen Ordner außerhalb"));
+    }
+};
+
+KVZ_TEST_MAIN(TestManualExchange)
+#include "tst_manualexchange.moc"
