@@ -7596,6 +7596,390 @@ You can switch on automatic synchronisation for your Kelvodex files via &apos;Sy
         <source>Kurzanleitung Google Drive Ordner</source>
         <translation>Quick guide: Google Drive folder</translation>
     </message>
+    <message>
+        <source>Es wurden Berichte abgeschlossen.
+Da das Abschließen von Berichten interne Änderungen an den Stammdaten verursacht,  müssen Sie die Stammdaten manuell exportieren und mit den mobilen Endgeräten synchronisieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>Reports have been finalised.
+As finalising reports causes internal changes to the master data,  you must export the master data manually and synchronise it with the mobile devices.
+
+Export master data now?
+</translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge der Firmen in der Firmenliste wurde geändert.
+Wenn Sie diese Änderung für die mobilen Endgeräte übernehmen wollen, müssen Sie die Stammdaten manuell exportieren und mit den mobilen Endgeräten synchronisieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>The order of the companies in the company list has been changed.
+If you want to apply this change to the mobile devices, you must export the master data manually and synchronise it with the mobile devices.
+
+Export master data now?
+</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten des Dokuments wurden geändert.
+Wenn diese Änderung auf die mobilen Geräte übertragen werden soll, müssen Sie die Stammdaten manuell exportieren und in die mobilen Geräte importieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>The master data of the document has been changed.
+If this change is to be transferred to the mobile devices, you must export the master data manually and import it into the mobile devices.
+
+Export master data now?
+</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>SD-Karte</source>
+        <translation>SD card</translation>
+    </message>
+    <message>
+        <source>manuelle Synchronisation für dieses Dokument ausschalten</source>
+        <translation>switch off manual synchronisation for this document</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Bitte speichern Sie die Datei in dem von ActiveSync zur Verfügung gestellten Pocket PC Ordner. Fortsetzen?</source>
+        <translation>Please save the file in the Pocket PC folder provided by ActiveSync. Continue?</translation>
+    </message>
+    <message>
+        <source>Austausch-Datei wählen</source>
+        <translation>Choose exchange file</translation>
+    </message>
+    <message>
+        <source>Austauschdatei (*.kze)</source>
+        <translation>Exchange file (*.kze)</translation>
+    </message>
+    <message>
+        <source>Austauschdatei von externem Gerät</source>
+        <translation>Exchange file from an external device</translation>
+    </message>
+    <message>
+        <source>Zum Importieren von Austauschdateien von externen USB-Geräten gehen Sie bitte wie folgt vor:
+Kopieren Sie die Austauschdatei auf Ihre Festplatte und importieren Sie die kopierte Datei wie zuvor.
+Oder schließen Sie das Programm und starten Sie den Import direkt vom USB-Gerät durch Doppelklick auf die Datei im Dateimanager Ihres Betriebssystems.
+</source>
+        <translation>To import exchange files from external USB devices, please proceed as follows:
+Copy the exchange file to your hard disk and import the copied file as before.
+Or close the program and start the import directly from the USB device by double-clicking the file in your operating system&apos;s file manager.
+</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei
+%1:
+%2</source>
+        <translation>Error opening the file
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>Synchronisationsfehler</source>
+        <translation>Synchronisation error</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>The file %1 cannot be imported because it is not a valid exchange file.</translation>
+    </message>
+    <message>
+        <source>Manuelle Synchronisation</source>
+        <translation>Manual synchronisation</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Kelvodex-Datei %1.
+Soll die Kelvodex-Datei jetzt geöffnet werden, um die Austauschdatei zu importieren?</source>
+        <translation>The chosen exchange file belongs to the Kelvodex file %1.
+Should the Kelvodex file be opened now to import the exchange file?</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei enthält weder Firmendaten noch Projektdaten.
+
+</source>
+        <translation>The chosen exchange file contains neither company data nor project data.
+
+</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei enthält keine Projektdaten.
+
+</source>
+        <translation>The chosen exchange file contains no project data.
+
+</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei enthält keine Firmendaten.
+
+</source>
+        <translation>The chosen exchange file contains no company data.
+
+</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Austauschdatei dennoch importieren?</source>
+        <translation>Do you still want to import the exchange file?</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Gehört dieser Import zu einem auf diesem Computer vorhandenen Kelvodex?
+Oder möchten Sie ein mit der App erstelltes Kelvodex erstmals importieren?</source>
+        <translation>Does this import belong to a Kelvodex file that exists on this computer?
+Or do you want to import a Kelvodex file created with the app for the first time?</translation>
+    </message>
+    <message>
+        <source>Vorhandenes Kelvodex auswählen</source>
+        <translation>Select existing Kelvodex file</translation>
+    </message>
+    <message>
+        <source>Neues Kelvodex von App importieren</source>
+        <translation>Import new Kelvodex file from the app</translation>
+    </message>
+    <message>
+        <source>Kelvodex-Datei wählen</source>
+        <translation>Choose Kelvodex file</translation>
+    </message>
+    <message>
+        <source>Sie müssen eine Datei mit dem Namen %1 auswählen.
+Datei erneut auswählen?
+</source>
+        <translation>You must select a file named %1.
+Select the file again?
+</translation>
+    </message>
+    <message>
+        <source>Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument speichern wollen.</source>
+        <translation>In the following dialog, choose the folder in which you want to save the document.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 existiert bereits in dem gewählten Ordner.
+</source>
+        <translation>The file %1 already exists in the chosen folder.
+</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Replace file</translation>
+    </message>
+    <message>
+        <source>Anderen Ordner wählen</source>
+        <translation>Choose another folder</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Kelvodexs ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while saving the Kelvodex file!</translation>
+    </message>
+    <message>
+        <source>Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners wählen.
+Wenn Sie das Kelvodex mit anderen PCs synchronisieren wollen, führen Sie den Erst-Import des Kelvodexs per Cloud auf jedem beteiligten PC aus.</source>
+        <translation>You must choose a local folder outside the cloud folder.
+If you want to synchronise the Kelvodex file with other PCs, carry out the initial import of the Kelvodex file via the cloud on each PC involved.</translation>
+    </message>
+    <message>
+        <source>Sie können ein neues Kelvodex von einem anderen Gerät über zwei Wege synchronisieren:
+
+1. Sie wählen die Kelvodexdatei (.kz2), die Sie mit der App in die Cloud hochgeladen haben (Import-Export-Modus).
+
+2. Sie wählen die Austauschdatei (.kze), die Sie aus der App per Cloud exportiert haben (Bericht-Export-Modus).
+
+In beiden Fällen wird auf diesem Computer ein neues Kelvodex mit den vorhandenen Inhalten erstellt und für künftige automatische Synchronisationen angemeldet.</source>
+        <translation>You can synchronise a new Kelvodex file from another device in two ways:
+
+1. Choose the Kelvodex file (.kz2) that you uploaded to the cloud with the app (import/export mode).
+
+2. Choose the exchange file (.kze) that you exported from the app via the cloud (report export mode).
+
+In both cases, a new Kelvodex file with the existing contents is created on this computer and registered for future automatic synchronisation.</translation>
+    </message>
+    <message>
+        <source>Datei auswählen</source>
+        <translation>Select file</translation>
+    </message>
+    <message>
+        <source>Kelvodex (*.kz2 *.kze)</source>
+        <translation>Kelvodex (*.kz2 *.kze)</translation>
+    </message>
+    <message>
+        <source>Synchronisation ist für dieses Dokument bereits eingeschaltet.</source>
+        <translation>Synchronisation is already switched on for this document.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird in einen lokalen Ordner kopiert und steht dort zur Bearbeitung zur Verfügung.
+Bearbeiten Sie immer die Datei in diesem Ordner und nie im Cloud-Ordner!
+Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
+
+Vorgang fortsetzen?</source>
+        <translation>The document will be copied to a local folder, where it will be available for editing.
+Always edit the file in this folder and never in the cloud folder!
+Make sure that the document is never edited on both devices at the same time, otherwise a conflict will occur.
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument bearbeiten und speichern wollen.
+</source>
+        <translation>In the following dialog, choose the folder in which you want to edit and save the document.
+</translation>
+    </message>
+    <message>
+        <source>%1 besteht bereits.
+</source>
+        <translation>%1 already exists.
+</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Ordner
+ %2
+ fehlgeschlagen.
+
+</source>
+        <translation>Copying the document %1 to the folder
+ %2
+ failed.
+
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument ist momentan zur Bearbeitung geöffnet.</source>
+        <translation>The document is currently open for editing.</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 wird in den Ordner
+ %2
+ kopiert.</source>
+        <translation>The document %1 is being copied to the folder
+ %2
+ .</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 steht jetzt zur Bearbeitung im Ordner %2 zur Verfügung.
+Die automatische Synchronisation wurde für das Dokument eingeschaltet.
+Wenn die mobile Bearbeitung des Dokuments dauerhaft nicht mehr erforderlich ist, schalten Sie die Synchronisation aus, um den Speicherplatz in Ihrer Cloud freizugeben.
+
+Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
+
+Dokument zur Bearbeitung öffnen?</source>
+        <translation>The document %1 is now available for editing in the folder %2.
+Automatic synchronisation has been switched on for the document.
+If mobile editing of the document is no longer needed for good, switch off synchronisation to free the storage space in your cloud.
+
+Make sure that the document is never edited on both devices at the same time, otherwise a conflict will occur.
+
+Open the document for editing?</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation der Datei %1 ist nicht möglich, da der Dateiname nicht den Regeln zur automatischen Synchronisation entspricht.</source>
+        <translation>The file %1 cannot be synchronised because the file name does not follow the rules for automatic synchronisation.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei %1 ist bereits geöffnet.
+Schalten Sie die automatische Synchronisation ein, um die Daten zu importieren.</source>
+        <translation>The target file %1 is already open.
+Switch on automatic synchronisation to import the data.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei %1 ist bereits geöffnet und die automatische Synchronisation ist eingeschaltet.
+Speichern Sie die Datei, um die Daten zu importieren.</source>
+        <translation>The target file %1 is already open and automatic synchronisation is switched on.
+Save the file to import the data.</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Kelvodex-Datei %1.
+Für diese Kelvodex-Datei ist die automatische Synchronisation bereits aktiviert.
+Soll die Kelvodex-Datei jetzt geöffnet werden, um die Austauschdatei zu importieren?</source>
+        <translation>The chosen exchange file belongs to the Kelvodex file %1.
+Automatic synchronisation is already switched on for this Kelvodex file.
+Should the Kelvodex file be opened now to import the exchange file?</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Kelvodex-Datei %1.
+Für diese Kelvodex-Datei ist die manuelle Synchronisation aktiviert.
+Soll die Kelvodex-Datei geöffnet und die automatische Synchronisation aktiviert werden, um die Austauschdatei zu importieren?</source>
+        <translation>The chosen exchange file belongs to the Kelvodex file %1.
+Manual synchronisation is switched on for this Kelvodex file.
+Should the Kelvodex file be opened and automatic synchronisation switched on to import the exchange file?</translation>
+    </message>
+    <message>
+        <source>Stammdaten Export</source>
+        <translation>Master data export</translation>
+    </message>
+    <message>
+        <source>Ein Stammdaten-Export ist für das Musterprojekt nicht möglich.</source>
+        <translation>A master data export is not possible for the sample project.</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,
+da die Datei %1 schreibgeschützt ist.</source>
+        <translation>The master data export cannot be carried out for this document,
+because the file %1 is write-protected.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Um den Stammdaten Export durchführen zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.
+Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>The document was created with an earlier version of the program.
+To carry out the master data export, it must now be saved in the current file format.
+You will then no longer be able to edit the document with earlier versions of the program.
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten dieser Datei wurden bereits exportiert nach %0.
+Export der Stammdaten fortsetzen?</source>
+        <translation>The master data of this file has already been exported to %0.
+Continue exporting the master data?</translation>
+    </message>
+    <message>
+        <source>Die Datei wird vor dem Exportieren der Stammdaten gespeichert!
+Export der Stammdaten fortsetzen?</source>
+        <translation>The file will be saved before the master data is exported!
+Continue exporting the master data?</translation>
+    </message>
+    <message>
+        <source>Sie können nicht in die Originaldatei exportieren!</source>
+        <translation>You cannot export to the original file!</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die automatische Synchronisation eingeschaltet.
+
+Automatische Synchronisation jetzt ausschalten und für Datei 
+%2
+einschalten?</source>
+        <translation>Automatic synchronisation is switched on for the file
+%1
+.
+
+Switch off automatic synchronisation now and switch it on for the file 
+%2
+?</translation>
+    </message>
+    <message>
+        <source>Export-Datenbank konnte nicht erstellt werden!</source>
+        <translation>The export database could not be created!</translation>
+    </message>
 </context>
 <context>
     <name>KVZMainWindowClass</name>
@@ -8050,6 +8434,22 @@ You can switch on automatic synchronisation for your Kelvodex files via &apos;Sy
     <message>
         <source>Wann muss ich den Google Drive Ordner ändern?</source>
         <translation>When do I need to change the Google Drive folder?</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Baubericht für Pocket PC</source>
+        <translation>Report for Pocket PC</translation>
+    </message>
+    <message>
+        <source>Firmenliste für Pocket PC</source>
+        <translation>Company list for Pocket PC</translation>
+    </message>
+    <message>
+        <source>Baubericht aus Pocket PC</source>
+        <translation>Report from Pocket PC</translation>
     </message>
 </context>
 <context>
@@ -9271,6 +9671,102 @@ The following exchange files were not imported or only partly imported:
 
 </translation>
     </message>
+    <message>
+        <source>Stammdaten Export</source>
+        <translation>Master data export</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,
+da Sie für die Datei 
+%1
+ keine Schreibrechte besitzen.</source>
+        <translation>The master data export cannot be carried out for this document,
+because you do not have write permission for the file 
+%1
+.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Kelvodexs ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while saving the Kelvodex file!</translation>
+    </message>
+    <message>
+        <source>Neues Kelvodex</source>
+        <translation>New Kelvodex</translation>
+    </message>
+    <message>
+        <source>Das Kelvodex wurde noch nicht gespeichert.
+Sie müssen das Dokument vor dem Export speichern.</source>
+        <translation>The Kelvodex file has not been saved yet.
+You must save the document before the export.</translation>
+    </message>
+    <message>
+        <source>Kelvodex speichern</source>
+        <translation>Save Kelvodex file</translation>
+    </message>
+    <message>
+        <source>Kelvodex (*.kz2)</source>
+        <translation>Kelvodex (*.kz2)</translation>
+    </message>
+    <message>
+        <source>Die Kelvodex-Datei wurde nicht gefunden!</source>
+        <translation>The Kelvodex file was not found!</translation>
+    </message>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Choose export folder</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört zum geöffneten Kelvodex und kann nicht als Export-Datei verwendet werden.
+Bitte wählen Sie einen anderen Namen.</source>
+        <translation>The file
+%1
+belongs to the open Kelvodex file and cannot be used as the export file.
+Please choose a different name.</translation>
+    </message>
+    <message>
+        <source>Datenbank-Export</source>
+        <translation>Database export</translation>
+    </message>
+    <message>
+        <source>Das Kelvodex wurde erfolgreich in den Export-Ordner kopiert.</source>
+        <translation>The Kelvodex file was copied to the export folder successfully.</translation>
+    </message>
+    <message>
+        <source>Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und kopieren Sie die Datei %1 auf das Gerät.</source>
+        <translation>Please connect your device with a USB cable now and copy the file %1 to the device.</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten-Export konnte nicht durchgeführt werden!</source>
+        <translation>The master data export could not be carried out!</translation>
+    </message>
+    <message>
+        <source>Austauschdatei (*.mdd)</source>
+        <translation>Exchange file (*.mdd)</translation>
+    </message>
+    <message>
+        <source>Stammdaten-Export</source>
+        <translation>Master data export</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten-Export wurde erfolgreich durchgeführt.</source>
+        <translation>The master data export was carried out successfully.</translation>
+    </message>
+    <message>
+        <source>Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und verschieben Sie die Datei %1 auf das Gerät.</source>
+        <translation>Please connect your device with a USB cable now and move the file %1 to the device.</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten Export kann nicht durchgeführt werden.
+Die temporäre Export-Datei 
+%1
+existiert bereits und kann nicht gelöscht werden.</source>
+        <translation>The master data export cannot be carried out.
+The temporary export file 
+%1
+already exists and cannot be deleted.</translation>
+    </message>
 </context>
 <context>
     <name>KVZRichTextEditClass</name>
@@ -10075,6 +10571,119 @@ You must change the Google Drive folder in Kelvodex (Synchronisation-&gt;Automat
 
 - have switched your Google Drive account from &apos;Mirror&apos; to &apos;Stream&apos; (or vice versa).
 </translation>
+    </message>
+</context>
+<context>
+    <name>KVZSynchronisationMailDialog</name>
+    <message>
+        <source>E-Mail zur Synchronisation</source>
+        <translation>Email for synchronisation</translation>
+    </message>
+    <message>
+        <source>Hier die E-Mail-Adressen der Bauleiter eingeben.
+Mehrere Empfänger mit Komma oder Semikolon trennen.</source>
+        <translation>Enter the site managers&apos; email addresses here.
+Separate several recipients with a comma or semicolon.</translation>
+    </message>
+    <message>
+        <source>Hier den Betreff der E-Mail eingeben.</source>
+        <translation>Enter the subject of the email here.</translation>
+    </message>
+    <message>
+        <source>Hier den Text der E-Mail eingeben.</source>
+        <translation>Enter the text of the email here.</translation>
+    </message>
+    <message>
+        <source>Standardtext wiederherstellen</source>
+        <translation>Restore default text</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Empfänger der E-Mail:</source>
+        <translation>Email recipients:</translation>
+    </message>
+    <message>
+        <source>Betreff der E-Mail:</source>
+        <translation>Email subject:</translation>
+    </message>
+    <message>
+        <source>Inhalt der E-Mail:</source>
+        <translation>Email text:</translation>
+    </message>
+    <message>
+        <source>Tramveld Synchronisation: %1 vom %2 Uhr</source>
+        <translation>Tramveld synchronisation: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Tramveld Synchronisation: %1 Stammdaten vom %2 Uhr</source>
+        <translation>Tramveld synchronisation: %1 master data of %2</translation>
+    </message>
+    <message>
+        <source>Sehr geehrte Damen und Herren,
+
+anbei befindet sich das Tramveld Kelvodex %1 vom %2 Uhr zur Synchronisation mit anderen Geräten und Weiterbearbeitung.
+
+Mit freundlichen Grüßen
+
+Die Bauleitung</source>
+        <translation>Dear Sir or Madam,
+
+Please find attached the Tramveld Kelvodex file %1 of %2 for synchronisation with other devices and further editing.
+
+Kind regards
+
+Site management</translation>
+    </message>
+    <message>
+        <source>Sehr geehrte Damen und Herren,
+
+anbei befinden sich die aktuellen Stammdaten für das Tramveld Kelvodex %1 vom %2 Uhr zur Synchronisation mit anderen Geräten.
+
+Mit freundlichen Grüßen
+
+Die Bauleitung</source>
+        <translation>Dear Sir or Madam,
+
+Please find attached the current master data for the Tramveld Kelvodex file %1 of %2 for synchronisation with other devices.
+
+Kind regards
+
+Site management</translation>
+    </message>
+    <message>
+        <source>Folgende Empfänger sind keine gültigen E-Mail Adressen
+
+</source>
+        <translation>The following recipients are not valid email addresses
+
+</translation>
+    </message>
+    <message>
+        <source>E-Mail Empfänger fehlerhaft</source>
+        <translation>Invalid email recipients</translation>
+    </message>
+    <message>
+        <source>Ignorieren</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Korrigieren</source>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <source>E-Mail zurücksetzen</source>
+        <translation>Reset email</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Inhalt und den Betreff der E-Mail wirklich zurücksetzen?</source>
+        <translation>Do you really want to reset the text and subject of the email?</translation>
     </message>
 </context>
 <context>

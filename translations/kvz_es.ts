@@ -7596,6 +7596,390 @@ Puede activar la sincronización automática de sus archivos Kelvodex en &apos;S
         <source>Kurzanleitung Google Drive Ordner</source>
         <translation>Guía rápida: carpeta de Google Drive</translation>
     </message>
+    <message>
+        <source>Es wurden Berichte abgeschlossen.
+Da das Abschließen von Berichten interne Änderungen an den Stammdaten verursacht,  müssen Sie die Stammdaten manuell exportieren und mit den mobilen Endgeräten synchronisieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>Se han cerrado partes.
+Como el cierre de partes provoca cambios internos en los datos maestros,  debe exportar los datos maestros manualmente y sincronizarlos con los dispositivos móviles.
+
+¿Exportar ahora los datos maestros?
+</translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge der Firmen in der Firmenliste wurde geändert.
+Wenn Sie diese Änderung für die mobilen Endgeräte übernehmen wollen, müssen Sie die Stammdaten manuell exportieren und mit den mobilen Endgeräten synchronisieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>Se ha cambiado el orden de las empresas en la lista de empresas.
+Si desea aplicar este cambio en los dispositivos móviles, debe exportar los datos maestros manualmente y sincronizarlos con los dispositivos móviles.
+
+¿Exportar ahora los datos maestros?
+</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten des Dokuments wurden geändert.
+Wenn diese Änderung auf die mobilen Geräte übertragen werden soll, müssen Sie die Stammdaten manuell exportieren und in die mobilen Geräte importieren.
+
+Stammdaten jetzt exportieren?
+</source>
+        <translation>Se han modificado los datos maestros del documento.
+Si este cambio debe transferirse a los dispositivos móviles, debe exportar los datos maestros manualmente e importarlos en los dispositivos móviles.
+
+¿Exportar ahora los datos maestros?
+</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Sincronización</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>SD-Karte</source>
+        <translation>Tarjeta SD</translation>
+    </message>
+    <message>
+        <source>manuelle Synchronisation für dieses Dokument ausschalten</source>
+        <translation>desactivar la sincronización manual para este documento</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Bitte speichern Sie die Datei in dem von ActiveSync zur Verfügung gestellten Pocket PC Ordner. Fortsetzen?</source>
+        <translation>Guarde el archivo en la carpeta de Pocket PC que proporciona ActiveSync. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Austausch-Datei wählen</source>
+        <translation>Elegir archivo de intercambio</translation>
+    </message>
+    <message>
+        <source>Austauschdatei (*.kze)</source>
+        <translation>Archivo de intercambio (*.kze)</translation>
+    </message>
+    <message>
+        <source>Austauschdatei von externem Gerät</source>
+        <translation>Archivo de intercambio de un dispositivo externo</translation>
+    </message>
+    <message>
+        <source>Zum Importieren von Austauschdateien von externen USB-Geräten gehen Sie bitte wie folgt vor:
+Kopieren Sie die Austauschdatei auf Ihre Festplatte und importieren Sie die kopierte Datei wie zuvor.
+Oder schließen Sie das Programm und starten Sie den Import direkt vom USB-Gerät durch Doppelklick auf die Datei im Dateimanager Ihres Betriebssystems.
+</source>
+        <translation>Para importar archivos de intercambio desde dispositivos USB externos, proceda de la siguiente manera:
+Copie el archivo de intercambio en su disco duro e importe el archivo copiado como antes.
+O bien cierre el programa e inicie la importación directamente desde el dispositivo USB haciendo doble clic en el archivo en el explorador de archivos de su sistema operativo.
+</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei
+%1:
+%2</source>
+        <translation>Error al abrir el archivo
+%1:
+%2</translation>
+    </message>
+    <message>
+        <source>Synchronisationsfehler</source>
+        <translation>Error de sincronización</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht importiert werden, da sie keine gültige Austauschdatei ist.</source>
+        <translation>El archivo %1 no se puede importar porque no es un archivo de intercambio válido.</translation>
+    </message>
+    <message>
+        <source>Manuelle Synchronisation</source>
+        <translation>Sincronización manual</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Kelvodex-Datei %1.
+Soll die Kelvodex-Datei jetzt geöffnet werden, um die Austauschdatei zu importieren?</source>
+        <translation>El archivo de intercambio elegido pertenece al archivo Kelvodex %1.
+¿Desea abrir ahora el archivo Kelvodex para importar el archivo de intercambio?</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei enthält weder Firmendaten noch Projektdaten.
+
+</source>
+        <translation>El archivo de intercambio elegido no contiene datos de empresas ni datos del proyecto.
+
+</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei enthält keine Projektdaten.
+
+</source>
+        <translation>El archivo de intercambio elegido no contiene datos del proyecto.
+
+</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei enthält keine Firmendaten.
+
+</source>
+        <translation>El archivo de intercambio elegido no contiene datos de empresas.
+
+</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Austauschdatei dennoch importieren?</source>
+        <translation>¿Desea importar el archivo de intercambio de todos modos?</translation>
+    </message>
+    <message>
+        <source>Importieren</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Gehört dieser Import zu einem auf diesem Computer vorhandenen Kelvodex?
+Oder möchten Sie ein mit der App erstelltes Kelvodex erstmals importieren?</source>
+        <translation>¿Pertenece esta importación a un archivo Kelvodex que ya existe en este ordenador?
+¿O desea importar por primera vez un archivo Kelvodex creado con la app?</translation>
+    </message>
+    <message>
+        <source>Vorhandenes Kelvodex auswählen</source>
+        <translation>Seleccionar archivo Kelvodex existente</translation>
+    </message>
+    <message>
+        <source>Neues Kelvodex von App importieren</source>
+        <translation>Importar nuevo archivo Kelvodex desde la app</translation>
+    </message>
+    <message>
+        <source>Kelvodex-Datei wählen</source>
+        <translation>Elegir archivo Kelvodex</translation>
+    </message>
+    <message>
+        <source>Sie müssen eine Datei mit dem Namen %1 auswählen.
+Datei erneut auswählen?
+</source>
+        <translation>Debe seleccionar un archivo con el nombre %1.
+¿Seleccionar de nuevo el archivo?
+</translation>
+    </message>
+    <message>
+        <source>Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument speichern wollen.</source>
+        <translation>En el siguiente cuadro de diálogo, elija la carpeta en la que desea guardar el documento.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 existiert bereits in dem gewählten Ordner.
+</source>
+        <translation>El archivo %1 ya existe en la carpeta elegida.
+</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen</source>
+        <translation>Reemplazar archivo</translation>
+    </message>
+    <message>
+        <source>Anderen Ordner wählen</source>
+        <translation>Elegir otra carpeta</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Kelvodexs ist ein Fehler aufgetreten!</source>
+        <translation>¡Se ha producido un error al guardar el archivo Kelvodex!</translation>
+    </message>
+    <message>
+        <source>Sie müssen einen lokalen Ordner außerhalb des Cloud-Ordners wählen.
+Wenn Sie das Kelvodex mit anderen PCs synchronisieren wollen, führen Sie den Erst-Import des Kelvodexs per Cloud auf jedem beteiligten PC aus.</source>
+        <translation>Debe elegir una carpeta local fuera de la carpeta de la nube.
+Si desea sincronizar el archivo Kelvodex con otros PC, realice la importación inicial del archivo Kelvodex a través de la nube en cada uno de los PC.</translation>
+    </message>
+    <message>
+        <source>Sie können ein neues Kelvodex von einem anderen Gerät über zwei Wege synchronisieren:
+
+1. Sie wählen die Kelvodexdatei (.kz2), die Sie mit der App in die Cloud hochgeladen haben (Import-Export-Modus).
+
+2. Sie wählen die Austauschdatei (.kze), die Sie aus der App per Cloud exportiert haben (Bericht-Export-Modus).
+
+In beiden Fällen wird auf diesem Computer ein neues Kelvodex mit den vorhandenen Inhalten erstellt und für künftige automatische Synchronisationen angemeldet.</source>
+        <translation>Puede sincronizar un nuevo archivo Kelvodex desde otro dispositivo de dos maneras:
+
+1. Elija el archivo Kelvodex (.kz2) que ha subido a la nube con la app (modo importación/exportación).
+
+2. Elija el archivo de intercambio (.kze) que ha exportado desde la app a través de la nube (modo exportación de partes).
+
+En ambos casos se crea en este ordenador un nuevo archivo Kelvodex con el contenido existente y se registra para las futuras sincronizaciones automáticas.</translation>
+    </message>
+    <message>
+        <source>Datei auswählen</source>
+        <translation>Seleccionar archivo</translation>
+    </message>
+    <message>
+        <source>Kelvodex (*.kz2 *.kze)</source>
+        <translation>Kelvodex (*.kz2 *.kze)</translation>
+    </message>
+    <message>
+        <source>Synchronisation ist für dieses Dokument bereits eingeschaltet.</source>
+        <translation>La sincronización ya está activada para este documento.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wird in einen lokalen Ordner kopiert und steht dort zur Bearbeitung zur Verfügung.
+Bearbeiten Sie immer die Datei in diesem Ordner und nie im Cloud-Ordner!
+Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
+
+Vorgang fortsetzen?</source>
+        <translation>El documento se copiará en una carpeta local, donde estará disponible para editarlo.
+¡Edite siempre el archivo en esta carpeta y nunca en la carpeta de la nube!
+Asegúrese de que el documento nunca se edite a la vez en los dos dispositivos, ya que de lo contrario se produce un conflicto.
+
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument bearbeiten und speichern wollen.
+</source>
+        <translation>En el siguiente cuadro de diálogo, elija la carpeta en la que desea editar y guardar el documento.
+</translation>
+    </message>
+    <message>
+        <source>%1 besteht bereits.
+</source>
+        <translation>%1 ya existe.
+</translation>
+    </message>
+    <message>
+        <source>Kopieren des Dokuments %1 in den Ordner
+ %2
+ fehlgeschlagen.
+
+</source>
+        <translation>Ha fallado la copia del documento %1 en la carpeta
+ %2
+ .
+
+</translation>
+    </message>
+    <message>
+        <source>Das Dokument ist momentan zur Bearbeitung geöffnet.</source>
+        <translation>El documento está abierto para su edición en este momento.</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 wird in den Ordner
+ %2
+ kopiert.</source>
+        <translation>El documento %1 se está copiando en la carpeta
+ %2
+ .</translation>
+    </message>
+    <message>
+        <source>Das Dokument %1 steht jetzt zur Bearbeitung im Ordner %2 zur Verfügung.
+Die automatische Synchronisation wurde für das Dokument eingeschaltet.
+Wenn die mobile Bearbeitung des Dokuments dauerhaft nicht mehr erforderlich ist, schalten Sie die Synchronisation aus, um den Speicherplatz in Ihrer Cloud freizugeben.
+
+Stellen Sie sicher, dass das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt auftritt.
+
+Dokument zur Bearbeitung öffnen?</source>
+        <translation>El documento %1 ya está disponible para editarlo en la carpeta %2.
+Se ha activado la sincronización automática para el documento.
+Si ya no va a necesitar editar el documento en el móvil, desactive la sincronización para liberar espacio en su nube.
+
+Asegúrese de que el documento nunca se edite a la vez en los dos dispositivos, ya que de lo contrario se produce un conflicto.
+
+¿Abrir el documento para editarlo?</translation>
+    </message>
+    <message>
+        <source>Die Synchronisation der Datei %1 ist nicht möglich, da der Dateiname nicht den Regeln zur automatischen Synchronisation entspricht.</source>
+        <translation>No es posible sincronizar el archivo %1 porque el nombre del archivo no cumple las reglas de la sincronización automática.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei %1 ist bereits geöffnet.
+Schalten Sie die automatische Synchronisation ein, um die Daten zu importieren.</source>
+        <translation>El archivo de destino %1 ya está abierto.
+Active la sincronización automática para importar los datos.</translation>
+    </message>
+    <message>
+        <source>Die Zieldatei %1 ist bereits geöffnet und die automatische Synchronisation ist eingeschaltet.
+Speichern Sie die Datei, um die Daten zu importieren.</source>
+        <translation>El archivo de destino %1 ya está abierto y la sincronización automática está activada.
+Guarde el archivo para importar los datos.</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Kelvodex-Datei %1.
+Für diese Kelvodex-Datei ist die automatische Synchronisation bereits aktiviert.
+Soll die Kelvodex-Datei jetzt geöffnet werden, um die Austauschdatei zu importieren?</source>
+        <translation>El archivo de intercambio elegido pertenece al archivo Kelvodex %1.
+La sincronización automática ya está activada para este archivo Kelvodex.
+¿Desea abrir ahora el archivo Kelvodex para importar el archivo de intercambio?</translation>
+    </message>
+    <message>
+        <source>Die gewählte Austauschdatei gehört zur Kelvodex-Datei %1.
+Für diese Kelvodex-Datei ist die manuelle Synchronisation aktiviert.
+Soll die Kelvodex-Datei geöffnet und die automatische Synchronisation aktiviert werden, um die Austauschdatei zu importieren?</source>
+        <translation>El archivo de intercambio elegido pertenece al archivo Kelvodex %1.
+La sincronización manual está activada para este archivo Kelvodex.
+¿Desea abrir el archivo Kelvodex y activar la sincronización automática para importar el archivo de intercambio?</translation>
+    </message>
+    <message>
+        <source>Stammdaten Export</source>
+        <translation>Exportación de datos maestros</translation>
+    </message>
+    <message>
+        <source>Ein Stammdaten-Export ist für das Musterprojekt nicht möglich.</source>
+        <translation>La exportación de datos maestros no es posible para el proyecto de ejemplo.</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,
+da die Datei %1 schreibgeschützt ist.</source>
+        <translation>La exportación de datos maestros no se puede realizar para este documento,
+porque el archivo %1 está protegido contra escritura.</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde mit einer früheren Programmversion erstellt.
+Um den Stammdaten Export durchführen zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.
+Sie können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.
+
+Vorgang fortsetzen?</source>
+        <translation>El documento se creó con una versión anterior del programa.
+Para poder realizar la exportación de datos maestros, debe guardarse ahora en el formato de archivo actual.
+Después ya no podrá editar el documento con versiones anteriores del programa.
+
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten dieser Datei wurden bereits exportiert nach %0.
+Export der Stammdaten fortsetzen?</source>
+        <translation>Los datos maestros de este archivo ya se han exportado a %0.
+¿Continuar con la exportación de los datos maestros?</translation>
+    </message>
+    <message>
+        <source>Die Datei wird vor dem Exportieren der Stammdaten gespeichert!
+Export der Stammdaten fortsetzen?</source>
+        <translation>¡El archivo se guardará antes de exportar los datos maestros!
+¿Continuar con la exportación de los datos maestros?</translation>
+    </message>
+    <message>
+        <source>Sie können nicht in die Originaldatei exportieren!</source>
+        <translation>¡No puede exportar al archivo original!</translation>
+    </message>
+    <message>
+        <source>Für die Datei
+%1
+ist die automatische Synchronisation eingeschaltet.
+
+Automatische Synchronisation jetzt ausschalten und für Datei 
+%2
+einschalten?</source>
+        <translation>La sincronización automática está activada para el archivo
+%1
+.
+
+¿Desactivar ahora la sincronización automática y activarla para el archivo 
+%2
+?</translation>
+    </message>
+    <message>
+        <source>Export-Datenbank konnte nicht erstellt werden!</source>
+        <translation>¡No se ha podido crear la base de datos de exportación!</translation>
+    </message>
 </context>
 <context>
     <name>KVZMainWindowClass</name>
@@ -8050,6 +8434,22 @@ Puede activar la sincronización automática de sus archivos Kelvodex en &apos;S
     <message>
         <source>Wann muss ich den Google Drive Ordner ändern?</source>
         <translation>¿Cuándo tengo que cambiar la carpeta de Google Drive?</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Baubericht für Pocket PC</source>
+        <translation>Parte para Pocket PC</translation>
+    </message>
+    <message>
+        <source>Firmenliste für Pocket PC</source>
+        <translation>Lista de empresas para Pocket PC</translation>
+    </message>
+    <message>
+        <source>Baubericht aus Pocket PC</source>
+        <translation>Parte desde Pocket PC</translation>
     </message>
 </context>
 <context>
@@ -9271,6 +9671,102 @@ Los siguientes archivos de intercambio no se han importado o solo se han importa
 
 </translation>
     </message>
+    <message>
+        <source>Stammdaten Export</source>
+        <translation>Exportación de datos maestros</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,
+da Sie für die Datei 
+%1
+ keine Schreibrechte besitzen.</source>
+        <translation>La exportación de datos maestros no se puede realizar para este documento,
+porque no tiene permisos de escritura para el archivo 
+%1
+.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Kelvodexs ist ein Fehler aufgetreten!</source>
+        <translation>¡Se ha producido un error al guardar el archivo Kelvodex!</translation>
+    </message>
+    <message>
+        <source>Neues Kelvodex</source>
+        <translation>Nuevo Kelvodex</translation>
+    </message>
+    <message>
+        <source>Das Kelvodex wurde noch nicht gespeichert.
+Sie müssen das Dokument vor dem Export speichern.</source>
+        <translation>El archivo Kelvodex aún no se ha guardado.
+Debe guardar el documento antes de exportarlo.</translation>
+    </message>
+    <message>
+        <source>Kelvodex speichern</source>
+        <translation>Guardar archivo Kelvodex</translation>
+    </message>
+    <message>
+        <source>Kelvodex (*.kz2)</source>
+        <translation>Kelvodex (*.kz2)</translation>
+    </message>
+    <message>
+        <source>Die Kelvodex-Datei wurde nicht gefunden!</source>
+        <translation>¡No se ha encontrado el archivo Kelvodex!</translation>
+    </message>
+    <message>
+        <source>Export-Ordner wählen</source>
+        <translation>Elegir carpeta de exportación</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+gehört zum geöffneten Kelvodex und kann nicht als Export-Datei verwendet werden.
+Bitte wählen Sie einen anderen Namen.</source>
+        <translation>El archivo
+%1
+pertenece al archivo Kelvodex abierto y no se puede usar como archivo de exportación.
+Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Datenbank-Export</source>
+        <translation>Exportación de la base de datos</translation>
+    </message>
+    <message>
+        <source>Das Kelvodex wurde erfolgreich in den Export-Ordner kopiert.</source>
+        <translation>El archivo Kelvodex se ha copiado correctamente en la carpeta de exportación.</translation>
+    </message>
+    <message>
+        <source>Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und kopieren Sie die Datei %1 auf das Gerät.</source>
+        <translation>Conecte ahora su dispositivo con un cable USB y copie el archivo %1 en el dispositivo.</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten-Export konnte nicht durchgeführt werden!</source>
+        <translation>¡No se ha podido realizar la exportación de datos maestros!</translation>
+    </message>
+    <message>
+        <source>Austauschdatei (*.mdd)</source>
+        <translation>Archivo de intercambio (*.mdd)</translation>
+    </message>
+    <message>
+        <source>Stammdaten-Export</source>
+        <translation>Exportación de datos maestros</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten-Export wurde erfolgreich durchgeführt.</source>
+        <translation>La exportación de datos maestros se ha realizado correctamente.</translation>
+    </message>
+    <message>
+        <source>Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und verschieben Sie die Datei %1 auf das Gerät.</source>
+        <translation>Conecte ahora su dispositivo con un cable USB y mueva el archivo %1 al dispositivo.</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten Export kann nicht durchgeführt werden.
+Die temporäre Export-Datei 
+%1
+existiert bereits und kann nicht gelöscht werden.</source>
+        <translation>No se puede realizar la exportación de datos maestros.
+El archivo de exportación temporal 
+%1
+ya existe y no se puede eliminar.</translation>
+    </message>
 </context>
 <context>
     <name>KVZRichTextEditClass</name>
@@ -10075,6 +10571,119 @@ Debe cambiar la carpeta de Google Drive en Kelvodex (Sincronización-&gt;Automá
 
 - ha cambiado su cuenta de Google Drive de &apos;Duplicar&apos; a &apos;Transmitir&apos; (o al revés).
 </translation>
+    </message>
+</context>
+<context>
+    <name>KVZSynchronisationMailDialog</name>
+    <message>
+        <source>E-Mail zur Synchronisation</source>
+        <translation>Correo electrónico para la sincronización</translation>
+    </message>
+    <message>
+        <source>Hier die E-Mail-Adressen der Bauleiter eingeben.
+Mehrere Empfänger mit Komma oder Semikolon trennen.</source>
+        <translation>Introduzca aquí las direcciones de correo electrónico de los jefes de obra.
+Separe varios destinatarios con comas o punto y coma.</translation>
+    </message>
+    <message>
+        <source>Hier den Betreff der E-Mail eingeben.</source>
+        <translation>Introduzca aquí el asunto del correo electrónico.</translation>
+    </message>
+    <message>
+        <source>Hier den Text der E-Mail eingeben.</source>
+        <translation>Introduzca aquí el texto del correo electrónico.</translation>
+    </message>
+    <message>
+        <source>Standardtext wiederherstellen</source>
+        <translation>Restaurar texto predeterminado</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Empfänger der E-Mail:</source>
+        <translation>Destinatarios del correo electrónico:</translation>
+    </message>
+    <message>
+        <source>Betreff der E-Mail:</source>
+        <translation>Asunto del correo electrónico:</translation>
+    </message>
+    <message>
+        <source>Inhalt der E-Mail:</source>
+        <translation>Texto del correo electrónico:</translation>
+    </message>
+    <message>
+        <source>Tramveld Synchronisation: %1 vom %2 Uhr</source>
+        <translation>Sincronización Tramveld: %1 del %2 h</translation>
+    </message>
+    <message>
+        <source>Tramveld Synchronisation: %1 Stammdaten vom %2 Uhr</source>
+        <translation>Sincronización Tramveld: datos maestros de %1 del %2 h</translation>
+    </message>
+    <message>
+        <source>Sehr geehrte Damen und Herren,
+
+anbei befindet sich das Tramveld Kelvodex %1 vom %2 Uhr zur Synchronisation mit anderen Geräten und Weiterbearbeitung.
+
+Mit freundlichen Grüßen
+
+Die Bauleitung</source>
+        <translation>Estimados señores:
+
+les enviamos adjunto el archivo Kelvodex de Tramveld %1 del %2 h para sincronizarlo con otros dispositivos y seguir editándolo.
+
+Atentamente
+
+La dirección de obra</translation>
+    </message>
+    <message>
+        <source>Sehr geehrte Damen und Herren,
+
+anbei befinden sich die aktuellen Stammdaten für das Tramveld Kelvodex %1 vom %2 Uhr zur Synchronisation mit anderen Geräten.
+
+Mit freundlichen Grüßen
+
+Die Bauleitung</source>
+        <translation>Estimados señores:
+
+les enviamos adjuntos los datos maestros actuales del archivo Kelvodex de Tramveld %1 del %2 h para sincronizarlos con otros dispositivos.
+
+Atentamente
+
+La dirección de obra</translation>
+    </message>
+    <message>
+        <source>Folgende Empfänger sind keine gültigen E-Mail Adressen
+
+</source>
+        <translation>Los siguientes destinatarios no son direcciones de correo electrónico válidas
+
+</translation>
+    </message>
+    <message>
+        <source>E-Mail Empfänger fehlerhaft</source>
+        <translation>Destinatarios de correo electrónico no válidos</translation>
+    </message>
+    <message>
+        <source>Ignorieren</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Korrigieren</source>
+        <translation>Corregir</translation>
+    </message>
+    <message>
+        <source>E-Mail zurücksetzen</source>
+        <translation>Restablecer correo electrónico</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Inhalt und den Betreff der E-Mail wirklich zurücksetzen?</source>
+        <translation>¿Desea realmente restablecer el texto y el asunto del correo electrónico?</translation>
     </message>
 </context>
 <context>
