@@ -175,7 +175,7 @@ void KVZFtpClient::taskFinished(int id, int error, const QString& errorText)
 {
     if (id != running.id || running.kind == KVZFtpTask::None)
         return;
-    const bool failed = error != KVZFtpWorker::NoError;
+    const bool failed = error != NoError;
     lastError = Error(error);
     lastErrorText = errorText;
     if (failed)

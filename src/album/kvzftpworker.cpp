@@ -53,15 +53,15 @@ void KVZFtpWorker::run(const KVZFtpTask& task)
     failedReply.clear();
     reply.clear();
     if (stop->requested.load()) {
-        result = {UnknownError, tr("Aborted")};
+        result = {KVZFtpClient::UnknownError, tr("Aborted")};
     } else if (task.kind == KVZFtpTask::ConnectToHost) {
         result = connectToHost(task);
     } else if (task.kind == KVZFtpTask::Login) {
         result = login(task);
     } else if (!loggedIn) {
-        result = {NotConnected, tr("Not connected")};
+        result = {KVZFtpClient::NotConnected, tr("Not connected")};
     } else if (hasLineBreak(task.name)) {
-        result = {UnknownError, tr("Invalid name: %1").arg(task.name.simplified())};
+        result = {KVZFtpClient::UnknownError, tr("Invalid name: %1").arg(task.name.simplified())};
     } else {
         switch (task.kind) {
         case KVZFtpTask::List:
@@ -92,7 +92,7 @@ KVZFtpWorker::Result KVZFtpWorker::connectToHost(const KVZFtpTask& task)
     port = task.port;
     loggedIn = false;
     if (host.isEmpty())
-        return {HostNotFound, tr("Host not found")};
+        return {KVZFtpClient::HostNotFound, tr("Host not found")};
     QTcpSocket socket;
     socket.connectToHost(host, quint16(port));
     QByteArray greeting;
@@ -112,17 +112,17 @@ KVZFtpWorker::Result KVZFtpWorker::connectToHost(const KVZFtpTask& task)
         }
     }
     if (stop->requested.load())
-        return {UnknownError, tr("Aborted")};
+        return {KVZFtpClient::UnknownError, tr("Aborted")};
     if (socket.state() != QAbstractSocket::ConnectedState && greeting.isEmpty()) {
         if (socket.error() == QAbstractSocket::HostNotFoundError)
-            return {HostNotFound, socket.errorString()};
-        return {ConnectionRefused, socket.errorString()};
+            return {KVZFtpClient::HostNotFound, socket.errorString()};
+        return {KVZFtpClient::ConnectionRefused, socket.errorString()};
     }
     socket.abort();
     if (!replyComplete(greeting))
-        return {ConnectionRefused, tr("The server sent no greeting")};
+        return {KVZFtpClient::ConnectionRefused, tr("The server sent no greeting")};
     if (!greeting.startsWith('2'))
-        return {ConnectionRefused, replyText(greeting)};
+        return {KVZFtpClient::ConnectionRefused, replyText(greeting)};
     return {};
 }
 
@@ -133,7 +133,7 @@ KVZFtpWorker::Result KVZFtpWorker::login(const KVZFtpTask& task)
     prepare(KVZFtpPath().url(host, port));
     curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
     const Result result = perform();
-    loggedIn = result.error == NoError;
+    loggedIn = result.error == KVZFtpClient::NoError;
     if (loggedIn) {
         char* path = nullptr;
         curl_easy_getinfo(curl, CURLINFO_FTP_ENTRY_PATH, &path);
@@ -164,7 +164,7 @@ KVZFtpWorker::Result KVZFtpWorker::put(const KVZFtpTask& task)
 {
     device = task.device;
     if (!device || (!device->isOpen() && !device->open(QIODevice::ReadOnly)))
-        return {UnknownError, device ? device->errorString() : tr("No file to send")};
+        return {KVZFtpClient::UnknownError, device ? device->errorString() : tr("No file to send")};
     uploadTotal = device->isSequential() ? -1 : device->size() - device->pos();
     uploadReported = -1;
     progressClock.invalidate();
@@ -175,7 +175,7 @@ KVZFtpWorker::Result KVZFtpWorker::put(const KVZFtpTask& task)
     if (uploadTotal >= 0)
         curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(uploadTotal));
     const Result result = perform();
-    if (result.error == NoError && uploadTotal >= 0 && uploadReported < uploadTotal)
+    if (result.error == KVZFtpClient::NoError && uploadTotal >= 0 && uploadReported < uploadTotal)
         emit progress(uploadTotal, uploadTotal);
     device = nullptr;
     return result;
@@ -240,15 +240,15 @@ KVZFtpWorker::Result KVZFtpWorker::perform()
     if (code == CURLE_OK)
         return {};
     if (code == CURLE_ABORTED_BY_CALLBACK)
-        return {UnknownError, tr("Aborted")};
+        return {KVZFtpClient::UnknownError, tr("Aborted")};
     if (!failedReply.isEmpty())
-        return {UnknownError, replyText(failedReply)};
+        return {KVZFtpClient::UnknownError, replyText(failedReply)};
     const QString text = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
     if (code == CURLE_COULDNT_RESOLVE_HOST)
-        return {HostNotFound, text};
+        return {KVZFtpClient::HostNotFound, text};
     if (code == CURLE_COULDNT_CONNECT)
-        return {ConnectionRefused, text};
-    return {UnknownError, text};
+        return {KVZFtpClient::ConnectionRefused, text};
+    return {KVZFtpClient::UnknownError, text};
 }
 
 void KVZFtpWorker::takeListing(bool all)

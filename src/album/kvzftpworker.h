@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kvzftpclient.h"
 #include "kvzftpentry.h"
 #include "kvzftptask.h"
 
@@ -26,15 +27,6 @@ class KVZFtpWorker : public QObject
 {
     Q_OBJECT
 public:
-    enum Error
-    {
-        NoError,
-        UnknownError,
-        HostNotFound,
-        ConnectionRefused,
-        NotConnected
-    };
-
     explicit KVZFtpWorker(std::shared_ptr<KVZFtpStop> stop);
     ~KVZFtpWorker() override;
 
@@ -49,7 +41,7 @@ signals:
 private:
     struct Result
     {
-        int error = NoError;
+        int error = KVZFtpClient::NoError;
         QString text;
     };
 
