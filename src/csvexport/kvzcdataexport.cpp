@@ -26,6 +26,8 @@ int KVZCDataExport::remedyDateIdx_ = 0;
 int KVZCDataExport::companyIdx_ = 0;
 int KVZCDataExport::recordSize_ = 0;
 
+const QString KVZCDataExport::ReportDateColumn = QStringLiteral("inspection_date");
+
 namespace {
 const QString Separator = QStringLiteral(",");
 
@@ -57,14 +59,17 @@ QDate slotDate(const KVZCDataExport::Record& record, int slot, DateCache* cache)
     return date;
 }
 
-// The remedy date is read only for a rule that compares it: a table without one
-// leaves its index at another table's slot.
-KVZRowOrder::Key keyOf(const KVZCDataExport::Record& record, bool withRemedy, KeyCache* cache = nullptr)
+// The dates come from `full` where the record has them, else from its texts. The remedy
+// date is read only for a rule that compares it: a table without one leaves its index at
+// another table's slot.
+KVZRowOrder::Key keyOf(const KVZCDataExport::Record& record, const KVZCDataExport::RecordDates* full,
+                       bool withRemedy, KeyCache* cache = nullptr)
 {
     KVZRowOrder::Key key;
-    key.date = slotDate(record, KVZCDataExport::dateIdx_, cache ? &cache->dates : nullptr);
+    DateCache* dates = cache ? &cache->dates : nullptr;
+    key.date = full ? full->date : slotDate(record, KVZCDataExport::dateIdx_, dates);
     if (withRemedy)
-        key.remedy = slotDate(record, KVZCDataExport::remedyDateIdx_, cache ? &cache->dates : nullptr);
+        key.remedy = full ? full->remedy : slotDate(record, KVZCDataExport::remedyDateIdx_, dates);
     const int slot = KVZCDataExport::companyIdx_;
     const QString company = slot >= 0 && slot < record.size() ? record.at(slot) : QString();
     if (!cache)
@@ -81,7 +86,7 @@ KVZRowOrder::Key keyOf(const KVZCDataExport::Record& record, bool withRemedy, Ke
 bool before(const KVZCDataExport::Record& a, const KVZCDataExport::Record& b, KVZRowOrder::Rule rule)
 {
     const bool remedy = rule == KVZRowOrder::RemedyAscending || rule == KVZRowOrder::RemedyDescending;
-    return KVZRowOrder::before(keyOf(a, remedy), keyOf(b, remedy), rule);
+    return KVZRowOrder::before(keyOf(a, nullptr, remedy), keyOf(b, nullptr, remedy), rule);
 }
 } // namespace
 
@@ -105,7 +110,8 @@ QString KVZCDataExport::makeStringCSVCompatible(QString field, QString separator
         if (!enclosed)
             enclose();
     }
-    if (!enclosed && field.contains(separator))
+    // A bare carriage return ends the row for a reader as a line feed does.
+    if (!enclosed && (field.contains(QLatin1Char('\r')) || field.contains(separator)))
         enclose();
     return field;
 }
@@ -150,21 +156,29 @@ void KVZCDataExport::sort(int criterion, const QBitArray& flags)
         {KVZRowOrder::RemedyDescending, KVZRowOrder::RemedyAscending},
         {KVZRowOrder::CompanyDescending, KVZRowOrder::CompanyAscending}};
     const KVZRowOrder::Rule rule = rules[criterion][ascending ? 1 : 0];
+    const bool full = recordDates_.size() == records_.size();
+    if (!full)
+        recordDates_.clear();
     // Each record's keys are read once.
     QVector<KVZRowOrder::Key> keys;
     keys.reserve(records_.size());
-    KeyCache cache{shortDates_, {}};
-    for (const Record& record : records_)
-        keys << keyOf(record, criterion == 1, &cache);
+    KeyCache cache;
+    for (int i = 0; i < records_.size(); ++i)
+        keys << keyOf(records_.at(i), full ? &recordDates_.at(i) : nullptr, criterion == 1, &cache);
     QVector<int> order(records_.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return KVZRowOrder::before(keys.at(a), keys.at(b), rule); });
     QList<Record> sorted;
+    QList<RecordDates> sortedDates;
     sorted.reserve(records_.size());
-    for (const int i : order)
+    for (const int i : order) {
         sorted << std::move(records_[i]);
+        if (full)
+            sortedDates << recordDates_.at(i);
+    }
     records_ = std::move(sorted);
+    recordDates_ = std::move(sortedDates);
 }
 
 QString KVZCDataExport::companyCmd(QString table, const QList<int>& companyIds) const
@@ -222,10 +236,7 @@ QString KVZCDataExport::period2TimeString(int minutes)
     return CKzShared::period2TimeString(minutes);
 }
 
-KVZCDataExport::Row::Row(const QSqlQuery& query, QHash<QString, QDate>* shortDates)
-    : query(query), shortDates(shortDates)
-{
-}
+KVZCDataExport::Row::Row(const QSqlQuery& query) : query(query) {}
 
 QVariant KVZCDataExport::Row::value(const QString& name) const
 {
@@ -255,18 +266,26 @@ QString KVZCDataExport::Row::stored(const QString& name) const
     return value(name).toString();
 }
 
-QString KVZCDataExport::Row::date(const QString& name) const
+const KVZCDataExport::Row::Day& KVZCDataExport::Row::dayOf(const QString& name) const
 {
     const QString stored = text(name);
-    auto known = dates.constFind(stored);
-    if (known == dates.constEnd()) {
+    auto known = days.constFind(stored);
+    if (known == days.constEnd()) {
         const QDate date = QDate::fromString(stored, Qt::ISODate);
-        const QString text = date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QString();
-        if (!text.isEmpty() && shortDates)
-            shortDates->insert(text, date);
-        known = dates.insert(stored, text);
+        known = days.insert(
+            stored, {date, date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QString()});
     }
     return known.value();
+}
+
+QString KVZCDataExport::Row::date(const QString& name) const
+{
+    return dayOf(name).text;
+}
+
+QDate KVZCDataExport::Row::day(const QString& name) const
+{
+    return dayOf(name).date;
 }
 
 QString KVZCDataExport::Row::time(const QString& name) const
@@ -322,11 +341,16 @@ bool KVZCDataExport::read(QSqlQuery& query, const Description& description, bool
 {
     if (!query.exec())
         return false;
-    const Row row(query, &shortDates_);
+    const Row row(query);
+    const QString& remedy = description.remedyColumn;
     while (query.next()) {
         Record record(recordSize_);
         description.fill(row, withCompany, record);
+        record[dateIdx_] = row.date(ReportDateColumn);
+        if (!remedy.isEmpty())
+            record[remedyDateIdx_] = row.date(remedy);
         records_ << record;
+        recordDates_ << RecordDates{row.day(ReportDateColumn), remedy.isEmpty() ? QDate() : row.day(remedy)};
     }
     return query.lastError().type() == QSqlError::NoError;
 }
@@ -406,7 +430,8 @@ void KVZCDataExport::writeFile(const Description& description, QIODevice& file) 
     const QString none;
     const auto plain = [](const QString& field) {
         for (const QChar c : field)
-            if (c == QLatin1Char('"') || c == QLatin1Char('\n') || c == Separator.at(0))
+            if (c == QLatin1Char('"') || c == QLatin1Char('\n') || c == QLatin1Char('\r') ||
+                c == Separator.at(0))
                 return false;
         return true;
     };

@@ -19,11 +19,17 @@ class KVZCDataExport : public QObject
     Q_OBJECT
 public:
     using Record = QVector<QString>;
+    // The full dates of a record: its short date texts read alike a century apart.
+    struct RecordDates
+    {
+        QDate date;
+        QDate remedy;
+    };
 
     explicit KVZCDataExport(QObject* parent);
 
     // One field made safe for the file: quotes doubled, line feeds as "|", enclosed
-    // in quotes once when it held a quote, a line feed or the separator.
+    // in quotes once when it held a quote, a line break or the separator.
     QString makeStringCSVCompatible(QString field, QString separator) const;
     // Orders the records: criterion 0 report date, 1 remedy date, 2 company; flags bit 1
     // ascending. Any other criterion leaves the order.
@@ -51,13 +57,14 @@ public:
     class Row
     {
     public:
-        // Each short date text formed is noted in shortDates with its date.
-        Row(const QSqlQuery& query, QHash<QString, QDate>* shortDates);
+        explicit Row(const QSqlQuery& query);
         QVariant value(const QString& name) const;
         QString text(const QString& name) const;   // trimmed, NULL empty
         QString stored(const QString& name) const; // as stored
         // An ISO date column in the default locale's short form; empty for no date.
         QString date(const QString& name) const;
+        // The same column as a date; invalid for no date.
+        QDate day(const QString& name) const;
         // A time of day column as "hh:mm"; empty for midnight and for no valid time.
         QString time(const QString& name) const;
         // A column of minutes as hours and minutes; NULL and no number read as 0.
@@ -79,16 +86,26 @@ public:
         const QSqlQuery& query;
         mutable QVector<Column> columns; // looked up once by name
         mutable QHash<qint64, QString> companies;
-        mutable QHash<QString, QString> dates; // stored text -> short date
-        QHash<QString, QDate>* shortDates;
+        struct Day
+        {
+            QDate date;
+            QString text; // short form
+        };
+        const Day& dayOf(const QString& name) const;
+        mutable QHash<QString, Day> days; // by stored text
     };
 
+    // The report date's column in every statement.
+    static const QString ReportDateColumn;
+
     // What a writer exports: its two statements, how a row fills a record, its file.
+    // The run fills the slots of the report date and of the remedy date.
     struct Description
     {
-        QString statementA; // rows with an existing company
-        QString statementB; // rows without one
-        QString table;      // for the current-report and company pieces
+        QString statementA;   // rows with an existing company
+        QString statementB;   // rows without one
+        QString table;        // for the current-report and company pieces
+        QString remedyColumn; // the remedy date's column; empty in a table without one
         std::function<void(const Row& row, bool withCompany, Record& record)> fill;
         int lineA = 0;
         int lineB = 0;
@@ -128,8 +145,9 @@ protected:
 
 private:
     QString translated(const char* text) const;
-    // The dates of the short date texts the records were given; the sort reads them
-    // instead of parsing each text again.
-    QHash<QString, QDate> shortDates_;
     bool read(QSqlQuery& query, const Description& description, bool withCompany);
+
+    // In step with records_ while the run fills them; records added otherwise are
+    // sorted by their texts.
+    QList<RecordDates> recordDates_;
 };

@@ -19,7 +19,6 @@ KVZCDataExport::Description KVZCDataExport4Attendees::description()
         record[0] = withCompany ? row.company(CKzShared::getCompany4ReportFormat2) : QString();
         record[1] = row.text(QStringLiteral("comment"));
         record[2] = row.reportNumber(!withCompany);
-        record[3] = row.date(QStringLiteral("inspection_date"));
     };
     d.lineA = 2092;
     d.lineB = 2155;

@@ -25,10 +25,9 @@ KVZCDataExport::Description KVZCDataExport4Deficiencies::description()
         record[2] = row.text(QStringLiteral("roombook_number"));
         record[3] = withCompany ? row.company(CKzShared::getCompany4ReportFormat2) : QString();
         record[4] = row.reportNumber(!withCompany);
-        record[5] = row.date(QStringLiteral("inspection_date"));
-        record[6] = row.date(QStringLiteral("date"));
         record[7] = QString::number(row.value(QStringLiteral("image_cnt")).toInt());
     };
+    d.remedyColumn = QStringLiteral("date");
     d.lineA = 2363;
     d.lineB = 2445;
     d.title = QT_TR_NOOP("Datenexport der Tabelle 'Mängel'");

@@ -21,7 +21,6 @@ KVZCDataExport::Description KVZCDataExport4Deliveries::description()
         record[0] = row.text(QStringLiteral("deliverynumber"));
         record[1] = withCompany ? row.company(CKzShared::getCompany4ReportFormat2) : QString();
         record[2] = row.reportNumber(false);
-        record[3] = row.date(QStringLiteral("inspection_date"));
         record[4] = row.text(QStringLiteral("deliveryindex"));
         record[5] = row.date(QStringLiteral("deliverydate"));
         record[6] = row.text(QStringLiteral("comment"));

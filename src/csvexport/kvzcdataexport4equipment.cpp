@@ -22,7 +22,6 @@ KVZCDataExport::Description KVZCDataExport4Equipment::description()
         record[0] = row.text(QStringLiteral("equipment"));
         record[1] = withCompany ? row.company(CKzShared::getCompany4ReportFormat1) : QString();
         record[2] = row.reportNumber(false);
-        record[3] = row.date(QStringLiteral("inspection_date"));
         record[4] = row.text(QStringLiteral("operating_zone"));
         record[5] = row.time(QStringLiteral("entry_time"));
         record[6] = row.time(QStringLiteral("exit_time"));

@@ -29,7 +29,6 @@ KVZCDataExport::Description KVZCDataExport4Material::description()
         record[0] = row.text(QStringLiteral("material"));
         record[1] = withCompany ? row.company(CKzShared::getCompany4ReportFormat1) : QString();
         record[2] = row.reportNumber(!withCompany);
-        record[3] = row.date(QStringLiteral("inspection_date"));
         record[4] = quantityText(row.value(QStringLiteral("quantity")));
         record[5] = row.text(QStringLiteral("unit"));
         record[6] = row.text(QStringLiteral("process"));

@@ -24,7 +24,6 @@ KVZCDataExport::Description KVZCDataExport4Measures::description()
         record[4] = row.text(QStringLiteral("kks"));
         record[5] = withCompany ? row.company(CKzShared::getCompany4ReportFormat1) : QString();
         record[6] = row.reportNumber(false);
-        record[7] = row.date(QStringLiteral("inspection_date"));
     };
     d.lineA = 2662;
     d.lineB = 2744;

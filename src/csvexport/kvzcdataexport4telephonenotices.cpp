@@ -21,7 +21,6 @@ KVZCDataExport::Description KVZCDataExport4TelephoneNotices::description()
         record[1] = withCompany ? row.company(CKzShared::getCompany4ReportFormat2) : QString();
         record[2] = row.time(QStringLiteral("time"));
         record[3] = row.reportNumber(!withCompany);
-        record[4] = row.date(QStringLiteral("inspection_date"));
     };
     d.lineA = 3456;
     d.lineB = 3524;

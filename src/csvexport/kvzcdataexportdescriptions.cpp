@@ -13,7 +13,6 @@ KVZCDataExport::Description describedItems(const QString& table, const QString& 
         record[0] = row.text(QStringLiteral("description"));
         record[1] = withCompany ? row.company(format) : QString();
         record[2] = row.reportNumber(!withCompany);
-        record[3] = row.date(QStringLiteral("inspection_date"));
     };
     d.lineA = frame.lineA;
     d.lineB = frame.lineB;
@@ -30,11 +29,7 @@ KVZCDataExport::Description progressItems(int type, const char* remedyTitle, con
     KVZCDataExport::Description d = describedItems(
         QStringLiteral("entry_progress"), QStringLiteral("entry_progress.type=%1").arg(type),
         CKzShared::getCompany4ReportFormat1, frame, {QStringLiteral("description"), QStringLiteral("date")});
-    const auto described = d.fill;
-    d.fill = [described](const KVZCDataExport::Row& row, bool withCompany, KVZCDataExport::Record& record) {
-        described(row, withCompany, record);
-        record[4] = row.date(QStringLiteral("date"));
-    };
+    d.remedyColumn = QStringLiteral("date");
     d.columns << qMakePair(remedyTitle, 4);
     return d;
 }

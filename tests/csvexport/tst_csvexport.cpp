@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTextCodec>
@@ -63,6 +64,7 @@ struct Choice
     QString options = "010";
     QList<int> ids;
     int criterion = 2;
+    QString sortFlags = "01";
     bool dateFilter = false;
     QDate from;
     QDate to;
@@ -98,7 +100,7 @@ template <class W> Writer writer()
             [](int reportId, const Choice& choice) {
                 W w(nullptr, reportId);
                 return w.writeData2File(bits(choice.options), choice.dateFilter, choice.from, choice.to,
-                                        choice.ids, choice.criterion, bits("01"), "x.csv");
+                                        choice.ids, choice.criterion, bits(choice.sortFlags), "x.csv");
             },
             [](int reportId, int* recordCount) {
                 W w(nullptr, reportId);
@@ -171,7 +173,10 @@ private slots:
     void timesAndDurations();
     void quantities_data();
     void quantities();
+    void datesAcrossCenturies_data();
     void datesAcrossCenturies();
+    void hostileFieldsReadBack_data();
+    void hostileFieldsReadBack();
     void emptySelectionAndCancel_data();
     void emptySelectionAndCancel();
     void failedStatements_data();
@@ -330,7 +335,7 @@ void TestCsvExport::safeFields_data()
     QTest::newRow("carriage return and line feed") << "a\r\nb"
                                                    << "\"a\r|b\"";
     QTest::newRow("carriage return") << "a\rb"
-                                     << "a\rb";
+                                     << "\"a\rb\"";
     QTest::newRow("semicolon and bar") << "a;b|c"
                                        << "a;b|c";
     QTest::newRow("all at once") << "\"x\", y\nz"
@@ -755,22 +760,138 @@ void TestCsvExport::quantities()
         QCOMPARE(quantities.value(QString("m%1").arg(i)), expected[i]);
 }
 
+void TestCsvExport::datesAcrossCenturies_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QVariantMap>("values"); // of the row added to the fourth report
+    QTest::addColumn<QString>("reportDate");
+    QTest::addColumn<int>("criterion");
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<int>("place"); // of the added row among the data rows; -1 the last
+
+    // "02.06.14" is the short text of the first report's day and of the same day a
+    // century before and after; "01.07.14" that of a remedy date of the fixture.
+    const QVariantMap concern{{"company_id", Alpha}, {"description", "Altbau"}};
+    QTest::newRow("1999 before 2014") << 9 << "entry_concern" << concern << "1999-12-31" << 0 << "01" << 0;
+    QTest::newRow("1914 before its twin 2014")
+        << 9 << "entry_concern" << concern << "1914-06-02" << 0 << "01" << 0;
+    QTest::newRow("2114 after its twin 2014")
+        << 9 << "entry_concern" << concern << "2114-06-02" << 0 << "01" << -1;
+    QTest::newRow("1914 last descending")
+        << 9 << "entry_concern" << concern << "1914-06-02" << 0 << "00" << -1;
+    QTest::newRow("by company, 1914 before its twin")
+        << 9 << "entry_concern" << concern << "1914-06-02" << 2 << "01" << 0;
+    const QVariantMap remedy{
+        {"company_id", Alpha}, {"type", 4}, {"description", "Altbau"}, {"date", "1914-07-01"}};
+    QTest::newRow("remedy 1914 before its twin 2014")
+        << 2 << "entry_progress" << remedy << "2014-06-05" << 1 << "01" << 0;
+    // Descending: 01.07.2014, 20.06.2014, then 1914; the rows without a remedy date last.
+    QTest::newRow("remedy 1914 third descending")
+        << 2 << "entry_progress" << remedy << "2014-06-05" << 1 << "00" << 2;
+}
+
 void TestCsvExport::datesAcrossCenturies()
 {
-    // "31.12.99" and "02.06.14" read back as 1999 and 1914; the records keep their dates.
+    QFETCH(int, position);
+    QFETCH(QString, table);
+    QFETCH(QVariantMap, values);
+    QFETCH(QString, reportDate);
+    QFETCH(int, criterion);
+    QFETCH(QString, flags);
+    QFETCH(int, place);
     QSqlDatabase db = *KVZDocument::database();
     QVERIFY(db.transaction());
-    setEntry(reports[3], "inspection_date", "1999-12-31");
-    insertRow("entry_concern", reports[3], 3000, {{"company_id", Alpha}, {"description", "Altbau"}});
-    Choice byDate;
-    byDate.options = "000";
-    byDate.criterion = 0;
-    const QList<QStringList> rows = exported(9, dir.filePath("jahrhundert.csv"), 0, byDate);
+    setEntry(reports[3], "inspection_date", reportDate);
+    insertRow(table, reports[3], 3000, values);
+    Choice choice;
+    choice.options = "000";
+    choice.criterion = criterion;
+    choice.sortFlags = flags;
+    const QList<QStringList> rows = exported(position, dir.filePath("jahrhundert.csv"), 0, choice);
     QVERIFY(db.rollback());
-    QStringList order;
-    for (const QStringList& row : rows.mid(1))
-        order << row.value(2);
-    QCOMPARE(order, (QStringList{"Altbau", "Bedenken Dämmung"}));
+    QVERIFY(rows.size() > 2);
+    const int description = rows.first().indexOf("Beschreibung");
+    QCOMPARE(rows.at(place < 0 ? rows.size() - 1 : place + 1).value(description), QString("Altbau"));
+}
+
+void TestCsvExport::hostileFieldsReadBack_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QVariantMap>("values");  // besides the text columns
+    QTest::addColumn<QStringList>("columns"); // "column:title" of the file
+    const QString described = "description:Beschreibung";
+    const auto progress = [](int type) { return QVariantMap{{"type", type}}; };
+    QTest::newRow("acceptances") << 0 << "entry_progress" << progress(3) << QStringList{described};
+    QTest::newRow("attendees") << 1 << "entry_attendee" << QVariantMap() << QStringList{"comment:Kommentar"};
+    QTest::newRow("deficiencies") << 2 << "entry_progress" << progress(4)
+                                  << QStringList{described, "roomname:Raumname",
+                                                 "roombook_number:Raumbuch-Nr."};
+    QTest::newRow("delays") << 3 << "entry_progress" << progress(1) << QStringList{described};
+    QTest::newRow("obstructions") << 4 << "entry_progress" << progress(2) << QStringList{described};
+    QTest::newRow("measures") << 5 << "entry_constructionmeasure" << QVariantMap()
+                              << QStringList{described, "location:Ort", "kks:Notiz"};
+    QTest::newRow("directives") << 6 << "entry_task" << QVariantMap{{"type", 1}} << QStringList{described};
+    QTest::newRow("auxiliary services")
+        << 7 << "entry_task" << QVariantMap{{"type", 2}} << QStringList{described};
+    QTest::newRow("telephone notices")
+        << 8 << "entry_telephone_notice" << QVariantMap() << QStringList{described};
+    QTest::newRow("concerns") << 9 << "entry_concern" << QVariantMap() << QStringList{described};
+    QTest::newRow("materials") << 10 << "entry_constructionmaterial" << QVariantMap()
+                               << QStringList{"material:Baustoff",      "unit:Einheit",
+                                              "process:Vorgang",        "conditions:Verarbeitung",
+                                              "workflow:Arbeitsablauf", "note:Memo",
+                                              "document:Dokument"};
+    QTest::newRow("plans and documents") << 11 << "entry_scheduleddelivery" << QVariantMap()
+                                         << QStringList{"deliverynumber:Nummer", "deliveryindex:Index",
+                                                        "comment:Kommentar", "document:Dokument"};
+    QTest::newRow("equipment") << 12 << "entry_equipment" << QVariantMap()
+                               << QStringList{"equipment:Gerät", "operating_zone:Einsatzbereich",
+                                              "downtime_reasons:Stillstandsgründe", "comment:Notiz"};
+}
+
+void TestCsvExport::hostileFieldsReadBack()
+{
+    QFETCH(int, position);
+    QFETCH(QString, table);
+    QFETCH(QVariantMap, values);
+    QFETCH(QStringList, columns);
+    // One row per kind of trouble, in every text column: a bare carriage return alone,
+    // a line feed, both, separators and quotes, all at once.
+    const QStringList troubles{"a\rb c", "a\nb", "a\r\nb\r", "a,b \"c\" ;|",
+                               " x\r\"y\",\n\r\nz €ß =1+1 -2\"\n"};
+    const auto hostile = [&](const QString& column, int row) {
+        return QString("%1 %2: %3").arg(column.section(':', 0, 0)).arg(row).arg(troubles.at(row));
+    };
+    QSqlDatabase db = *KVZDocument::database();
+    QVERIFY(db.transaction());
+    for (int row = 0; row < troubles.size(); ++row) {
+        for (const QString& column : columns)
+            values.insert(column.section(':', 0, 0), hostile(column, row));
+        values.insert("company_id", Beta);
+        insertRow(table, reports[3], 4000 + row, values);
+    }
+    Choice current;
+    current.options = "100";
+    const QList<QStringList> rows = exported(position, dir.filePath("feindlich.csv"), reports[3], current);
+    QVERIFY(db.rollback());
+    QCOMPARE(rows.size(), troubles.size() + 1);
+    QList<int> fields;
+    for (const QString& column : columns) {
+        fields << rows.at(0).indexOf(column.section(':', 1));
+        QVERIFY2(fields.last() >= 0, qPrintable(column));
+    }
+    QSet<int> seen;
+    for (const QStringList& read : rows.mid(1)) {
+        QCOMPARE(read.size(), rows.at(0).size());
+        const int row = read.value(fields.first()).section(' ', 1, 1).chopped(1).toInt();
+        seen << row;
+        // As written: trimmed, line feeds as "|", carriage returns kept.
+        for (int i = 0; i < columns.size(); ++i)
+            QCOMPARE(read.at(fields.at(i)), hostile(columns.at(i), row).trimmed().replace('\n', '|'));
+    }
+    QCOMPARE(seen.size(), troubles.size());
 }
 
 void TestCsvExport::emptySelectionAndCancel_data()
