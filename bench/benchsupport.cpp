@@ -172,6 +172,13 @@ QString formatSpread(const Spread& spread, const char* unit)
         .arg(spread.high, 0, 'f', decimals);
 }
 
+QString spreadLine(const char* name, const std::vector<double>& values, const char* unit, int width)
+{
+    return QStringLiteral("  %1 %2\n")
+        .arg(QString::fromLatin1(name), -width)
+        .arg(formatSpread(spreadOf(values), unit));
+}
+
 std::vector<double> ratios(const std::vector<double>& a, const std::vector<double>& b)
 {
     std::vector<double> result;

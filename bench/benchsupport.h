@@ -58,6 +58,8 @@ struct Spread
 Spread spreadOf(std::vector<double> values);
 // "12.3 ms (11.9–13.0)" or, with unit empty, "1.23 (1.19–1.30)".
 QString formatSpread(const Spread& spread, const char* unit);
+// One line of a report: "  name  median (low–high)", the name padded to width.
+QString spreadLine(const char* name, const std::vector<double>& values, const char* unit, int width = 22);
 // The ratios a[i] / b[i], pair by pair.
 std::vector<double> ratios(const std::vector<double>& a, const std::vector<double>& b);
 } // namespace KvzBench

@@ -1,16 +1,22 @@
 #include "kvzbackupgenerations.h"
 
+#include "ckzsettings.h"
 #include "kvzfileops.h"
 #include "kvzfilesafety.h"
 #include "kvzintegritycheck.h"
 
 #include <QFile>
-#include <QSettings>
 
 KVZBackupGenerations::KVZBackupGenerations(const QString& diaryPath)
-    : path(diaryPath),
-      n(QSettings().value(QLatin1String(KVZIntegrityCheck::NumberOfBackupsKey), DefaultCount).toInt())
+    : path(diaryPath), n(configured(DefaultCount))
 {
+}
+
+int KVZBackupGenerations::configured(int absent)
+{
+    const int stored =
+        CKzSettings().value(QLatin1String(KVZIntegrityCheck::NumberOfBackupsKey), absent).toInt();
+    return qBound(MinimumCount, stored, MaximumCount);
 }
 
 QString KVZBackupGenerations::name(int generation) const

@@ -4,14 +4,21 @@
 
 // The rotating backups of a diary file P: generation 0 (the newest) is "P.bak", then
 // "P.01.bak" ... "P.09.bak", "P.10.bak" ...; how many are kept is the setting
-// "file/NumberOfBackups" (default 5; below 1 none). A save and a download from the cloud
+// "file/NumberOfBackups" (default 5; 0 none). A save and a download from the cloud
 // share them.
 class KVZBackupGenerations
 {
 public:
     static constexpr int DefaultCount = 5;
+    // The range of the setting, as the backup count dialog offers it.
+    static constexpr int MinimumCount = 0;
+    static constexpr int MaximumCount = 25;
 
     explicit KVZBackupGenerations(const QString& path);
+
+    // The setting within the range (`absent` while it is not stored): every save walks
+    // the generations, so a count from elsewhere must not make it walk billions.
+    static int configured(int absent);
 
     int count() const { return n; }
     QString name(int generation) const;

@@ -1,7 +1,7 @@
 #include "kvzintegritycheck.h"
 
-#include "ckzsettings.h"
 #include "ckzshared.h"
+#include "kvzbackupgenerations.h"
 
 #include <QDebug>
 #include <QFile>
@@ -82,8 +82,7 @@ QString KVZIntegrityCheck::backupName(const QString& path, int generation)
 QString KVZIntegrityCheck::findBackup(const QString& path, int& found)
 {
     found = 0;
-    const int configured = CKzSettings().value(QLatin1String(NumberOfBackupsKey), 8).toInt();
-    const int generations = qMax(configured, MinimumBackupGenerations);
+    const int generations = qMax(KVZBackupGenerations::configured(8), MinimumBackupGenerations);
     for (int i = 0; i < generations; ++i) {
         const QString candidate = backupName(path, i);
         if (!QFileInfo::exists(candidate))

@@ -23,7 +23,7 @@ KVZBackupConfigDialog::KVZBackupConfigDialog(QWidget* parent)
         QIcon(QStringLiteral(":/KVZMainWindow/Resources/6 Einstellungen/09-einstellungen-texte-backup.ico")));
 
     const int width = 7 * QFontMetrics(font()).horizontalAdvance(QLatin1Char('X'));
-    spinBoxBackups->setRange(0, MaximumNumberOfBackups);
+    spinBoxBackups->setRange(KVZBackupGenerations::MinimumCount, KVZBackupGenerations::MaximumCount);
     spinBoxBackups->setValue(DefaultNumberOfBackups);
     spinBoxBackups->setMinimumWidth(width);
     spinBoxBackups->setMaximumWidth(width);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kvzbackupgenerations.h"
 #include "kvzintegritycheck.h"
 
 #include <QDialog>
@@ -15,7 +16,6 @@ public:
     // The key the save reads when it rotates the backups.
     static constexpr const char* NumberOfBackupsSettingsKey = KVZIntegrityCheck::NumberOfBackupsKey;
     static constexpr int DefaultNumberOfBackups = 4;
-    static constexpr int MaximumNumberOfBackups = 25;
 
     explicit KVZBackupConfigDialog(QWidget* parent);
 

@@ -1,3 +1,4 @@
+#include "kvzbackupgenerations.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
 #include "kvzfileops.h"
@@ -162,25 +163,31 @@ private slots:
 
     void backupRotation_data()
     {
-        QTest::addColumn<int>("count");
-        QTest::newRow("none") << 0;
-        QTest::newRow("one") << 1;
-        QTest::newRow("five") << 5;
-        QTest::newRow("twelve") << 12;
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<int>("count"); // the generations kept
+        QTest::newRow("none") << 0 << 0;
+        QTest::newRow("one") << 1 << 1;
+        QTest::newRow("five") << 5 << 5;
+        QTest::newRow("twelve") << 12 << 12;
+        // Counts beyond the backup dialog's range keep its bounds (and the save stays quick).
+        QTest::newRow("two billion keeps 25") << 2000000000 << 25;
+        QTest::newRow("negative keeps none") << -7 << 0;
     }
     // Each round stands for an open followed by two saves; the stamps show which
     // version every generation holds.
     void backupRotation()
     {
+        QFETCH(int, setting);
         QFETCH(int, count);
-        QSettings().setValue("file/NumberOfBackups", count);
+        QSettings().setValue("file/NumberOfBackups", setting);
         QTemporaryDir folder;
         const QString path = folder.filePath("Bau.kz2");
+        QCOMPARE(KVZBackupGenerations(path).count(), count);
         Document doc;
         QVERIFY(doc.createDocument(false));
         stamp("v0");
         QCOMPARE(doc.saveDocument(path), 0);
-        const int rounds = 14;
+        const int rounds = std::max(14, count + 1);
         for (int round = 1; round <= rounds; ++round) {
             doc.state_saved = false; // as after a fresh open
             stamp(QString("v%1a").arg(round));

@@ -120,6 +120,9 @@ private slots:
         QTest::newRow("setting 12") << 12 << QStringList{".11.bak"} << QStringList{".10.bak"} << ".11.bak"
                                     << 2;
         QTest::newRow("setting 12 ends at 11") << 12 << QStringList{".12.bak"} << QStringList() << "" << 0;
+        // A count beyond the backup dialog's range looks no further than its end.
+        QTest::newRow("two billion ends at 24")
+            << 2000000000 << QStringList{".25.bak"} << QStringList{".24.bak"} << "" << 1;
     }
 
     void backupSearch()
