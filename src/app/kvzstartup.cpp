@@ -184,18 +184,6 @@ KVZSpellChecker* KVZStartup::startSpellChecker(int code)
 }
 
 namespace {
-QStringList readEntries(QSettings& settings)
-{
-    QStringList entries;
-    const int count = settings.beginReadArray(KVZAutoTexts::ValuesArray);
-    for (int i = 0; i < count; ++i) {
-        settings.setArrayIndex(i);
-        entries << settings.value(KVZAutoTexts::EntryKey).toString();
-    }
-    settings.endArray();
-    return entries;
-}
-
 void writeEntries(QSettings& settings, const QStringList& entries)
 {
     settings.beginWriteArray(KVZAutoTexts::ValuesArray, entries.size());
@@ -214,13 +202,13 @@ void KVZStartup::migrateAutoTextList(QSettings& settings, int code)
     const QString oldGroup = group + tr("Bau-Besetzung") + QStringLiteral("/") + tr("Personen");
 
     settings.beginGroup(newGroup);
-    const bool newHasEntries = !readEntries(settings).isEmpty();
+    const bool newHasEntries = !KVZAutoTexts::readStoredValues(settings).isEmpty();
     settings.endGroup();
     if (newHasEntries)
         return;
 
     settings.beginGroup(oldGroup);
-    const QStringList oldEntries = readEntries(settings);
+    const QStringList oldEntries = KVZAutoTexts::readStoredValues(settings);
     const bool enabled = settings.value(QStringLiteral("enabled"), true).toBool();
     const int regIdx = settings.value(KVZAutoTexts::RegisterIndexSettingsKey, -1).toInt();
     settings.endGroup();

@@ -59,7 +59,7 @@ QStringList KVZAutoTexts::readValues(QSettings& settings)
 QStringList KVZAutoTexts::readStoredValues(QSettings& settings)
 {
     QStringList values;
-    const int size = settings.beginReadArray(ValuesArray);
+    const int size = std::min(settings.beginReadArray(ValuesArray), MaximumEntries);
     for (int i = 0; i < size; ++i) {
         settings.setArrayIndex(i);
         values << settings.value(EntryKey).toString();

@@ -39,6 +39,9 @@ public:
     static const QString ColumnIdKey;              // "columnID"
     static const QString UpdateTimeKey;            // "updateTime"
     static const QString InitKey;                  // "init", top level, set by a reset
+    // The most entries a list is read with: far above what years of reports teach it,
+    // so that a size from elsewhere cannot make a reading run on without end.
+    static constexpr int MaximumEntries = 100000;
 
     // The language number the lists are stored under: the setting "language", by
     // default the system locale's language.
@@ -52,7 +55,7 @@ public:
     // The array "values" of the open list group: reading skips blank entries,
     // writing replaces the whole array.
     static QStringList readValues(QSettings& settings);
-    // The same array as stored, blank entries included.
+    // The same array as stored, blank entries included, at most MaximumEntries.
     static QStringList readStoredValues(QSettings& settings);
     static void writeValues(QSettings& settings, const QStringList& values);
 

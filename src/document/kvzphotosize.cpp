@@ -16,5 +16,6 @@ QSize KVZPhotoSize::sketchSize()
     const CKzSettings settings;
     const int width = settings.value(QLatin1String(SketchWidthSettingsKey), DefaultSketchWidth).toInt();
     const int height = settings.value(QLatin1String(SketchHeightSettingsKey), DefaultSketchHeight).toInt();
-    return QSize(width > 0 ? width : DefaultSketchWidth, height > 0 ? height : DefaultSketchHeight);
+    const auto usable = [](int side) { return side > 0 && side <= MaxSketchSide; };
+    return QSize(usable(width) ? width : DefaultSketchWidth, usable(height) ? height : DefaultSketchHeight);
 }

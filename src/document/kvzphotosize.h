@@ -17,11 +17,15 @@ public:
     static constexpr int DefaultSketchHeight = 600;
     static constexpr const char* SketchWidthSettingsKey = "sketch/width";
     static constexpr const char* SketchHeightSettingsKey = "sketch/height";
+    // The sides the sketch size dialog offers; 0 takes the default.
+    static constexpr int MinSketchSide = 0;
+    static constexpr int MaxSketchSide = 10000;
 
     // The configured size; a value that is not a number or lies outside
     // MinImageSize to MaxImageSize gives DefaultImageSize, so a broken setting
     // can never make every photo import fail.
     static int configured();
-    // The size of a new sketch; a side stored as 0 or less takes its default.
+    // The size of a new sketch; a side stored as 0 or less, or beyond MaxSketchSide,
+    // takes its default.
     static QSize sketchSize();
 };

@@ -35,6 +35,9 @@ public:
     static const QString Company2ColumnsKey;
     // The company columns in the order of those stored widths.
     static const QStringList CompanyWidthColumns;
+    // A stored width lies within 0 to the widest section a header view takes; wider
+    // ones would overflow the sums of the layout.
+    static constexpr int MaximumColumnWidth = 1048575;
 
     explicit KVZTableView(QWidget* parent = nullptr);
     ~KVZTableView() override;
@@ -84,8 +87,8 @@ public:
     void restore_row_heights(const QHash<int, int>& hash);
 
     // The stored company widths as rules for the eleven columns: the first eleven of a
-    // list of at least eleven whole numbers (the dialog also stores the hidden position
-    // column's); false for any other value.
+    // list of at least eleven whole numbers within 0 to MaximumColumnWidth (the dialog
+    // also stores the hidden position column's); false for any other value.
     static bool companyWidthsFromSetting(const QVariant& stored, QList<int>* widths);
     // Gives the company columns the widths stored under the key; without usable stored
     // widths the percentage rules (9, the firm 10) when withDefaults, else nothing.

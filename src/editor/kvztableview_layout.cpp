@@ -71,7 +71,7 @@ bool KVZTableView::companyWidthsFromSetting(const QVariant& stored, QList<int>* 
     for (const QString& value : values) {
         bool ok = false;
         result << value.trimmed().toInt(&ok);
-        if (!ok)
+        if (!ok || result.last() < 0 || result.last() > MaximumColumnWidth)
             return false;
     }
     *widths = result.mid(0, CompanyWidthColumns.size());

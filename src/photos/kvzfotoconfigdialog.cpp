@@ -1,5 +1,7 @@
 #include "kvzfotoconfigdialog.h"
 
+#include "kvzphotosize.h"
+
 #include <QIcon>
 #include <QLabel>
 #include <QSpinBox>
@@ -9,7 +11,8 @@ const QString KVZFotoConfigDialog::ImageSizeSettingsKey = QStringLiteral("foto/i
 const QString KVZFotoConfigDialog::Suffix = QStringLiteral(" Pixel");
 
 KVZFotoConfigDialog::KVZFotoConfigDialog(QWidget* parent)
-    : KVZSizeConfigDialog(parent, ImageSizeSettingsKey, DefaultImageSize, MinimumImageSize, MaximumImageSize)
+    : KVZSizeConfigDialog(parent, ImageSizeSettingsKey, DefaultImageSize, KVZPhotoSize::MinImageSize,
+                          KVZPhotoSize::MaxImageSize)
 {
     setWindowTitle(tr("Bildgröße Fotos"));
     setWindowIcon(QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-fotos.ico")));

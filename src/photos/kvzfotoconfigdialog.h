@@ -14,8 +14,6 @@ public:
     static const QString Suffix;
     // The edge used while nothing is stored (the printout configuration's default).
     static constexpr int DefaultImageSize = 1000;
-    static constexpr int MinimumImageSize = 300;
-    static constexpr int MaximumImageSize = 5000;
 
     explicit KVZFotoConfigDialog(QWidget* parent);
 };

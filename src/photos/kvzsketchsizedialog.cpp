@@ -21,7 +21,7 @@ namespace {
 QSpinBox* sizeSpinBox(QDialog* dialog, int value)
 {
     auto* spin = new QSpinBox(dialog);
-    spin->setRange(0, 10000);
+    spin->setRange(KVZPhotoSize::MinSketchSide, KVZPhotoSize::MaxSketchSide);
     spin->setSingleStep(10);
     spin->setValue(value);
     spin->setFixedWidth(10 * dialog->fontMetrics().horizontalAdvance(QLatin1Char('X')));

@@ -38,6 +38,12 @@ public:
     static constexpr int DefaultMarginR = 15;
     static constexpr int DefaultMarginT = 10;
     static constexpr int DefaultMarginB = 10;
+    // The margins the margin dialog offers, in mm.
+    static constexpr int MinimumMargin = 0;
+    static constexpr int MaximumMargin = 70;
+    // The point sizes the font dialog offers.
+    static constexpr int MinimumFontSize = 1;
+    static constexpr int MaximumFontSize = 512;
 
     static constexpr int DefaultImageSize = KVZPhotoSize::DefaultImageSize;
     static constexpr int DefaultSketchWidth = KVZPhotoSize::DefaultSketchWidth;

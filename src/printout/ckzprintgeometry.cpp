@@ -5,9 +5,14 @@
 namespace CKzPrintGeometry {
 
 namespace {
+// No sheet is a metre wide: a wider margin leaves no room just the same, and the pixels
+// stay far from the integer limit whatever the settings hold.
+constexpr int WidestMargin = 1000;
+
 int marginPixels(int millimetres, double halfUnprintable, double pixelsPerMm)
 {
-    return int(std::max(0.0, millimetres - halfUnprintable / pixelsPerMm) * pixelsPerMm);
+    const double taken = std::min(millimetres, WidestMargin) - halfUnprintable / pixelsPerMm;
+    return int(std::max(0.0, taken) * pixelsPerMm);
 }
 } // namespace
 

@@ -21,7 +21,8 @@ struct PixelMargins
 };
 
 // Margins in device pixels: half the unprintable width (height) is taken off each
-// side's millimetres; a margin smaller than that half becomes 0.
+// side's millimetres; a margin smaller than that half becomes 0, one over a metre
+// counts a metre.
 PixelMargins marginsInPixels(int unprintableWidth, int unprintableHeight, double dpiX, double dpiY,
                              int leftMm, int rightMm, int topMm, int bottomMm);
 int millimetresToPixels(int millimetres, double dpi);

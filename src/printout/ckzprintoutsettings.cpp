@@ -33,7 +33,7 @@ CKzPrintoutSettings::CKzPrintoutSettings(QWidget* parent)
     for (int row = 0; row < boxes.size(); ++row) {
         QSpinBox* box = boxes.at(row).first;
         box->setSuffix(tr(" mm"));
-        box->setRange(0, MaximumMargin);
+        box->setRange(CKzConfig::MinimumMargin, CKzConfig::MaximumMargin);
         box->setValue(boxes.at(row).second);
         grid->addWidget(new QLabel(labels.at(row)), row, 0);
         grid->addWidget(box, row, 1);

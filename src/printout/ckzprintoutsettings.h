@@ -10,8 +10,6 @@ class CKzPrintoutSettings : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr int MaximumMargin = 70;
-
     explicit CKzPrintoutSettings(QWidget* parent);
 
     QPushButton* buttonOk;

@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QTextBlock>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -136,6 +137,18 @@ private slots:
         QVERIFY(!completer->tableIdStored());
         completer.reset();
         QCOMPARE(storedValues(Group).size(), 3); // an unchanged list is not written back
+    }
+
+    // A size from elsewhere (an old settings import) is read no further than the bound.
+    void aHugeStoredSizeIsReadToTheBound()
+    {
+        storeValues(Group, {"Beton", "Kies"});
+        QSettings().setValue(Group + "/values/size", std::numeric_limits<int>::max());
+        std::unique_ptr<KVZCompleter> completer(memoList());
+        QCOMPARE(completer->entryList(), (QStringList{"Beton", "Kies"}));
+        QSettings settings;
+        settings.beginGroup(Group);
+        QCOMPARE(KVZAutoTexts::readStoredValues(settings).size(), KVZAutoTexts::MaximumEntries);
     }
 
     void deletingFromThePopupIsWrittenByTheDestructor()

@@ -146,6 +146,12 @@ private slots:
         QStringList word = eleven;
         word[3] = "breit";
         QTest::newRow("not a number") << QVariant(word) << false;
+        // Widths no header takes would overflow the layout's sums: the default rules instead.
+        for (const char* width : {"2147483647", "1048576", "-1", "12345678901234567890"}) {
+            QStringList wide = eleven;
+            wide[5] = width;
+            QTest::addRow("a width of %s", width) << QVariant(wide) << false;
+        }
         QTest::newRow("no setting") << QVariant() << false;
     }
 

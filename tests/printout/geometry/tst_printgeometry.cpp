@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <limits>
+
 using namespace CKzPrintGeometry;
 Q_DECLARE_METATYPE(QList<CText>)
 
@@ -64,6 +66,9 @@ void TestPrintGeometry::margins_data()
     QTest::newRow("margin below half the unprintable") << 100 << 300.0 << 2 << 0;
     QTest::newRow("150 dpi") << 100 << 150.0 << 15 << 38;
     QTest::newRow("negative unprintable counts 0") << -20 << 150.0 << 15 << 88;
+    QTest::newRow("a metre") << 0 << 300.0 << 1000 << 11811;
+    QTest::newRow("beyond a metre counts a metre") << 0 << 300.0 << std::numeric_limits<int>::max() << 11811;
+    QTest::newRow("negative counts 0") << 0 << 300.0 << std::numeric_limits<int>::min() << 0;
 }
 
 void TestPrintGeometry::margins()

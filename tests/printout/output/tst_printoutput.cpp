@@ -24,6 +24,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <limits>
+
 namespace {
 // A printout that draws a given number of pages through the page protocol.
 class PagesPrintout : public CKzPrintout
@@ -59,8 +61,8 @@ public:
     }
 };
 
-using KvzTest::pdfPageText;
 using KvzTest::pdfPages;
+using KvzTest::pdfPageText;
 
 QString run(const QString& program, const QStringList& arguments)
 {
@@ -111,6 +113,7 @@ private slots:
     void targetThatCannotBeReplaced();
     void openerGetsThePathUnchanged();
     void pageImagesPreviewedAndDeleted();
+    void noRoomForContentEndsTheRun_data();
     void noRoomForContentEndsTheRun();
     void cancelledSetUps();
     void previewCycles_data();
@@ -354,10 +357,19 @@ void TestPrintOutput::pageImagesPreviewedAndDeleted()
     QVERIFY(!QFileInfo::exists(QFileInfo(files.at(0)).absolutePath()));
 }
 
+void TestPrintOutput::noRoomForContentEndsTheRun_data()
+{
+    QTest::addColumn<int>("margin");
+    QTest::newRow("the dialog's widest") << 70;
+    // Settings stored by an older import: the frame stays within its numbers.
+    QTest::newRow("the integer limit") << std::numeric_limits<int>::max();
+}
+
 void TestPrintOutput::noRoomForContentEndsTheRun()
 {
+    QFETCH(int, margin);
     CKzConfig* config = CKzConfig::self();
-    config->leftMargin = config->rightMargin = config->topMargin = config->bottomMargin = 70;
+    config->leftMargin = config->rightMargin = config->topMargin = config->bottomMargin = margin;
     QStringList lines;
     for (int i = 0; i < 40; ++i)
         lines << QStringLiteral("Zeile %1").arg(i);
