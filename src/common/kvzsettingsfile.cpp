@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QList>
 #include <QPair>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
@@ -41,6 +43,93 @@ QList<QPair<QString, std::function<void()>>>& afterImportSteps()
 
 const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 
+// The texts of the reading, in the exchange dialog's context.
+const char* const Failure = QT_TRANSLATE_NOOP("KVZExchangeSettingsDialog", "Fehler");
+const char* const EndOfFile =
+    QT_TRANSLATE_NOOP("KVZExchangeSettingsDialog", "unerwartetes Dateiende in Zeile %1!");
+const char* const NotUtf8 =
+    QT_TRANSLATE_NOOP("KVZExchangeSettingsDialog", "Die Datei ist keine UTF-8-Textdatei: Zeile %1 enthält "
+                                                   "ungültige Zeichen.");
+const char* const TooLong =
+    QT_TRANSLATE_NOOP("KVZExchangeSettingsDialog", "Der Wert in Zeile %1 ist länger als %2 Zeichen.");
+const char* const OutOfRange =
+    QT_TRANSLATE_NOOP("KVZExchangeSettingsDialog",
+                      "Der Wert in Zeile %1 liegt außerhalb des erlaubten Bereichs von %2 bis %3.");
+const char* const NothingLoaded =
+    QT_TRANSLATE_NOOP("KVZExchangeSettingsDialog", "Es wurden keine Einstellungen geladen.");
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("KVZExchangeSettingsDialog", text);
+}
+
+bool refuse(QWidget* parent, const QString& why)
+{
+    KVZMessageBox::critical(parent, tr(Failure), why + QLatin1Char('\n') + tr(NothingLoaded));
+    return false;
+}
+
+bool refuseLongValue(QWidget* parent, int lineNo)
+{
+    return refuse(parent, tr(TooLong).arg(lineNo).arg(KVZSettingsFile::MaximumValueLength));
+}
+
+bool isDecimal(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+    return digits.match(text).hasMatch();
+}
+
+// The number of the first line that is no UTF-8 (overlong forms, surrogates and code
+// points past U+10FFFF included), or 0. Reads the device to its end, piece by piece.
+int firstLineNotUtf8(QIODevice& device)
+{
+    int line = 1;
+    int pending = 0; // continuation bytes still due
+    uchar low = 0x80, high = 0xBF;
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    for (qint64 n; (n = device.read(buffer.data(), buffer.size())) > 0;) {
+        for (qint64 i = 0; i < n; ++i) {
+            const uchar byte = uchar(buffer.at(i));
+            if (pending > 0) {
+                if (byte < low || byte > high)
+                    return line;
+                low = 0x80;
+                high = 0xBF;
+                --pending;
+            } else if (byte == '\n') {
+                ++line;
+            } else if (byte >= 0x80) {
+                if (byte >= 0xC2 && byte <= 0xDF)
+                    pending = 1;
+                else if (byte >= 0xE0 && byte <= 0xEF)
+                    pending = 2;
+                else if (byte >= 0xF0 && byte <= 0xF4)
+                    pending = 3;
+                else
+                    return line;
+                if (byte == 0xE0)
+                    low = 0xA0;
+                else if (byte == 0xED)
+                    high = 0x9F;
+                else if (byte == 0xF0)
+                    low = 0x90;
+                else if (byte == 0xF4)
+                    high = 0x8F;
+            }
+        }
+    }
+    return pending > 0 ? line : 0;
+}
+
+// A byte-order mark of UTF-16 (or 32): the text stream reads such a file in its own
+// encoding.
+bool startsWithWideMark(QIODevice& device)
+{
+    const QByteArray start = device.peek(2);
+    return start == QByteArray("\xff\xfe") || start == QByteArray("\xfe\xff");
+}
+
 QString rowText(const KVZSettingsFile::Row& row, const QVariant& value)
 {
     switch (row.kind) {
@@ -48,7 +137,8 @@ QString rowText(const KVZSettingsFile::Row& row, const QVariant& value)
         const QDate date = value.toDate();
         return date.isValid() ? date.toString(DateFormat) : QString();
     }
-    case KVZSettingsFile::Row::List: {
+    case KVZSettingsFile::Row::List:
+    case KVZSettingsFile::Row::Numbers: {
         QString line;
         for (const QString& element : value.toStringList())
             line += KVZSettingsFile::valueLine(element) + row.separator;
@@ -59,36 +149,81 @@ QString rowText(const KVZSettingsFile::Row& row, const QVariant& value)
     }
 }
 
-void storeRow(QSettings& settings, const KVZSettingsFile::Row& row, const QString& line)
+// False when the line was refused.
+bool storeRow(KVZSettingsFile::Reader& in, const KVZSettingsFile::Row& row, const QString& line)
 {
+    using Row = KVZSettingsFile::Row;
+    QSettings& settings = in.settings();
+    qint64 number = 0;
     switch (row.kind) {
-    case KVZSettingsFile::Row::Text:
+    case Row::Text:
         settings.setValue(row.key, line);
         break;
-    case KVZSettingsFile::Row::Integer:
-        settings.setValue(row.key, KVZSettingsFile::toInt(line));
+    case Row::Font:
+        if (!KVZSettingsFile::fontSizesWithin(line, row.minimum, row.maximum))
+            return in.outOfRange(row.minimum, row.maximum);
+        settings.setValue(row.key, line);
         break;
-    case KVZSettingsFile::Row::Code: {
-        bool ok = false;
-        const int code = line.toInt(&ok, 10);
-        if (ok)
-            settings.setValue(row.key, code);
+    case Row::Integer:
+        if (!in.number(line, row.minimum, row.maximum, number))
+            return false;
+        settings.setValue(row.key, int(number));
         break;
-    }
-    case KVZSettingsFile::Row::Date:
+    case Row::Code:
+        // A line that is no number keeps the stored code.
+        if (!isDecimal(line.trimmed()))
+            break;
+        if (!in.number(line, row.minimum, row.maximum, number))
+            return false;
+        settings.setValue(row.key, int(number));
+        break;
+    case Row::Date:
         settings.setValue(row.key, QDate::fromString(line, DateFormat));
         break;
-    case KVZSettingsFile::Row::List:
+    case Row::Numbers:
+        for (const QString& piece : line.split(row.separator, Qt::SkipEmptyParts)) {
+            if (!isDecimal(piece))
+                return in.outOfRange(row.minimum, row.maximum);
+            if (!in.number(piece, row.minimum, row.maximum, number))
+                return false;
+        }
+        Q_FALLTHROUGH();
+    case Row::List:
         settings.setValue(row.key, line.split(row.separator, Qt::SkipEmptyParts));
         break;
     }
-    if (row.loaded)
+    if (row.loaded && !in.checking())
         row.loaded(line);
+    return true;
+}
+
+// One reading of the whole file from its start; false when it was refused.
+bool readSections(QFile& file, QSettings& store, QWidget* parent, bool restore, bool checking)
+{
+    file.seek(0);
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    KVZSettingsFile::Reader reader(in, store, parent, restore, checking);
+    QString line;
+    while (!in.atEnd()) {
+        if (!reader.next(line))
+            return false;
+        const QString token = line.trimmed();
+        for (const auto& entry : sections()) {
+            if (entry.second.token != token)
+                continue;
+            if (entry.second.reader && !entry.second.reader(reader))
+                return false;
+            break;
+        }
+    }
+    return true;
 }
 } // namespace
 
-KVZSettingsFile::Reader::Reader(QTextStream& stream, QWidget* parent, bool restore)
-    : stream(stream), parentWidget(parent), restoring(restore)
+KVZSettingsFile::Reader::Reader(QTextStream& stream, QSettings& store, QWidget* parent, bool restore,
+                                bool checking)
+    : stream(stream), store(store), parentWidget(parent), restoring(restore), check(checking)
 {
 }
 
@@ -101,15 +236,34 @@ bool KVZSettingsFile::Reader::nextText(QString& text)
 {
     QStringList lines;
     QString line;
+    int length = 0;
     for (;;) {
         if (!next(line))
             return false;
         if (line == TOK_StringEnd)
             break;
+        length += line.size() + 1;
+        if (length > MaximumValueLength + 1)
+            return refuseLongValue(parentWidget, lineNumber);
         lines << line;
     }
     text = lines.join(QLatin1Char('\n'));
     return true;
+}
+
+bool KVZSettingsFile::Reader::number(const QString& line, qint64 minimum, qint64 maximum, qint64& value)
+{
+    const QString text = line.trimmed();
+    bool fits = true;
+    value = isDecimal(text) ? text.toLongLong(&fits, 10) : 0;
+    if (fits && value >= minimum && value <= maximum)
+        return true;
+    return outOfRange(minimum, maximum);
+}
+
+bool KVZSettingsFile::Reader::outOfRange(qint64 minimum, qint64 maximum)
+{
+    return refuse(parentWidget, tr(OutOfRange).arg(lineNumber).arg(minimum).arg(maximum));
 }
 
 void KVZSettingsFile::registerSection(Place place, const QString& token, const SectionWriter& writer,
@@ -168,26 +322,25 @@ bool KVZSettingsFile::write(const QString& fileName)
 KVZSettingsFile::ReadResult KVZSettingsFile::read(const QString& fileName, QWidget* parent, bool restore)
 {
     QFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QTemporaryDir scratchFolder;
+    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text) || !scratchFolder.isValid())
         return CannotOpen;
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    Reader reader(in, parent, restore);
-    QString line;
-    while (!in.atEnd()) {
-        if (!reader.next(line))
+    if (!startsWithWideMark(file)) {
+        if (const int line = firstLineNotUtf8(file)) {
+            refuse(parent, tr(NotUtf8).arg(line));
             return Stopped;
-        const QString token = line.trimmed();
-        for (const auto& entry : sections()) {
-            if (entry.second.token != token)
-                continue;
-            if (entry.second.reader && !entry.second.reader(reader))
-                return Stopped;
-            break;
         }
     }
+    {
+        QSettings scratch(scratchFolder.filePath(QStringLiteral("check.ini")), QSettings::IniFormat);
+        if (!readSections(file, scratch, parent, restore, true))
+            return Stopped;
+    }
+    QSettings settings;
+    if (!readSections(file, settings, parent, restore, false))
+        return Stopped;
     file.close();
-    reader.settings().sync();
+    settings.sync();
     importedSettings = true;
     for (const auto& step : afterImportSteps())
         step.second();
@@ -198,13 +351,16 @@ bool KVZSettingsFile::readNextLine(QTextStream& stream, int& lineNo, QString& li
 {
     ++lineNo;
     if (stream.atEnd()) {
-        KVZMessageBox::critical(
-            parent, QCoreApplication::translate("KVZExchangeSettingsDialog", "Fehler"),
-            QCoreApplication::translate("KVZExchangeSettingsDialog", "unerwartetes Dateiende in Zeile %1!")
-                .arg(lineNo));
+        KVZMessageBox::critical(parent, tr(Failure), tr(EndOfFile).arg(lineNo));
         return false;
     }
-    line = stream.readLine();
+    // Read no further than one character past the bound, whatever the line's length.
+    line = stream.readLine(MaximumValueLength + 1);
+    // The stream keeps a byte-order mark as the first character; it is no part of the line.
+    if (lineNo == 1 && line.startsWith(QChar(0xFEFF)))
+        line.remove(0, 1);
+    if (line.size() > MaximumValueLength)
+        return refuseLongValue(parent, lineNo);
     return true;
 }
 
@@ -229,6 +385,54 @@ int KVZSettingsFile::toInt(const QString& line)
     return ok ? value : 0;
 }
 
+bool KVZSettingsFile::fontSizesWithin(const QString& description, double minimum, double maximum)
+{
+    // The toolkit takes the point size (second field) and the pixel size (third) where
+    // they read as a number above 0.
+    const QStringList fields = description.split(QLatin1Char(','));
+    for (int i = 1; i <= 2 && i < fields.size(); ++i) {
+        const double size = fields.at(i).toDouble();
+        if (size > 0 && !(size >= minimum && size <= maximum))
+            return false;
+    }
+    return true;
+}
+
+KVZSettingsFile::Row KVZSettingsFile::Row::integer(const QString& key, int absent, qint64 minimum,
+                                                   qint64 maximum)
+{
+    Row row{key, Integer, absent};
+    row.minimum = minimum;
+    row.maximum = maximum;
+    return row;
+}
+
+KVZSettingsFile::Row KVZSettingsFile::Row::code(const QString& key, qint64 minimum, qint64 maximum)
+{
+    Row row{key, Code, QString()};
+    row.minimum = minimum;
+    row.maximum = maximum;
+    return row;
+}
+
+KVZSettingsFile::Row KVZSettingsFile::Row::numbers(const QString& key, QChar separator, qint64 minimum,
+                                                   qint64 maximum)
+{
+    Row row{key, Numbers, QStringList(), separator};
+    row.minimum = minimum;
+    row.maximum = maximum;
+    return row;
+}
+
+KVZSettingsFile::Row KVZSettingsFile::Row::font(const QString& key, const QString& absent, qint64 minimum,
+                                                qint64 maximum)
+{
+    Row row{key, Font, absent};
+    row.minimum = minimum;
+    row.maximum = maximum;
+    return row;
+}
+
 void KVZSettingsFile::registerRows(Place place, const QString& token, const QVector<Row>& rows,
                                    const std::function<bool()>& present)
 {
@@ -238,12 +442,10 @@ void KVZSettingsFile::registerRows(Place place, const QString& token, const QVec
             out << rowText(row, settings.contains(row.key) ? settings.value(row.key) : row.absent) << '\n';
     };
     const auto reader = [rows](Reader& in) {
-        QSettings& settings = in.settings();
         QString line;
         for (const Row& row : rows) {
-            if (!in.next(line))
+            if (!in.next(line) || !storeRow(in, row, line))
                 return false;
-            storeRow(settings, row, line);
         }
         return true;
     };

@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <functional>
+#include <limits>
 
 class QIODevice;
 class QTextStream;
@@ -21,6 +22,8 @@ extern bool importedSettings;
 // settings register the sections of their keys at start-up, each at its fixed
 // place, with a writer and a reader; the writer emits them in place order, the
 // reader takes them in any order and skips every line that is no section token.
+// A file is taken whole or not at all: one that is no UTF-8, ends inside a section
+// or brings a value outside its bounds is refused with the line, nothing changed.
 class KVZSettingsFile
 {
 public:
@@ -48,30 +51,44 @@ public:
     };
 
     static const QString TOK_StringEnd;
+    // The longest value a file may bring, one line or a text of several: far above any
+    // real setting, so that no file can fill the settings and with them every backup.
+    static constexpr int MaximumValueLength = 1 << 20;
     // The language codes of the printout-text and auto-text blocks, in file order.
     static const QVector<int> LanguageCodes;
 
-    // The value lines of one import: counted from 1 over the whole file.
+    // The value lines of one reading of a file: counted from 1 over the whole file. A
+    // file is read twice: first into a scratch store only to find a line to refuse,
+    // then into the application settings.
     class Reader
     {
     public:
-        Reader(QTextStream& stream, QWidget* parent, bool restore);
+        Reader(QTextStream& stream, QSettings& store, QWidget* parent, bool restore, bool checking);
         // The next line; at the end of the file the box with the missing line's
-        // number, and false.
+        // number, and false; so too for a line beyond MaximumValueLength.
         bool next(QString& line);
         // Lines up to the first "$KVZ$StringEnd", joined by LF.
         bool nextText(QString& text);
+        // The line as a decimal whole number (0 for a line that is no number); outside
+        // minimum to maximum the box naming the line and the range, and false.
+        bool number(const QString& line, qint64 minimum, qint64 maximum, qint64& value);
+        // The box that refuses the value of the line last read, and false.
+        bool outOfRange(qint64 minimum, qint64 maximum);
         int lineNo() const { return lineNumber; }
-        // The import's one settings object, at the top level.
+        // The reading's one settings object, at the top level.
         QSettings& settings() { return store; }
         bool restore() const { return restoring; }
+        // The first reading: what takes effect beside the settings (a format in use,
+        // removed lists, a message that lets the reading go on) waits for the second.
+        bool checking() const { return check; }
         QWidget* parent() const { return parentWidget; }
 
     private:
         QTextStream& stream;
-        QSettings store;
+        QSettings& store;
         QWidget* parentWidget;
         bool restoring;
+        bool check;
         int lineNumber = 0;
     };
 
@@ -113,6 +130,9 @@ public:
     static void writeText(QTextStream& out, const QString& text);
     // A decimal 32-bit number; 0 for any other line.
     static int toInt(const QString& line);
+    // Whether the point and pixel sizes of a font description (the toolkit's text form),
+    // where they are set, lie within minimum to maximum.
+    static bool fontSizesWithin(const QString& description, double minimum, double maximum);
 
     // A section of one key per value line.
     struct Row
@@ -123,13 +143,24 @@ public:
             Integer, // 0 for a line that is no number
             Code,    // stored only when the line is a number
             Date,    // "yyyy-MM-dd"
-            List     // each element followed by the separator
+            List,    // each element followed by the separator
+            Numbers, // a list of whole numbers
+            Font     // a font description, stored as read
         };
         QString key;
         Kind kind = Text;
         QVariant absent;                                 // written when the key is not stored
         QChar separator = u';';                          // of a list
         std::function<void(const QString&)> loaded = {}; // after the value was stored
+        // The range of a number, of each of the numbers and of a font's sizes, as the
+        // key's own dialog offers it: a value outside refuses the file.
+        qint64 minimum = std::numeric_limits<int>::min();
+        qint64 maximum = std::numeric_limits<int>::max();
+
+        static Row integer(const QString& key, int absent, qint64 minimum, qint64 maximum);
+        static Row code(const QString& key, qint64 minimum, qint64 maximum);
+        static Row numbers(const QString& key, QChar separator, qint64 minimum, qint64 maximum);
+        static Row font(const QString& key, const QString& absent, qint64 minimum, qint64 maximum);
     };
     static void registerRows(Place place, const QString& token, const QVector<Row>& rows,
                              const std::function<bool()>& present = {});

@@ -11,10 +11,14 @@ void KVZPhotoSizeSettingsSections::registerSections()
     using Row = KVZSettingsFile::Row;
     KVZSettingsFile::registerRows(
         KVZSettingsFile::ImageSize, TOK_ImageSize,
-        {{QString::fromLatin1(KVZPhotoSize::SettingsKey), Row::Integer, KVZPhotoSize::DefaultImageSize}});
-    KVZSettingsFile::registerRows(KVZSettingsFile::SketchSize, TOK_SketchSize,
-                                  {{QString::fromLatin1(KVZPhotoSize::SketchWidthSettingsKey), Row::Integer,
-                                    KVZPhotoSize::DefaultSketchWidth},
-                                   {QString::fromLatin1(KVZPhotoSize::SketchHeightSettingsKey), Row::Integer,
-                                    KVZPhotoSize::DefaultSketchHeight}});
+        {Row::integer(QString::fromLatin1(KVZPhotoSize::SettingsKey), KVZPhotoSize::DefaultImageSize,
+                      KVZPhotoSize::MinImageSize, KVZPhotoSize::MaxImageSize)});
+    const auto side = [](const char* key, int absent) {
+        return Row::integer(QString::fromLatin1(key), absent, KVZPhotoSize::MinSketchSide,
+                            KVZPhotoSize::MaxSketchSide);
+    };
+    KVZSettingsFile::registerRows(
+        KVZSettingsFile::SketchSize, TOK_SketchSize,
+        {side(KVZPhotoSize::SketchWidthSettingsKey, KVZPhotoSize::DefaultSketchWidth),
+         side(KVZPhotoSize::SketchHeightSettingsKey, KVZPhotoSize::DefaultSketchHeight)});
 }

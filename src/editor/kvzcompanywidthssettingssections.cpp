@@ -13,9 +13,10 @@ const QString KVZCompanyWidthsSettingsSections::TOK_Company2Columnwidths =
 void KVZCompanyWidthsSettingsSections::registerSections()
 {
     const auto section = [](KVZSettingsFile::Place place, const QString& token, const QString& key) {
-        KVZSettingsFile::registerRows(place, token,
-                                      {{key, KVZSettingsFile::Row::List, QStringList(), QLatin1Char(' ')}},
-                                      [key] { return QSettings().contains(key); });
+        KVZSettingsFile::registerRows(
+            place, token,
+            {KVZSettingsFile::Row::numbers(key, QLatin1Char(' '), 0, KVZTableView::MaximumColumnWidth)},
+            [key] { return QSettings().contains(key); });
     };
     section(KVZSettingsFile::Company1Widths, TOK_Company1Columnwidths, KVZTableView::Company1ColumnsKey);
     section(KVZSettingsFile::Company2Widths, TOK_Company2Columnwidths, KVZTableView::Company2ColumnsKey);

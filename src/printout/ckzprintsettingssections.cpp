@@ -3,6 +3,7 @@
 #include "ckzconfig.h"
 #include "ckztexts.h"
 #include "kvzbackupconfigdialog.h"
+#include "kvzbackupgenerations.h"
 #include "kvzprinttextmodel.h"
 #include "kvzsettingsfile.h"
 
@@ -26,18 +27,21 @@ QString printoutKey(const char* key)
 QVector<KVZSettingsFile::Row> printRows()
 {
     using Row = KVZSettingsFile::Row;
-    return {{printoutKey(CKzConfig::HeaderFontKey), Row::Text,
-             QString::fromUtf8(CKzConfig::PrintDefaultHeaderFont)},
-            {printoutKey(CKzConfig::TitleFontKey), Row::Text,
-             QString::fromUtf8(CKzConfig::PrintDefaultTitleFont)},
-            {printoutKey(CKzConfig::ContentsFontKey), Row::Text,
-             QString::fromUtf8(CKzConfig::PrintDefaultContentsFont)},
-            {printoutKey(CKzConfig::FooterFontKey), Row::Text,
-             QString::fromUtf8(CKzConfig::PrintDefaultFooterFont)},
-            {printoutKey(CKzConfig::LeftMarginKey), Row::Integer, CKzConfig::DefaultMarginL},
-            {printoutKey(CKzConfig::RightMarginKey), Row::Integer, CKzConfig::DefaultMarginR},
-            {printoutKey(CKzConfig::TopMarginKey), Row::Integer, CKzConfig::DefaultMarginT},
-            {printoutKey(CKzConfig::BottomMarginKey), Row::Integer, CKzConfig::DefaultMarginB}};
+    const auto font = [](const char* key, const char* absent) {
+        return Row::font(printoutKey(key), QString::fromUtf8(absent), CKzConfig::MinimumFontSize,
+                         CKzConfig::MaximumFontSize);
+    };
+    const auto margin = [](const char* key, int absent) {
+        return Row::integer(printoutKey(key), absent, CKzConfig::MinimumMargin, CKzConfig::MaximumMargin);
+    };
+    return {font(CKzConfig::HeaderFontKey, CKzConfig::PrintDefaultHeaderFont),
+            font(CKzConfig::TitleFontKey, CKzConfig::PrintDefaultTitleFont),
+            font(CKzConfig::ContentsFontKey, CKzConfig::PrintDefaultContentsFont),
+            font(CKzConfig::FooterFontKey, CKzConfig::PrintDefaultFooterFont),
+            margin(CKzConfig::LeftMarginKey, CKzConfig::DefaultMarginL),
+            margin(CKzConfig::RightMarginKey, CKzConfig::DefaultMarginR),
+            margin(CKzConfig::TopMarginKey, CKzConfig::DefaultMarginT),
+            margin(CKzConfig::BottomMarginKey, CKzConfig::DefaultMarginB)};
 }
 
 void writeUserTexts(QTextStream& out)
@@ -102,8 +106,10 @@ void CKzPrintSettingsSections::registerSections()
 {
     KVZSettingsFile::registerRows(
         KVZSettingsFile::NumberOfBackups, TOK_NumberOfBackups,
-        {{QString::fromLatin1(KVZBackupConfigDialog::NumberOfBackupsSettingsKey),
-          KVZSettingsFile::Row::Integer, KVZBackupConfigDialog::DefaultNumberOfBackups}});
+        {KVZSettingsFile::Row::integer(QString::fromLatin1(KVZBackupConfigDialog::NumberOfBackupsSettingsKey),
+                                       KVZBackupConfigDialog::DefaultNumberOfBackups,
+                                       KVZBackupGenerations::MinimumCount,
+                                       KVZBackupGenerations::MaximumCount)});
     KVZSettingsFile::registerRows(KVZSettingsFile::PrintSettings, TOK_PrintSettings, printRows());
     KVZSettingsFile::registerSection(KVZSettingsFile::UserTexts, TOK_UserTexts, &writeUserTexts,
                                      &readUserTexts);

@@ -47,7 +47,8 @@ bool readCompanyFormatSection(KVZSettingsFile::Reader& in)
         }
         // Stored as read, so the next export writes the same text back.
         settings.setValue(key, line);
-        CKzShared::applyCompanyOutputFormatSetting(key, line);
+        if (!in.checking())
+            CKzShared::applyCompanyOutputFormatSetting(key, line);
     }
     settings.endGroup();
     return true;

@@ -24,22 +24,26 @@ void writeBlock(QTextStream& out)
     out << KVZCompleterSettingsBlock::TOK_CompleterTextsEnd << '\n';
 }
 
-// A list's size only grows: the file's count is taken when it is the greater.
-void mergeSize(QSettings& settings, const QString& key, const QString& line, bool longType)
+// A list's size only grows: the file's count is taken when it is the greater. A line
+// that is no number counts 0; a count beyond the entries a list is read with refuses the file.
+bool mergeSize(KVZSettingsFile::Reader& in, const QString& key, const QString& line, bool longType)
 {
-    bool ok = false;
-    const qlonglong size = line.toLongLong(&ok, 10);
-    if (!ok || size <= settings.value(key).toLongLong())
-        return;
+    qint64 size = 0;
+    if (!in.number(line, 0, KVZAutoTexts::MaximumEntries, size))
+        return false;
+    QSettings& settings = in.settings();
+    if (size <= settings.value(key).toLongLong())
+        return true;
     if (longType)
         settings.setValue(key, size);
     else
         settings.setValue(key, int(size));
+    return true;
 }
 
 bool readBlock(KVZSettingsFile::Reader& in)
 {
-    if (in.restore())
+    if (in.restore() && !in.checking())
         KVZCompleterSettingsBlock::removeCompleterSettings();
     QSettings& settings = in.settings();
     QString line;
@@ -65,12 +69,12 @@ bool readBlock(KVZSettingsFile::Reader& in)
         if (!in.next(line))
             return false;
         if (type == IntType || type == LongType) {
-            if (store && key.endsWith(QLatin1String("size")))
-                mergeSize(settings, key, line, type == LongType);
+            if (store && key.endsWith(QLatin1String("size")) && !mergeSize(in, key, line, type == LongType))
+                return false;
         } else if (type == BoolType) {
             if (store)
                 settings.setValue(key, line.trimmed());
-        } else {
+        } else if (!in.checking()) {
             KVZMessageBox::critical(
                 nullptr, QCoreApplication::translate("KVZExchangeSettingsDialog", "Fehler"),
                 QCoreApplication::translate("KVZExchangeSettingsDialog",

@@ -165,16 +165,17 @@ private slots:
     {
         const QString path = dir.filePath("short.sxf");
         writeFile(path, "\n$KVZ$TOK_CompanyFormatSettings\nmobile\nplz\ncity\ntrue\n");
+        const QList<int> formats = formatState();
+        const QList<bool> flags = flagState();
         QVERIFY(!KVZExchangeSettingsDialog::readSettingsFile(path));
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QCOMPARE(KVZMessageBox::lastShown().icon, QMessageBox::Critical);
         QCOMPARE(KVZMessageBox::lastShown().title, "Fehler");
         QCOMPARE(KVZMessageBox::lastShown().text, "unerwartetes Dateiende in Zeile 7!");
-        // What was read before the missing line stays stored and in effect.
-        QCOMPARE(formatState(), (QList<int>{10, 6, 7, 0, 3, 4, 1}));
-        QCOMPARE(flagState(), (QList<bool>{true, true, false, true}));
-        QCOMPARE(stored("format1Field2InBrackets"), "true");
-        QVERIFY(!QSettings().contains("CompanyOutputFormats/format1Field3InBrackets"));
+        // A file refused takes nothing: not even the lines read before the missing one.
+        QCOMPARE(formatState(), formats);
+        QCOMPARE(flagState(), flags);
+        QVERIFY(!QSettings().contains("CompanyOutputFormats/format1Field1"));
     }
 
     void importOfAFileThatCannotBeRead()

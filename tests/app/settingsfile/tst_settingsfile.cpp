@@ -14,11 +14,16 @@
 
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLocale>
 #include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextCodec>
+
+#include <limits>
 
 namespace {
 // A printout-text group as the printout-text editor stores it.
@@ -64,6 +69,27 @@ QMap<QString, QString> snapshot()
 }
 
 const QString Sections = QStringLiteral("$KVZ$TOK_ExportCompanylistSettings\n");
+
+// A configuration that every refused file must leave as it is.
+void storeConfiguration()
+{
+    QSettings settings;
+    settings.setValue("file/NumberOfBackups", 7);
+    settings.setValue("file/FileSize", 300);
+    settings.setValue("foto/imagesize", 1600);
+    settings.setValue("sketch/width", 1024);
+    settings.setValue("tips/lastShownTip", 3);
+    settings.setValue("language", 42);
+    settings.setValue("PhotoAlbumUploadDialog/User-ID", "bauleitung");
+    settings.setValue("Printout/Kopfzeile", "DejaVu Sans,12,-1,5,75,0,0,0,0,0");
+    settings.setValue("Printout/Left Margin", 20);
+    settings.setValue("Printout/Bottom Margin", 25);
+    settings.setValue("Geometries/ProjectData/Company1ColumnWidths", QStringList{"120", "85", "0"});
+    storeAutoTexts(42, "A/simple", {"Riss", "Fuge"});
+    storePrintTexts(42, {{"Wetter:", "Witterung:"}});
+}
+
+const QString NothingLoaded = QStringLiteral("\nEs wurden keine Einstellungen geladen.");
 } // namespace
 
 class TestSettingsFile : public QObject
@@ -217,14 +243,13 @@ private slots:
             << QVariantMap{{"PhotoAlbumUploadDialog/Filename", "$KVZ$Language"},
                            {"PhotoAlbumUploadDialog/LayoutUnconfirmed", true},
                            {"language", 31}};
-        QTest::newRow("numbers that are none store 0")
+        QTest::newRow("lines that are no number store 0")
             << none
-            << QByteArray("$KVZ$ImageSize\nabc\n$KVZ$NumberOfBackups\n99999999999\n$KVZ$PrintSettings\n"
-                          "a\nb\nc\nd\n12.5\n-3\n\n 7\n")
-            << false << QString() << QVariantMap{{"foto/imagesize", 0},       {"file/NumberOfBackups", 0},
-                                                 {"Printout/Left Margin", 0}, {"Printout/Right Margin", -3},
-                                                 {"Printout/Top Margin", 0},  {"Printout/Bottom Margin", 7},
-                                                 {"Printout/Kopfzeile", "a"}};
+            << QByteArray("$KVZ$NumberOfBackups\nabc\n$KVZ$PrintSettings\n"
+                          "a\nb\nc\nd\n12.5\n+3\n\n 7\n")
+            << false << QString() << QVariantMap{{"file/NumberOfBackups", 0},   {"Printout/Left Margin", 0},
+                                                 {"Printout/Right Margin", 3},  {"Printout/Top Margin", 0},
+                                                 {"Printout/Bottom Margin", 7}, {"Printout/Kopfzeile", "a"}};
         QTest::newRow("ids with an empty piece")
             << none << QByteArray("$KVZ$TOK_SelectedCompanies\n12;;15;\n") << false << QString()
             << QVariantMap{{"MangelPrintDialog/Firms", QStringList{"12", "15"}}};
@@ -274,12 +299,14 @@ private slots:
             << QVariantMap{{"PhotoAlbumUploadDialog/Layout", QVariant()},
                            {"language", QVariant()},
                            {"completer_7/A/size", QVariant()}};
-        QTest::newRow("a printout group counting too many entries")
+        QTest::newRow("a printout group counting too many entries stores nothing")
             << none
-            << QByteArray("$KVZ$UserTexts\nprintTexts_42\n3\nvalues\n5\nWetter:\n$KVZ$StringEnd\nWind\n"
-                          "$KVZ$StringEnd\n$KVZ$GroupEnd\n$KVZ$UserTextsEnd\n")
-            << false << "unerwartetes Dateiende in Zeile 12!"
-            << QVariantMap{{"printTexts_42/version", 3}, {"printTexts_42/values/1/transEntry", "Wind"}};
+            << QByteArray("$KVZ$ImageSize\n800\n$KVZ$UserTexts\nprintTexts_42\n3\nvalues\n5\nWetter:\n"
+                          "$KVZ$StringEnd\nWind\n$KVZ$StringEnd\n$KVZ$GroupEnd\n$KVZ$UserTextsEnd\n")
+            << false << "unerwartetes Dateiende in Zeile 14!"
+            << QVariantMap{{"foto/imagesize", QVariant()},
+                           {"printTexts_42/version", QVariant()},
+                           {"printTexts_42/values/1/transEntry", QVariant()}};
         QTest::newRow("width lines")
             << none
             << QByteArray("$KVZ$TOK_Company2Columnwidths\n120  85 0 \n$KVZ$TOK_Company1Columnwidths\n\n")
@@ -300,9 +327,12 @@ private slots:
             for (auto it = stored.cbegin(); it != stored.cend(); ++it)
                 settings.setValue(it.key(), it.value());
         }
+        const QMap<QString, QString> before = snapshot();
         const bool complete = load(content, restore);
         const bool stopped = message.startsWith(QLatin1String("unerwartetes"));
         QCOMPARE(complete, !stopped);
+        if (stopped)
+            QCOMPARE(snapshot(), before);
         QCOMPARE(importedSettings, !stopped);
         QCOMPARE(KVZMessageBox::shown().size(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty())
@@ -375,7 +405,7 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(!importedSettings);
 
-        // A stopped load stores what it read, but nothing takes it up yet.
+        // A stopped load changes nothing.
         QSettings().setValue("language", 42);
         KVZPrintTextModel* model = CKzTexts::self()->textModel;
         model->initSettings(CKzTexts::TextList);
@@ -387,14 +417,14 @@ private slots:
             "Witterung:\n$KVZ$StringEnd\n$KVZ$GroupEnd\n$KVZ$UserTextsEnd\n";
         const QString file = path(QStringLiteral("laden.sxf"));
         QVERIFY(KvzTest::writeBytes(file, loaded + "$KVZ$SketchSize\n640\n"));
+        const QMap<QString, QString> before = snapshot();
         KVZMessageBox::setNextAnswer(QMessageBox::Ok);
         KVZFileDialogHelper::setNextFileName(file);
         dialog.accept_clicked();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(KVZMessageBox::lastShown().text, QString("unerwartetes Dateiende in Zeile 23!"));
         QVERIFY(!importedSettings);
-        QCOMPARE(QSettings().value("Printout/Normaltext").toString(),
-                 QString("DejaVu Serif,13,-1,5,50,0,0,0,0,0"));
+        QCOMPARE(snapshot(), before);
         QCOMPARE(CKzConfig::self()->contentsFont.pointSize(), 9);
         QCOMPARE(CKzTexts::self()->text(0), QString("Wetter:"));
 
@@ -410,6 +440,164 @@ private slots:
         QCOMPARE(CKzConfig::self()->contentsFont.pointSize(), 13);
         QCOMPARE(CKzConfig::self()->leftMargin, 20);
         model->initSettings(CKzTexts::TextList);
+    }
+
+    // Files from elsewhere at their extremes: each number of a section outside the range of
+    // its dialog, text that is no UTF-8, values of 50 MB, a file cut short. Each is taken
+    // or refused at once, with the line; a refused one changes nothing.
+    void hostileFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // "@" stands for the filler
+        QTest::addColumn<QByteArray>("filler");
+        QTest::addColumn<int>("fillerCount");
+        QTest::addColumn<QString>("message");      // empty: the file is taken
+        QTest::addColumn<QVariantMap>("expected"); // after a file taken
+
+        const QString outside =
+            "Der Wert in Zeile %1 liegt außerhalb des erlaubten Bereichs von %2 bis %3." + NothingLoaded;
+        const QByteArray font = "Arial,9,-1,5,50,0,0,0,0,0\n";
+        struct Number
+        {
+            const char* name;
+            QByteArray before; // the lines before the value
+            QByteArray after;
+            int line;
+            QString key; // of a plain number; empty for one inside a text
+            qint64 minimum;
+            qint64 maximum;
+        };
+        const QList<Number> numbers{
+            {"backups", "$KVZ$NumberOfBackups\n", "\n", 2, "file/NumberOfBackups", 0, 25},
+            {"file size", "$KVZ$FileSize4Warning\n", "\n", 2, "file/FileSize", 0, 2000},
+            {"photo size", "$KVZ$ImageSize\n", "\n", 2, "foto/imagesize", 300, 5000},
+            {"sketch width", "$KVZ$SketchSize\n", "\n600\n", 2, "sketch/width", 0, 10000},
+            {"sketch height", "$KVZ$SketchSize\n800\n", "\n", 3, "sketch/height", 0, 10000},
+            {"tip", "$KVZ$TipSetting\ntrue\n", "\n", 3, "tips/lastShownTip", -1,
+             std::numeric_limits<int>::max()},
+            {"language", "$KVZ$Language\n", "\n", 2, "language", 0, QLocale::LastLanguage},
+            {"left margin", "$KVZ$PrintSettings\n" + font.repeated(4), "\n15\n10\n10\n", 6,
+             "Printout/Left Margin", 0, 70},
+            {"bottom margin", "$KVZ$PrintSettings\n" + font.repeated(4) + "15\n15\n10\n", "\n", 9,
+             "Printout/Bottom Margin", 0, 70},
+            {"font point size", "$KVZ$PrintSettings\nArial,",
+             ",-1,5,75,0,0,0,0,0\n" + font.repeated(3) + "15\n15\n10\n10\n", 2, QString(), 1, 512},
+            {"font pixel size", "$KVZ$PrintSettings\n" + font + "Arial,-1,",
+             ",5,75,0,0,0,0,0\n" + font.repeated(2) + "15\n15\n10\n10\n", 3, QString(), 1, 512},
+            {"company width", "$KVZ$TOK_Company2Columnwidths\n120 ", " 0 \n", 2, QString(), 0, 1048575},
+            {"auto-text list size", "$KVZ$CompleterTexts\ncompleter_42/B/simple/values/size\nint\n",
+             "\n$KVZ$CompleterTextsEnd\n", 4, QString(), 0, 100000},
+            {"auto-text list size of 64 bits",
+             "$KVZ$CompleterTexts\ncompleter_42/B/simple/values/size\nqlonglong\n",
+             "\n$KVZ$CompleterTextsEnd\n", 4, QString(), 0, 100000}};
+        for (const Number& number : numbers) {
+            QList<QByteArray> values{"0", "-1", "2147483647", "12345678901234567890"};
+            if (number.after.contains("qlonglong") || number.before.contains("qlonglong"))
+                values << "9223372036854775807";
+            for (const QByteArray& value : values) {
+                bool fits = false;
+                const qint64 read = value.toLongLong(&fits);
+                // A font size of 0 or less is no size: the toolkit leaves it unset.
+                const bool unset = number.name == QByteArray("font point size") ||
+                                   number.name == QByteArray("font pixel size");
+                const bool inside =
+                    fits && ((read >= number.minimum && read <= number.maximum) || (unset && read <= 0));
+                QVariantMap expected;
+                if (inside && !number.key.isEmpty())
+                    expected.insert(number.key, int(read));
+                QTest::addRow("%s %s", number.name, value.constData())
+                    << number.before + value + number.after << QByteArray() << 0
+                    << (inside ? QString() : outside.arg(number.line).arg(number.minimum).arg(number.maximum))
+                    << expected;
+            }
+        }
+
+        const QString notUtf8 =
+            "Die Datei ist keine UTF-8-Textdatei: Zeile %1 enthält ungültige Zeichen." + NothingLoaded;
+        const QByteArray upload =
+            "$KVZ$NumberOfBackups\n9\n$KVZ$TOK_PhotoalbumUploadSettings\n0\n\nftp.example.org\n";
+        QTest::newRow("Latin-1") << upload + "M\xfcller\nbericht.html\n"
+                                 << QByteArray() << 0 << notUtf8.arg(7) << QVariantMap();
+        QTest::newRow("Latin-1 in the first line")
+            << QByteArray("\xc4nderungen\n") << QByteArray() << 0 << notUtf8.arg(1) << QVariantMap();
+        QTest::newRow("UTF-8 cut off at the end")
+            << upload + "M\xc3\xbcller\nbericht\xc3" << QByteArray() << 0 << notUtf8.arg(8) << QVariantMap();
+        QTest::newRow("an encoded surrogate") << upload + "\xed\xa0\x80\nbericht.html\n"
+                                              << QByteArray() << 0 << notUtf8.arg(7) << QVariantMap();
+        QTest::newRow("an overlong slash") << upload + "\xc0\xaf\nbericht.html\n"
+                                           << QByteArray() << 0 << notUtf8.arg(7) << QVariantMap();
+        QTest::newRow("UTF-8 taken") << upload + "M\xc3\xbcller \xe2\x82\xac\nbericht.html\n"
+                                     << QByteArray() << 0 << QString()
+                                     << QVariantMap{{"PhotoAlbumUploadDialog/User-ID", "Müller €"},
+                                                    {"file/NumberOfBackups", 9}};
+        QTextCodec* utf16 = QTextCodec::codecForName("UTF-16LE");
+        QTest::newRow("UTF-16 with its mark taken")
+            << "\xff\xfe" +
+                   utf16->fromUnicode("$KVZ$ImageSize\n1200\n$KVZ$TOK_PhotoalbumUploadSettings\n0\n\n"
+                                      "host\nMüller\nbericht.html\n")
+            << QByteArray() << 0 << QString()
+            << QVariantMap{{"foto/imagesize", 1200}, {"PhotoAlbumUploadDialog/User-ID", "Müller"}};
+        QTest::newRow("UTF-8 with a mark taken")
+            << QByteArray("\xef\xbb\xbf$KVZ$ImageSize\n1200\n") << QByteArray() << 0 << QString()
+            << QVariantMap{{"foto/imagesize", 1200}};
+
+        const QString tooLong = "Der Wert in Zeile %1 ist länger als 1048576 Zeichen." + NothingLoaded;
+        QTest::newRow("a line of 50 MB")
+            << upload + "@\nbericht.html\n"
+            << QByteArray("x") << 50 * 1024 * 1024 << tooLong.arg(7) << QVariantMap();
+        QTest::newRow("a last line of 50 MB without its end")
+            << QByteArray("$KVZ$ImageSize\n1200\n@") << QByteArray("y") << 50 * 1024 * 1024 << tooLong.arg(3)
+            << QVariantMap();
+        // 20001 characters a line with its line feed: the 53rd line passes the bound.
+        QTest::newRow("a text of many lines over the bound")
+            << QByteArray(
+                   "$KVZ$CompleterTexts\ncompleter_42/B/simple/values/1/centry\nQString\n@$KVZ$StringEnd\n"
+                   "$KVZ$CompleterTextsEnd\n")
+            << QByteArray(20000, 'z') + '\n'
+            << 100 << tooLong.arg(56) << QVariantMap();
+        QTest::newRow("a line at the bound taken")
+            << upload + "@\nbericht.html\n"
+            << QByteArray("u") << 1024 * 1024 << QString()
+            << QVariantMap{{"PhotoAlbumUploadDialog/User-ID", QString(1024 * 1024, 'u')}};
+        QTest::newRow("a file cut short")
+            << QByteArray("$KVZ$ImageSize\n1200\n$KVZ$PrintSettings\nArial,10,-1,5,75,0,0,0,0,0\nArial,17")
+            << QByteArray() << 0 << "unerwartetes Dateiende in Zeile 6!" << QVariantMap();
+    }
+
+    void hostileFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, filler);
+        QFETCH(int, fillerCount);
+        QFETCH(QString, message);
+        QFETCH(QVariantMap, expected);
+        storeConfiguration();
+        CKzConfig::self()->read_saved_values();
+        const int leftMargin = CKzConfig::self()->leftMargin;
+        const QString headerFont = CKzConfig::self()->headerFont.toString();
+        const QMap<QString, QString> before = snapshot();
+        const QString file = path(QStringLiteral("fremd.sxf"));
+        QVERIFY(KvzTest::writeBytes(file, fillerCount ? content.replace('@', filler.repeated(fillerCount))
+                                                      : content));
+        content.clear();
+
+        QElapsedTimer timer;
+        timer.start();
+        const bool taken = KVZExchangeSettingsDialog::readSettingsFile(file);
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString("%1 ms").arg(timer.elapsed())));
+        QCOMPARE(taken, message.isEmpty());
+        QCOMPARE(importedSettings, taken);
+        QCOMPARE(KVZMessageBox::shown().size(), taken ? 0 : 1);
+        if (!taken) {
+            QCOMPARE(KVZMessageBox::lastShown().title, QString("Fehler"));
+            QCOMPARE(KVZMessageBox::lastShown().text, message);
+            QCOMPARE(snapshot(), before);
+            // The printout and the company lists go on with what they had.
+            QCOMPARE(CKzConfig::self()->leftMargin, leftMargin);
+            QCOMPARE(CKzConfig::self()->headerFont.toString(), headerFont);
+        }
+        QSettings settings;
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(settings.value(it.key()), it.value());
     }
 
     void windowCommandOpensTheDialog()
