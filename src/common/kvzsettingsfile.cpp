@@ -333,7 +333,10 @@ KVZSettingsFile::ReadResult KVZSettingsFile::read(const QString& fileName, QWidg
     }
     {
         QSettings scratch(scratchFolder.filePath(QStringLiteral("check.ini")), QSettings::IniFormat);
-        if (!readSections(file, scratch, parent, restore, true))
+        const bool checked = readSections(file, scratch, parent, restore, true);
+        // Nothing reads the scratch store back: emptied, it leaves its sync nothing to write.
+        scratch.clear();
+        if (!checked)
             return Stopped;
     }
     QSettings settings;

@@ -116,7 +116,8 @@ public:
         Stopped
     };
     // Reads a file into the application settings. A complete import sets
-    // importedSettings and runs the after-import steps; what a stopped one stored stays.
+    // importedSettings and runs the after-import steps; a stopped one (the box named
+    // the line) changed nothing.
     static ReadResult read(const QString& fileName, QWidget* parent, bool restore);
 
     // The next line of the stream, counted; at its end the box "unerwartetes

@@ -31,8 +31,8 @@ public:
     static void registerSections();
     // Writes the settings file without asking (the backups at every save).
     static bool exportSettings(const QString& fileName);
-    // Reads a settings file without asking; false when it cannot be opened or
-    // ends inside a section (what was read before stays stored).
+    // Reads a settings file without asking; false when it cannot be opened or was
+    // refused (nothing of it is stored then).
     static bool readSettingsFile(const QString& fileName, QWidget* parent = nullptr, bool restore = false);
     bool readNextLine(QTextStream& stream, int& lineNo, QString& line);
 
