@@ -10005,6 +10005,29 @@ ya existe y no se puede eliminar.</translation>
     </message>
 </context>
 <context>
+    <name>KVZScriptWatchdog</name>
+    <message>
+        <source>Script abgebrochen: Es belegte mehr als %1 MB Speicher.</source>
+        <translation>Script detenido: ocupaba más de %1 MB de memoria.</translation>
+    </message>
+    <message>
+        <source>Script läuft</source>
+        <translation>Script en ejecución</translation>
+    </message>
+    <message>
+        <source>Das Script %1 läuft seit %2 Sekunden, ohne fertig zu werden.
+
+Soll es abgebrochen werden?</source>
+        <translation>El script %1 lleva %2 segundos en ejecución sin terminar.
+
+¿Desea detenerlo?</translation>
+    </message>
+    <message>
+        <source>Script abgebrochen: Es lief %1 Sekunden, ohne fertig zu werden.</source>
+        <translation>Script detenido: se ejecutó durante %1 segundos sin terminar.</translation>
+    </message>
+</context>
+<context>
     <name>KVZSearchWidget</name>
     <message>
         <source>Ja</source>

@@ -10005,6 +10005,29 @@ already exists and cannot be deleted.</translation>
     </message>
 </context>
 <context>
+    <name>KVZScriptWatchdog</name>
+    <message>
+        <source>Script abgebrochen: Es belegte mehr als %1 MB Speicher.</source>
+        <translation>Script stopped: it took up more than %1 MB of memory.</translation>
+    </message>
+    <message>
+        <source>Script läuft</source>
+        <translation>Script running</translation>
+    </message>
+    <message>
+        <source>Das Script %1 läuft seit %2 Sekunden, ohne fertig zu werden.
+
+Soll es abgebrochen werden?</source>
+        <translation>The script %1 has been running for %2 seconds without finishing.
+
+Do you want to stop it?</translation>
+    </message>
+    <message>
+        <source>Script abgebrochen: Es lief %1 Sekunden, ohne fertig zu werden.</source>
+        <translation>Script stopped: it ran for %1 seconds without finishing.</translation>
+    </message>
+</context>
+<context>
     <name>KVZSearchWidget</name>
     <message>
         <source>Ja</source>
