@@ -209,17 +209,15 @@ void KVZScriptWatchdog::look()
         return;
     // The engine notices an abort only where it checks for exceptions or at a loop turn;
     // until then every statement and call repeats it.
-    if (stopping) {
+    if (stopping)
         engine()->abortEvaluation();
-        return;
-    }
     if (!looking && nowMs() >= nextLookMs)
         lookNow(true);
 }
 
 void KVZScriptWatchdog::lookNow(bool processEvents)
 {
-    if (!watching || looking || stopping)
+    if (!watching || looking)
         return;
     const KVZScriptLimits& limits = KVZScriptLimits::current();
     looking = true;
@@ -230,16 +228,14 @@ void KVZScriptWatchdog::lookNow(bool processEvents)
         waitedMs += now - lastLookMs;
     lastLookMs = now;
     nextLookMs = now + limits.lookEveryMs;
-    if (processMemoryBytes() - memoryAtStart > memoryBound) {
+    if (!stopping && processMemoryBytes() - memoryAtStart > memoryBound)
         stop(tr("Script abgebrochen: Es belegte mehr als %1 MB Speicher.").arg(memoryBound >> 20));
-    } else {
-        if (processEvents && now >= nextEventsMs) {
-            nextEventsMs = now + limits.eventsEveryMs;
-            QCoreApplication::processEvents();
-        }
-        if (ranMs() >= askAtMs)
-            ask();
+    if (processEvents && now >= nextEventsMs) {
+        nextEventsMs = now + limits.eventsEveryMs;
+        QCoreApplication::processEvents();
     }
+    if (!stopping && ranMs() >= askAtMs)
+        ask();
     looking = false;
 }
 
