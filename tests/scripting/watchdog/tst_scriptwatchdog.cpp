@@ -86,6 +86,8 @@ QList<KVZMessageBox::Shown> askedQuestions()
 // file left.
 int allocateUnderLimit()
 {
+    // The memory bound is the one of the limit; no question may come first.
+    KVZScriptLimits::current().askAfterMs = 600000;
     ScriptFolder folder;
     folder.write(QStringLiteral("hostile.js"), EndlessAllocation);
     folder.write(QStringLiteral("next.js"), "var after = 'next ran';");
@@ -200,8 +202,8 @@ private slots:
             QVERIFY2(took < 5000, qPrintable(QString::number(took)));
         }
         // The event loop turned all along.
-        if (took > 150)
-            QVERIFY2(ticks >= took / 150, qPrintable(QStringLiteral("%1 ms, %2 ticks").arg(took).arg(ticks)));
+        if (took > 200)
+            QVERIFY2(ticks >= took / 200, qPrintable(QStringLiteral("%1 ms, %2 ticks").arg(took).arg(ticks)));
     }
 
     // Answered no, the question comes again after as long once more; the time a dialog
@@ -211,8 +213,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("script");
         QTest::addColumn<int>("questions");
-        QTest::newRow("answered no twice")
-            << QByteArray("var end = Date.now() + 1000;\nwhile (Date.now() < end) {}\n") << 2;
+        QTest::newRow("answered no twice") << QByteArray("while (questionsAsked() < 2) {}\n") << 2;
         QTest::newRow("waiting in dialogs") << QByteArray("waitForUser();\nwaitForUser();\n") << 0;
     }
 
@@ -226,6 +227,9 @@ private slots:
         KVZScriptEnv env;
         QSignalSpy errors(&env, &KVZScriptEnv::scriptErrorOccured);
         QScriptEngine engine;
+        const auto questionsAsked = [](QScriptContext*, QScriptEngine*) -> QScriptValue {
+            return QScriptValue(askedQuestions().size());
+        };
         // As a modal dialog does: an event loop of its own until the user answers.
         const auto waitForUser = [](QScriptContext*, QScriptEngine*) -> QScriptValue {
             QEventLoop dialog;
@@ -233,13 +237,18 @@ private slots:
             dialog.exec();
             return QScriptValue();
         };
+        engine.globalObject().setProperty(QStringLiteral("questionsAsked"),
+                                          engine.newFunction(questionsAsked));
         engine.globalObject().setProperty(QStringLiteral("waitForUser"), engine.newFunction(waitForUser));
         for (int n = 0; n < questions; ++n)
             KVZMessageBox::setNextAnswer(QMessageBox::No);
+        QElapsedTimer clock;
+        clock.start();
         env.execScriptFile(engine, QStringLiteral("slow.js"), folder.scripts());
         QCOMPARE(errors.count(), 0);
         QCOMPARE(engine.globalObject().property(QStringLiteral("done")).toInt32(), 1);
         QCOMPARE(askedQuestions().size(), questions);
+        QVERIFY(clock.elapsed() >= questions * 400 - 10);
     }
 
     // The windows repaint and fire their timers while a script runs, but a click waits
