@@ -2993,6 +2993,10 @@ Si la primera línea contiene los nombres de las columnas, puede empezar la impo
         <source>Die Datei konnte nicht geöffnet werden.</source>
         <translation>No se ha podido abrir el archivo.</translation>
     </message>
+    <message>
+        <source>Zeile %1 der Datei hat mehr als %2 Felder. Mit diesem Trennzeichen ist die Datei keine Adressdatei und kann nicht importiert werden.</source>
+        <translation>La línea %1 del archivo tiene más de %2 campos. Con este separador el archivo no es un archivo de direcciones y no se puede importar.</translation>
+    </message>
 </context>
 <context>
     <name>KVZCompanyImportKdxDialog</name>
@@ -5960,6 +5964,14 @@ Esta operación no se puede deshacer.</translation>
     <message>
         <source>Eigenes Symbol erstellen</source>
         <translation>Crear símbolo propio</translation>
+    </message>
+    <message>
+        <source>Klicken Sie in das Bild, wo der Text stehen soll. Esc oder ein anderes Werkzeug verwirft ihn.</source>
+        <translation>Haga clic en la imagen donde debe ir el texto. Esc u otra herramienta lo descarta.</translation>
+    </message>
+    <message>
+        <source>Klicken Sie in das Bild, wo das Symbol stehen soll. Esc oder ein anderes Werkzeug verwirft es.</source>
+        <translation>Haga clic en la imagen donde debe ir el símbolo. Esc u otra herramienta lo descarta.</translation>
     </message>
 </context>
 <context>

@@ -2993,6 +2993,10 @@ If the first line holds column names, you can start the import at the second lin
         <source>Die Datei konnte nicht geöffnet werden.</source>
         <translation>The file could not be opened.</translation>
     </message>
+    <message>
+        <source>Zeile %1 der Datei hat mehr als %2 Felder. Mit diesem Trennzeichen ist die Datei keine Adressdatei und kann nicht importiert werden.</source>
+        <translation>Line %1 of the file has more than %2 fields. With this separator the file is not an address file and cannot be imported.</translation>
+    </message>
 </context>
 <context>
     <name>KVZCompanyImportKdxDialog</name>
@@ -5960,6 +5964,14 @@ This cannot be undone.</translation>
     <message>
         <source>Eigenes Symbol erstellen</source>
         <translation>Create your own symbol</translation>
+    </message>
+    <message>
+        <source>Klicken Sie in das Bild, wo der Text stehen soll. Esc oder ein anderes Werkzeug verwirft ihn.</source>
+        <translation>Click in the picture where the text should go. Esc or another tool discards it.</translation>
+    </message>
+    <message>
+        <source>Klicken Sie in das Bild, wo das Symbol stehen soll. Esc oder ein anderes Werkzeug verwirft es.</source>
+        <translation>Click in the picture where the symbol should go. Esc or another tool discards it.</translation>
     </message>
 </context>
 <context>
