@@ -10,9 +10,9 @@
 #include "kvzfiledialoghelper.h"
 #include "kvzfilefixtures.h"
 #include "kvzimportselectdialog.h"
+#include "kvzmemorypeak.h"
 #include "kvzmessagebox.h"
 #include "kvzoldlayouts.h"
-#include "kvzpeakmemory.h"
 #include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
 
@@ -217,13 +217,13 @@ private slots:
         const QByteArray before = fileBytes(path);
         Diary diary;
         const QStringList lists = diary.rows(1) + diary.rows(2);
-        const KvzTest::PeakMemory memory;
+        const KvzTest::MemoryPeak memory;
         QElapsedTimer clock;
         clock.start();
         KVZCompanyImportKdxDialog import(diary.doc());
         QCOMPARE(import.init(path), -4);
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY2(memory.growthMiB() < 100, qPrintable(QString::number(memory.growthMiB())));
+        QVERIFY2(memory.riseKb() < 100 * 1024, qPrintable(QString::number(memory.riseKb())));
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QCOMPARE(KVZMessageBox::lastShown().title, QString("Datenbankfehler"));
         QCOMPARE(KVZMessageBox::lastShown().text,

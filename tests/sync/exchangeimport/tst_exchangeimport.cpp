@@ -5,8 +5,8 @@
 #include "kvzexchangecorpus.h"
 #include "kvzexchangefile.h"
 #include "kvzfilefixtures.h"
+#include "kvzmemorypeak.h"
 #include "kvzmessagebox.h"
-#include "kvzpeakmemory.h"
 #include "kvzreportsynchronisation.h"
 #include "kvzschemadb.h"
 #include "kvzsqltablemodel.h"
@@ -433,13 +433,13 @@ private slots:
             }
         }
         const QByteArray diaryBefore = f.diaryContent();
-        const KvzTest::PeakMemory memory;
+        const KvzTest::MemoryPeak memory;
         QElapsedTimer clock;
         clock.start();
         bool masterDataImported = false;
         QCOMPARE(f.import(path, masterDataImported), 3);
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY2(memory.growthMiB() < 100, qPrintable(QString::number(memory.growthMiB())));
+        QVERIFY2(memory.riseKb() < 100 * 1024, qPrintable(QString::number(memory.riseKb())));
         QVERIFY(!masterDataImported);
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QCOMPARE(KVZMessageBox::lastShown().title, QString("Synchronisationsfehler"));

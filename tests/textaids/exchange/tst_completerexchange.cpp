@@ -3,8 +3,8 @@
 #include "kvzcompleterexchange.h"
 #include "kvzcompletergroups.h"
 #include "kvzdiaryfixture.h"
+#include "kvzmemorypeak.h"
 #include "kvzmessagebox.h"
-#include "kvzpeakmemory.h"
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
 #include "kvzsyncfiletime.h"
@@ -388,12 +388,12 @@ private slots:
         const QStringList keysBefore = QSettings().allKeys();
         writeExchangeFile(unitsFile(body));
         body.clear();
-        const KvzTest::PeakMemory memory;
+        const KvzTest::MemoryPeak memory;
         QElapsedTimer clock;
         clock.start();
         QVERIFY(!KVZCompleterExchange().importSettingsFromXML(cloud->path()));
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY2(memory.growthMiB() < 200, qPrintable(QString::number(memory.growthMiB())));
+        QVERIFY2(memory.riseKb() < 200 * 1024, qPrintable(QString::number(memory.riseKb())));
         QFETCH(int, line);
         QFETCH(QString, message);
         QCOMPARE(KVZMessageBox::shown().size(), 1);
