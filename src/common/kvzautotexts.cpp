@@ -58,8 +58,15 @@ QStringList KVZAutoTexts::readValues(QSettings& settings)
 
 QStringList KVZAutoTexts::readStoredValues(QSettings& settings)
 {
+    // A size from elsewhere (two billion, with no entries) must not make the reading
+    // run on without end.
+    settings.beginGroup(ValuesArray);
+    int present = 0;
+    for (const QString& index : settings.childGroups())
+        present = std::max(present, index.toInt());
+    settings.endGroup();
     QStringList values;
-    const int size = std::min(settings.beginReadArray(ValuesArray), MaximumEntries);
+    const int size = std::min(settings.beginReadArray(ValuesArray), present);
     for (int i = 0; i < size; ++i) {
         settings.setArrayIndex(i);
         values << settings.value(EntryKey).toString();

@@ -39,8 +39,8 @@ public:
     static const QString ColumnIdKey;              // "columnID"
     static const QString UpdateTimeKey;            // "updateTime"
     static const QString InitKey;                  // "init", top level, set by a reset
-    // The most entries a list is read with: far above what years of reports teach it,
-    // so that a size from elsewhere cannot make a reading run on without end.
+    // The most entries one list of a file from elsewhere may bring: far above what years
+    // of reports teach a list.
     static constexpr int MaximumEntries = 100000;
 
     // The language number the lists are stored under: the setting "language", by
@@ -55,7 +55,8 @@ public:
     // The array "values" of the open list group: reading skips blank entries,
     // writing replaces the whole array.
     static QStringList readValues(QSettings& settings);
-    // The same array as stored, blank entries included, at most MaximumEntries.
+    // The same array as stored, blank entries included; a stored size beyond the
+    // entries present is read no further than them.
     static QStringList readStoredValues(QSettings& settings);
     static void writeValues(QSettings& settings, const QStringList& values);
 

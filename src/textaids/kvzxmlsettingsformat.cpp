@@ -1,5 +1,7 @@
 #include "kvzxmlsettingsformat.h"
 
+#include "kvzautotexts.h"
+
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QRegularExpression>
@@ -103,8 +105,8 @@ bool isWhiteSpace(const QString& text)
     return text.trimmed().isEmpty();
 }
 
-constexpr int MaxDepth = 32;       // the keys of the auto-text lists have seven levels
-constexpr int MaxEntries = 100000; // entries of one list, or children of one group
+constexpr int MaxDepth = 32;                             // the keys of the auto-text lists have seven levels
+constexpr int MaxEntries = KVZAutoTexts::MaximumEntries; // entries of one list, or children of one group
 const QString SizeSegment = QStringLiteral("size");
 
 struct OpenElement

@@ -139,8 +139,8 @@ private slots:
         QCOMPARE(storedValues(Group).size(), 3); // an unchanged list is not written back
     }
 
-    // A size from elsewhere (an old settings import) is read no further than the bound.
-    void aHugeStoredSizeIsReadToTheBound()
+    // A size from elsewhere (an older settings import) is read no further than the entries.
+    void aHugeStoredSizeIsReadNoFurtherThanTheEntries()
     {
         storeValues(Group, {"Beton", "Kies"});
         QSettings().setValue(Group + "/values/size", std::numeric_limits<int>::max());
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(completer->entryList(), (QStringList{"Beton", "Kies"}));
         QSettings settings;
         settings.beginGroup(Group);
-        QCOMPARE(KVZAutoTexts::readStoredValues(settings).size(), KVZAutoTexts::MaximumEntries);
+        QCOMPARE(KVZAutoTexts::readStoredValues(settings), (QStringList{"Beton", "Kies"}));
     }
 
     void deletingFromThePopupIsWrittenByTheDestructor()
