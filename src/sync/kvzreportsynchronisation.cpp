@@ -310,11 +310,19 @@ bool KVZReportSynchronisation::removeEntry(int entryId)
 {
     if (!reportRows.isBuilt())
         return false;
-    // A picture goes with the report only when no other photo shows it.
+    // A picture goes with the report only when every photo showing it is the report's own,
+    // however many of them show it.
+    const QList<KVZReportRows::Row> rows = reportRows.rowsOf(entryId);
+    QHash<int, int> ownPhotos;
+    for (const KVZReportRows::Row& row : rows) {
+        if (row.imageId > 0)
+            ++ownPhotos[row.imageId];
+    }
     QMap<QString, QStringList> ids;
-    for (const KVZReportRows::Row& row : reportRows.rowsOf(entryId)) {
+    for (const KVZReportRows::Row& row : rows) {
         ids[row.table] << QString::number(row.id);
-        if (row.imageId > 0 && reportRows.photosShowing(row.imageId) < 2)
+        if (row.imageId > 0 && !replacedImageIds.contains(row.imageId) &&
+            reportRows.photosShowing(row.imageId) <= ownPhotos.value(row.imageId))
             replacedImageIds << row.imageId;
     }
     const StoredReport stored = storedReport(entryId);
