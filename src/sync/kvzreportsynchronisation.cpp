@@ -392,8 +392,8 @@ bool KVZReportSynchronisation::renumberEntry(int newEntryId, int maxNumber, int 
             tr("Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten "
                "Bauberichts-Nummer: "
                "%2.\nSoll er fortlaufend nummeriert und in %3 umbenannt werden?")
-                .arg(KVZReportNumbers::numberPart(number), KVZReportNumbers::numberPart(highestNumber),
-                     newNumber),
+                .arg(shownText(KVZReportNumbers::numberPart(number)),
+                     shownText(KVZReportNumbers::numberPart(highestNumber)), newNumber),
             {tr("Baubericht umbenennen"), tr("Nein")}, tr("Alle weiteren genauso behandeln"), &checked, 0, 1);
         CKzShared::set_busy_cursor();
         slotRenameCheckboxStateChanged(checked ? Qt::Checked : Qt::Unchecked);

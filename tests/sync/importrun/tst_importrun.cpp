@@ -197,6 +197,8 @@ private slots:
                                           << "";
         QTest::newRow("empty") << ""
                                << "";
+        QTest::newRow("a number longer than a box line")
+            << QString(5000, '7') << QString(200, '7') + QChar(0x2026);
     }
 
     void shortNumbers()
@@ -455,6 +457,24 @@ private slots:
         QCOMPARE(masterDataImported, masterData && choice == 1);
         QCOMPARE(doc_modified, choice == 1);
         QCOMPARE(KVZBusyNotice::shownTexts().first(), QString("Import der Austauschdatei läuft."));
+    }
+
+    // A 50 MB author id of the file is cut in the summary, which stays a few lines long.
+    void longAuthorIdIsCutInTheSummary()
+    {
+        RunFixture f;
+        const QString userId(50 * 1024 * 1024, QChar('U'));
+        {
+            ExchangeFileBuilder file(f.path("Bau.A.kze"));
+            file.addReport("010", QDate(2015, 2, 1),
+                           {{"user_id", userId}, {"creation_date", f.createdAt(10)}});
+        }
+        bool masterDataImported = false;
+        QCOMPARE(f.manual(f.path("Bau.A.kze"), masterDataImported), 1);
+        const QString cut = userId.left(200) + QChar(0x2026);
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 Merged + QString("Bericht 010-%1 als Bericht 010-%1 \n\n").arg(cut) +
+                     "\nNach dem Import von Berichten sollte das Kelvodex gespeichert werden.\n");
     }
 
     // Master data and no report: nothing to report, the file stays, the caller offers the export.
