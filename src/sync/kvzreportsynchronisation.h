@@ -243,6 +243,8 @@ public:
     bool renameAnswer = false;
     bool renameForAll = false;
     QList<KVZRecordWithInternalDocument> internalDocuments;
+    // Diary companies a master-data import kept although its file lacked them.
+    QStringList keptCompanies;
     // The diary's reports by identity during a merge.
     KVZReportIndex reportIndex;
     // The section rows by report, for replacements; the rows the report being

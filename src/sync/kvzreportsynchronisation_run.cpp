@@ -102,8 +102,9 @@ int KVZReportSynchronisation::importCloudReportExchangeFiles(const QString& clou
     if (masterDataCame)
         masterDataImported = true;
 
-    const QString summary =
-        KVZSyncSummary::fileBlock(imported, notImported) + KVZSyncSummary::reportSections(resultList);
+    const QString summary = KVZSyncSummary::fileBlock(imported, notImported) +
+                            KVZSyncSummary::reportSections(resultList) +
+                            KVZSyncSummary::keptCompanies(keptCompanies);
     if (!summary.isEmpty())
         showCloudSummary(summary);
     clearResultList(resultList);
@@ -153,7 +154,8 @@ int KVZReportSynchronisation::importManualReportExchangeFile(const QString& path
 
     const bool databaseErrors =
         KVZSyncSummary::holds(resultList, KVZReportSynchronisationResult::DatabaseError);
-    const QString sections = KVZSyncSummary::reportSections(resultList);
+    const QString sections =
+        KVZSyncSummary::reportSections(resultList) + KVZSyncSummary::keptCompanies(keptCompanies);
     if (!sections.isEmpty()) {
         bool deleteFile = false;
         const bool saveNow = askAfterManualImport(

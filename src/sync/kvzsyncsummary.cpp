@@ -75,6 +75,16 @@ QString KVZSyncSummary::reportSections(const QList<KVZReportSynchronisationResul
     return text;
 }
 
+QString KVZSyncSummary::keptCompanies(const QStringList& names)
+{
+    if (names.isEmpty())
+        return QString();
+    QString text = tr("Folgende Firmen fehlen in der Austauschdatei und wurden im Kelvodex beibehalten:\n\n");
+    for (const QString& name : names)
+        text += QStringLiteral("%1\n").arg(shown(name));
+    return text + QLatin1Char('\n');
+}
+
 QString KVZSyncSummary::fileBlock(const QStringList& imported, const QStringList& notImported)
 {
     if (notImported.isEmpty())

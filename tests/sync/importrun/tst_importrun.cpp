@@ -5,6 +5,7 @@
 #include "kvzexchangebuilder.h"
 #include "kvzfilefixtures.h"
 #include "kvzfileops.h"
+#include "kvzmasterdataexport.h"
 #include "kvzmessagebox.h"
 #include "kvzreportsynchronisation.h"
 #include "kvzshellhooks.h"
@@ -56,6 +57,8 @@ struct RunFixture
     {
         QDir().mkpath(cloud());
         diary.doc()->saveDocument(dir.filePath("Bau.kz2"));
+        // The mobile app knows the diary's companies: a file's master data replace them.
+        KVZMasterDataExport::noteExport(*diary.doc());
         sync = std::make_unique<KVZReportSynchronisation>(diary.doc());
         KVZDocument::setModified(false);
         KVZMessageBox::clearShown();

@@ -8,6 +8,7 @@
 #include "kvzfilefixtures.h"
 #include "kvzfileops.h"
 #include "kvzmainwindow.h"
+#include "kvzmasterdataexport.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
@@ -658,6 +659,49 @@ private slots:
         QVERIFY(!w->cloudSync->isInSyncFilelist(path("auto/Bau.kz2")));
         QVERIFY(w->document->getFilepath().isEmpty());
         QVERIFY(QFile::exists(kze));
+    }
+
+    // Master data lacking a firm that a report names, or one added since the last master-data
+    // export, keep them: the report still names its firm after a save and a reopen, and the
+    // summary says which were kept.
+    void masterDataKeepsTheFirmsReportsName()
+    {
+        const QString diary = path("Bau.kz2");
+        makeDiary(diary);
+        QCOMPARE(w->openDocument(diary, true, true), 0);
+        const auto exec = [](const QString& sql) { return QSqlQuery(*KVZDocument::database()).exec(sql); };
+        const QString firm = "INSERT INTO company (id, category, type, firstname, lastname, company, street, "
+                             "plz, city, telephone, telefax, mobile, email, pos) VALUES (%1, 2, '', '', '', "
+                             "'%2', '', '', '', '', '', '', '', %1)";
+        const QString counter =
+            "UPDATE id_generator SET id_counter = max(id_counter, %1) WHERE id_table = 'company'";
+        QVERIFY(exec(firm.arg(40).arg("Rohbau Krämer")) && exec(firm.arg(41).arg("Abbruch Alt")));
+        QVERIFY(exec(counter.arg(41)));
+        const int report = w->document->modelEntryAll()->data(0, "id", Qt::EditRole).toInt();
+        QVERIFY(exec(QString("INSERT INTO entry_attendee (id, entry_id, company_id, comment, pos) "
+                             "VALUES (9001, %1, 40, '', 1)")
+                         .arg(report)));
+        KVZMasterDataExport::noteExport(*w->document); // the device knows 40 and 41
+        QVERIFY(exec(firm.arg(42).arg("Elektro Neu")) && exec(counter.arg(42)));
+        w->document->modelCompany2()->select();
+        QCOMPARE(w->saveDocument(false, true), 0);
+
+        KVZMessageBox::clearShown();
+        w->exchangeReport(exchangeFile(path("in/Bau.2015-02-01T07-00-00.kze"))); // firm 7 only
+        QCOMPARE(KVZMessageBox::shown().first().title, QString("Ergebnis der Synchronisation"));
+        QVERIFY(KVZMessageBox::shown().first().text.contains(
+            "Folgende Firmen fehlen in der Austauschdatei und wurden im Kelvodex beibehalten:\n\n"
+            "Rohbau Krämer\nElektro Neu\n\n"));
+        QCOMPARE(w->openDocument(diary, true, true), 0);
+        const auto inFile = [&diary](const QString& sql) { return KvzTest::scalarInFile(diary, sql); };
+        QCOMPARE(inFile("SELECT group_concat(id) FROM (SELECT id FROM company WHERE id IN (7, 40, 41, 42) "
+                        "ORDER BY id)")
+                     .toString(),
+                 QString("7,40,42"));
+        QCOMPARE(inFile("SELECT company.company FROM entry_attendee JOIN company ON company.id = "
+                        "entry_attendee.company_id WHERE entry_attendee.id = 9001")
+                     .toString(),
+                 QString("Rohbau Krämer"));
     }
 
     // No diary of that name: a new one outside the cloud, switched on, which merges the file.
