@@ -4,6 +4,7 @@
 
 #include "kvzallentrytablemodel.h"
 #include "kvzcloudsync.h"
+#include "kvzcommandlock.h"
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfileops.h"
@@ -315,6 +316,8 @@ void KVZMainWindow::offerManualSyncExport()
 
 void KVZMainWindow::on_actionFileSave_triggered()
 {
+    // The merge of waiting files and the save run with the window's commands locked.
+    const KVZCommandLock lock;
     const QString path = document->getFilepath();
     if (isSynchronised(path)) {
         const QString cloudFolder = activeCloudFolder(false);

@@ -3,6 +3,7 @@
 
 #include "kvzbusynotice.h"
 #include "kvzcloudcopies.h"
+#include "kvzcommandlock.h"
 #include "kvzfileops.h"
 #include "kvzmessagebox.h"
 #include "kvzsyncdecision.h"
@@ -230,6 +231,7 @@ void KVZCloudSync::syncCloudSyncFileList()
 {
     if (syncFiles.isEmpty())
         return;
+    const KVZCommandLock lock;
     const QStringList paths = syncFiles.paths();
     QString folder = getActiveCloudFolder(false);
     if (folder.isEmpty())

@@ -3,6 +3,7 @@
 
 #include "ckzshared.h"
 #include "kvzbusynotice.h"
+#include "kvzcommandlock.h"
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfileops.h"
@@ -65,6 +66,7 @@ bool KVZCloudSync::onOpenDocument(bool (KVZCloudSync::*step)(KVZDocument&, bool)
     KVZDocument* doc = h.document ? h.document() : nullptr;
     if (!doc)
         return false;
+    const KVZCommandLock lock;
     const bool answer = (this->*step)(*doc, flag);
     if (h.syncStateChanged)
         h.syncStateChanged(doc->getFilepath());

@@ -1,4 +1,5 @@
 #include "kvzallentrytablemodel.h"
+#include "kvzbusynotice.h"
 #include "kvzcloudfolders.h"
 #include "kvzcloudsync.h"
 #include "kvzdocument.h"
@@ -21,6 +22,7 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -659,6 +661,92 @@ private slots:
         QVERIFY(!w->cloudSync->isInSyncFilelist(path("auto/Bau.kz2")));
         QVERIFY(w->document->getFilepath().isEmpty());
         QVERIFY(QFile::exists(kze));
+    }
+
+    // A command fired at the window in the middle of an import (by menu, toolbar or shortcut, which
+    // all go through the actions) is not carried out, the window does not close, and afterwards
+    // the saved diary holds every report of the file and the commands are as before.
+    void commandsWaitForTheImport_data()
+    {
+        QTest::addColumn<bool>("cloudRun"); // the save command's cloud import, else the manual one
+        QTest::addColumn<QString>("command");
+        for (const bool cloudRun : {false, true}) {
+            for (const char* command : {"actionFileNew", "actionFileSave", "actionFileOpen", "close"})
+                QTest::addRow("%s, %s", cloudRun ? "cloud" : "manual", command)
+                    << cloudRun << QString(command);
+        }
+    }
+
+    void commandsWaitForTheImport()
+    {
+        QFETCH(bool, cloudRun);
+        QFETCH(QString, command);
+        const int fileReports = 300;
+        if (cloudRun)
+            useCloud();
+        const QString diary = path("Bau.kz2");
+        makeDiary(diary);
+        QCOMPARE(w->openDocument(diary, true, true), 0);
+        if (cloudRun)
+            QVERIFY(w->cloudSync->startCloudSync(true));
+        const QString file = cloudRun ? cloud() + "/Bau.2015-03-01T10-15-30.kze" : path("in/Bau.kze");
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        {
+            ExchangeFileBuilder builder(file);
+            const QDateTime created(QDate(2015, 1, 1), QTime(7, 0));
+            for (int i = 0; i < fileReports; ++i)
+                builder.addReport(QString::number(100 + i), created.date().addDays(i),
+                                  {{"user_id", "MK"}, {"creation_date", created.addSecs(i)}});
+        }
+        const auto enabledCommands = [this] {
+            QStringList enabled;
+            for (QAction* action : w->findChildren<QAction*>())
+                if (action->isEnabled() && !action->objectName().isEmpty())
+                    enabled << action->objectName();
+            return enabled;
+        };
+        const QStringList enabledBefore = enabledCommands();
+        QAction* action = w->findChild<QAction*>(command);
+        QVERIFY(command == "close" || (action && action->isEnabled()));
+        int carriedOut = 0;
+        if (action)
+            connect(action, &QAction::triggered, this, [&carriedOut] { ++carriedOut; });
+
+        // Fired while the merge is at its hundredth report, as a menu fires an action: if enabled.
+        bool fired = false;
+        QStringList enabledMeanwhile;
+        bool closed = false;
+        QTimer commandTimer;
+        commandTimer.setInterval(0);
+        connect(&commandTimer, &QTimer::timeout, this, [&] {
+            const QStringList texts = KVZBusyNotice::shownTexts();
+            if (fired || texts.isEmpty() || !texts.last().startsWith("Baubericht 100 von"))
+                return;
+            fired = true;
+            enabledMeanwhile = enabledCommands();
+            if (!action)
+                closed = w->close();
+            else if (action->isEnabled())
+                action->trigger();
+        });
+        KVZBusyNotice::clearShownTexts();
+        KVZMessageBox::clearShown();
+        commandTimer.start();
+        if (cloudRun)
+            w->ui.actionFileSave->trigger(); // merges the waiting file, then saves
+        else
+            w->exchangeReport(file); // "Jetzt speichern" answers the summary
+        commandTimer.stop();
+
+        QVERIFY(fired);
+        QCOMPARE(enabledMeanwhile, QStringList());
+        QVERIFY(!closed);
+        QCOMPARE(carriedOut, cloudRun && command == "actionFileSave" ? 1 : 0);
+        QCOMPARE(w->document->getFilepath(), diary);
+        QCOMPARE(KvzTest::scalarInFile(diary, "SELECT count(*) FROM entry WHERE user_id = 'MK'").toInt(),
+                 fileReports);
+        QVERIFY(!doc_modified);
+        QCOMPARE(enabledCommands(), enabledBefore);
     }
 
     // Master data lacking a firm that a report names, or one added since the last master-data
