@@ -423,6 +423,7 @@ void KVZMainWindow::newCloudFile(const QString& cloudFilePath)
             this, title,
             tr("Das Dokument %1 wird in den Ordner\n %2\n kopiert.").arg(fileName, native(folder)));
     // Only a complete, sound copy replaces a diary already there.
+    KVZFileOps::setLastError(QString());
     const KVZFileSafety::Result copied =
         KVZFileSafety::replaceWithCopy(cloudFilePath, target, &KVZFileSafety::quickCheck);
     notice.reset();
