@@ -7980,6 +7980,28 @@ einschalten?</source>
         <source>Export-Datenbank konnte nicht erstellt werden!</source>
         <translation>¡No se ha podido crear la base de datos de exportación!</translation>
     </message>
+    <message>
+        <source>
+
+%1
+
+Die Cloud-Datei wurde nicht überschrieben, Ihre Änderungen sind nur lokal gespeichert.
+Beheben Sie die Ursache (z. B. durch Freigeben von Speicherplatz) und speichern Sie das Dokument erneut.</source>
+        <translation>
+
+%1
+
+El archivo de la nube no se ha sobrescrito; sus cambios solo se han guardado localmente.
+Elimine la causa (por ejemplo, liberando espacio en disco) y vuelva a guardar el documento.</translation>
+    </message>
+    <message>
+        <source>
+
+Das Dokument bleibt unverändert; die Cloud-Version wurde nicht übernommen.</source>
+        <translation>
+
+El documento no ha cambiado; no se ha adoptado la versión de la nube.</translation>
+    </message>
 </context>
 <context>
     <name>KVZMainWindowClass</name>
@@ -9766,6 +9788,14 @@ existiert bereits und kann nicht gelöscht werden.</source>
 El archivo de exportación temporal 
 %1
 ya existe y no se puede eliminar.</translation>
+    </message>
+    <message>
+        <source>Folgende Firmen fehlen in der Austauschdatei und wurden im Kelvodex beibehalten:
+
+</source>
+        <translation>Las siguientes empresas faltan en el archivo de intercambio y se han conservado en el archivo Kelvodex:
+
+</translation>
     </message>
 </context>
 <context>

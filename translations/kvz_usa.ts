@@ -7980,6 +7980,28 @@ Switch off automatic synchronization now and switch it on for the file
         <source>Export-Datenbank konnte nicht erstellt werden!</source>
         <translation>The export database could not be created!</translation>
     </message>
+    <message>
+        <source>
+
+%1
+
+Die Cloud-Datei wurde nicht überschrieben, Ihre Änderungen sind nur lokal gespeichert.
+Beheben Sie die Ursache (z. B. durch Freigeben von Speicherplatz) und speichern Sie das Dokument erneut.</source>
+        <translation>
+
+%1
+
+The cloud file was not overwritten; your changes are saved locally only.
+Fix the cause (for example by freeing up disk space) and save the document again.</translation>
+    </message>
+    <message>
+        <source>
+
+Das Dokument bleibt unverändert; die Cloud-Version wurde nicht übernommen.</source>
+        <translation>
+
+The document is unchanged; the cloud version was not taken over.</translation>
+    </message>
 </context>
 <context>
     <name>KVZMainWindowClass</name>
@@ -9766,6 +9788,14 @@ existiert bereits und kann nicht gelöscht werden.</source>
 The temporary export file 
 %1
 already exists and cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Folgende Firmen fehlen in der Austauschdatei und wurden im Kelvodex beibehalten:
+
+</source>
+        <translation>The following companies are missing from the exchange file and were kept in the Kelvodex file:
+
+</translation>
     </message>
 </context>
 <context>
