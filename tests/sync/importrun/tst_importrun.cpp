@@ -4,6 +4,7 @@
 #include "kvzdocument.h"
 #include "kvzexchangebuilder.h"
 #include "kvzfilefixtures.h"
+#include "kvzforeigntextlengths.h"
 #include "kvzfileops.h"
 #include "kvzmasterdataexport.h"
 #include "kvzmessagebox.h"
@@ -462,11 +463,11 @@ private slots:
         QCOMPARE(KVZBusyNotice::shownTexts().first(), QString("Import der Austauschdatei läuft."));
     }
 
-    // A 50 MB author id of the file is cut in the summary, which stays a few lines long.
+    // The longest author id a file may carry is cut in the summary, which stays a few lines long.
     void longAuthorIdIsCutInTheSummary()
     {
         RunFixture f;
-        const QString userId(50 * 1024 * 1024, QChar('U'));
+        const QString userId(int(KVZForeignTextLengths::MaxValueLength), QChar('U'));
         {
             ExchangeFileBuilder file(f.path("Bau.A.kze"));
             file.addReport("010", QDate(2015, 2, 1),
