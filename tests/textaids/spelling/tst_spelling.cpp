@@ -242,28 +242,37 @@ private slots:
         QVERIFY(dialog.replacement().isEmpty());
     }
 
+    // The first time in a program run the dialog opens centred on its window; after that where
+    // the user left it.
     void dialogKeepsItsPlace()
     {
         KvzTest::SpellingFixture fixture(dir.filePath("place"));
-        KVZSpellCheckerDialog dialog(fixture.get());
-        QPoint opened;
+        QWidget window;
+        window.setGeometry(100, 120, 700, 500);
+        auto* field = new QWidget(&window);
+        field->setGeometry(10, 10, 100, 30);
+        window.show();
+        KVZSpellCheckerDialog dialog(fixture.get(), field);
+        QRect opened;
         KVZDialogs::setNextHandler([&](QDialog* d) {
-            opened = d->pos();
+            opened = d->geometry();
             d->move(340, 60);
             return int(QDialog::Rejected);
         });
         dialog.checkWord("Baustele");
-        QCOMPARE(opened, QPoint(200, 0));
+        // Within the window frame's few pixels, which the toolkit's centring allows for.
+        const QPoint off = opened.center() - window.geometry().center();
+        QVERIFY(qAbs(off.x()) <= 3 && qAbs(off.y()) <= 3);
         QCOMPARE(QSettings().value(KVZSpellCheckerDialog::PositionXKey).toInt(), 340);
         QCOMPARE(QSettings().value(KVZSpellCheckerDialog::PositionYKey).toInt(), 60);
 
-        KVZSpellCheckerDialog nextRun(fixture.get());
+        KVZSpellCheckerDialog nextRun(fixture.get(), field);
         KVZDialogs::setNextHandler([&](QDialog* d) {
-            opened = d->pos();
+            opened = d->geometry();
             return int(QDialog::Rejected);
         });
         nextRun.checkWord("Krn");
-        QCOMPARE(opened, QPoint(340, 60));
+        QCOMPARE(opened.topLeft(), QPoint(340, 60));
     }
 };
 
