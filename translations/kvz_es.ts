@@ -1364,6 +1364,12 @@ También puede usar la combinación de teclas Ctrl + flecha derecha</translation
         <source>Soll das %1tatsächlich gelöscht werden?</source>
         <translation>¿Desea realmente que el %1se elimine?</translation>
     </message>
+    <message>
+        <source>Es wurde kein Gerät zur Tonausgabe gefunden.
+Die Aufnahme läuft, ist aber nicht zu hören. Schließen Sie Lautsprecher oder Kopfhörer an oder prüfen Sie die Toneinstellungen des Systems.</source>
+        <translation>No se ha encontrado ningún dispositivo de salida de sonido.
+La grabación se está reproduciendo, pero no se oye. Conecte altavoces o auriculares o compruebe la configuración de sonido del sistema.</translation>
+    </message>
 </context>
 <context>
     <name>KVZAudioRecordDialog</name>
@@ -1462,7 +1468,7 @@ Para registrar su programa de grabación preferido, haga clic en &apos;Elegir pr
         <translation>Añadir dictado</translation>
     </message>
     <message>
-        <source>Das Dikat wurde dem Kelvodex hinzugefügt.</source>
+        <source>Das Diktat wurde dem Kelvodex hinzugefügt.</source>
         <translation>El dictado se ha añadido al archivo Kelvodex.</translation>
     </message>
 </context>
@@ -1540,6 +1546,10 @@ se pueden restaurar, pero más espacio de almacenamiento se necesita.
     <message>
         <source>Firma</source>
         <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Es wurde 1 Datensatz exportiert.</source>
+        <translation>Se ha exportado 1 registro.</translation>
     </message>
 </context>
 <context>
@@ -2171,16 +2181,16 @@ Por lo tanto, los archivos de %1 no se pueden mover a la carpeta de %2.
         <translation>Google Drive</translation>
     </message>
     <message>
-        <source>Um über Google Drive synchronisieren zu können, müssen Sie sich ein Google Drive Konto erstellen und die Google Drive Software &apos;Drive for Desktop&apos; auf Ihrem Computer installieren.
- Wenn Sie die Google Drive Software bereits installiert haben, klicken Sie auf &apos;Weiter&apos;.</source>
-        <translation>Para sincronizar a través de Google Drive, debe crear una cuenta de Google Drive e instalar el software de Google Drive &apos;Drive for Desktop&apos; en su ordenador.
- Si ya ha instalado el software de Google Drive, haga clic en &apos;Siguiente&apos;.</translation>
-    </message>
-    <message>
         <source>Es konnten nicht alle Dateien aus %1 in den neuen Cloud-Ordner %2 verschoben werden.
 Verschieben Sie diese Dateien manuell.</source>
         <translation>No se han podido mover todos los archivos de %1 a la nueva carpeta de la nube %2.
 Mueva estos archivos manualmente.</translation>
+    </message>
+    <message>
+        <source>Um über Google Drive synchronisieren zu können, benötigen Sie ein Google Drive Konto und ein Programm, das einen Ordner auf diesem Computer mit Ihrem Google Drive abgleicht.
+Wenn dieser Ordner eingerichtet ist, klicken Sie auf &apos;Weiter&apos; und wählen Sie ihn aus.</source>
+        <translation>Para sincronizar a través de Google Drive, necesita una cuenta de Google Drive y un programa que mantenga sincronizada una carpeta de este ordenador con su Google Drive.
+Cuando esa carpeta esté configurada, haga clic en &apos;Siguiente&apos; y selecciónela.</translation>
     </message>
 </context>
 <context>
@@ -7381,34 +7391,8 @@ Para sincronizar a través de Dropbox, debe registrarse en </translation>
         <translation>Descargar el software de Dropbox</translation>
     </message>
     <message>
-        <source>Ihr Dropbox-Ordner konnte nicht ermiittelt werden.
-Installieren Sie die Dropbox-Software erneut. Falls der Fehler dadurch nicht behoben wird, wenden Sie sich an den Support.</source>
-        <translation>No se ha podido determinar su carpeta de Dropbox.
-Vuelva a instalar el software de Dropbox. Si con ello no se corrige el error, póngase en contacto con el servicio de asistencia.</translation>
-    </message>
-    <message>
         <source>Google Drive Ordner ändern</source>
         <translation>Cambiar carpeta de Google Drive</translation>
-    </message>
-    <message>
-        <source>Wählen Sie im folgenden Dialog den Google Drive Ordner aus, über den Sie Ihre Kelvodexe synchronisieren.
-
-Drive for Desktop:
-Wählen Sie den Ordner &apos;Meine Ablage&apos; in Ihrem Google Drive Ordner.
-
-Backup &amp; Sync:
-Wählen Sie den Google Drive Ordner.
-
-</source>
-        <translation>En el siguiente diálogo, seleccione la carpeta de Google Drive a través de la cual sincroniza sus archivos Kelvodex.
-
-Drive for Desktop:
-Seleccione la carpeta &apos;Mi unidad&apos; de su carpeta de Google Drive.
-
-Backup &amp; Sync:
-Seleccione la carpeta de Google Drive.
-
-</translation>
     </message>
     <message>
         <source>WICHTIG:
@@ -7423,50 +7407,12 @@ Sus archivos Kelvodex se sincronizan siempre a través de la subcarpeta %1. Esta
 </translation>
     </message>
     <message>
-        <source>So finden Sie den Google Drive Ordner:
-
-Drive for Desktop:
-1. Klicken Sie auf das Google Drive Symbol im Infobereich der Taskbar.
-2. Klicken Sie auf das Ordner-Symbol hinter dem Konto, über das Sie synchronisieren.
-
-Backup &amp; Sync:
-1. Klicken Sie auf das Google Drive Symbol im Infobereich der Taskbar.
-2. Klicken Sie oben rechts auf das Ordner-Symbol
-</source>
-        <translation>Cómo encontrar la carpeta de Google Drive:
-
-Drive for Desktop:
-1. Haga clic en el icono de Google Drive en el área de notificación de la barra de tareas.
-2. Haga clic en el icono de carpeta junto a la cuenta con la que sincroniza.
-
-Backup &amp; Sync:
-1. Haga clic en el icono de Google Drive en el área de notificación de la barra de tareas.
-2. Haga clic en el icono de carpeta arriba a la derecha
-</translation>
-    </message>
-    <message>
         <source>Weiter</source>
         <translation>Siguiente</translation>
     </message>
     <message>
         <source>Google Drive Ordner wählen</source>
         <translation>Elegir carpeta de Google Drive</translation>
-    </message>
-    <message>
-        <source>Der Google Drive Ordner wurde erfolgreich umgestellt.
-
-WICHTIGER HINWEIS
-Sie müssen den Google Drive Ordner im Kelvodex ändern (Synchronisation-&gt;Automatisch-&gt;Google Drive Ordner ändern), wenn Sie
-- über ein anderes Google Drive Konto synchronisieren wollen
-- Ihr Google Drive Konto von &apos;Spiegeln&apos; auf &apos;Streamen&apos; (oder umgekehrt) umgestellt haben.
-</source>
-        <translation>La carpeta de Google Drive se ha cambiado correctamente.
-
-AVISO IMPORTANTE
-Debe cambiar la carpeta de Google Drive en Kelvodex (Sincronización-&gt;Automática-&gt;Cambiar carpeta de Google Drive) si
-- desea sincronizar a través de otra cuenta de Google Drive
-- ha cambiado su cuenta de Google Drive de &apos;Duplicar&apos; a &apos;Transmitir&apos; (o al revés).
-</translation>
     </message>
     <message>
         <source>Kopieren des Dokuments %1 in den Cloud Ordner
@@ -7979,6 +7925,62 @@ einschalten?</source>
     <message>
         <source>Export-Datenbank konnte nicht erstellt werden!</source>
         <translation>¡No se ha podido crear la base de datos de exportación!</translation>
+    </message>
+    <message>
+        <source>Der gewählte Dropbox-Ordner %1 existiert nicht.
+</source>
+        <translation>La carpeta de Dropbox elegida %1 no existe.
+</translation>
+    </message>
+    <message>
+        <source>Ihr Dropbox-Ordner konnte nicht ermittelt werden.
+</source>
+        <translation>No se ha podido determinar su carpeta de Dropbox.
+</translation>
+    </message>
+    <message>
+        <source>Wählen Sie den Ordner, den die Dropbox-Software oder ein anderes Programm auf diesem Computer mit Ihrer Dropbox abgleicht. Der Ordner wird für die weitere Synchronisation gespeichert.</source>
+        <translation>Elija la carpeta que el software de Dropbox u otro programa de este ordenador mantiene sincronizada con su Dropbox. La carpeta se guarda para las siguientes sincronizaciones.</translation>
+    </message>
+    <message>
+        <source>Ordner wählen</source>
+        <translation>Elegir carpeta</translation>
+    </message>
+    <message>
+        <source>Dropbox Ordner wählen</source>
+        <translation>Elegir carpeta de Dropbox</translation>
+    </message>
+    <message>
+        <source>Wählen Sie im folgenden Dialog den Google Drive Ordner aus, über den Sie Ihre Kelvodexe synchronisieren: den Ordner, den ein Programm auf diesem Computer mit Ihrem Google Drive abgleicht (gleicht es mehrere Ordner ab, den Ordner &apos;Meine Ablage&apos;).
+
+</source>
+        <translation>En el siguiente diálogo, seleccione la carpeta de Google Drive a través de la cual sincroniza sus archivos Kelvodex: la carpeta que un programa de este ordenador mantiene sincronizada con su Google Drive (si mantiene varias carpetas, la carpeta &apos;Mi unidad&apos;).
+
+</translation>
+    </message>
+    <message>
+        <source>So finden Sie den Google Drive Ordner:
+Öffnen Sie die Einstellungen des Programms, das Ihr Google Drive abgleicht; dort ist der Ordner auf diesem Computer angegeben.
+</source>
+        <translation>Cómo encontrar la carpeta de Google Drive:
+Abra la configuración del programa que sincroniza su Google Drive; allí se indica la carpeta de este ordenador.
+</translation>
+    </message>
+    <message>
+        <source>Der Google Drive Ordner wurde erfolgreich umgestellt.
+
+WICHTIGER HINWEIS
+Sie müssen den Google Drive Ordner im Kelvodex ändern (Synchronisation-&gt;Automatisch-&gt;Google Drive Ordner ändern), wenn Sie
+- über ein anderes Google Drive Konto synchronisieren wollen
+- Ihr Google Drive in einem anderen Ordner abgleichen lassen.
+</source>
+        <translation>La carpeta de Google Drive se ha cambiado correctamente.
+
+AVISO IMPORTANTE
+Debe cambiar la carpeta de Google Drive en Kelvodex (Sincronización-&gt;Automática-&gt;Cambiar carpeta de Google Drive) si
+- desea sincronizar a través de otra cuenta de Google Drive
+- sincroniza su Google Drive en otra carpeta.
+</translation>
     </message>
 </context>
 <context>
@@ -9818,6 +9820,16 @@ ya existe y no se puede eliminar.</translation>
         <source>Einzug vergrößern</source>
         <translation>Aumentar sangría</translation>
     </message>
+    <message>
+        <source>F</source>
+        <comment>letter on the bold button</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>letter on the italic button</comment>
+        <translation>C</translation>
+    </message>
 </context>
 <context>
     <name>KVZRichTextEditDialog</name>
@@ -10414,8 +10426,10 @@ Synchronisation von Kelvodexen mit einem Mobilgerät (Smartphone, Tablet-PC)
 
 Voraussetzungen:
  1. Sie benötigen ein Konto bei der Cloud (Dropbox oder Google Drive).
- 2. Laden Sie die Software der Cloud herunter.
- 3. Installieren Sie die Software der Cloud auf Ihrem Computer.
+ 2. Richten Sie auf Ihrem Computer ein Programm ein, das einen Ordner mit der
+    Cloud abgleicht (für Dropbox die Dropbox-Software).
+ 3. Wählen Sie die Cloud über &apos;Synchronisation-&gt;Automatisch-&gt;Cloud auswählen&apos;; wird ihr
+    Ordner nicht gefunden, wählen Sie ihn dort selbst.
  4. Installieren Sie die App der Cloud auf Ihrem Mobilgerät.
  5. Installieren Sie die &quot;Tramveld App&quot; auf Ihrem Mobilgerät.
 
@@ -10449,8 +10463,10 @@ Sincronización de archivos Kelvodex con un dispositivo móvil (smartphone, tabl
 
 Requisitos:
  1. Necesita una cuenta en la nube (Dropbox o Google Drive).
- 2. Descargue el software de la nube.
- 3. Instale el software de la nube en su ordenador.
+ 2. Configure en su ordenador un programa que mantenga una carpeta sincronizada con
+    la nube (para Dropbox, el software de Dropbox).
+ 3. Elija la nube en &apos;Sincronización-&gt;Automática-&gt;Seleccionar nube&apos;; si no se encuentra
+    su carpeta, elíjala usted mismo allí.
  4. Instale la app de la nube en su dispositivo móvil.
  5. Instale la &quot;app Tramveld&quot; en su dispositivo móvil.
 
@@ -10486,9 +10502,10 @@ Synchronisation von Kelvodexen mit einem Notebook
 
 Voraussetzungen:
  1. Sie benötigen ein Konto bei der Cloud (Dropbox oder Google Drive).
- 2. Laden Sie die Software der Cloud herunter.
- 3. Installieren Sie die Software der Cloud auf Ihrem Computer.
- 4. Installieren Sie die Software der Cloud auf Ihrem Notebook.
+ 2. Richten Sie auf Ihrem Computer und auf Ihrem Notebook ein Programm ein, das einen Ordner
+    mit der Cloud abgleicht (für Dropbox die Dropbox-Software).
+ 3. Wählen Sie auf beiden Geräten die Cloud über &apos;Synchronisation-&gt;Automatisch-&gt;Cloud auswählen&apos;;
+    wird ihr Ordner nicht gefunden, wählen Sie ihn dort selbst.
 
 Synchronisation bestehender Kelvodexe:
  1. Öffnen Sie am Computer das Kelvodex mit der &quot;Tramveld-Software&quot;.
@@ -10523,9 +10540,10 @@ Sincronización de archivos Kelvodex con un portátil
 
 Requisitos:
  1. Necesita una cuenta en la nube (Dropbox o Google Drive).
- 2. Descargue el software de la nube.
- 3. Instale el software de la nube en su ordenador.
- 4. Instale el software de la nube en su portátil.
+ 2. Configure en su ordenador y en su portátil un programa que mantenga una carpeta
+    sincronizada con la nube (para Dropbox, el software de Dropbox).
+ 3. En ambos dispositivos, elija la nube en &apos;Sincronización-&gt;Automática-&gt;Seleccionar nube&apos;;
+    si no se encuentra su carpeta, elíjala usted mismo allí.
 
 Sincronización de archivos Kelvodex existentes:
  1. En el ordenador, abra el archivo Kelvodex con el &quot;software de Tramveld&quot;.
@@ -10562,14 +10580,14 @@ Sie müssen den Google Drive Ordner im Kelvodex ändern (Synchronisation-&gt;Aut
 
 - über ein anderes Google Drive Konto synchronisieren wollen
 
-- Ihr Google Drive Konto von &apos;Spiegeln&apos; auf &apos;Streamen&apos; (oder umgekehrt) umgestellt haben.
+- Ihr Google Drive in einem anderen Ordner abgleichen lassen.
 </source>
         <translation>
 Debe cambiar la carpeta de Google Drive en Kelvodex (Sincronización-&gt;Automática-&gt;Cambiar carpeta de Google Drive) si
 
 - desea sincronizar a través de otra cuenta de Google Drive
 
-- ha cambiado su cuenta de Google Drive de &apos;Duplicar&apos; a &apos;Transmitir&apos; (o al revés).
+- sincroniza su Google Drive en otra carpeta.
 </translation>
     </message>
 </context>

@@ -1364,6 +1364,12 @@ Discard the changes?</translation>
         <source>Soll das %1tatsächlich gelöscht werden?</source>
         <translation>Should the %1really be deleted?</translation>
     </message>
+    <message>
+        <source>Es wurde kein Gerät zur Tonausgabe gefunden.
+Die Aufnahme läuft, ist aber nicht zu hören. Schließen Sie Lautsprecher oder Kopfhörer an oder prüfen Sie die Toneinstellungen des Systems.</source>
+        <translation>No sound output device was found.
+The recording is playing but cannot be heard. Connect speakers or headphones or check the system&apos;s sound settings.</translation>
+    </message>
 </context>
 <context>
     <name>KVZAudioRecordDialog</name>
@@ -1462,7 +1468,7 @@ To register your preferred recording program, click &apos;Choose program&apos;.<
         <translation>Add dictation</translation>
     </message>
     <message>
-        <source>Das Dikat wurde dem Kelvodex hinzugefügt.</source>
+        <source>Das Diktat wurde dem Kelvodex hinzugefügt.</source>
         <translation>The dictation has been added to the Kelvodex file.</translation>
     </message>
 </context>
@@ -1540,6 +1546,10 @@ be restored, but the more storage space is needed.
     <message>
         <source>Firma</source>
         <translation>Company</translation>
+    </message>
+    <message>
+        <source>Es wurde 1 Datensatz exportiert.</source>
+        <translation>1 record was exported.</translation>
     </message>
 </context>
 <context>
@@ -2171,16 +2181,16 @@ The %1 files therefore cannot be moved to the %2 folder.
         <translation>Google Drive</translation>
     </message>
     <message>
-        <source>Um über Google Drive synchronisieren zu können, müssen Sie sich ein Google Drive Konto erstellen und die Google Drive Software &apos;Drive for Desktop&apos; auf Ihrem Computer installieren.
- Wenn Sie die Google Drive Software bereits installiert haben, klicken Sie auf &apos;Weiter&apos;.</source>
-        <translation>To synchronize via Google Drive, you must create a Google Drive account and install the Google Drive software &apos;Drive for Desktop&apos; on your computer.
- If you have already installed the Google Drive software, click &apos;Next&apos;.</translation>
-    </message>
-    <message>
         <source>Es konnten nicht alle Dateien aus %1 in den neuen Cloud-Ordner %2 verschoben werden.
 Verschieben Sie diese Dateien manuell.</source>
         <translation>Not all files could be moved from %1 to the new cloud folder %2.
 Move these files by hand.</translation>
+    </message>
+    <message>
+        <source>Um über Google Drive synchronisieren zu können, benötigen Sie ein Google Drive Konto und ein Programm, das einen Ordner auf diesem Computer mit Ihrem Google Drive abgleicht.
+Wenn dieser Ordner eingerichtet ist, klicken Sie auf &apos;Weiter&apos; und wählen Sie ihn aus.</source>
+        <translation>To synchronize via Google Drive, you need a Google Drive account and a program that keeps a folder on this computer in step with your Google Drive.
+Once this folder is set up, click &apos;Next&apos; and select it.</translation>
     </message>
 </context>
 <context>
@@ -7381,34 +7391,8 @@ To synchronize via Dropbox, you must sign up at </translation>
         <translation>Download Dropbox software</translation>
     </message>
     <message>
-        <source>Ihr Dropbox-Ordner konnte nicht ermiittelt werden.
-Installieren Sie die Dropbox-Software erneut. Falls der Fehler dadurch nicht behoben wird, wenden Sie sich an den Support.</source>
-        <translation>Your Dropbox folder could not be determined.
-Reinstall the Dropbox software. If this does not fix the error, please contact support.</translation>
-    </message>
-    <message>
         <source>Google Drive Ordner ändern</source>
         <translation>Change Google Drive folder</translation>
-    </message>
-    <message>
-        <source>Wählen Sie im folgenden Dialog den Google Drive Ordner aus, über den Sie Ihre Kelvodexe synchronisieren.
-
-Drive for Desktop:
-Wählen Sie den Ordner &apos;Meine Ablage&apos; in Ihrem Google Drive Ordner.
-
-Backup &amp; Sync:
-Wählen Sie den Google Drive Ordner.
-
-</source>
-        <translation>In the following dialog, select the Google Drive folder through which you synchronize your Kelvodex files.
-
-Drive for Desktop:
-Select the folder &apos;My Drive&apos; in your Google Drive folder.
-
-Backup &amp; Sync:
-Select the Google Drive folder.
-
-</translation>
     </message>
     <message>
         <source>WICHTIG:
@@ -7423,50 +7407,12 @@ Your Kelvodex files are always synchronized through the subfolder %1. This folde
 </translation>
     </message>
     <message>
-        <source>So finden Sie den Google Drive Ordner:
-
-Drive for Desktop:
-1. Klicken Sie auf das Google Drive Symbol im Infobereich der Taskbar.
-2. Klicken Sie auf das Ordner-Symbol hinter dem Konto, über das Sie synchronisieren.
-
-Backup &amp; Sync:
-1. Klicken Sie auf das Google Drive Symbol im Infobereich der Taskbar.
-2. Klicken Sie oben rechts auf das Ordner-Symbol
-</source>
-        <translation>How to find the Google Drive folder:
-
-Drive for Desktop:
-1. Click the Google Drive icon in the notification area of the taskbar.
-2. Click the folder icon next to the account you synchronize with.
-
-Backup &amp; Sync:
-1. Click the Google Drive icon in the notification area of the taskbar.
-2. Click the folder icon at the top right
-</translation>
-    </message>
-    <message>
         <source>Weiter</source>
         <translation>Next</translation>
     </message>
     <message>
         <source>Google Drive Ordner wählen</source>
         <translation>Choose Google Drive folder</translation>
-    </message>
-    <message>
-        <source>Der Google Drive Ordner wurde erfolgreich umgestellt.
-
-WICHTIGER HINWEIS
-Sie müssen den Google Drive Ordner im Kelvodex ändern (Synchronisation-&gt;Automatisch-&gt;Google Drive Ordner ändern), wenn Sie
-- über ein anderes Google Drive Konto synchronisieren wollen
-- Ihr Google Drive Konto von &apos;Spiegeln&apos; auf &apos;Streamen&apos; (oder umgekehrt) umgestellt haben.
-</source>
-        <translation>The Google Drive folder has been changed successfully.
-
-IMPORTANT NOTE
-You must change the Google Drive folder in Kelvodex (Synchronization-&gt;Automatic-&gt;Change Google Drive folder) if you
-- want to synchronize through a different Google Drive account
-- have switched your Google Drive account from &apos;Mirror&apos; to &apos;Stream&apos; (or vice versa).
-</translation>
     </message>
     <message>
         <source>Kopieren des Dokuments %1 in den Cloud Ordner
@@ -7979,6 +7925,62 @@ Switch off automatic synchronization now and switch it on for the file
     <message>
         <source>Export-Datenbank konnte nicht erstellt werden!</source>
         <translation>The export database could not be created!</translation>
+    </message>
+    <message>
+        <source>Der gewählte Dropbox-Ordner %1 existiert nicht.
+</source>
+        <translation>The chosen Dropbox folder %1 does not exist.
+</translation>
+    </message>
+    <message>
+        <source>Ihr Dropbox-Ordner konnte nicht ermittelt werden.
+</source>
+        <translation>Your Dropbox folder could not be determined.
+</translation>
+    </message>
+    <message>
+        <source>Wählen Sie den Ordner, den die Dropbox-Software oder ein anderes Programm auf diesem Computer mit Ihrer Dropbox abgleicht. Der Ordner wird für die weitere Synchronisation gespeichert.</source>
+        <translation>Choose the folder that the Dropbox software or another program on this computer keeps in step with your Dropbox. The folder is remembered for all further synchronization.</translation>
+    </message>
+    <message>
+        <source>Ordner wählen</source>
+        <translation>Choose folder</translation>
+    </message>
+    <message>
+        <source>Dropbox Ordner wählen</source>
+        <translation>Choose Dropbox folder</translation>
+    </message>
+    <message>
+        <source>Wählen Sie im folgenden Dialog den Google Drive Ordner aus, über den Sie Ihre Kelvodexe synchronisieren: den Ordner, den ein Programm auf diesem Computer mit Ihrem Google Drive abgleicht (gleicht es mehrere Ordner ab, den Ordner &apos;Meine Ablage&apos;).
+
+</source>
+        <translation>In the following dialog, select the Google Drive folder through which you synchronize your Kelvodex files: the folder that a program on this computer keeps in step with your Google Drive (if it keeps several folders in step, the folder &apos;My Drive&apos;).
+
+</translation>
+    </message>
+    <message>
+        <source>So finden Sie den Google Drive Ordner:
+Öffnen Sie die Einstellungen des Programms, das Ihr Google Drive abgleicht; dort ist der Ordner auf diesem Computer angegeben.
+</source>
+        <translation>How to find the Google Drive folder:
+Open the settings of the program that keeps your Google Drive in step; they name the folder on this computer.
+</translation>
+    </message>
+    <message>
+        <source>Der Google Drive Ordner wurde erfolgreich umgestellt.
+
+WICHTIGER HINWEIS
+Sie müssen den Google Drive Ordner im Kelvodex ändern (Synchronisation-&gt;Automatisch-&gt;Google Drive Ordner ändern), wenn Sie
+- über ein anderes Google Drive Konto synchronisieren wollen
+- Ihr Google Drive in einem anderen Ordner abgleichen lassen.
+</source>
+        <translation>The Google Drive folder has been changed successfully.
+
+IMPORTANT NOTE
+You must change the Google Drive folder in Kelvodex (Synchronization-&gt;Automatic-&gt;Change Google Drive folder) if you
+- want to synchronize through a different Google Drive account
+- have your Google Drive kept in step in another folder.
+</translation>
     </message>
 </context>
 <context>
@@ -9818,6 +9820,16 @@ already exists and cannot be deleted.</translation>
         <source>Einzug vergrößern</source>
         <translation>Increase indent</translation>
     </message>
+    <message>
+        <source>F</source>
+        <comment>letter on the bold button</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>letter on the italic button</comment>
+        <translation>I</translation>
+    </message>
 </context>
 <context>
     <name>KVZRichTextEditDialog</name>
@@ -10414,8 +10426,10 @@ Synchronisation von Kelvodexen mit einem Mobilgerät (Smartphone, Tablet-PC)
 
 Voraussetzungen:
  1. Sie benötigen ein Konto bei der Cloud (Dropbox oder Google Drive).
- 2. Laden Sie die Software der Cloud herunter.
- 3. Installieren Sie die Software der Cloud auf Ihrem Computer.
+ 2. Richten Sie auf Ihrem Computer ein Programm ein, das einen Ordner mit der
+    Cloud abgleicht (für Dropbox die Dropbox-Software).
+ 3. Wählen Sie die Cloud über &apos;Synchronisation-&gt;Automatisch-&gt;Cloud auswählen&apos;; wird ihr
+    Ordner nicht gefunden, wählen Sie ihn dort selbst.
  4. Installieren Sie die App der Cloud auf Ihrem Mobilgerät.
  5. Installieren Sie die &quot;Tramveld App&quot; auf Ihrem Mobilgerät.
 
@@ -10449,8 +10463,10 @@ Synchronizing Kelvodex files with a mobile device (smartphone, tablet)
 
 Requirements:
  1. You need an account with the cloud (Dropbox or Google Drive).
- 2. Download the cloud&apos;s software.
- 3. Install the cloud&apos;s software on your computer.
+ 2. Set up a program on your computer that keeps a folder in step with the
+    cloud (for Dropbox, the Dropbox software).
+ 3. Choose the cloud under &apos;Synchronization-&gt;Automatic-&gt;Select cloud&apos;; if its
+    folder is not found, choose the folder there yourself.
  4. Install the cloud&apos;s app on your mobile device.
  5. Install the &quot;Tramveld app&quot; on your mobile device.
 
@@ -10486,9 +10502,10 @@ Synchronisation von Kelvodexen mit einem Notebook
 
 Voraussetzungen:
  1. Sie benötigen ein Konto bei der Cloud (Dropbox oder Google Drive).
- 2. Laden Sie die Software der Cloud herunter.
- 3. Installieren Sie die Software der Cloud auf Ihrem Computer.
- 4. Installieren Sie die Software der Cloud auf Ihrem Notebook.
+ 2. Richten Sie auf Ihrem Computer und auf Ihrem Notebook ein Programm ein, das einen Ordner
+    mit der Cloud abgleicht (für Dropbox die Dropbox-Software).
+ 3. Wählen Sie auf beiden Geräten die Cloud über &apos;Synchronisation-&gt;Automatisch-&gt;Cloud auswählen&apos;;
+    wird ihr Ordner nicht gefunden, wählen Sie ihn dort selbst.
 
 Synchronisation bestehender Kelvodexe:
  1. Öffnen Sie am Computer das Kelvodex mit der &quot;Tramveld-Software&quot;.
@@ -10523,9 +10540,10 @@ Synchronizing Kelvodex files with a laptop
 
 Requirements:
  1. You need an account with the cloud (Dropbox or Google Drive).
- 2. Download the cloud&apos;s software.
- 3. Install the cloud&apos;s software on your computer.
- 4. Install the cloud&apos;s software on your laptop.
+ 2. Set up a program on your computer and on your laptop that keeps a folder
+    in step with the cloud (for Dropbox, the Dropbox software).
+ 3. On both devices, choose the cloud under &apos;Synchronization-&gt;Automatic-&gt;Select cloud&apos;;
+    if its folder is not found, choose the folder there yourself.
 
 Synchronizing existing Kelvodex files:
  1. On the computer, open the Kelvodex file with the &quot;Tramveld software&quot;.
@@ -10562,14 +10580,14 @@ Sie müssen den Google Drive Ordner im Kelvodex ändern (Synchronisation-&gt;Aut
 
 - über ein anderes Google Drive Konto synchronisieren wollen
 
-- Ihr Google Drive Konto von &apos;Spiegeln&apos; auf &apos;Streamen&apos; (oder umgekehrt) umgestellt haben.
+- Ihr Google Drive in einem anderen Ordner abgleichen lassen.
 </source>
         <translation>
 You must change the Google Drive folder in Kelvodex (Synchronization-&gt;Automatic-&gt;Change Google Drive folder) if you
 
 - want to synchronize through a different Google Drive account
 
-- have switched your Google Drive account from &apos;Mirror&apos; to &apos;Stream&apos; (or vice versa).
+- have your Google Drive kept in step in another folder.
 </translation>
     </message>
 </context>
