@@ -3,7 +3,9 @@
 // texts drawn word-wrapped with a bare QPainter into pictures saved the same way:
 // each section's heading, then its rows, cells side by side, a new picture when
 // the next row would not fit. The baseline's texts are read before it is timed.
-// Runs are taken in pairs, in turn; the first pair warms up.
+// Runs are taken in pairs, in turn; the first pair warms up. Each round also runs the
+// scripts once without their watchdog (KVZScriptLimits::watched off), in turn with the
+// watched run, for the watchdog's share.
 //
 //   bench_scriptprint [--pairs N] [--rows N] [--term TEXT] [--pdf FILE]
 //
@@ -13,6 +15,7 @@
 #include "kvzdocument.h"
 #include "kvzscriptenv.h"
 #include "kvzscriptfolder.h"
+#include "kvzscriptlimits.h"
 #include "kvzsqltablemodel.h"
 
 #include <QPainter>
@@ -176,20 +179,36 @@ int main(int argc, char* argv[])
                      [](const QString& file, int line, const QString& text) {
                          std::fprintf(stderr, "%s:%d: %s\n", qPrintable(file), line, qPrintable(text));
                      });
-    std::vector<double> script, bare;
+    std::vector<double> script, unwatched, bare;
     int scriptPages = 0;
     int barePages = 0;
-    for (int i = 0; i <= pairs; ++i) {
+    const auto printScript = [&](bool watched) {
+        KVZScriptLimits::current().watched = watched;
         QList<QString> pictures;
-        const double s = KvzBench::timeMs([&] {
+        const double ms = KvzBench::timeMs([&] {
             env.processPrinting(KVZScriptEnv::PRINTING_TARGET_PICTURES, KVZScriptEnv::PRINTING_MODE_ENTRIES,
                                 &doc, {id}, QString(), &pictures, term, false, false);
         });
+        KVZScriptLimits::current().watched = true;
         scriptPages = pictures.size();
+        return ms;
+    };
+    for (int i = 0; i <= pairs; ++i) {
+        // The two script runs swap places each round, so that neither always goes first.
+        double s = 0;
+        double u = 0;
+        if (i % 2) {
+            u = printScript(false);
+            s = printScript(true);
+        } else {
+            s = printScript(true);
+            u = printScript(false);
+        }
         const QList<Section> sections = readSections(id);
         const double b = drawBare(sections, doc, &barePages);
         if (i > 0) {
             script.push_back(s);
+            unwatched.push_back(u);
             bare.push_back(b);
         }
     }
@@ -198,6 +217,11 @@ int main(int argc, char* argv[])
                 rowsPerSection, pairs, qPrintable(KvzBench::formatSpread(KvzBench::spreadOf(script), " ms")),
                 scriptPages, qPrintable(KvzBench::formatSpread(KvzBench::spreadOf(bare), " ms")), barePages,
                 qPrintable(KvzBench::formatSpread(KvzBench::spreadOf(KvzBench::ratios(script, bare)), "")));
+    std::printf(
+        "watchdog: watched %s, unwatched %s, ratio %s\n",
+        qPrintable(KvzBench::formatSpread(KvzBench::spreadOf(script), " ms")),
+        qPrintable(KvzBench::formatSpread(KvzBench::spreadOf(unwatched), " ms")),
+        qPrintable(KvzBench::formatSpread(KvzBench::spreadOf(KvzBench::ratios(script, unwatched)), "")));
     if (pdfAt > 0 && pdfAt + 1 < args.size())
         env.processPrinting(KVZScriptEnv::PRINTING_TARGET_PDF, KVZScriptEnv::PRINTING_MODE_ENTRIES, &doc,
                             {id}, args.at(pdfAt + 1), nullptr, QString(), false, false);

@@ -2997,6 +2997,10 @@ Si la primera línea contiene los nombres de las columnas, puede empezar la impo
         <source>Die Datei konnte nicht geöffnet werden.</source>
         <translation>No se ha podido abrir el archivo.</translation>
     </message>
+    <message>
+        <source>Zeile %1 der Datei hat mehr als %2 Felder. Mit diesem Trennzeichen ist die Datei keine Adressdatei und kann nicht importiert werden.</source>
+        <translation>La línea %1 del archivo tiene más de %2 campos. Con este separador el archivo no es un archivo de direcciones y no se puede importar.</translation>
+    </message>
 </context>
 <context>
     <name>KVZCompanyImportKdxDialog</name>
@@ -3113,6 +3117,14 @@ Si la primera línea contiene los nombres de las columnas, puede empezar la impo
     <message>
         <source>Sie haben keine Datensätze zum Import ausgewählt</source>
         <translation>No ha seleccionado ningún registro para importar</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht importiert werden: Die Spalte company.%2 enthält zu lange Texte.</source>
+        <translation>El archivo
+%1
+no se puede importar: la columna company.%2 contiene textos demasiado largos.</translation>
     </message>
 </context>
 <context>
@@ -5874,6 +5886,18 @@ Error de FTP:
         <source>No file to send</source>
         <translation>No hay ningún archivo para enviar</translation>
     </message>
+    <message>
+        <source>The server's greeting is too long</source>
+        <translation>El saludo del servidor es demasiado largo</translation>
+    </message>
+    <message>
+        <source>The server's reply is too long</source>
+        <translation>La respuesta del servidor es demasiado larga</translation>
+    </message>
+    <message>
+        <source>A line of the listing is too long</source>
+        <translation>Una línea del listado es demasiado larga</translation>
+    </message>
 </context>
 <context>
     <name>KVZImageEditorWidget</name>
@@ -5944,6 +5968,14 @@ Esta operación no se puede deshacer.</translation>
     <message>
         <source>Eigenes Symbol erstellen</source>
         <translation>Crear símbolo propio</translation>
+    </message>
+    <message>
+        <source>Klicken Sie in das Bild, wo der Text stehen soll. Esc oder ein anderes Werkzeug verwirft ihn.</source>
+        <translation>Haga clic en la imagen donde debe ir el texto. Esc u otra herramienta lo descarta.</translation>
+    </message>
+    <message>
+        <source>Klicken Sie in das Bild, wo das Symbol stehen soll. Esc oder ein anderes Werkzeug verwirft es.</source>
+        <translation>Haga clic en la imagen donde debe ir el símbolo. Esc u otra herramienta lo descarta.</translation>
     </message>
 </context>
 <context>
@@ -9771,6 +9803,20 @@ El archivo de exportación temporal
 %1
 ya existe y no se puede eliminar.</translation>
     </message>
+    <message>
+        <source>Die Datei 
+%1
+kann nicht importiert werden: Die Spalte %2 enthält zu lange Texte.</source>
+        <translation>El archivo 
+%1
+no se puede importar: la columna %2 contiene textos demasiado largos.</translation>
+    </message>
+    <message>
+        <source>Der Baubericht %1 wird nicht importiert.
+Ein Baubericht kann keine Bauberichtnummer größer 99999 haben.</source>
+        <translation>El parte %1 no se importa.
+Un parte no puede tener un número superior a 99999.</translation>
+    </message>
 </context>
 <context>
     <name>KVZRichTextEditClass</name>
@@ -10006,6 +10052,29 @@ ya existe y no se puede eliminar.</translation>
     <message>
         <source>Datei speichern</source>
         <translation>Guardar archivo</translation>
+    </message>
+</context>
+<context>
+    <name>KVZScriptWatchdog</name>
+    <message>
+        <source>Script abgebrochen: Es belegte mehr als %1 MB Speicher.</source>
+        <translation>Script detenido: ocupaba más de %1 MB de memoria.</translation>
+    </message>
+    <message>
+        <source>Script läuft</source>
+        <translation>Script en ejecución</translation>
+    </message>
+    <message>
+        <source>Das Script %1 läuft seit %2 Sekunden, ohne fertig zu werden.
+
+Soll es abgebrochen werden?</source>
+        <translation>El script %1 lleva %2 segundos en ejecución sin terminar.
+
+¿Desea detenerlo?</translation>
+    </message>
+    <message>
+        <source>Script abgebrochen: Es lief %1 Sekunden, ohne fertig zu werden.</source>
+        <translation>Script detenido: se ejecutó durante %1 segundos sin terminar.</translation>
     </message>
 </context>
 <context>
@@ -11072,6 +11141,25 @@ Al pulsar Aceptar se abre la página de descarga.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KVZXmlSettingsFormat</name>
+    <message>
+        <source>Die Elemente sind tiefer als %1 Ebenen verschachtelt.</source>
+        <translation>Los elementos están anidados a más de %1 niveles.</translation>
+    </message>
+    <message>
+        <source>Eine Liste hat mehr als %1 Einträge.</source>
+        <translation>Una lista tiene más de %1 entradas.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Elementname.</source>
+        <translation>Nombre de elemento no válido.</translation>
+    </message>
+    <message>
+        <source>Die Größe einer Liste passt nicht zu ihren Einträgen.</source>
+        <translation>El tamaño de una lista no coincide con sus entradas.</translation>
     </message>
 </context>
 <context>

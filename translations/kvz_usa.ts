@@ -2997,6 +2997,10 @@ If the first line holds column names, you can start the import at the second lin
         <source>Die Datei konnte nicht geöffnet werden.</source>
         <translation>The file could not be opened.</translation>
     </message>
+    <message>
+        <source>Zeile %1 der Datei hat mehr als %2 Felder. Mit diesem Trennzeichen ist die Datei keine Adressdatei und kann nicht importiert werden.</source>
+        <translation>Line %1 of the file has more than %2 fields. With this separator the file is not an address file and cannot be imported.</translation>
+    </message>
 </context>
 <context>
     <name>KVZCompanyImportKdxDialog</name>
@@ -3113,6 +3117,14 @@ If the first line holds column names, you can start the import at the second lin
     <message>
         <source>Sie haben keine Datensätze zum Import ausgewählt</source>
         <translation>You have not selected any records to import</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht importiert werden: Die Spalte company.%2 enthält zu lange Texte.</source>
+        <translation>The file
+%1
+cannot be imported: the column company.%2 holds texts that are too long.</translation>
     </message>
 </context>
 <context>
@@ -5874,6 +5886,18 @@ FTP error:
         <source>No file to send</source>
         <translation>No file to send</translation>
     </message>
+    <message>
+        <source>The server's greeting is too long</source>
+        <translation>The server's greeting is too long</translation>
+    </message>
+    <message>
+        <source>The server's reply is too long</source>
+        <translation>The server's reply is too long</translation>
+    </message>
+    <message>
+        <source>A line of the listing is too long</source>
+        <translation>A line of the listing is too long</translation>
+    </message>
 </context>
 <context>
     <name>KVZImageEditorWidget</name>
@@ -5944,6 +5968,14 @@ This cannot be undone.</translation>
     <message>
         <source>Eigenes Symbol erstellen</source>
         <translation>Create your own symbol</translation>
+    </message>
+    <message>
+        <source>Klicken Sie in das Bild, wo der Text stehen soll. Esc oder ein anderes Werkzeug verwirft ihn.</source>
+        <translation>Click in the picture where the text should go. Esc or another tool discards it.</translation>
+    </message>
+    <message>
+        <source>Klicken Sie in das Bild, wo das Symbol stehen soll. Esc oder ein anderes Werkzeug verwirft es.</source>
+        <translation>Click in the picture where the symbol should go. Esc or another tool discards it.</translation>
     </message>
 </context>
 <context>
@@ -9771,6 +9803,20 @@ The temporary export file
 %1
 already exists and cannot be deleted.</translation>
     </message>
+    <message>
+        <source>Die Datei 
+%1
+kann nicht importiert werden: Die Spalte %2 enthält zu lange Texte.</source>
+        <translation>The file 
+%1
+cannot be imported: the column %2 holds texts that are too long.</translation>
+    </message>
+    <message>
+        <source>Der Baubericht %1 wird nicht importiert.
+Ein Baubericht kann keine Bauberichtnummer größer 99999 haben.</source>
+        <translation>The report %1 is not imported.
+A report cannot have a report number greater than 99999.</translation>
+    </message>
 </context>
 <context>
     <name>KVZRichTextEditClass</name>
@@ -10006,6 +10052,29 @@ already exists and cannot be deleted.</translation>
     <message>
         <source>Datei speichern</source>
         <translation>Save file</translation>
+    </message>
+</context>
+<context>
+    <name>KVZScriptWatchdog</name>
+    <message>
+        <source>Script abgebrochen: Es belegte mehr als %1 MB Speicher.</source>
+        <translation>Script stopped: it took up more than %1 MB of memory.</translation>
+    </message>
+    <message>
+        <source>Script läuft</source>
+        <translation>Script running</translation>
+    </message>
+    <message>
+        <source>Das Script %1 läuft seit %2 Sekunden, ohne fertig zu werden.
+
+Soll es abgebrochen werden?</source>
+        <translation>The script %1 has been running for %2 seconds without finishing.
+
+Do you want to stop it?</translation>
+    </message>
+    <message>
+        <source>Script abgebrochen: Es lief %1 Sekunden, ohne fertig zu werden.</source>
+        <translation>Script stopped: it ran for %1 seconds without finishing.</translation>
     </message>
 </context>
 <context>
@@ -11072,6 +11141,25 @@ Click OK to open the download page.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KVZXmlSettingsFormat</name>
+    <message>
+        <source>Die Elemente sind tiefer als %1 Ebenen verschachtelt.</source>
+        <translation>The elements are nested deeper than %1 levels.</translation>
+    </message>
+    <message>
+        <source>Eine Liste hat mehr als %1 Einträge.</source>
+        <translation>A list has more than %1 entries.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Elementname.</source>
+        <translation>Invalid element name.</translation>
+    </message>
+    <message>
+        <source>Die Größe einer Liste passt nicht zu ihren Einträgen.</source>
+        <translation>The size of a list does not match its entries.</translation>
     </message>
 </context>
 <context>

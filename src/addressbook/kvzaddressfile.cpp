@@ -28,17 +28,23 @@ QString initString(const QString& text)
     return result;
 }
 
-QList<QStringList> parse(const QString& text, QChar separator)
+QList<QStringList> parse(const QString& text, QChar separator, int* tooWideLine)
 {
     const QChar quote = QLatin1Char('"');
     const QChar lineFeed = QLatin1Char('\n');
+    if (tooWideLine)
+        *tooWideLine = 0;
     QList<QStringList> records;
     QStringList record;
     QString field = QLatin1String("");
     bool quoted = false;
+    int line = 1;
+    int recordLine = 1;
     const int length = text.size();
     for (int i = 0; i < length; ++i) {
         const QChar c = text.at(i);
+        if (c == lineFeed)
+            ++line;
         if (quoted) {
             if (c == quote && i + 1 < length && text.at(i + 1) == quote) {
                 field += quote;
@@ -53,9 +59,15 @@ QList<QStringList> parse(const QString& text, QChar separator)
             records << record;
             record.clear();
             field = QLatin1String("");
+            recordLine = line;
         } else if (c == separator) {
             record << field;
             field = QLatin1String("");
+            if (record.size() >= MaxColumns) {
+                if (tooWideLine)
+                    *tooWideLine = recordLine;
+                return {};
+            }
         } else if (c == quote) {
             quoted = true;
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 // The eleven text fields of a company, in the order of table company, with the
@@ -10,4 +11,7 @@ const int Count = 11;
 const QStringList& columns();
 // The largest length the column keeps, in UTF-16 code units.
 int width(int field);
+// The value cut to at most width code units; a character of two code units that the
+// cut would split goes whole.
+QString cutToWidth(const QString& value, int width);
 } // namespace KVZCompanyFields

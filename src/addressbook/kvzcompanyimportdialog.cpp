@@ -53,7 +53,10 @@ int KVZCompanyImportDialog::firstRecord() const
 
 void KVZCompanyImportDialog::updatePreviewData()
 {
-    addresses = KVZAddressFile::parse(fileText, fieldSeparator);
+    int tooWideLine = 0;
+    addresses = KVZAddressFile::parse(fileText, fieldSeparator, &tooWideLine);
+    if (tooWideLine > 0)
+        warnTooWide(tooWideLine);
     columns = KVZAddressFile::columnCount(addresses);
     QTableWidget* preview = ui.tableWidgetPreview;
     preview->setUpdatesEnabled(false);
@@ -68,6 +71,16 @@ void KVZCompanyImportDialog::updatePreviewData()
     ui.spinBoxFirstRow->setMaximum(addresses.size());
     preview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     preview->setUpdatesEnabled(true);
+}
+
+// Before the dialog is shown, its box stands over the caller's window.
+void KVZCompanyImportDialog::warnTooWide(int line)
+{
+    KVZMessageBox::warning(isVisible() ? this : parentWidget(), tr("Dateifehler"),
+                           tr("Zeile %1 der Datei hat mehr als %2 Felder. Mit diesem Trennzeichen ist "
+                              "die Datei keine Adressdatei und kann nicht importiert werden.")
+                               .arg(line)
+                               .arg(KVZAddressFile::MaxColumns));
 }
 
 void KVZCompanyImportDialog::setPreviewItems()

@@ -39,6 +39,7 @@ private slots:
 private:
     void chooseSeparator(QChar separator, bool otherField);
     void updatePreviewData();
+    void warnTooWide(int line);
     void setPreviewItems();
 
     KVZDocument* document;

@@ -3,6 +3,7 @@
 #include "ckzshared.h"
 #include "kvzcompanyfields.h"
 #include "kvzcompanylistwriter.h"
+#include "kvzforeigntextlengths.h"
 #include "kvzmessagebox.h"
 
 #include <QCheckBox>
@@ -61,9 +62,20 @@ int KVZCompanyImportKdxDialog::init(const QString& path)
         warn(tr("Datenbankfehler"), tr("Fehler beim Öffnen der Import-Datenbank:\n%1").arg(error));
         return -2;
     }
+    KVZForeignTextLengths::limitValueBytes(importDb, KVZForeignTextLengths::MaxValueBytes);
     if (checkFieldsOfImportDb() != 0) {
         closeDb();
         return -3;
+    }
+    const QString tooLong =
+        KVZForeignTextLengths::firstTooLong(importDb, QStringLiteral("company"), KVZCompanyFields::columns(),
+                                            QStringLiteral("category IN (1, 2)"));
+    if (!tooLong.isEmpty()) {
+        closeDb();
+        warn(tr("Datenbankfehler"),
+             tr("Die Datei\n%1\nkann nicht importiert werden: Die Spalte company.%2 enthält zu lange Texte.")
+                 .arg(path, tooLong));
+        return -4;
     }
     if (!getRecords4Import(personRecords, 1) || !getRecords4Import(companyRecords, 2)) {
         closeDb();

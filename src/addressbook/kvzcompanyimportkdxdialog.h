@@ -23,8 +23,9 @@ public:
     ~KVZCompanyImportKdxDialog() override;
 
     // Reads the other diary and fills the tables: 0 ready; -1 empty path (no message);
-    // -2 not opened; -3 table company missing or invalid; -4 a query failed; -5 no
-    // entries. Every failure but -1 has been reported when it returns.
+    // -2 not opened; -3 table company missing or invalid; -4 a query failed or its texts
+    // are too long to be read; -5 no entries. Every failure but -1 has been reported when
+    // it returns.
     int init(const QString& path);
 
     Ui_KVZCompanyImportKdxDialog ui;

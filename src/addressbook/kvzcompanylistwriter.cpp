@@ -38,13 +38,11 @@ void KVZCompanyListWriter::appendRecord(int list, const QMap<int, int>& fieldMap
         const int column = it.value();
         if (column < 0 || column >= record.size() || field < 0 || field >= KVZCompanyFields::Count)
             continue;
-        QString value = record.at(column);
-        const int width = KVZCompanyFields::width(field);
-        if (value.size() > width) {
-            value.truncate(width);
+        const QString& value = record.at(column);
+        const QString fitted = KVZCompanyFields::cutToWidth(value, KVZCompanyFields::width(field));
+        if (fitted.size() < value.size())
             ++cut;
-        }
-        setValue(list, row, KVZCompanyFields::columns().at(field), value);
+        setValue(list, row, KVZCompanyFields::columns().at(field), fitted);
     }
 }
 

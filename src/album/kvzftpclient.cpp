@@ -138,6 +138,7 @@ int KVZFtpClient::enqueue(KVZFtpTask task)
 // Folders are resolved when the command starts, after the changes of folder queued before it.
 KVZFtpTask KVZFtpClient::resolved(KVZFtpTask task) const
 {
+    task.stallSeconds = stallSeconds;
     task.folder = folder;
     if (task.kind == KVZFtpTask::Cd) {
         task.folder = folder.changedTo(task.name);

@@ -63,6 +63,10 @@ public:
     // Drops the queued commands and stops the running one, which then finishes with an error.
     void abort();
 
+    // A command whose transfer moves less than KVZFtpWorker::LowSpeedBytes a second for this long,
+    // or that waits this long for the greeting or a reply, fails. Applies to commands started later.
+    void setStallTimeout(int seconds) { stallSeconds = seconds; }
+
     Command currentCommand() const;
     Error error() const { return lastError; }
     QString errorString() const { return lastErrorText; }
@@ -98,4 +102,5 @@ private:
     Error lastError = NoError;
     QString lastErrorText;
     bool kickPosted = false;
+    int stallSeconds = 60;
 };

@@ -33,6 +33,7 @@ struct KVZFtpTask
     KVZFtpPath folder; // the folder the command works in, or the folder to change into
     QString name;      // file or folder in it
     QIODevice* device = nullptr;
+    int stallSeconds = 60; // see KVZFtpClient::setStallTimeout
 };
 
 Q_DECLARE_METATYPE(KVZFtpTask)

@@ -52,6 +52,8 @@ void KVZFtpWorker::run(const KVZFtpTask& task)
     Result result;
     failedReply.clear();
     reply.clear();
+    refusal.clear();
+    stallSeconds = task.stallSeconds;
     if (stop->requested.load()) {
         result = {KVZFtpClient::UnknownError, tr("Aborted")};
     } else if (task.kind == KVZFtpTask::ConnectToHost) {
@@ -94,25 +96,33 @@ KVZFtpWorker::Result KVZFtpWorker::connectToHost(const KVZFtpTask& task)
     if (host.isEmpty())
         return {KVZFtpClient::HostNotFound, tr("Host not found")};
     QTcpSocket socket;
+    // A greeting without line end then fills this much and no more.
+    socket.setReadBufferSize(MaxReplyBytes);
     socket.connectToHost(host, quint16(port));
-    QByteArray greeting;
-    for (int waited = 0; waited < ConnectTimeoutMs && !stop->requested.load(); waited += SliceMs) {
-        if (socket.state() != QAbstractSocket::ConnectedState) {
-            if (!socket.waitForConnected(SliceMs) && socket.error() != QAbstractSocket::SocketTimeoutError)
-                break;
-            continue;
-        }
-        if (socket.canReadLine() || socket.waitForReadyRead(SliceMs)) {
-            while (socket.canReadLine())
-                greeting += socket.readLine();
-            if (replyComplete(greeting))
-                break;
-        } else if (socket.state() != QAbstractSocket::ConnectedState) {
+    QElapsedTimer clock;
+    clock.start();
+    while (socket.state() != QAbstractSocket::ConnectedState && clock.elapsed() < ConnectTimeoutMs &&
+           !stop->requested.load()) {
+        if (!socket.waitForConnected(SliceMs) && socket.error() != QAbstractSocket::SocketTimeoutError)
             break;
-        }
+    }
+    QByteArray greeting;
+    bool tooLong = false;
+    clock.restart();
+    while (clock.elapsed() < stallSeconds * 1000LL && !stop->requested.load()) {
+        while (socket.canReadLine())
+            greeting += socket.readLine();
+        if (replyComplete(greeting))
+            break;
+        tooLong = greeting.size() + socket.bytesAvailable() >= MaxReplyBytes;
+        if (tooLong || socket.state() != QAbstractSocket::ConnectedState)
+            break;
+        socket.waitForReadyRead(SliceMs);
     }
     if (stop->requested.load())
         return {KVZFtpClient::UnknownError, tr("Aborted")};
+    if (tooLong)
+        return {KVZFtpClient::ConnectionRefused, tr("The server's greeting is too long")};
     if (socket.state() != QAbstractSocket::ConnectedState && greeting.isEmpty()) {
         if (socket.error() == QAbstractSocket::HostNotFoundError)
             return {KVZFtpClient::HostNotFound, socket.errorString()};
@@ -148,8 +158,12 @@ KVZFtpWorker::Result KVZFtpWorker::list(const KVZFtpTask& task)
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &KVZFtpWorker::onListData);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
     listing.clear();
+    listingScanned = 0;
     const Result result = perform();
-    takeListing(true);
+    if (refusal.isEmpty())
+        takeListing(true);
+    listing.clear();
+    listingScanned = 0;
     return result;
 }
 
@@ -204,7 +218,9 @@ void KVZFtpWorker::prepare(const QByteArray& url)
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(ConnectTimeoutMs));
-    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, 60L);
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(stallSeconds));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, LowSpeedBytes);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(stallSeconds));
     curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &KVZFtpWorker::onHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
@@ -241,6 +257,8 @@ KVZFtpWorker::Result KVZFtpWorker::perform()
         return {};
     if (code == CURLE_ABORTED_BY_CALLBACK)
         return {KVZFtpClient::UnknownError, tr("Aborted")};
+    if (!refusal.isEmpty())
+        return {KVZFtpClient::UnknownError, refusal};
     if (!failedReply.isEmpty())
         return {KVZFtpClient::UnknownError, replyText(failedReply)};
     const QString text = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
@@ -251,24 +269,35 @@ KVZFtpWorker::Result KVZFtpWorker::perform()
     return {KVZFtpClient::UnknownError, text};
 }
 
+// The search for a line end starts after the bytes already searched, so a long line costs
+// no more than its length.
 void KVZFtpWorker::takeListing(bool all)
 {
     int start = 0;
-    for (int end = listing.indexOf('\n'); end >= 0; end = listing.indexOf('\n', start)) {
-        KVZFtpEntry parsed;
-        if (KVZFtpListParser::parseLine(QString::fromUtf8(listing.mid(start, end - start)), &parsed))
-            emit entry(parsed);
+    for (int end = listing.indexOf('\n', listingScanned); end >= 0; end = listing.indexOf('\n', start)) {
+        emitEntry(listing.mid(start, end - start));
         start = end + 1;
     }
     listing.remove(0, start);
+    listingScanned = listing.size();
+    if (all && !listing.isEmpty())
+        emitEntry(listing);
+}
+
+void KVZFtpWorker::emitEntry(const QByteArray& line)
+{
     KVZFtpEntry parsed;
-    if (all && !listing.isEmpty() && KVZFtpListParser::parseLine(QString::fromUtf8(listing), &parsed))
+    if (KVZFtpListParser::parseLine(QString::fromUtf8(line), &parsed))
         emit entry(parsed);
 }
 
 size_t KVZFtpWorker::onHeader(char* data, size_t size, size_t count, void* self)
 {
     auto* worker = static_cast<KVZFtpWorker*>(self);
+    if (worker->reply.size() + qint64(size * count) > MaxReplyBytes) {
+        worker->refusal = tr("The server's reply is too long");
+        return 0;
+    }
     worker->reply.append(data, int(size * count));
     if (replyComplete(worker->reply)) {
         if (worker->reply.at(0) >= '4')
@@ -283,6 +312,10 @@ size_t KVZFtpWorker::onListData(char* data, size_t size, size_t count, void* sel
     auto* worker = static_cast<KVZFtpWorker*>(self);
     worker->listing.append(data, int(size * count));
     worker->takeListing(false);
+    if (worker->listing.size() > MaxReplyBytes) {
+        worker->refusal = tr("A line of the listing is too long");
+        return 0;
+    }
     return size * count;
 }
 

@@ -30,6 +30,11 @@ public:
     explicit KVZFtpWorker(std::shared_ptr<KVZFtpStop> stop);
     ~KVZFtpWorker() override;
 
+    // A transfer slower than this for the stall time fails.
+    static constexpr long LowSpeedBytes = 100;
+    // The most the greeting, a reply or one line of a listing may hold.
+    static constexpr int MaxReplyBytes = 64 * 1024;
+
 public slots:
     void run(const KVZFtpTask& task);
 
@@ -56,6 +61,7 @@ private:
     CURLcode transfer();
     Result perform();
     void takeListing(bool all);
+    void emitEntry(const QByteArray& line);
 
     static size_t onHeader(char* data, size_t size, size_t count, void* self);
     static size_t onListData(char* data, size_t size, size_t count, void* self);
@@ -73,10 +79,13 @@ private:
     QString password;
     QString entryPath;
     bool loggedIn = false;
+    int stallSeconds = 60;
+    QString refusal; // why a callback stopped the transfer
 
     QByteArray reply;       // the server reply being read
     QByteArray failedReply; // the last reply of 400 or above in this command
     QByteArray listing;     // listing bytes not yet parsed
+    int listingScanned = 0; // leading bytes of listing known to hold no line end
     QIODevice* device = nullptr;
     qint64 uploadTotal = 0;
     qint64 uploadReported = -1;

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QFrame>
@@ -252,8 +253,13 @@ void KVZPhotoAlbumUploadDialog::save_settings()
     settings.setValue(key(userIDSettingsKey), userID_->text());
     settings.setValue(key(filenameSettingsKey), filename_->text());
     settings.setValue(key(rememberPasswordSettingsKey), rememberPassword_->isChecked());
-    settings.setValue(key(passwordSettingsKey),
-                      rememberPassword_->isChecked() ? password_->text() : QString());
+    const QString password = rememberPassword_->isChecked() ? password_->text() : QString();
+    if (!password.isEmpty()) {
+        // Closed to others before the password goes in; every later rewrite keeps the mode.
+        settings.sync();
+        QFile::setPermissions(settings.fileName(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+    settings.setValue(key(passwordSettingsKey), password);
     settings.setValue(key(serverSelectionSettingsKey), rbtTramveldServer_->isChecked() ? 1 : 2);
 }
 

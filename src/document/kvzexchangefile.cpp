@@ -1,13 +1,18 @@
 #include "kvzexchangefile.h"
 
+#include "kvzforeigntextlengths.h"
 #include "kvzintegritycheck.h"
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
+// No picture or recording comes near this; a value that would be longer cannot be built.
+constexpr int MaxValueBytes = 64 * 1024 * 1024;
+
 QString countStatement(KVZExchangeFile::Count what)
 {
     switch (what) {
@@ -46,6 +51,7 @@ KVZExchangeFile::KVZExchangeFile(const QString& path, CheckedFiles* checked, con
         return;
     }
     QSqlQuery(db).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+    KVZForeignTextLengths::limitValueBytes(db, MaxValueBytes);
 
     bool valid = false;
     if (checked && checked->contains(filePath)) {
@@ -94,6 +100,10 @@ const QStringList& KVZExchangeFile::tables()
 
 bool KVZExchangeFile::passesChecks()
 {
+    if (!generatedColumn(db).isEmpty()) {
+        qWarning() << "exchange file" << filePath << "has a generated column";
+        return false;
+    }
     const QString answer = KVZIntegrityCheck::check(db);
     if (answer != QLatin1String("ok")) {
         qWarning() << "exchange file" << filePath << "failed the check:" << answer.left(200);
@@ -132,12 +142,41 @@ QString KVZExchangeFile::metaValue(QSqlDatabase db, const QString& key)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = :key"));
+    query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = :key AND length(value) <= :longest"));
     query.bindValue(QStringLiteral(":key"), key);
+    query.bindValue(QStringLiteral(":longest"), KVZForeignTextLengths::MaxValueLength);
     if (!query.exec() || !query.next())
         return QString();
     const QVariant value = query.value(0);
     return value.isNull() ? QString() : value.toString();
+}
+
+QString KVZExchangeFile::tooLongTextColumn(QSqlDatabase db)
+{
+    static const QSet<QString> binary = {QStringLiteral("image.image"), QStringLiteral("image.thumbnail"),
+                                         QStringLiteral("audio.recording"),
+                                         QStringLiteral("entry.persistent_document")};
+    for (const QString& table : tables()) {
+        QStringList texts;
+        for (const QString& column : KVZForeignTextLengths::columnsOf(db, table)) {
+            if (!binary.contains(table + QLatin1Char('.') + column))
+                texts << column;
+        }
+        const QString tooLong = KVZForeignTextLengths::firstTooLong(db, table, texts);
+        if (!tooLong.isEmpty())
+            return table + QLatin1Char('.') + tooLong;
+    }
+    return QString();
+}
+
+QString KVZExchangeFile::generatedColumn(QSqlDatabase db)
+{
+    for (const QString& table : tables()) {
+        const QStringList generated = KVZForeignTextLengths::generatedColumnsOf(db, table);
+        if (!generated.isEmpty())
+            return table + QLatin1Char('.') + generated.first();
+    }
+    return QString();
 }
 
 int KVZExchangeFile::count(QSqlDatabase db, Count what)

@@ -49,8 +49,16 @@ public:
     // The tables of the format, in the order of the schema resource.
     static const QStringList& tables();
 
-    // The meta value of a key; null when the file has none or it cannot be read.
+    // The meta value of a key; null when the file has none, it cannot be read or it is
+    // longer than any real one.
     static QString metaValue(QSqlDatabase db, const QString& key);
+    // The first column, as "table.column", whose text is too long to be read
+    // (KVZForeignTextLengths); empty when every text of the file fits. Pictures and
+    // recordings are not measured.
+    static QString tooLongTextColumn(QSqlDatabase db);
+    // The first generated column of the format's tables, as "table.column"; such a file is
+    // no exchange file, and the integrity check would compute every value of it.
+    static QString generatedColumn(QSqlDatabase db);
     // A count of the file; 0 when the statement fails.
     static int count(QSqlDatabase db, Count what);
 

@@ -9,26 +9,41 @@ QImage KVZImageEncoder::load(const QString& path)
     // The orientation is handled by upright(); the reader must not turn it as well.
     QImageReader reader(path);
     reader.setAutoTransform(false);
+    // A few bytes of header can ask for gigabytes: the size is checked before decoding.
+    const QSize declared = reader.size();
+    if (qint64(declared.width()) * declared.height() > MaxPixels)
+        return QImage();
     return reader.read();
 }
 
+// The EXIF orientation tells how the stored rows and columns lie; each value has one
+// turn (clockwise) and one mirror that together bring the picture upright.
 QImage KVZImageEncoder::upright(const QImage& image, int exifOrientation)
 {
-    int degrees = 0;
-    switch (exifOrientation) {
-    case 3:
-        degrees = 180;
-        break;
-    case 6:
-        degrees = 90;
-        break;
-    case 8:
-        degrees = 270;
-        break;
-    default:
+    struct Correction
+    {
+        int degrees;
+        bool mirrorHorizontally;
+        bool mirrorVertically;
+    };
+    static const Correction corrections[] = {
+        {0, false, false},   // 1 top-left
+        {0, true, false},    // 2 top-right
+        {180, false, false}, // 3 bottom-right
+        {0, false, true},    // 4 bottom-left
+        {90, true, false},   // 5 left-top: transposed
+        {90, false, false},  // 6 right-top
+        {90, false, true},   // 7 right-bottom: transversed
+        {270, false, false}, // 8 left-bottom
+    };
+    if (exifOrientation < 1 || exifOrientation > 8)
         return image;
-    }
-    return image.transformed(QTransform().rotate(degrees), Qt::FastTransformation);
+    const Correction& c = corrections[exifOrientation - 1];
+    QImage turned =
+        c.degrees ? image.transformed(QTransform().rotate(c.degrees), Qt::FastTransformation) : image;
+    if (c.mirrorHorizontally || c.mirrorVertically)
+        turned = turned.mirrored(c.mirrorHorizontally, c.mirrorVertically);
+    return turned;
 }
 
 QImage KVZImageEncoder::scaledToSide(const QImage& image, int side)

@@ -1,6 +1,7 @@
 #include "kvznewrows.h"
 
 #include "kvzallentrytablemodel.h"
+#include "kvzreportnumbers.h"
 #include "kvzsections.h"
 #include "kvzsqltablemodel.h"
 
@@ -16,7 +17,6 @@
 
 namespace {
 constexpr int MinNumberWidth = 3;
-constexpr int MaxEntryNumber = 99999;
 } // namespace
 
 KVZNewRows::KVZNewRows(KVZDocument& doc) : doc(doc) {}
@@ -26,7 +26,7 @@ KVZNewRows::KVZNewRows(KVZDocument& doc) : doc(doc) {}
 int KVZNewRows::report()
 {
     const int highest = doc.maxEntryNumber();
-    if (highest >= MaxEntryNumber) {
+    if (highest >= KVZReportNumbers::Highest) {
         KVZMessageBox::critical(
             nullptr, KVZDocument::tr("Bauberichtnummer ungültig "),
             KVZDocument::tr("Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 "

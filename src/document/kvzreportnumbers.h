@@ -14,6 +14,9 @@ class KVZReportNumbers
     Q_DECLARE_TR_FUNCTIONS(KVZDocument)
 
 public:
+    // The highest number a report of a diary can have.
+    static constexpr int Highest = 99999;
+
     KVZReportNumbers(KVZSqlTableModel* reports, KVZSqlTableModel* externalNumbers);
 
     // The count of leading digits, -1 without any.

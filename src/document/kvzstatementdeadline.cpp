@@ -1,5 +1,7 @@
 #include "kvzstatementdeadline.h"
 
+#include "kvzsqlitehandle.h"
+
 #include <QDebug>
 #include <QSqlDriver>
 
@@ -10,20 +12,10 @@ namespace {
 constexpr int StepsPerLook = 1000;
 // A longer gap between two looks is the caller's time between two steps.
 constexpr qint64 PauseMs = 50;
-
-sqlite3* handleOf(QSqlDriver* driver)
-{
-    if (!driver || !driver->isOpen())
-        return nullptr;
-    const QVariant handle = driver->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.data());
-}
 } // namespace
 
 KVZStatementDeadline::KVZStatementDeadline(const QSqlDatabase& db, int limitMs)
-    : driver(db.driver()), handle(handleOf(db.driver())), limit(limitMs)
+    : driver(db.driver()), handle(KVZSqliteHandle::of(db.driver())), limit(limitMs)
 {
     if (!handle)
         return;
@@ -35,7 +27,7 @@ KVZStatementDeadline::KVZStatementDeadline(const QSqlDatabase& db, int limitMs)
 KVZStatementDeadline::~KVZStatementDeadline()
 {
     // A connection closed meanwhile took its handlers along.
-    if (!handle || handleOf(driver) != handle)
+    if (!handle || KVZSqliteHandle::of(driver) != handle)
         return;
     sqlite3_progress_handler(handle, 0, nullptr, nullptr);
     sqlite3_trace_v2(handle, 0, nullptr, nullptr);

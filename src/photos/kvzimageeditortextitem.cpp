@@ -15,10 +15,22 @@ void KVZGraphicsTextItem::takeDocument(QTextDocument* doc)
     // The text control frees the document it made itself; one taken earlier is ours.
     QTextDocument* previous = document();
     const bool ownedBefore = previous && previous != doc && previous->parent() == this;
+    // The copy keeps the width of the editor's field; on the picture the box fits the
+    // text, so that centring the box centres the text.
+    doc->setTextWidth(-1);
     doc->setParent(this);
     setDocument(doc);
     if (ownedBefore)
         delete previous;
+}
+
+// An edited text stays centred where it was, and still turns about its centre.
+void KVZGraphicsTextItem::takeDocumentKeepingCentre(QTextDocument* doc)
+{
+    const QPointF centre = mapToScene(boundingRect().center());
+    takeDocument(doc);
+    setTransformOriginPoint(boundingRect().center());
+    setPos(pos() + centre - mapToScene(boundingRect().center()));
 }
 
 void KVZGraphicsTextItem::slotTextDocumentChanged(QTextDocument* doc)
@@ -63,7 +75,7 @@ void KVZGraphicsTextItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
         editorScene->resetActualTextDocument();
     if (KVZDialogs::exec(editor.get()) == QDialog::Accepted) {
         if (editorScene && editorScene->getActualTextDocument())
-            takeDocument(editorScene->takeActualTextDocument());
+            takeDocumentKeepingCentre(editorScene->takeActualTextDocument());
         editor.reset();
         setSelected(false);
         return;

@@ -32,8 +32,11 @@ public:
     bool isSymbol() const { return symbol; }
     void setSymbol(bool on) { symbol = on; }
 
-    // Shows the document and owns it from now on; a document it owned before is freed.
+    // Shows the document, its box fitted to the text, and owns it from now on; a
+    // document it owned before is freed.
     void takeDocument(QTextDocument* document);
+    // The same, with the text's centre left where it was on the picture.
+    void takeDocumentKeepingCentre(QTextDocument* document);
 
 public slots:
     void slotTextFontFamily(const QString& f) { setFontFamily(f); }

@@ -53,9 +53,17 @@ KVZImageEditorGraphicsView::KVZImageEditorGraphicsView(QWidget* parent) : QGraph
     setAttribute(Qt::WA_MouseTracking);
 }
 
+void KVZImageEditorGraphicsView::setMarkerType(int type)
+{
+    if (marker == type)
+        return;
+    marker = type;
+    emit markerTypeChanged(type);
+}
+
 void KVZImageEditorGraphicsView::abortMarkerCreation()
 {
-    marker = 0;
+    setMarkerType(0);
     if (editorScene)
         editorScene->resetTempBuffers();
 }
@@ -79,7 +87,7 @@ QPen KVZImageEditorGraphicsView::shapePen(Qt::PenJoinStyle join) const
 void KVZImageEditorGraphicsView::finishMarker()
 {
     CKzShared::restore_cursor();
-    marker = 0;
+    setMarkerType(0);
 }
 
 void KVZImageEditorGraphicsView::finishShape()
@@ -371,7 +379,7 @@ void KVZImageEditorGraphicsView::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         if (marker != 0) {
-            marker = 0;
+            setMarkerType(0);
             if (editorScene)
                 editorScene->resetTempBuffers();
             return;
@@ -382,7 +390,7 @@ void KVZImageEditorGraphicsView::keyPressEvent(QKeyEvent* event)
                (editorScene->rubberbandingType() == 12 || editorScene->rubberbandingType() == 14)) {
         const bool polygon = editorScene->rubberbandingType() == 12;
         CKzShared::restore_cursor();
-        marker = 0;
+        setMarkerType(0);
         finishPath(polygon);
         return;
     }

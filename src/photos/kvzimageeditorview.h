@@ -21,7 +21,7 @@ public:
 
     // The view also needs the scene set through setScene.
     void setActScene(KVZImageEditorGraphicsScene* scene) { editorScene = scene; }
-    void setMarkerType(int type) { marker = type; }
+    void setMarkerType(int type);
     int markerType() const { return marker; }
     // Drops the marker and any shape in progress.
     void abortMarkerCreation();
@@ -33,6 +33,10 @@ public:
     // What Escape does when no marker is chosen: the window closes its pop-up boxes
     // and answers whether one was open (the key then goes no further).
     void setBoxCloser(std::function<bool()> closer) { boxCloser = std::move(closer); }
+
+signals:
+    // The armed marker changed: a tool armed it, or it was placed, finished or dropped.
+    void markerTypeChanged(int type);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

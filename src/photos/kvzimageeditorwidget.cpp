@@ -39,6 +39,8 @@ KVZImageEditorWidget::KVZImageEditorWidget(KVZDocument* document, int imageId, i
     scene.setSceneRect(visible);
     view->setActScene(&scene);
     view->setBoxCloser([this] { return hideButtonboxes(); });
+    connect(view, &KVZImageEditorGraphicsView::markerTypeChanged, this,
+            &KVZImageEditorWidget::showMarkerHint);
 
     const QSize size = this->picture.size();
     scene.setDefaultMarkerScaleFactor(KVZImageEditorLayout::markerScaleFactor(size));
@@ -62,6 +64,20 @@ int KVZImageEditorWidget::drawSketch(QWidget* parent, KVZDocument* document, int
     const int result = KVZDialogs::exec(&window);
     imageId = window.getNewImageId();
     return result;
+}
+
+// A text or own symbol waits for the click that places it; the status line says so
+// until it is placed or dropped.
+void KVZImageEditorWidget::showMarkerHint(int markerType)
+{
+    QString hint;
+    if (markerType == 65)
+        hint = tr("Klicken Sie in das Bild, wo der Text stehen soll. Esc oder ein anderes Werkzeug "
+                  "verwirft ihn.");
+    else if (markerType == 64)
+        hint = tr("Klicken Sie in das Bild, wo das Symbol stehen soll. Esc oder ein anderes Werkzeug "
+                  "verwirft es.");
+    ui.labelStatusHint->setText(hint);
 }
 
 QRect KVZImageEditorWidget::calcSceneRect() const

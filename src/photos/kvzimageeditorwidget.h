@@ -109,6 +109,7 @@ private:
     void showArrowButtonBox(QToolButton* button, QWidget* box, int buttonCount);
     void toggleBox(QToolButton* button, QWidget* box, int buttonCount);
     void armMarker(int markerType, int rubberbandingType = 0);
+    void showMarkerHint(int markerType);
     void runTextEditor(int mode);
 
     // Operations.

@@ -6,6 +6,7 @@
 #include "kvzprinttextmodel.h"
 #include "kvzscriptguiapi.h"
 #include "kvzscriptioapi.h"
+#include "kvzscriptwatchdog.h"
 #include "kvztransactionrestore.h"
 
 #include <QCoreApplication>
@@ -92,7 +93,10 @@ void KVZScriptEnv::execScriptFile(QScriptEngine& engine, const QString& file, co
     const int end = bytes.indexOf('\0');
     if (end >= 0)
         bytes.truncate(end);
-    engine.evaluate(QString::fromUtf8(bytes), QString(), 1);
+    if (const auto stopped = KVZScriptWatchdog::evaluate(engine, QString::fromUtf8(bytes), path)) {
+        emit scriptErrorOccured(path, stopped->line, stopped->message);
+        return;
+    }
     if (engine.hasUncaughtException()) {
         const int line = engine.uncaughtExceptionLineNumber();
         const QString message = engine.uncaughtException().toString() + QStringLiteral("\n\n") +

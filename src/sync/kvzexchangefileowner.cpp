@@ -2,6 +2,7 @@
 
 #include "kvzexchangefile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -29,7 +30,9 @@ KVZExchangeFileOwner KVZExchangeFileOwner::read(const QString& path)
 
 bool KVZExchangeFileOwner::isPlainFileName(const QString& name)
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+    constexpr int MaxFileNameBytes = 255;
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        name.size() > MaxFileNameBytes || QFile::encodeName(name).size() > MaxFileNameBytes)
         return false;
     for (const QChar c : name) {
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)

@@ -25,7 +25,8 @@ public:
     bool hasProject = false;
 
     // A name that can only name a file in the folder it is put in: not empty, not "." or
-    // "..", no "/", "\" or control character, and its own file name.
+    // "..", no "/", "\" or control character, at most 255 bytes in the file system's
+    // encoding, and its own file name.
     static bool isPlainFileName(const QString& name);
     // Whether a file of the cloud folder is named as the app names the exchange files of
     // the diary: its complete base name, ".", a yyyy-MM-ddThh-mm-ss stamp (digit ranges

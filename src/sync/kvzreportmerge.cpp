@@ -214,7 +214,7 @@ void KVZReportMerge::mergeReport(FileReport& report)
     }
     // Widened numbers are written at once: before the report's transaction, so that
     // taking the report back keeps them.
-    if (!sync.makeNumberRoom()) {
+    if ((!replacesEntry && !sync.acceptsReportNumber(report.number)) || !sync.makeNumberRoom()) {
         record(report.number, diaryNumber, report.userId, replacesEntry,
                KVZReportSynchronisationResult::DatabaseError);
         return;

@@ -21,12 +21,20 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace {
 constexpr int StampLength = 19;
 const QString ExchangeSuffix = QStringLiteral(".kze");
 constexpr int LongestShownText = 200;
+
+// A number text read as atoi reads it (leading blanks, a sign, digits), held within int.
+int integerPart(const QString& text)
+{
+    const long long value = std::strtoll(text.toLatin1().constData(), nullptr, 10);
+    return int(qBound<long long>(INT_MIN, value, INT_MAX));
+}
 } // namespace
 
 KVZReportSynchronisation::KVZReportSynchronisation(KVZDocument* document, QWidget* window, QObject* parent)
@@ -196,6 +204,14 @@ int KVZReportSynchronisation::importReportExchangeFile(const QString& path, int 
         if (file.state() == KVZExchangeFile::OpenFailed) {
             openError = file.errorText();
             result = 1;
+            // A file that failed its checks is not measured; a generated column is named.
+        } else if (const QString column = file.isOpen() ? KVZExchangeFile::tooLongTextColumn(db)
+                                                        : KVZExchangeFile::generatedColumn(db);
+                   !column.isEmpty()) {
+            showMessage(QMessageBox::Warning, tr("Synchronisationsfehler"),
+                        tr("Die Datei \n%1\nkann nicht importiert werden: Die Spalte %2 enthält zu lange "
+                           "Texte.")
+                            .arg(path, shownText(column)));
         } else if (file.state() == KVZExchangeFile::Invalid) {
             showMessage(
                 QMessageBox::Warning, tr("Synchronisationsfehler"),
@@ -352,12 +368,13 @@ bool KVZReportSynchronisation::checkImportedReportNumber(const QString& fileNumb
     maxEntryId = reportIndex.highestReport();
     maxNumber = maxEntryId < 0 ? -1 : reportIndex.highestNumber();
     const QChar highestLetter = reportIndex.highestLetter();
-    const int number = std::atoi(fileNumber.toLatin1().constData());
+    const int number = integerPart(fileNumber);
     const int digits = KVZDocument::entryNumberDigits(fileNumber);
     const QChar letter = digits > 0 && digits < fileNumber.size() && fileNumber.at(digits).isLetter()
                              ? fileNumber.at(digits)
                              : QChar(0);
-    if (number > maxNumber || maxEntryId < 0)
+    // A highest number at the limit has no successor to offer.
+    if (number > maxNumber || maxEntryId < 0 || maxNumber >= KVZReportNumbers::Highest)
         return false;
     if (number == maxNumber && letter.unicode() != 0 &&
         (highestLetter.unicode() == 0 || letter.unicode() > highestLetter.unicode()))
@@ -412,7 +429,7 @@ bool KVZReportSynchronisation::makeNumberRoom()
     if (reportIndex.isEmpty())
         return true;
     const int highest = reportIndex.highestNumber();
-    if (highest == 99999) {
+    if (highest >= KVZReportNumbers::Highest) {
         CKzShared::restore_cursor();
         KVZMessageBox::critical(
             nullptr, tr("Bauberichtnummer ungültig "),
@@ -427,4 +444,17 @@ bool KVZReportSynchronisation::makeNumberRoom()
         document->entryNumbersAddDigit(highest == 999 ? 4 : 5);
     }
     return true;
+}
+
+bool KVZReportSynchronisation::acceptsReportNumber(const QString& number)
+{
+    if (KVZReportNumbers::valueOf(number) <= KVZReportNumbers::Highest)
+        return true;
+    CKzShared::restore_cursor();
+    KVZMessageBox::critical(nullptr, tr("Bauberichtnummer ungültig "),
+                            tr("Der Baubericht %1 wird nicht importiert.\nEin Baubericht kann keine "
+                               "Bauberichtnummer größer 99999 haben.")
+                                .arg(shownText(KVZReportNumbers::numberPart(number))));
+    CKzShared::set_busy_cursor();
+    return false;
 }

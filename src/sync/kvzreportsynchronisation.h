@@ -148,6 +148,9 @@ public:
     // Room for one more report number: false after the box when the numbers are
     // used up; widens them to four or five digits at 999 and 9999.
     bool makeNumberRoom();
+    // false after a box naming it when a new report's number lies beyond the highest a
+    // diary can hold.
+    bool acceptsReportNumber(const QString& number);
 
     // ---- child rows of one report: rows appended, or -1 after a failure ----
     // The file's dictation stored in the diary: its new id, 0 when the file has none.

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 
 #include <memory>
@@ -64,9 +65,12 @@ void mergeList(QSettings& local, const QString& group, const FileList& file)
     }
     QStringList merged = KVZAutoTexts::readStoredValues(local);
     const int before = merged.size();
+    QSet<QString> known(merged.cbegin(), merged.cend());
     for (const QString& entry : file) {
-        if (!merged.contains(entry))
+        if (!known.contains(entry)) {
+            known.insert(entry);
             merged << entry;
+        }
     }
     if (merged.size() > before)
         KVZAutoTexts::writeValues(local, merged);

@@ -1,11 +1,13 @@
 #include "kvzxmlsettingsformat.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <vector>
 
 QString importSettingsFromXMLFileErrorString;
@@ -96,26 +98,161 @@ QString decodeInvalidChars(const QString& name)
     return decoded;
 }
 
-QString keyOfPath(const QStringList& names)
-{
-    QStringList segments;
-    segments.reserve(names.size());
-    for (const QString& name : names)
-        segments << KVZXmlSettingsFormat::segmentOfElement(name);
-    return segments.join(QLatin1Char('/')).replace(QLatin1Char('_'), QLatin1Char(' '));
-}
-
 bool isWhiteSpace(const QString& text)
 {
     return text.trimmed().isEmpty();
 }
 
+constexpr int MaxDepth = 32;       // the keys of the auto-text lists have seven levels
+constexpr int MaxEntries = 100000; // entries of one list, or children of one group
+const QString SizeSegment = QStringLiteral("size");
+
 struct OpenElement
 {
-    QString name;
+    QString segment;  // the key segment, underscores already blanks
+    qint64 line = 0;  // where the element starts
     QString text;     // all character data, for a leaf
     QString lastText; // the last character data that is not only white space
     bool hasChild = false;
+    int children = 0;
+    int highestIndex = 0; // of the children that are array indexes
+    bool hasSize = false; // a child "size" holds the array's size
+    QString declaredSize;
+    qint64 sizeLine = 0;
+};
+
+// Reads one document into the map. The bounds keep a hostile file from taking the memory
+// or the time of the program: nesting depth, children per element, and an array's "size",
+// which may not lie beyond its highest entry.
+class Reader
+{
+    Q_DECLARE_TR_FUNCTIONS(KVZXmlSettingsFormat)
+
+public:
+    Reader(QIODevice& device, QSettings::SettingsMap& map) : xml(&device), map(map)
+    {
+        open.emplace_back(); // the level above the first segment
+    }
+
+    bool read()
+    {
+        while (!xml.atEnd() && !xml.hasError()) {
+            switch (xml.readNext()) {
+            case QXmlStreamReader::StartElement:
+                startElement();
+                break;
+            case QXmlStreamReader::EndElement:
+                endElement();
+                break;
+            case QXmlStreamReader::Characters:
+                characters();
+                break;
+            default:
+                break;
+            }
+        }
+        if (!xml.hasError())
+            checkSize(open.front());
+        if (!xml.hasError())
+            return true;
+        importSettingsFromXMLFileErrorString = xml.errorString() + QStringLiteral(" at line ") +
+                                               QString::number(refusedLine ? refusedLine : xml.lineNumber());
+        return false;
+    }
+
+private:
+    void startElement()
+    {
+        if (++depth > MaxDepth)
+            return refuse(tr("Die Elemente sind tiefer als %1 Ebenen verschachtelt.").arg(MaxDepth));
+        OpenElement& parent = open.back();
+        parent.hasChild = true;
+        // "Settings" is the root; at any depth it stands for no segment.
+        if (xml.name() == RootElement)
+            return;
+        if (++parent.children > MaxEntries + 1)
+            return refuse(tr("Eine Liste hat mehr als %1 Einträge.").arg(MaxEntries));
+        OpenElement element;
+        element.segment = KVZXmlSettingsFormat::segmentOfElement(xml.name().toString());
+        element.segment.replace(QLatin1Char('_'), QLatin1Char(' '));
+        element.line = xml.lineNumber();
+        // A decoded separator would put the value under another key than its elements say.
+        if (element.segment.isEmpty() || element.segment.contains(QLatin1Char('/')) ||
+            element.segment.contains(QLatin1Char('\\')))
+            return refuse(tr("Ungültiger Elementname."));
+        bool isIndex = false;
+        const int index = element.segment.toInt(&isIndex);
+        if (isIndex)
+            parent.highestIndex = std::max(parent.highestIndex, index);
+        open.push_back(std::move(element));
+    }
+
+    void endElement()
+    {
+        --depth;
+        if (open.size() < 2)
+            return;
+        const OpenElement& element = open.back();
+        // A leaf's text is its value, also when empty; an element with children holds a
+        // value only in text that is not formatting.
+        if (!element.hasChild)
+            insert(element.text);
+        else if (!element.lastText.isNull())
+            insert(element.lastText);
+        if (!checkSize(element))
+            return;
+        open.pop_back();
+    }
+
+    void characters()
+    {
+        if (open.size() < 2)
+            return;
+        const QString text = xml.text().toString();
+        open.back().text += text;
+        if (!isWhiteSpace(text))
+            open.back().lastText = text;
+    }
+
+    void insert(const QString& value)
+    {
+        QStringList segments;
+        for (auto it = open.cbegin() + 1; it != open.cend(); ++it)
+            segments << it->segment;
+        map.insert(segments.join(QLatin1Char('/')), value);
+        if (open.back().segment == SizeSegment) {
+            OpenElement& array = open.at(open.size() - 2);
+            array.hasSize = true;
+            array.declaredSize = value;
+            array.sizeLine = open.back().line;
+        }
+    }
+
+    bool checkSize(const OpenElement& array)
+    {
+        if (!array.hasSize)
+            return true;
+        bool isNumber = false;
+        const int size = array.declaredSize.toInt(&isNumber);
+        // A smaller size only hides entries; a larger one would send a reader of the
+        // list past every entry there is.
+        if (isNumber && size >= 0 && size <= MaxEntries && size <= array.highestIndex)
+            return true;
+        refuse(tr("Die Größe einer Liste passt nicht zu ihren Einträgen."), array.sizeLine);
+        return false;
+    }
+
+    void refuse(const QString& message, qint64 line = 0)
+    {
+        refusedLine = line ? line : xml.lineNumber();
+        xml.raiseError(message);
+    }
+
+    QXmlStreamReader xml;
+    QSettings::SettingsMap& map;
+    std::vector<OpenElement> open;
+    int depth = 0;
+    qint64 refusedLine = 0;
 };
 } // namespace
 
@@ -181,53 +318,8 @@ bool KVZXmlSettingsFormat::writeXmlFile(QIODevice& device, const QSettings::Sett
 bool KVZXmlSettingsFormat::readXmlFile(QIODevice& device, QSettings::SettingsMap& map)
 {
     importSettingsFromXMLFileErrorString.clear();
-    QXmlStreamReader reader(&device);
-    std::vector<OpenElement> open;
-    auto path = [&open] {
-        QStringList names;
-        for (const OpenElement& element : open)
-            names << element.name;
-        return names;
-    };
-
-    while (!reader.atEnd() && !reader.hasError()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (!open.empty())
-                open.back().hasChild = true;
-            // "Settings" is the root; at any depth it stands for no segment.
-            if (reader.name() != RootElement)
-                open.push_back({reader.name().toString(), QString(), QString(), false});
-            break;
-        case QXmlStreamReader::EndElement:
-            if (!open.empty()) {
-                const OpenElement& element = open.back();
-                // A leaf's text is its value, also when empty; an element with children
-                // holds a value only in text that is not formatting.
-                if (!element.hasChild)
-                    map.insert(keyOfPath(path()), element.text);
-                else if (!element.lastText.isNull())
-                    map.insert(keyOfPath(path()), element.lastText);
-                open.pop_back();
-            }
-            break;
-        case QXmlStreamReader::Characters:
-            if (!open.empty()) {
-                const QString text = reader.text().toString();
-                open.back().text += text;
-                if (!isWhiteSpace(text))
-                    open.back().lastText = text;
-            }
-            break;
-        default:
-            break;
-        }
-    }
-    if (reader.hasError()) {
-        importSettingsFromXMLFileErrorString =
-            reader.errorString() + QStringLiteral(" at line ") + QString::number(reader.lineNumber());
-        map.clear();
-        return false;
-    }
-    return true;
+    if (Reader(device, map).read())
+        return true;
+    map.clear();
+    return false;
 }

@@ -1,6 +1,7 @@
 #include "kvzfakeftpserver.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace KvzTest {
 
@@ -31,7 +32,7 @@ FakeFtpServer::FakeFtpServer()
                     command(session, line);
                 }
             });
-            socket->write(greeting);
+            send(socket, "greeting", greeting);
         }
     });
 }
@@ -57,21 +58,21 @@ void FakeFtpServer::command(Session* session, const QByteArray& line)
     const QByteArray verb = (blank < 0 ? line : line.left(blank)).toUpper();
     const QByteArray argument = blank < 0 ? QByteArray() : line.mid(blank + 1);
     commands.append(verb == "PASS" ? verb : line);
-    QTcpSocket* control = session->control;
+    auto reply = [this, session, verb](const QByteArray& text) { send(session->control, verb, text); };
     if (replies.contains(line) || replies.contains(verb)) {
-        control->write(replies.value(line, replies.value(verb)));
+        reply(replies.value(line, replies.value(verb)));
         return;
     }
     if (verb == "USER") {
-        control->write("331 Password required\r\n");
+        reply("331 Password required\r\n");
     } else if (verb == "PASS") {
-        control->write("230 Logged in\r\n");
+        reply("230 Logged in\r\n");
     } else if (verb == "PWD") {
-        control->write("257 \"/\" is the current directory\r\n");
+        reply("257 \"/\" is the current directory\r\n");
     } else if (verb == "CWD") {
-        control->write("250 OK\r\n");
+        reply("250 OK\r\n");
     } else if (verb == "TYPE") {
-        control->write("200 Type set\r\n");
+        reply("200 Type set\r\n");
     } else if (verb == "EPSV" || verb == "PASV") {
         delete session->data;
         delete session->passive;
@@ -89,25 +90,25 @@ void FakeFtpServer::command(Session* session, const QByteArray& line)
         });
         const quint16 port = session->passive->serverPort();
         if (verb == "EPSV")
-            control->write("229 Entering Extended Passive Mode (|||" + QByteArray::number(port) + "|)\r\n");
+            reply("229 Entering Extended Passive Mode (|||" + QByteArray::number(port) + "|)\r\n");
         else
-            control->write("227 Entering Passive Mode (127,0,0,1," + QByteArray::number(port / 256) + "," +
-                           QByteArray::number(port % 256) + ")\r\n");
+            reply("227 Entering Passive Mode (127,0,0,1," + QByteArray::number(port / 256) + "," +
+                  QByteArray::number(port % 256) + ")\r\n");
     } else if (verb == "LIST" || verb == "NLST") {
-        control->write("150 Here comes the listing\r\n");
+        reply("150 Here comes the listing\r\n");
         withData(session, [this, session](QTcpSocket* data) { list(session, data); });
     } else if (verb == "STOR") {
-        control->write("150 Ok to send data\r\n");
+        reply("150 Ok to send data\r\n");
         withData(session, [this, session, argument](QTcpSocket* data) { store(session, data, argument); });
     } else if (verb == "MKD") {
-        control->write("257 \"" + argument + "\" created\r\n");
+        reply("257 \"" + argument + "\" created\r\n");
     } else if (verb == "DELE") {
-        control->write("250 Deleted\r\n");
+        reply("250 Deleted\r\n");
     } else if (verb == "QUIT") {
-        control->write("221 Bye\r\n");
-        control->disconnectFromHost();
+        reply("221 Bye\r\n");
+        session->control->disconnectFromHost();
     } else {
-        control->write("502 Not implemented\r\n");
+        reply("502 Not implemented\r\n");
     }
 }
 
@@ -125,14 +126,15 @@ void FakeFtpServer::list(Session* session, QTcpSocket* data)
         session->control->write(failListAfterData ? "451 Listing aborted: local error\r\n"
                                                   : "226 Transfer complete\r\n");
     });
-    data->write(listing);
-    data->disconnectFromHost();
+    send(data, "listing", listing, [data] { data->disconnectFromHost(); });
 }
 
 void FakeFtpServer::store(Session* session, QTcpSocket* data, const QByteArray& name)
 {
-    if (stallStor)
+    if (stallStor) {
+        data->setReadBufferSize(4096); // the connection's buffers fill, and the sender stalls
         return;
+    }
     auto received = std::make_shared<QByteArray>();
     auto finish = [this, session, data, received, name] {
         received->append(data->readAll());
@@ -148,9 +150,44 @@ void FakeFtpServer::store(Session* session, QTcpSocket* data, const QByteArray& 
     QObject::connect(data, &QTcpSocket::disconnected, this, [this, session, data, received, name] {
         received->append(data->readAll());
         files.insert(name, *received);
-        session->control->write("226 Transfer complete\r\n");
+        send(session->control, "STOR", "226 Transfer complete\r\n");
     });
     finish();
+}
+
+void FakeFtpServer::send(QTcpSocket* socket, const QByteArray& what, const QByteArray& text,
+                         std::function<void()> sent)
+{
+    const bool repeat = what == endless;
+    const bool slow = what == trickled;
+    if ((!repeat && !slow) || text.isEmpty()) {
+        socket->write(text);
+        if (sent)
+            sent();
+        return;
+    }
+    auto* timer = new QTimer(socket); // ends with the connection
+    timer->setInterval(slow ? trickleMs : 1);
+    auto offset = std::make_shared<qint64>(0);
+    QObject::connect(timer, &QTimer::timeout, socket, [=] {
+        if (socket->state() != QAbstractSocket::ConnectedState) {
+            timer->stop();
+            return;
+        }
+        if (socket->bytesToWrite() > (1 << 20))
+            return;
+        const qint64 size = text.size();
+        QByteArray chunk;
+        for (qint64 want = slow ? 1 : 64 * 1024; want > 0 && (repeat || *offset < size); --want)
+            chunk += text.at(int((*offset)++ % size));
+        socket->write(chunk);
+        if (!repeat && *offset >= size) {
+            timer->stop();
+            if (sent)
+                sent();
+        }
+    });
+    timer->start();
 }
 
 } // namespace KvzTest

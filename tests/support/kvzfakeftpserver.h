@@ -29,6 +29,12 @@ public:
     bool failListAfterData = false;        // "451" after the listing's data
     int dropStorAfter = -1;                // closes the STOR data connection after this many bytes
     bool stallStor = false;                // never reads the STOR data nor answers
+    // Hostile sending, by what it touches: "greeting", "listing" (the data of LIST) or a verb (its
+    // replies). An endless text is sent again and again as fast as the peer reads it; a trickled
+    // one goes out one byte every trickleMs.
+    QByteArray endless;
+    QByteArray trickled;
+    int trickleMs = 300;
 
     QList<QByteArray> commands;          // as received, "PASS" arguments left out
     QHash<QByteArray, QByteArray> files; // stored, by STOR argument
@@ -40,6 +46,8 @@ private:
     void withData(Session* session, std::function<void(QTcpSocket*)> action);
     void list(Session* session, QTcpSocket* data);
     void store(Session* session, QTcpSocket* data, const QByteArray& name);
+    void send(QTcpSocket* socket, const QByteArray& what, const QByteArray& text,
+              std::function<void()> sent = nullptr);
 
     QTcpServer server;
     QList<Session*> sessions;

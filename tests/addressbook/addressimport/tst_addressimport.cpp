@@ -1,4 +1,5 @@
 #include "kvzaddressfile.h"
+#include "kvzcompanyfields.h"
 #include "kvzcompanyimportdialog.h"
 #include "kvzcompanyimports.h"
 #include "kvzcompanyimportselectdialog.h"
@@ -8,11 +9,13 @@
 #include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
 #include "kvzfilefixtures.h"
+#include "kvzmemorypeak.h"
 #include "kvzmessagebox.h"
 #include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -35,6 +38,7 @@ enum Entry
     Firstname = 2,
     Lastname = 3,
     Firm = 4,
+    Street = 5,
     Postcode = 6,
     City = 7,
     Email = 11
@@ -212,6 +216,125 @@ private slots:
             QCOMPARE(records, Records({{"Jörg", "Öztürk"}}));
         }
         QVERIFY(KVZAddressFile::readFromFile(dir.filePath(QStringLiteral("fehlt.csv")), "UTF-8").isNull());
+    }
+
+    // A German spreadsheet's CSV: the signs of the Windows code page, the letters of Latin-1.
+    void windowsOrigin_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("euro and dash") << QByteArray("Malerei B\xF6hm \x96 Innenausbau,5 \x80 netto")
+                                       << QStringLiteral("Malerei Böhm – Innenausbau,5 € netto\n");
+        QTest::newRow("German quotes and ellipsis")
+            << QByteArray("\x84Rohbau\x93 \x85") << QStringLiteral("„Rohbau“ …\n");
+        QTest::newRow("Latin-1 letters") << QByteArray("M\xFCller,Stra\xDF"
+                                                       "e 4,\xC9tage \xBD")
+                                         << QStringLiteral("Müller,Straße 4,Étage ½\n");
+    }
+
+    void windowsOrigin()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        QCOMPARE(KVZAddressFile::readFromFile(addressFile(dir, bytes), KVZAddressFile::WindowsCodec), text);
+    }
+
+    void windowsFileImportsItsSigns()
+    {
+        Diary diary;
+        QTemporaryDir dir;
+        const QString path = addressFile(dir, "Malerei B\xF6hm \x96 Innenausbau;\x84Rohbau\x93;Stra\xDF"
+                                              "e 5 \x80\r\n");
+        KvzTest::whenShown([](QDialog* step1) {
+            auto* wizard = static_cast<KVZCompanyImportDialog*>(step1);
+            wizard->ui.rbSemicolon->click();
+            wizard->ui.cbxCodec->setCurrentIndex(1);
+            wizard->ui.pbNext->click();
+        });
+        KvzTest::whenShown([](QDialog* step2) {
+            auto* step = static_cast<KVZCompanyImportSelectDialog*>(step2);
+            assign(*step, 0, Firm);
+            assign(*step, 1, Type);
+            assign(*step, 2, Street);
+            step->ui.pbImport->click();
+        });
+        QVERIFY(KVZCompanyImports::importAddressFile(diary.doc(), path, nullptr));
+        QCOMPARE(diary.rows(2, "company|type|street").mid(2),
+                 QStringList{"Malerei Böhm – Innenausbau|„Rohbau“|Straße 5 €"});
+    }
+
+    // A record wider than any address file ends the parse with its line: no preview, no
+    // import, within moments and little memory.
+    void tooWideRecordsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("line");
+        QByteArray million;
+        million.reserve(2000000);
+        for (int i = 0; i < 1000000; ++i)
+            million += "a,";
+        QTest::newRow("a million columns") << million << 1;
+        const QByteArray wide = QByteArray("x,").repeated(KVZAddressFile::MaxColumns) + "x\n";
+        QTest::newRow("one column too many on line 3") << "Name,Ort\nHartl,Bonn\n" + wide << 3;
+        QTest::newRow("after a quoted line break")
+            << "\"Hauptstr. 5\nHinterhaus\",Bonn\n" + wide + "Vogt,Ulm\n"
+            << 3;
+        QTest::newRow("as wide as allowed")
+            << "Name,Ort\n" + QByteArray("x,").repeated(KVZAddressFile::MaxColumns - 1) + "x\n"
+            << 0;
+    }
+
+    void tooWideRecordsAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, line);
+        Diary diary;
+        QTemporaryDir dir;
+        const QString path = addressFile(dir, bytes);
+        QWidget window;
+        int previewRows = -1;
+        int previewColumns = -1;
+        KvzTest::whenShown([&](QDialog* step1) {
+            auto* wizard = static_cast<KVZCompanyImportDialog*>(step1);
+            previewRows = wizard->ui.tableWidgetPreview->rowCount();
+            previewColumns = wizard->ui.tableWidgetPreview->columnCount();
+            wizard->ui.pbNext->click(); // step 2 is rejected by the empty queue
+        });
+        QElapsedTimer timer;
+        timer.start();
+        KvzTest::MemoryPeak memory;
+        QVERIFY(!KVZCompanyImports::importAddressFile(diary.doc(), path, &window));
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(memory.riseKb() < 200 * 1024, qPrintable(QString::number(memory.riseKb())));
+        if (line) {
+            QCOMPARE(KvzTest::shownTitles(), QStringList{"Dateifehler"});
+            QCOMPARE(KVZMessageBox::lastShown().text,
+                     QStringLiteral("Zeile %1 der Datei hat mehr als 1000 Felder. Mit diesem Trennzeichen "
+                                    "ist die Datei keine Adressdatei und kann nicht importiert werden.")
+                         .arg(line));
+            QCOMPARE(KVZMessageBox::lastShown().parent.data(), &window);
+            QCOMPARE(previewRows, 0);
+        } else {
+            QVERIFY(KVZMessageBox::shown().isEmpty());
+            QCOMPARE(previewColumns, KVZAddressFile::MaxColumns);
+        }
+        QCOMPARE(diary.count(1) + diary.count(2), 5);
+        QVERIFY(!diary.doc()->masterDataModified);
+        QVERIFY(!doc_modified);
+    }
+
+    void anotherSeparatorReadsTheRefusedFile()
+    {
+        QTemporaryDir dir;
+        const QByteArray wide = QByteArray("x,").repeated(KVZAddressFile::MaxColumns) + "x\n";
+        KVZCompanyImportDialog wizard(nullptr, addressFile(dir, "Name;Ort\n" + wide), nullptr);
+        QCOMPARE(wizard.ui.tableWidgetPreview->rowCount(), 0);
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        wizard.ui.rbSemicolon->click();
+        QCOMPARE(wizard.ui.tableWidgetPreview->rowCount(), 2);
+        QCOMPARE(wizard.ui.tableWidgetPreview->columnCount(), 2);
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
     }
 
     void unreadableFileImportsNothing()
@@ -428,6 +551,30 @@ private slots:
         QVERIFY(!diary.doc()->modelCompany2()->isDirty());
     }
 
+    void cuttingToWidth_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("cut");
+        const QString crane = QStringLiteral("\U0001F3D7"); // two code units
+        QTest::newRow("fits") << "Bonn"
+                              << "Bonn";
+        QTest::newRow("plain cut") << "Bonn-Beuel"
+                                   << "Bonn-";
+        QTest::newRow("pair would be split") << "Bonn" + crane << "Bonn";
+        QTest::newRow("pair ends at the width") << "Bon" + crane << "Bon" + crane;
+        QTest::newRow("pair ends at the width, more follows") << "Bon" + crane + "x"
+                                                              << "Bon" + crane;
+        QTest::newRow("lone high surrogate is a unit of its own") << "Bonn" + QString(QChar(0xD83C)) + "x"
+                                                                  << "Bonn" + QString(QChar(0xD83C));
+    }
+
+    void cuttingToWidth()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, cut);
+        QCOMPARE(KVZCompanyFields::cutToWidth(value, 5), cut);
+    }
+
     void longValuesAreCut()
     {
         Diary diary;
@@ -438,16 +585,19 @@ private slots:
             {firm128 + "üü", QString(17, QLatin1Char('8'))},
             {firm128 + "yyyy", QString(20, QLatin1Char('9'))},
             {firm128, QString(16, QLatin1Char('6'))},
+            {firm128.left(127) + QStringLiteral("\U0001F3D7"), QStringLiteral("12345")},
         };
         KVZCompanyImportSelectDialog step(diary.doc(), records, 2, 1, nullptr);
         assign(step, 0, Firm);
         assign(step, 1, Postcode);
         step.ui.rbCompany1->click();
         step.ui.pbImport->click();
-        QCOMPARE(shownTexts(), QStringList({CountText.arg(4), CutText.arg(6)}));
+        QCOMPARE(shownTexts(), QStringList({CountText.arg(5), CutText.arg(7)}));
         const QStringList rows = diary.rows(1, "company|plz").mid(3);
+        // The emoji's two code units are not split: it goes whole.
         QCOMPARE(rows, QStringList({firm128 + "|7777777777777777", firm128 + "|8888888888888888",
-                                    firm128 + "|9999999999999999", firm128 + "|6666666666666666"}));
+                                    firm128 + "|9999999999999999", firm128 + "|6666666666666666",
+                                    firm128.left(127) + "|12345"}));
     }
 
     void noFieldAssigned()

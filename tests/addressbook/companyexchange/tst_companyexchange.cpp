@@ -10,12 +10,14 @@
 #include "kvzfiledialoghelper.h"
 #include "kvzfilefixtures.h"
 #include "kvzimportselectdialog.h"
+#include "kvzmemorypeak.h"
 #include "kvzmessagebox.h"
 #include "kvzoldlayouts.h"
 #include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QSettings>
 #include <QSignalSpy>
@@ -181,6 +183,56 @@ private slots:
         QVERIFY(!QSqlDatabase::contains(KVZCompanyImportKdxDialog::ConnectionName));
         QCOMPARE(fileBytes(path), before);
         QCOMPARE(QFile::exists(path), !statements.isEmpty());
+    }
+
+    // Huge company texts, stored or made by a generated column, are caught before a record is
+    // read: the other diary is refused naming the column, within seconds and little memory.
+    void hugeCompanyTextsAreRefused_data()
+    {
+        QTest::addColumn<int>("length"); // characters of each value
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("generated");
+        QTest::newRow("100 MB generated in each row") << 100000000 << 3 << true;
+        QTest::newRow("1.5 MB") << 1500000 << 1 << false;
+        QTest::newRow("0.9 MB in each of 80 rows") << 900000 << 80 << false;
+    }
+
+    void hugeCompanyTextsAreRefused()
+    {
+        QFETCH(int, length);
+        QFETCH(int, rows);
+        QStringList statements;
+        for (int row = 0; row < rows; ++row)
+            statements << insertCompany(10 + row, 1 + row % 2, "Rohbau", "Zeller", row + 1);
+        const QString text = QString("printf('%.*c', %1, 'x')").arg(length);
+        QFETCH(bool, generated);
+        if (generated)
+            statements << "ALTER TABLE company RENAME COLUMN firstname TO stored_firstname"
+                       << "ALTER TABLE company ADD COLUMN firstname TEXT GENERATED ALWAYS AS (" + text +
+                              ") VIRTUAL";
+        else
+            statements << "UPDATE company SET firstname = " + text;
+        const QString path = otherDiary(QStringLiteral("riesig.kz2"), statements);
+        QVERIFY(!path.isEmpty());
+        const QByteArray before = fileBytes(path);
+        Diary diary;
+        const QStringList lists = diary.rows(1) + diary.rows(2);
+        const KvzTest::MemoryPeak memory;
+        QElapsedTimer clock;
+        clock.start();
+        KVZCompanyImportKdxDialog import(diary.doc());
+        QCOMPARE(import.init(path), -4);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(memory.riseKb() < 100 * 1024, qPrintable(QString::number(memory.riseKb())));
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().title, QString("Datenbankfehler"));
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QString("Die Datei\n%1\nkann nicht importiert werden: Die Spalte company.firstname enthält "
+                         "zu lange Texte.")
+                     .arg(path));
+        QCOMPARE(diary.rows(1) + diary.rows(2), lists);
+        QCOMPARE(fileBytes(path), before);
+        QVERIFY(!QSqlDatabase::contains(KVZCompanyImportKdxDialog::ConnectionName));
     }
 
     void emptyPathSaysNothing()

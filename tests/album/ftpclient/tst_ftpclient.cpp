@@ -5,6 +5,7 @@
 #include "kvztestsupport.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 namespace {
@@ -311,6 +312,81 @@ private slots:
         QCOMPARE(recorder.events.mid(recorder.events.size() - 2),
                  (QStringList{finished(KVZFtpClient::Login, true), "done 1"}));
         QCOMPARE(client.errorString(), QStringLiteral("530 Login incorrect."));
+    }
+
+    // A server that trickles, or sends a greeting, a reply or a listing line without end, ends the
+    // command within the stall time or at the size cap, with the client's error.
+    void hostileServersEnd_data()
+    {
+        QTest::addColumn<QByteArray>("greeting");
+        QTest::addColumn<QByteArray>("endless");
+        QTest::addColumn<QByteArray>("trickled");
+        QTest::addColumn<QByteArray>("listing");
+        QTest::addColumn<bool>("stallStor");
+        QTest::addColumn<int>("failing");
+        QTest::addColumn<QString>("error");
+
+        using C = KVZFtpClient;
+        const QByteArray hello = "220 Fake FTP ready\r\n";
+        const QByteArray lines = QByteArray("-rw-r--r-- 1 u g 10 Mar 01 08:00 a.jpg\r\n").repeated(8);
+        const QByteArray lineStart = "-rw-r--r-- 1 u g 10 Mar 01 08:00 ";
+        const QString slow = QStringLiteral("Operation too slow");
+        QTest::newRow("trickled greeting") << hello << QByteArray() << QByteArray("greeting") << lines
+                                           << false << int(C::ConnectToHost) << "The server sent no greeting";
+        QTest::newRow("endless greeting line")
+            << QByteArray("220 ") << QByteArray("greeting") << QByteArray() << lines << false
+            << int(C::ConnectToHost) << "The server's greeting is too long";
+        QTest::newRow("endless greeting lines")
+            << QByteArray("220-Willkommen\r\n") << QByteArray("greeting") << QByteArray() << lines << false
+            << int(C::ConnectToHost) << "The server's greeting is too long";
+        QTest::newRow("trickled login reply")
+            << hello << QByteArray() << QByteArray("PASS") << lines << false << int(C::Login) << "timeout";
+        QTest::newRow("endless login reply") << hello << QByteArray("PASS") << QByteArray() << lines << false
+                                             << int(C::Login) << "The server's reply is too long";
+        QTest::newRow("trickled listing")
+            << hello << QByteArray() << QByteArray("listing") << lines << false << int(C::List) << slow;
+        QTest::newRow("endless listing line") << hello << QByteArray("listing") << QByteArray() << lineStart
+                                              << false << int(C::List) << "A line of the listing is too long";
+        QTest::newRow("stalled upload")
+            << hello << QByteArray() << QByteArray() << lines << true << int(C::Put) << slow;
+        QTest::newRow("trickled upload reply")
+            << hello << QByteArray() << QByteArray("STOR") << lines << false << int(C::Put) << "timeout";
+    }
+
+    void hostileServersEnd()
+    {
+        QFETCH(QByteArray, endless);
+        KvzTest::FakeFtpServer server;
+        QFETCH(QByteArray, greeting);
+        server.greeting = greeting;
+        server.endless = endless;
+        QFETCH(QByteArray, trickled);
+        server.trickled = trickled;
+        QFETCH(QByteArray, listing);
+        server.listing = listing;
+        QFETCH(bool, stallStor);
+        server.stallStor = stallStor;
+        if (endless == "PASS")
+            server.replies.insert("PASS", "230-Willkommen\r\n");
+        // More than the connection's buffers take, so a server that reads nothing stalls it.
+        QByteArray photo((stallStor ? 64 : 1) * 1024 * 1024, 'j');
+        QBuffer device(&photo);
+        KVZFtpClient client;
+        client.setStallTimeout(1);
+        Recorder recorder(&client);
+        QElapsedTimer clock;
+        clock.start();
+        connectAndLogin(client, server);
+        client.list();
+        client.put(&device, QStringLiteral("bild.jpg"));
+        QVERIFY(recorder.waitDone());
+        // libcurl judges the speed over the last five seconds
+        QVERIFY2(clock.elapsed() < 12000, qPrintable(QString::number(clock.elapsed())));
+        QFETCH(int, failing);
+        QCOMPARE(recorder.events.mid(recorder.events.size() - 2),
+                 (QStringList{finished(KVZFtpClient::Command(failing), true), "done 1"}));
+        QFETCH(QString, error);
+        QVERIFY2(client.errorString().contains(error, Qt::CaseInsensitive), qPrintable(client.errorString()));
     }
 
     // abort() drops the queue and stops a running transfer, which finishes with an error.

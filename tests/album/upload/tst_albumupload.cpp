@@ -414,6 +414,37 @@ private slots:
                 !QFile::exists(root.filePath("fotos.html")));
     }
 
+    // With "Passwort speichern" the settings file is closed to other users before the password
+    // goes in, and stays so when it is written again.
+    void rememberedPasswordIsPrivate()
+    {
+        KvzTest::ScriptFolder folder;
+        folder.copyShipped(QStringLiteral(KVZ_SHIPPED_SCRIPTS));
+        KvzTest::DiaryFixture diary;
+        QList<int> ids = fillReports(diary);
+        const QString file = QSettings().fileName();
+        QSettings().setValue("vorher", 1);
+        const QFile::Permissions others =
+            QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                QFile::ReadOther));
+        KVZPhotoAlbumUploadDialog dialog(nullptr, diary.doc(), ids);
+        dialog.rbtCustomServer_->setChecked(true);
+        dialog.host_->setText(QString("127.0.0.1:%1").arg(KvzTest::closedPort()));
+        dialog.userID_->setText("bauleiter");
+        dialog.password_->setText("geheim");
+        dialog.filename_->setText("fotos.html");
+        dialog.rememberPassword_->setChecked(true);
+        dialog.upload_->click();
+        QVERIFY(QTest::qWaitFor([&] { return dialog.upload_->isEnabled(); }, 60000));
+        QCOMPARE(QSettings().value("PhotoAlbumUploadDialog/LIP").toString(), QString("geheim"));
+        QCOMPARE(QFile::permissions(file) & others, QFile::Permissions());
+        QSettings().setValue("danach", 2);
+        QCOMPARE(QSettings().value("danach").toInt(), 2);
+        QCOMPARE(QFile::permissions(file) & others, QFile::Permissions());
+        QVERIFY(QFile::permissions(file) & QFile::ReadOwner);
+    }
+
     // The maker's server: a user folder of eight digits, the album in www/<folder>; a second upload
     // first removes the old plain files of both folders and keeps sub-folders.
     void makersServer()

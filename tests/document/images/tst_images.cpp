@@ -1,5 +1,6 @@
 #include "kvzdocument.h"
 #include "kvzexifreader.h"
+#include "kvzfilefixtures.h"
 #include "kvzjpegfiles.h"
 #include "kvzphotosize.h"
 #include "kvzschemadb.h"
@@ -102,11 +103,10 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("orientation");
-        QTest::newRow("normal") << "Landscape_1.jpg" << 1;
-        QTest::newRow("mirrored") << "Landscape_2.jpg" << 2;
-        QTest::newRow("upside down") << "Landscape_3.jpg" << 3;
-        QTest::newRow("right-top") << "Landscape_6.jpg" << 6;
-        QTest::newRow("left-bottom") << "Landscape_8.jpg" << 8;
+        for (int orientation = 1; orientation <= 8; ++orientation)
+            QTest::addRow("%d", orientation)
+                << QStringLiteral("Landscape_%1.jpg").arg(orientation) << orientation;
+        QTest::newRow("no orientation tag") << "Landscape_0.jpg" << 0;
         QTest::newRow("no such file") << "missing.jpg" << 0;
         QTest::newRow("no exif") << "LICENSE" << 0;
     }
@@ -134,26 +134,22 @@ private slots:
         QCOMPARE(KVZExifReader::orientation(with), 0);
     }
 
-    // Every camera file shows the same scene; stored upright, each must match the
-    // one without rotation, except the mirrored one, which is left as it is.
+    // Every camera file shows the same scene; stored upright, each must match the one
+    // without an orientation tag, at the same landscape size.
     void createImageTurnsUpright_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<bool>("matchesReference");
-        QTest::newRow("3 bottom-right") << "Landscape_3.jpg" << true;
-        QTest::newRow("6 right-top") << "Landscape_6.jpg" << true;
-        QTest::newRow("8 left-bottom") << "Landscape_8.jpg" << true;
-        QTest::newRow("2 mirrored, unchanged") << "Landscape_2.jpg" << false;
+        for (int orientation = 1; orientation <= 8; ++orientation)
+            QTest::addRow("%d", orientation) << QStringLiteral("Landscape_%1.jpg").arg(orientation);
     }
 
     void createImageTurnsUpright()
     {
         QFETCH(QString, file);
-        QFETCH(bool, matchesReference);
         KvzTest::SchemaDatabase db;
         QVERIFY(db.isValid());
         KVZDocument doc;
-        const int reference = doc.createImage(exifFile("Landscape_1.jpg"));
+        const int reference = doc.createImage(exifFile("Landscape_0.jpg"));
         const int id = doc.createImage(exifFile(file));
         QVERIFY(reference > 0);
         QVERIFY(id > reference);
@@ -165,11 +161,45 @@ private slots:
         QCOMPARE(pic.thumbnailSize, QSize(240, 159));
         QCOMPARE(pic.thumbnail.size(), QSize(240, 159));
         const double diff = difference(pic.image, ref.image);
-        if (matchesReference)
-            QVERIFY2(diff < 8, qPrintable(QString::number(diff)));
-        else
-            QVERIFY2(diff > 20, qPrintable(QString::number(diff)));
-        QVERIFY(difference(pic.thumbnail, ref.thumbnail) < 8 || !matchesReference);
+        QVERIFY2(diff < 8, qPrintable(QString::number(diff)));
+        QVERIFY(difference(pic.thumbnail, ref.thumbnail) < 8);
+    }
+
+    // A picture whose quadrants differ, stored by a camera under each orientation:
+    // turned and mirrored back exactly once, with no orientation tag left.
+    void createImageAppliesEveryOrientation_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("upright");
+        QTest::addColumn<QSize>("picture");
+        for (int orientation = 1; orientation <= 8; ++orientation) {
+            QTest::addRow("landscape %d", orientation) << orientation << QSize(64, 48) << QSize(1000, 750);
+            QTest::addRow("portrait %d", orientation) << orientation << QSize(36, 64) << QSize(562, 1000);
+        }
+    }
+
+    void createImageAppliesEveryOrientation()
+    {
+        QFETCH(int, orientation);
+        QFETCH(QSize, upright);
+        QFETCH(QSize, picture);
+        KvzTest::SchemaDatabase db;
+        KVZDocument doc;
+        const QImage scene = KvzTest::quadrants(upright);
+        const QString path = writeJpeg(files.filePath("oriented.jpg"), KvzTest::asStored(scene, orientation),
+                                       KvzTest::exifWithOrientation(orientation));
+        QCOMPARE(KVZExifReader::orientation(path), orientation);
+        const int id = doc.createImage(path);
+        QVERIFY(id > 0);
+        const Stored s = stored(id);
+        QCOMPARE(s.imageSize, picture);
+        QCOMPARE(s.image.size(), picture);
+        const double diff = difference(s.image, scene);
+        QVERIFY2(diff < 8, qPrintable(QString::number(diff)));
+        const QByteArray blob = doc.getImageData(id);
+        QVERIFY(!blob.contains(QByteArray("Exif\0\0", 6)));
+        QVERIFY(KvzTest::writeBytes(files.filePath("stored.jpg"), blob));
+        QCOMPARE(KVZExifReader::orientation(files.filePath("stored.jpg")), 0);
     }
 
     void createImageScales_data()

@@ -4,6 +4,7 @@
 #include "kvzfilefixtures.h"
 #include "kvzimagemanagerwidget.h"
 #include "kvzjpegfiles.h"
+#include "kvzmemorypeak.h"
 #include "kvzmessagebox.h"
 #include "kvzphotoimport.h"
 #include "kvzphotoreport.h"
@@ -11,12 +12,17 @@
 #include "kvztestsupport.h"
 #include "kvzviewselection.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 const QDateTime Modified(QDate(2016, 5, 6), QTime(12, 0));
@@ -40,6 +46,55 @@ QImage plain(int width, int height)
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     return image;
+}
+
+// The largest difference of a channel between the two pictures, compared at the
+// centres of the cells of a coarse grid (away from the colour edges).
+int worstCellDifference(const QImage& a, const QImage& b)
+{
+    int worst = 0;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column) {
+            const QRgb pa = a.pixel(a.width() * (2 * column + 1) / 8, a.height() * (2 * row + 1) / 8);
+            const QRgb pb = b.pixel(b.width() * (2 * column + 1) / 8, b.height() * (2 * row + 1) / 8);
+            worst = std::max({worst, qAbs(qRed(pa) - qRed(pb)), qAbs(qGreen(pa) - qGreen(pb)),
+                              qAbs(qBlue(pa) - qBlue(pb))});
+        }
+    return worst;
+}
+
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A small picture in the format whose header then declares 30000 x 30000 pixels.
+QByteArray hugeDeclared(const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    plain(64, 48).save(&buffer, format);
+    const auto putBigEndian = [&](int at, quint32 value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes[at + i] = char((value >> (8 * (size - 1 - i))) & 0xFF);
+    };
+    if (qstrcmp(format, "JPEG") == 0) {
+        const int frame = bytes.indexOf("\xFF\xC0"); // start of frame: precision, height, width
+        putBigEndian(frame + 5, 30000, 2);
+        putBigEndian(frame + 7, 30000, 2);
+    } else { // PNG: width and height lead the header chunk, whose checksum follows it
+        putBigEndian(16, 30000, 4);
+        putBigEndian(20, 30000, 4);
+        putBigEndian(29, crc32(bytes.mid(12, 17)), 4);
+    }
+    return bytes;
 }
 } // namespace
 
@@ -215,6 +270,75 @@ private slots:
             QVERIFY(
                 KVZMessageBox::lastShown().text.startsWith("Bitte nehmen Sie nur dann Fotos im Hochformat"));
         QCOMPARE(doc()->modelEntryPhoto5(report)->rowCount(), 3);
+    }
+
+    // A camera's picture under each orientation, added through "Bilder hinzufügen":
+    // stored upright at the size of the scene, and only a portrait scene brings the hint.
+    void everyOrientationStoredUpright_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("scene");
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<bool>("hint");
+        for (int orientation = 1; orientation <= 8; ++orientation) {
+            QTest::addRow("landscape %d", orientation)
+                << orientation << QSize(96, 54) << QSize(1000, 562) << false;
+            QTest::addRow("portrait %d", orientation)
+                << orientation << QSize(54, 96) << QSize(562, 1000) << true;
+        }
+    }
+
+    void everyOrientationStoredUpright()
+    {
+        QFETCH(int, orientation);
+        QFETCH(QSize, scene);
+        QFETCH(QSize, stored);
+        QFETCH(bool, hint);
+        const QImage upright = KvzTest::quadrants(scene);
+        const QString file = KvzTest::writeJpeg(path("IMG_0001.JPG"), KvzTest::asStored(upright, orientation),
+                                                KvzTest::exifWithOrientation(orientation));
+        auto w = window(1);
+        KVZFileDialogHelper::setNextFileNames({file});
+        w->on_toolButtonAddImages_clicked();
+        const int imageId = doc()->modelEntryPhoto1(report)->data(0, "photo_image_id", Qt::EditRole).toInt();
+        const QImage picture = doc()->getImagePixmap(imageId).toImage();
+        QCOMPARE(picture.size(), stored);
+        const int worst = worstCellDifference(picture, upright);
+        QVERIFY2(worst < 40, qPrintable(QString::number(worst)));
+        QVERIFY(!doc()->getImageData(imageId).contains(QByteArray("Exif\0\0", 6)));
+        QCOMPARE(w->getCurrentPixmap().size(), stored);
+        QCOMPARE(KVZMessageBox::shown().size(), hint ? 1 : 0);
+    }
+
+    // A header that asks for gigabytes is refused before decoding, quickly and with
+    // little memory, and named among the files that could not be read.
+    void hugeDeclaredPicturesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("JPEG") << QByteArray("JPEG");
+        QTest::newRow("PNG") << QByteArray("PNG");
+    }
+
+    void hugeDeclaredPicturesAreRefused()
+    {
+        QFETCH(QByteArray, format);
+        const QString huge = path("riesig." + format.toLower());
+        QVERIFY(KvzTest::writeBytes(huge, hugeDeclared(format.constData())));
+        QCOMPARE(QImageReader(huge).size(), QSize(30000, 30000));
+        const QString good = KvzTest::writeJpeg(path("gut.jpg"), plain(40, 30));
+        const int imagesBefore = f->diary.scalar("SELECT COUNT(*) FROM image").toInt();
+        auto w = window(1);
+        KVZFileDialogHelper::setNextFileNames({huge, good});
+        QElapsedTimer timer;
+        timer.start();
+        KvzTest::MemoryPeak memory;
+        w->on_toolButtonAddImages_clicked();
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(memory.riseKb() < 200 * 1024, qPrintable(QString::number(memory.riseKb())));
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 "Folgende Dateien konnten nicht gelesen werden:\nriesig." + format.toLower());
+        QCOMPARE(column(doc()->modelEntryPhoto1(report), "caption"), QStringList{"gut.jpg"});
+        QCOMPARE(f->diary.scalar("SELECT COUNT(*) FROM image").toInt(), imagesBefore + 1);
     }
 
     void unreadableFilesAddNoRow()

@@ -3,12 +3,14 @@
 #include "kvzdocument.h"
 #include "kvzeditorfixture.h"
 #include "kvzentrywidget.h"
+#include "kvzimageeditortextitem.h"
 #include "kvzimageeditorwidget.h"
 #include "kvzimagemanagerwidget.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
+#include "kvztextitemeditor.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
@@ -18,8 +20,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -53,6 +57,33 @@ template <typename Item> Item* drawnItem(Item* item)
     item->setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable);
     item->setTransformOriginPoint(item->boundingRect().center());
     return item;
+}
+
+// The bounding box of everything not white: what was drawn on a white picture.
+QRect inkBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::min({c.red(), c.green(), c.blue()}) < 128)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+// Answers the text editor as a user would: in the shown dialog, the text typed over
+// whatever it held, then OK.
+void typeInTextEditor(const QString& text)
+{
+    KVZDialogs::setNextHandler([text](QDialog* dialog) {
+        auto* editor = qobject_cast<KVZTextEditor*>(dialog);
+        editor->show();
+        editor->getTextEdit()->selectAll();
+        editor->getTextEdit()->insertPlainText(text);
+        editor->ui.pushButtonOk->click();
+        return dialog->result();
+    });
 }
 
 int scalar(const QString& sql)
@@ -127,6 +158,70 @@ private slots:
         QVERIFY(isWhite(result.pixelColor(100, 500)));
         QVERIFY(doc_modified);
         QCOMPARE(scalar(QStringLiteral("SELECT image_width FROM image WHERE id = %1").arg(imageId)), 600);
+    }
+
+    // Typed in the text editor and placed by a click into the shown window, a text or
+    // own symbol is stored with its centre on the click, near the picture's edge too,
+    // and an edit by double click keeps it there.
+    void textStoredWhereClicked_data()
+    {
+        QTest::addColumn<bool>("symbol");
+        QTest::addColumn<QPoint>("click");   // on the picture
+        QTest::addColumn<QString>("edited"); // empty: not edited
+        QTest::newRow("text in the middle") << false << QPoint(500, 375) << QString();
+        QTest::newRow("text at x 120") << false << QPoint(120, 300) << QString();
+        QTest::newRow("text near the left edge") << false << QPoint(45, 60) << QString();
+        QTest::newRow("text near the bottom right") << false << QPoint(950, 720) << QString();
+        QTest::newRow("text edited longer") << false << QPoint(300, 200) << "Riss 2 mm breit";
+        QTest::newRow("text edited shorter near the edge") << false << QPoint(60, 500) << "R";
+        QTest::newRow("own symbol") << true << QPoint(700, 200) << QString();
+        QTest::newRow("own symbol near the edge") << true << QPoint(50, 690) << QString();
+    }
+
+    void textStoredWhereClicked()
+    {
+        QFETCH(bool, symbol);
+        QFETCH(QPoint, click);
+        QFETCH(QString, edited);
+        const int imageId = storePhoto(QSize(1000, 750));
+        KVZImageEditorWidget window(doc(), imageId, 0, doc()->getImagePixmap(imageId), 0);
+        window.resize(1400, 1100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        KVZImageEditorGraphicsView* view = window.ui.graphicsViewImageEditor;
+
+        typeInTextEditor(symbol ? QStringLiteral("#") : QStringLiteral("Riss"));
+        if (symbol)
+            window.boxButtons(window.textSymbolsBox).last()->click();
+        else
+            window.findChild<QToolButton*>(QStringLiteral("toolButtonText"))->click();
+        const QPoint at = view->mapFromScene(click);
+        const QPointF placed = view->mapToScene(at);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(view->markerType(), 0);
+        auto* text = dynamic_cast<KVZGraphicsTextItem*>(window.editorScene().selectedItems().value(0));
+        QVERIFY(text);
+        QCOMPARE(text->sceneBoundingRect().center(), placed);
+
+        if (!edited.isEmpty()) {
+            typeInTextEditor(edited);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QCOMPARE(KVZDialogs::shown().last(), QStringLiteral("KVZTextEditor"));
+            QCOMPARE(text->toPlainText(), edited);
+            QCOMPARE(text->sceneBoundingRect().center(), placed);
+        }
+        pressOk(window);
+        const QRect ink = inkBox(stored(imageId));
+        QVERIFY(ink.isValid());
+        const QPointF centre = QRectF(ink).center();
+        QVERIFY2(qAbs(centre.x() - placed.x()) <= 6 && qAbs(centre.y() - placed.y()) <= 8,
+                 qPrintable(QStringLiteral("ink %1,%2 %3x%4, click %5,%6")
+                                .arg(ink.x())
+                                .arg(ink.y())
+                                .arg(ink.width())
+                                .arg(ink.height())
+                                .arg(placed.x())
+                                .arg(placed.y())));
     }
 
     void laterItemCoversTheEarlier()

@@ -8,6 +8,7 @@
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPolygonItem>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -69,6 +70,17 @@ QGraphicsPolygonItem* addPolygon(KVZImageEditorWidget& window, const QPen& pen, 
     polygon->setTransformOriginPoint(polygon->boundingRect().center());
     polygon->setSelected(true);
     return polygon;
+}
+
+// The next text editor gets the text typed and OK pressed.
+void acceptTextEditor(const QString& text)
+{
+    KVZDialogs::setNextHandler([text](QDialog* dialog) {
+        auto* editor = qobject_cast<KVZTextEditor*>(dialog);
+        editor->getTextEdit()->insertPlainText(text);
+        editor->ui.pushButtonOk->click();
+        return dialog->result();
+    });
 }
 
 KVZGraphicsTextItem* addText(KVZImageEditorWidget& window, const QString& text)
@@ -425,6 +437,55 @@ private slots:
         QTextCursor cursor(scene.getActualTextDocument());
         cursor.movePosition(QTextCursor::End);
         QCOMPARE(cursor.charFormat().fontPointSize(), 16 * 800 / 600.0);
+    }
+
+    // After OK in the text editor the status line asks for the click that places the
+    // text; placing or dropping it clears the line.
+    void waitingTextIsNamedInTheStatusLine_data()
+    {
+        QTest::addColumn<QString>("then"); // what ends the wait
+        QTest::addColumn<int>("marker");   // armed afterwards
+        QTest::newRow("click places it") << "click" << 0;
+        QTest::newRow("Escape drops it") << "escape" << 0;
+        QTest::newRow("another tool drops it") << "toolButtonLine" << 66;
+    }
+
+    void waitingTextIsNamedInTheStatusLine()
+    {
+        QFETCH(QString, then);
+        QFETCH(int, marker);
+        auto window = photoWindow();
+        window->show();
+        QLabel* status = window->ui.labelStatusHint;
+        KVZImageEditorGraphicsView* view = window->ui.graphicsViewImageEditor;
+        QVERIFY(status->text().isEmpty());
+        acceptTextEditor(QStringLiteral("Riss"));
+        tool(*window, "toolButtonText")->click();
+        QCOMPARE(status->text(), QStringLiteral("Klicken Sie in das Bild, wo der Text stehen soll. Esc oder "
+                                                "ein anderes Werkzeug verwirft ihn."));
+        QVERIFY(status->isVisible());
+        if (then == "click")
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              view->viewport()->rect().center());
+        else if (then == "escape")
+            QTest::keyClick(view, Qt::Key_Escape);
+        else
+            tool(*window, then.toLatin1().constData())->click();
+        QCOMPARE(view->markerType(), marker);
+        QVERIFY(status->text().isEmpty());
+        QCOMPARE(drawn(*window).size(), then == "click" ? 1 : 0);
+    }
+
+    void waitingSymbolIsNamedInTheStatusLine()
+    {
+        auto window = photoWindow();
+        acceptTextEditor(QStringLiteral("#"));
+        window->boxButtons(window->textSymbolsBox).last()->click();
+        QCOMPARE(window->ui.labelStatusHint->text(),
+                 QStringLiteral("Klicken Sie in das Bild, wo das Symbol stehen soll. Esc oder ein anderes "
+                                "Werkzeug verwirft es."));
+        window->abortMarkerCreation();
+        QVERIFY(window->ui.labelStatusHint->text().isEmpty());
     }
 
     void cancelledTextArmsNothing()

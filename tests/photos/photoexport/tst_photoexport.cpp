@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QImageReader>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -299,6 +300,72 @@ private slots:
         }
         QCOMPARE(exported, written);
         QCOMPARE(KVZFileDialogHelper::requests().last().caption, QStringLiteral("Export-Ordner wählen"));
+    }
+
+    // Each format the format dialog offers is written and can be added again as a photo.
+    void everyOfferedFormatRoundTrips_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("PNG") << "radioButtonFormatPNG"
+                             << "png" << QByteArray("png");
+        QTest::newRow("JPEG") << "radioButtonFormatJPG"
+                              << "jpg" << QByteArray("jpeg");
+        QTest::newRow("TIFF") << "radioButton_FormatTIF"
+                              << "tif" << QByteArray("tiff");
+        QTest::newRow("BMP") << "radioButtonFormatBMP"
+                             << "bmp" << QByteArray("bmp");
+    }
+
+    void everyOfferedFormatRoundTrips()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, suffix);
+        QFETCH(QByteArray, format);
+        setReport(report, "007", "");
+        addPhotos({1, 2});
+        auto w = window(2);
+        KvzTest::selectRows(w->ui.tableViewImages, {0, 1});
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            dialog->findChild<QRadioButton*>(button)->setChecked(true);
+            qobject_cast<KVZImageFileFormatDialog*>(dialog)->ui.pushButtonOK->click();
+            return dialog->result();
+        });
+        const QString folder = target("export");
+        QVERIFY(QDir().mkpath(folder));
+        KVZFileDialogHelper::setNextFileName(folder);
+        w->on_toolButtonExportImages_clicked();
+        QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("2 Bilder wurden exportiert."));
+        const QStringList written = QDir(folder).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(written,
+                 QStringList({"Bericht_007_Mängel_0001." + suffix, "Bericht_007_Mängel_0002." + suffix}));
+
+        QStringList paths;
+        for (const QString& name : written) {
+            QCOMPARE(QImageReader(QDir(folder).filePath(name)).format(), format);
+            paths << QDir(folder).filePath(name);
+        }
+        KVZMessageBox::clearShown();
+        auto again = window(3);
+        KVZFileDialogHelper::setNextFileNames(paths);
+        again->on_toolButtonAddImages_clicked();
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        KVZSqlTableModel* added = doc()->modelEntryPhoto3(report);
+        QCOMPARE(added->rowCount(), 2);
+        for (int row = 0; row < 2; ++row) {
+            const QImage original =
+                doc()
+                    ->getImagePixmap(
+                        doc()->modelEntryPhoto2(report)->data(row, "photo_image_id", Qt::EditRole).toInt())
+                    .toImage();
+            const QImage back =
+                doc()->getImagePixmap(added->data(row, "photo_image_id", Qt::EditRole).toInt()).toImage();
+            QCOMPARE(back.size(), QSize(1000, 1000 * original.height() / original.width()));
+            const QRgb a = original.pixel(original.width() / 2, original.height() / 2);
+            const QRgb b = back.pixel(back.width() / 2, back.height() / 2);
+            QVERIFY(qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) < 30);
+        }
     }
 
     void escapedFormatGivesPngAndAllKeptWritesNothing()

@@ -5,6 +5,7 @@
 #include "kvzexchangecorpus.h"
 #include "kvzexchangefile.h"
 #include "kvzfilefixtures.h"
+#include "kvzmemorypeak.h"
 #include "kvzmessagebox.h"
 #include "kvzreportsynchronisation.h"
 #include "kvzschemadb.h"
@@ -13,6 +14,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -372,6 +374,80 @@ private slots:
         if (!fileBefore.isEmpty())
             QCOMPARE(hashOf(path), fileBefore);
         QVERIFY(!QSqlDatabase::contains(KVZExchangeFile::ConnectionName));
+        QVERIFY(!f.doc()->masterDataImportVersion().isValid());
+    }
+
+    // Huge texts, stored or made by a generated column, are caught before anything is read:
+    // the file is refused naming the column, within seconds and little memory, and the diary
+    // stays as it was.
+    void hugeTextsAreRefusedFirst_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("length"); // characters of each value
+        QTest::addColumn<int>("rows");   // rows added to the table
+        QTest::addColumn<bool>("generated");
+        QTest::newRow("200 MB generated report text") << "entry"
+                                                      << "progress" << 200000000 << 2 << true;
+        QTest::newRow("100 MB generated company name") << "company"
+                                                       << "firstname" << 100000000 << 2 << true;
+        QTest::newRow("200 MB generated meta values") << "meta"
+                                                      << "value" << 200000000 << 0 << true;
+        QTest::newRow("1.5 MB note") << "entry"
+                                     << "notice" << 1500000 << 1 << false;
+        QTest::newRow("0.9 MB in each of 80 deficiencies") << "entry_progress"
+                                                           << "description" << 900000 << 80 << false;
+        QTest::newRow("70 MB deficiency") << "entry_progress"
+                                          << "description" << 70000000 << 1 << false;
+    }
+
+    void hugeTextsAreRefusedFirst()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(int, length);
+        QFETCH(int, rows);
+        QFETCH(bool, generated);
+        ImportFixture f;
+        const QString path = f.path("Bau.2015-03-01T10-15-30.kze");
+        {
+            ExchangeFileBuilder file(path);
+            file.setProjectRecord();
+            file.addCompany(7, 1, "Planungsbüro Wendt");
+            const int entry = file.addReport("001", QDate(2015, 3, 1));
+            for (int row = 1; row < rows && table == "entry"; ++row)
+                file.addReport(QStringLiteral("%1").arg(row + 1, 3, 10, QLatin1Char('0')), QDate(2015, 3, 2));
+            for (int row = 1; row < rows && table == "company"; ++row)
+                file.addCompany(7 + row, 2, "Rohbau");
+            for (int row = 0; row < rows && table == "entry_progress"; ++row)
+                file.addChild(table, entry, {{"type", 4}});
+            const QString text = QStringLiteral("printf('%.*c', %1, 'x')").arg(length);
+            if (generated) {
+                QVERIFY(file.exec(
+                    QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO stored_%2").arg(table, column)));
+                QVERIFY(file.exec(
+                    QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT GENERATED ALWAYS AS (%3) VIRTUAL")
+                        .arg(table, column, text)));
+            } else {
+                QVERIFY(file.exec(QStringLiteral("UPDATE %1 SET %2 = %3").arg(table, column, text)));
+            }
+        }
+        const QByteArray diaryBefore = f.diaryContent();
+        const KvzTest::MemoryPeak memory;
+        QElapsedTimer clock;
+        clock.start();
+        bool masterDataImported = false;
+        QCOMPARE(f.import(path, masterDataImported), 3);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(memory.riseKb() < 100 * 1024, qPrintable(QString::number(memory.riseKb())));
+        QVERIFY(!masterDataImported);
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().title, QString("Synchronisationsfehler"));
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QString("Die Datei \n%1\nkann nicht importiert werden: Die Spalte %2.%3 enthält zu lange "
+                         "Texte.")
+                     .arg(path, table, column));
+        QCOMPARE(f.diaryContent(), diaryBefore);
         QVERIFY(!f.doc()->masterDataImportVersion().isValid());
     }
 

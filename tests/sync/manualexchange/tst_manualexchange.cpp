@@ -123,6 +123,10 @@ private slots:
         QTest::newRow("dot") << "." << false;
         QTest::newRow("empty") << "" << false;
         QTest::newRow("control character") << "Bau\n.kz2" << false;
+        QTest::newRow("255 bytes") << QString(251, 'a') + ".kz2" << true;
+        QTest::newRow("256 bytes") << QString(252, 'a') + ".kz2" << false;
+        QTest::newRow("256 bytes in 130 characters") << QString(126, QChar(0xE4)) + ".kz2" << false;
+        QTest::newRow("10 MB") << QString(10 * 1024 * 1024, 'a') + ".kz2" << false;
     }
 
     void plainDiaryNames()

@@ -61,6 +61,20 @@ struct MergeFixture
         QSqlQuery query(*KVZDocument::database());
         return query.exec(sql);
     }
+    // The diary's only report, with the number and inspection date given; its id.
+    int onlyReport(const QString& number, const QString& date = "2015-02-01")
+    {
+        exec("DELETE FROM entry");
+        const int id = diary.addReport();
+        QSqlQuery query(*KVZDocument::database());
+        query.prepare("UPDATE entry SET number = ?, inspection_date = ? WHERE id = ?");
+        query.addBindValue(number);
+        query.addBindValue(date);
+        query.addBindValue(id);
+        query.exec();
+        doc()->modelEntryAll()->select();
+        return id;
+    }
     // A stored diary report with an identity and an import version.
     int addReport(const QString& userId, const QString& created, const QString& version, bool locked = false)
     {
@@ -526,11 +540,7 @@ private slots:
     void numbersWidenOverReportsMergedBefore()
     {
         MergeFixture f;
-        f.exec("DELETE FROM entry");
-        const int id = f.diary.addReport();
-        f.exec(
-            QString("UPDATE entry SET number = '998', inspection_date = '2015-02-01' WHERE id = %1").arg(id));
-        f.doc()->modelEntryAll()->select();
+        f.onlyReport("998");
         {
             ExchangeFileBuilder file(f.path());
             file.addReport("999", QDate(2015, 2, 26), report());
@@ -643,6 +653,59 @@ private slots:
         QCOMPARE(f.content(), before);
     }
 
+    // A new report numbered beyond the highest number a diary can hold is refused with a box
+    // naming it, and no number the merge computes passes that limit.
+    void numbersBeyondTheLimit_data()
+    {
+        QTest::addColumn<QString>("highest");      // the diary's one report
+        QTest::addColumn<QStringList>("imported"); // newer reports, a day apart
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<QStringList>("shown"); // a text each box holds, in order
+        QTest::addColumn<QStringList>("numbers");
+        const QString full = "Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.";
+        QTest::newRow("integer limit and beyond")
+            << "012" << QStringList{"2147483647", "001", "99999999999999999999"} << QList<int>{-2, 1, -2}
+            << QStringList{"Der Baubericht 2147483647 wird nicht importiert.", "in 013 umbenannt werden?",
+                           "Der Baubericht 99999999999999999999 wird nicht importiert."}
+            << QStringList{"012", "013 (Entwurf)"};
+        QTest::newRow("one above the limit")
+            << "012" << QStringList{"100000a"} << QList<int>{-2}
+            << QStringList{"Der Baubericht 100000a wird nicht importiert."} << QStringList{"012"};
+        QTest::newRow("the limit has no successor")
+            << "012" << QStringList{"99999", "001"} << QList<int>{1, -2} << QStringList{full}
+            << QStringList{"012", "99999"};
+        QTest::newRow("diary beyond the limit") << "2147483647" << QStringList{"001"} << QList<int>{-2}
+                                                << QStringList{full} << QStringList{"2147483647"};
+    }
+
+    void numbersBeyondTheLimit()
+    {
+        QFETCH(QString, highest);
+        QFETCH(QStringList, imported);
+        MergeFixture f;
+        f.onlyReport(highest);
+        {
+            ExchangeFileBuilder file(f.path());
+            for (int i = 0; i < imported.size(); ++i)
+                file.addReport(imported.at(i), QDate(2015, 2, 26).addDays(i),
+                               report("MK", QString("2015-02-2%1T07:00:00").arg(i)));
+        }
+        KVZMessageBox::setNextChoice(0);
+        QCOMPARE(f.merge(f.path()), 0);
+        QTEST(f.codes(), "codes");
+        QFETCH(QStringList, shown);
+        QCOMPARE(KVZMessageBox::shown().size(), shown.size());
+        for (int i = 0; i < shown.size(); ++i)
+            QVERIFY2(KVZMessageBox::shown().at(i).text.contains(shown.at(i)),
+                     qPrintable(KVZMessageBox::shown().at(i).text));
+        QStringList numbers;
+        QSqlQuery query(*KVZDocument::database());
+        query.exec("SELECT number FROM entry ORDER BY number");
+        while (query.next())
+            numbers << query.value(0).toString();
+        QTEST(numbers, "numbers");
+    }
+
     void anEditPendingBeforeTheMergeStays()
     {
         MergeFixture f;
@@ -703,6 +766,8 @@ private slots:
                                              << "" << 1 << 0 << true;
         QTest::newRow("blanks and a sign") << "012"
                                            << " +12" << 1 << 0 << true;
+        QTest::newRow("beyond the integer range") << "012"
+                                                  << "99999999999999999999" << 1 << 0 << false;
     }
 
     void numberCheck()
@@ -748,12 +813,7 @@ private slots:
         QFETCH(QString, highest);
         QFETCH(QString, renamed);
         MergeFixture f;
-        f.exec("DELETE FROM entry");
-        const int id = f.diary.addReport();
-        f.exec(QString("UPDATE entry SET number = '%1', inspection_date = '2015-02-01' WHERE id = %2")
-                   .arg(highest)
-                   .arg(id));
-        f.doc()->modelEntryAll()->select();
+        f.onlyReport(highest);
         {
             ExchangeFileBuilder file(f.path());
             file.addReport("007", QDate(2015, 2, 26), report());
@@ -768,12 +828,7 @@ private slots:
     void renumberingAsksOrKeepsTheAnswer()
     {
         MergeFixture f;
-        f.exec("DELETE FROM entry");
-        const int id = f.diary.addReport();
-        f.exec(
-            QString("UPDATE entry SET number = '012 (Entwurf)', inspection_date = '2015-05-03' WHERE id = %1")
-                .arg(id));
-        f.doc()->modelEntryAll()->select();
+        f.onlyReport("012 (Entwurf)", "2015-05-03");
         {
             ExchangeFileBuilder file(f.path());
             file.addReport("012", QDate(2015, 5, 4), report("MK", "2015-05-04T07:00:00"));
@@ -796,11 +851,7 @@ private slots:
         QVERIFY(!f.sync.renameForAll);
 
         MergeFixture g;
-        g.exec("DELETE FROM entry");
-        const int first = g.diary.addReport();
-        g.exec(QString("UPDATE entry SET number = '012', inspection_date = '2015-05-03' WHERE id = %1")
-                   .arg(first));
-        g.doc()->modelEntryAll()->select();
+        g.onlyReport("012", "2015-05-03");
         KVZMessageBox::clearShown();
         KVZMessageBox::setNextChoice(1);
         KVZMessageBox::setNextCheckState(true);

@@ -3,6 +3,7 @@
 #include "kvzcompleterexchange.h"
 #include "kvzcompletergroups.h"
 #include "kvzdiaryfixture.h"
+#include "kvzmemorypeak.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
@@ -12,6 +13,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -35,6 +37,23 @@ QStringList storedList(const QString& group)
     QSettings settings;
     settings.beginGroup(group);
     return KVZAutoTexts::readStoredValues(settings);
+}
+
+// An exchange file whose German list of units holds body, which starts on line 7.
+QByteArray unitsFile(const QByteArray& body)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Settings>\n<German>\n<Baustoffe>\n<Einheit>\n"
+           "<values>\n" +
+           body + "</values>\n</Einheit>\n</Baustoffe>\n</German>\n</Settings>\n";
+}
+
+QByteArray entries(int from, int to)
+{
+    QByteArray lines;
+    for (int i = from; i <= to; ++i)
+        lines += "<value_" + QByteArray::number(i) + "><centry>Eintrag " + QByteArray::number(i) +
+                 "</centry></value_" + QByteArray::number(i) + ">\n";
+    return lines;
 }
 
 Map fileList(const QString& group, const QStringList& values)
@@ -208,7 +227,6 @@ private slots:
             << QByteArray("<value_1><centry>a</centry></value_1><value_2><centry>b</centry></value_2>"
                           "<value_10><centry>c</centry></value_10><size>1</size>")
             << QStringList{"m", "t", "a", "b", "c"};
-        QTest::newRow("size without entries") << QByteArray("<size>4</size>") << QStringList{"m", "t"};
     }
 
     void mergeOfIncompleteFileLists()
@@ -331,6 +349,74 @@ private slots:
         QCOMPARE(storedList("completer_42/" + Units), QStringList{"m"});
         QVERIFY(completer_modified);
         QCOMPARE(KVZCompleterExchange::readCompleterSyncModifiedDate(), lastExchange);
+    }
+
+    // Files that would take the memory or the time of the program are refused with the line of
+    // what exceeds a bound, within seconds and little memory; the local lists stay as they were.
+    void hostileFilesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("message");
+        const QString tooMany = "Eine Liste hat mehr als 100000 Einträge.";
+        const QString badSize = "Die Größe einer Liste passt nicht zu ihren Einträgen.";
+        QTest::newRow("one list of 1000000 entries") << entries(1, 1000000) + "<size>1000000</size>\n"
+                                                     << 7 + 100001 << tooMany;
+        QTest::newRow("20000 levels with text")
+            << QByteArray("<a>Text\n").repeated(20000) + QByteArray("</a>").repeated(20000) + "\n"
+            << 6 + 28 << "Die Elemente sind tiefer als 32 Ebenen verschachtelt.";
+        QTest::newRow("size 2147483647 without entries")
+            << QByteArray("<size>2147483647</size>\n") << 7 << badSize;
+        QTest::newRow("size 2^63-1") << QByteArray("<size>9223372036854775807</size>\n") << 7 << badSize;
+        QTest::newRow("size 2147483647 below a group named ..")
+            << QByteArray("<_x002E__x002E_>\n<size>2147483647</size>\n</_x002E__x002E_>\n") << 8 << badSize;
+        QTest::newRow("name that decodes to a slash")
+            << entries(1, 2) + "<_x002F_size>2147483647</_x002F_size>\n"
+            << 9 << "Ungültiger Elementname.";
+        QTest::newRow("size above the entries") << entries(1, 2) + "<size>3</size>\n" << 9 << badSize;
+        QTest::newRow("size without entries") << QByteArray("<size>4</size>\n") << 7 << badSize;
+        QTest::newRow("size 2147483647 with that entry")
+            << QByteArray(
+                   "<value_2147483647><centry>x</centry></value_2147483647>\n<size>2147483647</size>\n")
+            << 8 << badSize;
+    }
+
+    void hostileFilesAreRefused()
+    {
+        QFETCH(QByteArray, body);
+        writeList("completer_42/" + Units, {"m", "kg"});
+        const QStringList keysBefore = QSettings().allKeys();
+        writeExchangeFile(unitsFile(body));
+        body.clear();
+        const KvzTest::MemoryPeak memory;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!KVZCompleterExchange().importSettingsFromXML(cloud->path()));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(memory.riseKb() < 200 * 1024, qPrintable(QString::number(memory.riseKb())));
+        QFETCH(int, line);
+        QFETCH(QString, message);
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QVERIFY2(KVZMessageBox::lastShown().text.contains(
+                     QStringLiteral(":\n%1 at line %2\n\n").arg(message).arg(line)),
+                 qPrintable(KVZMessageBox::lastShown().text));
+        QCOMPARE(QSettings().allKeys(), keysBefore);
+        QCOMPARE(storedList("completer_42/" + Units), (QStringList{"m", "kg"}));
+    }
+
+    // A list at the bound is taken whole, and its merge does not grow with the square of it.
+    void listAtTheBoundMerges()
+    {
+        writeList("completer_42/" + Units, {"m", "Eintrag 7"});
+        writeExchangeFile(unitsFile(entries(1, 100000) + "<size>100000</size>\n"));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(KVZCompleterExchange().importSettingsFromXML(cloud->path()));
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        const QStringList merged = storedList("completer_42/" + Units);
+        QCOMPARE(merged.size(), 100001);
+        QCOMPARE(merged.mid(0, 3), (QStringList{"m", "Eintrag 7", "Eintrag 1"}));
+        QCOMPARE(merged.last(), QString("Eintrag 100000"));
     }
 
     void createdOnlyWhereNoneLies()

@@ -63,6 +63,10 @@ private slots:
         QTest::newRow("array index") << Map{{"values/1/centry", "Beton C25/30"}, {"values/size", 1}}
                                      << Map{{"values/1/centry", "Beton C25/30"}, {"values/size", "1"}}
                                      << "<value_1>\n            <centry>Beton C25/30</centry>";
+        QTest::newRow("list with a gap below its size")
+            << Map{{"a/values/1/centry", "x"}, {"a/values/3/centry", "z"}, {"a/values/size", 3}}
+            << Map{{"a/values/1/centry", "x"}, {"a/values/3/centry", "z"}, {"a/values/size", "3"}}
+            << "<size>3</size>";
         QTest::newRow("Spanish segments")
             << Map{{"Spanish/Equipo, máquina/x", "grúa"}, {"Spanish/Nº índice/x", "A"}}
             << Map{{"Spanish/Equipo, máquina/x", "grúa"}, {"Spanish/Nº índice/x", "A"}} << "<Equipo_máquina>";

@@ -1,0 +1,15 @@
+#pragma once
+
+class QSqlDriver;
+struct sqlite3;
+
+// The SQLite handle behind a connection of the QSQLITE driver, for what the driver does
+// not offer itself.
+class KVZSqliteHandle
+{
+public:
+    KVZSqliteHandle() = delete;
+
+    // Null when the connection is not open or not SQLite.
+    static sqlite3* of(QSqlDriver* driver);
+};

@@ -1,0 +1,7 @@
+#include "kvzscriptlimits.h"
+
+KVZScriptLimits& KVZScriptLimits::current()
+{
+    static KVZScriptLimits limits;
+    return limits;
+}
