@@ -446,6 +446,10 @@
         <source>Sie haben keine Firma gewählt!</source>
         <translation>You have not selected a company!</translation>
     </message>
+    <message>
+        <source>Der ausgewählte Datumsbereich enthält keine Einträge!</source>
+        <translation>The selected date range contains no entries!</translation>
+    </message>
 </context>
 <context>
     <name>CKzMangelPrintout</name>

@@ -446,6 +446,10 @@
         <source>Sie haben keine Firma gewählt!</source>
         <translation>¡No ha seleccionado ninguna empresa!</translation>
     </message>
+    <message>
+        <source>Der ausgewählte Datumsbereich enthält keine Einträge!</source>
+        <translation>¡El intervalo de fechas seleccionado no contiene entradas!</translation>
+    </message>
 </context>
 <context>
     <name>CKzMangelPrintout</name>

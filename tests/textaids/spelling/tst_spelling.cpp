@@ -157,6 +157,16 @@ private slots:
         QTest::newRow("only blanks") << "   \t  " << Marks{};
         QTest::newRow("one-letter words") << "a b c" << Marks{};
         QTest::newRow("each paragraph") << "Beton\nist Krn" << Marks{{10, 3}};
+        // A rejected word is marked wherever it stands whole, also inside the runs
+        // that are not marked themselves.
+        QTest::newRow("between commas, behind a backslash")
+            << "Baust ,Baust, \\Baust" << Marks{{0, 5}, {7, 5}, {15, 5}};
+        QTest::newRow("words joined by a comma") << "Beton,Krn ist" << Marks{{0, 9}};
+        QTest::newRow("comma word inside a longer run") << "Krn,Baust ,Krn,Baust," << Marks{{0, 9}, {11, 9}};
+        QTest::newRow("comma word followed by a word") << "Baust, Baust,Beton" << Marks{{7, 11}};
+        // A caret anchors at the block start: the part's length is marked there.
+        QTest::newRow("caret at the start") << "Baust ^Baust" << Marks{{0, 6}, {7, 5}};
+        QTest::newRow("caret inside a run") << "Krn^Baust ist" << Marks{};
     }
     void highlighterMarks()
     {
