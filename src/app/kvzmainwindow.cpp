@@ -181,7 +181,7 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionAuxiliaryServiceList"), QStringLiteral("actionMaterialList"),
             QStringLiteral("actionMeasureList"), QStringLiteral("actionDeliveryList"),
             QStringLiteral("actionTimeRecording"), QStringLiteral("actionEquipment"),
-            QStringLiteral("actionViewPhotoAlbum"),
+            QStringLiteral("actionViewPhotoAlbum"), QStringLiteral("actionUploadPhotoAlbum"),
             // View.
             QStringLiteral("actionViewToolbar"), QStringLiteral("actionViewStatusbar"),
             QStringLiteral("actionViewEntryList"), QStringLiteral("actionEntrySearchByDate"),

@@ -430,6 +430,40 @@ private slots:
         QFile::remove(QDir::homePath() + "/.dropbox/host.db");
     }
 
+    // Without the Dropbox client's folder the cloud choice offers to choose one; the next sync
+    // copies into it, and after a restart it serves without a question.
+    void chosenDropboxFolderServesTheNextSync()
+    {
+        const QString cloud = path("Sync/Dropbox/Apps/Tramveld");
+        QVERIFY(QDir().mkpath(cloud));
+        KVZDialogs::setNextHandler([](QDialog* dialog) {
+            auto* select = qobject_cast<KVZCloudSelectDialog*>(dialog);
+            select->dropboxButton()->setChecked(true);
+            select->accept();
+            return select->result();
+        });
+        KVZMessageBox::setNextChoice(0);
+        KVZFileDialogHelper::setNextFileName(path("Sync/Dropbox"));
+        w->ui.actionSelectCloud->trigger();
+        const KVZMessageBox::Shown offer = KVZMessageBox::shown().first();
+        QCOMPARE(offer.title, QString("Dropbox Fehler"));
+        QCOMPARE(offer.buttons.first(), QString("Ordner wählen"));
+        QCOMPARE(w->activeCloud, 1);
+
+        const QString a = saveAs("a.kz2");
+        w->ui.actionStartCloudSync->trigger();
+        QVERIFY(w->cloudSync->isInSyncFilelist(a));
+        QVERIFY(QFile::exists(cloud + "/a.kz2"));
+
+        w->document->closeDocument();
+        w.reset();
+        w = std::make_unique<KVZMainWindow>();
+        mainWindow = w.get();
+        KVZMessageBox::clearShown();
+        QCOMPARE(w->cloudSync->getActiveCloudFolder(false), cloud);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
     // The move is offered only for two found, different folders and a list that is not empty.
     void googleDriveFolderChange_data()
     {
