@@ -3,7 +3,11 @@
 // the German dictionary the build lays beside bin/. Runs are taken in pairs, in turn;
 // the first pair warms up.
 //
-//   bench_spelling [--pairs N] [--paragraphs N] [--words N]
+// Then one paragraph of English (words of the English dictionary beside it, with
+// commas and full stops) of each size given, nearly every word unknown in German:
+// highlighting it against spell on the parts the highlighter checks, in turn.
+//
+//   bench_spelling [--pairs N] [--paragraphs N] [--words N] [--kilobytes A,B]
 #include "benchsupport.h"
 #include "diarygenerator.h"
 #include "kvzspellchecker.h"
@@ -12,10 +16,15 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTextDocument>
 
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 namespace {
 const QStringList siteWords{
@@ -39,6 +48,91 @@ QString misspell(const QString& word, KVZSpellChecker& checker)
             return wrong;
     }
     return word + QStringLiteral("xq");
+}
+
+// The plain words of a hunspell word list (affix flags cut off).
+QStringList dictionaryWords(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList words;
+    const QRegularExpression letters(QStringLiteral("^[A-Za-z]{2,}$"));
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QString word = QString::fromUtf8(line.left(line.indexOf('/'))).trimmed();
+        if (letters.match(word).hasMatch())
+            words << word;
+    }
+    return words;
+}
+
+// One paragraph of about `kilobytes` KB: random words, a comma after every 9th, a
+// full stop after every 17th.
+QString englishParagraph(const QStringList& vocabulary, int kilobytes)
+{
+    QRandomGenerator random(87);
+    QString text;
+    for (int i = 1; text.size() < kilobytes * 1024; ++i) {
+        QString word = vocabulary.at(random.bounded(vocabulary.size()));
+        if (i % 17 == 1)
+            word[0] = word.at(0).toUpper();
+        text += word;
+        text += i % 17 == 0 ? QStringLiteral(". ") : i % 9 == 0 ? QStringLiteral(", ") : QStringLiteral(" ");
+    }
+    return text.trimmed();
+}
+
+// Each step timed once a round, in turn; the first round warms up.
+std::vector<std::vector<double>> inTurn(int rounds, const std::vector<std::function<void()>>& steps)
+{
+    std::vector<std::vector<double>> times(steps.size());
+    for (int i = 0; i <= rounds; ++i) {
+        for (size_t k = 0; k < steps.size(); ++k) {
+            const double ms = KvzBench::timeMs(steps[k]);
+            if (i > 0)
+                times[k].push_back(ms);
+        }
+    }
+    return times;
+}
+
+// One line of figures: the median and range, and their ratio to the baseline's.
+void printTimes(const char* label, const std::vector<double>& times,
+                const std::vector<double>* baseline = nullptr)
+{
+    std::printf("  %-29s %s", label, qPrintable(KvzBench::formatSpread(KvzBench::spreadOf(times), " ms")));
+    if (baseline)
+        std::printf(", ratio %s", qPrintable(KvzBench::formatSpread(
+                                      KvzBench::spreadOf(KvzBench::ratios(times, *baseline)), "")));
+    std::printf("\n");
+}
+
+// The baseline: spell on every word.
+int rejections(const KVZSpellChecker& checker, const QStringList& words)
+{
+    int rejected = 0;
+    for (const QString& word : words)
+        rejected += checker.spell(word) ? 0 : 1;
+    return rejected;
+}
+
+// The one-paragraph case: highlighting against spell on every part in turn.
+void benchParagraph(KVZSpellChecker& checker, const QStringList& vocabulary, int kilobytes, int pairs)
+{
+    const QString text = englishParagraph(vocabulary, kilobytes);
+    const QStringList parts = text.split(QRegularExpression(QStringLiteral("[ .]+")), Qt::SkipEmptyParts);
+    QTextDocument document;
+    document.setPlainText(text);
+    auto* highlighter = new KVZSpellCheckerHighlighter(&document);
+    int rejected = 0;
+    const std::vector<std::vector<double>> times =
+        inTurn(pairs, {[&] { highlighter->rehighlight(); }, [&] { rejected = rejections(checker, parts); }});
+    const std::vector<double>& highlighted = times[0];
+    const std::vector<double>& direct = times[1];
+    std::printf("one paragraph of %d KB, %d words (%d rejected, %d distinct), %d rounds:\n", kilobytes,
+                int(parts.size()), rejected, int(QSet<QString>(parts.cbegin(), parts.cend()).size()), pairs);
+    printTimes("spell on the words", direct);
+    printTimes("highlighting", highlighted, &direct);
 }
 
 QStringList makeWords(KVZSpellChecker& checker, int count, int* misspelled)
@@ -100,34 +194,28 @@ int main(int argc, char* argv[])
     auto* laidOutHighlighter = new KVZSpellCheckerHighlighter(&laidOut);
     std::printf("load: %s\n", qPrintable(KvzBench::loadAverage()));
 
-    std::vector<double> highlighted, withLayout, direct;
     int rejected = 0;
-    for (int i = 0; i <= pairs; ++i) {
-        const double h = KvzBench::timeMs([&] { bareHighlighter->rehighlight(); });
-        const double d = KvzBench::timeMs([&] {
-            rejected = 0;
-            for (const QString& word : words)
-                rejected += checker.spell(word) ? 0 : 1;
-        });
-        const double l = KvzBench::timeMs([&] { laidOutHighlighter->rehighlight(); });
-        if (i > 0) {
-            highlighted.push_back(h);
-            direct.push_back(d);
-            withLayout.push_back(l);
-        }
-    }
+    const std::vector<std::vector<double>> times = inTurn(
+        pairs, {[&] { bareHighlighter->rehighlight(); }, [&] { rejected = rejections(checker, words); },
+                [&] { laidOutHighlighter->rehighlight(); }});
+    const std::vector<double>& highlighted = times[0];
+    const std::vector<double>& direct = times[1];
+    const std::vector<double>& withLayout = times[2];
     std::printf("%d paragraphs of %d words, %d misspelled (%d rejected), %d rounds:\n", paragraphs,
                 perParagraph, misspelled, rejected, pairs);
-    std::printf("  spell on the words            %s\n",
-                qPrintable(KvzBench::formatSpread(KvzBench::spreadOf(direct), " ms")));
-    std::printf(
-        "  highlighting                  %s, ratio %s\n",
-        qPrintable(KvzBench::formatSpread(KvzBench::spreadOf(highlighted), " ms")),
-        qPrintable(KvzBench::formatSpread(KvzBench::spreadOf(KvzBench::ratios(highlighted, direct)), "")));
-    std::printf(
-        "  highlighting with Qt's layout %s, ratio %s\n",
-        qPrintable(KvzBench::formatSpread(KvzBench::spreadOf(withLayout), " ms")),
-        qPrintable(KvzBench::formatSpread(KvzBench::spreadOf(KvzBench::ratios(withLayout, direct)), "")));
+    printTimes("spell on the words", direct);
+    printTimes("highlighting", highlighted, &direct);
+    printTimes("highlighting with Qt's layout", withLayout, &direct);
+
+    const QStringList vocabulary = dictionaryWords(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../Dictionaries/kvz_EN.dic")));
+    if (vocabulary.isEmpty()) {
+        std::printf("no English dictionary beside bin/\n");
+        return 1;
+    }
+    for (const QString& size :
+         KvzBench::stringOption(args, QStringLiteral("--kilobytes"), QStringLiteral("100,200")).split(','))
+        benchParagraph(checker, vocabulary, size.toInt(), pairs);
     spellChecker = nullptr;
     return 0;
 }

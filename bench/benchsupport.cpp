@@ -138,10 +138,15 @@ QString loadAverage()
     return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
 }
 
-int intOption(const QStringList& args, const QString& name, int fallback)
+QString stringOption(const QStringList& args, const QString& name, const QString& fallback)
 {
     const int at = args.indexOf(name);
-    return at > 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : fallback;
+    return at > 0 && at + 1 < args.size() ? args.at(at + 1) : fallback;
+}
+
+int intOption(const QStringList& args, const QString& name, int fallback)
+{
+    return stringOption(args, name, QString::number(fallback)).toInt();
 }
 
 double timeMs(const std::function<void()>& step)

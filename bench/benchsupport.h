@@ -39,6 +39,7 @@ void dropCache(const QString& path);
 // "--name N" options of a printing benchmark: the value of each name given, the
 // default of the others.
 int intOption(const QStringList& args, const QString& name, int fallback);
+QString stringOption(const QStringList& args, const QString& name, const QString& fallback);
 
 // Runs one statement on the open diary; prints the error and answers false when it fails.
 bool execSql(const QString& sql);

@@ -446,6 +446,10 @@
         <source>Sie haben keine Firma gewählt!</source>
         <translation>¡No ha seleccionado ninguna empresa!</translation>
     </message>
+    <message>
+        <source>Der ausgewählte Datumsbereich enthält keine Einträge!</source>
+        <translation>¡El intervalo de fechas seleccionado no contiene entradas!</translation>
+    </message>
 </context>
 <context>
     <name>CKzMangelPrintout</name>
@@ -882,8 +886,8 @@ Elija un tamaño de fuente menor de 6 puntos.</translation>
 <context>
     <name>CompleterEditor</name>
     <message>
-        <source>Beispiel &quot;Beton&quot;:</source>
-        <translation>Ejemplo &quot;hormigón&quot;:</translation>
+        <source>Beispiel "Beton":</source>
+        <translation>Ejemplo "hormigón":</translation>
     </message>
     <message>
         <source>Witterung Bewölkung</source>
@@ -1235,9 +1239,9 @@ Alle eingegebenen Textvorschläge werden dabei gelöscht!</source>
     </message>
     <message>
         <source>Für die Hilfe ist keine Adresse eingerichtet.
-Sie wird in der Einstellung &quot;%1&quot; festgelegt.</source>
+Sie wird in der Einstellung "%1" festgelegt.</source>
         <translation>No se ha configurado ninguna dirección para la ayuda.
-Se define en el ajuste &quot;%1&quot;.</translation>
+Se define en el ajuste "%1".</translation>
     </message>
     <message>
         <source>Kelvodex
@@ -1364,6 +1368,12 @@ También puede usar la combinación de teclas Ctrl + flecha derecha</translation
         <source>Soll das %1tatsächlich gelöscht werden?</source>
         <translation>¿Desea realmente que el %1se elimine?</translation>
     </message>
+    <message>
+        <source>Es wurde kein Gerät zur Tonausgabe gefunden.
+Die Aufnahme läuft, ist aber nicht zu hören. Schließen Sie Lautsprecher oder Kopfhörer an oder prüfen Sie die Toneinstellungen des Systems.</source>
+        <translation>No se ha encontrado ningún dispositivo de salida de sonido.
+La grabación se está reproduciendo, pero no se oye. Conecte altavoces o auriculares o compruebe la configuración de sonido del sistema.</translation>
+    </message>
 </context>
 <context>
     <name>KVZAudioRecordDialog</name>
@@ -1441,9 +1451,9 @@ Para ello puede registrar su programa de grabación preferido e iniciarlo en ade
     </message>
     <message>
         <source>Es ist kein Aufnahmeprogramm hinterlegt.
-Um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen, klicken Sie auf &apos;Programm wählen&apos;.</source>
+Um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen, klicken Sie auf 'Programm wählen'.</source>
         <translation>No hay ningún programa de grabación registrado.
-Para registrar su programa de grabación preferido, haga clic en &apos;Elegir programa&apos;.</translation>
+Para registrar su programa de grabación preferido, haga clic en 'Elegir programa'.</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -1462,7 +1472,7 @@ Para registrar su programa de grabación preferido, haga clic en &apos;Elegir pr
         <translation>Añadir dictado</translation>
     </message>
     <message>
-        <source>Das Dikat wurde dem Kelvodex hinzugefügt.</source>
+        <source>Das Diktat wurde dem Kelvodex hinzugefügt.</source>
         <translation>El dictado se ha añadido al archivo Kelvodex.</translation>
     </message>
 </context>
@@ -1541,19 +1551,23 @@ se pueden restaurar, pero más espacio de almacenamiento se necesita.
         <source>Firma</source>
         <translation>Empresa</translation>
     </message>
+    <message>
+        <source>Es wurde 1 Datensatz exportiert.</source>
+        <translation>Se ha exportado 1 registro.</translation>
+    </message>
 </context>
 <context>
     <name>KVZCDataExport4Acceptances</name>
     <message>
-        <source>Datenexport der Tabelle &apos;Abnahmen&apos;</source>
-        <translation>Exportación de datos de la tabla &apos;Recepciones&apos;</translation>
+        <source>Datenexport der Tabelle 'Abnahmen'</source>
+        <translation>Exportación de datos de la tabla 'Recepciones'</translation>
     </message>
 </context>
 <context>
     <name>KVZCDataExport4Attendees</name>
     <message>
-        <source>Datenexport der Tabelle &apos;Anwesende Personen&apos;</source>
-        <translation>Exportación de datos de la tabla &apos;Personas presentes&apos;</translation>
+        <source>Datenexport der Tabelle 'Anwesende Personen'</source>
+        <translation>Exportación de datos de la tabla 'Personas presentes'</translation>
     </message>
     <message>
         <source>Baubericht</source>
@@ -1575,22 +1589,22 @@ se pueden restaurar, pero más espacio de almacenamiento se necesita.
 <context>
     <name>KVZCDataExport4AuxiliaryServices</name>
     <message>
-        <source>Datenexport der Tabelle &apos;Zusatzleistungen&apos;</source>
-        <translation>Exportación de datos de la tabla &apos;Trabajos adicionales&apos;</translation>
+        <source>Datenexport der Tabelle 'Zusatzleistungen'</source>
+        <translation>Exportación de datos de la tabla 'Trabajos adicionales'</translation>
     </message>
 </context>
 <context>
     <name>KVZCDataExport4Concerns</name>
     <message>
-        <source>Datenexport der Tabelle &apos;Bedenkenanmeldungen&apos;</source>
-        <translation>Exportación de datos de la tabla &apos;Notificaciones de reparos&apos;</translation>
+        <source>Datenexport der Tabelle 'Bedenkenanmeldungen'</source>
+        <translation>Exportación de datos de la tabla 'Notificaciones de reparos'</translation>
     </message>
 </context>
 <context>
     <name>KVZCDataExport4Deficiencies</name>
     <message>
-        <source>Datenexport der Tabelle &apos;Mängel&apos;</source>
-        <translation>Exportación de datos de la tabla &apos;Defectos&apos;</translation>
+        <source>Datenexport der Tabelle 'Mängel'</source>
+        <translation>Exportación de datos de la tabla 'Defectos'</translation>
     </message>
     <message>
         <source>Baubericht</source>
@@ -1632,15 +1646,15 @@ se pueden restaurar, pero más espacio de almacenamiento se necesita.
         <translation>Recuperación</translation>
     </message>
     <message>
-        <source>Datenexport der Tabelle &apos;Verzüge&apos;</source>
-        <translation>Exportación de datos de la tabla &apos;Retrasos&apos;</translation>
+        <source>Datenexport der Tabelle 'Verzüge'</source>
+        <translation>Exportación de datos de la tabla 'Retrasos'</translation>
     </message>
 </context>
 <context>
     <name>KVZCDataExport4Deliveries</name>
     <message>
-        <source>Datenexport der Tabelle &apos;Pläne und Dokumente&apos;</source>
-        <translation>Exportación de datos de la tabla &apos;Planos y documentos&apos;</translation>
+        <source>Datenexport der Tabelle 'Pläne und Dokumente'</source>
+        <translation>Exportación de datos de la tabla 'Planos y documentos'</translation>
     </message>
     <message>
         <source>Baubericht</source>
@@ -1678,15 +1692,15 @@ se pueden restaurar, pero más espacio de almacenamiento se necesita.
 <context>
     <name>KVZCDataExport4Directives</name>
     <message>
-        <source>Datenexport der Tabelle &apos;Weisungen&apos;</source>
-        <translation>Exportación de datos de la tabla &apos;Instrucciones&apos;</translation>
+        <source>Datenexport der Tabelle 'Weisungen'</source>
+        <translation>Exportación de datos de la tabla 'Instrucciones'</translation>
     </message>
 </context>
 <context>
     <name>KVZCDataExport4Equipment</name>
     <message>
-        <source>Datenexport der Tabelle &apos;Geräte und Maschinen&apos;</source>
-        <translation>Exportación de datos de la tabla &apos;Equipos y maquinaria&apos;</translation>
+        <source>Datenexport der Tabelle 'Geräte und Maschinen'</source>
+        <translation>Exportación de datos de la tabla 'Equipos y maquinaria'</translation>
     </message>
     <message>
         <source>Baubericht</source>
@@ -1736,8 +1750,8 @@ se pueden restaurar, pero más espacio de almacenamiento se necesita.
 <context>
     <name>KVZCDataExport4Material</name>
     <message>
-        <source>Datenexport der Tabelle &apos;Baustoffe&apos;</source>
-        <translation>Exportación de datos de la tabla &apos;Materiales&apos;</translation>
+        <source>Datenexport der Tabelle 'Baustoffe'</source>
+        <translation>Exportación de datos de la tabla 'Materiales'</translation>
     </message>
     <message>
         <source>Baubericht</source>
@@ -1791,8 +1805,8 @@ se pueden restaurar, pero más espacio de almacenamiento se necesita.
 <context>
     <name>KVZCDataExport4Measures</name>
     <message>
-        <source>Datenexport der Tabelle &apos;Wichtige Baumaßnahmen&apos;</source>
-        <translation>Exportación de datos de la tabla &apos;Actividades de obra importantes&apos;</translation>
+        <source>Datenexport der Tabelle 'Wichtige Baumaßnahmen'</source>
+        <translation>Exportación de datos de la tabla 'Actividades de obra importantes'</translation>
     </message>
     <message>
         <source>Baubericht</source>
@@ -1834,15 +1848,15 @@ se pueden restaurar, pero más espacio de almacenamiento se necesita.
         <translation>Subsanación</translation>
     </message>
     <message>
-        <source>Datenexport der Tabelle &apos;Behinderungen&apos;</source>
-        <translation>Exportación de datos de la tabla &apos;Impedimentos&apos;</translation>
+        <source>Datenexport der Tabelle 'Behinderungen'</source>
+        <translation>Exportación de datos de la tabla 'Impedimentos'</translation>
     </message>
 </context>
 <context>
     <name>KVZCDataExport4TelephoneNotices</name>
     <message>
-        <source>Datenexport der Tabelle &apos;Telefonnotizen&apos;</source>
-        <translation>Exportación de datos de la tabla &apos;Notas telefónicas&apos;</translation>
+        <source>Datenexport der Tabelle 'Telefonnotizen'</source>
+        <translation>Exportación de datos de la tabla 'Notas telefónicas'</translation>
     </message>
     <message>
         <source>Baubericht</source>
@@ -2171,16 +2185,16 @@ Por lo tanto, los archivos de %1 no se pueden mover a la carpeta de %2.
         <translation>Google Drive</translation>
     </message>
     <message>
-        <source>Um über Google Drive synchronisieren zu können, müssen Sie sich ein Google Drive Konto erstellen und die Google Drive Software &apos;Drive for Desktop&apos; auf Ihrem Computer installieren.
- Wenn Sie die Google Drive Software bereits installiert haben, klicken Sie auf &apos;Weiter&apos;.</source>
-        <translation>Para sincronizar a través de Google Drive, debe crear una cuenta de Google Drive e instalar el software de Google Drive &apos;Drive for Desktop&apos; en su ordenador.
- Si ya ha instalado el software de Google Drive, haga clic en &apos;Siguiente&apos;.</translation>
-    </message>
-    <message>
         <source>Es konnten nicht alle Dateien aus %1 in den neuen Cloud-Ordner %2 verschoben werden.
 Verschieben Sie diese Dateien manuell.</source>
         <translation>No se han podido mover todos los archivos de %1 a la nueva carpeta de la nube %2.
 Mueva estos archivos manualmente.</translation>
+    </message>
+    <message>
+        <source>Um über Google Drive synchronisieren zu können, benötigen Sie ein Google Drive Konto und ein Programm, das einen Ordner auf diesem Computer mit Ihrem Google Drive abgleicht.
+Wenn dieser Ordner eingerichtet ist, klicken Sie auf 'Weiter' und wählen Sie ihn aus.</source>
+        <translation>Para sincronizar a través de Google Drive, necesita una cuenta de Google Drive y un programa que mantenga sincronizada una carpeta de este ordenador con su Google Drive.
+Cuando esa carpeta esté configurada, haga clic en 'Siguiente' y selecciónela.</translation>
     </message>
 </context>
 <context>
@@ -2377,10 +2391,10 @@ Se ha cancelado la sincronización con la nube.</translation>
     </message>
     <message>
         <source>Wenn die Cloud, über die die automatische Synchronisation durchgeführt wird, auf einem anderen Gerät gewechselt wurde, müssen Sie auch auf diesem Gerät die Cloud wechseln.
-Installieren Sie die Software für die neue Cloud und wählen Sie die Cloud aus, indem Sie im Hauptfenster-Menü auf &apos;Synchronisation-&gt;Automatisch-&gt;Cloud auswählen&apos; klicken.
+Installieren Sie die Software für die neue Cloud und wählen Sie die Cloud aus, indem Sie im Hauptfenster-Menü auf 'Synchronisation-&gt;Automatisch-&gt;Cloud auswählen' klicken.
 </source>
         <translation>Si la nube a través de la que se realiza la sincronización automática se ha cambiado en otro dispositivo, también debe cambiar la nube en este dispositivo.
-Instale el software de la nueva nube y seleccione la nube haciendo clic en &apos;Sincronización-&gt;Automática-&gt;Seleccionar nube&apos; en el menú de la ventana principal.
+Instale el software de la nueva nube y seleccione la nube haciendo clic en 'Sincronización-&gt;Automática-&gt;Seleccionar nube' en el menú de la ventana principal.
 </translation>
     </message>
     <message>
@@ -3512,13 +3526,13 @@ Seleccione el defecto al que se asignarán las fotos.
     <message>
         <source>
 Sie können die importierten Bilder einem Mangel zuordnen.
-Wählen Sie dazu einen Mangel aus der Liste und klicken Sie auf &apos;Bilder dem Mangel zuordnen&apos;.
-Klicken Sie auf &apos;Abbrechen&apos;, um die importierten Bilder keinem Mangel zuzuordnen.
+Wählen Sie dazu einen Mangel aus der Liste und klicken Sie auf 'Bilder dem Mangel zuordnen'.
+Klicken Sie auf 'Abbrechen', um die importierten Bilder keinem Mangel zuzuordnen.
 </source>
         <translation>
 Puede asignar las fotos importadas a un defecto.
-Para ello, seleccione un defecto de la lista y haga clic en &apos;Asignar las fotos al defecto&apos;.
-Haga clic en &apos;Cancelar&apos; si no desea asignar las fotos importadas a ningún defecto.
+Para ello, seleccione un defecto de la lista y haga clic en 'Asignar las fotos al defecto'.
+Haga clic en 'Cancelar' si no desea asignar las fotos importadas a ningún defecto.
 </translation>
     </message>
     <message>
@@ -3807,10 +3821,10 @@ Se abrirá el último estado de edición. Guarde el archivo si desea conservar e
     <message>
         <source>Sie haben keine Schreibrechte für die Datei %1.
 Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
+Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
         <translation>No tiene permisos de escritura para el archivo %1.
 Si desea guardar el archivo, solo puede hacerlo con otro nombre o en otra carpeta.
-Para ello, elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;.</translation>
+Para ello, elija 'Guardar como' en el menú 'Archivo'.</translation>
     </message>
     <message>
         <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
@@ -3979,46 +3993,46 @@ A partir de entonces no podrá editar el documento con versiones anteriores del 
         <translation>No volver a mostrar este mensaje para este archivo Kelvodex</translation>
     </message>
     <message>
-        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
 p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;Das Kelvodex enthält Verweise auf zuvor hinzugefügte Dokumente.&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Dokumente werden in einer separaten Datei (%1) gespeichert. &lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Diese Datei existiert nicht im Ordner %2.&lt;/p&gt;
-&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Mögliche Ursachen: &lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;1. Die Kelvodex-Datei (.kz2) wurde umbenannt.&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Benennen Sie die Dokumente-Datei (.kzd) ebenfalls um.&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Beide Dateien müssen denselben Namen (abgesehen von der Endung .kzd) haben.&lt;/span&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;2. Die Kelvodex-Datei  (.kz2)  wurde in einen anderen Ordner verschoben oder kopiert. &lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Verschieben / Kopieren Sie die Dokumente-Datei (.kzd) ebenfalls in diesen Ordner.&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;3. Die Dokumente-Datei (.kzd) wurde umbenannt oder in einen anderen Ordner verschoben. &lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Machen Sie diese Änderung rückgängig.&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;4. Die Dokumente-Datei (.kzd) wurde gelöscht.&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Stellen Sie die Dokumente-Datei aus dem Papierkorb oder einem Backup wieder her.&lt;/span&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-size:13pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;br /&gt;Das Kelvodex enthält Verweise auf zuvor hinzugefügte Dokumente.&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;Dokumente werden in einer separaten Datei (%1) gespeichert. &lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;Diese Datei existiert nicht im Ordner %2.&lt;/p&gt;
+&lt;p style="-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;Mögliche Ursachen: &lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;br /&gt;1. Die Kelvodex-Datei (.kz2) wurde umbenannt.&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-style:italic;"&gt;    Benennen Sie die Dokumente-Datei (.kzd) ebenfalls um.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-style:italic;"&gt;    Beide Dateien müssen denselben Namen (abgesehen von der Endung .kzd) haben.&lt;/span&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;2. Die Kelvodex-Datei  (.kz2)  wurde in einen anderen Ordner verschoben oder kopiert. &lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-style:italic;"&gt;    Verschieben / Kopieren Sie die Dokumente-Datei (.kzd) ebenfalls in diesen Ordner.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;br /&gt;3. Die Dokumente-Datei (.kzd) wurde umbenannt oder in einen anderen Ordner verschoben. &lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-style:italic;"&gt;    Machen Sie diese Änderung rückgängig.&lt;/span&gt;&lt;/p&gt;
+&lt;p style="-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;4. Die Dokumente-Datei (.kzd) wurde gelöscht.&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-style:italic;"&gt;    Stellen Sie die Dokumente-Datei aus dem Papierkorb oder einem Backup wieder her.&lt;/span&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style="-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
 p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;El archivo Kelvodex contiene referencias a documentos añadidos anteriormente.&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Los documentos se guardan en un archivo independiente (%1). &lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Este archivo no existe en la carpeta %2.&lt;/p&gt;
-&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Posibles causas: &lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;1. Se ha cambiado el nombre del archivo Kelvodex (.kz2).&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Cambie también el nombre del archivo de documentos (.kzd).&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Ambos archivos deben tener el mismo nombre (salvo la extensión .kzd).&lt;/span&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;2. El archivo Kelvodex (.kz2) se ha movido o copiado a otra carpeta. &lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Mueva / copie también el archivo de documentos (.kzd) a esta carpeta.&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;3. Se ha cambiado el nombre del archivo de documentos (.kzd) o se ha movido a otra carpeta. &lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Deshaga este cambio.&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;4. Se ha eliminado el archivo de documentos (.kzd).&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Restaure el archivo de documentos desde la papelera o desde una copia de seguridad.&lt;/span&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-size:13pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;br /&gt;El archivo Kelvodex contiene referencias a documentos añadidos anteriormente.&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;Los documentos se guardan en un archivo independiente (%1). &lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;Este archivo no existe en la carpeta %2.&lt;/p&gt;
+&lt;p style="-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;Posibles causas: &lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;br /&gt;1. Se ha cambiado el nombre del archivo Kelvodex (.kz2).&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-style:italic;"&gt;    Cambie también el nombre del archivo de documentos (.kzd).&lt;/span&gt;&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-style:italic;"&gt;    Ambos archivos deben tener el mismo nombre (salvo la extensión .kzd).&lt;/span&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;2. El archivo Kelvodex (.kz2) se ha movido o copiado a otra carpeta. &lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-style:italic;"&gt;    Mueva / copie también el archivo de documentos (.kzd) a esta carpeta.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;br /&gt;3. Se ha cambiado el nombre del archivo de documentos (.kzd) o se ha movido a otra carpeta. &lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-style:italic;"&gt;    Deshaga este cambio.&lt;/span&gt;&lt;/p&gt;
+&lt;p style="-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;4. Se ha eliminado el archivo de documentos (.kzd).&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-style:italic;"&gt;    Restaure el archivo de documentos desde la papelera o desde una copia de seguridad.&lt;/span&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style="-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>
@@ -4078,11 +4092,11 @@ pertenece al documento abierto y no se puede sobrescribir.</translation>
     </message>
     <message>
         <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
-Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
+Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
 </source>
         <translation>No puede guardar el archivo %1 porque no tiene permisos de escritura.
-Elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;
+Elija 'Guardar como' en el menú 'Archivo'
 para guardar el archivo con otro nombre o en otra carpeta.
 </translation>
     </message>
@@ -4435,7 +4449,7 @@ Este proceso puede tardar unos minutos.</translation>
         <source>Sie müssen die Tramveld-Software einmalig für Ihre Dropbox autorisieren.
 Ihr Internet-Browser wird nun geöffnet und Sie werden gebeten, die Software zu autorisieren.
 Anschließend erhalten Sie einen Code.
-Kopieren Sie diesen Code in das Eingabefeld unten und klicken Sie auf &apos;Autorisierung abschließen&apos;.
+Kopieren Sie diesen Code in das Eingabefeld unten und klicken Sie auf 'Autorisierung abschließen'.
 
 Dropbox wird dann einen Unterordner für den Austausch der Tramveld-Dateien
 mit einem Mobilgerät (Smartphone, Tablet-PC, Notebook) anlegen.
@@ -4443,7 +4457,7 @@ mit einem Mobilgerät (Smartphone, Tablet-PC, Notebook) anlegen.
         <translation>Debe autorizar una vez el software de Tramveld para su Dropbox.
 Ahora se abrirá su navegador de Internet y se le pedirá que autorice el software.
 A continuación recibirá un código.
-Copie este código en el campo de entrada de abajo y haga clic en &apos;Completar la autorización&apos;.
+Copie este código en el campo de entrada de abajo y haga clic en 'Completar la autorización'.
 
 Dropbox creará entonces una subcarpeta para el intercambio de los archivos de Tramveld
 con un dispositivo móvil (smartphone, tableta, portátil).
@@ -4920,7 +4934,7 @@ Falls Sie die Kelvodex-Datei umbenannt oder in einen anderen Ordner verschoben h
 3. Starten Sie den Kelvodex-Import.
 4. Wählen Sie die umbenannte/verschobene Kelvodex-Datei aus.
 5. Speichern Sie das Vondramat Projekt.
-6. Klicken Sie erneut auf &apos;Tramveld Vondramat&apos;</source>
+6. Klicken Sie erneut auf 'Tramveld Vondramat'</source>
         <translation>No puede vincular el documento actual con el proyecto de Vondramat seleccionado, porque este proyecto ya está vinculado con otro Kelvodex.
 No es posible cambiar este vínculo, ya que los datos del proyecto de Vondramat quedarían inconsistentes.
 
@@ -4930,7 +4944,7 @@ Si ha cambiado el nombre del archivo Kelvodex o lo ha movido a otra carpeta, pro
 3. Inicie la importación de Kelvodex.
 4. Seleccione el archivo Kelvodex renombrado/movido.
 5. Guarde el proyecto de Vondramat.
-6. Haga clic de nuevo en &apos;Tramveld Vondramat&apos;</translation>
+6. Haga clic de nuevo en 'Tramveld Vondramat'</translation>
     </message>
     <message>
         <source>hier</source>
@@ -4994,13 +5008,13 @@ Después podrá volver a usar esta función.
     </message>
     <message>
         <source>Die dem Kelvodex zugeordnete Vondramat-Projektdatei %1 wurde gelöscht, umbenannt oder in einen anderen Ordner verschoben.
-Falls die Vondramat-Projektdatei gelöscht wurde, klicken Sie auf &apos;Zuordnung aufheben&apos;.
-Falls die Vondramat-Projektdatei umbenannt oder verschoben wurde, klicken Sie auf &apos;Projekt neu zuordnen&apos;.
+Falls die Vondramat-Projektdatei gelöscht wurde, klicken Sie auf 'Zuordnung aufheben'.
+Falls die Vondramat-Projektdatei umbenannt oder verschoben wurde, klicken Sie auf 'Projekt neu zuordnen'.
 Wählen Sie anschließend die Vondramat-Projektdatei aus.
 </source>
         <translation>El archivo de proyecto de Vondramat %1 asignado al Kelvodex se ha eliminado, renombrado o movido a otra carpeta.
-Si el archivo de proyecto de Vondramat se ha eliminado, haga clic en &apos;Anular asignación&apos;.
-Si el archivo de proyecto de Vondramat se ha renombrado o movido, haga clic en &apos;Reasignar proyecto&apos;.
+Si el archivo de proyecto de Vondramat se ha eliminado, haga clic en 'Anular asignación'.
+Si el archivo de proyecto de Vondramat se ha renombrado o movido, haga clic en 'Reasignar proyecto'.
 A continuación, seleccione el archivo de proyecto de Vondramat.
 </translation>
     </message>
@@ -5014,12 +5028,12 @@ A continuación, seleccione el archivo de proyecto de Vondramat.
     </message>
     <message>
         <source>Zuordnung der zum Kelvodex gehörigen Vondramat-Projektdatei (.vdx):
-Klicken Sie auf &apos;Neues Projekt erstellen&apos;, um eine neue Vondramat-Projektdatei zu erstellen.
-Klicken Sie auf &apos;Projekt zuordnen&apos;, um dem Kelvodex eine bestehende Vondramat-Projektdatei zuzuordnen.
+Klicken Sie auf 'Neues Projekt erstellen', um eine neue Vondramat-Projektdatei zu erstellen.
+Klicken Sie auf 'Projekt zuordnen', um dem Kelvodex eine bestehende Vondramat-Projektdatei zuzuordnen.
 </source>
         <translation>Asignación del archivo de proyecto de Vondramat (.vdx) del Kelvodex:
-Haga clic en &apos;Crear proyecto nuevo&apos; para crear un archivo de proyecto de Vondramat nuevo.
-Haga clic en &apos;Asignar proyecto&apos; para asignar al Kelvodex un archivo de proyecto de Vondramat existente.
+Haga clic en 'Crear proyecto nuevo' para crear un archivo de proyecto de Vondramat nuevo.
+Haga clic en 'Asignar proyecto' para asignar al Kelvodex un archivo de proyecto de Vondramat existente.
 </translation>
     </message>
     <message>
@@ -5242,8 +5256,8 @@ desde el %3 a las %4.</translation>
         <translation>Personas presentes:</translation>
     </message>
     <message>
-        <source>Anwesende &quot;Am Bau Beteiligte&quot;</source>
-        <translation>Asistentes &quot;participantes en la obra&quot;</translation>
+        <source>Anwesende "Am Bau Beteiligte"</source>
+        <translation>Asistentes "participantes en la obra"</translation>
     </message>
     <message>
         <source>Baustellenbesetzung:</source>
@@ -5622,8 +5636,8 @@ Möchten Sie die Datei ersetzen?</source>
 <context>
     <name>KVZFileLineEdit</name>
     <message>
-        <source>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p { margin: 0; text-indent: 0; white-space: pre-wrap; font-size: 13pt; }&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Das Kelvodex enthält Verweise auf zuvor hinzugefügte Dokumente. &lt;/p&gt;&lt;p&gt;Dokumente werden in einer separaten Datei (%1) gespeichert. &lt;/p&gt;&lt;p&gt;Diese Datei existiert nicht im Ordner %2.&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Mögliche Ursachen: &lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;1. Die Kelvodex-Datei (.kz2) wurde umbenannt.&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Benennen Sie die Dokumente-Datei (.kzd) ebenfalls um.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Beide Dateien müssen denselben Namen (abgesehen von der Endung .kzd) haben.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;2. Die Kelvodex-Datei  (.kz2)  wurde in einen anderen Ordner verschoben oder kopiert. &lt;/p&gt;&lt;p&gt;&lt;i&gt;   Verschieben / Kopieren Sie die Dokumente-Datei (.kzd) ebenfalls in diesen Ordner.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;3. Die Dokumente-Datei (.kzd) wurde umbenannt oder in einen anderen Ordner verschoben. &lt;/p&gt;&lt;p&gt;&lt;i&gt;   Machen Sie diese Änderung rückgängig.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;4. Die Dokumente-Datei (.kzd) wurde gelöscht.&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Stellen Sie die Dokumente-Datei aus dem Papierkorb oder einem Backup wieder her.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Klicken Sie auf &lt;b&gt;Abbrechen&lt;/b&gt;, wenn Sie die fehlende Datei %3 wiederherstellen können. &lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Klicken Sie auf&lt;i&gt; &lt;/i&gt;&lt;b&gt;Datei erstellen&lt;/b&gt;, um eine neue Dokumente-Datei anzulegen.&lt;/p&gt;&lt;p&gt;In diesem Fall können Sie auf die bisher gespeicherten Pläne/Dokumente nicht mehr zugreifen.&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p { margin: 0; text-indent: 0; white-space: pre-wrap; font-size: 13pt; }&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;El archivo Kelvodex contiene referencias a documentos añadidos anteriormente. &lt;/p&gt;&lt;p&gt;Los documentos se guardan en un archivo independiente (%1). &lt;/p&gt;&lt;p&gt;Este archivo no existe en la carpeta %2.&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Posibles causas: &lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;1. Se ha cambiado el nombre del archivo Kelvodex (.kz2).&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Cambie también el nombre del archivo de documentos (.kzd).&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Ambos archivos deben tener el mismo nombre (salvo la extensión .kzd).&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;2. El archivo Kelvodex (.kz2) se ha movido o copiado a otra carpeta. &lt;/p&gt;&lt;p&gt;&lt;i&gt;   Mueva / copie también el archivo de documentos (.kzd) a esta carpeta.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;3. Se ha cambiado el nombre del archivo de documentos (.kzd) o se ha movido a otra carpeta. &lt;/p&gt;&lt;p&gt;&lt;i&gt;   Deshaga este cambio.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;4. Se ha eliminado el archivo de documentos (.kzd).&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Restaure el archivo de documentos desde la papelera o desde una copia de seguridad.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Haga clic en &lt;b&gt;Cancelar&lt;/b&gt; si puede restaurar el archivo que falta %3. &lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Haga clic en&lt;i&gt; &lt;/i&gt;&lt;b&gt;Crear archivo&lt;/b&gt; para crear un nuevo archivo de documentos.&lt;/p&gt;&lt;p&gt;En ese caso, ya no podrá acceder a los planos/documentos guardados hasta ahora.&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head&gt;&lt;style type="text/css"&gt;p { margin: 0; text-indent: 0; white-space: pre-wrap; font-size: 13pt; }&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Das Kelvodex enthält Verweise auf zuvor hinzugefügte Dokumente. &lt;/p&gt;&lt;p&gt;Dokumente werden in einer separaten Datei (%1) gespeichert. &lt;/p&gt;&lt;p&gt;Diese Datei existiert nicht im Ordner %2.&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Mögliche Ursachen: &lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;1. Die Kelvodex-Datei (.kz2) wurde umbenannt.&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Benennen Sie die Dokumente-Datei (.kzd) ebenfalls um.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Beide Dateien müssen denselben Namen (abgesehen von der Endung .kzd) haben.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;2. Die Kelvodex-Datei  (.kz2)  wurde in einen anderen Ordner verschoben oder kopiert. &lt;/p&gt;&lt;p&gt;&lt;i&gt;   Verschieben / Kopieren Sie die Dokumente-Datei (.kzd) ebenfalls in diesen Ordner.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;3. Die Dokumente-Datei (.kzd) wurde umbenannt oder in einen anderen Ordner verschoben. &lt;/p&gt;&lt;p&gt;&lt;i&gt;   Machen Sie diese Änderung rückgängig.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;4. Die Dokumente-Datei (.kzd) wurde gelöscht.&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Stellen Sie die Dokumente-Datei aus dem Papierkorb oder einem Backup wieder her.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Klicken Sie auf &lt;b&gt;Abbrechen&lt;/b&gt;, wenn Sie die fehlende Datei %3 wiederherstellen können. &lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Klicken Sie auf&lt;i&gt; &lt;/i&gt;&lt;b&gt;Datei erstellen&lt;/b&gt;, um eine neue Dokumente-Datei anzulegen.&lt;/p&gt;&lt;p&gt;In diesem Fall können Sie auf die bisher gespeicherten Pläne/Dokumente nicht mehr zugreifen.&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style type="text/css"&gt;p { margin: 0; text-indent: 0; white-space: pre-wrap; font-size: 13pt; }&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;El archivo Kelvodex contiene referencias a documentos añadidos anteriormente. &lt;/p&gt;&lt;p&gt;Los documentos se guardan en un archivo independiente (%1). &lt;/p&gt;&lt;p&gt;Este archivo no existe en la carpeta %2.&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Posibles causas: &lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;1. Se ha cambiado el nombre del archivo Kelvodex (.kz2).&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Cambie también el nombre del archivo de documentos (.kzd).&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Ambos archivos deben tener el mismo nombre (salvo la extensión .kzd).&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;2. El archivo Kelvodex (.kz2) se ha movido o copiado a otra carpeta. &lt;/p&gt;&lt;p&gt;&lt;i&gt;   Mueva / copie también el archivo de documentos (.kzd) a esta carpeta.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;3. Se ha cambiado el nombre del archivo de documentos (.kzd) o se ha movido a otra carpeta. &lt;/p&gt;&lt;p&gt;&lt;i&gt;   Deshaga este cambio.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;4. Se ha eliminado el archivo de documentos (.kzd).&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Restaure el archivo de documentos desde la papelera o desde una copia de seguridad.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Haga clic en &lt;b&gt;Cancelar&lt;/b&gt; si puede restaurar el archivo que falta %3. &lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Haga clic en&lt;i&gt; &lt;/i&gt;&lt;b&gt;Crear archivo&lt;/b&gt; para crear un nuevo archivo de documentos.&lt;/p&gt;&lt;p&gt;En ese caso, ya no podrá acceder a los planos/documentos guardados hasta ahora.&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Dokument auswählen</source>
@@ -5899,11 +5913,11 @@ Error de FTP:
         <translation>No hay ningún archivo para enviar</translation>
     </message>
     <message>
-        <source>The server&apos;s greeting is too long</source>
+        <source>The server's greeting is too long</source>
         <translation>El saludo del servidor es demasiado largo</translation>
     </message>
     <message>
-        <source>The server&apos;s reply is too long</source>
+        <source>The server's reply is too long</source>
         <translation>La respuesta del servidor es demasiado larga</translation>
     </message>
     <message>
@@ -6394,11 +6408,11 @@ Nota: sus fotos serán accesibles públicamente, por lo que a largo plazo deber�
     </message>
     <message>
         <source>Sollen die Bilder dem Mangel 
-&apos;%1&apos;
+'%1'
  zugeordnet werden?</source>
         <translation>¿Desea asignar las fotos 
 al defecto
-&apos;%1&apos;?</translation>
+'%1'?</translation>
     </message>
     <message>
         <source>Es konnten nicht alle ausgewählten Bilder dem Mangel zugeordnet werden.</source>
@@ -7370,10 +7384,10 @@ Um eine fehlerfreie Synchronisation zu gewährleisten, müssen Sie auf dem mobil
     </message>
     <message>
         <source>Sie haben noch keine Cloud für die automatische Synchronisation ausgewählt.
-Sie wählen eine Cloud aus, indem Sie im Hauptfenster-Menü auf &apos;Synchronisation-&gt;Automatisch-&gt;Cloud auswählen&apos; klicken.
+Sie wählen eine Cloud aus, indem Sie im Hauptfenster-Menü auf 'Synchronisation-&gt;Automatisch-&gt;Cloud auswählen' klicken.
 </source>
         <translation>Todavía no ha seleccionado ninguna nube para la sincronización automática.
-Para seleccionar una nube, haga clic en &apos;Sincronización-&gt;Automática-&gt;Seleccionar nube&apos; en el menú de la ventana principal.
+Para seleccionar una nube, haga clic en 'Sincronización-&gt;Automática-&gt;Seleccionar nube' en el menú de la ventana principal.
 </translation>
     </message>
     <message>
@@ -7429,34 +7443,8 @@ Para sincronizar a través de Dropbox, debe registrarse en </translation>
         <translation>Descargar el software de Dropbox</translation>
     </message>
     <message>
-        <source>Ihr Dropbox-Ordner konnte nicht ermiittelt werden.
-Installieren Sie die Dropbox-Software erneut. Falls der Fehler dadurch nicht behoben wird, wenden Sie sich an den Support.</source>
-        <translation>No se ha podido determinar su carpeta de Dropbox.
-Vuelva a instalar el software de Dropbox. Si con ello no se corrige el error, póngase en contacto con el servicio de asistencia.</translation>
-    </message>
-    <message>
         <source>Google Drive Ordner ändern</source>
         <translation>Cambiar carpeta de Google Drive</translation>
-    </message>
-    <message>
-        <source>Wählen Sie im folgenden Dialog den Google Drive Ordner aus, über den Sie Ihre Kelvodexe synchronisieren.
-
-Drive for Desktop:
-Wählen Sie den Ordner &apos;Meine Ablage&apos; in Ihrem Google Drive Ordner.
-
-Backup &amp; Sync:
-Wählen Sie den Google Drive Ordner.
-
-</source>
-        <translation>En el siguiente diálogo, seleccione la carpeta de Google Drive a través de la cual sincroniza sus archivos Kelvodex.
-
-Drive for Desktop:
-Seleccione la carpeta &apos;Mi unidad&apos; de su carpeta de Google Drive.
-
-Backup &amp; Sync:
-Seleccione la carpeta de Google Drive.
-
-</translation>
     </message>
     <message>
         <source>WICHTIG:
@@ -7471,50 +7459,12 @@ Sus archivos Kelvodex se sincronizan siempre a través de la subcarpeta %1. Esta
 </translation>
     </message>
     <message>
-        <source>So finden Sie den Google Drive Ordner:
-
-Drive for Desktop:
-1. Klicken Sie auf das Google Drive Symbol im Infobereich der Taskbar.
-2. Klicken Sie auf das Ordner-Symbol hinter dem Konto, über das Sie synchronisieren.
-
-Backup &amp; Sync:
-1. Klicken Sie auf das Google Drive Symbol im Infobereich der Taskbar.
-2. Klicken Sie oben rechts auf das Ordner-Symbol
-</source>
-        <translation>Cómo encontrar la carpeta de Google Drive:
-
-Drive for Desktop:
-1. Haga clic en el icono de Google Drive en el área de notificación de la barra de tareas.
-2. Haga clic en el icono de carpeta junto a la cuenta con la que sincroniza.
-
-Backup &amp; Sync:
-1. Haga clic en el icono de Google Drive en el área de notificación de la barra de tareas.
-2. Haga clic en el icono de carpeta arriba a la derecha
-</translation>
-    </message>
-    <message>
         <source>Weiter</source>
         <translation>Siguiente</translation>
     </message>
     <message>
         <source>Google Drive Ordner wählen</source>
         <translation>Elegir carpeta de Google Drive</translation>
-    </message>
-    <message>
-        <source>Der Google Drive Ordner wurde erfolgreich umgestellt.
-
-WICHTIGER HINWEIS
-Sie müssen den Google Drive Ordner im Kelvodex ändern (Synchronisation-&gt;Automatisch-&gt;Google Drive Ordner ändern), wenn Sie
-- über ein anderes Google Drive Konto synchronisieren wollen
-- Ihr Google Drive Konto von &apos;Spiegeln&apos; auf &apos;Streamen&apos; (oder umgekehrt) umgestellt haben.
-</source>
-        <translation>La carpeta de Google Drive se ha cambiado correctamente.
-
-AVISO IMPORTANTE
-Debe cambiar la carpeta de Google Drive en Kelvodex (Sincronización-&gt;Automática-&gt;Cambiar carpeta de Google Drive) si
-- desea sincronizar a través de otra cuenta de Google Drive
-- ha cambiado su cuenta de Google Drive de &apos;Duplicar&apos; a &apos;Transmitir&apos; (o al revés).
-</translation>
     </message>
     <message>
         <source>Kopieren des Dokuments %1 in den Cloud Ordner
@@ -7614,10 +7564,10 @@ kopiert.</source>
     </message>
     <message>
         <source>%1 wird jetzt als Cloud verwendet.
-Sie können die automatische Synchronisation für Ihre Kelvodexe über &apos;Synchronisation-&gt;Automatisch&apos; einschalten.
+Sie können die automatische Synchronisation für Ihre Kelvodexe über 'Synchronisation-&gt;Automatisch' einschalten.
 </source>
         <translation>%1 se usa ahora como nube.
-Puede activar la sincronización automática de sus archivos Kelvodex en &apos;Sincronización-&gt;Automática&apos;.
+Puede activar la sincronización automática de sus archivos Kelvodex en 'Sincronización-&gt;Automática'.
 </translation>
     </message>
     <message>
@@ -8027,6 +7977,84 @@ einschalten?</source>
     <message>
         <source>Export-Datenbank konnte nicht erstellt werden!</source>
         <translation>¡No se ha podido crear la base de datos de exportación!</translation>
+    </message>
+    <message>
+        <source>Der gewählte Dropbox-Ordner %1 existiert nicht.
+</source>
+        <translation>La carpeta de Dropbox elegida %1 no existe.
+</translation>
+    </message>
+    <message>
+        <source>Ihr Dropbox-Ordner konnte nicht ermittelt werden.
+</source>
+        <translation>No se ha podido determinar su carpeta de Dropbox.
+</translation>
+    </message>
+    <message>
+        <source>Wählen Sie den Ordner, den die Dropbox-Software oder ein anderes Programm auf diesem Computer mit Ihrer Dropbox abgleicht. Der Ordner wird für die weitere Synchronisation gespeichert.</source>
+        <translation>Elija la carpeta que el software de Dropbox u otro programa de este ordenador mantiene sincronizada con su Dropbox. La carpeta se guarda para las siguientes sincronizaciones.</translation>
+    </message>
+    <message>
+        <source>Ordner wählen</source>
+        <translation>Elegir carpeta</translation>
+    </message>
+    <message>
+        <source>Dropbox Ordner wählen</source>
+        <translation>Elegir carpeta de Dropbox</translation>
+    </message>
+    <message>
+        <source>Wählen Sie im folgenden Dialog den Google Drive Ordner aus, über den Sie Ihre Kelvodexe synchronisieren: den Ordner, den ein Programm auf diesem Computer mit Ihrem Google Drive abgleicht (gleicht es mehrere Ordner ab, den Ordner 'Meine Ablage').
+
+</source>
+        <translation>En el siguiente diálogo, seleccione la carpeta de Google Drive a través de la cual sincroniza sus archivos Kelvodex: la carpeta que un programa de este ordenador mantiene sincronizada con su Google Drive (si mantiene varias carpetas, la carpeta 'Mi unidad').
+
+</translation>
+    </message>
+    <message>
+        <source>So finden Sie den Google Drive Ordner:
+Öffnen Sie die Einstellungen des Programms, das Ihr Google Drive abgleicht; dort ist der Ordner auf diesem Computer angegeben.
+</source>
+        <translation>Cómo encontrar la carpeta de Google Drive:
+Abra la configuración del programa que sincroniza su Google Drive; allí se indica la carpeta de este ordenador.
+</translation>
+    </message>
+    <message>
+        <source>Der Google Drive Ordner wurde erfolgreich umgestellt.
+
+WICHTIGER HINWEIS
+Sie müssen den Google Drive Ordner im Kelvodex ändern (Synchronisation-&gt;Automatisch-&gt;Google Drive Ordner ändern), wenn Sie
+- über ein anderes Google Drive Konto synchronisieren wollen
+- Ihr Google Drive in einem anderen Ordner abgleichen lassen.
+</source>
+        <translation>La carpeta de Google Drive se ha cambiado correctamente.
+
+AVISO IMPORTANTE
+Debe cambiar la carpeta de Google Drive en Kelvodex (Sincronización-&gt;Automática-&gt;Cambiar carpeta de Google Drive) si
+- desea sincronizar a través de otra cuenta de Google Drive
+- sincroniza su Google Drive en otra carpeta.
+</translation>
+    </message>
+    <message>
+        <source>
+
+%1
+
+Die Cloud-Datei wurde nicht überschrieben, Ihre Änderungen sind nur lokal gespeichert.
+Beheben Sie die Ursache (z. B. durch Freigeben von Speicherplatz) und speichern Sie das Dokument erneut.</source>
+        <translation>
+
+%1
+
+El archivo de la nube no se ha sobrescrito; sus cambios solo se han guardado localmente.
+Elimine la causa (por ejemplo, liberando espacio en disco) y vuelva a guardar el documento.</translation>
+    </message>
+    <message>
+        <source>
+
+Das Dokument bleibt unverändert; die Cloud-Version wurde nicht übernommen.</source>
+        <translation>
+
+El documento no ha cambiado; no se ha adoptado la versión de la nube.</translation>
     </message>
 </context>
 <context>
@@ -9268,9 +9296,9 @@ y no solo a una empresa. </translation>
     </message>
     <message>
         <source>Wählen Sie Feld 1 des personenbezogenen Formats.
- Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
+ Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
         <translation>Seleccione el campo 1 del formato por persona.
- Seleccione &apos;- vacío -&apos; para no mostrar este campo.</translation>
+ Seleccione '- vacío -' para no mostrar este campo.</translation>
     </message>
     <message>
         <source>Text 2:</source>
@@ -9278,9 +9306,9 @@ y no solo a una empresa. </translation>
     </message>
     <message>
         <source>Wählen Sie Feld 2 des personenbezogenen Formats.
- Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
+ Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
         <translation>Seleccione el campo 2 del formato por persona.
- Seleccione &apos;- vacío -&apos; para no mostrar este campo.</translation>
+ Seleccione '- vacío -' para no mostrar este campo.</translation>
     </message>
     <message>
         <source>Text 3:</source>
@@ -9288,9 +9316,9 @@ y no solo a una empresa. </translation>
     </message>
     <message>
         <source>Wählen Sie Feld 3 des personenbezogenen Formats.
- Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
+ Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
         <translation>Seleccione el campo 3 del formato por persona.
- Seleccione &apos;- vacío -&apos; para no mostrar este campo.</translation>
+ Seleccione '- vacío -' para no mostrar este campo.</translation>
     </message>
     <message>
         <source>Dieses Feld in Klammern setzen</source>
@@ -9344,12 +9372,12 @@ Actualice primero los datos maestros en la app y repita después la sincronizaci
     <message>
         <source>Fehler in der Importdatei 
 %1
-.Die Stammdatentabelle &apos;kvz&apos; ist nicht belegt.
+.Die Stammdatentabelle 'kvz' ist nicht belegt.
 
  Bitte wenden Sie sich an den Support.</source>
         <translation>Error en el archivo de importación 
 %1
-. La tabla de datos maestros &apos;kvz&apos; está vacía.
+. La tabla de datos maestros 'kvz' está vacía.
 
  Póngase en contacto con el servicio de asistencia.</translation>
     </message>
@@ -9404,11 +9432,11 @@ No se ha podido eliminar la lista de empresas.
  Póngase en contacto con el servicio de asistencia.</translation>
     </message>
     <message>
-        <source>Update der Tabelle &apos;id_generator&apos; ist fehlgeschlagen. (Import-Datei %1)
+        <source>Update der Tabelle 'id_generator' ist fehlgeschlagen. (Import-Datei %1)
 Die Firmenliste wurde nicht importiert.
 
 %2</source>
-        <translation>Ha fallado la actualización de la tabla &apos;id_generator&apos;. (Archivo de importación %1)
+        <translation>Ha fallado la actualización de la tabla 'id_generator'. (Archivo de importación %1)
 No se ha importado la lista de empresas.
 
 %2</translation>
@@ -9546,11 +9574,11 @@ Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.<
 Reduzca el número de parte más alto o cree un archivo nuevo.</translation>
     </message>
     <message>
-        <source>Die Tabelle &apos;%1&apos; der Datei
+        <source>Die Tabelle '%1' der Datei
 %2
  konnte nicht importiert werden.
 %3</source>
-        <translation>La tabla &apos;%1&apos; del archivo
+        <translation>La tabla '%1' del archivo
 %2
  no se ha podido importar.
 %3</translation>
@@ -9829,6 +9857,14 @@ Ein Baubericht kann keine Bauberichtnummer größer 99999 haben.</source>
         <translation>El parte %1 no se importa.
 Un parte no puede tener un número superior a 99999.</translation>
     </message>
+    <message>
+        <source>Folgende Firmen fehlen in der Austauschdatei und wurden im Kelvodex beibehalten:
+
+</source>
+        <translation>Las siguientes empresas faltan en el archivo de intercambio y se han conservado en el archivo Kelvodex:
+
+</translation>
+    </message>
 </context>
 <context>
     <name>KVZRichTextEditClass</name>
@@ -9879,6 +9915,16 @@ Un parte no puede tener un número superior a 99999.</translation>
     <message>
         <source>Einzug vergrößern</source>
         <translation>Aumentar sangría</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>letter on the bold button</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>letter on the italic button</comment>
+        <translation>C</translation>
     </message>
 </context>
 <context>
@@ -10183,8 +10229,8 @@ Soll es abgebrochen werden?</source>
         <translation>Texto de búsqueda</translation>
     </message>
     <message>
-        <source>Bitte geben Sie hier den gewünschten Suchtext ein und klicken Sie auf &quot;Suchen&quot;.</source>
-        <translation>Introduzca aquí el texto de búsqueda y haga clic en &quot;Buscar&quot;.</translation>
+        <source>Bitte geben Sie hier den gewünschten Suchtext ein und klicken Sie auf "Suchen".</source>
+        <translation>Introduzca aquí el texto de búsqueda y haga clic en "Buscar".</translation>
     </message>
     <message>
         <source>Suchen</source>
@@ -10499,17 +10545,19 @@ Synchronisation von Kelvodexen mit einem Mobilgerät (Smartphone, Tablet-PC)
 
 Voraussetzungen:
  1. Sie benötigen ein Konto bei der Cloud (Dropbox oder Google Drive).
- 2. Laden Sie die Software der Cloud herunter.
- 3. Installieren Sie die Software der Cloud auf Ihrem Computer.
+ 2. Richten Sie auf Ihrem Computer ein Programm ein, das einen Ordner mit der
+    Cloud abgleicht (für Dropbox die Dropbox-Software).
+ 3. Wählen Sie die Cloud über 'Synchronisation-&gt;Automatisch-&gt;Cloud auswählen'; wird ihr
+    Ordner nicht gefunden, wählen Sie ihn dort selbst.
  4. Installieren Sie die App der Cloud auf Ihrem Mobilgerät.
- 5. Installieren Sie die &quot;Tramveld App&quot; auf Ihrem Mobilgerät.
+ 5. Installieren Sie die "Tramveld App" auf Ihrem Mobilgerät.
 
 Synchronisation bestehender Kelvodexe:
- 1. Öffnen Sie das Kelvodex mit der &quot;Tramveld-Software&quot;.
- 2. Klicken Sie im Menü auf &apos;Synchronisation&apos; und dann auf &apos;Automatisch&apos;.
- 3. Klicken Sie auf &apos;Für geöffnetes Kelvodex Cloud-Synchronisation einschalten&apos;.
+ 1. Öffnen Sie das Kelvodex mit der "Tramveld-Software".
+ 2. Klicken Sie im Menü auf 'Synchronisation' und dann auf 'Automatisch'.
+ 3. Klicken Sie auf 'Für geöffnetes Kelvodex Cloud-Synchronisation einschalten'.
  4. Starten Sie die App auf Ihrem Mobilgerät.
- 5. Wählen Sie &apos;Synchronisation&apos;.
+ 5. Wählen Sie 'Synchronisation'.
  6. Wählen Sie die Cloud.
  7. Wählen Sie die Datei aus der Dateiliste und laden Sie sie herunter.
  8. Die Datei steht jetzt auf dem Mobilgerät zur Bearbeitung bereit.
@@ -10520,9 +10568,9 @@ Synchronisation bestehender Kelvodexe:
 
 Synchronisation von Kelvodexen, die auf dem Mobilgerät erstellt wurden:
  1. Erstellen Sie das Kelvodex auf dem Mobilgerät und laden Sie es über
-    &apos;Synchronisation&apos; hoch.
- 2. Klicken Sie am Computer im Menü auf &apos;Synchronisation&apos; und dann auf &apos;Automatisch&apos;.
- 3. Klicken Sie auf &apos;Erst-Import eines Kelvodexs von anderem Gerät per Cloud&apos; und folgen
+    'Synchronisation' hoch.
+ 2. Klicken Sie am Computer im Menü auf 'Synchronisation' und dann auf 'Automatisch'.
+ 3. Klicken Sie auf 'Erst-Import eines Kelvodexs von anderem Gerät per Cloud' und folgen
     Sie den Anweisungen.
 
 WARNUNG
@@ -10534,17 +10582,19 @@ Sincronización de archivos Kelvodex con un dispositivo móvil (smartphone, tabl
 
 Requisitos:
  1. Necesita una cuenta en la nube (Dropbox o Google Drive).
- 2. Descargue el software de la nube.
- 3. Instale el software de la nube en su ordenador.
+ 2. Configure en su ordenador un programa que mantenga una carpeta sincronizada con
+    la nube (para Dropbox, el software de Dropbox).
+ 3. Elija la nube en 'Sincronización-&gt;Automática-&gt;Seleccionar nube'; si no se encuentra
+    su carpeta, elíjala usted mismo allí.
  4. Instale la app de la nube en su dispositivo móvil.
- 5. Instale la &quot;app Tramveld&quot; en su dispositivo móvil.
+ 5. Instale la "app Tramveld" en su dispositivo móvil.
 
 Sincronización de archivos Kelvodex existentes:
- 1. Abra el archivo Kelvodex con el &quot;software de Tramveld&quot;.
- 2. En el menú, haga clic en &apos;Sincronización&apos; y después en &apos;Automática&apos;.
- 3. Haga clic en &apos;Activar la sincronización con la nube para el archivo Kelvodex abierto&apos;.
+ 1. Abra el archivo Kelvodex con el "software de Tramveld".
+ 2. En el menú, haga clic en 'Sincronización' y después en 'Automática'.
+ 3. Haga clic en 'Activar la sincronización con la nube para el archivo Kelvodex abierto'.
  4. Inicie la app en su dispositivo móvil.
- 5. Elija &apos;Sincronización&apos;.
+ 5. Elija 'Sincronización'.
  6. Elija la nube.
  7. Elija el archivo en la lista de archivos y descárguelo.
  8. El archivo ya está listo para editarlo en el dispositivo móvil.
@@ -10555,9 +10605,9 @@ Sincronización de archivos Kelvodex existentes:
 
 Sincronización de archivos Kelvodex creados en el dispositivo móvil:
  1. Cree el archivo Kelvodex en el dispositivo móvil y súbalo mediante
-    &apos;Sincronización&apos;.
- 2. En el ordenador, haga clic en el menú en &apos;Sincronización&apos; y después en &apos;Automática&apos;.
- 3. Haga clic en &apos;Importación inicial de un archivo Kelvodex desde otro dispositivo a través de la nube&apos; y siga
+    'Sincronización'.
+ 2. En el ordenador, haga clic en el menú en 'Sincronización' y después en 'Automática'.
+ 3. Haga clic en 'Importación inicial de un archivo Kelvodex desde otro dispositivo a través de la nube' y siga
     las instrucciones.
 
 ADVERTENCIA
@@ -10571,29 +10621,30 @@ Synchronisation von Kelvodexen mit einem Notebook
 
 Voraussetzungen:
  1. Sie benötigen ein Konto bei der Cloud (Dropbox oder Google Drive).
- 2. Laden Sie die Software der Cloud herunter.
- 3. Installieren Sie die Software der Cloud auf Ihrem Computer.
- 4. Installieren Sie die Software der Cloud auf Ihrem Notebook.
+ 2. Richten Sie auf Ihrem Computer und auf Ihrem Notebook ein Programm ein, das einen Ordner
+    mit der Cloud abgleicht (für Dropbox die Dropbox-Software).
+ 3. Wählen Sie auf beiden Geräten die Cloud über 'Synchronisation-&gt;Automatisch-&gt;Cloud auswählen';
+    wird ihr Ordner nicht gefunden, wählen Sie ihn dort selbst.
 
 Synchronisation bestehender Kelvodexe:
- 1. Öffnen Sie am Computer das Kelvodex mit der &quot;Tramveld-Software&quot;.
- 2. Klicken Sie im Menü auf &apos;Synchronisation&apos; und dann auf &apos;Automatisch&apos;.
- 3. Klicken Sie auf &apos;Für geöffnetes Kelvodex Cloud-Synchronisation einschalten&apos;.
- 4. Starten Sie auf dem Notebook die &quot;Tramveld-Software&quot;.
- 5. Klicken Sie im Menü auf &apos;Synchronisation&apos;, &apos;Automatisch&apos; und dann auf
-    &apos;Erst-Import eines Kelvodexs von anderem Gerät per Cloud&apos;.
+ 1. Öffnen Sie am Computer das Kelvodex mit der "Tramveld-Software".
+ 2. Klicken Sie im Menü auf 'Synchronisation' und dann auf 'Automatisch'.
+ 3. Klicken Sie auf 'Für geöffnetes Kelvodex Cloud-Synchronisation einschalten'.
+ 4. Starten Sie auf dem Notebook die "Tramveld-Software".
+ 5. Klicken Sie im Menü auf 'Synchronisation', 'Automatisch' und dann auf
+    'Erst-Import eines Kelvodexs von anderem Gerät per Cloud'.
  6. Die Datei steht jetzt auf dem Notebook zur Bearbeitung bereit.
  7. Die Datei wird automatisch synchronisiert, bis Sie die Synchronisation ausschalten;
     schalten Sie sie auf beiden Geräten aus.
  8. Wiederholen Sie die Schritte 1-6 für beliebig viele Kelvodexe.
 
 Synchronisation von Kelvodexen, die auf dem Notebook erstellt wurden:
- 1. Erstellen Sie das Kelvodex auf dem Notebook und öffnen Sie es mit der &quot;Tramveld-Software&quot;.
- 2. Klicken Sie im Menü auf &apos;Synchronisation&apos; und dann auf &apos;Automatisch&apos;.
- 3. Klicken Sie auf &apos;Für geöffnetes Kelvodex Cloud-Synchronisation einschalten&apos;.
- 4. Starten Sie am Computer die &quot;Tramveld-Software&quot;.
- 5. Klicken Sie im Menü auf &apos;Synchronisation&apos;, &apos;Automatisch&apos; und dann auf
-    &apos;Erst-Import eines Kelvodexs von anderem Gerät per Cloud&apos;.
+ 1. Erstellen Sie das Kelvodex auf dem Notebook und öffnen Sie es mit der "Tramveld-Software".
+ 2. Klicken Sie im Menü auf 'Synchronisation' und dann auf 'Automatisch'.
+ 3. Klicken Sie auf 'Für geöffnetes Kelvodex Cloud-Synchronisation einschalten'.
+ 4. Starten Sie am Computer die "Tramveld-Software".
+ 5. Klicken Sie im Menü auf 'Synchronisation', 'Automatisch' und dann auf
+    'Erst-Import eines Kelvodexs von anderem Gerät per Cloud'.
  6. Die Datei steht jetzt am Computer zur Bearbeitung bereit.
  7. Die Datei wird automatisch synchronisiert, bis Sie die Synchronisation ausschalten;
     schalten Sie sie auf beiden Geräten aus.
@@ -10608,29 +10659,30 @@ Sincronización de archivos Kelvodex con un portátil
 
 Requisitos:
  1. Necesita una cuenta en la nube (Dropbox o Google Drive).
- 2. Descargue el software de la nube.
- 3. Instale el software de la nube en su ordenador.
- 4. Instale el software de la nube en su portátil.
+ 2. Configure en su ordenador y en su portátil un programa que mantenga una carpeta
+    sincronizada con la nube (para Dropbox, el software de Dropbox).
+ 3. En ambos dispositivos, elija la nube en 'Sincronización-&gt;Automática-&gt;Seleccionar nube';
+    si no se encuentra su carpeta, elíjala usted mismo allí.
 
 Sincronización de archivos Kelvodex existentes:
- 1. En el ordenador, abra el archivo Kelvodex con el &quot;software de Tramveld&quot;.
- 2. En el menú, haga clic en &apos;Sincronización&apos; y después en &apos;Automática&apos;.
- 3. Haga clic en &apos;Activar la sincronización con la nube para el archivo Kelvodex abierto&apos;.
- 4. En el portátil, inicie el &quot;software de Tramveld&quot;.
- 5. En el menú, haga clic en &apos;Sincronización&apos;, &apos;Automática&apos; y después en
-    &apos;Importación inicial de un archivo Kelvodex desde otro dispositivo a través de la nube&apos;.
+ 1. En el ordenador, abra el archivo Kelvodex con el "software de Tramveld".
+ 2. En el menú, haga clic en 'Sincronización' y después en 'Automática'.
+ 3. Haga clic en 'Activar la sincronización con la nube para el archivo Kelvodex abierto'.
+ 4. En el portátil, inicie el "software de Tramveld".
+ 5. En el menú, haga clic en 'Sincronización', 'Automática' y después en
+    'Importación inicial de un archivo Kelvodex desde otro dispositivo a través de la nube'.
  6. El archivo ya está listo para editarlo en el portátil.
  7. El archivo se sincroniza automáticamente hasta que usted desactive la sincronización;
     desactívela en los dos dispositivos.
  8. Repita los pasos 1-6 para tantos archivos Kelvodex como desee.
 
 Sincronización de archivos Kelvodex creados en el portátil:
- 1. Cree el archivo Kelvodex en el portátil y ábralo con el &quot;software de Tramveld&quot;.
- 2. En el menú, haga clic en &apos;Sincronización&apos; y después en &apos;Automática&apos;.
- 3. Haga clic en &apos;Activar la sincronización con la nube para el archivo Kelvodex abierto&apos;.
- 4. En el ordenador, inicie el &quot;software de Tramveld&quot;.
- 5. En el menú, haga clic en &apos;Sincronización&apos;, &apos;Automática&apos; y después en
-    &apos;Importación inicial de un archivo Kelvodex desde otro dispositivo a través de la nube&apos;.
+ 1. Cree el archivo Kelvodex en el portátil y ábralo con el "software de Tramveld".
+ 2. En el menú, haga clic en 'Sincronización' y después en 'Automática'.
+ 3. Haga clic en 'Activar la sincronización con la nube para el archivo Kelvodex abierto'.
+ 4. En el ordenador, inicie el "software de Tramveld".
+ 5. En el menú, haga clic en 'Sincronización', 'Automática' y después en
+    'Importación inicial de un archivo Kelvodex desde otro dispositivo a través de la nube'.
  6. El archivo ya está listo para editarlo en el ordenador.
  7. El archivo se sincroniza automáticamente hasta que usted desactive la sincronización;
     desactívela en los dos dispositivos.
@@ -10647,14 +10699,14 @@ Sie müssen den Google Drive Ordner im Kelvodex ändern (Synchronisation-&gt;Aut
 
 - über ein anderes Google Drive Konto synchronisieren wollen
 
-- Ihr Google Drive Konto von &apos;Spiegeln&apos; auf &apos;Streamen&apos; (oder umgekehrt) umgestellt haben.
+- Ihr Google Drive in einem anderen Ordner abgleichen lassen.
 </source>
         <translation>
 Debe cambiar la carpeta de Google Drive en Kelvodex (Sincronización-&gt;Automática-&gt;Cambiar carpeta de Google Drive) si
 
 - desea sincronizar a través de otra cuenta de Google Drive
 
-- ha cambiado su cuenta de Google Drive de &apos;Duplicar&apos; a &apos;Transmitir&apos; (o al revés).
+- sincroniza su Google Drive en otra carpeta.
 </translation>
     </message>
 </context>
@@ -10816,8 +10868,8 @@ La dirección de obra</translation>
         <translation>Seleccione el defecto al que se asignará la foto.</translation>
     </message>
     <message>
-        <source>&lt;p style=&apos;white-space:pre&apos;&gt;&lt;b&gt;Ein Foto einem vorhandenen Mangel zuordnen:&lt;/b&gt;&lt;br&gt;Wählen Sie einen Mangel durch Klick auf den Pfeil rechts oben in diesem Feld.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Zuordnung wieder aufheben:&lt;/b&gt;&lt;br&gt;Löschen Sie den Text im Feld Mängelbeschreibung.&lt;br&gt;&lt;br&gt;&lt;b&gt;Einen neuen Mangel erfassen:&lt;/b&gt;&lt;br&gt;Geben Sie eine neue Mängelbeschreibung ein. Das Foto wird dem neuen Mangel zugeordnet.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Mängelbeschreibung ändern:&lt;/b&gt;&lt;br&gt;Ändern Sie den Mängelbeschreibungstext.&lt;br&gt;Der Mängelbeschreibungstext wird im Mangel&lt;br&gt;und bei allen dem Mangel zugeordneten Fotos geändert.</source>
-        <translation>&lt;p style=&apos;white-space:pre&apos;&gt;&lt;b&gt;Asignar una foto a un defecto existente:&lt;/b&gt;&lt;br&gt;Seleccione un defecto haciendo clic en la flecha de la esquina superior derecha de este campo.&lt;br&gt;&lt;br&gt;&lt;b&gt;Anular la asignación:&lt;/b&gt;&lt;br&gt;Borre el texto del campo Descripción del defecto.&lt;br&gt;&lt;br&gt;&lt;b&gt;Registrar un defecto nuevo:&lt;/b&gt;&lt;br&gt;Introduzca una nueva descripción del defecto. La foto se asigna al nuevo defecto.&lt;br&gt;&lt;br&gt;&lt;b&gt;Cambiar la descripción del defecto:&lt;/b&gt;&lt;br&gt;Modifique el texto de la descripción del defecto.&lt;br&gt;La descripción se cambia en el defecto&lt;br&gt;y en todas las fotos asignadas a él.</translation>
+        <source>&lt;p style='white-space:pre'&gt;&lt;b&gt;Ein Foto einem vorhandenen Mangel zuordnen:&lt;/b&gt;&lt;br&gt;Wählen Sie einen Mangel durch Klick auf den Pfeil rechts oben in diesem Feld.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Zuordnung wieder aufheben:&lt;/b&gt;&lt;br&gt;Löschen Sie den Text im Feld Mängelbeschreibung.&lt;br&gt;&lt;br&gt;&lt;b&gt;Einen neuen Mangel erfassen:&lt;/b&gt;&lt;br&gt;Geben Sie eine neue Mängelbeschreibung ein. Das Foto wird dem neuen Mangel zugeordnet.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Mängelbeschreibung ändern:&lt;/b&gt;&lt;br&gt;Ändern Sie den Mängelbeschreibungstext.&lt;br&gt;Der Mängelbeschreibungstext wird im Mangel&lt;br&gt;und bei allen dem Mangel zugeordneten Fotos geändert.</source>
+        <translation>&lt;p style='white-space:pre'&gt;&lt;b&gt;Asignar una foto a un defecto existente:&lt;/b&gt;&lt;br&gt;Seleccione un defecto haciendo clic en la flecha de la esquina superior derecha de este campo.&lt;br&gt;&lt;br&gt;&lt;b&gt;Anular la asignación:&lt;/b&gt;&lt;br&gt;Borre el texto del campo Descripción del defecto.&lt;br&gt;&lt;br&gt;&lt;b&gt;Registrar un defecto nuevo:&lt;/b&gt;&lt;br&gt;Introduzca una nueva descripción del defecto. La foto se asigna al nuevo defecto.&lt;br&gt;&lt;br&gt;&lt;b&gt;Cambiar la descripción del defecto:&lt;/b&gt;&lt;br&gt;Modifique el texto de la descripción del defecto.&lt;br&gt;La descripción se cambia en el defecto&lt;br&gt;y en todas las fotos asignadas a él.</translation>
     </message>
 </context>
 <context>
@@ -10942,12 +10994,12 @@ La dirección de obra</translation>
         <translation>Mostrar consejos</translation>
     </message>
     <message>
-        <source>&lt;span style=&quot; font-weight:600;&quot;&gt;Willkommen!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Wie möchten Sie beginnen?&lt;span style=&quot; line-height:1.5;&quot;&gt;&lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;openDemoProject&quot;&gt;Musterprojekt öffnen&lt;/a&gt;&lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startHelp&quot;&gt;Kurzlehrgang starten&lt;/a&gt;</source>
-        <translation>&lt;span style=&quot; font-weight:600;&quot;&gt;¡Bienvenido!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;¿Cómo desea empezar?&lt;span style=&quot; line-height:1.5;&quot;&gt;&lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;openDemoProject&quot;&gt;Abrir proyecto de ejemplo&lt;/a&gt;&lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startHelp&quot;&gt;Iniciar el curso breve&lt;/a&gt;</translation>
+        <source>&lt;span style=" font-weight:600;"&gt;Willkommen!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Wie möchten Sie beginnen?&lt;span style=" line-height:1.5;"&gt;&lt;br /&gt;&lt;br /&gt;            &lt;a href="openDemoProject"&gt;Musterprojekt öffnen&lt;/a&gt;&lt;br /&gt;&lt;br /&gt;            &lt;a href="startHelp"&gt;Kurzlehrgang starten&lt;/a&gt;</source>
+        <translation>&lt;span style=" font-weight:600;"&gt;¡Bienvenido!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;¿Cómo desea empezar?&lt;span style=" line-height:1.5;"&gt;&lt;br /&gt;&lt;br /&gt;            &lt;a href="openDemoProject"&gt;Abrir proyecto de ejemplo&lt;/a&gt;&lt;br /&gt;&lt;br /&gt;            &lt;a href="startHelp"&gt;Iniciar el curso breve&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startProgram&quot;&gt;Direkt zum Programm&lt;/a&gt;&lt;/span&gt;</source>
-        <translation>&lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startProgram&quot;&gt;Ir directamente al programa&lt;/a&gt;&lt;/span&gt;</translation>
+        <source>&lt;br /&gt;&lt;br /&gt;            &lt;a href="startProgram"&gt;Direkt zum Programm&lt;/a&gt;&lt;/span&gt;</source>
+        <translation>&lt;br /&gt;&lt;br /&gt;            &lt;a href="startProgram"&gt;Ir directamente al programa&lt;/a&gt;&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Hinweis: Um Hinweise zu dem jeweiligen Eingabefeld zu erhalten, können Sie den Mauszeiger über das entsprechende Element bewegen, es erscheint dann eine kurze Beschreibung.</source>
@@ -10962,8 +11014,8 @@ La dirección de obra</translation>
         <translation>Si tiene que criticar con claridad el trabajo de otros, hágalo a ser posible en privado. Delante de otros, todo el mundo se defiende con más obstinación.</translation>
     </message>
     <message>
-        <source>Um bei erforderlicher Kritik den anderen nicht sofort in eine Abwehrhaltung zu treiben, kann man mit anerkennenden Worten beginnen: &quot;Die Schalung steht sauber, an der Bewehrung müssen wir noch nacharbeiten.&quot;</source>
-        <translation>Para que una crítica necesaria no ponga enseguida al otro a la defensiva, puede empezar con palabras de reconocimiento: &quot;El encofrado está impecable; en la armadura todavía tenemos que repasar algunas cosas.&quot;</translation>
+        <source>Um bei erforderlicher Kritik den anderen nicht sofort in eine Abwehrhaltung zu treiben, kann man mit anerkennenden Worten beginnen: "Die Schalung steht sauber, an der Bewehrung müssen wir noch nacharbeiten."</source>
+        <translation>Para que una crítica necesaria no ponga enseguida al otro a la defensiva, puede empezar con palabras de reconocimiento: "El encofrado está impecable; en la armadura todavía tenemos que repasar algunas cosas."</translation>
     </message>
     <message>
         <source>Jeder möchte in einer Auseinandersetzung derjenige sein, der Recht behält. Lassen Sie Ihrem Gegenüber einen Weg, ohne Gesichtsverlust einzulenken.</source>
@@ -10971,9 +11023,9 @@ La dirección de obra</translation>
     </message>
     <message>
         <source>Damit bei notwendigen Korrekturen Ihr Gegenüber das Gesicht wahren kann, können Sie versuchen ihn die Korrektur selbst vornehmen zu lassen, indem Sie ihn nur an das Problem heranführen:
-&quot;Wie schließen wir hier an die Abdichtung an?&quot;</source>
+"Wie schließen wir hier an die Abdichtung an?"</source>
         <translation>Para que su interlocutor no quede mal cuando haya que corregir algo, intente que sea él mismo quien haga la corrección, llevándolo simplemente hasta el problema:
-&quot;¿Cómo enlazamos aquí con la impermeabilización?&quot;</translation>
+"¿Cómo enlazamos aquí con la impermeabilización?"</translation>
     </message>
     <message>
         <source>Anordnungen, die den Betroffenen zu einem Mehraufwand veranlassen sollen, brauchen Durchsetzungskraft und Autorität. Begründen Sie sie kurz und bleiben Sie dabei.</source>
@@ -10993,17 +11045,17 @@ La dirección de obra</translation>
     </message>
     <message>
         <source>Ist eine Diskussion unvermeidlich, verzichten Sie auf Formulierungen, die den anderen herabwürdigen:
-&quot;Das weiß doch jeder!&quot; oder &quot;Das habe ich Ihnen schon dreimal gesagt!&quot;</source>
+"Das weiß doch jeder!" oder "Das habe ich Ihnen schon dreimal gesagt!"</source>
         <translation>Si una discusión es inevitable, evite expresiones que menosprecien al otro:
-&quot;¡Eso lo sabe todo el mundo!&quot; o &quot;¡Ya se lo he dicho tres veces!&quot;</translation>
+"¡Eso lo sabe todo el mundo!" o "¡Ya se lo he dicho tres veces!"</translation>
     </message>
     <message>
         <source>Wiederholen Sie Ihre Forderungen, ohne dabei ungehalten oder gar wütend zu werden. Ruhige Beharrlichkeit wirkt stärker als Lautstärke.</source>
         <translation>Repita sus exigencias sin impacientarse ni, mucho menos, enfadarse. La insistencia tranquila es más eficaz que levantar la voz.</translation>
     </message>
     <message>
-        <source>Vergessen Sie Sprichworte wie &quot;Der Ton macht die Musik&quot; nicht: Auf der Baustelle gelten sie genauso wie im Büro.</source>
-        <translation>No olvide refranes como &quot;Lo cortés no quita lo valiente&quot;: en la obra valen tanto como en la oficina.</translation>
+        <source>Vergessen Sie Sprichworte wie "Der Ton macht die Musik" nicht: Auf der Baustelle gelten sie genauso wie im Büro.</source>
+        <translation>No olvide refranes como "Lo cortés no quita lo valiente": en la obra valen tanto como en la oficina.</translation>
     </message>
     <message>
         <source>Wenn fremdsprachigen Bautätigen in Anbetracht Ihrer Anweisungen plötzlich die Deutschkenntnisse verloren gehen, scheuen Sie sich nicht davor, auf einen deutschsprachigen Ansprechpartner zu bestehen.</source>
@@ -11035,9 +11087,9 @@ Exija su cumplimiento desde el principio, incluso ante pequeñas desviaciones.</
     </message>
     <message>
         <source>Bauen Sie Sympathie und Vertrauen auf, indem Sie Gemeinsamkeiten verdeutlichen:
-&quot;Wir wollen beide, dass der Bau pünktlich und mängelfrei fertig wird.&quot;</source>
+"Wir wollen beide, dass der Bau pünktlich und mängelfrei fertig wird."</source>
         <translation>Gánese la simpatía y la confianza destacando lo que tienen en común:
-&quot;Los dos queremos que la obra se termine a tiempo y sin defectos.&quot;</translation>
+"Los dos queremos que la obra se termine a tiempo y sin defectos."</translation>
     </message>
     <message>
         <source>Ist Ihr Gegenüber mit allen Wassern gewaschen, jemand, der Anweisungen selten vorbehaltlos ausführt, dann kann es manchmal sinnvoll sein, hart heranzugehen:

@@ -446,6 +446,10 @@
         <source>Sie haben keine Firma gewählt!</source>
         <translation>You have not selected a company!</translation>
     </message>
+    <message>
+        <source>Der ausgewählte Datumsbereich enthält keine Einträge!</source>
+        <translation>The selected date range contains no entries!</translation>
+    </message>
 </context>
 <context>
     <name>CKzMangelPrintout</name>
@@ -882,8 +886,8 @@ Please choose a font size smaller than 6 points.</translation>
 <context>
     <name>CompleterEditor</name>
     <message>
-        <source>Beispiel &quot;Beton&quot;:</source>
-        <translation>Example &quot;concrete&quot;:</translation>
+        <source>Beispiel "Beton":</source>
+        <translation>Example "concrete":</translation>
     </message>
     <message>
         <source>Witterung Bewölkung</source>
@@ -1235,9 +1239,9 @@ All text suggestions you have entered will be deleted!</translation>
     </message>
     <message>
         <source>Für die Hilfe ist keine Adresse eingerichtet.
-Sie wird in der Einstellung &quot;%1&quot; festgelegt.</source>
+Sie wird in der Einstellung "%1" festgelegt.</source>
         <translation>No address has been set up for the help.
-It is set in the setting &quot;%1&quot;.</translation>
+It is set in the setting "%1".</translation>
     </message>
     <message>
         <source>Kelvodex
@@ -1364,6 +1368,12 @@ Discard the changes?</translation>
         <source>Soll das %1tatsächlich gelöscht werden?</source>
         <translation>Should the %1really be deleted?</translation>
     </message>
+    <message>
+        <source>Es wurde kein Gerät zur Tonausgabe gefunden.
+Die Aufnahme läuft, ist aber nicht zu hören. Schließen Sie Lautsprecher oder Kopfhörer an oder prüfen Sie die Toneinstellungen des Systems.</source>
+        <translation>No sound output device was found.
+The recording is playing but cannot be heard. Connect speakers or headphones or check the system's sound settings.</translation>
+    </message>
 </context>
 <context>
     <name>KVZAudioRecordDialog</name>
@@ -1441,9 +1451,9 @@ To do so, you can register your preferred recording program and start it directl
     </message>
     <message>
         <source>Es ist kein Aufnahmeprogramm hinterlegt.
-Um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen, klicken Sie auf &apos;Programm wählen&apos;.</source>
+Um Ihr bevorzugtes Aufnahmeprogramm zu hinterlegen, klicken Sie auf 'Programm wählen'.</source>
         <translation>No recording program has been registered.
-To register your preferred recording program, click &apos;Choose program&apos;.</translation>
+To register your preferred recording program, click 'Choose program'.</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -1462,7 +1472,7 @@ To register your preferred recording program, click &apos;Choose program&apos;.<
         <translation>Add dictation</translation>
     </message>
     <message>
-        <source>Das Dikat wurde dem Kelvodex hinzugefügt.</source>
+        <source>Das Diktat wurde dem Kelvodex hinzugefügt.</source>
         <translation>The dictation has been added to the Kelvodex file.</translation>
     </message>
 </context>
@@ -1541,19 +1551,23 @@ be restored, but the more storage space is needed.
         <source>Firma</source>
         <translation>Company</translation>
     </message>
+    <message>
+        <source>Es wurde 1 Datensatz exportiert.</source>
+        <translation>1 record was exported.</translation>
+    </message>
 </context>
 <context>
     <name>KVZCDataExport4Acceptances</name>
     <message>
-        <source>Datenexport der Tabelle &apos;Abnahmen&apos;</source>
-        <translation>Data export of the table &apos;Acceptances&apos;</translation>
+        <source>Datenexport der Tabelle 'Abnahmen'</source>
+        <translation>Data export of the table 'Acceptances'</translation>
     </message>
 </context>
 <context>
     <name>KVZCDataExport4Attendees</name>
     <message>
-        <source>Datenexport der Tabelle &apos;Anwesende Personen&apos;</source>
-        <translation>Data export of the table &apos;Persons present&apos;</translation>
+        <source>Datenexport der Tabelle 'Anwesende Personen'</source>
+        <translation>Data export of the table 'Persons present'</translation>
     </message>
     <message>
         <source>Baubericht</source>
@@ -1575,22 +1589,22 @@ be restored, but the more storage space is needed.
 <context>
     <name>KVZCDataExport4AuxiliaryServices</name>
     <message>
-        <source>Datenexport der Tabelle &apos;Zusatzleistungen&apos;</source>
-        <translation>Data export of the table &apos;Additional work&apos;</translation>
+        <source>Datenexport der Tabelle 'Zusatzleistungen'</source>
+        <translation>Data export of the table 'Additional work'</translation>
     </message>
 </context>
 <context>
     <name>KVZCDataExport4Concerns</name>
     <message>
-        <source>Datenexport der Tabelle &apos;Bedenkenanmeldungen&apos;</source>
-        <translation>Data export of the table &apos;Notices of concern&apos;</translation>
+        <source>Datenexport der Tabelle 'Bedenkenanmeldungen'</source>
+        <translation>Data export of the table 'Notices of concern'</translation>
     </message>
 </context>
 <context>
     <name>KVZCDataExport4Deficiencies</name>
     <message>
-        <source>Datenexport der Tabelle &apos;Mängel&apos;</source>
-        <translation>Data export of the table &apos;Defects&apos;</translation>
+        <source>Datenexport der Tabelle 'Mängel'</source>
+        <translation>Data export of the table 'Defects'</translation>
     </message>
     <message>
         <source>Baubericht</source>
@@ -1632,15 +1646,15 @@ be restored, but the more storage space is needed.
         <translation>Recovery</translation>
     </message>
     <message>
-        <source>Datenexport der Tabelle &apos;Verzüge&apos;</source>
-        <translation>Data export of the table &apos;Delays&apos;</translation>
+        <source>Datenexport der Tabelle 'Verzüge'</source>
+        <translation>Data export of the table 'Delays'</translation>
     </message>
 </context>
 <context>
     <name>KVZCDataExport4Deliveries</name>
     <message>
-        <source>Datenexport der Tabelle &apos;Pläne und Dokumente&apos;</source>
-        <translation>Data export of the table &apos;Drawings and documents&apos;</translation>
+        <source>Datenexport der Tabelle 'Pläne und Dokumente'</source>
+        <translation>Data export of the table 'Drawings and documents'</translation>
     </message>
     <message>
         <source>Baubericht</source>
@@ -1678,15 +1692,15 @@ be restored, but the more storage space is needed.
 <context>
     <name>KVZCDataExport4Directives</name>
     <message>
-        <source>Datenexport der Tabelle &apos;Weisungen&apos;</source>
-        <translation>Data export of the table &apos;Instructions&apos;</translation>
+        <source>Datenexport der Tabelle 'Weisungen'</source>
+        <translation>Data export of the table 'Instructions'</translation>
     </message>
 </context>
 <context>
     <name>KVZCDataExport4Equipment</name>
     <message>
-        <source>Datenexport der Tabelle &apos;Geräte und Maschinen&apos;</source>
-        <translation>Data export of the table &apos;Equipment and machinery&apos;</translation>
+        <source>Datenexport der Tabelle 'Geräte und Maschinen'</source>
+        <translation>Data export of the table 'Equipment and machinery'</translation>
     </message>
     <message>
         <source>Baubericht</source>
@@ -1736,8 +1750,8 @@ be restored, but the more storage space is needed.
 <context>
     <name>KVZCDataExport4Material</name>
     <message>
-        <source>Datenexport der Tabelle &apos;Baustoffe&apos;</source>
-        <translation>Data export of the table &apos;Materials&apos;</translation>
+        <source>Datenexport der Tabelle 'Baustoffe'</source>
+        <translation>Data export of the table 'Materials'</translation>
     </message>
     <message>
         <source>Baubericht</source>
@@ -1791,8 +1805,8 @@ be restored, but the more storage space is needed.
 <context>
     <name>KVZCDataExport4Measures</name>
     <message>
-        <source>Datenexport der Tabelle &apos;Wichtige Baumaßnahmen&apos;</source>
-        <translation>Data export of the table &apos;Key construction activities&apos;</translation>
+        <source>Datenexport der Tabelle 'Wichtige Baumaßnahmen'</source>
+        <translation>Data export of the table 'Key construction activities'</translation>
     </message>
     <message>
         <source>Baubericht</source>
@@ -1834,15 +1848,15 @@ be restored, but the more storage space is needed.
         <translation>Rectification</translation>
     </message>
     <message>
-        <source>Datenexport der Tabelle &apos;Behinderungen&apos;</source>
-        <translation>Data export of the table &apos;Hindrances&apos;</translation>
+        <source>Datenexport der Tabelle 'Behinderungen'</source>
+        <translation>Data export of the table 'Hindrances'</translation>
     </message>
 </context>
 <context>
     <name>KVZCDataExport4TelephoneNotices</name>
     <message>
-        <source>Datenexport der Tabelle &apos;Telefonnotizen&apos;</source>
-        <translation>Data export of the table &apos;Phone notes&apos;</translation>
+        <source>Datenexport der Tabelle 'Telefonnotizen'</source>
+        <translation>Data export of the table 'Phone notes'</translation>
     </message>
     <message>
         <source>Baubericht</source>
@@ -2171,16 +2185,16 @@ The %1 files therefore cannot be moved to the %2 folder.
         <translation>Google Drive</translation>
     </message>
     <message>
-        <source>Um über Google Drive synchronisieren zu können, müssen Sie sich ein Google Drive Konto erstellen und die Google Drive Software &apos;Drive for Desktop&apos; auf Ihrem Computer installieren.
- Wenn Sie die Google Drive Software bereits installiert haben, klicken Sie auf &apos;Weiter&apos;.</source>
-        <translation>To synchronize via Google Drive, you must create a Google Drive account and install the Google Drive software &apos;Drive for Desktop&apos; on your computer.
- If you have already installed the Google Drive software, click &apos;Next&apos;.</translation>
-    </message>
-    <message>
         <source>Es konnten nicht alle Dateien aus %1 in den neuen Cloud-Ordner %2 verschoben werden.
 Verschieben Sie diese Dateien manuell.</source>
         <translation>Not all files could be moved from %1 to the new cloud folder %2.
 Move these files by hand.</translation>
+    </message>
+    <message>
+        <source>Um über Google Drive synchronisieren zu können, benötigen Sie ein Google Drive Konto und ein Programm, das einen Ordner auf diesem Computer mit Ihrem Google Drive abgleicht.
+Wenn dieser Ordner eingerichtet ist, klicken Sie auf 'Weiter' und wählen Sie ihn aus.</source>
+        <translation>To synchronize via Google Drive, you need a Google Drive account and a program that keeps a folder on this computer in step with your Google Drive.
+Once this folder is set up, click 'Next' and select it.</translation>
     </message>
 </context>
 <context>
@@ -2377,10 +2391,10 @@ Cloud synchronization was canceled.</translation>
     </message>
     <message>
         <source>Wenn die Cloud, über die die automatische Synchronisation durchgeführt wird, auf einem anderen Gerät gewechselt wurde, müssen Sie auch auf diesem Gerät die Cloud wechseln.
-Installieren Sie die Software für die neue Cloud und wählen Sie die Cloud aus, indem Sie im Hauptfenster-Menü auf &apos;Synchronisation-&gt;Automatisch-&gt;Cloud auswählen&apos; klicken.
+Installieren Sie die Software für die neue Cloud und wählen Sie die Cloud aus, indem Sie im Hauptfenster-Menü auf 'Synchronisation-&gt;Automatisch-&gt;Cloud auswählen' klicken.
 </source>
         <translation>If the cloud used for automatic synchronization was changed on another device, you must change the cloud on this device too.
-Install the software for the new cloud and select the cloud by clicking &apos;Synchronization-&gt;Automatic-&gt;Select cloud&apos; in the main window&apos;s menu.
+Install the software for the new cloud and select the cloud by clicking 'Synchronization-&gt;Automatic-&gt;Select cloud' in the main window's menu.
 </translation>
     </message>
     <message>
@@ -2795,7 +2809,7 @@ Continue?</translation>
     </message>
     <message>
         <source>Änderungen des Mobilgeräts verwerfen</source>
-        <translation>Discard the mobile device&apos;s changes</translation>
+        <translation>Discard the mobile device's changes</translation>
     </message>
     <message>
         <source>Möchten Sie die Änderungen jetzt speichern?</source>
@@ -3512,13 +3526,13 @@ Select the defect to which the photos are to be assigned.
     <message>
         <source>
 Sie können die importierten Bilder einem Mangel zuordnen.
-Wählen Sie dazu einen Mangel aus der Liste und klicken Sie auf &apos;Bilder dem Mangel zuordnen&apos;.
-Klicken Sie auf &apos;Abbrechen&apos;, um die importierten Bilder keinem Mangel zuzuordnen.
+Wählen Sie dazu einen Mangel aus der Liste und klicken Sie auf 'Bilder dem Mangel zuordnen'.
+Klicken Sie auf 'Abbrechen', um die importierten Bilder keinem Mangel zuzuordnen.
 </source>
         <translation>
 You can assign the imported photos to a defect.
-To do so, select a defect from the list and click &apos;Assign photos to the defect&apos;.
-Click &apos;Cancel&apos; if you do not want to assign the imported photos to a defect.
+To do so, select a defect from the list and click 'Assign photos to the defect'.
+Click 'Cancel' if you do not want to assign the imported photos to a defect.
 </translation>
     </message>
     <message>
@@ -3807,10 +3821,10 @@ The last edited state will be opened. Save the file if you want to keep this sta
     <message>
         <source>Sie haben keine Schreibrechte für die Datei %1.
 Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
+Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
         <translation>You do not have write permission for the file %1.
 If you want to save the file, you can only do so under a different name or in a different folder.
-To do this, choose &apos;Save as&apos; from the &apos;File&apos; menu.</translation>
+To do this, choose 'Save as' from the 'File' menu.</translation>
     </message>
     <message>
         <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
@@ -3979,46 +3993,46 @@ You will then no longer be able to edit the document with earlier versions of th
         <translation>Do not show this message again for this Kelvodex file</translation>
     </message>
     <message>
-        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
 p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;Das Kelvodex enthält Verweise auf zuvor hinzugefügte Dokumente.&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Dokumente werden in einer separaten Datei (%1) gespeichert. &lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Diese Datei existiert nicht im Ordner %2.&lt;/p&gt;
-&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Mögliche Ursachen: &lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;1. Die Kelvodex-Datei (.kz2) wurde umbenannt.&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Benennen Sie die Dokumente-Datei (.kzd) ebenfalls um.&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Beide Dateien müssen denselben Namen (abgesehen von der Endung .kzd) haben.&lt;/span&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;2. Die Kelvodex-Datei  (.kz2)  wurde in einen anderen Ordner verschoben oder kopiert. &lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Verschieben / Kopieren Sie die Dokumente-Datei (.kzd) ebenfalls in diesen Ordner.&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;3. Die Dokumente-Datei (.kzd) wurde umbenannt oder in einen anderen Ordner verschoben. &lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Machen Sie diese Änderung rückgängig.&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;4. Die Dokumente-Datei (.kzd) wurde gelöscht.&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Stellen Sie die Dokumente-Datei aus dem Papierkorb oder einem Backup wieder her.&lt;/span&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-size:13pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;br /&gt;Das Kelvodex enthält Verweise auf zuvor hinzugefügte Dokumente.&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;Dokumente werden in einer separaten Datei (%1) gespeichert. &lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;Diese Datei existiert nicht im Ordner %2.&lt;/p&gt;
+&lt;p style="-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;Mögliche Ursachen: &lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;br /&gt;1. Die Kelvodex-Datei (.kz2) wurde umbenannt.&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-style:italic;"&gt;    Benennen Sie die Dokumente-Datei (.kzd) ebenfalls um.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-style:italic;"&gt;    Beide Dateien müssen denselben Namen (abgesehen von der Endung .kzd) haben.&lt;/span&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;2. Die Kelvodex-Datei  (.kz2)  wurde in einen anderen Ordner verschoben oder kopiert. &lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-style:italic;"&gt;    Verschieben / Kopieren Sie die Dokumente-Datei (.kzd) ebenfalls in diesen Ordner.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;br /&gt;3. Die Dokumente-Datei (.kzd) wurde umbenannt oder in einen anderen Ordner verschoben. &lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-style:italic;"&gt;    Machen Sie diese Änderung rückgängig.&lt;/span&gt;&lt;/p&gt;
+&lt;p style="-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;4. Die Dokumente-Datei (.kzd) wurde gelöscht.&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-style:italic;"&gt;    Stellen Sie die Dokumente-Datei aus dem Papierkorb oder einem Backup wieder her.&lt;/span&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style="-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
 p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;The Kelvodex file contains references to previously added documents.&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Documents are stored in a separate file (%1). &lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;This file does not exist in the folder %2.&lt;/p&gt;
-&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Possible causes: &lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;1. The Kelvodex file (.kz2) was renamed.&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Rename the documents file (.kzd) as well.&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Both files must have the same name (apart from the extension .kzd).&lt;/span&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;2. The Kelvodex file (.kz2) was moved or copied to a different folder. &lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Move / copy the documents file (.kzd) to this folder as well.&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;3. The documents file (.kzd) was renamed or moved to a different folder. &lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Undo this change.&lt;/span&gt;&lt;/p&gt;
-&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;4. The documents file (.kzd) was deleted.&lt;/p&gt;
-&lt;p style=&quot; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;    Restore the documents file from the trash or from a backup.&lt;/span&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p style=&quot;-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-size:13pt; font-weight:400; font-style:normal;"&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;br /&gt;The Kelvodex file contains references to previously added documents.&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;Documents are stored in a separate file (%1). &lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;This file does not exist in the folder %2.&lt;/p&gt;
+&lt;p style="-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;Possible causes: &lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;br /&gt;1. The Kelvodex file (.kz2) was renamed.&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-style:italic;"&gt;    Rename the documents file (.kzd) as well.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-style:italic;"&gt;    Both files must have the same name (apart from the extension .kzd).&lt;/span&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;2. The Kelvodex file (.kz2) was moved or copied to a different folder. &lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-style:italic;"&gt;    Move / copy the documents file (.kzd) to this folder as well.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;br /&gt;3. The documents file (.kzd) was renamed or moved to a different folder. &lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-style:italic;"&gt;    Undo this change.&lt;/span&gt;&lt;/p&gt;
+&lt;p style="-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;4. The documents file (.kzd) was deleted.&lt;/p&gt;
+&lt;p style=" margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-style:italic;"&gt;    Restore the documents file from the trash or from a backup.&lt;/span&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style="-qt-paragraph-type:empty; margin:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>
@@ -4078,11 +4092,11 @@ belongs to the open document and cannot be overwritten.</translation>
     </message>
     <message>
         <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
-Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
+Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
 </source>
         <translation>You cannot save the file %1 because you do not have write permission.
-Choose &apos;Save as&apos; from the &apos;File&apos; menu
+Choose 'Save as' from the 'File' menu
 to save the file under a different name or in a different folder.
 </translation>
     </message>
@@ -4266,7 +4280,7 @@ Use the number anyway?</translation>
     </message>
     <message>
         <source>Tagewerk</source>
-        <translation>Day&apos;s work</translation>
+        <translation>Day's work</translation>
     </message>
     <message>
         <source>Personen</source>
@@ -4435,7 +4449,7 @@ This can take a few minutes.</translation>
         <source>Sie müssen die Tramveld-Software einmalig für Ihre Dropbox autorisieren.
 Ihr Internet-Browser wird nun geöffnet und Sie werden gebeten, die Software zu autorisieren.
 Anschließend erhalten Sie einen Code.
-Kopieren Sie diesen Code in das Eingabefeld unten und klicken Sie auf &apos;Autorisierung abschließen&apos;.
+Kopieren Sie diesen Code in das Eingabefeld unten und klicken Sie auf 'Autorisierung abschließen'.
 
 Dropbox wird dann einen Unterordner für den Austausch der Tramveld-Dateien
 mit einem Mobilgerät (Smartphone, Tablet-PC, Notebook) anlegen.
@@ -4443,7 +4457,7 @@ mit einem Mobilgerät (Smartphone, Tablet-PC, Notebook) anlegen.
         <translation>You must authorize the Tramveld software for your Dropbox once.
 Your web browser will now open and you will be asked to authorize the software.
 You will then receive a code.
-Copy this code into the input field below and click &apos;Complete authorization&apos;.
+Copy this code into the input field below and click 'Complete authorization'.
 
 Dropbox will then create a subfolder for exchanging the Tramveld files
 with a mobile device (smartphone, tablet PC, notebook).
@@ -4856,7 +4870,7 @@ Use the number anyway?</translation>
     </message>
     <message>
         <source>Autor des Berichts ändern</source>
-        <translation>Change the report&apos;s author</translation>
+        <translation>Change the report's author</translation>
     </message>
     <message>
         <source>Ändern Sie hier den Autor des Berichts %1.</source>
@@ -4920,7 +4934,7 @@ Falls Sie die Kelvodex-Datei umbenannt oder in einen anderen Ordner verschoben h
 3. Starten Sie den Kelvodex-Import.
 4. Wählen Sie die umbenannte/verschobene Kelvodex-Datei aus.
 5. Speichern Sie das Vondramat Projekt.
-6. Klicken Sie erneut auf &apos;Tramveld Vondramat&apos;</source>
+6. Klicken Sie erneut auf 'Tramveld Vondramat'</source>
         <translation>You cannot link the current document to the selected Vondramat project, because this project is already linked to another Kelvodex file.
 Changing this link is not possible, as it would make the data in the Vondramat project inconsistent.
 
@@ -4930,7 +4944,7 @@ If you have renamed the Kelvodex file or moved it to another folder, proceed as 
 3. Start the Kelvodex import.
 4. Select the renamed/moved Kelvodex file.
 5. Save the Vondramat project.
-6. Click &apos;Tramveld Vondramat&apos; again</translation>
+6. Click 'Tramveld Vondramat' again</translation>
     </message>
     <message>
         <source>hier</source>
@@ -4994,13 +5008,13 @@ Afterwards you can use this function again.
     </message>
     <message>
         <source>Die dem Kelvodex zugeordnete Vondramat-Projektdatei %1 wurde gelöscht, umbenannt oder in einen anderen Ordner verschoben.
-Falls die Vondramat-Projektdatei gelöscht wurde, klicken Sie auf &apos;Zuordnung aufheben&apos;.
-Falls die Vondramat-Projektdatei umbenannt oder verschoben wurde, klicken Sie auf &apos;Projekt neu zuordnen&apos;.
+Falls die Vondramat-Projektdatei gelöscht wurde, klicken Sie auf 'Zuordnung aufheben'.
+Falls die Vondramat-Projektdatei umbenannt oder verschoben wurde, klicken Sie auf 'Projekt neu zuordnen'.
 Wählen Sie anschließend die Vondramat-Projektdatei aus.
 </source>
         <translation>The Vondramat project file %1 assigned to the Kelvodex file has been deleted, renamed or moved to another folder.
-If the Vondramat project file was deleted, click &apos;Remove assignment&apos;.
-If the Vondramat project file was renamed or moved, click &apos;Reassign project&apos;.
+If the Vondramat project file was deleted, click 'Remove assignment'.
+If the Vondramat project file was renamed or moved, click 'Reassign project'.
 Then select the Vondramat project file.
 </translation>
     </message>
@@ -5014,12 +5028,12 @@ Then select the Vondramat project file.
     </message>
     <message>
         <source>Zuordnung der zum Kelvodex gehörigen Vondramat-Projektdatei (.vdx):
-Klicken Sie auf &apos;Neues Projekt erstellen&apos;, um eine neue Vondramat-Projektdatei zu erstellen.
-Klicken Sie auf &apos;Projekt zuordnen&apos;, um dem Kelvodex eine bestehende Vondramat-Projektdatei zuzuordnen.
+Klicken Sie auf 'Neues Projekt erstellen', um eine neue Vondramat-Projektdatei zu erstellen.
+Klicken Sie auf 'Projekt zuordnen', um dem Kelvodex eine bestehende Vondramat-Projektdatei zuzuordnen.
 </source>
-        <translation>Assignment of the Kelvodex file&apos;s Vondramat project file (.vdx):
-Click &apos;Create new project&apos; to create a new Vondramat project file.
-Click &apos;Assign project&apos; to assign an existing Vondramat project file to the Kelvodex file.
+        <translation>Assignment of the Kelvodex file's Vondramat project file (.vdx):
+Click 'Create new project' to create a new Vondramat project file.
+Click 'Assign project' to assign an existing Vondramat project file to the Kelvodex file.
 </translation>
     </message>
     <message>
@@ -5099,7 +5113,7 @@ since %3 %4.</translation>
     </message>
     <message>
         <source>Tagesdaten:</source>
-        <translation>Day&apos;s data:</translation>
+        <translation>Day's data:</translation>
     </message>
     <message>
         <source>Datum:</source>
@@ -5242,8 +5256,8 @@ since %3 %4.</translation>
         <translation>Persons present:</translation>
     </message>
     <message>
-        <source>Anwesende &quot;Am Bau Beteiligte&quot;</source>
-        <translation>Attending &quot;project participants&quot;</translation>
+        <source>Anwesende "Am Bau Beteiligte"</source>
+        <translation>Attending "project participants"</translation>
     </message>
     <message>
         <source>Baustellenbesetzung:</source>
@@ -5622,8 +5636,8 @@ Do you want to replace the file?</translation>
 <context>
     <name>KVZFileLineEdit</name>
     <message>
-        <source>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p { margin: 0; text-indent: 0; white-space: pre-wrap; font-size: 13pt; }&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Das Kelvodex enthält Verweise auf zuvor hinzugefügte Dokumente. &lt;/p&gt;&lt;p&gt;Dokumente werden in einer separaten Datei (%1) gespeichert. &lt;/p&gt;&lt;p&gt;Diese Datei existiert nicht im Ordner %2.&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Mögliche Ursachen: &lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;1. Die Kelvodex-Datei (.kz2) wurde umbenannt.&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Benennen Sie die Dokumente-Datei (.kzd) ebenfalls um.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Beide Dateien müssen denselben Namen (abgesehen von der Endung .kzd) haben.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;2. Die Kelvodex-Datei  (.kz2)  wurde in einen anderen Ordner verschoben oder kopiert. &lt;/p&gt;&lt;p&gt;&lt;i&gt;   Verschieben / Kopieren Sie die Dokumente-Datei (.kzd) ebenfalls in diesen Ordner.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;3. Die Dokumente-Datei (.kzd) wurde umbenannt oder in einen anderen Ordner verschoben. &lt;/p&gt;&lt;p&gt;&lt;i&gt;   Machen Sie diese Änderung rückgängig.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;4. Die Dokumente-Datei (.kzd) wurde gelöscht.&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Stellen Sie die Dokumente-Datei aus dem Papierkorb oder einem Backup wieder her.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Klicken Sie auf &lt;b&gt;Abbrechen&lt;/b&gt;, wenn Sie die fehlende Datei %3 wiederherstellen können. &lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Klicken Sie auf&lt;i&gt; &lt;/i&gt;&lt;b&gt;Datei erstellen&lt;/b&gt;, um eine neue Dokumente-Datei anzulegen.&lt;/p&gt;&lt;p&gt;In diesem Fall können Sie auf die bisher gespeicherten Pläne/Dokumente nicht mehr zugreifen.&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p { margin: 0; text-indent: 0; white-space: pre-wrap; font-size: 13pt; }&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;The Kelvodex file contains references to previously added documents. &lt;/p&gt;&lt;p&gt;Documents are stored in a separate file (%1). &lt;/p&gt;&lt;p&gt;This file does not exist in the folder %2.&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Possible causes: &lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;1. The Kelvodex file (.kz2) was renamed.&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Rename the documents file (.kzd) as well.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Both files must have the same name (apart from the extension .kzd).&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;2. The Kelvodex file (.kz2) was moved or copied to a different folder. &lt;/p&gt;&lt;p&gt;&lt;i&gt;   Move / copy the documents file (.kzd) to this folder as well.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;3. The documents file (.kzd) was renamed or moved to a different folder. &lt;/p&gt;&lt;p&gt;&lt;i&gt;   Undo this change.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;4. The documents file (.kzd) was deleted.&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Restore the documents file from the trash or from a backup.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Click &lt;b&gt;Cancel&lt;/b&gt; if you can restore the missing file %3. &lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Click&lt;i&gt; &lt;/i&gt;&lt;b&gt;Create file&lt;/b&gt; to create a new documents file.&lt;/p&gt;&lt;p&gt;In that case you will no longer have access to the drawings/documents saved so far.&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head&gt;&lt;style type="text/css"&gt;p { margin: 0; text-indent: 0; white-space: pre-wrap; font-size: 13pt; }&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Das Kelvodex enthält Verweise auf zuvor hinzugefügte Dokumente. &lt;/p&gt;&lt;p&gt;Dokumente werden in einer separaten Datei (%1) gespeichert. &lt;/p&gt;&lt;p&gt;Diese Datei existiert nicht im Ordner %2.&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Mögliche Ursachen: &lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;1. Die Kelvodex-Datei (.kz2) wurde umbenannt.&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Benennen Sie die Dokumente-Datei (.kzd) ebenfalls um.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Beide Dateien müssen denselben Namen (abgesehen von der Endung .kzd) haben.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;2. Die Kelvodex-Datei  (.kz2)  wurde in einen anderen Ordner verschoben oder kopiert. &lt;/p&gt;&lt;p&gt;&lt;i&gt;   Verschieben / Kopieren Sie die Dokumente-Datei (.kzd) ebenfalls in diesen Ordner.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;3. Die Dokumente-Datei (.kzd) wurde umbenannt oder in einen anderen Ordner verschoben. &lt;/p&gt;&lt;p&gt;&lt;i&gt;   Machen Sie diese Änderung rückgängig.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;4. Die Dokumente-Datei (.kzd) wurde gelöscht.&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Stellen Sie die Dokumente-Datei aus dem Papierkorb oder einem Backup wieder her.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Klicken Sie auf &lt;b&gt;Abbrechen&lt;/b&gt;, wenn Sie die fehlende Datei %3 wiederherstellen können. &lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Klicken Sie auf&lt;i&gt; &lt;/i&gt;&lt;b&gt;Datei erstellen&lt;/b&gt;, um eine neue Dokumente-Datei anzulegen.&lt;/p&gt;&lt;p&gt;In diesem Fall können Sie auf die bisher gespeicherten Pläne/Dokumente nicht mehr zugreifen.&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style type="text/css"&gt;p { margin: 0; text-indent: 0; white-space: pre-wrap; font-size: 13pt; }&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;The Kelvodex file contains references to previously added documents. &lt;/p&gt;&lt;p&gt;Documents are stored in a separate file (%1). &lt;/p&gt;&lt;p&gt;This file does not exist in the folder %2.&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Possible causes: &lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;1. The Kelvodex file (.kz2) was renamed.&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Rename the documents file (.kzd) as well.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Both files must have the same name (apart from the extension .kzd).&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;2. The Kelvodex file (.kz2) was moved or copied to a different folder. &lt;/p&gt;&lt;p&gt;&lt;i&gt;   Move / copy the documents file (.kzd) to this folder as well.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;3. The documents file (.kzd) was renamed or moved to a different folder. &lt;/p&gt;&lt;p&gt;&lt;i&gt;   Undo this change.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;4. The documents file (.kzd) was deleted.&lt;/p&gt;&lt;p&gt;&lt;i&gt;   Restore the documents file from the trash or from a backup.&lt;/i&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Click &lt;b&gt;Cancel&lt;/b&gt; if you can restore the missing file %3. &lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;Click&lt;i&gt; &lt;/i&gt;&lt;b&gt;Create file&lt;/b&gt; to create a new documents file.&lt;/p&gt;&lt;p&gt;In that case you will no longer have access to the drawings/documents saved so far.&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;p&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Dokument auswählen</source>
@@ -5899,12 +5913,12 @@ FTP error:
         <translation>No file to send</translation>
     </message>
     <message>
-        <source>The server&apos;s greeting is too long</source>
-        <translation>The server&apos;s greeting is too long</translation>
+        <source>The server's greeting is too long</source>
+        <translation>The server's greeting is too long</translation>
     </message>
     <message>
-        <source>The server&apos;s reply is too long</source>
-        <translation>The server&apos;s reply is too long</translation>
+        <source>The server's reply is too long</source>
+        <translation>The server's reply is too long</translation>
     </message>
     <message>
         <source>A line of the listing is too long</source>
@@ -6394,11 +6408,11 @@ Note: your photos will then be publicly accessible, so in the long term you shou
     </message>
     <message>
         <source>Sollen die Bilder dem Mangel 
-&apos;%1&apos;
+'%1'
  zugeordnet werden?</source>
         <translation>Do you want to assign the photos 
 to the defect
-&apos;%1&apos;?</translation>
+'%1'?</translation>
     </message>
     <message>
         <source>Es konnten nicht alle ausgewählten Bilder dem Mangel zugeordnet werden.</source>
@@ -7370,10 +7384,10 @@ To make sure synchronization works without errors, you must install the latest v
     </message>
     <message>
         <source>Sie haben noch keine Cloud für die automatische Synchronisation ausgewählt.
-Sie wählen eine Cloud aus, indem Sie im Hauptfenster-Menü auf &apos;Synchronisation-&gt;Automatisch-&gt;Cloud auswählen&apos; klicken.
+Sie wählen eine Cloud aus, indem Sie im Hauptfenster-Menü auf 'Synchronisation-&gt;Automatisch-&gt;Cloud auswählen' klicken.
 </source>
         <translation>You have not yet chosen a cloud for automatic synchronization.
-To choose a cloud, click &apos;Synchronization-&gt;Automatic-&gt;Select cloud&apos; in the main window&apos;s menu.
+To choose a cloud, click 'Synchronization-&gt;Automatic-&gt;Select cloud' in the main window's menu.
 </translation>
     </message>
     <message>
@@ -7429,34 +7443,8 @@ To synchronize via Dropbox, you must sign up at </translation>
         <translation>Download Dropbox software</translation>
     </message>
     <message>
-        <source>Ihr Dropbox-Ordner konnte nicht ermiittelt werden.
-Installieren Sie die Dropbox-Software erneut. Falls der Fehler dadurch nicht behoben wird, wenden Sie sich an den Support.</source>
-        <translation>Your Dropbox folder could not be determined.
-Reinstall the Dropbox software. If this does not fix the error, please contact support.</translation>
-    </message>
-    <message>
         <source>Google Drive Ordner ändern</source>
         <translation>Change Google Drive folder</translation>
-    </message>
-    <message>
-        <source>Wählen Sie im folgenden Dialog den Google Drive Ordner aus, über den Sie Ihre Kelvodexe synchronisieren.
-
-Drive for Desktop:
-Wählen Sie den Ordner &apos;Meine Ablage&apos; in Ihrem Google Drive Ordner.
-
-Backup &amp; Sync:
-Wählen Sie den Google Drive Ordner.
-
-</source>
-        <translation>In the following dialog, select the Google Drive folder through which you synchronize your Kelvodex files.
-
-Drive for Desktop:
-Select the folder &apos;My Drive&apos; in your Google Drive folder.
-
-Backup &amp; Sync:
-Select the Google Drive folder.
-
-</translation>
     </message>
     <message>
         <source>WICHTIG:
@@ -7471,50 +7459,12 @@ Your Kelvodex files are always synchronized through the subfolder %1. This folde
 </translation>
     </message>
     <message>
-        <source>So finden Sie den Google Drive Ordner:
-
-Drive for Desktop:
-1. Klicken Sie auf das Google Drive Symbol im Infobereich der Taskbar.
-2. Klicken Sie auf das Ordner-Symbol hinter dem Konto, über das Sie synchronisieren.
-
-Backup &amp; Sync:
-1. Klicken Sie auf das Google Drive Symbol im Infobereich der Taskbar.
-2. Klicken Sie oben rechts auf das Ordner-Symbol
-</source>
-        <translation>How to find the Google Drive folder:
-
-Drive for Desktop:
-1. Click the Google Drive icon in the notification area of the taskbar.
-2. Click the folder icon next to the account you synchronize with.
-
-Backup &amp; Sync:
-1. Click the Google Drive icon in the notification area of the taskbar.
-2. Click the folder icon at the top right
-</translation>
-    </message>
-    <message>
         <source>Weiter</source>
         <translation>Next</translation>
     </message>
     <message>
         <source>Google Drive Ordner wählen</source>
         <translation>Choose Google Drive folder</translation>
-    </message>
-    <message>
-        <source>Der Google Drive Ordner wurde erfolgreich umgestellt.
-
-WICHTIGER HINWEIS
-Sie müssen den Google Drive Ordner im Kelvodex ändern (Synchronisation-&gt;Automatisch-&gt;Google Drive Ordner ändern), wenn Sie
-- über ein anderes Google Drive Konto synchronisieren wollen
-- Ihr Google Drive Konto von &apos;Spiegeln&apos; auf &apos;Streamen&apos; (oder umgekehrt) umgestellt haben.
-</source>
-        <translation>The Google Drive folder has been changed successfully.
-
-IMPORTANT NOTE
-You must change the Google Drive folder in Kelvodex (Synchronization-&gt;Automatic-&gt;Change Google Drive folder) if you
-- want to synchronize through a different Google Drive account
-- have switched your Google Drive account from &apos;Mirror&apos; to &apos;Stream&apos; (or vice versa).
-</translation>
     </message>
     <message>
         <source>Kopieren des Dokuments %1 in den Cloud Ordner
@@ -7614,10 +7564,10 @@ kopiert.</source>
     </message>
     <message>
         <source>%1 wird jetzt als Cloud verwendet.
-Sie können die automatische Synchronisation für Ihre Kelvodexe über &apos;Synchronisation-&gt;Automatisch&apos; einschalten.
+Sie können die automatische Synchronisation für Ihre Kelvodexe über 'Synchronisation-&gt;Automatisch' einschalten.
 </source>
         <translation>%1 is now used as the cloud.
-You can switch on automatic synchronization for your Kelvodex files via &apos;Synchronization-&gt;Automatic&apos;.
+You can switch on automatic synchronization for your Kelvodex files via 'Synchronization-&gt;Automatic'.
 </translation>
     </message>
     <message>
@@ -7723,7 +7673,7 @@ Oder schließen Sie das Programm und starten Sie den Import direkt vom USB-Gerä
 </source>
         <translation>To import exchange files from external USB devices, please proceed as follows:
 Copy the exchange file to your hard disk and import the copied file as before.
-Or close the program and start the import directly from the USB device by double-clicking the file in your operating system&apos;s file manager.
+Or close the program and start the import directly from the USB device by double-clicking the file in your operating system's file manager.
 </translation>
     </message>
     <message>
@@ -8027,6 +7977,84 @@ Switch off automatic synchronization now and switch it on for the file
     <message>
         <source>Export-Datenbank konnte nicht erstellt werden!</source>
         <translation>The export database could not be created!</translation>
+    </message>
+    <message>
+        <source>Der gewählte Dropbox-Ordner %1 existiert nicht.
+</source>
+        <translation>The chosen Dropbox folder %1 does not exist.
+</translation>
+    </message>
+    <message>
+        <source>Ihr Dropbox-Ordner konnte nicht ermittelt werden.
+</source>
+        <translation>Your Dropbox folder could not be determined.
+</translation>
+    </message>
+    <message>
+        <source>Wählen Sie den Ordner, den die Dropbox-Software oder ein anderes Programm auf diesem Computer mit Ihrer Dropbox abgleicht. Der Ordner wird für die weitere Synchronisation gespeichert.</source>
+        <translation>Choose the folder that the Dropbox software or another program on this computer keeps in step with your Dropbox. The folder is remembered for all further synchronization.</translation>
+    </message>
+    <message>
+        <source>Ordner wählen</source>
+        <translation>Choose folder</translation>
+    </message>
+    <message>
+        <source>Dropbox Ordner wählen</source>
+        <translation>Choose Dropbox folder</translation>
+    </message>
+    <message>
+        <source>Wählen Sie im folgenden Dialog den Google Drive Ordner aus, über den Sie Ihre Kelvodexe synchronisieren: den Ordner, den ein Programm auf diesem Computer mit Ihrem Google Drive abgleicht (gleicht es mehrere Ordner ab, den Ordner 'Meine Ablage').
+
+</source>
+        <translation>In the following dialog, select the Google Drive folder through which you synchronize your Kelvodex files: the folder that a program on this computer keeps in step with your Google Drive (if it keeps several folders in step, the folder 'My Drive').
+
+</translation>
+    </message>
+    <message>
+        <source>So finden Sie den Google Drive Ordner:
+Öffnen Sie die Einstellungen des Programms, das Ihr Google Drive abgleicht; dort ist der Ordner auf diesem Computer angegeben.
+</source>
+        <translation>How to find the Google Drive folder:
+Open the settings of the program that keeps your Google Drive in step; they name the folder on this computer.
+</translation>
+    </message>
+    <message>
+        <source>Der Google Drive Ordner wurde erfolgreich umgestellt.
+
+WICHTIGER HINWEIS
+Sie müssen den Google Drive Ordner im Kelvodex ändern (Synchronisation-&gt;Automatisch-&gt;Google Drive Ordner ändern), wenn Sie
+- über ein anderes Google Drive Konto synchronisieren wollen
+- Ihr Google Drive in einem anderen Ordner abgleichen lassen.
+</source>
+        <translation>The Google Drive folder has been changed successfully.
+
+IMPORTANT NOTE
+You must change the Google Drive folder in Kelvodex (Synchronization-&gt;Automatic-&gt;Change Google Drive folder) if you
+- want to synchronize through a different Google Drive account
+- have your Google Drive kept in step in another folder.
+</translation>
+    </message>
+    <message>
+        <source>
+
+%1
+
+Die Cloud-Datei wurde nicht überschrieben, Ihre Änderungen sind nur lokal gespeichert.
+Beheben Sie die Ursache (z. B. durch Freigeben von Speicherplatz) und speichern Sie das Dokument erneut.</source>
+        <translation>
+
+%1
+
+The cloud file was not overwritten; your changes are saved locally only.
+Fix the cause (for example by freeing up disk space) and save the document again.</translation>
+    </message>
+    <message>
+        <source>
+
+Das Dokument bleibt unverändert; die Cloud-Version wurde nicht übernommen.</source>
+        <translation>
+
+The document is unchanged; the cloud version was not taken over.</translation>
     </message>
 </context>
 <context>
@@ -8899,7 +8927,7 @@ Sie haben jetzt die Möglichkeit, den Browser mit der URL des Fotoalbums zu star
 </source>
         <translation>The photo album was uploaded successfully.
 
-You can now open the browser at the photo album&apos;s URL.
+You can now open the browser at the photo album's URL.
 </translation>
     </message>
 </context>
@@ -9268,9 +9296,9 @@ and not just to a company. </translation>
     </message>
     <message>
         <source>Wählen Sie Feld 1 des personenbezogenen Formats.
- Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
+ Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
         <translation>Choose field 1 of the person format.
- Choose &apos;- empty -&apos; to leave this field out.</translation>
+ Choose '- empty -' to leave this field out.</translation>
     </message>
     <message>
         <source>Text 2:</source>
@@ -9278,9 +9306,9 @@ and not just to a company. </translation>
     </message>
     <message>
         <source>Wählen Sie Feld 2 des personenbezogenen Formats.
- Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
+ Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
         <translation>Choose field 2 of the person format.
- Choose &apos;- empty -&apos; to leave this field out.</translation>
+ Choose '- empty -' to leave this field out.</translation>
     </message>
     <message>
         <source>Text 3:</source>
@@ -9288,9 +9316,9 @@ and not just to a company. </translation>
     </message>
     <message>
         <source>Wählen Sie Feld 3 des personenbezogenen Formats.
- Wählen Sie &apos;- leer -&apos;, um dieses Feld nicht auszugeben.</source>
+ Wählen Sie '- leer -', um dieses Feld nicht auszugeben.</source>
         <translation>Choose field 3 of the person format.
- Choose &apos;- empty -&apos; to leave this field out.</translation>
+ Choose '- empty -' to leave this field out.</translation>
     </message>
     <message>
         <source>Dieses Feld in Klammern setzen</source>
@@ -9344,12 +9372,12 @@ Please update the master data in the app first and then repeat the synchronizati
     <message>
         <source>Fehler in der Importdatei 
 %1
-.Die Stammdatentabelle &apos;kvz&apos; ist nicht belegt.
+.Die Stammdatentabelle 'kvz' ist nicht belegt.
 
  Bitte wenden Sie sich an den Support.</source>
         <translation>Error in the import file 
 %1
-. The master data table &apos;kvz&apos; is empty.
+. The master data table 'kvz' is empty.
 
  Please contact support.</translation>
     </message>
@@ -9404,11 +9432,11 @@ The company list could not be deleted.
  Please contact support.</translation>
     </message>
     <message>
-        <source>Update der Tabelle &apos;id_generator&apos; ist fehlgeschlagen. (Import-Datei %1)
+        <source>Update der Tabelle 'id_generator' ist fehlgeschlagen. (Import-Datei %1)
 Die Firmenliste wurde nicht importiert.
 
 %2</source>
-        <translation>Updating the table &apos;id_generator&apos; failed. (Import file %1)
+        <translation>Updating the table 'id_generator' failed. (Import file %1)
 The company list was not imported.
 
 %2</translation>
@@ -9546,11 +9574,11 @@ Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an.<
 Reduce the highest report number or create a new file.</translation>
     </message>
     <message>
-        <source>Die Tabelle &apos;%1&apos; der Datei
+        <source>Die Tabelle '%1' der Datei
 %2
  konnte nicht importiert werden.
 %3</source>
-        <translation>The table &apos;%1&apos; of the file
+        <translation>The table '%1' of the file
 %2
  could not be imported.
 %3</translation>
@@ -9829,6 +9857,14 @@ Ein Baubericht kann keine Bauberichtnummer größer 99999 haben.</source>
         <translation>The report %1 is not imported.
 A report cannot have a report number greater than 99999.</translation>
     </message>
+    <message>
+        <source>Folgende Firmen fehlen in der Austauschdatei und wurden im Kelvodex beibehalten:
+
+</source>
+        <translation>The following companies are missing from the exchange file and were kept in the Kelvodex file:
+
+</translation>
+    </message>
 </context>
 <context>
     <name>KVZRichTextEditClass</name>
@@ -9879,6 +9915,16 @@ A report cannot have a report number greater than 99999.</translation>
     <message>
         <source>Einzug vergrößern</source>
         <translation>Increase indent</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>letter on the bold button</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>letter on the italic button</comment>
+        <translation>I</translation>
     </message>
 </context>
 <context>
@@ -10183,8 +10229,8 @@ Do you want to stop it?</translation>
         <translation>Search text</translation>
     </message>
     <message>
-        <source>Bitte geben Sie hier den gewünschten Suchtext ein und klicken Sie auf &quot;Suchen&quot;.</source>
-        <translation>Please enter the search text here and click &quot;Search&quot;.</translation>
+        <source>Bitte geben Sie hier den gewünschten Suchtext ein und klicken Sie auf "Suchen".</source>
+        <translation>Please enter the search text here and click "Search".</translation>
     </message>
     <message>
         <source>Suchen</source>
@@ -10499,17 +10545,19 @@ Synchronisation von Kelvodexen mit einem Mobilgerät (Smartphone, Tablet-PC)
 
 Voraussetzungen:
  1. Sie benötigen ein Konto bei der Cloud (Dropbox oder Google Drive).
- 2. Laden Sie die Software der Cloud herunter.
- 3. Installieren Sie die Software der Cloud auf Ihrem Computer.
+ 2. Richten Sie auf Ihrem Computer ein Programm ein, das einen Ordner mit der
+    Cloud abgleicht (für Dropbox die Dropbox-Software).
+ 3. Wählen Sie die Cloud über 'Synchronisation-&gt;Automatisch-&gt;Cloud auswählen'; wird ihr
+    Ordner nicht gefunden, wählen Sie ihn dort selbst.
  4. Installieren Sie die App der Cloud auf Ihrem Mobilgerät.
- 5. Installieren Sie die &quot;Tramveld App&quot; auf Ihrem Mobilgerät.
+ 5. Installieren Sie die "Tramveld App" auf Ihrem Mobilgerät.
 
 Synchronisation bestehender Kelvodexe:
- 1. Öffnen Sie das Kelvodex mit der &quot;Tramveld-Software&quot;.
- 2. Klicken Sie im Menü auf &apos;Synchronisation&apos; und dann auf &apos;Automatisch&apos;.
- 3. Klicken Sie auf &apos;Für geöffnetes Kelvodex Cloud-Synchronisation einschalten&apos;.
+ 1. Öffnen Sie das Kelvodex mit der "Tramveld-Software".
+ 2. Klicken Sie im Menü auf 'Synchronisation' und dann auf 'Automatisch'.
+ 3. Klicken Sie auf 'Für geöffnetes Kelvodex Cloud-Synchronisation einschalten'.
  4. Starten Sie die App auf Ihrem Mobilgerät.
- 5. Wählen Sie &apos;Synchronisation&apos;.
+ 5. Wählen Sie 'Synchronisation'.
  6. Wählen Sie die Cloud.
  7. Wählen Sie die Datei aus der Dateiliste und laden Sie sie herunter.
  8. Die Datei steht jetzt auf dem Mobilgerät zur Bearbeitung bereit.
@@ -10520,9 +10568,9 @@ Synchronisation bestehender Kelvodexe:
 
 Synchronisation von Kelvodexen, die auf dem Mobilgerät erstellt wurden:
  1. Erstellen Sie das Kelvodex auf dem Mobilgerät und laden Sie es über
-    &apos;Synchronisation&apos; hoch.
- 2. Klicken Sie am Computer im Menü auf &apos;Synchronisation&apos; und dann auf &apos;Automatisch&apos;.
- 3. Klicken Sie auf &apos;Erst-Import eines Kelvodexs von anderem Gerät per Cloud&apos; und folgen
+    'Synchronisation' hoch.
+ 2. Klicken Sie am Computer im Menü auf 'Synchronisation' und dann auf 'Automatisch'.
+ 3. Klicken Sie auf 'Erst-Import eines Kelvodexs von anderem Gerät per Cloud' und folgen
     Sie den Anweisungen.
 
 WARNUNG
@@ -10534,17 +10582,19 @@ Synchronizing Kelvodex files with a mobile device (smartphone, tablet)
 
 Requirements:
  1. You need an account with the cloud (Dropbox or Google Drive).
- 2. Download the cloud&apos;s software.
- 3. Install the cloud&apos;s software on your computer.
- 4. Install the cloud&apos;s app on your mobile device.
- 5. Install the &quot;Tramveld app&quot; on your mobile device.
+ 2. Set up a program on your computer that keeps a folder in step with the
+    cloud (for Dropbox, the Dropbox software).
+ 3. Choose the cloud under 'Synchronization-&gt;Automatic-&gt;Select cloud'; if its
+    folder is not found, choose the folder there yourself.
+ 4. Install the cloud's app on your mobile device.
+ 5. Install the "Tramveld app" on your mobile device.
 
 Synchronizing existing Kelvodex files:
- 1. Open the Kelvodex file with the &quot;Tramveld software&quot;.
- 2. In the menu, click &apos;Synchronization&apos; and then &apos;Automatic&apos;.
- 3. Click &apos;Switch on cloud synchronization for the open Kelvodex file&apos;.
+ 1. Open the Kelvodex file with the "Tramveld software".
+ 2. In the menu, click 'Synchronization' and then 'Automatic'.
+ 3. Click 'Switch on cloud synchronization for the open Kelvodex file'.
  4. Start the app on your mobile device.
- 5. Choose &apos;Synchronization&apos;.
+ 5. Choose 'Synchronization'.
  6. Choose the cloud.
  7. Choose the file in the file list and download it.
  8. The file is now ready for editing on the mobile device.
@@ -10555,9 +10605,9 @@ Synchronizing existing Kelvodex files:
 
 Synchronizing Kelvodex files created on the mobile device:
  1. Create the Kelvodex file on the mobile device and upload it via
-    &apos;Synchronization&apos;.
- 2. On the computer, click &apos;Synchronization&apos; in the menu and then &apos;Automatic&apos;.
- 3. Click &apos;Initial import of a Kelvodex file from another device via the cloud&apos; and follow
+    'Synchronization'.
+ 2. On the computer, click 'Synchronization' in the menu and then 'Automatic'.
+ 3. Click 'Initial import of a Kelvodex file from another device via the cloud' and follow
     the instructions.
 
 WARNING
@@ -10571,29 +10621,30 @@ Synchronisation von Kelvodexen mit einem Notebook
 
 Voraussetzungen:
  1. Sie benötigen ein Konto bei der Cloud (Dropbox oder Google Drive).
- 2. Laden Sie die Software der Cloud herunter.
- 3. Installieren Sie die Software der Cloud auf Ihrem Computer.
- 4. Installieren Sie die Software der Cloud auf Ihrem Notebook.
+ 2. Richten Sie auf Ihrem Computer und auf Ihrem Notebook ein Programm ein, das einen Ordner
+    mit der Cloud abgleicht (für Dropbox die Dropbox-Software).
+ 3. Wählen Sie auf beiden Geräten die Cloud über 'Synchronisation-&gt;Automatisch-&gt;Cloud auswählen';
+    wird ihr Ordner nicht gefunden, wählen Sie ihn dort selbst.
 
 Synchronisation bestehender Kelvodexe:
- 1. Öffnen Sie am Computer das Kelvodex mit der &quot;Tramveld-Software&quot;.
- 2. Klicken Sie im Menü auf &apos;Synchronisation&apos; und dann auf &apos;Automatisch&apos;.
- 3. Klicken Sie auf &apos;Für geöffnetes Kelvodex Cloud-Synchronisation einschalten&apos;.
- 4. Starten Sie auf dem Notebook die &quot;Tramveld-Software&quot;.
- 5. Klicken Sie im Menü auf &apos;Synchronisation&apos;, &apos;Automatisch&apos; und dann auf
-    &apos;Erst-Import eines Kelvodexs von anderem Gerät per Cloud&apos;.
+ 1. Öffnen Sie am Computer das Kelvodex mit der "Tramveld-Software".
+ 2. Klicken Sie im Menü auf 'Synchronisation' und dann auf 'Automatisch'.
+ 3. Klicken Sie auf 'Für geöffnetes Kelvodex Cloud-Synchronisation einschalten'.
+ 4. Starten Sie auf dem Notebook die "Tramveld-Software".
+ 5. Klicken Sie im Menü auf 'Synchronisation', 'Automatisch' und dann auf
+    'Erst-Import eines Kelvodexs von anderem Gerät per Cloud'.
  6. Die Datei steht jetzt auf dem Notebook zur Bearbeitung bereit.
  7. Die Datei wird automatisch synchronisiert, bis Sie die Synchronisation ausschalten;
     schalten Sie sie auf beiden Geräten aus.
  8. Wiederholen Sie die Schritte 1-6 für beliebig viele Kelvodexe.
 
 Synchronisation von Kelvodexen, die auf dem Notebook erstellt wurden:
- 1. Erstellen Sie das Kelvodex auf dem Notebook und öffnen Sie es mit der &quot;Tramveld-Software&quot;.
- 2. Klicken Sie im Menü auf &apos;Synchronisation&apos; und dann auf &apos;Automatisch&apos;.
- 3. Klicken Sie auf &apos;Für geöffnetes Kelvodex Cloud-Synchronisation einschalten&apos;.
- 4. Starten Sie am Computer die &quot;Tramveld-Software&quot;.
- 5. Klicken Sie im Menü auf &apos;Synchronisation&apos;, &apos;Automatisch&apos; und dann auf
-    &apos;Erst-Import eines Kelvodexs von anderem Gerät per Cloud&apos;.
+ 1. Erstellen Sie das Kelvodex auf dem Notebook und öffnen Sie es mit der "Tramveld-Software".
+ 2. Klicken Sie im Menü auf 'Synchronisation' und dann auf 'Automatisch'.
+ 3. Klicken Sie auf 'Für geöffnetes Kelvodex Cloud-Synchronisation einschalten'.
+ 4. Starten Sie am Computer die "Tramveld-Software".
+ 5. Klicken Sie im Menü auf 'Synchronisation', 'Automatisch' und dann auf
+    'Erst-Import eines Kelvodexs von anderem Gerät per Cloud'.
  6. Die Datei steht jetzt am Computer zur Bearbeitung bereit.
  7. Die Datei wird automatisch synchronisiert, bis Sie die Synchronisation ausschalten;
     schalten Sie sie auf beiden Geräten aus.
@@ -10608,29 +10659,30 @@ Synchronizing Kelvodex files with a laptop
 
 Requirements:
  1. You need an account with the cloud (Dropbox or Google Drive).
- 2. Download the cloud&apos;s software.
- 3. Install the cloud&apos;s software on your computer.
- 4. Install the cloud&apos;s software on your laptop.
+ 2. Set up a program on your computer and on your laptop that keeps a folder
+    in step with the cloud (for Dropbox, the Dropbox software).
+ 3. On both devices, choose the cloud under 'Synchronization-&gt;Automatic-&gt;Select cloud';
+    if its folder is not found, choose the folder there yourself.
 
 Synchronizing existing Kelvodex files:
- 1. On the computer, open the Kelvodex file with the &quot;Tramveld software&quot;.
- 2. In the menu, click &apos;Synchronization&apos; and then &apos;Automatic&apos;.
- 3. Click &apos;Switch on cloud synchronization for the open Kelvodex file&apos;.
- 4. On the laptop, start the &quot;Tramveld software&quot;.
- 5. In the menu, click &apos;Synchronization&apos;, &apos;Automatic&apos; and then
-    &apos;Initial import of a Kelvodex file from another device via the cloud&apos;.
+ 1. On the computer, open the Kelvodex file with the "Tramveld software".
+ 2. In the menu, click 'Synchronization' and then 'Automatic'.
+ 3. Click 'Switch on cloud synchronization for the open Kelvodex file'.
+ 4. On the laptop, start the "Tramveld software".
+ 5. In the menu, click 'Synchronization', 'Automatic' and then
+    'Initial import of a Kelvodex file from another device via the cloud'.
  6. The file is now ready for editing on the laptop.
  7. The file is synchronized automatically until you switch off synchronization;
     switch it off on both devices.
  8. Repeat steps 1-6 for as many Kelvodex files as you like.
 
 Synchronizing Kelvodex files created on the laptop:
- 1. Create the Kelvodex file on the laptop and open it with the &quot;Tramveld software&quot;.
- 2. In the menu, click &apos;Synchronization&apos; and then &apos;Automatic&apos;.
- 3. Click &apos;Switch on cloud synchronization for the open Kelvodex file&apos;.
- 4. On the computer, start the &quot;Tramveld software&quot;.
- 5. In the menu, click &apos;Synchronization&apos;, &apos;Automatic&apos; and then
-    &apos;Initial import of a Kelvodex file from another device via the cloud&apos;.
+ 1. Create the Kelvodex file on the laptop and open it with the "Tramveld software".
+ 2. In the menu, click 'Synchronization' and then 'Automatic'.
+ 3. Click 'Switch on cloud synchronization for the open Kelvodex file'.
+ 4. On the computer, start the "Tramveld software".
+ 5. In the menu, click 'Synchronization', 'Automatic' and then
+    'Initial import of a Kelvodex file from another device via the cloud'.
  6. The file is now ready for editing on the computer.
  7. The file is synchronized automatically until you switch off synchronization;
     switch it off on both devices.
@@ -10647,14 +10699,14 @@ Sie müssen den Google Drive Ordner im Kelvodex ändern (Synchronisation-&gt;Aut
 
 - über ein anderes Google Drive Konto synchronisieren wollen
 
-- Ihr Google Drive Konto von &apos;Spiegeln&apos; auf &apos;Streamen&apos; (oder umgekehrt) umgestellt haben.
+- Ihr Google Drive in einem anderen Ordner abgleichen lassen.
 </source>
         <translation>
 You must change the Google Drive folder in Kelvodex (Synchronization-&gt;Automatic-&gt;Change Google Drive folder) if you
 
 - want to synchronize through a different Google Drive account
 
-- have switched your Google Drive account from &apos;Mirror&apos; to &apos;Stream&apos; (or vice versa).
+- have your Google Drive kept in step in another folder.
 </translation>
     </message>
 </context>
@@ -10667,7 +10719,7 @@ You must change the Google Drive folder in Kelvodex (Synchronization-&gt;Automat
     <message>
         <source>Hier die E-Mail-Adressen der Bauleiter eingeben.
 Mehrere Empfänger mit Komma oder Semikolon trennen.</source>
-        <translation>Enter the site managers&apos; email addresses here.
+        <translation>Enter the site managers' email addresses here.
 Separate several recipients with a comma or semicolon.</translation>
     </message>
     <message>
@@ -10816,8 +10868,8 @@ Site management</translation>
         <translation>Select the defect to which the photo is to be assigned.</translation>
     </message>
     <message>
-        <source>&lt;p style=&apos;white-space:pre&apos;&gt;&lt;b&gt;Ein Foto einem vorhandenen Mangel zuordnen:&lt;/b&gt;&lt;br&gt;Wählen Sie einen Mangel durch Klick auf den Pfeil rechts oben in diesem Feld.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Zuordnung wieder aufheben:&lt;/b&gt;&lt;br&gt;Löschen Sie den Text im Feld Mängelbeschreibung.&lt;br&gt;&lt;br&gt;&lt;b&gt;Einen neuen Mangel erfassen:&lt;/b&gt;&lt;br&gt;Geben Sie eine neue Mängelbeschreibung ein. Das Foto wird dem neuen Mangel zugeordnet.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Mängelbeschreibung ändern:&lt;/b&gt;&lt;br&gt;Ändern Sie den Mängelbeschreibungstext.&lt;br&gt;Der Mängelbeschreibungstext wird im Mangel&lt;br&gt;und bei allen dem Mangel zugeordneten Fotos geändert.</source>
-        <translation>&lt;p style=&apos;white-space:pre&apos;&gt;&lt;b&gt;Assigning a photo to an existing defect:&lt;/b&gt;&lt;br&gt;Select a defect by clicking the arrow at the top right of this field.&lt;br&gt;&lt;br&gt;&lt;b&gt;Removing the assignment:&lt;/b&gt;&lt;br&gt;Delete the text in the defect description field.&lt;br&gt;&lt;br&gt;&lt;b&gt;Recording a new defect:&lt;/b&gt;&lt;br&gt;Enter a new defect description. The photo is assigned to the new defect.&lt;br&gt;&lt;br&gt;&lt;b&gt;Changing the defect description:&lt;/b&gt;&lt;br&gt;Change the text of the defect description.&lt;br&gt;The defect description is changed in the defect&lt;br&gt;and in all photos assigned to the defect.</translation>
+        <source>&lt;p style='white-space:pre'&gt;&lt;b&gt;Ein Foto einem vorhandenen Mangel zuordnen:&lt;/b&gt;&lt;br&gt;Wählen Sie einen Mangel durch Klick auf den Pfeil rechts oben in diesem Feld.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Zuordnung wieder aufheben:&lt;/b&gt;&lt;br&gt;Löschen Sie den Text im Feld Mängelbeschreibung.&lt;br&gt;&lt;br&gt;&lt;b&gt;Einen neuen Mangel erfassen:&lt;/b&gt;&lt;br&gt;Geben Sie eine neue Mängelbeschreibung ein. Das Foto wird dem neuen Mangel zugeordnet.&lt;br&gt;&lt;br&gt;&lt;b&gt;Die Mängelbeschreibung ändern:&lt;/b&gt;&lt;br&gt;Ändern Sie den Mängelbeschreibungstext.&lt;br&gt;Der Mängelbeschreibungstext wird im Mangel&lt;br&gt;und bei allen dem Mangel zugeordneten Fotos geändert.</source>
+        <translation>&lt;p style='white-space:pre'&gt;&lt;b&gt;Assigning a photo to an existing defect:&lt;/b&gt;&lt;br&gt;Select a defect by clicking the arrow at the top right of this field.&lt;br&gt;&lt;br&gt;&lt;b&gt;Removing the assignment:&lt;/b&gt;&lt;br&gt;Delete the text in the defect description field.&lt;br&gt;&lt;br&gt;&lt;b&gt;Recording a new defect:&lt;/b&gt;&lt;br&gt;Enter a new defect description. The photo is assigned to the new defect.&lt;br&gt;&lt;br&gt;&lt;b&gt;Changing the defect description:&lt;/b&gt;&lt;br&gt;Change the text of the defect description.&lt;br&gt;The defect description is changed in the defect&lt;br&gt;and in all photos assigned to the defect.</translation>
     </message>
 </context>
 <context>
@@ -10835,7 +10887,7 @@ Site management</translation>
     </message>
     <message>
         <source>Öffnen Sie die Zeichentabelle Ihres Desktops (im Anwendungsmenü unter Zubehör).</source>
-        <translation>Open your desktop&apos;s character map (in the applications menu under Accessories).</translation>
+        <translation>Open your desktop's character map (in the applications menu under Accessories).</translation>
     </message>
     <message>
         <source>Wählen Sie ein Zeichen aus und kopieren Sie es.</source>
@@ -10851,7 +10903,7 @@ Site management</translation>
     </message>
     <message>
         <source>Ist keine Zeichentabelle installiert, finden Sie sie in der Software-Verwaltung Ihres Desktops.</source>
-        <translation>If no character map is installed, you will find one in your desktop&apos;s software manager.</translation>
+        <translation>If no character map is installed, you will find one in your desktop's software manager.</translation>
     </message>
     <message>
         <source>Text eingeben</source>
@@ -10942,12 +10994,12 @@ Site management</translation>
         <translation>Show tips</translation>
     </message>
     <message>
-        <source>&lt;span style=&quot; font-weight:600;&quot;&gt;Willkommen!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Wie möchten Sie beginnen?&lt;span style=&quot; line-height:1.5;&quot;&gt;&lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;openDemoProject&quot;&gt;Musterprojekt öffnen&lt;/a&gt;&lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startHelp&quot;&gt;Kurzlehrgang starten&lt;/a&gt;</source>
-        <translation>&lt;span style=&quot; font-weight:600;&quot;&gt;Welcome!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;How would you like to start?&lt;span style=&quot; line-height:1.5;&quot;&gt;&lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;openDemoProject&quot;&gt;Open sample project&lt;/a&gt;&lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startHelp&quot;&gt;Start the short tutorial&lt;/a&gt;</translation>
+        <source>&lt;span style=" font-weight:600;"&gt;Willkommen!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;Wie möchten Sie beginnen?&lt;span style=" line-height:1.5;"&gt;&lt;br /&gt;&lt;br /&gt;            &lt;a href="openDemoProject"&gt;Musterprojekt öffnen&lt;/a&gt;&lt;br /&gt;&lt;br /&gt;            &lt;a href="startHelp"&gt;Kurzlehrgang starten&lt;/a&gt;</source>
+        <translation>&lt;span style=" font-weight:600;"&gt;Welcome!&lt;/span&gt;&lt;br /&gt;&lt;br /&gt;How would you like to start?&lt;span style=" line-height:1.5;"&gt;&lt;br /&gt;&lt;br /&gt;            &lt;a href="openDemoProject"&gt;Open sample project&lt;/a&gt;&lt;br /&gt;&lt;br /&gt;            &lt;a href="startHelp"&gt;Start the short tutorial&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startProgram&quot;&gt;Direkt zum Programm&lt;/a&gt;&lt;/span&gt;</source>
-        <translation>&lt;br /&gt;&lt;br /&gt;            &lt;a href=&quot;startProgram&quot;&gt;Go straight to the program&lt;/a&gt;&lt;/span&gt;</translation>
+        <source>&lt;br /&gt;&lt;br /&gt;            &lt;a href="startProgram"&gt;Direkt zum Programm&lt;/a&gt;&lt;/span&gt;</source>
+        <translation>&lt;br /&gt;&lt;br /&gt;            &lt;a href="startProgram"&gt;Go straight to the program&lt;/a&gt;&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Hinweis: Um Hinweise zu dem jeweiligen Eingabefeld zu erhalten, können Sie den Mauszeiger über das entsprechende Element bewegen, es erscheint dann eine kurze Beschreibung.</source>
@@ -10955,15 +11007,15 @@ Site management</translation>
     </message>
     <message>
         <source>Als Bauleiter kritisieren Sie oftmals die Arbeit anderer. Kritisieren Sie die Sache, nie die Person.</source>
-        <translation>As a site manager you often criticize other people&apos;s work. Criticize the matter, never the person.</translation>
+        <translation>As a site manager you often criticize other people's work. Criticize the matter, never the person.</translation>
     </message>
     <message>
         <source>Müssen Sie deutliche Kritik an der Leistung anderer üben, so tun Sie dies möglichst unter vier Augen. Vor Zuschauern verteidigt sich jeder hartnäckiger.</source>
-        <translation>If you have to criticize someone&apos;s work strongly, do it in private if possible. In front of an audience, everyone defends themselves more stubbornly.</translation>
+        <translation>If you have to criticize someone's work strongly, do it in private if possible. In front of an audience, everyone defends themselves more stubbornly.</translation>
     </message>
     <message>
-        <source>Um bei erforderlicher Kritik den anderen nicht sofort in eine Abwehrhaltung zu treiben, kann man mit anerkennenden Worten beginnen: &quot;Die Schalung steht sauber, an der Bewehrung müssen wir noch nacharbeiten.&quot;</source>
-        <translation>So that necessary criticism does not immediately put the other person on the defensive, you can begin with words of appreciation: &quot;The formwork is spot on; we still need to rework the reinforcement.&quot;</translation>
+        <source>Um bei erforderlicher Kritik den anderen nicht sofort in eine Abwehrhaltung zu treiben, kann man mit anerkennenden Worten beginnen: "Die Schalung steht sauber, an der Bewehrung müssen wir noch nacharbeiten."</source>
+        <translation>So that necessary criticism does not immediately put the other person on the defensive, you can begin with words of appreciation: "The formwork is spot on; we still need to rework the reinforcement."</translation>
     </message>
     <message>
         <source>Jeder möchte in einer Auseinandersetzung derjenige sein, der Recht behält. Lassen Sie Ihrem Gegenüber einen Weg, ohne Gesichtsverlust einzulenken.</source>
@@ -10971,9 +11023,9 @@ Site management</translation>
     </message>
     <message>
         <source>Damit bei notwendigen Korrekturen Ihr Gegenüber das Gesicht wahren kann, können Sie versuchen ihn die Korrektur selbst vornehmen zu lassen, indem Sie ihn nur an das Problem heranführen:
-&quot;Wie schließen wir hier an die Abdichtung an?&quot;</source>
+"Wie schließen wir hier an die Abdichtung an?"</source>
         <translation>So that the other person can save face when corrections are needed, try letting them make the correction themselves by simply leading them to the problem:
-&quot;How do we connect to the waterproofing here?&quot;</translation>
+"How do we connect to the waterproofing here?"</translation>
     </message>
     <message>
         <source>Anordnungen, die den Betroffenen zu einem Mehraufwand veranlassen sollen, brauchen Durchsetzungskraft und Autorität. Begründen Sie sie kurz und bleiben Sie dabei.</source>
@@ -10993,17 +11045,17 @@ Site management</translation>
     </message>
     <message>
         <source>Ist eine Diskussion unvermeidlich, verzichten Sie auf Formulierungen, die den anderen herabwürdigen:
-&quot;Das weiß doch jeder!&quot; oder &quot;Das habe ich Ihnen schon dreimal gesagt!&quot;</source>
+"Das weiß doch jeder!" oder "Das habe ich Ihnen schon dreimal gesagt!"</source>
         <translation>If a discussion is unavoidable, avoid phrases that belittle the other person:
-&quot;Everybody knows that!&quot; or &quot;I&apos;ve already told you that three times!&quot;</translation>
+"Everybody knows that!" or "I've already told you that three times!"</translation>
     </message>
     <message>
         <source>Wiederholen Sie Ihre Forderungen, ohne dabei ungehalten oder gar wütend zu werden. Ruhige Beharrlichkeit wirkt stärker als Lautstärke.</source>
         <translation>Repeat your demands without becoming irritated, let alone angry. Calm persistence is more effective than volume.</translation>
     </message>
     <message>
-        <source>Vergessen Sie Sprichworte wie &quot;Der Ton macht die Musik&quot; nicht: Auf der Baustelle gelten sie genauso wie im Büro.</source>
-        <translation>Do not forget sayings such as &quot;It&apos;s not what you say, it&apos;s how you say it&quot;: they apply on site just as much as in the office.</translation>
+        <source>Vergessen Sie Sprichworte wie "Der Ton macht die Musik" nicht: Auf der Baustelle gelten sie genauso wie im Büro.</source>
+        <translation>Do not forget sayings such as "It's not what you say, it's how you say it": they apply on site just as much as in the office.</translation>
     </message>
     <message>
         <source>Wenn fremdsprachigen Bautätigen in Anbetracht Ihrer Anweisungen plötzlich die Deutschkenntnisse verloren gehen, scheuen Sie sich nicht davor, auf einen deutschsprachigen Ansprechpartner zu bestehen.</source>
@@ -11035,9 +11087,9 @@ Insist on compliance from the start, even with small departures.</translation>
     </message>
     <message>
         <source>Bauen Sie Sympathie und Vertrauen auf, indem Sie Gemeinsamkeiten verdeutlichen:
-&quot;Wir wollen beide, dass der Bau pünktlich und mängelfrei fertig wird.&quot;</source>
+"Wir wollen beide, dass der Bau pünktlich und mängelfrei fertig wird."</source>
         <translation>Build goodwill and trust by pointing out what you have in common:
-&quot;We both want the building finished on time and free of defects.&quot;</translation>
+"We both want the building finished on time and free of defects."</translation>
     </message>
     <message>
         <source>Ist Ihr Gegenüber mit allen Wassern gewaschen, jemand, der Anweisungen selten vorbehaltlos ausführt, dann kann es manchmal sinnvoll sein, hart heranzugehen:

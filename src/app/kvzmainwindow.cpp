@@ -3,6 +3,7 @@
 #include "ckzsettings.h"
 #include "kvzclock.h"
 #include "kvzcloudsync.h"
+#include "kvzcommandlock.h"
 #include "kvzcompactdb.h"
 #include "kvzcompletergroups.h"
 #include "kvzdocument.h"
@@ -18,11 +19,13 @@
 #include "kzeventscontroller.h"
 
 #include <QAbstractButton>
+#include <QActionGroup>
 #include <QDateTime>
 #include <QDebug>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -44,6 +47,11 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
 
     loadIcons();
     ui.setupUi(this);
+    // A window destroyed before the next one is built leaves a handler that does nothing.
+    KVZCommandLock::setHandler([window = QPointer<KVZMainWindow>(this)](bool locked) {
+        if (window)
+            window->lockCommands(locked);
+    });
     cloudSync->setSyncFilesMenu(ui.menuSyncFiles);
     adjustForm();
     buildDocks();
@@ -173,7 +181,7 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionAuxiliaryServiceList"), QStringLiteral("actionMaterialList"),
             QStringLiteral("actionMeasureList"), QStringLiteral("actionDeliveryList"),
             QStringLiteral("actionTimeRecording"), QStringLiteral("actionEquipment"),
-            QStringLiteral("actionViewPhotoAlbum"),
+            QStringLiteral("actionViewPhotoAlbum"), QStringLiteral("actionUploadPhotoAlbum"),
             // View.
             QStringLiteral("actionViewToolbar"), QStringLiteral("actionViewStatusbar"),
             QStringLiteral("actionViewEntryList"), QStringLiteral("actionEntrySearchByDate"),
@@ -203,6 +211,30 @@ void KVZMainWindow::disableActionsWithoutCommand()
         if (!working.contains(action->objectName()))
             action->setEnabled(false);
     }
+}
+
+void KVZMainWindow::lockCommands(bool locked)
+{
+    // A disabled group keeps each action's own state: an action enabled or disabled
+    // meanwhile comes back so when the group is enabled again.
+    if (locked) {
+        delete lockedCommands;
+        lockedCommands = new QActionGroup(this);
+        lockedCommands->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+        for (QAction* action : findChildren<QAction*>()) {
+            if (!action->actionGroup())
+                lockedCommands->addAction(action);
+        }
+        lockedCommands->setEnabled(false);
+        return;
+    }
+    if (!lockedCommands)
+        return;
+    lockedCommands->setEnabled(true);
+    for (QAction* action : lockedCommands->actions())
+        lockedCommands->removeAction(action);
+    delete lockedCommands;
+    lockedCommands = nullptr;
 }
 
 QDockWidget* KVZMainWindow::addPanelDock(const QString& objectName, const QString& title, QWidget* content)

@@ -21,6 +21,7 @@ class KVZSearchWidget;
 class KVZLanguageWidget;
 class KVZTipsWidget;
 class KVZUpdateDialog;
+class QActionGroup;
 class QDialog;
 class QDockWidget;
 class KVZPrintPreviewWidget;
@@ -291,6 +292,10 @@ private:
 
     QTimer* clock = nullptr;
     std::unique_ptr<KVZCompactDB> compaction;
+
+    // While an import or a synchronisation runs, every command of the window is disabled.
+    void lockCommands(bool locked);
+    QActionGroup* lockedCommands = nullptr;
 
     // ---- output commands: reports, mail, lists, templates, exports (kvzmainwindow_output.cpp) ----
 public:

@@ -4,6 +4,7 @@
 #include "ckzsettings.h"
 #include "kvzappfolders.h"
 #include "kvzcloudsync.h"
+#include "kvzcommandlock.h"
 #include "kvzcompleterexchange.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
@@ -40,6 +41,8 @@ bool KVZMainWindow::isInsideCloudFolder(const QString& path) const
 
 int KVZMainWindow::openDocument(const QString& givenPath, bool noRecentEntry, bool skipSave)
 {
+    // The open brings the diary in step with its cloud copy and merges waiting files.
+    const KVZCommandLock lock;
     // The file is chosen before the save prompt: cancelling the dialog leaves the open
     // diary as it was.
     QString path = givenPath;
@@ -167,7 +170,8 @@ bool KVZMainWindow::closeDocument(bool askSave)
 
 void KVZMainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!closeDocument(true)) {
+    // Not in the middle of an import or a synchronisation: it works on the open document.
+    if (KVZCommandLock::active() || !closeDocument(true)) {
         event->ignore();
         return;
     }

@@ -6,6 +6,7 @@
 #include "kvzbusynotice.h"
 #include "kvzcloudcopies.h"
 #include "kvzcloudsync.h"
+#include "kvzcommandlock.h"
 #include "kvzdocument.h"
 #include "kvzexchangefileowner.h"
 #include "kvzfiledialoghelper.h"
@@ -110,6 +111,7 @@ void KVZMainWindow::on_actionExchangeReport_2_triggered()
 
 void KVZMainWindow::exchangeReport(const QString& givenPath)
 {
+    const KVZCommandLock lock;
     QString path = givenPath;
     if (path.isEmpty()) {
         bool cancelled = false;
@@ -361,6 +363,7 @@ void KVZMainWindow::on_actionSyncNewCloudFile_triggered()
 
 void KVZMainWindow::newCloudFile(const QString& cloudFilePath)
 {
+    const KVZCommandLock lock;
     const QString title = tr("Automatische Synchronisation");
     if (isInSyncFilelist(cloudFilePath)) {
         KVZMessageBox::information(this, title,
@@ -420,6 +423,7 @@ void KVZMainWindow::newCloudFile(const QString& cloudFilePath)
             this, title,
             tr("Das Dokument %1 wird in den Ordner\n %2\n kopiert.").arg(fileName, native(folder)));
     // Only a complete, sound copy replaces a diary already there.
+    KVZFileOps::setLastError(QString());
     const KVZFileSafety::Result copied =
         KVZFileSafety::replaceWithCopy(cloudFilePath, target, &KVZFileSafety::quickCheck);
     notice.reset();
@@ -463,6 +467,7 @@ bool KVZMainWindow::mayReplaceLocalDiary(const QString& target)
 
 void KVZMainWindow::newCloudExchangeFile(const QString& kzeFile, const QString& cloudFolder)
 {
+    const KVZCommandLock lock;
     const QString title = tr("Automatische Synchronisation");
     const KVZExchangeFileOwner owner = readExchangeFileOwner(kzeFile);
     if (owner.state != KVZExchangeFileOwner::Read)

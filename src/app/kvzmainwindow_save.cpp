@@ -3,10 +3,14 @@
 #include "kvzmainwindow.h"
 
 #include "kvzallentrytablemodel.h"
+#include "kvzbackupgenerations.h"
+#include "kvzcloudcopies.h"
 #include "kvzcloudsync.h"
+#include "kvzcommandlock.h"
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfileops.h"
+#include "kvzfilesafety.h"
 #include "kvzmasterdataexport.h"
 #include "kvzmessagebox.h"
 #include "kvzreportsynchronisation.h"
@@ -30,6 +34,15 @@ const KVZShellHooks& hooks()
 QString native(const QString& path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// What the user reads when the cloud copy was not replaced: why, and what to do.
+QString notUploaded(const QString& reason)
+{
+    return KVZMainWindow::tr("\n\n%1\n\nDie Cloud-Datei wurde nicht überschrieben, Ihre Änderungen sind nur "
+                             "lokal gespeichert.\nBeheben Sie die Ursache (z. B. durch Freigeben von "
+                             "Speicherplatz) und speichern Sie das Dokument erneut.")
+        .arg(reason);
 }
 
 } // namespace
@@ -227,26 +240,44 @@ int KVZMainWindow::runCloudStep(CloudConflict conflict, const QString& localPath
         }
     };
 
+    // The device's version lies only in the cloud folder: it is overwritten only once its
+    // backup is made. Without one the cloud copy and its times stay, so the next save asks again.
     if (conflict == CloudConflict::KeepLocal) {
-        const QString backup = KVZCloudSync::getCloudFileBackupPath(local.absolutePath(), local.fileName());
-        if (!KVZFileOps::instance()->copy(cloudFile, backup)) {
+        QString backup;
+        if (!KVZCloudCopies::backUpCloudFile(cloudFile, localPath, backup)) {
             KVZMessageBox::critical(
                 this, tr("Backup der Cloud-Datei"),
                 tr("Das Backup der Cloud-Datei ist fehlgeschlagen.\nDie Datei\n%1\nkonte nicht "
                    "nach\n%2\nkopiert werden.")
-                    .arg(native(cloudFile), backup));
-        } else {
-            KVZMessageBox::information(
-                this, tr("Backup der Cloud-Datei"),
-                tr("Von der Cloud-Datei\n%1\nwurde eine Sicherungskopie erstellt unter\n%2.")
-                    .arg(native(cloudFile), backup));
+                        .arg(native(cloudFile), backup) +
+                    notUploaded(KVZCloudCopies::reason()));
+            return 0;
         }
+        KVZMessageBox::information(
+            this, tr("Backup der Cloud-Datei"),
+            tr("Von der Cloud-Datei\n%1\nwurde eine Sicherungskopie erstellt unter\n%2.")
+                .arg(native(cloudFile), backup));
     }
     if (conflict != CloudConflict::KeepCloud) {
         copyToCloud();
         return 0;
     }
 
+    // The changes just saved lie only in the local file: without kept backups the download
+    // would drop them, so the backup the box names is made here.
+    const QString localBackup = localPath + QStringLiteral(".bak");
+    if (KVZBackupGenerations(localPath).count() < 1) {
+        KVZFileOps::setLastError(QString());
+        if (KVZFileSafety::replaceWithCopy(localPath, localBackup) != KVZFileSafety::Replaced) {
+            KVZMessageBox::critical(
+                this, tr("Fehler Cloud Synchronisation"),
+                tr("Erstellen der Backup-Datei\n%1\n fehlgeschlagen.\n\n").arg(native(localBackup)) +
+                    KVZCloudCopies::reasonTail(QFileDevice::CopyError,
+                                               tr("Die Datei kann nicht kopiert werden.")) +
+                    tr("\n\nDas Dokument bleibt unverändert; die Cloud-Version wurde nicht übernommen."));
+            return 0;
+        }
+    }
     KVZMessageBox::information(this, tr("Datei Backup"),
                                tr("Von der Datei\n%1\n wurde eine Sicherungskopie erstellt unter\n%2.")
                                    .arg(local.fileName(), local.fileName() + QStringLiteral(".bak")));
@@ -315,6 +346,8 @@ void KVZMainWindow::offerManualSyncExport()
 
 void KVZMainWindow::on_actionFileSave_triggered()
 {
+    // The merge of waiting files and the save run with the window's commands locked.
+    const KVZCommandLock lock;
     const QString path = document->getFilepath();
     if (isSynchronised(path)) {
         const QString cloudFolder = activeCloudFolder(false);

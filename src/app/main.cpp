@@ -51,8 +51,9 @@ int main(int argc, char* argv[])
     QTimer::singleShot(KVZStartup::SplashDurationMs, &splash, &QWidget::close);
 
     KVZStartup::startSpellChecker(language);
-    settings.setValue(KVZStartup::SpellCheckerDialogXKey, 200);
-    settings.setValue(KVZStartup::SpellCheckerDialogYKey, 0);
+    // Each program run opens the spell-check dialog centred on the window first.
+    settings.remove(KVZStartup::SpellCheckerDialogXKey);
+    settings.remove(KVZStartup::SpellCheckerDialogYKey);
 
     // The silent update check answers later, in the event loop.
     auto* updateCheck = new KVZUpdateDialog(nullptr);

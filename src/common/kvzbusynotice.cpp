@@ -27,7 +27,10 @@ KVZBusyNotice::KVZBusyNotice(QWidget* parent, const QString& title, const QStrin
         return;
     }
     box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
-    box->setWindowModality(Qt::NonModal);
+    // Modal: the work turns the event loop, and nothing else of the program may run meanwhile.
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowFlags((box->windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint) |
+                        Qt::CustomizeWindowHint);
     // An invisible button keeps the box from adding its own Ok button.
     box->addButton(QString(), QMessageBox::AcceptRole)->setMaximumHeight(0);
     box->show();
@@ -63,9 +66,9 @@ void KVZBusyNotice::setText(const QString& text)
 {
     if (KVZMessageBox::testMode())
         recordedTexts() << text;
-    if (!box)
-        return;
-    box->setText(text);
+    if (box)
+        box->setText(text);
+    // Also without a box, so that the work meets the same events a shown box lets through.
     QApplication::processEvents();
 }
 

@@ -11,8 +11,9 @@ class QMessageBox;
 class QWidget;
 
 // A notice that stays up while long work runs, until close() or the end of its
-// scope. Without buttons it shows at once; with a cancel button it shows once
-// the work has run for a moment, and the work asks cancelled() as it goes.
+// scope; application-modal, so that the user cannot reach the program meanwhile.
+// Without buttons it shows at once, without a close button; with a cancel button it
+// shows once the work has run for a moment, and the work asks cancelled() as it goes.
 // Nothing is shown while message boxes are in test mode; then every text a
 // notice gets is recorded instead, for the test to read back.
 class KVZBusyNotice
@@ -24,7 +25,7 @@ public:
     KVZBusyNotice(const KVZBusyNotice&) = delete;
     KVZBusyNotice& operator=(const KVZBusyNotice&) = delete;
 
-    // A new line of progress; the box is repainted at once.
+    // A new line of progress; the box is repainted at once (pending events are processed).
     void setText(const QString& text);
     void setWindowIcon(const QIcon& icon);
     void close();

@@ -414,7 +414,9 @@ bool KVZCDataExport::run(const Description& description, const Request& request)
     if (!KVZSaveFile::write(parentWidget, path, [&](QIODevice& file) { writeFile(description, file); }))
         return false;
     KVZMessageBox::information(parentWidget, title,
-                               tr("Es wurden %1 Datensätze exportiert.").arg(records_.size()));
+                               records_.size() == 1
+                                   ? tr("Es wurde 1 Datensatz exportiert.")
+                                   : tr("Es wurden %1 Datensätze exportiert.").arg(records_.size()));
     return true;
 }
 

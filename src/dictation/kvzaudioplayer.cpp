@@ -4,6 +4,7 @@
 #include "kvzdictationrecords.h"
 #include "kvzdocument.h"
 #include "kvzmessagebox.h"
+#include "kvzsoundoutput.h"
 #include "kvzsqltablemodel.h"
 
 #include <QCloseEvent>
@@ -123,6 +124,10 @@ void KVZAudioPlayer::slot_pbPlay_clicked()
         ui.pbPlay->setIcon(QIcon(QLatin1String(PauseIcon)));
         refreshTimer->start();
         played = true;
+        if (!KVZSoundOutput::available())
+            warnAboutSound(tr("Es wurde kein Gerät zur Tonausgabe gefunden.\nDie Aufnahme läuft, ist aber "
+                              "nicht zu hören. Schließen Sie Lautsprecher oder Kopfhörer an oder prüfen Sie "
+                              "die Toneinstellungen des Systems."));
     } else {
         player->pause();
         ui.pbPlay->setIcon(QIcon(QLatin1String(PlayIcon)));
@@ -190,11 +195,16 @@ void KVZAudioPlayer::playerFailed()
 {
     refreshTimer->stop();
     ui.pbPlay->setIcon(QIcon(QLatin1String(PlayIcon)));
-    if (failureShown)
+    warnAboutSound(tr("Die Aufnahme kann nicht abgespielt werden.\n%1").arg(player->errorString()));
+}
+
+// One box a dialog: a failing player reports again at every try.
+void KVZAudioPlayer::warnAboutSound(const QString& text)
+{
+    if (soundWarningShown)
         return;
-    failureShown = true;
-    KVZMessageBox::warning(this, tr("Audioplayer"),
-                           tr("Die Aufnahme kann nicht abgespielt werden.\n%1").arg(player->errorString()));
+    soundWarningShown = true;
+    KVZMessageBox::warning(this, tr("Audioplayer"), text);
 }
 
 bool KVZAudioPlayer::textChanged() const

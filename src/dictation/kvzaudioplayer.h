@@ -62,6 +62,7 @@ private:
     void deleteDictation();
     void jump(qint64 delta);
     void playerFailed();
+    void warnAboutSound(const QString& text);
 
     Ui_KVZAudioPlayer ui;
     KVZDocument* document;
@@ -76,5 +77,5 @@ private:
     bool played = false;
     QTimer* refreshTimer;
     QMediaPlayer* player;
-    bool failureShown = false;
+    bool soundWarningShown = false;
 };

@@ -214,7 +214,7 @@ void KVZAudioRecordDialog::slotAddAudioRecord()
         return;
     document->modelEntryAll()->setData(row, QStringLiteral("progress_audio_id"), id, Qt::EditRole);
     KVZMessageBox::information(this, tr("Diktat hinzufügen"),
-                               tr("Das Dikat wurde dem Kelvodex hinzugefügt."));
+                               tr("Das Diktat wurde dem Kelvodex hinzugefügt."));
     m_added = true;
     // The new dictation is part of the diary's unsaved changes and takes back one deletion.
     KVZDocument::setModified(true);

@@ -38,6 +38,28 @@ bool KVZBackupGenerations::shift(int generation) const
     return !QFile::exists(older) || KVZFileOps::instance()->rename(older, name(generation));
 }
 
+KVZBackupGenerations::Rotation KVZBackupGenerations::rotate() const
+{
+    if (n < 1)
+        return Rotation::Done;
+    KVZFileOps* ops = KVZFileOps::instance();
+    const QString newest = name(0);
+    const QString linked = KVZFileSafety::partNameFor(newest);
+    const auto dropLinked = [&](Rotation failure) {
+        const KVZFileOps::KeepError keep;
+        ops->remove(linked);
+        return failure;
+    };
+    if (!ops->link(path, linked))
+        return dropLinked(Rotation::NotMade);
+    if (!dropOldest())
+        return dropLinked(Rotation::OldestKept);
+    shiftUp([](const QString&) {});
+    if (!ops->replace(linked, newest))
+        return dropLinked(Rotation::NotMade);
+    return Rotation::Done;
+}
+
 bool KVZBackupGenerations::makeNewest() const
 {
     KVZFileOps* ops = KVZFileOps::instance();

@@ -36,6 +36,17 @@ public:
     // only by a complete one).
     bool makeNewest() const;
 
+    enum class Rotation
+    {
+        Done,       // also when no backups are kept
+        OldestKept, // the oldest generation could not be removed
+        NotMade     // the new generation 0 could not be made
+    };
+    // makeNewest after dropOldest and shiftUp, with the new backup made (a second name of
+    // the file) before any generation moves: a refused backup leaves them all as they were.
+    // KVZFileOps::lastError() names the reason of a failure.
+    Rotation rotate() const;
+
 private:
     bool shift(int generation) const;
 

@@ -11,7 +11,13 @@
 
 namespace {
 KVZFileOps* installed = nullptr;
+
+QString& reasonOfLastFailure()
+{
+    static QString reason;
+    return reason;
 }
+} // namespace
 
 namespace {
 // Copies in the kernel where it can (copy_file_range), else through a large
@@ -60,47 +66,71 @@ bool KVZFileOps::copy(const QString& from, const QString& to)
     const QByteArray target = QFile::encodeName(to);
     const int in = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
-        return false;
+        return failed(errno);
     struct stat st
     {
     };
     if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        // Only plain files are copied.
+        const int error = ::fstat(in, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         ::close(in);
-        return false;
+        return failed(error);
     }
     const int out = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 0777);
     if (out < 0) {
+        const int error = errno;
         ::close(in);
-        return false;
+        return failed(error);
     }
+    errno = 0;
     bool ok = copyFileContents(in, out, st.st_size);
-    ok = (::close(out) == 0) && ok;
+    // A short source reads as an input/output error: the file changed under the copy.
+    int error = ok ? 0 : (errno != 0 ? errno : EIO);
+    if (::close(out) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
     ::close(in);
-    if (!ok)
+    if (!ok) {
         ::unlink(target.constData());
-    return ok;
+        return failed(error);
+    }
+    return true;
 }
 
 bool KVZFileOps::rename(const QString& from, const QString& to)
 {
-    return QFile::rename(from, to);
+    QFile file(from);
+    if (file.rename(to))
+        return true;
+    setLastError(file.errorString());
+    return false;
 }
 
 bool KVZFileOps::replace(const QString& from, const QString& to)
 {
-    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0 ||
+           failed(errno);
 }
 
 bool KVZFileOps::link(const QString& existing, const QString& newName)
 {
     if (::link(QFile::encodeName(existing).constData(), QFile::encodeName(newName).constData()) == 0)
         return true;
-    return QFile::exists(existing) && !QFile::exists(newName) && QFile::copy(existing, newName);
+    const int error = errno;
+    if (!QFile::exists(existing) || QFile::exists(newName))
+        return failed(error);
+    // No second name on this file system: a copy.
+    return copy(existing, newName);
 }
 
 bool KVZFileOps::remove(const QString& path)
 {
-    return QFile::remove(path);
+    QFile file(path);
+    if (file.remove())
+        return true;
+    setLastError(file.errorString());
+    return false;
 }
 
 namespace {
@@ -122,14 +152,15 @@ int syncPath(const QString& path, int flags, int (*sync)(int))
 
 bool KVZFileOps::syncFile(const QString& path)
 {
-    return syncPath(path, 0, ::fdatasync) == 0;
+    const int error = syncPath(path, 0, ::fdatasync);
+    return error == 0 || failed(error);
 }
 
 bool KVZFileOps::syncFolder(const QString& folder)
 {
     // Some file systems cannot sync a folder; their renames need no sync.
     const int error = syncPath(folder, O_DIRECTORY, ::fsync);
-    return error == 0 || error == EINVAL || error == ENOTSUP;
+    return error == 0 || error == EINVAL || error == ENOTSUP || failed(error);
 }
 
 KVZFileOps::Volume KVZFileOps::volumeOf(const QString& folder)
@@ -151,4 +182,20 @@ KVZFileOps* KVZFileOps::instance()
 void KVZFileOps::setInstance(KVZFileOps* ops)
 {
     installed = ops;
+}
+
+QString KVZFileOps::lastError()
+{
+    return reasonOfLastFailure();
+}
+
+void KVZFileOps::setLastError(const QString& reason)
+{
+    reasonOfLastFailure() = reason;
+}
+
+bool KVZFileOps::failed(int errorNumber)
+{
+    setLastError(qt_error_string(errorNumber));
+    return false;
 }

@@ -37,4 +37,25 @@ public:
     static KVZFileOps* instance();
     // Installs ops (not owned); null restores the real file system.
     static void setInstance(KVZFileOps* ops);
+
+    // The system's reason why the last failed step failed (its error text, in the user's
+    // language where the system has it); a step that succeeds leaves it. Empty before any.
+    static QString lastError();
+    static void setLastError(const QString& reason);
+    // Keeps the reason of a failure over the clean-up steps after it.
+    class KeepError
+    {
+    public:
+        KeepError() : reason(lastError()) {}
+        ~KeepError() { setLastError(reason); }
+        KeepError(const KeepError&) = delete;
+        KeepError& operator=(const KeepError&) = delete;
+
+    private:
+        QString reason;
+    };
+
+protected:
+    // Notes the reason of the error number and answers false.
+    static bool failed(int errorNumber);
 };

@@ -25,9 +25,18 @@ QString KVZFileSafety::partNameFor(const QString& target)
 KVZFileSafety::Result KVZFileSafety::replaceWithCopy(const QString& source, const QString& target,
                                                      const Check& check)
 {
+    QString part;
+    const Result copied = copyBeside(source, target, check, part);
+    return copied == Ready ? moveOver(part, target) : copied;
+}
+
+KVZFileSafety::Result KVZFileSafety::copyBeside(const QString& source, const QString& target,
+                                                const Check& check, QString& part)
+{
     KVZFileOps* ops = KVZFileOps::instance();
-    const QString part = partNameFor(target);
+    part = partNameFor(target);
     if (!ops->copy(source, part) || !ops->syncFile(part)) {
+        const KVZFileOps::KeepError keep;
         ops->remove(part);
         return CopyFailed;
     }
@@ -35,7 +44,14 @@ KVZFileSafety::Result KVZFileSafety::replaceWithCopy(const QString& source, cons
         ops->remove(part);
         return CheckFailed;
     }
+    return Ready;
+}
+
+KVZFileSafety::Result KVZFileSafety::moveOver(const QString& part, const QString& target)
+{
+    KVZFileOps* ops = KVZFileOps::instance();
     if (!ops->replace(part, target)) {
+        const KVZFileOps::KeepError keep;
         ops->remove(part);
         return ReplaceFailed;
     }

@@ -15,12 +15,18 @@ public:
         Replaced,
         CopyFailed,  // the copy could not be made or synced
         CheckFailed, // the copy is not a sound database (check)
-        ReplaceFailed
+        ReplaceFailed,
+        Ready // copyBeside: the copy waits beside the target
     };
 
     using Check = std::function<bool(const QString& copy)>;
 
+    // On a failure KVZFileOps::lastError() names the system's reason of the failed step.
     static Result replaceWithCopy(const QString& source, const QString& target, const Check& check = {});
+    // The two halves of replaceWithCopy, for work between them: the copy made, synced and
+    // checked under part (Ready), then moved over the target (Replaced).
+    static Result copyBeside(const QString& source, const QString& target, const Check& check, QString& part);
+    static Result moveOver(const QString& part, const QString& target);
     // A free temporary name beside target.
     static QString partNameFor(const QString& target);
     // Whether the SQLite file reads as sound ("PRAGMA quick_check" on a read-only connection).

@@ -14,6 +14,7 @@ public:
     static const QString ExportedTo;
     static const QString ExportedFrom;
     static const QString MasterDataImportVersion;
+    static const QString MasterDataExportCompanyId;
     static const QString ImageUploadMessage1;
     static const QString ImageUploadMessage2;
     static const QString DefectManagerPath;

@@ -1,15 +1,7 @@
 #include "ckztimevalidator.h"
 
-CKzTimeValidator::CKzTimeValidator(QObject* parent) : QValidator(parent) {}
-
-void CKzTimeValidator::split(const QString& input, QString* hour, QString* minute)
-{
-    const int colon = input.indexOf(QLatin1Char(':'));
-    *hour = colon < 0 ? input : input.left(colon);
-    *minute = colon < 0 ? QString() : input.mid(colon + 1);
-}
-
-bool CKzTimeValidator::are_only_digits(const QString& text) const
+namespace {
+bool digitsOnly(const QString& text)
 {
     for (const QChar c : text)
         if (!c.isDigit())
@@ -17,17 +9,61 @@ bool CKzTimeValidator::are_only_digits(const QString& text) const
     return true;
 }
 
+// Hour and minute texts of an input, split at its first colon.
+void splitAtColon(const QString& input, QString* hour, QString* minute)
+{
+    const int colon = input.indexOf(QLatin1Char(':'));
+    *hour = colon < 0 ? input : input.left(colon);
+    *minute = colon < 0 ? QString() : input.mid(colon + 1);
+}
+
+// Hour and minute texts of a text of three or four digits; false for any other text.
+bool splitDigits(const QString& input, QString* hour, QString* minute)
+{
+    if (input.contains(QLatin1Char(':')) || !digitsOnly(input))
+        return false;
+    if (input.size() == 4) {
+        *hour = input.left(2);
+        *minute = input.mid(2);
+        return true;
+    }
+    if (input.size() != 3 || input.toInt() < 24)
+        return false;
+    if (input.mid(1).toInt() <= 59) {
+        *hour = input.left(1);
+        *minute = input.mid(1);
+    } else {
+        *hour = input.left(2);
+        *minute = input.mid(2) + QLatin1Char('0');
+    }
+    return true;
+}
+} // namespace
+
+CKzTimeValidator::CKzTimeValidator(QObject* parent) : QValidator(parent) {}
+
+bool CKzTimeValidator::are_only_digits(const QString& text) const
+{
+    return digitsOnly(text);
+}
+
+bool CKzTimeValidator::read(const QString& input, int* hour, int* minute)
+{
+    QString hourText, minuteText;
+    if (!splitDigits(input, &hourText, &minuteText))
+        splitAtColon(input, &hourText, &minuteText);
+    if (hourText.isEmpty() || !digitsOnly(hourText) || hourText.toInt() >= 24)
+        return false;
+    if (!digitsOnly(minuteText) || minuteText.toInt() > 59)
+        return false;
+    *hour = hourText.toInt();
+    *minute = minuteText.toInt();
+    return true;
+}
+
 QValidator::State CKzTimeValidator::validate(QString& input, int&) const
 {
-    if (input.isEmpty())
-        return Acceptable;
-    QString hour, minute;
-    split(input, &hour, &minute);
-    if (hour.isEmpty() || !are_only_digits(hour) || hour.toInt() >= 24)
-        return Invalid;
-    if (minute.isEmpty())
-        return Acceptable;
-    if (!are_only_digits(minute) || minute.toInt() > 59)
-        return Invalid;
-    return Acceptable;
+    int hour = 0;
+    int minute = 0;
+    return input.isEmpty() || read(input, &hour, &minute) ? Acceptable : Invalid;
 }

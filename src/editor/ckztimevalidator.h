@@ -2,8 +2,8 @@
 
 #include <QValidator>
 
-// Accepts "h", "h:" and "h:m" texts with hour 0-23 and minute 0-59; there is no
-// intermediate state, so every keystroke that leaves such a text is refused.
+// Accepts the texts that read as a time of day (see read()); there is no intermediate
+// state, so every keystroke that leaves another text is refused.
 class CKzTimeValidator : public QValidator
 {
     Q_OBJECT
@@ -13,6 +13,9 @@ public:
     State validate(QString& input, int& pos) const override;
     bool are_only_digits(const QString& text) const;
 
-    // Hour and minute texts of an input, split at its first colon.
-    static void split(const QString& input, QString* hour, QString* minute);
+    // The time a text stands for: "h", "h:" and "h:m" with hour 0-23 and minute 0-59;
+    // four digits as "hhmm" ("0600" is 06:00); three digits as a whole hour below 24
+    // ("007"), else as "hmm" ("830"), else as the first three digits of "hhmm" ("083" is
+    // 08:30), so that typing four digits passes through them. False for any other text.
+    static bool read(const QString& input, int* hour, int* minute);
 };

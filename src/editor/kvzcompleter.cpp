@@ -5,10 +5,13 @@
 #include "kvzcompletertextedit.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStringListModel>
+#include <QWindow>
 
 namespace {
 constexpr int DisplayLength = 60;
@@ -34,6 +37,8 @@ KVZCompleter::KVZCompleter(int registerIndex, const QString& tableTitle, const i
         textEdit->enableCompleter(enabled);
     }
     popup()->installEventFilter(this);
+    // The click that closes the pop-up is passed on here, not by the platform.
+    popup()->setAttribute(Qt::WA_NoMouseReplay);
 }
 
 KVZCompleter::~KVZCompleter()
@@ -155,8 +160,32 @@ void KVZCompleter::updateFromWidget()
         appendEntry(lineEdit->text());
 }
 
+// The click reaches the widget under it as the window system would have delivered it,
+// so that widget takes the focus and the user's typing lands there.
+void KVZCompleter::passClickOn(const QMouseEvent& press)
+{
+    QWidget* target = QApplication::widgetAt(press.globalPos());
+    QWindow* window = target ? target->window()->windowHandle() : nullptr;
+    if (!window)
+        return;
+    // Sent at once, so that the press comes before the release that follows it.
+    const QPointF local = window->mapFromGlobal(press.globalPos());
+    QMouseEvent replayed(QEvent::MouseButtonPress, local, local, press.screenPos(), press.button(),
+                         press.buttons(), press.modifiers());
+    QCoreApplication::sendEvent(window, &replayed);
+}
+
 bool KVZCompleter::eventFilter(QObject* watched, QEvent* event)
 {
+    // The type first: popup() makes the pop-up when there is none, and making it sends events here.
+    if (event->type() == QEvent::MouseButtonPress && watched == popup() && popup()->isVisible()) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (!popup()->rect().contains(popup()->mapFromGlobal(press->globalPos()))) {
+            popup()->hide();
+            passClickOn(*press);
+            return true;
+        }
+    }
     auto* view = qobject_cast<QAbstractItemView*>(watched);
     if (event->type() != QEvent::KeyPress || watched == this || !view ||
         static_cast<QKeyEvent*>(event)->key() != Qt::Key_Delete)

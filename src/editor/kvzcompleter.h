@@ -3,6 +3,7 @@
 #include <QCompleter>
 #include <QStringList>
 
+class QMouseEvent;
 class QStringListModel;
 
 // The learned auto-text list of one input field, per language, table and field,
@@ -42,6 +43,8 @@ public:
     // One line of at most 60 characters: line breaks as " | ", white space simplified.
     static QString displayText(const QString& entry);
 
+    // A click outside the pop-up closes it and goes on to the widget clicked; Delete in the
+    // pop-up removes the entry.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
@@ -50,6 +53,7 @@ public slots:
 
 private:
     void rebuildModel();
+    static void passClickOn(const QMouseEvent& press);
     QString settingsGroup() const;
 
     bool enabled = true;

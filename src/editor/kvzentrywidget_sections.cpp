@@ -3,6 +3,7 @@
 #include "kvzentrywidget.h"
 
 #include "kvzallentrytablemodel.h"
+#include "kvzcommandlock.h"
 #include "kvzdocument.h"
 #include "kvzmessagebox.h"
 #include "kvzphotosize.h"
@@ -148,8 +149,10 @@ void KVZEntryWidget::on_pbAudio_clicked()
 
 void KVZEntryWidget::on_pbSynch_clicked()
 {
-    if (!doc)
+    // Not inside another import or synchronisation, which works on this document.
+    if (!doc || KVZCommandLock::active())
         return;
+    const KVZCommandLock lock;
     const QString title = tr("Automatische Synchronisation");
     if (doc_modified &&
         KVZMessageBox::question(this, title,

@@ -26,6 +26,22 @@ Button* makeButton(QWidget* toolbar, const char* name, int x, bool checkable, Qt
     return button;
 }
 
+// The bold and italic icons show the German letters; where the language has another
+// letter, the button shows that letter in the style it stands for.
+void showLetter(QToolButton* button, const QString& letter, const char* iconLetter,
+                void (QFont::*style)(bool))
+{
+    if (letter == QLatin1String(iconLetter))
+        return;
+    button->setIcon(QIcon());
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QFont font = button->font();
+    (font.*style)(true);
+    font.setPixelSize(11);
+    button->setFont(font);
+    button->setText(letter);
+}
+
 QFrame* makeLine(QWidget* toolbar, const char* name, int x)
 {
     auto* line = new QFrame(toolbar);
@@ -105,6 +121,8 @@ void Ui_KVZRichTextEditClass::retranslateUi(QWidget* form)
     form->setWindowTitle(QString());
     btnBold->setToolTip(tr("Fett"));
     btnItalic->setToolTip(tr("Kursiv"));
+    showLetter(btnBold, tr("F", "letter on the bold button"), "F", &QFont::setBold);
+    showLetter(btnItalic, tr("K", "letter on the italic button"), "K", &QFont::setItalic);
     btnUnderline->setToolTip(tr("Unterstrichen"));
     btnStrikeOut->setToolTip(tr("Durchgestrichen"));
     btnForegroundColor->setToolTip(tr("Textfarbe"));

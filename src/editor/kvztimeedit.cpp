@@ -25,11 +25,12 @@ QTime KVZTimeEdit::readTime(const QTime& fallback)
 {
     QString input = text();
     int pos = 0;
-    if (input.isEmpty() || !validator() || validator()->validate(input, pos) != QValidator::Acceptable)
+    int hour = 0;
+    int minute = 0;
+    if (input.isEmpty() || !validator() || validator()->validate(input, pos) != QValidator::Acceptable ||
+        !CKzTimeValidator::read(input, &hour, &minute))
         return fallback;
-    QString hour, minute;
-    CKzTimeValidator::split(input, &hour, &minute);
-    const QTime result(hour.toInt(), minute.toInt());
+    const QTime result(hour, minute);
     setText(result.toString(QStringLiteral("hh:mm")));
     return result;
 }

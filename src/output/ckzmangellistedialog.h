@@ -134,5 +134,6 @@ private:
     bool sortsByCriterion() const { return listKind <= 2; }
     bool hoursOrEquipment() const { return listKind >= 8; }
     int criterion() const;
+    // One of the eight table lists; false when it had nothing to print.
     bool printTableList(const Request& request);
 };

@@ -19,9 +19,9 @@ namespace {
 bool printHoursOrEquipment(QWidget* parent, const CKzMangelListeDialog::Request& request)
 {
     const auto run = [&](auto&& list) {
-        return list.printTable(request.pdf, request.options, request.sortBits, request.dateFilter, request.from,
-                               request.to, request.companyIds, request.companyTotals, request.fileName,
-                               request.dir);
+        return list.printTable(request.pdf, request.options, request.sortBits, request.dateFilter,
+                               request.from, request.to, request.companyIds, request.companyTotals,
+                               request.fileName, request.dir);
     };
     if (request.kind == 8)
         return run(CKzPrintoutTimeRecording(parent, request.currentEntryId, {}));
@@ -94,20 +94,19 @@ void CKzMangelListeDialog::printList(bool pdf)
     request.dir = document ? QFileInfo(document->getFilepath()).absolutePath() : QString();
     request.companyTotals = companyListOutput;
 
-    if (listKind <= 7) {
-        printTableList(request);
+    const bool printed = listKind <= 7 ? printTableList(request) : tablePrinter()(this, request);
+    if (printed)
         accept();
-    } else if (tablePrinter()(this, request)) {
-        accept();
-    }
 }
 
-// The table lists close the dialog whatever came of the print.
+// The table lists close the dialog whatever came of the print, unless there was
+// nothing to print: then, as the hour and equipment lists do, the user is told, no
+// output is set up, and the dialog stays open for another choice.
 bool CKzMangelListeDialog::printTableList(const Request& request)
 {
     std::unique_ptr<CKzListPrintout> list = CKzListPrintouts::create(listKind, this, currentEntryId);
     if (!list)
-        return false;
+        return true;
     auto* deficiencies = qobject_cast<CKzMangelPrintout*>(list.get());
     const bool read = deficiencies
                           ? deficiencies->read_data(request.options, request.dateFilter, request.from,
@@ -115,7 +114,7 @@ bool CKzMangelListeDialog::printTableList(const Request& request)
                           : list->read_data(request.options, request.dateFilter, request.from, request.to,
                                             request.companyIds);
     if (!read)
-        return false;
+        return true;
     if (sortsByCriterion())
         list->sortBy(criterion(), request.sortBits);
     else
@@ -124,6 +123,11 @@ bool CKzMangelListeDialog::printTableList(const Request& request)
         deficiencies->readImagesInfo(request.options, request.dateFilter, request.from, request.to,
                                      request.companyIds, imagesAsAnnexOutput, unrelatedImagesOutput);
         deficiencies->showThumbnails_ = imagesInListOutput;
+    }
+    if (list->nothingToPrint()) {
+        KVZMessageBox::information(nullptr, printTitle(),
+                                   tr("Der ausgewählte Datumsbereich enthält keine Einträge!"));
+        return false;
     }
     list->printList(request.pdf, request.fileName, request.dir);
     return true;

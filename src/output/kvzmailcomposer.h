@@ -36,6 +36,9 @@ struct KVZMailMessage
     QStringList documentNames;
     // A mail whose recipients the user adds in the mail program: "mailto:?subject=...".
     bool recipientsOptional = false;
+    // The files go with the mail whenever the mail program takes it: the note on adding
+    // them by hand is shown on the "mailto:" road only.
+    bool attachedByProgram = false;
 };
 
 // The texts of a mail: listed document names, placeholders, recipients, the

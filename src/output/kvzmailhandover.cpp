@@ -23,7 +23,9 @@ bool KVZMailHandOver::send(QWidget* parent, const KVZMailMessage& message)
     const bool throughProgram = !program.isEmpty() && KVZMailComposer::fitsMailProgram(message);
 
     // The "mailto:" road carries no file, so its note names the documents as well.
-    KVZMessageBox::warning(parent, tr("Hinweis"), KVZMailComposer::manualAttachmentNote(message.attachments));
+    if (!throughProgram || !message.attachedByProgram)
+        KVZMessageBox::warning(parent, tr("Hinweis"),
+                               KVZMailComposer::manualAttachmentNote(message.attachments));
     if (!throughProgram)
         return KVZDesktop::openUrl(KVZMailComposer::mailtoUrl(message));
 

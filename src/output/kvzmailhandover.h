@@ -10,8 +10,8 @@ class QWidget;
 
 // Hands a mail to the desktop: through xdg-email, which opens a new message in the
 // user's mail program, or, where that cannot carry it, as a "mailto:" URL. The
-// desktop attaches files for some mail programs only, so the user is always told
-// which files to attach by hand.
+// desktop attaches files for some mail programs only, so the user is told which
+// files to attach by hand unless the message trusts the mail program with them.
 class KVZMailHandOver
 {
     Q_DECLARE_TR_FUNCTIONS(KVZMailDialog)

@@ -1,5 +1,7 @@
 #include "ckzprintgeometry.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 
 namespace CKzPrintGeometry {
@@ -101,6 +103,38 @@ QStringList breakLine(int width, const QString& text, const std::function<int(co
     }
     if (!current.isEmpty())
         lines << current;
+    return lines;
+}
+
+QStringList wordPieces(int width, const QString& word, const std::function<int(const QString&)>& widthOf)
+{
+    QStringList pieces;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
+    int start = 0;
+    int lastFit = -1;
+    for (int end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+        if (lastFit > start && widthOf(word.mid(start, end - start)) > width) {
+            pieces << word.mid(start, lastFit - start);
+            start = lastFit;
+        }
+        lastFit = end;
+    }
+    if (start < word.size())
+        pieces << word.mid(start);
+    return pieces;
+}
+
+QStringList wrapLine(int width, const QString& text, const std::function<int(const QString&)>& widthOf)
+{
+    QStringList lines;
+    for (const QString& line : breakLine(width, text, widthOf)) {
+        if (widthOf(line) <= width)
+            lines << line;
+        else
+            lines << wordPieces(width, line, widthOf);
+    }
+    if (lines.isEmpty())
+        lines << QString();
     return lines;
 }
 

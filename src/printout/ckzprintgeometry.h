@@ -64,6 +64,12 @@ int layoutHeaderTexts(QVector<CKzTextInfo>& infos, int left, int printWidth, int
 
 // Wraps one paragraph at blanks without splitting a word.
 QStringList breakLine(int width, const QString& text, const std::function<int(const QString&)>& widthOf);
+// Splits a word between its characters into pieces no wider than width; a piece
+// holds at least one character.
+QStringList wordPieces(int width, const QString& word, const std::function<int(const QString&)>& widthOf);
+// Wraps one paragraph at blanks; a word wider than the width is split into pieces
+// that fit. Always at least one line (empty for an empty text).
+QStringList wrapLine(int width, const QString& text, const std::function<int(const QString&)>& widthOf);
 
 // The rectangle that crops a tall portrait to 3:4 (the whole image otherwise).
 QRect cropRect(const QSize& size);

@@ -233,6 +233,9 @@ void CKzTablePrintout::run(int columnCount, const QVector<double>& weights, bool
         printAlbum(painter, texts->text(RelatedAlbumTitle), 1, false);
         printAlbum(painter, texts->text(UnrelatedAlbumTitle), 2, false);
     }
+    // Nothing printed leaves no blank file behind.
+    if (pages == 0)
+        abandon_output();
     painter.end();
     after_print();
 }

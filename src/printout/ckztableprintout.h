@@ -30,6 +30,11 @@ public:
                double weight1, double weight2, QString dir);
 
     bool init(CKzPrintout::Output output, QString dir, const QString& path, bool ask);
+    // No row and no photo for the annex: a run would print a blank page.
+    bool nothingToPrint() const
+    {
+        return rows.isEmpty() && relatedImages_.isEmpty() && unrelatedImages_.isEmpty();
+    }
 
     int calcMinColumnWidth(QPainter& painter, const int& column) const;
     bool calcColumnWidths(int available, int min1, int min2, double weight1, double weight2, int& width1,

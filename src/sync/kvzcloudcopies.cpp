@@ -25,7 +25,7 @@ QString native(const QString& path)
 
 QString tail(QFileDevice::FileError error, const QString& text)
 {
-    return KVZCloudCopies::errorTail(error, text);
+    return KVZCloudCopies::reasonTail(error, text);
 }
 } // namespace
 
@@ -34,16 +34,37 @@ QString KVZCloudCopies::errorTail(QFileDevice::FileError error, const QString& t
     return QStringLiteral("Fehler %1\n%2").arg(int(error)).arg(text);
 }
 
+QString KVZCloudCopies::reason(const QString& fallback)
+{
+    const QString system = KVZFileOps::lastError();
+    if (!system.isEmpty())
+        return system;
+    return fallback.isEmpty() ? tr("Die Datei kann nicht kopiert werden.") : fallback;
+}
+
+QString KVZCloudCopies::reasonTail(QFileDevice::FileError error, const QString& text)
+{
+    return errorTail(error, reason(text));
+}
+
 QString KVZCloudCopies::replaceFailureTail(KVZFileSafety::Result result)
 {
     switch (result) {
     case KVZFileSafety::CheckFailed:
-        return tail(QFileDevice::ReadError, tr("Die Cloud-Datei ist unvollständig oder beschädigt."));
+        return errorTail(QFileDevice::ReadError, tr("Die Cloud-Datei ist unvollständig oder beschädigt."));
     case KVZFileSafety::ReplaceFailed:
         return tail(QFileDevice::RenameError, tr("Das Dokument kann nicht ersetzt werden."));
     default:
         return tail(QFileDevice::CopyError, tr("Die Datei kann nicht kopiert werden."));
     }
+}
+
+bool KVZCloudCopies::backUpCloudFile(const QString& cloudFilePath, const QString& localPath, QString& backup)
+{
+    const QFileInfo local(localPath);
+    backup = getCloudFileBackupPath(local.absolutePath(), local.fileName());
+    KVZFileOps::setLastError(QString());
+    return KVZFileSafety::replaceWithCopy(cloudFilePath, backup) == KVZFileSafety::Replaced;
 }
 
 KVZCloudCopies::KVZCloudCopies(QWidget* messageParent, Record recordTimes)
@@ -64,6 +85,7 @@ int KVZCloudCopies::copyLocalFile2CloudFolder(const QString& localPath, const QS
     const QString failure = tr("Kopieren des Dokuments %1 in den Cloud Ordner\n%2\nfehlgeschlagen.\n\n")
                                 .arg(local.fileName(), native(cloudFilePath));
     CKzShared::set_busy_cursor();
+    KVZFileOps::setLastError(QString());
     std::unique_ptr<KVZBusyNotice> notice;
     if (!silent && showsProgress(local.size()))
         notice = std::make_unique<KVZBusyNotice>(parent, tr("Cloud Synchronisation"),
@@ -105,6 +127,7 @@ int KVZCloudCopies::copyCloudFile2LocalFolder(const QString& cloudFilePath, cons
     const QString failure = tr("Kopieren des Dokuments %1 in den Ordner\n%2\nfehlgeschlagen.\n\n")
                                 .arg(cloud.fileName(), native(localPath));
     CKzShared::set_busy_cursor();
+    KVZFileOps::setLastError(QString());
     std::unique_ptr<KVZBusyNotice> notice;
     if (!silent && showsProgress(cloud.size()))
         notice = std::make_unique<KVZBusyNotice>(
@@ -127,25 +150,39 @@ int KVZCloudCopies::copyCloudFile2LocalFolder(const QString& cloudFilePath, cons
             return fail(1, failure + tr("Die Zieldatei ist momentan zur Bearbeitung geöffnet."), QString());
     }
 
+    // Only a complete, sound cloud copy replaces the diary (a client may still be writing it).
+    // It is made first: the backups rotate only for a download that is about to replace the diary.
+    QString part;
+    const KVZFileSafety::Result copied =
+        KVZFileSafety::copyBeside(cloudFilePath, localPath, &KVZFileSafety::quickCheck, part);
+    if (copied != KVZFileSafety::Ready)
+        return fail(4, failure, replaceFailureTail(copied));
+    const auto dropPart = [&part] {
+        const KVZFileOps::KeepError keep;
+        KVZFileOps::instance()->remove(part);
+    };
+
     const KVZBackupGenerations backups(localPath);
     if (backups.count() >= 1 && QFile::exists(localPath)) {
-        if (!backups.dropOldest())
+        switch (backups.rotate()) {
+        case KVZBackupGenerations::Rotation::OldestKept:
+            dropPart();
             return fail(2,
                         tr("Löschen der Backup-Datei\n%1\n fehlgeschlagen.\n\n")
                             .arg(native(backups.name(backups.count() - 1))),
                         tail(QFileDevice::RemoveError, tr("Die Datei kann nicht gelöscht werden.")));
-        backups.shiftUp([](const QString&) {});
-        if (!backups.makeNewest())
+        case KVZBackupGenerations::Rotation::NotMade:
+            dropPart();
             return fail(
                 3, tr("Erstellen der Backup-Datei\n%1\n fehlgeschlagen.\n\n").arg(native(backups.name(0))),
                 tail(QFileDevice::CopyError, tr("Die Datei kann nicht kopiert werden.")));
+        case KVZBackupGenerations::Rotation::Done:
+            break;
+        }
     }
-
-    // Only a complete, sound cloud copy replaces the diary (a client may still be writing it).
-    const KVZFileSafety::Result copied =
-        KVZFileSafety::replaceWithCopy(cloudFilePath, localPath, &KVZFileSafety::quickCheck);
-    if (copied != KVZFileSafety::Replaced)
-        return fail(4, failure, replaceFailureTail(copied));
+    const KVZFileSafety::Result placed = KVZFileSafety::moveOver(part, localPath);
+    if (placed != KVZFileSafety::Replaced)
+        return fail(4, failure, replaceFailureTail(placed));
     record(localPath, KVZSyncFileTime::of(localPath), KVZSyncFileTime::of(cloudFilePath));
     notice.reset();
     CKzShared::restore_cursor();

@@ -38,11 +38,20 @@ public:
     int copyCloudFile2LocalFolder(const QString& cloudFilePath, const QString& localPath, bool silent);
     // The first free "<name without .kz2>.cloud_backup[.NN].kz2" in folder.
     static QString getCloudFileBackupPath(const QString& folder, const QString& fileName);
+    // A complete, synced copy of the cloud copy under the first free backup name beside the
+    // diary (backup), to be made before anything overwrites the cloud copy. false when it
+    // could not be made; reason() then tells why.
+    static bool backUpCloudFile(const QString& cloudFilePath, const QString& localPath, QString& backup);
     static bool showsProgress(qint64 bytes) { return bytes >= ProgressFromBytes; }
-    // The tail of a failed complete copy (not for Replaced).
+    // The tail of a failed complete copy (not for Replaced), with the system's reason.
     static QString replaceFailureTail(KVZFileSafety::Result result);
     // "Fehler N\n<text>": the tail of a failed file step's message.
     static QString errorTail(QFileDevice::FileError error, const QString& text);
+    // errorTail with the system's reason of the failed step, or the text where it gave none.
+    static QString reasonTail(QFileDevice::FileError error, const QString& text);
+    // The system's reason of the last failed file step; where it gave none, the fallback or,
+    // for none, that the file cannot be copied.
+    static QString reason(const QString& fallback = QString());
 
 private:
     void fileError(const QString& text, const QString& tail);

@@ -133,28 +133,72 @@ int KVZCloudFolders::getDropboxFolder(QString& root, bool silent)
     const int result = getDropboxPath(root);
     if (result == 0 || silent)
         return result;
-    const QString title = tr("Dropbox Fehler");
-    if (result == 1) {
-        const QString site =
-            QSettings().value(QLatin1String(DropboxSiteKey), QLatin1String(DropboxSiteDefault)).toString();
+    return offerDropboxFolderChoice(result, root) ? 0 : result;
+}
+
+// Where the client's folder is not found, the user may name the folder that a sync
+// client keeps in step with the Dropbox; it is remembered for every later look-up.
+bool KVZCloudFolders::offerDropboxFolderChoice(int result, QString& root)
+{
+    const QString chosen = QSettings().value(QLatin1String(DropboxFolderKey)).toString();
+    const QString site =
+        QSettings().value(QLatin1String(DropboxSiteKey), QLatin1String(DropboxSiteDefault)).toString();
+    QString text;
+    if (!chosen.isEmpty()) {
+        text = tr("Der gewählte Dropbox-Ordner %1 existiert nicht.\n").arg(native(chosen));
+    } else if (result == 1) {
         const QString host = site.isEmpty() ? QStringLiteral("Dropbox") : QUrl(site).host();
-        const QString text = tr("Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!\nUm über Dropbox "
-                                "synchronisieren zu können, müssen Sie sich auf ") +
-                             host + tr(" registrieren und die Dropbox-Software installieren.\n");
-        if (site.isEmpty()) {
-            warn(title, text, KVZCloudFolders::DropboxIcon);
-        } else if (KVZMessageBox::choose(parent, QMessageBox::Warning, title, text,
-                                         {tr("Dropbox Software herunterladen"), tr("Abbrechen")}, 0,
-                                         1) == 0) {
-            KVZDesktop::openUrl(QUrl(site));
-        }
+        text = tr("Es wurde kein Dropbox-Ordner auf Ihrem System gefunden!\nUm über Dropbox "
+                  "synchronisieren zu können, müssen Sie sich auf ") +
+               host + tr(" registrieren und die Dropbox-Software installieren.\n");
     } else {
-        warn(title,
-             tr("Ihr Dropbox-Ordner konnte nicht ermiittelt werden.\nInstallieren Sie die Dropbox-Software "
-                "erneut. Falls der Fehler dadurch nicht behoben wird, wenden Sie sich an den Support."),
-             KVZCloudFolders::DropboxIcon);
+        text = tr("Ihr Dropbox-Ordner konnte nicht ermittelt werden.\n");
     }
-    return result;
+    text += tr("Wählen Sie den Ordner, den die Dropbox-Software oder ein anderes Programm auf diesem "
+               "Computer mit Ihrer Dropbox abgleicht. Der Ordner wird für die weitere Synchronisation "
+               "gespeichert.");
+    const QString choose = tr("Ordner wählen");
+    const QString download = tr("Dropbox Software herunterladen");
+    QStringList buttons{choose};
+    if (!site.isEmpty())
+        buttons << download;
+    buttons << tr("Abbrechen");
+    const QString answer = buttons.value(KVZMessageBox::choose(
+        parent, QMessageBox::Warning, tr("Dropbox Fehler"), text, buttons, 0, buttons.size() - 1));
+    if (answer == download)
+        KVZDesktop::openUrl(QUrl(site));
+    if (answer != choose)
+        return false;
+
+    QString start = chosen;
+    if (start.isEmpty())
+        start = QFileInfo(QDir::homePath() + QStringLiteral("/Dropbox")).isDir()
+                    ? QDir::homePath() + QStringLiteral("/Dropbox")
+                    : QDir::homePath();
+    const QString picked = KVZFileDialogHelper::getExistingDirectory(parent, tr("Dropbox Ordner wählen"),
+                                                                     start, QFileDialog::ShowDirsOnly,
+                                                                     KVZFileDialogHelper::FileDialogDefault);
+    if (picked.isEmpty())
+        return false;
+    root = cleanDropboxFolder(QDir::fromNativeSeparators(picked));
+    QSettings().setValue(QLatin1String(DropboxFolderKey), root);
+    return true;
+}
+
+QString KVZCloudFolders::cleanDropboxFolder(const QString& chosen)
+{
+    QString root = QDir::cleanPath(chosen);
+    for (const char* subfolder : {DropboxSubfolder, DropboxSpanishSubfolder}) {
+        const QString appFolder = QLatin1Char('/') + QLatin1String(subfolder);
+        const QString apps = appFolder.section(QLatin1Char('/'), 0, 1);
+        for (const QString& tail : {appFolder, apps}) {
+            if (root.size() > tail.size() && root.endsWith(tail, Qt::CaseInsensitive)) {
+                root.chop(tail.size());
+                return root;
+            }
+        }
+    }
+    return root;
 }
 
 bool KVZCloudFolders::getDropboxHostDBPath(QString& path)
@@ -170,6 +214,14 @@ bool KVZCloudFolders::getDropboxHostDBPath(QString& path)
 int KVZCloudFolders::getDropboxPath(QString& root)
 {
     root.clear();
+    // A folder the user chose stands in for the client's own word, as long as it exists.
+    const QString chosen = QSettings().value(QLatin1String(DropboxFolderKey)).toString();
+    if (!chosen.isEmpty()) {
+        if (!QFileInfo(chosen).isDir())
+            return 2;
+        root = chosen;
+        return 0;
+    }
     QString hostFile;
     if (!getDropboxHostDBPath(hostFile))
         return 1;
@@ -272,19 +324,13 @@ int KVZCloudFolders::changeGDriveFolder()
     const QString title = tr("Google Drive Ordner ändern");
     const QString text =
         tr("Wählen Sie im folgenden Dialog den Google Drive Ordner aus, über den Sie Ihre Kelvodexe "
-           "synchronisieren.\n\nDrive for Desktop:\nWählen Sie den Ordner 'Meine Ablage' in Ihrem Google "
-           "Drive "
-           "Ordner.\n\nBackup & Sync:\nWählen Sie den Google Drive Ordner.\n\n") +
+           "synchronisieren: den Ordner, den ein Programm auf diesem Computer mit Ihrem Google Drive "
+           "abgleicht (gleicht es mehrere Ordner ab, den Ordner 'Meine Ablage').\n\n") +
         tr("WICHTIG:\nWählen Sie KEINEN Unterordner.\nIhre Kelvodexe werden immer über den Unterordner %1 "
            "synchronisiert. Dieser Ordner wird automatisch angelegt.\n\n")
             .arg(QLatin1String(GoogleDriveSubfolder)) +
-        tr("So finden Sie den Google Drive Ordner:\n\nDrive for Desktop:\n1. Klicken Sie auf das Google "
-           "Drive "
-           "Symbol im Infobereich der Taskbar.\n2. Klicken Sie auf das Ordner-Symbol hinter dem Konto, über "
-           "das "
-           "Sie synchronisieren.\n\nBackup & Sync:\n1. Klicken Sie auf das Google Drive Symbol im "
-           "Infobereich der "
-           "Taskbar.\n2. Klicken Sie oben rechts auf das Ordner-Symbol\n");
+        tr("So finden Sie den Google Drive Ordner:\nÖffnen Sie die Einstellungen des Programms, das Ihr "
+           "Google Drive abgleicht; dort ist der Ordner auf diesem Computer angegeben.\n");
     if (KVZMessageBox::choose(parent, QMessageBox::Information, title, text, {tr("Weiter"), tr("Abbrechen")},
                               0, 1) != 0)
         return 1;
@@ -300,8 +346,7 @@ int KVZCloudFolders::changeGDriveFolder()
         tr("Der Google Drive Ordner wurde erfolgreich umgestellt.\n\nWICHTIGER HINWEIS\nSie "
            "müssen den Google Drive Ordner im Kelvodex ändern (Synchronisation->Automatisch->Google "
            "Drive Ordner ändern), wenn Sie\n- über ein anderes Google Drive Konto synchronisieren "
-           "wollen\n- Ihr Google Drive Konto von 'Spiegeln' auf 'Streamen' (oder umgekehrt) "
-           "umgestellt haben.\n"),
+           "wollen\n- Ihr Google Drive in einem anderen Ordner abgleichen lassen.\n"),
         QIcon(QLatin1String(GoogleDriveIcon)));
     return 0;
 }

@@ -22,6 +22,8 @@ public:
     static constexpr const char* GoogleDriveSubfolder = "/Apps/Tramveld";
     static constexpr const char* GDriveFolderKey = "syncCloud/activeGDriveFolder";
     static constexpr const char* DriveAccountFolderKey = "syncCloud/activeDriveAccountFolder";
+    // The Dropbox root the user chose where the client's own folder was not found.
+    static constexpr const char* DropboxFolderKey = "syncCloud/dropboxFolder";
     static constexpr const char* DropboxSiteKey = "links/dropboxSite";
     static constexpr const char* DropboxSiteDefault = "https://www.dropbox.com";
     static constexpr const char* GoogleDriveConnection = "GOOGLE_DRIVE";
@@ -40,8 +42,10 @@ public:
     // 0 found (folder with "/" separators; for another cloud number empty), 1 no cloud,
     // 2 and 3 no Dropbox root, 4 authorization failed, 5 to 7 no Google Drive folder.
     int getCloudFolder(int cloud, QString& folder, bool silent);
-    // 0 root found, 1 host-file path cannot be formed, 2 no root; boxes unless silent.
+    // 0 root found, 1 host-file path cannot be formed, 2 no root. Unless silent, a root that
+    // is not found is told and the user may choose the folder (then 0).
     int getDropboxFolder(QString& root, bool silent);
+    // The chosen Dropbox folder (2 when it is gone), else the root the host file names.
     static int getDropboxPath(QString& root);
     static bool getDropboxHostDBPath(QString& path);
     // Standard Base64 as the host file holds it: anything outside the alphabet is skipped,
@@ -58,12 +62,15 @@ public:
     int changeGDriveFolder();
     // A chosen folder made the Google Drive root: "/Apps/Tramveld" and a last "/Apps" go.
     static QString cleanGDriveFolder(const QString& chosen);
+    // A chosen folder made the Dropbox root: a last program folder or its parent goes.
+    static QString cleanDropboxFolder(const QString& chosen);
     // The Google Drive root that the Drive client's own database names: 0 found, 1 no
     // account folder or the database cannot be read, 2 no root in it. The database is only read.
     static int getGoogleDriveFolder4BackupAndSync(QString& root);
 
 private:
     void warn(const QString& title, const QString& text, const char* windowIcon);
+    bool offerDropboxFolderChoice(int result, QString& root);
 
     QPointer<QWidget> parent;
     std::function<bool(const QString&)> authorizeDropbox;

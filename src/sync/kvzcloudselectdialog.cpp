@@ -166,11 +166,10 @@ int KVZCloudSelectDialog::showGDriveSoftwareMessage()
         buttons.prepend(tr("Google Drive Software herunterladen"));
     const int choice =
         KVZMessageBox::choose(this, QMessageBox::Warning, tr("Google Drive"),
-                              tr("Um über Google Drive synchronisieren zu können, müssen Sie sich ein Google "
-                                 "Drive Konto erstellen und "
-                                 "die Google Drive Software 'Drive for Desktop' auf Ihrem Computer "
-                                 "installieren.\n Wenn Sie die Google "
-                                 "Drive Software bereits installiert haben, klicken Sie auf 'Weiter'."),
+                              tr("Um über Google Drive synchronisieren zu können, benötigen Sie ein Google "
+                                 "Drive Konto und ein Programm, das einen Ordner auf diesem Computer mit "
+                                 "Ihrem Google Drive abgleicht.\nWenn dieser Ordner eingerichtet ist, "
+                                 "klicken Sie auf 'Weiter' und wählen Sie ihn aus."),
                               buttons, 0, buttons.size() - 1);
     if (choice < 0)
         return 0;

@@ -15,9 +15,10 @@ class KVZCloudSelectDialog : public QDialog
 
 public:
     static constexpr const char* GoogleDriveIcon = ":/KVZMainWindow/Resources/3 Synch/google-drive-logo.ico";
-    // The download page of the Google Drive software; empty: the hint offers no download.
+    // The download page of a Google Drive software; empty: the hint offers no download. The
+    // maker's software does not run on this platform, so none is offered unless set.
     static constexpr const char* GoogleDriveDownloadKey = "links/googleDriveDownload";
-    static constexpr const char* GoogleDriveDownloadDefault = "https://www.google.com/drive/download/";
+    static constexpr const char* GoogleDriveDownloadDefault = "";
 
     // sync: the window's synchronisation, whose active cloud the dialog shows and changes.
     KVZCloudSelectDialog(KVZCloudSync* sync, QWidget* parent);

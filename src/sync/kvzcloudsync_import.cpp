@@ -1,6 +1,7 @@
 // The exchange files that the mobile app leaves in the cloud folder, merged into the open diary.
 #include "kvzcloudsync.h"
 
+#include "kvzcommandlock.h"
 #include "kvzdocument.h"
 #include "kvzreportsynchronisation.h"
 #include "kvzshellhooks.h"
@@ -23,6 +24,7 @@ void KVZCloudSync::runCloudImport(const QString& cloudFolder, const QStringList&
 
 bool KVZCloudSync::importExchangeFiles(KVZDocument& doc, const QString& cloudFolder, const QStringList& files)
 {
+    const KVZCommandLock lock;
     const KVZShellHooks& shell = KVZShellHooks::instance();
     if (!KVZShellHooks::callSubmitEdits())
         return false;

@@ -3,6 +3,7 @@
 
 #include "kvzbusynotice.h"
 #include "kvzcloudcopies.h"
+#include "kvzcommandlock.h"
 #include "kvzfileops.h"
 #include "kvzmessagebox.h"
 #include "kvzsyncdecision.h"
@@ -187,10 +188,12 @@ int KVZCloudSync::cloudSyncConflictHandler(const QString& localPath, const QStri
                              tr("\nDie Cloud-Datei wird durch die lokale Datei ersetzt.\nEin Backup der "
                                 "Cloud-Datei finden Sie unter\n%1")
                                  .arg(native(backup)));
-    if (!KVZFileOps::instance()->copy(cloudFile, backup)) {
+    QString made;
+    if (!KVZCloudCopies::backUpCloudFile(cloudFile, localPath, made)) {
         KVZMessageBox::critical(messageParent(), title,
                                 tr("Dateifehler!\nBackup der Cloud-Datei ist fehlgeschlagen.\nDie Cloud "
-                                   "Synchronisation wurde abgebrochen."));
+                                   "Synchronisation wurde abgebrochen.") +
+                                    QStringLiteral("\n\n") + KVZCloudCopies::reason());
         return -5;
     }
     return copyLocalFile2CloudFolder(localPath, cloudFile, false) == 0 ? 2 : -6;
@@ -230,6 +233,7 @@ void KVZCloudSync::syncCloudSyncFileList()
 {
     if (syncFiles.isEmpty())
         return;
+    const KVZCommandLock lock;
     const QStringList paths = syncFiles.paths();
     QString folder = getActiveCloudFolder(false);
     if (folder.isEmpty())

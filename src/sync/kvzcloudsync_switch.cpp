@@ -3,6 +3,7 @@
 
 #include "ckzshared.h"
 #include "kvzbusynotice.h"
+#include "kvzcommandlock.h"
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfileops.h"
@@ -65,6 +66,7 @@ bool KVZCloudSync::onOpenDocument(bool (KVZCloudSync::*step)(KVZDocument&, bool)
     KVZDocument* doc = h.document ? h.document() : nullptr;
     if (!doc)
         return false;
+    const KVZCommandLock lock;
     const bool answer = (this->*step)(*doc, flag);
     if (h.syncStateChanged)
         h.syncStateChanged(doc->getFilepath());
@@ -233,12 +235,13 @@ KVZCloudSync::Version KVZCloudSync::resolveSameName(KVZDocument& doc, const QStr
 
     if (choice == 0) {
         // The cloud file stays until the first copy replaces it.
-        const QString backup = getCloudFileBackupPath(localFolder, fileName);
-        if (!KVZFileOps::instance()->copy(cloudFile, backup)) {
+        QString backup;
+        if (!KVZCloudCopies::backUpCloudFile(cloudFile, path, backup)) {
             KVZMessageBox::critical(messageParent(), tr("Backup der Cloud-Datei"),
                                     tr("Das Backup der Cloud-Datei ist fehlgeschlagen.\nDie Datei\n%1\nkonte "
                                        "nicht nach\n%2\nkopiert werden.")
-                                        .arg(native(cloudFile), native(backup)));
+                                            .arg(native(cloudFile), native(backup)) +
+                                        QStringLiteral("\n\n") + KVZCloudCopies::reason());
             return Version::Stop;
         }
         KVZMessageBox::information(
@@ -331,6 +334,7 @@ bool KVZCloudSync::placeFirstCopy(const QString& path, const QString& cloudFolde
                                                  tr("Das Dokument wird in den Cloud-Ordner kopiert."));
         notice->setWindowIcon(syncIcon());
     }
+    KVZFileOps::setLastError(QString());
     const KVZFileSafety::Result result = KVZFileSafety::replaceWithCopy(path, cloudFile);
     notice.reset();
     CKzShared::restore_cursor();
@@ -342,8 +346,8 @@ bool KVZCloudSync::placeFirstCopy(const QString& path, const QString& cloudFolde
                 messageParent(), QMessageBox::Critical, tr("Dateifehler"),
                 tr("Kopieren des Dokuments %1 in den Cloud Ordner\n%2\nfehlgeschlagen.\n\n")
                         .arg(fileName, native(cloudFolder)) +
-                    KVZCloudCopies::errorTail(QFileDevice::RenameError,
-                                              tr("Die Cloud-Datei kann nicht ersetzt werden.")),
+                    KVZCloudCopies::reasonTail(QFileDevice::RenameError,
+                                               tr("Die Cloud-Datei kann nicht ersetzt werden.")),
                 syncIcon());
         return false;
     }
@@ -351,7 +355,7 @@ bool KVZCloudSync::placeFirstCopy(const QString& path, const QString& cloudFolde
         messageParent(), QMessageBox::Critical, tr("Dateifehler"),
         tr("Kopieren des Dokuments %1 in den Ordner\n %2\n fehlgeschlagen.\n\n")
                 .arg(fileName, native(cloudFolder)) +
-            KVZCloudCopies::errorTail(QFileDevice::CopyError, tr("Die Datei kann nicht kopiert werden.")),
+            KVZCloudCopies::reasonTail(QFileDevice::CopyError, tr("Die Datei kann nicht kopiert werden.")),
         syncIcon());
     return false;
 }

@@ -1,6 +1,7 @@
 #include "kvzfollowupcommand.h"
 
 #include "kvzcloudsync.h"
+#include "kvzcommandlock.h"
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfilesafety.h"
@@ -31,6 +32,7 @@ void KVZFollowUpCommand::run()
     KVZDocument* doc = h.document ? h.document() : nullptr;
     if (!doc)
         return;
+    const KVZCommandLock lock;
     const QString path = doc->getFilepath();
     if (refused(*doc, path))
         return;

@@ -1,11 +1,13 @@
 #include "kvzmasterdataexport.h"
 
 #include "kvzdocument.h"
+#include "kvzmetasettings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
 QString KVZMasterDataExport::fileName(const QString& cloudFolder, const QString& documentPath)
 {
@@ -62,6 +64,27 @@ bool KVZMasterDataExport::writeReplacing(const QString& file, const Fill& fill)
     }
     QFile::remove(waiting);
     return written;
+}
+
+int KVZMasterDataExport::exportedCompanyIds(KVZDocument& document)
+{
+    bool ok = false;
+    const int id =
+        KVZMetaSettings(document.modelMeta()).value(KVZMetaSettings::MasterDataExportCompanyId).toInt(&ok);
+    return ok ? id : -1;
+}
+
+void KVZMasterDataExport::noteExport(KVZDocument& document)
+{
+    // The counter rather than the highest id: a company deleted before the export still
+    // names no later one.
+    QSqlQuery query(*KVZDocument::database());
+    if (!query.exec(QStringLiteral("SELECT max(ifnull((SELECT id_counter FROM id_generator WHERE id_table = "
+                                   "'company'), 0), ifnull((SELECT max(id) FROM company), 0))")) ||
+        !query.next())
+        return;
+    KVZMetaSettings(document.modelMeta())
+        .setValue(KVZMetaSettings::MasterDataExportCompanyId, query.value(0).toInt());
 }
 
 void KVZMasterDataExport::offerManualExport(

@@ -34,6 +34,11 @@ public:
     // writeTo, the previous file waiting under ".bck" and coming back when `fill` fails.
     static bool writeReplacing(const QString& file, const Fill& fill);
 
+    // The company ids the mobile app may know: up to the company id counter noted in the diary
+    // at the last master-data export; -1 when none was noted.
+    static int exportedCompanyIds(KVZDocument& document);
+    static void noteExport(KVZDocument& document);
+
     // The offer for a diary of the manual-sync list: master data first, then locked
     // reports, then the company order; nothing when no flag is set or it is not listed.
     static void offerManualExport(const KVZDocument& document,

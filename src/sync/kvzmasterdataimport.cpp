@@ -3,8 +3,10 @@
 #include "ckzshared.h"
 #include "kvzdocument.h"
 #include "kvzexchangefile.h"
+#include "kvzmasterdataexport.h"
 #include "kvzmessagebox.h"
 #include "kvzreportsynchronisation.h"
+#include "kvzsections.h"
 #include "kvzsqltablemodel.h"
 
 #include <QSqlError>
@@ -24,6 +26,46 @@ QString storedText(const QVariant& value)
     if (text.isNull())
         text = QLatin1String("");
     return text;
+}
+
+// Every company that a row of a report names.
+QSet<int> companiesNamedByReports()
+{
+    QSet<QString> tables;
+    for (const KVZSections::Section& section : KVZSections::all()) {
+        for (const KVZSections::Column& column : section.columns) {
+            if (qstrcmp(column.name, "company_id") == 0)
+                tables << QLatin1String(section.table);
+        }
+    }
+    QSet<int> ids;
+    for (const QString& table : qAsConst(tables)) {
+        QSqlQuery query(*KVZDocument::database());
+        query.setForwardOnly(true);
+        // The table names come from the section catalogue only.
+        query.exec(QStringLiteral("SELECT DISTINCT company_id FROM %1 WHERE company_id > 0").arg(table));
+        while (query.next())
+            ids << query.value(0).toInt();
+    }
+    return ids;
+}
+
+// How the kept company reads in the summary: firm and person as far as given, else its role
+// ("Bauherr"), else its id.
+QString companyName(KVZSqlTableModel* list, int row)
+{
+    const auto text = [&](const char* column) {
+        return list->data(row, QLatin1String(column), Qt::EditRole).toString().trimmed();
+    };
+    const QString person = QStringList{text("firstname"), text("lastname")}.join(QLatin1Char(' ')).trimmed();
+    QStringList parts{text("company"), person};
+    parts.removeAll(QString());
+    if (parts.isEmpty())
+        parts << text("type");
+    parts.removeAll(QString());
+    if (parts.isEmpty())
+        parts << text("id");
+    return KVZReportSynchronisation::shownText(parts.join(QStringLiteral(", ")));
 }
 
 int negativeCategories(KVZSqlTableModel* model)
@@ -75,13 +117,15 @@ int KVZMasterDataImport::run(bool& masterDataImported)
     if (project != 0)
         return project;
     if (!keepLists) {
-        if (!replaceLists())
+        exportedUpTo = KVZMasterDataExport::exportedCompanyIds(*document);
+        if (!replaceLists(companies == 0))
             return 2;
     }
     if (inTransaction && !document->endTransaction())
         return fail(syncError, listNotImported(), masterDataImported);
     inTransaction = false;
     masterDataImported = true;
+    sync.keptCompanies << kept;
     return 0;
 }
 
@@ -155,7 +199,37 @@ QHash<QString, QVariant> KVZMasterDataImport::companyValues(const QSqlQuery& que
     return values;
 }
 
-bool KVZMasterDataImport::replaceLists()
+QSet<int> KVZMasterDataImport::fileCompanyIds() const
+{
+    QSet<int> ids;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.exec(QStringLiteral("SELECT id FROM company WHERE category IN (1, -1, 2, -2)"));
+    while (query.next())
+        ids << query.value(0).toInt();
+    return ids;
+}
+
+bool KVZMasterDataImport::removeUnkept(KVZSqlTableModel* list, const QSet<int>& fileIds,
+                                       const QSet<int>& named, bool clearAll)
+{
+    list->fetch_all();
+    QStringList keptHere;
+    for (int row = list->rowCount() - 1; row >= 0; --row) {
+        const int id = list->data(row, QStringLiteral("id"), Qt::EditRole).toInt();
+        const bool newerThanExport = exportedUpTo < 0 || id > exportedUpTo;
+        if (!fileIds.contains(id) && (named.contains(id) || (!clearAll && newerThanExport))) {
+            keptHere.prepend(companyName(list, row));
+            continue;
+        }
+        if (!list->removeRows(row, 1))
+            return false;
+    }
+    kept << keptHere;
+    return true;
+}
+
+bool KVZMasterDataImport::replaceLists(bool clearAll)
 {
     bool ignored = false;
     const QString syncError = tr("Synchronisationsfehler");
@@ -173,10 +247,11 @@ bool KVZMasterDataImport::replaceLists()
                                          "nicht gelöscht werden.\n\n Bitte "
                                          "wenden Sie sich an den Support.")};
     KVZSqlTableModel* lists[2] = {persons, firms};
+    // Nothing a report names goes, and nothing the mobile app has not seen yet.
+    const QSet<int> fileIds = fileCompanyIds();
+    const QSet<int> named = companiesNamedByReports();
     for (int i = 0; i < 2; ++i) {
-        lists[i]->fetch_all();
-        const int rows = lists[i]->rowCount();
-        if (rows > 0 && !lists[i]->removeRows(0, rows)) {
+        if (!removeUnkept(lists[i], fileIds, named, clearAll)) {
             fail(syncError, removalFailed[i].arg(path), ignored);
             return false;
         }

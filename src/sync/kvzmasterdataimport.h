@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class KVZDocument;
@@ -12,7 +14,9 @@ class QSqlQuery;
 
 // The master data of an exchange file taken into the open diary: the project
 // record's texts and both company lists, which the file's company rows replace with
-// their own ids. Everything is written in one document transaction: the lists'
+// their own ids. A diary company the file lacks stays when a report names it or when
+// the mobile app cannot know it (added after the last master-data export); the worker
+// lists those it kept. Everything is written in one document transaction: the lists'
 // removals before any new row, so that a company may change lists under its id,
 // and any failure takes back all of it.
 class KVZMasterDataImport
@@ -34,7 +38,13 @@ private:
     int diaryFrozenCopies() const;
     bool askToClearLists();
     int takeProjectRecord(bool& masterDataImported);
-    bool replaceLists();
+    // clearAll: the user asked to empty the lists; only companies that reports name stay.
+    bool replaceLists(bool clearAll);
+    // The ids of the file's companies that a list takes.
+    QSet<int> fileCompanyIds() const;
+    // Removes every row of the list but those kept; false when a removal fails.
+    bool removeUnkept(KVZSqlTableModel* list, const QSet<int>& fileIds, const QSet<int>& named,
+                      bool clearAll);
     bool raiseCompanyCounter(int largestId, QString& error);
     QString listNotImported() const;
     // Takes back everything written, shows the failure and answers 2.
@@ -45,4 +55,8 @@ private:
     QSqlDatabase db;
     QString path;
     bool inTransaction = false;
+    // Companies the mobile app may know: ids up to this one; -1 unknown.
+    int exportedUpTo = -1;
+    // The companies kept although the file lacks them, as the summary names them.
+    QStringList kept;
 };

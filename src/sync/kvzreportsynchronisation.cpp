@@ -326,11 +326,19 @@ bool KVZReportSynchronisation::removeEntry(int entryId)
 {
     if (!reportRows.isBuilt())
         return false;
-    // A picture goes with the report only when no other photo shows it.
+    // A picture goes with the report only when every photo showing it is the report's own,
+    // however many of them show it.
+    const QList<KVZReportRows::Row> rows = reportRows.rowsOf(entryId);
+    QHash<int, int> ownPhotos;
+    for (const KVZReportRows::Row& row : rows) {
+        if (row.imageId > 0)
+            ++ownPhotos[row.imageId];
+    }
     QMap<QString, QStringList> ids;
-    for (const KVZReportRows::Row& row : reportRows.rowsOf(entryId)) {
+    for (const KVZReportRows::Row& row : rows) {
         ids[row.table] << QString::number(row.id);
-        if (row.imageId > 0 && reportRows.photosShowing(row.imageId) < 2)
+        if (row.imageId > 0 && !replacedImageIds.contains(row.imageId) &&
+            reportRows.photosShowing(row.imageId) <= ownPhotos.value(row.imageId))
             replacedImageIds << row.imageId;
     }
     const StoredReport stored = storedReport(entryId);
@@ -401,8 +409,8 @@ bool KVZReportSynchronisation::renumberEntry(int newEntryId, int maxNumber, int 
             tr("Der importierte Baubericht %1 ist neuer als der Baubericht mit der höchsten "
                "Bauberichts-Nummer: "
                "%2.\nSoll er fortlaufend nummeriert und in %3 umbenannt werden?")
-                .arg(KVZReportNumbers::numberPart(number), KVZReportNumbers::numberPart(highestNumber),
-                     newNumber),
+                .arg(shownText(KVZReportNumbers::numberPart(number)),
+                     shownText(KVZReportNumbers::numberPart(highestNumber)), newNumber),
             {tr("Baubericht umbenennen"), tr("Nein")}, tr("Alle weiteren genauso behandeln"), &checked, 0, 1);
         CKzShared::set_busy_cursor();
         slotRenameCheckboxStateChanged(checked ? Qt::Checked : Qt::Unchecked);

@@ -65,7 +65,8 @@ public:
     // Imports the named files of the cloud folder one after the other, shows one summary of
     // every file and report, then removes the files that were imported. masterDataImported
     // becomes true when a file brought master data. Always 0; a file that cannot be opened
-    // ends the run, the others are only left where they are.
+    // ends the run, the others are only left where they are. Both runs keep the window's
+    // commands locked until they return, and neither starts inside another (nothing done).
     int importCloudReportExchangeFiles(const QString& cloudFolder, const QStringList& fileNames,
                                        bool& masterDataImported);
     // Imports one chosen file; the summary asks whether to save now and whether to delete the
@@ -246,6 +247,8 @@ public:
     bool renameAnswer = false;
     bool renameForAll = false;
     QList<KVZRecordWithInternalDocument> internalDocuments;
+    // Diary companies a master-data import kept although its file lacked them.
+    QStringList keptCompanies;
     // The diary's reports by identity during a merge.
     KVZReportIndex reportIndex;
     // The section rows by report, for replacements; the rows the report being

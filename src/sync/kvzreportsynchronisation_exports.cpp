@@ -33,6 +33,7 @@ QString baseName(const QString& path)
 }
 
 // Copies source into the open target; a source that cannot be read cancels the target.
+// A failed write needs no cancel: the target keeps its reason and refuses the commit.
 void copyInto(const QString& source, QIODevice& target)
 {
     auto* saveFile = qobject_cast<QSaveFile*>(&target);
@@ -44,11 +45,13 @@ void copyInto(const QString& source, QIODevice& target)
     }
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(1 << 20);
-        if ((chunk.isEmpty() && in.error() != QFileDevice::NoError) || target.write(chunk) != chunk.size()) {
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
             if (saveFile)
                 saveFile->cancelWriting();
             return;
         }
+        if (target.write(chunk) != chunk.size())
+            return;
     }
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "kvzdocument.h"
 #include "kvzdocumentsdbconnection.h"
+#include "kvzmasterdataexport.h"
 #include "kvzmessagebox.h"
 #include "kvzreportsynchronisation.h"
 #include "kvzrowcopy.h"
@@ -145,5 +146,6 @@ bool KVZReportSynchronisation::exportMasterData4Synch(QSqlDatabase md)
         KVZDocumentsDbConnection::showSqlError(md.lastError());
         return false;
     }
+    KVZMasterDataExport::noteExport(*document);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "kvzreportsynchronisation.h"
 
 #include "ckzshared.h"
+#include "kvzcommandlock.h"
 #include "kvzdocument.h"
 #include "kvzfileops.h"
 #include "kvzmessagebox.h"
@@ -18,6 +19,28 @@
 #include <QSpacerItem>
 
 namespace {
+// One import at a time: a second one would merge into the reports the first is writing.
+bool importRunning = false;
+
+class RunGuard
+{
+public:
+    RunGuard() : entered(!importRunning) { importRunning = true; }
+    ~RunGuard()
+    {
+        if (entered)
+            importRunning = false;
+    }
+    RunGuard(const RunGuard&) = delete;
+    RunGuard& operator=(const RunGuard&) = delete;
+    // false inside another import.
+    bool entered;
+
+private:
+    // The window's commands wait until the run, its summary and its save are done.
+    const KVZCommandLock lock;
+};
+
 QString stoppedText()
 {
     return KVZReportSynchronisation::tr(
@@ -55,7 +78,8 @@ int KVZReportSynchronisation::importCloudReportExchangeFiles(const QString& clou
                                                              const QStringList& fileNames,
                                                              bool& masterDataImported)
 {
-    if (fileNames.isEmpty())
+    const RunGuard run;
+    if (fileNames.isEmpty() || !run.entered)
         return 0;
     showProgress();
     CKzShared::set_busy_cursor();
@@ -102,8 +126,9 @@ int KVZReportSynchronisation::importCloudReportExchangeFiles(const QString& clou
     if (masterDataCame)
         masterDataImported = true;
 
-    const QString summary =
-        KVZSyncSummary::fileBlock(imported, notImported) + KVZSyncSummary::reportSections(resultList);
+    const QString summary = KVZSyncSummary::fileBlock(imported, notImported) +
+                            KVZSyncSummary::reportSections(resultList) +
+                            KVZSyncSummary::keptCompanies(keptCompanies);
     if (!summary.isEmpty())
         showCloudSummary(summary);
     clearResultList(resultList);
@@ -134,6 +159,9 @@ void KVZReportSynchronisation::showCloudSummary(const QString& summary)
 
 int KVZReportSynchronisation::importManualReportExchangeFile(const QString& path, bool& masterDataImported)
 {
+    const RunGuard run;
+    if (!run.entered)
+        return 0;
     progressTitle = tr("Import einer Austauschdatei");
     progressIcon = QLatin1String(ManualImportIcon);
     progressLine = tr("Import der Austauschdatei läuft.");
@@ -153,7 +181,8 @@ int KVZReportSynchronisation::importManualReportExchangeFile(const QString& path
 
     const bool databaseErrors =
         KVZSyncSummary::holds(resultList, KVZReportSynchronisationResult::DatabaseError);
-    const QString sections = KVZSyncSummary::reportSections(resultList);
+    const QString sections =
+        KVZSyncSummary::reportSections(resultList) + KVZSyncSummary::keptCompanies(keptCompanies);
     if (!sections.isEmpty()) {
         bool deleteFile = false;
         const bool saveNow = askAfterManualImport(

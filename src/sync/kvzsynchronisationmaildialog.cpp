@@ -269,6 +269,7 @@ bool KVZSynchronisationMailDialog::sendSynchMail()
         message.to << KVZMailRecipient{piece, piece};
     message.attachments << attachmentPath;
     message.recipientsOptional = true;
+    message.attachedByProgram = true;
     return KVZMailHandOver::send(this, message);
 }
 

@@ -49,8 +49,10 @@ QString KVZSyncShortHelpDialog::mobileText()
     return tr("\nSynchronisation von Kelvodexen mit einem Mobilgerät (Smartphone, Tablet-PC)\n\n"
               "Voraussetzungen:\n"
               " 1. Sie benötigen ein Konto bei der Cloud (Dropbox oder Google Drive).\n"
-              " 2. Laden Sie die Software der Cloud herunter.\n"
-              " 3. Installieren Sie die Software der Cloud auf Ihrem Computer.\n"
+              " 2. Richten Sie auf Ihrem Computer ein Programm ein, das einen Ordner mit der\n"
+              "    Cloud abgleicht (für Dropbox die Dropbox-Software).\n"
+              " 3. Wählen Sie die Cloud über 'Synchronisation->Automatisch->Cloud auswählen'; wird ihr\n"
+              "    Ordner nicht gefunden, wählen Sie ihn dort selbst.\n"
               " 4. Installieren Sie die App der Cloud auf Ihrem Mobilgerät.\n"
               " 5. Installieren Sie die \"Tramveld App\" auf Ihrem Mobilgerät.\n\n"
               "Synchronisation bestehender Kelvodexe:\n"
@@ -83,9 +85,10 @@ QString KVZSyncShortHelpDialog::notebookText()
         "\nSynchronisation von Kelvodexen mit einem Notebook\n\n"
         "Voraussetzungen:\n"
         " 1. Sie benötigen ein Konto bei der Cloud (Dropbox oder Google Drive).\n"
-        " 2. Laden Sie die Software der Cloud herunter.\n"
-        " 3. Installieren Sie die Software der Cloud auf Ihrem Computer.\n"
-        " 4. Installieren Sie die Software der Cloud auf Ihrem Notebook.\n\n"
+        " 2. Richten Sie auf Ihrem Computer und auf Ihrem Notebook ein Programm ein, das einen Ordner\n"
+        "    mit der Cloud abgleicht (für Dropbox die Dropbox-Software).\n"
+        " 3. Wählen Sie auf beiden Geräten die Cloud über 'Synchronisation->Automatisch->Cloud auswählen';\n"
+        "    wird ihr Ordner nicht gefunden, wählen Sie ihn dort selbst.\n\n"
         "Synchronisation bestehender Kelvodexe:\n"
         " 1. Öffnen Sie am Computer das Kelvodex mit der \"Tramveld-Software\".\n"
         " 2. Klicken Sie im Menü auf 'Synchronisation' und dann auf 'Automatisch'.\n"
@@ -118,5 +121,5 @@ QString KVZSyncShortHelpDialog::googleDriveFolderText()
     return tr(
         "\nSie müssen den Google Drive Ordner im Kelvodex ändern (Synchronisation->Automatisch->Google Drive "
         "Ordner ändern), wenn Sie\n\n- über ein anderes Google Drive Konto synchronisieren wollen\n\n- Ihr "
-        "Google Drive Konto von 'Spiegeln' auf 'Streamen' (oder umgekehrt) umgestellt haben.\n");
+        "Google Drive in einem anderen Ordner abgleichen lassen.\n");
 }

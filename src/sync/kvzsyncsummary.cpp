@@ -1,13 +1,20 @@
 #include "kvzsyncsummary.h"
 
 #include "kvzreportnumbers.h"
+#include "kvzreportsynchronisation.h"
 
 namespace {
+// Texts of the file are cut, so that no value makes the box too large to show.
+QString shown(const QString& text)
+{
+    return KVZReportSynchronisation::shownText(text);
+}
+
 // "Bericht 005" or "Bericht 005-AB".
 QString reportLine(const QString& number, const QString& userId)
 {
     return userId.isEmpty() ? KVZSyncSummary::tr("Bericht %1\n").arg(number)
-                            : KVZSyncSummary::tr("Bericht %1-%2\n").arg(number, userId);
+                            : KVZSyncSummary::tr("Bericht %1-%2\n").arg(number, shown(userId));
 }
 
 QString mergedLine(const KVZReportSynchronisationResult& record)
@@ -17,14 +24,15 @@ QString mergedLine(const KVZReportSynchronisationResult& record)
         record.diaryNumber.isEmpty() ? fileNumber : KVZSyncSummary::shortNumber(record.diaryNumber);
     if (record.userId.isEmpty())
         return KVZSyncSummary::tr("Bericht %1 als Bericht %2 \n").arg(fileNumber, diaryNumber);
+    const QString userId = shown(record.userId);
     return KVZSyncSummary::tr("Bericht %1-%2 als Bericht %3-%4 \n")
-        .arg(fileNumber, record.userId, diaryNumber, record.userId);
+        .arg(fileNumber, userId, diaryNumber, userId);
 }
 } // namespace
 
 QString KVZSyncSummary::shortNumber(const QString& number)
 {
-    return KVZReportNumbers::numberPart(number);
+    return shown(KVZReportNumbers::numberPart(number));
 }
 
 bool KVZSyncSummary::holds(const QList<KVZReportSynchronisationResult*>& results, int resultCode)
@@ -65,6 +73,16 @@ QString KVZSyncSummary::reportSections(const QList<KVZReportSynchronisationResul
         text += QLatin1Char('\n');
     }
     return text;
+}
+
+QString KVZSyncSummary::keptCompanies(const QStringList& names)
+{
+    if (names.isEmpty())
+        return QString();
+    QString text = tr("Folgende Firmen fehlen in der Austauschdatei und wurden im Kelvodex beibehalten:\n\n");
+    for (const QString& name : names)
+        text += QStringLiteral("%1\n").arg(shown(name));
+    return text + QLatin1Char('\n');
 }
 
 QString KVZSyncSummary::fileBlock(const QStringList& imported, const QStringList& notImported)

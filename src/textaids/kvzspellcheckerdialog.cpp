@@ -3,6 +3,7 @@
 #include "kvzdialogs.h"
 #include "kvzspellchecker.h"
 
+#include <QGuiApplication>
 #include <QSettings>
 
 KVZSpellCheckerDialog::KVZSpellCheckerDialog(KVZSpellChecker* checker, QWidget* parent)
@@ -37,8 +38,13 @@ int KVZSpellCheckerDialog::checkWord(const QString& word)
     result = Cancelled;
 
     QSettings settings;
-    move(settings.value(QLatin1String(PositionXKey), 200).toInt(),
-         settings.value(QLatin1String(PositionYKey), 0).toInt());
+    const QVariant x = settings.value(QLatin1String(PositionXKey));
+    const QVariant y = settings.value(QLatin1String(PositionYKey));
+    const QPoint stored(x.toInt(), y.toInt());
+    if (x.isValid() && y.isValid() && QGuiApplication::screenAt(stored))
+        move(stored);
+    else
+        adjustPosition(parentWidget());
     KVZDialogs::exec(this);
     settings.setValue(QLatin1String(PositionXKey), pos().x());
     settings.setValue(QLatin1String(PositionYKey), pos().y());

@@ -13,7 +13,8 @@ class KVZSpellCheckerDialog : public QDialog
     Q_OBJECT
 
 public:
-    // Where the dialog opens; the start-up puts it back to 200, 0.
+    // Where the user left the dialog; without a place (the start-up removes it) the dialog
+    // opens centred on its window.
     static constexpr const char* PositionXKey = "spellCheckerDialogX";
     static constexpr const char* PositionYKey = "spellCheckerDialogY";
 
@@ -34,7 +35,8 @@ public:
     const Ui_KVZSpellCheckerDialog& form() const { return ui; }
 
 public slots:
-    // Runs the dialog for the word where the user left it last; answers a Result.
+    // Runs the dialog for the word where the user left it last, else centred on the
+    // window; answers a Result.
     int checkWord(const QString& word);
     void ignoreOnce();
     void ignoreAll();

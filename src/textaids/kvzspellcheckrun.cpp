@@ -45,15 +45,24 @@ void KVZSpellCheckRun::run()
         const QString word = selectWord(walker);
         if (!word.isEmpty() && !checker->spell(word)) {
             found = true;
-            const int choice = ask(dialog, walker, word);
-            if (choice == KVZSpellCheckerDialog::Cancelled) {
-                edit->setExtraSelections({});
+            const Place place{walker.selectionStart(), walker.selectionEnd()};
+            const int choice = ask(dialog, place, word);
+            if (choice == KVZSpellCheckerDialog::Cancelled)
                 break;
+            QTextCursor chosen = select(place, word);
+            if (chosen.isNull()) {
+                // The text there changed under the dialog: nothing is replaced, the walk goes on.
+                walker = QTextCursor(edit->document());
+                walker.setPosition(qMin(place.start, edit->document()->characterCount() - 1));
+            } else {
+                if (choice == KVZSpellCheckerDialog::ReplaceAll)
+                    replaceLater(chosen, word, dialog.replacement());
+                else if (choice == KVZSpellCheckerDialog::ReplaceOnce)
+                    chosen.insertText(dialog.replacement());
+                // Behind the word or its replacement.
+                chosen.clearSelection();
+                walker = chosen;
             }
-            if (choice == KVZSpellCheckerDialog::ReplaceAll)
-                replaceLater(walker, word, dialog.replacement());
-            else if (choice == KVZSpellCheckerDialog::ReplaceOnce)
-                replaceSelection(dialog.replacement());
             QCoreApplication::processEvents();
         }
         walker.movePosition(QTextCursor::NextWord);
@@ -67,51 +76,61 @@ void KVZSpellCheckRun::run()
     edit->setTextCursor(restored);
 }
 
-int KVZSpellCheckRun::ask(KVZSpellCheckerDialog& dialog, QTextCursor& walker, const QString& word)
+QTextCursor KVZSpellCheckRun::select(const Place& place, const QString& word) const
 {
-    QTextCursor wordStart(walker);
-    wordStart.setPosition(walker.selectionStart());
+    const int last = edit->document()->characterCount() - 1;
+    if (place.end > last)
+        return QTextCursor();
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(place.start);
+    cursor.setPosition(place.end, QTextCursor::KeepAnchor);
+    return cursor.selectedText() == word ? cursor : QTextCursor();
+}
+
+int KVZSpellCheckRun::ask(KVZSpellCheckerDialog& dialog, const Place& place, const QString& word)
+{
+    QTextCursor wordStart(edit->document());
+    wordStart.setPosition(place.start);
     edit->setTextCursor(wordStart);
     edit->ensureCursorVisible();
-    QTextEdit::ExtraSelection selection;
-    selection.cursor = walker;
-    selection.format = mark;
-    edit->setExtraSelections({selection});
+    const auto markWord = [this, place, word] {
+        const QTextCursor selected = select(place, word);
+        if (selected.isNull())
+            return;
+        QTextEdit::ExtraSelection selection;
+        selection.cursor = selected;
+        selection.format = mark;
+        edit->setExtraSelections({selection});
+    };
+    markWord();
+    // The mark stays on the word when the field is filled again behind the dialog.
+    const QMetaObject::Connection refilled =
+        QObject::connect(edit->document(), &QTextDocument::contentsChanged, edit, markWord);
     QCoreApplication::processEvents();
 
     const int choice = dialog.checkWord(word);
 
-    edit->setTextCursor(walker);
+    QObject::disconnect(refilled);
     edit->setExtraSelections({});
     QCoreApplication::processEvents();
     return choice;
 }
 
-void KVZSpellCheckRun::replaceSelection(const QString& replacement)
+void KVZSpellCheckRun::replaceLater(QTextCursor& word, const QString& text, const QString& replacement)
 {
-    QTextCursor cursor = edit->textCursor();
-    cursor.insertText(replacement);
-    edit->setTextCursor(cursor);
-}
-
-void KVZSpellCheckRun::replaceLater(QTextCursor& walker, const QString& word, const QString& replacement)
-{
-    replaceSelection(replacement);
-    // The walk goes on right behind the first replacement.
-    const int behind = edit->textCursor().position();
-    walker.clearSelection();
-    walker.beginEditBlock();
-    QTextCursor hit(walker);
-    hit.setPosition(behind);
+    word.insertText(replacement);
+    // The walk goes on right behind the first replacement; the later ones are one undo step.
+    const int behind = word.position();
+    word.beginEditBlock();
+    QTextCursor hit(word);
     while (true) {
-        hit = edit->document()->find(word, hit, QTextDocument::FindWholeWords);
+        hit = edit->document()->find(text, hit, QTextDocument::FindWholeWords);
         if (hit.isNull())
             break;
         hit.insertText(replacement);
     }
-    walker.endEditBlock();
-    walker.setPosition(behind);
-    edit->setTextCursor(walker);
+    word.endEditBlock();
+    word.setPosition(behind);
 }
 
 void KVZSpellCheckRun::showEnd()

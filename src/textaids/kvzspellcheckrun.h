@@ -13,6 +13,10 @@ class QTextEdit;
 // checker rejects is marked and shown in the dialog "Rechtschreibprüfung", and the
 // user's choice is carried out. A closing box says whether anything was found; the
 // text cursor goes back to where it stood.
+//
+// While the dialog has the focus, a field bound to a report writes itself back and is
+// filled again, which rebuilds its document and moves every cursor on it. So the run
+// keeps the word by its place in the text and selects it anew after each dialog.
 class KVZSpellCheckRun
 {
     Q_DECLARE_TR_FUNCTIONS(KVZSpellCheckerTextEdit)
@@ -29,9 +33,17 @@ public:
     static QString selectWord(QTextCursor& walker);
 
 private:
-    int ask(KVZSpellCheckerDialog& dialog, QTextCursor& walker, const QString& word);
-    void replaceSelection(const QString& replacement);
-    void replaceLater(QTextCursor& walker, const QString& word, const QString& replacement);
+    struct Place
+    {
+        int start;
+        int end;
+    };
+
+    int ask(KVZSpellCheckerDialog& dialog, const Place& place, const QString& word);
+    // The word at its place, selected; a null cursor when the text there reads otherwise.
+    QTextCursor select(const Place& place, const QString& word) const;
+    // Replaces the selected word and every later whole-word occurrence, whatever its case.
+    void replaceLater(QTextCursor& word, const QString& text, const QString& replacement);
     void showEnd();
 
     QTextEdit* edit;

@@ -1,18 +1,21 @@
 #include "ckzsettings.h"
 #include "ckzshared.h"
+#include "kvzbusynotice.h"
 #include "kvzclock.h"
+#include "kvzcommandlock.h"
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmessagebox.h"
 #include "kvztestsupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
-#include <limits>
 #include <QDialog>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <limits>
 
 Q_DECLARE_METATYPE(QSqlError)
 
@@ -113,6 +116,44 @@ private slots:
         KVZDialogs::setExitFunction(nullptr);
         QCOMPARE(exits, QList<int>{1000});
         KVZDialogs::clearShown();
+    }
+
+    // The notice of long work keeps the user out of every other window while it is up.
+    void busyNoticeIsApplicationModal()
+    {
+        KVZMessageBox::setTestMode(false);
+        QWidget window;
+        window.show();
+        {
+            KVZBusyNotice notice(&window, "Cloud Synchronisation", "Cloud-Synchronisation läuft.");
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QCOMPARE(box->text(), QString("Cloud-Synchronisation läuft."));
+            QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+            QVERIFY(!(box->windowFlags() & Qt::WindowCloseButtonHint));
+            QVERIFY(box->isVisible());
+        }
+        QVERIFY(!QApplication::activeModalWidget());
+        KVZMessageBox::setTestMode(true);
+    }
+
+    // Locks nest: the window is locked by the first and unlocked by the end of the last.
+    void commandLocksNest()
+    {
+        QStringList calls;
+        KVZCommandLock::setHandler([&calls](bool locked) { calls << (locked ? "lock" : "unlock"); });
+        QVERIFY(!KVZCommandLock::active());
+        {
+            const KVZCommandLock outer;
+            {
+                const KVZCommandLock inner;
+                QVERIFY(KVZCommandLock::active());
+            }
+            QVERIFY(KVZCommandLock::active());
+        }
+        QVERIFY(!KVZCommandLock::active());
+        QCOMPARE(calls, (QStringList{"lock", "unlock"}));
+        KVZCommandLock::setHandler(nullptr);
     }
 
     void clockCanBeSet()

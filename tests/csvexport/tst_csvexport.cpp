@@ -657,7 +657,8 @@ void TestCsvExport::tenWriters()
         QCOMPARE(read.takeFirst(), header);
         QCOMPARE(lines(read), lines(expected));
         QCOMPARE(KVZMessageBox::lastShown().text,
-                 QString("Es wurden %1 Datensätze exportiert.").arg(expected.size()));
+                 expected.size() == 1 ? QString("Es wurde 1 Datensatz exportiert.")
+                                      : QString("Es wurden %1 Datensätze exportiert.").arg(expected.size()));
     }
     if (position == 5) // a measure without location and note
         QVERIFY(fileBytes(dir.filePath("tabelle5.csv"))

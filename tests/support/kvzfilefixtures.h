@@ -10,15 +10,49 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QtGlobal>
+
+#include <dlfcn.h>
 
 namespace KvzTest {
+// Whether the disk shim (kvzdiskshim_preload.cpp, kvz_preload_disk_shim in CMake) is loaded.
+inline bool diskShimLoaded()
+{
+    return dlsym(RTLD_DEFAULT, "kvz_disk_shim_loaded") != nullptr;
+}
+
+// While one lives, the shim fails every path beginning with prefix: writes as on a full disk
+// (Full) or every change as in a folder without write permission (ReadOnly).
+class ShimmedPath
+{
+public:
+    enum Kind
+    {
+        Full,
+        ReadOnly
+    };
+    ShimmedPath(Kind kind, const QString& prefix)
+        : variable(kind == Full ? "KVZ_SHIM_FULL" : "KVZ_SHIM_READONLY")
+    {
+        qputenv(variable, QFile::encodeName(prefix));
+    }
+    ~ShimmedPath() { qunsetenv(variable); }
+    ShimmedPath(const ShimmedPath&) = delete;
+    ShimmedPath& operator=(const ShimmedPath&) = delete;
+
+private:
+    const char* variable;
+};
+
 // File steps that fail for the paths told: copies to targets ending in failCopiesTo (all
-// copies are counted), removals of paths ending in failRemovalsOf, every replace when asked.
+// copies are counted), removals of paths ending in failRemovalsOf, every replace when asked
+// or those onto targets ending in failReplacesOf.
 class FailingFileOps : public KVZFileOps
 {
 public:
     QString failCopiesTo;
     QString failRemovalsOf;
+    QString failReplacesOf;
     bool failReplace = false;
     int copies = 0;
     bool copy(const QString& from, const QString& to) override
@@ -28,7 +62,8 @@ public:
     }
     bool replace(const QString& from, const QString& to) override
     {
-        return !failReplace && KVZFileOps::replace(from, to);
+        return !failReplace && (failReplacesOf.isEmpty() || !to.endsWith(failReplacesOf)) &&
+               KVZFileOps::replace(from, to);
     }
     bool remove(const QString& path) override
     {

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace KvzTest {
 QString runTool(const QString& program, const QStringList& arguments)
 {
@@ -60,6 +62,70 @@ QList<PdfWord> pdfWordBoxes(const QString& file, QList<QSizeF>* pageSizes)
         }
     }
     return words;
+}
+
+namespace {
+constexpr double ColumnSlack = 1.0;
+
+bool within(const PdfWord& word, const PdfColumn& column)
+{
+    return word.box.left() >= column.left - ColumnSlack && word.box.right() <= column.right + ColumnSlack;
+}
+} // namespace
+
+QStringList wordsWithin(const QList<PdfWord>& words, const PdfColumn& column)
+{
+    QList<PdfWord> inside;
+    for (const PdfWord& word : words)
+        if (within(word, column))
+            inside << word;
+    return readingOrder(inside);
+}
+
+QStringList readingOrder(QList<PdfWord> words)
+{
+    std::stable_sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
+        if (a.page != b.page)
+            return a.page < b.page;
+        if (qRound(a.box.top()) != qRound(b.box.top()))
+            return a.box.top() < b.box.top();
+        return a.box.left() < b.box.left();
+    });
+    QStringList texts;
+    for (const PdfWord& word : words)
+        texts << word.text;
+    return texts;
+}
+
+QString firstOutside(const QList<PdfWord>& words, const QList<PdfColumn>& columns)
+{
+    for (const PdfWord& word : words) {
+        if (std::none_of(columns.cbegin(), columns.cend(),
+                         [&](const PdfColumn& column) { return within(word, column); }))
+            return QStringLiteral("%1 on page %2 at %3..%4")
+                .arg(word.text)
+                .arg(word.page)
+                .arg(word.box.left())
+                .arg(word.box.right());
+    }
+    return QString();
+}
+
+QString firstOverlap(const QList<PdfWord>& words)
+{
+    for (int i = 0; i < words.size(); ++i) {
+        const PdfWord& word = words.at(i);
+        // Words come page by page.
+        for (int j = i + 1; j < words.size() && words.at(j).page == word.page; ++j) {
+            const PdfWord& other = words.at(j);
+            const QRectF both = word.box.intersected(other.box);
+            const double smaller =
+                std::min(word.box.width() * word.box.height(), other.box.width() * other.box.height());
+            if (both.width() * both.height() > 0.3 * smaller)
+                return QStringLiteral("%1 over %2 on page %3").arg(word.text, other.text).arg(word.page);
+        }
+    }
+    return QString();
 }
 
 namespace {

@@ -27,6 +27,25 @@ struct PdfWord
 // Every word with its box; pageSizes, when given, receives the size of every page.
 QList<PdfWord> pdfWordBoxes(const QString& file, QList<QSizeF>* pageSizes = nullptr);
 
+// A column of a printed table: its left and right edge in points.
+struct PdfColumn
+{
+    double left = 0;
+    double right = 0;
+};
+// The words whose boxes lie within the column (a point to spare on either side, for
+// the difference between the printout's measure and the PDF's), in reading order:
+// page by page, line by line from the top, left to right.
+QStringList wordsWithin(const QList<PdfWord>& words, const PdfColumn& column);
+// The words in reading order.
+QStringList readingOrder(QList<PdfWord> words);
+// The first word (with its page and edges) that lies within none of the columns;
+// empty when every word lies within one.
+QString firstOutside(const QList<PdfWord>& words, const QList<PdfColumn>& columns);
+// The first two words of one page whose boxes share more than a little (lines may
+// touch; the glyphs of two words never share much); empty when none do.
+QString firstOverlap(const QList<PdfWord>& words);
+
 // The first of the expected words that the stream does not hold in order, with
 // the stream where it was looked for; empty when it holds all.
 // A word may stand in the stream in pieces (a word broken over lines or pages).

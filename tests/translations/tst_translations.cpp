@@ -7,6 +7,7 @@
 #include "kvzlanguages.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
+#include "kvzrichtextedit.h"
 #include "kvzscriptdocument.h"
 #include "kvzscriptenv.h"
 #include "kvzstartup.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScriptEngine>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTranslator>
 
 #include <memory>
@@ -246,6 +248,39 @@ private slots:
         QCOMPARE(lines.first(), texts.at(3));
         QCOMPARE(KVZMessageBox::lastShown().title, texts.at(2));
         QCOMPARE(KVZMessageBox::lastShown().text, texts.at(4).arg(lines.size() - 1));
+    }
+
+    // The icons of the bold and italic buttons show German letters; other languages show theirs.
+    void formatButtonsShowTheLanguagesLetters_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("bold"); // empty: the icon
+        QTest::addColumn<QString>("italic");
+        QTest::newRow("German") << 42 << ""
+                                << "";
+        QTest::newRow("English") << 31 << "B"
+                                 << "I";
+        QTest::newRow("English USA") << 51 << "B"
+                                     << "I";
+        QTest::newRow("Spanish") << 111 << "N"
+                                 << "C";
+    }
+
+    void formatButtonsShowTheLanguagesLetters()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, bold);
+        QFETCH(QString, italic);
+        KVZStartup::installTranslators(qApp, code);
+        KVZRichTextEdit field;
+        const Ui_KVZRichTextEditClass& form = field.form();
+        QCOMPARE(form.btnBold->text(), bold);
+        QCOMPARE(form.btnBold->icon().isNull(), !bold.isEmpty());
+        QCOMPARE(form.btnBold->font().bold(), !bold.isEmpty());
+        QCOMPARE(form.btnItalic->text(), italic);
+        QCOMPARE(form.btnItalic->icon().isNull(), !italic.isEmpty());
+        QCOMPARE(form.btnItalic->font().italic(), !italic.isEmpty());
+        QVERIFY(!form.btnUnderline->icon().isNull());
     }
 
     void bothEnglishesDifferWhereUsageDiffers()

@@ -59,21 +59,18 @@ void CKzPrintFirmList::print(bool both, bool pdf, QString fileName, const QStrin
     prepare_painter(painter);
     if (before_print(painter)) {
         compute_block_height(painter);
-        const int perPage = CKzFirmListGeometry::blocksPerPage(printHeight, blockHeight);
         page = 0;
         if (!both) {
             read_data(0);
-            pages = CKzFirmListGeometry::pageCount(rows.size(), perPage);
+            pages = layoutSection(painter).pages.size();
             printAll(painter);
         } else {
             read_data(1);
-            const int persons = rows.size();
+            pages = layoutSection(painter).pages.size();
             rows.clear();
             read_data(2);
-            const int firms = rows.size();
+            pages += layoutSection(painter).pages.size();
             rows.clear();
-            pages = CKzFirmListGeometry::pageCount(persons, perPage) +
-                    CKzFirmListGeometry::pageCount(firms, perPage);
             read_data(1);
             const bool personsPrinted = !rows.isEmpty();
             if (personsPrinted) {
@@ -177,16 +174,42 @@ void CKzPrintFirmList::computeColumns(QPainter& painter)
     contactColWidth = columns.contact;
 }
 
-void CKzPrintFirmList::printAll(QPainter& painter)
+CKzPrintFirmList::Section CKzPrintFirmList::layoutSection(QPainter& painter)
 {
     computeColumns(painter);
-    const int perPage = CKzFirmListGeometry::blocksPerPage(printHeight, blockHeight);
-    for (int first = 0; first < rows.size(); first += perPage) {
+    int typeWidth = 0, addressWidth = 0;
+    CKzFirmListGeometry::Metrics metrics;
+    compute_block_metrics(painter, rows, typeWidth, addressWidth, metrics.titleHeight, metrics.lineHeight);
+    // Measured as drawn, so that every wrapped line fits its column.
+    const auto widthIn = [&](const QFont& font) {
+        return [this, &painter, font](const QString& text) {
+            painter.setFont(font);
+            return text_area_sl(painter, text).width();
+        };
+    };
+    metrics.boldWidth = widthIn(boldFont);
+    metrics.normalWidth = widthIn(normalFont);
+    const CKzFirmListGeometry::Columns columns{typeColWidth, addressColWidth, contactColWidth};
+    Section section;
+    section.blocks.reserve(rows.size());
+    for (const QVector<QString>& record : qAsConst(rows))
+        section.blocks << CKzFirmListGeometry::block({record.at(Type), record.at(Company), nameText(record),
+                                                      record.at(Street), plzCityText(record),
+                                                      contactLines(record)},
+                                                     columns, printWidth, metrics);
+    section.pages = CKzFirmListGeometry::pages(section.blocks, printHeight);
+    return section;
+}
+
+void CKzPrintFirmList::printAll(QPainter& painter)
+{
+    const Section section = layoutSection(painter);
+    for (int i = 0; i < section.pages.size(); ++i) {
         ++page;
         before_print_page(painter);
-        print_page(rows.mid(first, perPage), painter);
+        print_page(section, section.pages.at(i), painter);
         after_print_page(painter);
-        if (first + perPage < rows.size())
+        if (i + 1 < section.pages.size())
             new_page(painter);
     }
 }
@@ -215,48 +238,43 @@ void CKzPrintFirmList::compute_block_metrics(QPainter& painter, const QList<QVec
         lineHeightOut = lineHeight(painter, normalFont);
 }
 
-void CKzPrintFirmList::print_page(const QList<QVector<QString>>& entries, QPainter& painter)
+void CKzPrintFirmList::print_page(const Section& section, const CKzFirmListGeometry::Page& sheet,
+                                  QPainter& painter)
 {
-    int typeWidth = 0;
-    int addressWidth = 0;
-    int titleHeight = 0;
-    int lineH = 0;
-    compute_block_metrics(painter, entries, typeWidth, addressWidth, titleHeight, lineH);
-    int y = contentTop;
-    for (const QVector<QString>& record : entries) {
-        drawBlock(painter, record, y, titleHeight, lineH);
-        y += titleHeight + 5 * lineH;
+    for (const CKzFirmListGeometry::Slice& slice : sheet) {
+        const CKzFirmListGeometry::Block& block = section.blocks.at(slice.block);
+        const int top = contentTop + slice.top - block.lines.at(slice.firstLine).top;
+        for (int i = slice.firstLine; i < slice.endLine; ++i) {
+            const CKzFirmListGeometry::Line& line = block.lines.at(i);
+            const bool lastOfBand = line.band && (i + 1 == block.lines.size() || !block.lines.at(i + 1).band);
+            drawLine(painter, line, top + line.top, lastOfBand);
+        }
     }
 }
 
-void CKzPrintFirmList::drawBlock(QPainter& painter, const QVector<QString>& record, int y, int titleHeight,
-                                 int lineH)
+void CKzPrintFirmList::drawLine(QPainter& painter, const CKzFirmListGeometry::Line& line, int y,
+                                bool ruleBelow)
 {
     const int x1 = marginLeft;
     const int x2 = x1 + typeColWidth + ColSpacing;
     const int x3 = x2 + addressColWidth + ColSpacing;
-
-    painter.setFont(boldFont);
     reset_clipping(painter);
-    painter.fillRect(QRect(x1, y, printWidth, titleHeight), FillColor);
-    draw_text_sl(painter, QRect(x1, y, typeColWidth, titleHeight), record.at(Type));
-    draw_text_sl(painter, QRect(x2, y, addressColWidth, titleHeight), record.at(Company));
-    draw_text_sl(painter, QRect(x3, y, contactColWidth, titleHeight), nameText(record));
-    reset_clipping(painter);
-    const int ruleY = y + CKzFirmListGeometry::ruleOffset(titleHeight);
-    painter.drawLine(marginLeft, ruleY, marginLeft + printWidth, ruleY);
-
-    painter.setFont(normalFont);
-    const QVector<int> tops = CKzFirmListGeometry::lineTops(titleHeight, lineH);
-    draw_text_sl(painter, QRect(x2, y + tops.at(0), addressColWidth, lineH), record.at(Street));
-    draw_text_sl(painter, QRect(x2, y + tops.at(1), addressColWidth, lineH), plzCityText(record));
-    const QStringList contacts = contactLines(record);
-    for (int line = 0; line < contacts.size(); ++line) {
-        QRect cell(x3, y + tops.at(line), contactColWidth, titleHeight);
-        if (line == contacts.size() - 1)
-            cell = CKzFirmListGeometry::emailRect(cell, text_area_sl(painter, contacts.at(line)).width(),
-                                                  marginLeft, printWidth);
-        draw_text_sl(painter, cell, contacts.at(line));
+    if (line.band) {
+        painter.setFont(boldFont);
+        painter.fillRect(QRect(x1, y, printWidth, line.height), FillColor);
+    } else {
+        painter.setFont(normalFont);
     }
+    draw_text_sl(painter, QRect(x1, y, typeColWidth, line.height), line.texts[0]);
+    draw_text_sl(painter, QRect(x2, y, addressColWidth, line.height), line.texts[1]);
+    QRect contact(x3, y, contactColWidth, line.height);
+    if (line.across)
+        contact = CKzFirmListGeometry::emailRect(contact, text_area_sl(painter, line.texts[2]).width(),
+                                                 marginLeft, printWidth);
+    draw_text_sl(painter, contact, line.texts[2]);
     reset_clipping(painter);
+    if (ruleBelow) {
+        const int ruleY = y + line.height;
+        painter.drawLine(marginLeft, ruleY, marginLeft + printWidth, ruleY);
+    }
 }

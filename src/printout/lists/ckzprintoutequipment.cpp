@@ -10,9 +10,12 @@
 
 namespace {
 constexpr int ListTitle = 70;
-constexpr int FirstFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-constexpr int SecondFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
+constexpr int WrapFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+// The times column measured on one line: its natural width.
+constexpr int NaturalFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
 constexpr int RuleInset = 5;
+// Between the entry and the exit time of the times column.
+const QString TimesGap = QStringLiteral("  ");
 
 bool hasText(const QList<CText>& cell)
 {
@@ -58,6 +61,7 @@ bool CKzPrintoutEquipment::printTable(bool pdf, const QBitArray& options, const 
         return false;
     int w1 = 0, w2 = 0, w3 = 0;
     calcColumnWidths(painter, first, second, third, w1, w2, w3);
+    tableWidths = {w1, w2, w3};
     runPasses(painter, listTitle, [&] {
         drawTable(painter, first, second, third, w1, w2, w3);
         if (companyTotals != 0)
@@ -94,6 +98,13 @@ std::array<int, 3> CKzPrintoutEquipment::columnWidths(int printWidth, int gap,
     return {first, second, int(rest - second - 2.5 * gap)};
 }
 
+std::array<int, 3> CKzPrintoutEquipment::columnX(int left, int gap, const std::array<int, 3>& widths)
+{
+    const int x1 = left + gap;
+    const int x2 = x1 + widths[0] + gap;
+    return {x1, x2, int(x2 + widths[1] + 0.5 * gap)};
+}
+
 void CKzPrintoutEquipment::calcColumnWidths(QPainter& painter, const Column& column1, const Column& column2,
                                             const Column& column3, int& w1, int& w2, int& w3)
 {
@@ -114,7 +125,7 @@ void CKzPrintoutEquipment::calcColumnWidths(QPainter& painter, const Column& col
         },
         [&](int width) {
             return widest(column2, [&](const QList<CText>& cell) {
-                return cellRect4Workforce(painter, contentsFont, width, cell, SecondFlags).width();
+                return cellRect4Workforce(painter, contentsFont, width, cell, NaturalFlags).width();
             });
         });
     w1 = widths[0];
@@ -131,14 +142,13 @@ bool CKzPrintoutEquipment::drawTable(QPainter& painter, const Column& column1, c
     if (is_empty(column1) && is_empty(column2) && is_empty(column3) && !displayEmptyCategories)
         return false;
     pageBreak = false;
-    const int x1 = headingWidth + marginLeft + gapWidth;
-    const int x2 = x1 + w1 + gapWidth;
-    const int x3 = int(x2 + w2 + 0.5 * gapWidth);
     const std::array<int, 3> widths{w1, w2, w3};
-    const std::array<int, 3> measuring{FirstFlags, SecondFlags, FirstFlags};
-    const std::array<int, 3> drawing{FirstFlags | Qt::TextExpandTabs, SecondFlags, FirstFlags};
-    // Words wider than their column are broken, so that no cell runs into the next.
-    const std::array<Column, 3> columns{breakWideWords(painter, column1, w1), column2,
+    const std::array<int, 3> x = columnX(headingWidth + marginLeft, gapWidth, widths);
+    const std::array<int, 3> drawing{WrapFlags | Qt::TextExpandTabs, WrapFlags, WrapFlags};
+    // Every column wraps at its width; words wider than their column are broken, so
+    // that no cell runs into the next.
+    const std::array<Column, 3> columns{breakWideWords(painter, column1, w1),
+                                        breakWideWords(painter, stackTimes(painter, column2, w2), w2),
                                         breakWideWords(painter, column3, w3)};
     RowLayout layout;
     layout.stacked = true;
@@ -149,10 +159,9 @@ bool CKzPrintoutEquipment::drawTable(QPainter& painter, const Column& column1, c
         int height = 0;
         for (int k = 0; k < 3; ++k) {
             cells[k] = columns[k].value(i);
-            row << RowCell{k == 0 ? x1 : k == 1 ? x2 : x3, widths[k], &cells[k], drawing[k], false};
+            row << RowCell{x[k], widths[k], &cells[k], drawing[k], false};
             height = std::max(
-                height,
-                cellRect4Workforce(painter, contentsFont, widths[k], cells[k], measuring[k]).height());
+                height, cellRect4Workforce(painter, contentsFont, widths[k], cells[k], WrapFlags).height());
         }
         // On a page that holds nothing yet a move would only leave that page empty.
         if (curY + height - 1 > contentBottom && curY != firstContentY()) {
@@ -166,10 +175,30 @@ bool CKzPrintoutEquipment::drawTable(QPainter& painter, const Column& column1, c
             if (drawingPass) {
                 reset_clipping(painter);
                 const int y = int(curY - 0.8 * lineHeight);
-                painter.drawLine(x1 + RuleInset, y, x3 + w3 - RuleInset, y);
+                painter.drawLine(x[0] + RuleInset, y, x[2] + w3 - RuleInset, y);
             }
             ruleBottom = curY;
         }
     }
     return true;
+}
+
+CKzPrintoutReport::Column CKzPrintoutEquipment::stackTimes(QPainter& painter, const Column& column,
+                                                           int width) const
+{
+    Column stacked;
+    for (QList<CText> cell : column) {
+        for (CText& item : cell) {
+            if (!item.text.contains(TimesGap))
+                continue;
+            painter.setFont(item.ownFont ? item.font : contentsFont);
+            QStringList lines = item.text.split(QLatin1Char('\n'));
+            for (QString& line : lines)
+                if (line.contains(TimesGap) && text_area_sl(painter, line).width() > width)
+                    line.replace(TimesGap, QStringLiteral("\n"));
+            item.text = lines.join(QLatin1Char('\n'));
+        }
+        stacked << cell;
+    }
+    return stacked;
 }

@@ -40,6 +40,12 @@ public:
                                            const std::function<int(int)>& widestSecondAt);
     void calcColumnWidths(QPainter& painter, const Column& column1, const Column& column2,
                           const Column& column3, int& w1, int& w2, int& w3);
+    // The left edges of the three columns of the given widths from the table's left edge.
+    static std::array<int, 3> columnX(int left, int gap, const std::array<int, 3>& widths);
+    // The entry and the exit time side by side where they fit the width, else one
+    // below the other.
+    Column stackTimes(QPainter& painter, const Column& column, int width) const;
+    // Each column wraps at its width, a word wider than its column broken.
     // From page 1 on; false when there was nothing to print.
     bool drawTable(QPainter& painter, const Column& column1, const Column& column2, const Column& column3,
                    int w1, int w2, int w3);
@@ -55,6 +61,9 @@ public:
                                  QDate from, QDate to, const QList<int>& companyIds,
                                  QList<CKzPrintoutEquipmentCompanyData>& out) const;
     std::array<QList<CText>, 3> companyCells(const CKzPrintoutEquipmentCompanyData& company) const;
+
+    // The table's column widths in the run, the same in both passes.
+    std::array<int, 3> tableWidths{};
 
     // The totals statements of the rows with and without company, before their clauses.
     QString companyTotalsStatement;

@@ -13,9 +13,8 @@
 
 namespace {
 constexpr int FirstWrapFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-constexpr int FirstBreakFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere;
 constexpr int NumberFlags = Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip;
-constexpr int NumberBreakFlags = Qt::AlignRight | Qt::AlignTop | Qt::TextWrapAnywhere;
+constexpr int NumberWrapFlags = Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap;
 } // namespace
 
 CKzSummaryPrintout::CKzSummaryPrintout(QObject* parent, int entryId, const QList<int>& entryIds)
@@ -52,6 +51,7 @@ void CKzSummaryPrintout::drawInfo(QPainter& painter, int top)
 
 CKzSummaryPrintout::TotalsColumns
 CKzSummaryPrintout::totalsColumns(int printWidth, int gap, const std::array<int, 3>& natural,
+                                  const std::array<int, 3>& widestWord,
                                   const std::function<int(int)>& widestFirstAt)
 {
     TotalsColumns columns;
@@ -59,22 +59,22 @@ CKzSummaryPrintout::totalsColumns(int printWidth, int gap, const std::array<int,
     columns.flags = {FirstWrapFlags, NumberFlags, NumberFlags};
     if (natural[0] + natural[1] + natural[2] + 2 * gap < printWidth)
         return columns;
-    const int left = printWidth - natural[1] - natural[2] - 2 * gap;
+    int first = printWidth - natural[1] - natural[2] - 2 * gap;
     const int quarter = printWidth / 4;
-    if (left < quarter) {
-        const int rest = std::max(0, printWidth - quarter - 2 * gap);
+    if (first < quarter) {
+        // The others share what a quarter leaves, neither narrower than its widest word.
+        const int words = widestWord[1] + widestWord[2];
+        const int rest = std::max(printWidth - quarter - 2 * gap, std::min(words, printWidth - 2 * gap - 1));
+        first = printWidth - rest - 2 * gap;
         const int others = std::max(1, natural[1] + natural[2]);
-        columns.widths[1] = int(qint64(rest) * natural[1] / others);
-        columns.widths[2] = rest - columns.widths[1];
-        columns.flags[1] = columns.flags[2] = NumberBreakFlags;
-        const int widest = widestFirstAt(quarter);
-        columns.widths[0] = std::min(widest, quarter);
-        columns.flags[0] = widest < quarter ? FirstWrapFlags : FirstBreakFlags;
-        return columns;
+        int second = std::max(widestWord[1], int(qint64(rest) * natural[1] / others));
+        if (rest - second < widestWord[2])
+            second = std::max(0, rest - widestWord[2]);
+        columns.widths[1] = second;
+        columns.widths[2] = rest - second;
+        columns.flags[1] = columns.flags[2] = NumberWrapFlags;
     }
-    const int widest = widestFirstAt(left);
-    columns.widths[0] = std::min(widest, left);
-    columns.flags[0] = widest < left ? FirstWrapFlags : FirstBreakFlags;
+    columns.widths[0] = std::min(widestFirstAt(first), first);
     return columns;
 }
 
@@ -92,18 +92,26 @@ void CKzSummaryPrintout::drawTotalsTable(QPainter& painter, const Column& first,
         return;
     pageBreak = false;
     std::array<int, 3> natural{};
-    for (int k = 0; k < 3; ++k)
-        for (const QList<CText>& cell : *cells[k])
+    std::array<int, 3> widestWord{};
+    for (int k = 0; k < 3; ++k) {
+        for (const QList<CText>& cell : *cells[k]) {
             natural[k] =
                 std::max(natural[k], cell_rect(painter, contentsFont, QRect(0, 0, 2000, 1000), cell).width());
-    const TotalsColumns columns = totalsColumns(printWidth, gapWidth, natural, [&](int width) {
+            widestWord[k] = std::max(widestWord[k], cell_rect(painter, contentsFont, 1, cell).width());
+        }
+    }
+    totalsLayout = totalsColumns(printWidth, gapWidth, natural, widestWord, [&](int width) {
         int widest = 0;
         for (const QList<CText>& cell : first)
             widest = std::max(widest, cell_rect(painter, contentsFont, width, cell).width());
         return widest;
     });
-    const std::array<int, 3> x{marginLeft, marginLeft + columns.widths[0] + gapWidth,
-                               marginLeft + columns.widths[0] + columns.widths[1] + 2 * gapWidth};
+    const TotalsColumns& columns = totalsLayout;
+    const std::array<int, 3> x = totalsX(marginLeft, gapWidth, columns.widths);
+    // Lines break at blanks; only a word wider than its column is broken.
+    const std::array<Column, 3> broken{breakWideWords(painter, first, columns.widths[0]),
+                                       breakWideWords(painter, second, columns.widths[1]),
+                                       breakWideWords(painter, third, columns.widths[2])};
     RowLayout layout;
     layout.stacked = true;
     QVector<int> bottoms;
@@ -114,7 +122,7 @@ void CKzSummaryPrintout::drawTotalsTable(QPainter& painter, const Column& first,
         RowCells rowCells;
         int height = 0;
         for (int k = 0; k < 3; ++k) {
-            row[k] = cells[k]->value(i);
+            row[k] = broken[k].value(i);
             rowCells << RowCell{x[k], columns.widths[k], &row[k], columns.flags[k], false};
             height = std::max(
                 height, cellRect4Workforce(painter, contentsFont, columns.widths[k], row[k], columns.flags[k])
@@ -129,6 +137,11 @@ void CKzSummaryPrintout::drawTotalsTable(QPainter& painter, const Column& first,
         ruleBottom = bottom;
         curY = bottom + lineHeight;
     }
+}
+
+std::array<int, 3> CKzSummaryPrintout::totalsX(int left, int gap, const std::array<int, 3>& widths)
+{
+    return {left, left + widths[0] + gap, left + widths[0] + widths[1] + 2 * gap};
 }
 
 CKzSummaryPrintout::Selection CKzSummaryPrintout::selection(const QBitArray& options, bool dateFilter,

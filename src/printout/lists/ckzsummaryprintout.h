@@ -28,17 +28,24 @@ public:
     void drawInfo(QPainter& painter, int top);
 
     // The three totals columns: natural widths while they fit, else the first column
-    // narrowed to what the others leave, words broken where its widest cell still does
-    // not fit. When that leaves less than a quarter of the width, the first column
-    // keeps a quarter and the other two share the rest, breaking anywhere.
+    // narrowed to what the others leave. When that leaves less than a quarter of the
+    // width, the first column keeps a quarter and the other two share the rest by their
+    // natural widths, neither narrower than its widest word (the first column gives
+    // way where even those do not fit). Every column wraps at blanks only.
     struct TotalsColumns
     {
         std::array<int, 3> widths{};
         std::array<int, 3> flags{};
     };
     static TotalsColumns totalsColumns(int printWidth, int gap, const std::array<int, 3>& natural,
+                                       const std::array<int, 3>& widestWord,
                                        const std::function<int(int width)>& widestFirstAt);
-    // The totals table from y on: no rules, a row moves whole to the next page.
+    // The left edges of the three totals columns of the given widths.
+    static std::array<int, 3> totalsX(int left, int gap, const std::array<int, 3>& widths);
+    // The columns of the last totals table laid out.
+    TotalsColumns totalsLayout;
+    // The totals table from y on: no rules, a row moves whole to the next page, a word
+    // wider than its column broken.
     void drawTotalsTable(QPainter& painter, const Column& first, const Column& second, const Column& third);
 
     // The report selection of a list: the current report, or a date range in

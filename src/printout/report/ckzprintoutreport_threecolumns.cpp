@@ -1,10 +1,10 @@
 #include "ckzcolumnwidths.h"
+#include "ckzprintgeometry.h"
 #include "ckzprintoutreport.h"
 #include "kvzmessagebox.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTextBoundaryFinder>
 
 namespace {
 constexpr int SmallestTriedSize = 6;
@@ -112,22 +112,8 @@ CKzPrintoutReport::Column CKzPrintoutReport::breakWideWords(QPainter& painter, c
     return result;
 }
 
-// Splits a word between its characters into pieces no wider than width; a piece
-// holds at least one character.
 QStringList CKzPrintoutReport::wordPieces(QPainter& painter, const QString& word, int width) const
 {
-    QStringList pieces;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
-    int start = 0;
-    int lastFit = -1;
-    for (int end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
-        if (lastFit > start && text_area_sl(painter, word.mid(start, end - start)).width() > width) {
-            pieces << word.mid(start, lastFit - start);
-            start = lastFit;
-        }
-        lastFit = end;
-    }
-    if (start < word.size())
-        pieces << word.mid(start);
-    return pieces;
+    return CKzPrintGeometry::wordPieces(
+        width, word, [&](const QString& piece) { return text_area_sl(painter, piece).width(); });
 }

@@ -22,9 +22,11 @@
 #include "kvzmessagebox.h"
 #include "kvzprintpreviewa4pagewidget.h"
 #include "kvzprintpreviewwidget.h"
+#include "kvzrichtextedit.h"
 #include "kvzscriptfolder.h"
 #include "kvzsearchwidget.h"
 #include "kvzshellhooks.h"
+#include "kvzspellcheckercompletertextedit.h"
 #include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
 #include "kvztimerecordingwidget.h"
@@ -32,10 +34,12 @@
 #include "kzeventscontroller.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QDateTime>
 #include <QDockWidget>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QStatusBar>
@@ -398,6 +402,54 @@ private slots:
         w->slot_dockWidgetEntryList_doEntryEnableDelete();
         QVERIFY(w->ui.actionEntryDelete->isEnabled());
         QVERIFY(w->ui.actionEntryAlterNumber->isEnabled());
+    }
+
+    // With the auto-text pop-up of one field open, a click into another field closes the pop-up
+    // and moves the focus there, so what is typed next lands in the field clicked.
+    void clickBesideTheAutoTextsReachesTheField_data()
+    {
+        QTest::addColumn<bool>("formatted"); // the progress text, else the wind field
+        QTest::newRow("wind") << false;
+        QTest::newRow("progress") << true;
+    }
+
+    void clickBesideTheAutoTextsReachesTheField()
+    {
+        QFETCH(bool, formatted);
+        auto w = makeWindow();
+        addReports(w.get());
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        // The report's showing moves the focus through the tables first.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        KVZEntryWidget* editor = w->ui.widgetEntry;
+        KVZCompleterLineEdit* wind = editor->ui.entrydataEnvWeather3;
+        QTextEdit* progress = editor->ui.entrydataProgress->editor();
+        QWidget* first = formatted ? static_cast<QWidget*>(progress) : wind;
+        KVZCompleter* completer =
+            formatted ? editor->ui.entrydataProgress->editor()->completer() : wind->ownCompleter();
+        QVERIFY(completer);
+        completer->appendEntry("schwach aus West");
+        first->setFocus();
+        QTest::keyClicks(first, "schwach");
+        QVERIFY(completer->popup()->isVisible());
+        // The field is left while the window lives, as the program's closing deactivates it first.
+        const auto leave = qScopeGuard([] {
+            if (QWidget* focused = QApplication::focusWidget())
+                focused->clearFocus();
+        });
+
+        // Delivered as the window system does: to the window, where the open pop-up takes it first.
+        QLineEdit* humidity = editor->ui.entrydataEnvHumidity;
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          humidity->mapTo(w.get(), humidity->rect().center()));
+        QVERIFY(!completer->popup()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), humidity);
+        QTest::keyClicks(QApplication::focusWidget(), "60");
+        QCOMPARE(humidity->text(), QString("60"));
+        QCOMPARE(formatted ? progress->toPlainText() : wind->text(), QString("schwach"));
     }
 
     // Three stored reports in the window's new document; the editor shows the first.

@@ -123,7 +123,7 @@ private slots:
                            w->ui.actionFilePrintEmptyEntry})
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
         QVERIFY(w->ui.actionDataExport->isEnabled());
-        QVERIFY(!w->ui.actionUploadPhotoAlbum->isEnabled());
+        QVERIFY(w->ui.actionUploadPhotoAlbum->isEnabled());
         QVERIFY(!w->actionProjektdatenblatt->isVisible());
         QVERIFY(!w->actionEigene_Berichte->isVisible());
         QVERIFY(w->ui.menuDrucken->actions().contains(w->ui.actionMaterialList));
@@ -520,8 +520,10 @@ private slots:
         QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Der Bautagesbericht enthält keine Fotos!"));
         doc()->appendEntryPhoto3(first, QDate(2026, 5, 4), QStringLiteral("Foto"), 0);
         QVERIFY(doc()->modelEntryPhoto3(first)->submitAll());
+        // Through the window's command, enabled with the diary open.
         captureUpload();
-        w->uploadPhotoAlbum();
+        QVERIFY(w->ui.actionUploadPhotoAlbum->isEnabled());
+        w->ui.actionUploadPhotoAlbum->trigger();
         QCOMPARE(uploaded, QList<int>{first});
 
         // Two more reports without photos, chosen one and all.
@@ -603,7 +605,7 @@ private slots:
         w->ui.actionDataExport->trigger();
         QCOMPARE(KVZDialogs::shown(), QStringList{"KVZCDataExportDialog"});
         QVERIFY(lastSaveStart().endsWith(QLatin1String("/Neubau_Nord - Abnahmen.csv")));
-        QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Es wurden 1 Datensätze exportiert."));
+        QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Es wurde 1 Datensatz exportiert."));
         const QList<QStringList> rows = KvzTest::csvRows(file);
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.at(0).mid(0, 4),

@@ -467,6 +467,32 @@ private slots:
         QVERIFY(doc_modified);
         qApp->removeEventFilter(&eater);
     }
+
+    // At 1400 pixels a long heading wraps instead of cutting off the report's date.
+    void headingShowsTheWholeLine()
+    {
+        openDiary();
+        QVERIFY(doc()->modelKvz()->setDataById(
+            1, QStringLiteral("name"),
+            QStringLiteral(
+                "Neubau Wohnanlage Lindenhof mit Tiefgarage und Außenanlagen, Bauabschnitt Nord")));
+        QVERIFY(all()->setData(all()->rowById(editor()->currentReportId()), QStringLiteral("user_id"),
+                               QStringLiteral("MK")));
+        editor()->updateGui();
+        settle();
+        QLabel* heading = editor()->ui.labelEntryInfo;
+        const QDate shownDate =
+            all()->dataById(editor()->currentReportId(), QStringLiteral("inspection_date"), Qt::EditRole).toDate();
+        const QString date = QLocale().toString(shownDate, QLocale::ShortFormat);
+        QVERIFY(heading->text().contains(QStringLiteral("Baubericht 003-MK (Entwurf) vom ") + date));
+        QVERIFY(heading->text().contains(QStringLiteral("Bericht erstellt von: MK")));
+        QCOMPARE(w->width(), 1400);
+        // The whole text fits the label's room: in one line, or wrapped in its height.
+        const int width = heading->contentsRect().width();
+        QVERIFY(heading->wordWrap() ? heading->heightForWidth(heading->width()) <= heading->height()
+                                    : heading->sizeHint().width() <= width);
+        QVERIFY(heading->geometry().right() < editor()->width());
+    }
 };
 
 KVZ_TEST_MAIN(TstShownReport)

@@ -7,10 +7,12 @@
 #include "kvzmainwindow.h"
 #include "kvzmenucommands.h"
 #include "kvzmessagebox.h"
+#include "kvzrichtextdocument.h"
 #include "kvzrichtextedit.h"
 #include "kvzshellhooks.h"
 #include "kvzspellchecker.h"
 #include "kvzspellcheckercompletertextedit.h"
+#include "kvzspellcheckerdialog.h"
 #include "kvzspellcheckertextedit.h"
 #include "kvzspellingfixture.h"
 #include "kvzsqltablemodel.h"
@@ -19,6 +21,7 @@
 #include "kvztestsupport.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -212,6 +215,103 @@ private slots:
         QSettings().setValue("language", 42);
         auto other = makeWindow();
         QVERIFY(other->ui.actionStartSpellCheckerDialog->isVisible());
+    }
+
+    // The run from the tool bar over a report's progress text, the cursor at its end: the dialog
+    // takes the focus as the real one does, so the field writes itself into the report and is
+    // filled again; every misspelling is still found and replaced where it stands.
+    void runThroughTheWindowReplacesTheWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("answers"); // button:replacement
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("Ändern")
+            << "Die Schallung ist heute fertiggestelt und die Bodenplate wurde geliefert."
+            << QStringList{"btnReplaceOnce:Schalung", "btnReplaceOnce:fertiggestellt",
+                           "btnReplaceOnce:Bodenplatte"}
+            << QStringList{"Schallung", "fertiggestelt", "Bodenplate"}
+            << "Die Schalung ist heute fertiggestellt und die Bodenplatte wurde geliefert.";
+        QTest::newRow("Alle ändern")
+            << "Die Schallung wurde heute geliefert und die schallung ist offen, die Bodenplate später."
+            << QStringList{"btnReplaceAll:Schalung", "btnReplaceOnce:Bodenplatte"}
+            << QStringList{"Schallung", "Bodenplate"}
+            << "Die Schalung wurde heute geliefert und die Schalung ist offen, die Bodenplatte später.";
+    }
+
+    void runThroughTheWindowReplacesTheWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, result);
+        KvzTest::SpellingFixture spelling(dir.filePath("fixture"));
+        // The replacements are words the checker knows, as suggestions are.
+        for (const QString& answer : answers)
+            spelling.get()->ignoreWord(answer.section(':', 1));
+        auto w = makeWindow();
+        w->document->appendEntry();
+        w->document->modelEntryAll()->submitAll();
+        KVZEntryWidget* editor = w->ui.widgetEntry;
+        editor->actionToFirst();
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        // The report's showing moves the focus through the tables first.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QTextEdit* field = editor->ui.entrydataProgress->editor();
+        field->setFocus();
+        field->setPlainText(text);
+        field->moveCursor(QTextCursor::End);
+
+        QStringList words;
+        QList<QRect> places;
+        bool focusLeft = true;
+        for (const QString& answer : answers) {
+            KVZDialogs::setNextHandler([&, answer](QDialog* dialog) {
+                auto* check = static_cast<KVZSpellCheckerDialog*>(dialog);
+                words << check->form().lblUnknownWord->text().remove("<b>").remove("</b>");
+                places << check->geometry();
+                check->show();
+                QApplication::setActiveWindow(check);
+                focusLeft = focusLeft && !field->hasFocus();
+                check->form().ledtReplaceWith->setText(answer.section(':', 1));
+                check->findChild<QPushButton*>(answer.section(':', 0, 0))->click();
+                // The closed dialog gives the window and the field their focus back.
+                QCoreApplication::processEvents();
+                QApplication::setActiveWindow(w.get());
+                return dialog->result();
+            });
+        }
+        // A dialog beyond the answers ends the run.
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            words << static_cast<KVZSpellCheckerDialog*>(dialog)->form().lblUnknownWord->text();
+            dialog->reject();
+            return dialog->result();
+        });
+        KVZMessageBox::clearShown();
+        w->ui.actionStartSpellCheckerDialog->trigger();
+
+        QVERIFY(focusLeft);
+        QCOMPARE(words, shown);
+        QCOMPARE(field->toPlainText(), result);
+        QCOMPARE(KVZMessageBox::lastShown().text, QString("Die Rechtschreibprüfung ist beendet."));
+        QCOMPARE(field->textCursor().position(), qMin(text.size(), result.size()));
+        // Centred on the window, not over its menu bar.
+        const QRect window = w->geometry();
+        for (const QRect& place : qAsConst(places)) {
+            QVERIFY(qAbs(place.center().y() - window.center().y()) <= 3);
+            QVERIFY(place.top() > w->ui.menuBar->mapToGlobal(QPoint(0, w->ui.menuBar->height())).y());
+        }
+        // The report holds the corrected text once the field is left.
+        QVERIFY(field->hasFocus());
+        editor->setFocus(Qt::OtherFocusReason);
+        const QString stored =
+            w->document->modelEntryAll()
+                ->dataById(editor->currentReportId(), QStringLiteral("progress"), Qt::EditRole)
+                .toString();
+        QCOMPARE(KVZRichTextDocument::plainText(stored), result);
     }
 
     void dialogActionChecksTheFocusedField()

@@ -6,6 +6,7 @@
 #include "kvzdictationfixture.h"
 #include "kvzdocument.h"
 #include "kvzmessagebox.h"
+#include "kvzsoundoutput.h"
 #include "kvztestsupport.h"
 
 #include <QFile>
@@ -56,6 +57,7 @@ private slots:
 
     void init()
     {
+        KVZSoundOutput::setAvailableForTest(true);
         KVZMessageBox::clearShown();
         diary = std::make_unique<KvzTest::DiaryFixture>();
         reportId = diary->addReport();
@@ -352,6 +354,25 @@ private slots:
         player->slot_pbOk_clicked();
         QCOMPARE(KVZMessageBox::lastShown().text,
                  QString("Soll das Diktat zum Leistungsstand (Baubericht 001)\ngelöscht werden?"));
+    }
+
+    // Without a device for sound the player still runs, and says once that nothing can be heard.
+    void noSoundDeviceIsTold()
+    {
+        KVZSoundOutput::setAvailableForTest(false);
+        auto player = startedPlayer();
+        QVERIFY(player);
+        player->slot_pbPlay_clicked();
+        QVERIFY(player->wasPlayed());
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().title, QString("Audioplayer"));
+        QCOMPARE(KVZMessageBox::lastShown().icon, QMessageBox::Warning);
+        QVERIFY(KVZMessageBox::lastShown().text.startsWith("Es wurde kein Gerät zur Tonausgabe gefunden.\n"));
+        QCOMPARE(KVZMessageBox::lastShown().parent.data(), player.get());
+        if (player->mediaPlayer()->state() == QMediaPlayer::PlayingState)
+            player->slot_pbPlay_clicked();
+        player->slot_pbPlay_clicked();
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
     }
 };
 

@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(query.value(3).toInt(), 1);
         QVERIFY(doc_modified);
         QCOMPARE(diary->doc()->compactDbAudioCnt, 1);
-        QCOMPARE(KVZMessageBox::lastShown().text, QString("Das Dikat wurde dem Kelvodex hinzugefügt."));
+        QCOMPARE(KVZMessageBox::lastShown().text, QString("Das Diktat wurde dem Kelvodex hinzugefügt."));
         QCOMPARE(QSettings().value(KVZAudioRecordDialog::RecordPathKey).toString(),
                  QFileInfo(KvzTest::recordingPath()).absolutePath());
     }

@@ -99,9 +99,11 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("acceptable");
-        for (const char* ok : {"", "7", "7:", "07:00", "007", "7:5", "23:59", "0:0"})
+        for (const char* ok :
+             {"", "7", "7:", "07:00", "007", "7:5", "23:59", "0:0", "0600", "2359", "830", "083"})
             QTest::newRow(ok) << QString(ok) << true;
-        for (const char* bad : {":30", ":", "24", "23:60", "7:3a", "8:30:", "083", "a"})
+        for (const char* bad :
+             {":30", ":", "24", "23:60", "7:3a", "8:30:", "a", "2400", "0660", "197", "06000"})
             QTest::newRow(bad) << QString(bad) << false;
     }
 
@@ -124,6 +126,12 @@ private slots:
         for (const char* seven : {"7", "7:", "07:00", "007"})
             QTest::newRow(seven) << QString(seven) << QTime(7, 0) << QTime(7, 0) << "07:00";
         QTest::newRow("7:5") << "7:5" << QTime(7, 5) << QTime(7, 5) << "07:05";
+        // Digits without a colon: four as hhmm, three on their way there.
+        QTest::newRow("0600") << "0600" << QTime(6, 0) << QTime(6, 0) << "06:00";
+        QTest::newRow("0007") << "0007" << QTime(0, 7) << QTime(0, 7) << "00:07";
+        QTest::newRow("830") << "830" << QTime(8, 30) << QTime(8, 30) << "08:30";
+        QTest::newRow("083") << "083" << QTime(8, 30) << QTime(8, 30) << "08:30";
+        QTest::newRow("060") << "060" << QTime(6, 0) << QTime(6, 0) << "06:00";
         QTest::newRow("set by program, not a time") << "25:00" << QTime(0, 0, 10) << QTime() << "25:00";
     }
 
@@ -137,6 +145,29 @@ private slots:
         edit.setText(text);
         QCOMPARE(edit.time2(), time2);
         QCOMPARE(edit.time(), time);
+        QCOMPARE(edit.text(), shown);
+    }
+
+    // Every keystroke of a typed time is taken, so the field reads what was typed.
+    void typedTime_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("0600") << "0600"
+                              << "06:00";
+        QTest::newRow("1745") << "1745"
+                              << "17:45";
+        QTest::newRow("8:30") << "8:30"
+                              << "08:30";
+    }
+
+    void typedTime()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        KVZTimeEdit edit;
+        QTest::keyClicks(&edit, typed);
+        edit.time();
         QCOMPARE(edit.text(), shown);
     }
 

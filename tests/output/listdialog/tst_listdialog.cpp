@@ -113,6 +113,8 @@ private slots:
     void deficiencyPagesIncludeTheAlbums();
     void hourAndEquipmentListsToPdf_data();
     void hourAndEquipmentListsToPdf();
+    void emptyTableListsWriteNothing_data();
+    void emptyTableListsWriteNothing();
 };
 
 void TestListDialog::initTestCase()
@@ -457,7 +459,7 @@ void TestListDialog::noCompanyChosen()
 void TestListDialog::tableKindsClose()
 {
     // A cancelled save dialog: the choices stay stored, the dialog closes.
-    CKzMangelListeDialog cancelled(nullptr, reports.at(0), 3, diary->doc());
+    CKzMangelListeDialog cancelled(nullptr, reports.at(0), 0, diary->doc());
     cancelled.show();
     KVZFileDialogHelper::setNextFileNames({});
     cancelled.pdf_output_clicked();
@@ -529,9 +531,11 @@ void TestListDialog::hourAndEquipmentListsToPdf_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("words");
     QTest::addColumn<QString>("emptyMessage");
-    QTest::newRow("hour list") << 8 << "Neubau -  Baubesetzung.pdf" << "Baubesetzung Maurer 8,00 Mannstunden"
+    QTest::newRow("hour list") << 8 << "Neubau -  Baubesetzung.pdf"
+                               << "Baubesetzung Maurer 8,00 Mannstunden"
                                << "Der ausgewählte Datumsbereich enthält keine Berichte!";
-    QTest::newRow("equipment") << 9 << "Neubau -  Geräteeinsatz.pdf" << "Geräteeinsatz Bagger 1:30 Stunden"
+    QTest::newRow("equipment") << 9 << "Neubau -  Geräteeinsatz.pdf"
+                               << "Geräteeinsatz Bagger 1:30 Stunden"
                                << "Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!";
 }
 
@@ -585,6 +589,49 @@ void TestListDialog::hourAndEquipmentListsToPdf()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(KVZMessageBox::lastShown().text, emptyMessage);
     QVERIFY(!QFile::exists(dir.filePath("leer.pdf")));
+}
+
+void TestListDialog::emptyTableListsWriteNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("title");
+    const QStringList titles{"Mängelliste drucken",
+                             "Liste der Behinderungen drucken",
+                             "Liste der Verzüge drucken",
+                             "Liste der Weisungen drucken",
+                             "Liste der Zusatzleistungen drucken",
+                             "Liste der Baustoffe drucken",
+                             "Liste der wichtigen Baumaßnahmen drucken",
+                             "Liste der Pläne und Dokumente drucken"};
+    for (int kind = 0; kind < titles.size(); ++kind)
+        QTest::addRow("kind %d", kind) << kind << titles.at(kind);
+}
+
+// A date range without rows: the list's message, no save dialog, no file, and the
+// dialog stays open for another range, as with the hour and equipment lists.
+void TestListDialog::emptyTableListsWriteNothing()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, title);
+    QSettings settings;
+    settings.setValue(QStringLiteral("PDFExport/stdDeficiencyListPDFDir"), dir.path());
+    settings.setValue(CKzMangelListeDialog::CurrentReportSettingsKey, false);
+    settings.setValue(CKzMangelListeDialog::AnonymousSettingsKey, true);
+    settings.setValue(CKzMangelListeDialog::dateFilterActiveSettingsKey, true);
+    settings.setValue(CKzMangelListeDialog::fromDateSettingsKey, QDate(2001, 1, 1));
+    settings.setValue(CKzMangelListeDialog::toDateSettingsKey, QDate(2001, 1, 2));
+    const int requests = KVZFileDialogHelper::requests().size();
+    CKzMangelListeDialog dialog(nullptr, reports.at(0), kind, diary->doc());
+    dialog.show();
+    dialog.pdf_output_clicked();
+    QCOMPARE(KVZMessageBox::shown().size(), 1);
+    QCOMPARE(KVZMessageBox::lastShown().title, title);
+    QCOMPARE(KVZMessageBox::lastShown().text,
+             QStringLiteral("Der ausgewählte Datumsbereich enthält keine Einträge!"));
+    QCOMPARE(KVZFileDialogHelper::requests().size(), requests);
+    QVERIFY(KVZDesktop::calls().isEmpty());
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
 KVZ_TEST_MAIN(TestListDialog)

@@ -4,9 +4,11 @@
 #include "kvzdesktop.h"
 #include "kvzdiaryfixture.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzlistpaper.h"
 #include "kvzmessagebox.h"
 #include "kvzpdftools.h"
 #include "kvzsectionrows.h"
+#include "kvzsitetext.h"
 #include "kvztestsupport.h"
 
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -62,6 +65,28 @@ QStringList heads(const Column& c1, const Column& c2)
     return rows;
 }
 
+// The three totals columns of the companies.
+std::array<Column, 3> totalsCells(const CKzPrintoutEquipment& list, const QList<Company>& companies)
+{
+    std::array<Column, 3> columns;
+    for (const Company& company : companies) {
+        const auto cells = list.companyCells(company);
+        for (int k = 0; k < 3; ++k)
+            columns[k] << cells[k];
+    }
+    return columns;
+}
+
+// The words of a column's cells, cell by cell.
+QStringList wordsOf(const Column& column)
+{
+    QStringList words;
+    for (const QList<CText>& cell : column)
+        for (const CText& text : cell)
+            words << text.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return words;
+}
+
 void addEquipment(int entryId, const QString& equipment, const QVariant& company, const QVariantMap& values)
 {
     static int pos = 0;
@@ -78,6 +103,9 @@ class TestEquipmentList : public QObject
     std::unique_ptr<DiaryFixture> diary;
     QTemporaryDir dir;
     QList<int> reports; // 2014-05-05, -06, -07
+    bool longRowsAdded = false;
+
+    void addLongRows();
 
 private slots:
     void initTestCase();
@@ -96,6 +124,8 @@ private slots:
     void failedTotalsStatementKeepsTheFirst();
     void emptyRangeLeavesNothing();
     void printsAllWords();
+    void longTextsStayInTheirColumns_data();
+    void longTextsStayInTheirColumns();
 };
 
 void TestEquipmentList::initTestCase()
@@ -375,13 +405,7 @@ void TestEquipmentList::totals()
     QList<Company> companies;
     list.getEquipmentCompanyData(bits(options), bits("00"), true, QDate(2014, 5, 7), QDate(2014, 5, 5), ids,
                                  companies);
-    Column c1, c2, c3;
-    for (const Company& company : companies) {
-        const auto cells = list.companyCells(company);
-        c1 << cells[0];
-        c2 << cells[1];
-        c3 << cells[2];
-    }
+    const auto [c1, c2, c3] = totalsCells(list, companies);
     QCOMPARE(tableRows(c1, c2, c3), rows);
 }
 
@@ -470,6 +494,90 @@ void TestEquipmentList::printsAllWords()
     const QString missing = firstMissingInOrder(pdfWords(file), expected);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
     QCOMPARE(KVZDesktop::calls().size(), 1);
+}
+
+// In 2026, once for the read-back runs, which come last: long German names, zones,
+// reasons and notes, and entry and exit times.
+void TestEquipmentList::addLongRows()
+{
+    if (longRowsAdded)
+        return;
+    longRowsAdded = true;
+    SiteText text(87);
+    insertCompany(60,
+                  "ARGE Wohnanlage Am Ölberg: Bäuerle & Söhne Hoch- und Tiefbau GmbH / Straßburger "
+                  "Tief- und Kanalbau",
+                  "");
+    insertCompany(61, text.wideWord(80), "");
+    const QStringList machines{"Autobetonpumpe mit 42-Meter-Mast", text.wideWord(80), "Kettenbagger",
+                               "Turmdrehkran Liebherr-Nachbau", "Rüttelplatte"};
+    for (int r = 0; r < 30; ++r) {
+        const int id = diary->addReport();
+        setEntry(id, "inspection_date", QDate(2026, 3, 2).addDays(r * 5 / 2).toString(Qt::ISODate));
+        for (int k = 0; k < 2; ++k)
+            addEquipment(id, machines.at((r + k) % machines.size()), 60 + (r + k) % 2,
+                         {{"operating_zone", text.sentence(4).chopped(1)},
+                          {"entry_time", "07:00"},
+                          {"exit_time", "15:30"},
+                          {"operating_time", 510 - 15 * k},
+                          {"downtime", 30 * (r % 3)},
+                          {"downtime_reasons", r % 5 == 2 ? text.wideWord(80) : text.sentence()},
+                          {"comment", text.paragraphs(2)}});
+    }
+}
+
+void TestEquipmentList::longTextsStayInTheirColumns_data()
+{
+    addListSetups();
+}
+
+// Read back: every word of every cell in its column in order, none beyond its column
+// (the times column wraps where it is narrower than its lines) or over another; the
+// totals in their three columns with their dates and times whole.
+void TestEquipmentList::longTextsStayInTheirColumns()
+{
+    QFETCH(int, pointSize);
+    QFETCH(int, margin);
+    applyListSetup(pointSize, margin);
+    addLongRows();
+    const QDate from(2026, 3, 2), to(2026, 5, 13);
+    const QString file = dir.filePath(QStringLiteral("lang%1.pdf").arg(pointSize));
+    KVZFileDialogHelper::setNextFileName(file);
+    CKzPrintoutEquipment list(nullptr, -1, {});
+    QVERIFY(list.printTable(true, bits("000"), bits("01"), true, from, to, {}, 1,
+                            "Neubau -  Geräteeinsatz.pdf", dir.path()));
+    QList<PdfWord> words;
+    const QString fault = readBack(file, list, words);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    const int totalsPage = pageTitled(words, list, QStringLiteral("Firmen"));
+    QVERIFY(totalsPage > 1);
+    Column c1, c2, c3;
+    QVERIFY(list.getEquipmentData(c1, c2, c3, bits("000"), bits("01"), true, from, to, {}));
+    const QList<PdfWord> table = tableWords(words, list, 1, totalsPage - 1);
+    const QList<PdfColumn> columns = pdfColumns(
+        CKzPrintoutEquipment::columnX(list.marginLeft + list.headingWidth, list.gapWidth, list.tableWidths),
+        list.tableWidths);
+    const QString astray = firstOutside(table, columns);
+    QVERIFY2(astray.isEmpty(), qPrintable(astray));
+    const std::array<const Column*, 3> cells{&c1, &c2, &c3};
+    for (int k = 0; k < 3; ++k) {
+        const QString missing = firstMissingInOrder(wordsWithin(table, columns.at(k)), wordsOf(*cells[k]));
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("column %1: %2").arg(k + 1).arg(missing)));
+    }
+
+    QList<Company> companies;
+    list.getEquipmentCompanyData(bits("000"), bits("01"), true, from, to, {}, companies);
+    const auto [t1, t2, t3] = totalsCells(list, companies);
+    const QList<PdfWord> totals = tableWords(words, list, totalsPage, list.pages);
+    const QList<PdfColumn> totalsColumns =
+        pdfColumns(CKzSummaryPrintout::totalsX(list.marginLeft, list.gapWidth, list.totalsLayout.widths),
+                   list.totalsLayout.widths);
+    const QString totalsAstray = firstOutside(totals, totalsColumns);
+    QVERIFY2(totalsAstray.isEmpty(), qPrintable(totalsAstray));
+    const QString name = firstMissingInOrder(wordsWithin(totals, totalsColumns[0]), wordsOf(t1));
+    QVERIFY2(name.isEmpty(), qPrintable(name));
+    QCOMPARE(wordsWithin(totals, totalsColumns[1]), wordsOf(t2));
+    QCOMPARE(wordsWithin(totals, totalsColumns[2]), wordsOf(t3));
 }
 
 KVZ_TEST_MAIN(TestEquipmentList)

@@ -5,9 +5,11 @@
 #include "kvzdesktop.h"
 #include "kvzdiaryfixture.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzlistpaper.h"
 #include "kvzmessagebox.h"
 #include "kvzpdftools.h"
 #include "kvzsectionrows.h"
+#include "kvzsitetext.h"
 #include "kvztestsupport.h"
 
 #include <QImage>
@@ -47,6 +49,48 @@ void addCompany(int id, int category, int pos, const QString& tag, const QString
          {"mobile", QStringLiteral("0170-%1").arg(pos)},
          {"email", email.isEmpty() ? QStringLiteral("mail%1@bau.example").arg(tag) : email},
          {"pos", pos}});
+}
+
+// Companies with long and varied texts: the firm name that once cut every type, names
+// and types that fill their column, compounds wider than any column, an address
+// taller than a page at a large font, long e-mail addresses; then firms of random
+// site texts. Cells in the order of the printout's record.
+QList<QVector<QString>> longRecords()
+{
+    SiteText text(87);
+    QList<QVector<QString>> records{
+        {"Bauherr", "Grete", "Müller-Lüdenscheid", "Wohnungsbaugesellschaft Oberschwaben eG",
+         "Ölbergstraße 17", "88212", "Ravensburg", "0751 123456-0", "0751 123456-99", "0170 9876543",
+         "grete.mueller-luedenscheid@wohnungsbau-oberschwaben.example"},
+        {"Prüfingenieur für Baustatik", "Hans-Joachim", "Freiherr von Hohenzollern-Sigmaringen",
+         text.wideWord(80), "Am Schlossberg 1", "72488", "Sigmaringen", "07571 1234", "", "", LongMail},
+        {"Dachdecker", "Jürgen", "Bäuerle",
+         "ARGE Wohnanlage Am Ölberg: Bäuerle & Söhne Hoch- und Tiefbau GmbH / Straßburger Tief- und Kanalbau",
+         "Industriestraße 4", "79108", "Freiburg im Breisgau", "0761 55555", "0761 55556", "0171 1111111",
+         "info@baeuerle-soehne.example"},
+        {"Trockenbau", "", "Özdemir", "Innenausbau Özdemir GmbH", "Gewerbering 9", "", "Weingarten",
+         "0751 4444", "", "0160 2222222", ""},
+        {"Gerüstbau", "Anna-Lena", "Schäfer", "Gerüstbau Schäfer & Partner", "", "88250", "Weingarten", "",
+         "", "", "geruestbau@schaefer.example"},
+        {text.wideWord(80), "Karl", "Überall", text.sentence(8), text.longParagraph(450), "88214",
+         "Ravensburg", "0751 7777", "0751 7778", "0172 3333333",
+         "karl.ueberall@" + text.wideWord(40) + ".example"},
+    };
+    for (int i = 0; i < 24; ++i)
+        records.append({text.sentence(1 + text.below(4)).chopped(1), text.word(), text.sentence(2).chopped(1),
+                        text.sentence(2 + text.below(12)).chopped(1), text.sentence(3).chopped(1),
+                        QString::number(80000 + i), text.word(), QStringLiteral("0751 %1").arg(1000 + i), "",
+                        QStringLiteral("0170 %1").arg(20000 + i),
+                        QStringLiteral("firma%1@bau.example").arg(i)});
+    return records;
+}
+
+QStringList wordsOf(const QStringList& texts)
+{
+    QStringList words;
+    for (const QString& text : texts)
+        words << text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return words;
 }
 
 QStringList tagsOf(const QList<QVector<QString>>& rows)
@@ -141,10 +185,19 @@ private slots:
             << 1000 << QVector<int>{100, 100, 400} << QVector<int>{213, 213, 513};
         QTest::newRow("natural widths fill")
             << 1000 << QVector<int>{300, 300, 500} << QVector<int>{300, 300, 340};
-        QTest::newRow("contact keeps its quarter")
-            << 1000 << QVector<int>{600, 200, 300} << QVector<int>{517, 173, 250};
-        QTest::newRow("first two over the width")
-            << 1000 << QVector<int>{2000, 2000, 50} << QVector<int>{345, 345, 250};
+        QTest::newRow("all of it exactly")
+            << 1000 << QVector<int>{300, 300, 340} << QVector<int>{300, 300, 340};
+        // Columns whose text fits keep their natural width; only the widest narrows.
+        QTest::newRow("a long firm name narrows alone")
+            << 1000 << QVector<int>{150, 2000, 300} << QVector<int>{150, 490, 300};
+        QTest::newRow("a long type narrows alone")
+            << 1000 << QVector<int>{600, 200, 300} << QVector<int>{440, 200, 300};
+        QTest::newRow("two long ones share")
+            << 1000 << QVector<int>{2000, 2000, 50} << QVector<int>{445, 445, 50};
+        QTest::newRow("all three too wide")
+            << 1000 << QVector<int>{900, 800, 700} << QVector<int>{314, 313, 313};
+        QTest::newRow("the narrowest fits an even share only")
+            << 1000 << QVector<int>{320, 2000, 2000} << QVector<int>{313, 313, 314};
     }
 
     void columns()
@@ -155,37 +208,146 @@ private slots:
         const Geometry c = CKzFirmListGeometry::columns(width, natural.at(0), natural.at(1), natural.at(2));
         QCOMPARE((QVector<int>{c.type, c.address, c.contact}), expected);
         QVERIFY(c.type + c.address + c.contact + 2 * CKzPrintout::ColSpacing <= width);
+        for (int k = 0; k < 3; ++k)
+            QVERIFY((QVector<int>{c.type, c.address, c.contact}).at(k) >= 0);
     }
 
     void pagination_data()
     {
-        QTest::addColumn<int>("contentHeight");
-        QTest::addColumn<int>("blockHeight");
-        QTest::addColumn<int>("records");
-        QTest::addColumn<int>("perPage");
-        QTest::addColumn<int>("pages");
-        QTest::newRow("exact multiple") << 1000 << 100 << 30 << 10 << 3;
-        QTest::newRow("one over") << 1000 << 100 << 31 << 10 << 4;
-        QTest::newRow("rounded down") << 1099 << 100 << 11 << 10 << 2;
-        QTest::newRow("none") << 1000 << 100 << 0 << 10 << 0;
-        QTest::newRow("block taller than the page") << 300 << 400 << 3 << 1 << 3;
-        QTest::newRow("no block height") << 300 << 0 << 2 << 1 << 2;
+        QTest::addColumn<int>("pageHeight");
+        QTest::addColumn<QVector<int>>("lines"); // of each block, 20 high each, and one empty line
+        QTest::addColumn<QString>("pages");      // block.first-end@top, pages split by "|"
+        const auto blocks = [](int count, int lines) { return QVector<int>(count, lines); };
+        QTest::newRow("exact multiple") << 200 << blocks(4, 4) << "0.0-4@0 1.0-4@100|2.0-4@0 3.0-4@100";
+        QTest::newRow("one over") << 200 << blocks(3, 4) << "0.0-4@0 1.0-4@100|2.0-4@0";
+        QTest::newRow("rounded down") << 299 << blocks(3, 4) << "0.0-4@0 1.0-4@100|2.0-4@0";
+        QTest::newRow("none") << 200 << blocks(0, 4) << "";
+        QTest::newRow("a taller block moves whole") << 300 << QVector<int>{4, 10} << "0.0-4@0|1.0-10@0";
+        // Only a block taller than a page breaks, between its lines, from a fresh page.
+        QTest::newRow("block taller than the page")
+            << 200 << QVector<int>{4, 14, 4} << "0.0-4@0|1.0-10@0|1.10-14@0 2.0-4@100";
+        QTest::newRow("its empty line ends the page") << 200 << QVector<int>{10, 4} << "0.0-10@0|1.0-4@0";
+        QTest::newRow("lines taller than the page") << 10 << QVector<int>{2} << "0.0-1@0|0.1-2@0";
     }
 
     void pagination()
     {
-        QFETCH(int, contentHeight);
-        QFETCH(int, blockHeight);
-        QFETCH(int, records);
-        QFETCH(int, perPage);
-        QFETCH(int, pages);
-        QCOMPARE(CKzFirmListGeometry::blocksPerPage(contentHeight, blockHeight), perPage);
-        QCOMPARE(CKzFirmListGeometry::pageCount(records, perPage), pages);
+        QFETCH(int, pageHeight);
+        QFETCH(QVector<int>, lines);
+        QFETCH(QString, pages);
+        QVector<CKzFirmListGeometry::Block> blocks;
+        for (const int count : lines) {
+            CKzFirmListGeometry::Block block;
+            for (int i = 0; i < count; ++i)
+                block.lines << CKzFirmListGeometry::Line{i * 20, 20, false, {}, false};
+            block.height = (count + 1) * 20;
+            blocks << block;
+        }
+        QStringList printed;
+        for (const CKzFirmListGeometry::Page& page : CKzFirmListGeometry::pages(blocks, pageHeight)) {
+            QStringList slices;
+            for (const CKzFirmListGeometry::Slice& slice : page)
+                slices << QStringLiteral("%1.%2-%3@%4")
+                              .arg(slice.block)
+                              .arg(slice.firstLine)
+                              .arg(slice.endLine)
+                              .arg(slice.top);
+            printed << slices.join(' ');
+        }
+        QCOMPARE(printed.join('|'), pages);
     }
 
-    void linesAndMail()
+    // Texts measured 10 pixels a character; a title line 30 high, a contact line 20.
+    void blockLines_data()
     {
-        QCOMPARE(CKzFirmListGeometry::lineTops(40, 30), (QVector<int>{40, 70, 100, 130}));
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<QString>("street");
+        QTest::addColumn<QString>("mail");
+        QTest::addColumn<QStringList>("lines"); // band lines with "=", the texts "|"-joined, "->" across
+        QTest::addColumn<int>("height");
+        QTest::newRow("everything fits") << "Bau GmbH"
+                                         << "Weg 1"
+                                         << "E-mail: a@b"
+                                         << QStringList{"=Typ|Bau GmbH|Eva Ott", "|Weg 1|Telefon: 1",
+                                                        "|80 Ort|Telefax: 2", "||Handy: 3", "||E-mail: a@b"}
+                                         << 30 + 5 * 20;
+        QTest::newRow("a long name wraps in the band")
+            << "Hoch- und Tiefbau GmbH Straßburger"
+            << "Weg 1"
+            << "E-mail: a@b"
+            << QStringList{"=Typ|Hoch- und|Eva Ott", "=|Tiefbau GmbH|", "=|Straßburger|", "|Weg 1|Telefon: 1",
+                           "|80 Ort|Telefax: 2",     "||Handy: 3",      "||E-mail: a@b"}
+            << 3 * 30 + 5 * 20;
+        QTest::newRow("a word wider than its column is broken")
+            << "Donaudampfschifffahrt"
+            << "Weg 1"
+            << "E-mail: a@b" << QStringList{"=Typ|Donaudampfsc|Eva Ott", "=|hifffahrt|", "|Weg 1|Telefon: 1",
+                                            "|80 Ort|Telefax: 2",        "||Handy: 3",   "||E-mail: a@b"}
+            << 2 * 30 + 5 * 20;
+        QTest::newRow("a long mail right-aligned beside no address line")
+            << "Bau GmbH"
+            << "Weg 1"
+            << "E-mail: bauleitung@example.com"
+            << QStringList{"=Typ|Bau GmbH|Eva Ott", "|Weg 1|Telefon: 1", "|80 Ort|Telefax: 2", "||Handy: 3",
+                           "||->E-mail: bauleitung@example.com"}
+            << 30 + 5 * 20;
+        QTest::newRow("a long mail wraps beside address lines")
+            << "Bau GmbH"
+            << "Lange Straße am Bahnhof 12"
+            << "E-mail: bauleitung@example.com"
+            << QStringList{"=Typ|Bau GmbH|Eva Ott", "|Lange Straße|Telefon: 1", "|am Bahnhof|Telefax: 2",
+                           "|12|Handy: 3",          "|80 Ort|E-mail:",          "||bauleitung@e",
+                           "||xample.com"}
+            << 30 + 7 * 20;
+        QTest::newRow("a mail wider than the print width wraps")
+            << "Bau GmbH"
+            << "Weg 1"
+            << "E-mail: " + QString(40, 'x') << QStringList{"=Typ|Bau GmbH|Eva Ott",
+                                                            "|Weg 1|Telefon: 1",
+                                                            "|80 Ort|Telefax: 2",
+                                                            "||Handy: 3",
+                                                            "||E-mail:",
+                                                            "||" + QString(12, 'x'),
+                                                            "||" + QString(12, 'x'),
+                                                            "||" + QString(12, 'x'),
+                                                            "||" + QString(4, 'x')}
+            << 30 + 9 * 20;
+    }
+
+    void blockLines()
+    {
+        QFETCH(QString, company);
+        QFETCH(QString, street);
+        QFETCH(QString, mail);
+        QFETCH(QStringList, lines);
+        QFETCH(int, height);
+        CKzFirmListGeometry::Metrics metrics;
+        metrics.boldWidth = metrics.normalWidth = [](const QString& text) { return 10 * int(text.size()); };
+        metrics.titleHeight = 30;
+        metrics.lineHeight = 20;
+        // Print width 420: columns 60, 120 and 120 between gaps of 30.
+        const CKzFirmListGeometry::Block block = CKzFirmListGeometry::block(
+            {"Typ", company, "Eva Ott", street, "80 Ort", {"Telefon: 1", "Telefax: 2", "Handy: 3", mail}},
+            {60, 120, 120}, 420, metrics);
+        QStringList printed;
+        int top = 0;
+        for (const CKzFirmListGeometry::Line& line : block.lines) {
+            QCOMPARE(line.top, top);
+            top += line.height;
+            QCOMPARE(line.height, line.band ? 30 : 20);
+            printed << QString(line.band ? "=" : "") + line.texts[0] + '|' + line.texts[1] + '|' +
+                           (line.across ? "->" : "") + line.texts[2];
+        }
+        QCOMPARE(printed, lines);
+        QCOMPARE(block.height, height);
+        QCOMPARE(block.bandHeight,
+                 int(std::count_if(block.lines.cbegin(), block.lines.cend(),
+                                   [](const CKzFirmListGeometry::Line& l) { return l.band; })) *
+                     30);
+    }
+
+    void mailRect()
+    {
         const QRect cell(700, 10, 300, 40);
         QCOMPARE(CKzFirmListGeometry::emailRect(cell, 300, 100, 900), cell);
         QCOMPARE(CKzFirmListGeometry::emailRect(cell, 450, 100, 900), QRect(550, 10, 450, 40));
@@ -265,7 +427,8 @@ private slots:
         QCOMPARE(KVZFileDialogHelper::requests().last().startPath, file);
         QCOMPARE(KVZDesktop::calls().size(), 1);
 
-        const int perPage = CKzFirmListGeometry::blocksPerPage(list.printHeight, list.blockHeight);
+        // Every block fits on its lines here: as many per page as their height allows.
+        const int perPage = list.printHeight / list.blockHeight;
         QVERIFY(perPage < 30);
         QCOMPARE(pdfPages(file), (30 + perPage - 1) / perPage);
         QCOMPARE(list.pages, pdfPages(file));
@@ -331,6 +494,8 @@ private slots:
         QVERIFY(db->rollback());
     }
 
+    // At 150 pt every text wraps and a block is taller than a page: it breaks between
+    // its lines, and both counts agree.
     void blockTallerThanThePage()
     {
         CKzConfig::self()->contentsFont.setPointSize(150);
@@ -343,8 +508,94 @@ private slots:
         list.print(true, true, QStringLiteral("gross.pdf"), dir.path());
         QVERIFY(db->rollback());
         QVERIFY(list.blockHeight > list.printHeight);
-        QCOMPARE(pdfPages(file), 4);
-        QCOMPARE(list.page, 4);
+        QVERIFY(list.page > 4);
+        QCOMPARE(pdfPages(file), list.page);
+        QCOMPARE(list.pages, list.page);
+        // No page without a slice of a block on it.
+        const PdfPlace place = pdfPlace();
+        QSet<int> filled;
+        for (const PdfWord& word : pdfWordBoxes(file))
+            if (word.box.center().y() > place.y(list.contentTop) &&
+                word.box.center().y() < place.y(list.contentTop + list.printHeight))
+                filled.insert(word.page);
+        QCOMPARE(filled.size(), list.page);
+    }
+
+    // Read back: every word of every block in its column in order, none beyond its
+    // column or over another; an e-mail line too wide for its column stands
+    // right-aligned in the print area.
+    void longTextsStayInTheirColumns_data() { addListSetups(); }
+
+    void longTextsStayInTheirColumns()
+    {
+        QFETCH(int, pointSize);
+        QFETCH(int, margin);
+        applyListSetup(pointSize, margin);
+        QSqlDatabase* db = KVZDocument::database();
+        QVERIFY(db->transaction());
+        exec(QStringLiteral("DELETE FROM company"));
+        const QList<QVector<QString>> records = longRecords();
+        static const char* const fields[] = {"type", "firstname", "lastname", "company", "street", "plz",
+                                             "city", "telephone", "telefax",  "mobile",  "email"};
+        for (int i = 0; i < records.size(); ++i) {
+            QVariantMap values{{"id", 500 + i}, {"category", i < 2 ? 1 : 2}, {"pos", i}};
+            for (int k = 0; k < CKzPrintFirmList::CellCount; ++k)
+                values.insert(fields[k], records.at(i).at(k));
+            insert(QStringLiteral("company"), values);
+        }
+        CKzPrintFirmList list(nullptr);
+        const QString file = printToPdf(false, QStringLiteral("lang.pdf"), &list);
+        QVERIFY(db->rollback());
+        QList<PdfWord> words;
+        const QString fault = readBack(file, list, words);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+        QStringList types, addresses, contacts;
+        for (const QVector<QString>& record : records) {
+            types << wordsOf({record.at(CKzPrintFirmList::Type)});
+            addresses << wordsOf({record.at(CKzPrintFirmList::Company), record.at(CKzPrintFirmList::Street),
+                                  CKzPrintFirmList::plzCityText(record)});
+            const QStringList lines = list.contactLines(record);
+            contacts << wordsOf(QStringList{CKzPrintFirmList::nameText(record)} + lines);
+        }
+        QList<PdfWord> content;
+        const PdfPlace place = pdfPlace();
+        const double top = place.y(list.contentTop);
+        const double bottom = place.y(list.contentTop + list.printHeight);
+        for (const PdfWord& word : words)
+            if (word.box.center().y() > top && word.box.center().y() < bottom)
+                content << word;
+        const int x1 = list.marginLeft;
+        const int x2 = x1 + list.typeColWidth + CKzPrintout::ColSpacing;
+        const int x3 = x2 + list.addressColWidth + CKzPrintout::ColSpacing;
+        const QList<PdfColumn> columns{{place.x(x1), place.x(x1 + list.typeColWidth)},
+                                       {place.x(x2), place.x(x2 + list.addressColWidth)},
+                                       {place.x(x3), place.x(x3 + list.contactColWidth)}};
+        // Outside the columns only e-mail lines, right-aligned within the print area and
+        // alone on their line; they count to the contact column.
+        QSet<QPair<int, int>> acrossLines;
+        for (const PdfWord& word : content)
+            if (!firstOutside({word}, columns).isEmpty())
+                acrossLines.insert({word.page, qRound(word.box.top())});
+        QList<PdfWord> across, contact;
+        for (const PdfWord& word : content) {
+            const bool acrossLine = acrossLines.contains({word.page, qRound(word.box.top())});
+            if (acrossLine)
+                across << word;
+            if (acrossLine || firstOutside({word}, {columns.at(2)}).isEmpty())
+                contact << word;
+        }
+        const QString outside = firstOutside(across, {{place.x(x1), place.x(x1 + list.printWidth)}});
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
+        QVERIFY(!across.isEmpty());
+        QCOMPARE(across.first().text, QStringLiteral("E-mail:"));
+        const QList<QStringList> streams{wordsWithin(content, columns.at(0)),
+                                         wordsWithin(content, columns.at(1)), readingOrder(contact)};
+        const QList<QStringList> expected{types, addresses, contacts};
+        for (int k = 0; k < 3; ++k) {
+            const QString missing = firstMissingInOrder(streams.at(k), expected.at(k));
+            QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("column %1: %2").arg(k + 1).arg(missing)));
+        }
     }
 
     void emptyTitlesKeepTheirBand()

@@ -47,6 +47,8 @@ private slots:
     void headerTexts();
     void breakLines_data();
     void breakLines();
+    void wrapLines_data();
+    void wrapLines();
     void crop_data();
     void crop();
     void cellJoins_data();
@@ -209,6 +211,28 @@ void TestPrintGeometry::breakLines()
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
     QCOMPARE(breakLine(width, text, charWidth), lines);
+}
+
+void TestPrintGeometry::wrapLines_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("fits") << 20 << "ab cd" << QStringList{"ab cd"};
+    QTest::newRow("wraps at blanks") << 5 << "ab cd ef" << QStringList{"ab cd", "ef"};
+    QTest::newRow("a wide word in pieces")
+        << 3 << "ab abcdefg cd" << QStringList{"ab", "abc", "def", "g", "cd"};
+    QTest::newRow("umlauts are one letter") << 3 << "Ölbergäü" << QStringList{"Ölb", "erg", "äü"};
+    QTest::newRow("empty: one empty line") << 10 << "" << QStringList{""};
+    QTest::newRow("no width: a letter a line") << 0 << "abc" << QStringList{"a", "b", "c"};
+}
+
+void TestPrintGeometry::wrapLines()
+{
+    QFETCH(int, width);
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(wrapLine(width, text, charWidth), lines);
 }
 
 void TestPrintGeometry::crop_data()

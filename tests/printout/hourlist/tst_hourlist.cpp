@@ -5,9 +5,11 @@
 #include "kvzdesktop.h"
 #include "kvzdiaryfixture.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzlistpaper.h"
 #include "kvzmessagebox.h"
 #include "kvzpdftools.h"
 #include "kvzsectionrows.h"
+#include "kvzsitetext.h"
 #include "kvztestsupport.h"
 
 #include <QImage>
@@ -103,6 +105,10 @@ class TestHourList : public QObject
     int example = 0, single = 0, anonymous = 0, empty = 0; // 2014-03-03 to -06
     int totalsFirst = 0, totalsSecond = 0;                 // 2015-01-05 and -12
     QList<int> printed;                                    // 2016-02-01 on, twelve
+    // 2026-03-02 to 2026-05-13: long firm names, types and comments.
+    QStringList longWords;                        // of the report tables, in print order
+    QMap<QString, QPair<QDate, QDate>> longSpans; // per firm name: first and last report
+    QMap<QString, double> longHours;              // per firm name
 
 private slots:
     void initTestCase();
@@ -122,6 +128,8 @@ private slots:
     void totals();
     void rowsMoveWholeOrBreakInside();
     void printsAllWords();
+    void longTextsStayInTheirColumns_data();
+    void longTextsStayInTheirColumns();
 };
 
 void TestHourList::initTestCase()
@@ -197,6 +205,34 @@ void TestHourList::initTestCase()
     for (int i = 0; i < 400; ++i)
         tall << QStringLiteral("Zeile%1").arg(i);
     addWorkforce(printed.at(5), 31, tall.join(QLatin1Char('\n')));
+
+    SiteText text(87);
+    const QStringList firms{
+        "ARGE Wohnanlage Am Ölberg: Bäuerle & Söhne Hoch- und Tiefbau GmbH / Straßburger Tief- und Kanalbau",
+        text.wideWord(80), "Elektro Müller-Lüdenscheid", "Gerüstbau Schäfer & Partner", "Trockenbau Özdemir"};
+    for (int f = 0; f < firms.size(); ++f)
+        insertNamedCompany(60 + f, firms.at(f));
+    // Person types of up to 25 letters print whole.
+    const QStringList types{"Spezialtiefbauarbeiterin", "Betonstahlbiegerin", "Maurer", "Polier",
+                            "Baggerführer"};
+    for (int r = 0; r < 30; ++r) {
+        const QDate date = QDate(2026, 3, 2).addDays(r * 5 / 2);
+        const int id = report(date.toString(Qt::ISODate));
+        for (int k = 0; k < 3; ++k) {
+            const int f = (r + 2 * k) % firms.size();
+            const QString comment =
+                r % 7 == 3 ? text.wideWord(80) + ' ' + text.sentence() : text.sentence().chopped(1);
+            const int workforce = addWorkforce(id, 60 + f, comment);
+            const QString type = types.at((r + k) % types.size());
+            const double hours = 8 * 9.75 - k * 0.25 - (r % 4) * 1.5;
+            addTime(id, workforce, 8, type, "06:30", "17:00", 45, hours);
+            longWords << firms.at(f).split(' ') << comment.split(' ') << type;
+            QPair<QDate, QDate>& span = longSpans[firms.at(f)];
+            span.first = span.first.isValid() ? std::min(span.first, date) : date;
+            span.second = std::max(span.second, date);
+            longHours[firms.at(f)] += hours;
+        }
+    }
 }
 
 void TestHourList::cleanupTestCase()
@@ -376,35 +412,44 @@ void TestHourList::totalsColumns_data()
 {
     QTest::addColumn<int>("second");
     QTest::addColumn<int>("third");
-    QTest::addColumn<int>("widestAtLimit"); // of the first column at the width it gets
+    QTest::addColumn<QList<int>>("widestWords"); // of the second and the third column
+    QTest::addColumn<int>("widestAtLimit");      // of the first column at the width it gets
     QTest::addColumn<QList<int>>("widths");
-    QTest::addColumn<bool>("breakFirst");
-    QTest::addColumn<bool>("breakOthers");
+    QTest::addColumn<bool>("othersWrap");
 
     // Print width 1000, gap 20, first column 300 wide by nature.
-    QTest::newRow("natural widths fit") << 300 << 200 << 300 << QList<int>{300, 300, 200} << false << false;
+    QTest::newRow("natural widths fit")
+        << 300 << 200 << QList<int>{50, 50} << 300 << QList<int>{300, 300, 200} << false;
     QTest::newRow("first narrowed, wraps at words")
-        << 450 << 250 << 250 << QList<int>{250, 450, 250} << false << false;
+        << 450 << 250 << QList<int>{50, 50} << 250 << QList<int>{250, 450, 250} << false;
     QTest::newRow("first narrowed, a word too wide")
-        << 450 << 250 << 400 << QList<int>{260, 450, 250} << true << false;
+        << 450 << 250 << QList<int>{50, 50} << 400 << QList<int>{260, 450, 250} << false;
     QTest::newRow("others leave no room: a quarter kept")
-        << 700 << 350 << 400 << QList<int>{250, 473, 237} << true << true;
+        << 700 << 350 << QList<int>{100, 100} << 400 << QList<int>{250, 473, 237} << true;
+    QTest::newRow("a share narrower than its widest word")
+        << 900 << 300 << QList<int>{200, 280} << 400 << QList<int>{250, 430, 280} << true;
+    QTest::newRow("widest words leave less than a quarter")
+        << 800 << 800 << QList<int>{400, 400} << 400 << QList<int>{160, 400, 400} << true;
 }
 
 void TestHourList::totalsColumns()
 {
     QFETCH(int, second);
     QFETCH(int, third);
+    QFETCH(QList<int>, widestWords);
     QFETCH(int, widestAtLimit);
     QFETCH(QList<int>, widths);
-    QFETCH(bool, breakFirst);
-    QFETCH(bool, breakOthers);
-    const auto columns =
-        CKzSummaryPrintout::totalsColumns(1000, 20, {300, second, third}, [&](int) { return widestAtLimit; });
+    QFETCH(bool, othersWrap);
+    const auto columns = CKzSummaryPrintout::totalsColumns(1000, 20, {300, second, third},
+                                                           {100, widestWords[0], widestWords[1]},
+                                                           [&](int) { return widestAtLimit; });
     QCOMPARE((QList<int>{columns.widths[0], columns.widths[1], columns.widths[2]}), widths);
-    QCOMPARE(bool(columns.flags[0] & Qt::TextWrapAnywhere), breakFirst);
-    QCOMPARE(bool(columns.flags[1] & Qt::TextWrapAnywhere), breakOthers);
-    QCOMPARE(bool(columns.flags[2] & Qt::TextWrapAnywhere), breakOthers);
+    // Lines break at blanks only: a word or a date is never split where it fits.
+    for (const int flags : columns.flags)
+        QVERIFY(!(flags & (Qt::TextWrapAnywhere)));
+    QVERIFY(columns.flags[0] & Qt::TextWordWrap);
+    QCOMPARE(bool(columns.flags[1] & Qt::TextWordWrap), othersWrap);
+    QCOMPARE(bool(columns.flags[2] & Qt::TextWordWrap), othersWrap);
     QVERIFY(columns.flags[1] & Qt::AlignRight);
     QVERIFY(widths[0] + widths[1] + widths[2] + 40 <= 1000);
 }
@@ -564,6 +609,52 @@ void TestHourList::printsAllWords()
     const QString missing = firstMissingInOrder(pdfWords(file), expected);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
     QCOMPARE(KVZDesktop::calls().size(), 1);
+}
+
+void TestHourList::longTextsStayInTheirColumns_data()
+{
+    addListSetups();
+}
+
+// Read back: every word of the report tables in order, none over another or off the
+// print area; the company totals in their three columns, the periods and the hours
+// broken at blanks only, never inside a date or a number.
+void TestHourList::longTextsStayInTheirColumns()
+{
+    QFETCH(int, pointSize);
+    QFETCH(int, margin);
+    applyListSetup(pointSize, margin);
+    const QString file = dir.filePath(QStringLiteral("lang%1.pdf").arg(pointSize));
+    KVZFileDialogHelper::setNextFileName(file);
+    CKzPrintoutTimeRecording list(nullptr, -1, {});
+    QVERIFY(list.printTable(true, bits("000"), bits("01"), true, QDate(2026, 3, 2), QDate(2026, 5, 13), {}, 1,
+                            "Neubau -  Baubesetzung.pdf", dir.path()));
+    QList<PdfWord> words;
+    const QString fault = readBack(file, list, words);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    const QString missing = firstMissingInOrder(pdfWords(file), longWords);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+
+    // The totals: the pages from the one whose title line names them.
+    const int totalsPage = pageTitled(words, list, QStringLiteral("Gesamtstunden"));
+    QVERIFY(totalsPage > 1);
+    const QList<PdfWord> totals = tableWords(words, list, totalsPage, list.pages);
+    const std::array<int, 3> widths = list.totalsLayout.widths;
+    const QList<PdfColumn> columns =
+        pdfColumns(CKzSummaryPrintout::totalsX(list.marginLeft, list.gapWidth, widths), widths);
+    const QString astray = firstOutside(totals, columns);
+    QVERIFY2(astray.isEmpty(), qPrintable(astray));
+    QStringList names, periods, hours;
+    for (auto it = longSpans.cbegin(); it != longSpans.cend(); ++it) {
+        names << it.key().split(' ');
+        periods << CKzSummaryPrintout::periodText(it.value().first, it.value().second).split(' ');
+        hours << QLocale().toString(longHours.value(it.key()), 'f', 2) << QStringLiteral("Mannstunden");
+    }
+    QVERIFY(hours.contains(QStringLiteral("1.362,00")));
+    const QString name = firstMissingInOrder(wordsWithin(totals, columns[0]), names);
+    QVERIFY2(name.isEmpty(), qPrintable(name));
+    QCOMPARE(wordsWithin(totals, columns[1]), periods);
+    QCOMPARE(wordsWithin(totals, columns[2]), hours);
 }
 
 KVZ_TEST_MAIN(TestHourList)

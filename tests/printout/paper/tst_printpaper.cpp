@@ -240,22 +240,13 @@ class TestPrintPaper : public QObject
         for (int page = 1; page <= sizes.size() && sizes.size() > 1 && paper.everyPageFilled; ++page)
             QVERIFY2(!(pageWords.at(page) - everyPage).isEmpty(),
                      qPrintable(QStringLiteral("page %1 without content").arg(page)));
-        for (int i = 0; i < boxes.size(); ++i) {
-            const PdfWord& word = boxes.at(i);
+        for (const PdfWord& word : boxes) {
             const QRectF page(QPointF(0, 0), sizes.value(word.page - 1));
             QVERIFY2(page.contains(word.box),
                      qPrintable(QStringLiteral("%1 off page %2").arg(word.text).arg(word.page)));
-            // Lines may touch; glyphs of two words never share much of their boxes.
-            for (int j = i + 1; j < boxes.size() && boxes.at(j).page == word.page; ++j) {
-                const QRectF both = word.box.intersected(boxes.at(j).box);
-                const double smaller = std::min(word.box.width() * word.box.height(),
-                                                boxes.at(j).box.width() * boxes.at(j).box.height());
-                QVERIFY2(both.width() * both.height() <= 0.3 * smaller,
-                         qPrintable(QStringLiteral("%1 over %2 on page %3")
-                                        .arg(word.text, boxes.at(j).text)
-                                        .arg(word.page)));
-            }
         }
+        const QString overlap = firstOverlap(boxes);
+        QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
     }
 
     void setContentsFont(int pointSize)

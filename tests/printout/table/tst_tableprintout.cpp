@@ -158,6 +158,7 @@ private slots:
     void tooWideLeavesNothing_data();
     void tooWideLeavesNothing();
     void cancelledSaveDrawsNothing();
+    void noRowsLeaveNoFile();
     void positionsResetPerPrintout();
 };
 
@@ -493,6 +494,20 @@ void TestTablePrintout::tooWideLeavesNothing()
     QCOMPARE(KVZMessageBox::shown().size(), 1);
     QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Fehler"));
     QVERIFY(!KVZMessageBox::lastShown().hadParent);
+}
+
+// A run without rows, whoever starts it, leaves no blank page behind.
+void TestTablePrintout::noRowsLeaveNoFile()
+{
+    const QString file = dir.filePath(QStringLiteral("leer.pdf"));
+    {
+        TestList list;
+        QVERIFY(list.nothingToPrint());
+        list.printPdf(file);
+    }
+    QVERIFY(!QFile::exists(file));
+    QVERIFY(KVZDesktop::calls().isEmpty());
+    QVERIFY(KVZMessageBox::shown().isEmpty());
 }
 
 void TestTablePrintout::cancelledSaveDrawsNothing()

@@ -263,42 +263,47 @@ private slots:
 
     void firstGoogleDriveChoice_data()
     {
-        QTest::addColumn<int>("hint"); // download, Weiter, Abbrechen
+        QTest::addColumn<QString>("page"); // the download page set, empty: none
+        QTest::addColumn<int>("hint");     // the button chosen in the hint
         QTest::addColumn<int>("cloud");
-        QTest::newRow("download") << 0 << 0;
-        QTest::newRow("Weiter") << 1 << 2;
-        QTest::newRow("Abbrechen") << 2 << 0;
+        const QString page = "https://drive.example/download";
+        QTest::newRow("download") << page << 0 << 0;
+        QTest::newRow("Weiter, with a page") << page << 1 << 2;
+        QTest::newRow("Abbrechen, with a page") << page << 2 << 0;
+        QTest::newRow("Weiter") << "" << 0 << 2;
+        QTest::newRow("Abbrechen") << "" << 1 << 0;
     }
 
+    // On this platform the hint offers no software to download unless a page is set.
     void firstGoogleDriveChoice()
     {
+        QFETCH(QString, page);
         QFETCH(int, hint);
         QFETCH(int, cloud);
+        if (!page.isEmpty())
+            QSettings().setValue(KVZCloudSelectDialog::GoogleDriveDownloadKey, page);
+        const bool download = !page.isEmpty() && hint == 0;
         KVZMessageBox::setNextChoice(hint);
-        if (hint == 1)
+        if (cloud == 2)
             pickDriveRoot(path("Drive"));
         choose(2);
         QCOMPARE(activeCloud, cloud);
         QCOMPARE(storedCloud(), cloud);
-        QCOMPARE(KVZMessageBox::shown().first().title, QString("Google Drive"));
-        QCOMPARE(KVZMessageBox::shown().first().buttons.size(), 3);
-        QCOMPARE(KVZDesktop::calls().size(), hint == 0 ? 1 : 0);
-        if (hint == 0)
-            QCOMPARE(KVZDesktop::calls().first().url, QUrl("https://www.google.com/drive/download/"));
-        QCOMPARE(driveRoot(), hint == 1 ? path("Drive") : QString());
+        const KVZMessageBox::Shown first = KVZMessageBox::shown().first();
+        QCOMPARE(first.title, QString("Google Drive"));
+        QVERIFY(first.text.contains("ein Programm, das einen Ordner auf diesem Computer"));
+        QVERIFY(!first.text.contains("Drive for Desktop"));
+        QStringList buttons{"Weiter", "Abbrechen"};
+        if (!page.isEmpty())
+            buttons.prepend("Google Drive Software herunterladen");
+        QCOMPARE(first.buttons, buttons);
+        QCOMPARE(KVZDesktop::calls().size(), download ? 1 : 0);
+        if (download)
+            QCOMPARE(KVZDesktop::calls().first().url, QUrl(page));
+        QCOMPARE(driveRoot(), cloud == 2 ? path("Drive") : QString());
         // No switch question for a first choice.
         QVERIFY(!shownTitles().contains("Cloud ändern"));
-        QCOMPARE(QFileInfo(path("Drive/Apps/Tramveld")).isDir(), hint == 1);
-    }
-
-    void hintWithoutDownloadPage()
-    {
-        QSettings().setValue(KVZCloudSelectDialog::GoogleDriveDownloadKey, "");
-        KVZMessageBox::setNextChoice(0);
-        pickDriveRoot(path("Drive"));
-        choose(2);
-        QCOMPARE(KVZMessageBox::shown().first().buttons, (QStringList{"Weiter", "Abbrechen"}));
-        QCOMPARE(activeCloud, 2);
+        QCOMPARE(QFileInfo(path("Drive/Apps/Tramveld")).isDir(), cloud == 2);
     }
 
     void confirmingGoogleDriveAgain()

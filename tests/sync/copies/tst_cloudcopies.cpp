@@ -336,6 +336,8 @@ private slots:
     {
         QFETCH(QString, fault);
         pair(0, 60);
+        // A failed download leaves the backups as they were.
+        writeDiary(local() + ".bak", "a");
         KvzTest::FailingFileOps ops;
         if (fault == "copy") {
             ops.failCopiesTo = ".part";
@@ -356,6 +358,8 @@ private slots:
         QCOMPARE(KvzTest::shownTitles(), QStringList{"Dateifehler"});
         QVERIFY(KVZMessageBox::lastShown().text.startsWith("Kopieren des Dokuments Bau.kz2 in den Ordner\n"));
         QVERIFY(QDir(path("local")).entryList({"*.part"}).isEmpty());
+        QCOMPARE(QDir(path("local")).entryList({"*.bak"}), QStringList{"Bau.kz2.bak"});
+        QCOMPARE(markerOf(local() + ".bak"), QString("a"));
         // Silent: the same answer without a box.
         KVZMessageBox::clearShown();
         QCOMPARE(sync->copyCloudFile2LocalFolder(cloud(), local(), true), 4);
@@ -366,12 +370,53 @@ private slots:
     {
         pair(60, 60);
         KvzTest::FailingFileOps ops;
-        ops.failCopiesTo = ".cloud_backup.kz2";
+        ops.failCopiesTo = ".cloud_backup.kz2.part";
         KVZFileOps::setInstance(&ops);
         QCOMPARE(sync->syncCloudFile(local(), cloudFolder()), -5);
         QCOMPARE(markerOf(cloud()), QString("cloud"));
         QCOMPARE(markerOf(local()), QString("lokal"));
         QVERIFY(KVZMessageBox::lastShown().text.startsWith("Dateifehler!\nBackup der Cloud-Datei"));
+    }
+
+    // A full disk, a folder without write permission and a missing folder, on the real file
+    // system: each box reads as its cause.
+    void failuresNameTheSystemsReason_data()
+    {
+        QTest::addColumn<bool>("upload");
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<int>("error");
+        for (const bool upload : {true, false}) {
+            const char* way = upload ? "upload" : "download";
+            QTest::addRow("%s, full disk", way) << upload << "full" << ENOSPC;
+            QTest::addRow("%s, no write permission", way) << upload << "read-only" << EACCES;
+            QTest::addRow("%s, missing folder", way) << upload << "missing" << ENOENT;
+        }
+    }
+
+    void failuresNameTheSystemsReason()
+    {
+        QFETCH(bool, upload);
+        QFETCH(QString, cause);
+        QFETCH(int, error);
+        if (!KvzTest::diskShimLoaded())
+            QSKIP("the disk shim is not preloaded");
+        pair(60, 0);
+        const QString target =
+            cause == "missing" ? path(upload ? "gone/Bau.kz2" : "weg/Bau.kz2") : (upload ? cloud() : local());
+        std::unique_ptr<KvzTest::ShimmedPath> shim;
+        if (cause != "missing")
+            shim = std::make_unique<KvzTest::ShimmedPath>(cause == "full" ? KvzTest::ShimmedPath::Full
+                                                                          : KvzTest::ShimmedPath::ReadOnly,
+                                                          QFileInfo(target).absolutePath());
+        const int answer = upload ? sync->copyLocalFile2CloudFolder(local(), target, false)
+                                  : sync->copyCloudFile2LocalFolder(cloud(), target, false);
+        shim.reset();
+        QCOMPARE(answer, upload ? 2 : 4);
+        QCOMPARE(KvzTest::shownTitles(), QStringList{"Dateifehler"});
+        const QString text = KVZMessageBox::lastShown().text;
+        QVERIFY2(text.endsWith("\n" + qt_error_string(error)), qPrintable(text));
+        QCOMPARE(markerOf(cloud()), QString("cloud"));
+        QCOMPARE(markerOf(local()), QString("lokal"));
     }
 
     void workingCopyBesideTheDiary_data()

@@ -5,6 +5,7 @@
 #include "kvzexchangecorpus.h"
 #include "kvzexchangefile.h"
 #include "kvzfilefixtures.h"
+#include "kvzmasterdataexport.h"
 #include "kvzmemorypeak.h"
 #include "kvzmessagebox.h"
 #include "kvzreportsynchronisation.h"
@@ -89,6 +90,8 @@ struct ImportFixture
         doc()->modelCompany2()->select();
     }
     QByteArray diaryContent() const { return KvzTest::tableContent(*KVZDocument::database()); }
+    // A master-data export of the diary as it is: the mobile app knows every company.
+    void exported() { KVZMasterDataExport::noteExport(*doc()); }
 };
 } // namespace
 
@@ -499,6 +502,7 @@ private slots:
     {
         ImportFixture f;
         f.addDiaryCompany(30, 2, "Dachdecker Kurz");
+        f.exported();
         const QString path = f.path("m.kze");
         {
             ExchangeFileBuilder file(path);
@@ -532,6 +536,7 @@ private slots:
         ImportFixture f;
         QSqlQuery(*KVZDocument::database())
             .exec("UPDATE id_generator SET id_counter = 500 WHERE id_table = 'company'");
+        f.exported();
         const QString path = f.path("m.kze");
         {
             ExchangeFileBuilder file(path);
@@ -548,6 +553,7 @@ private slots:
     void nullCompanyTextsAreEmpty()
     {
         ImportFixture f;
+        f.exported();
         const QString path = f.path("m.kze");
         {
             ExchangeFileBuilder file(path, "Bau.kz2", ExchangeFileBuilder::defaultCreationTime(), false);
@@ -584,6 +590,7 @@ private slots:
         ImportFixture f;
         for (int i = 0; i < inDiary; ++i)
             f.addDiaryCompany(60 + i, i % 2 ? -1 : -2, "Eingefroren");
+        f.exported();
         const QString path = f.path("m.kze");
         {
             ExchangeFileBuilder file(path);
@@ -640,6 +647,67 @@ private slots:
         QCOMPARE(box.title, QString("Stammdaten Synchronisation"));
         QCOMPARE(box.buttons, (QStringList{"Firmenliste löschen", "Abbrechen"}));
         QCOMPARE(f.companies(), cleared ? QStringList() : before);
+    }
+
+    // A diary company the file lacks stays when a report names it or when the mobile app
+    // cannot know it (added after the last export, or no export noted); the worker lists them.
+    void companiesTheFileLacks_data()
+    {
+        QTest::addColumn<QString>("exportState"); // "noted", "none" or "cleared" (the user empties the lists)
+        QTest::addColumn<QString>("ids");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("export noted") << "noted"
+                                      << "40,42,43,50" << QStringList{"Rohbau Krämer", "Elektro Neu"};
+        // the new diary's three persons too
+        QTest::newRow("no export noted")
+            << "none"
+            << "40,41,42,43,50" << QStringList{"Bauherr",       "Bauleitung",  "Architekt",
+                                               "Rohbau Krämer", "Abbruch Alt", "Elektro Neu"};
+        QTest::newRow("lists emptied by the user") << "cleared"
+                                                   << "40" << QStringList{"Rohbau Krämer"};
+    }
+
+    void companiesTheFileLacks()
+    {
+        QFETCH(QString, exportState);
+        QFETCH(QString, ids);
+        QFETCH(QStringList, kept);
+        ImportFixture f;
+        f.addDiaryCompany(40, 2, "Rohbau Krämer");
+        f.addDiaryCompany(41, 2, "Abbruch Alt");
+        f.addDiaryCompany(42, 2, "Fliesen Alt");
+        const int report = f.diary.addReport();
+        QVERIFY(
+            QSqlQuery(*KVZDocument::database())
+                .exec(QString("INSERT INTO entry_attendee (entry_id, company_id, comment, pos) VALUES (%1, "
+                              "40, '', 1)")
+                          .arg(report)));
+        if (exportState != "none")
+            f.exported();
+        f.addDiaryCompany(43, 2, "Elektro Neu");
+        const QString path = f.path("m.kze");
+        {
+            ExchangeFileBuilder file(path);
+            file.setProjectRecord({{"name", "Neubau Kita"}});
+            if (exportState != "cleared") {
+                file.addCompany(42, 2, "Fliesen Neu");
+                file.addCompany(50, 2, "Maler Bunt");
+            }
+        }
+        const KVZExchangeFile file(path);
+        KVZMessageBox::setNextChoice(0); // "Firmenliste löschen" when asked
+        bool masterDataImported = false;
+        QCOMPARE(f.sync.importMasterData(file.database(), path, masterDataImported), 0);
+        QVERIFY(masterDataImported);
+        QCOMPARE(f.diary
+                     .scalar("SELECT group_concat(id) FROM (SELECT id FROM company WHERE id IN "
+                             "(40, 41, 42, 43, 50) ORDER BY id)")
+                     .toString(),
+                 ids);
+        QCOMPARE(f.sync.keptCompanies, kept);
+        if (exportState != "cleared")
+            QCOMPARE(f.diary.scalar("SELECT company FROM company WHERE id = 42").toString(),
+                     QString("Fliesen Neu"));
     }
 
     void bothTablesEmptyChangeNothing()

@@ -18,6 +18,8 @@
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace {
 enum Front
 {
@@ -329,6 +331,46 @@ private slots:
         QCOMPARE(KvzTest::shownTitles(), QStringList{"Fehler"});
         QVERIFY(QFile::exists(target));
         QCOMPARE(bytes(diary), before);
+    }
+
+    // A full card, a card without write permission and a missing folder each read as their cause,
+    // and the earlier file on the card stays.
+    void diaryCopyOntoACardThatRefuses_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<int>("error");
+        QTest::newRow("full card") << "full" << ENOSPC;
+        QTest::newRow("no write permission") << "read-only" << EACCES;
+        QTest::newRow("missing folder") << "missing" << ENOENT;
+    }
+
+    void diaryCopyOntoACardThatRefuses()
+    {
+        QFETCH(QString, cause);
+        QFETCH(int, error);
+        if (cause != "missing" && !KvzTest::diskShimLoaded())
+            QSKIP("the disk shim is not preloaded");
+        Fixture f;
+        QDir(f.dir.path()).mkpath("karte");
+        const QString target = f.path(cause == "missing" ? "weg/Neubau.kz2" : "karte/Neubau.kz2");
+        if (cause != "missing")
+            KvzTest::writeBytes(target, "earlier");
+        {
+            std::unique_ptr<KvzTest::ShimmedPath> shim;
+            if (cause != "missing")
+                shim = std::make_unique<KvzTest::ShimmedPath>(
+                    cause == "full" ? KvzTest::ShimmedPath::Full : KvzTest::ShimmedPath::ReadOnly,
+                    f.dir.filePath("karte"));
+            KVZFileDialogHelper::setNextFileName(target);
+            QVERIFY(!f.worker.exportDatabase4SynchOnSDCard());
+        }
+        QCOMPARE(KvzTest::shownTitles(), QStringList{"Dateifehler"});
+        const QString text = KVZMessageBox::lastShown().text;
+        QVERIFY2(text.endsWith("\n" + qt_error_string(error)), qPrintable(text));
+        QCOMPARE(QDir(f.dir.filePath("karte")).entryList(QDir::Files),
+                 cause == "missing" ? QStringList() : QStringList{"Neubau.kz2"});
+        if (cause != "missing")
+            QCOMPARE(bytes(target), QByteArray("earlier"));
     }
 
     void memoryCardFailedWriteLeavesNoFile()

@@ -1,4 +1,5 @@
 #include "kvzcloudfolders.h"
+#include "kvzdesktop.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmessagebox.h"
 #include "kvztestsupport.h"
@@ -61,6 +62,8 @@ private slots:
     {
         QSettings().clear();
         KVZMessageBox::clearShown();
+        KVZDesktop::clearCalls();
+        KVZFileDialogHelper::setTestMode(true); // forgets the earlier requests
         dir = std::make_unique<QTemporaryDir>();
         QFile::remove(QDir::homePath() + "/.dropbox/host.db");
         authorizations = 0;
@@ -150,13 +153,80 @@ private slots:
         QCOMPARE(folders().getCloudFolder(1, folder, true), 3);
         QVERIFY(folder.isEmpty());
         QVERIFY(KVZMessageBox::shown().isEmpty());
+        // The box offers to choose the folder; the folder dialog is cancelled.
         QCOMPARE(folders().getCloudFolder(1, folder, false), 3);
         const auto box = KVZMessageBox::lastShown();
         QCOMPARE(box.title, QString("Dropbox Fehler"));
-        QVERIFY(box.text.startsWith("Ihr Dropbox-Ordner konnte nicht ermiittelt werden.\n"));
+        QVERIFY(
+            box.text.startsWith("Ihr Dropbox-Ordner konnte nicht ermittelt werden.\nWählen Sie den Ordner"));
+        QCOMPARE(box.buttons, (QStringList{"Ordner wählen", "Dropbox Software herunterladen", "Abbrechen"}));
         QCOMPARE(box.icon, QMessageBox::Warning);
         QCOMPARE(box.parent.data(), &window);
+        QCOMPARE(KVZFileDialogHelper::requests().size(), 1);
+        QVERIFY(QSettings().value(KVZCloudFolders::DropboxFolderKey).isNull());
         QCOMPARE(authorizations, 0);
+    }
+
+    // Without the client's folder the user names the folder a sync client keeps in step; it is
+    // remembered and every later look-up, also a silent one, uses it.
+    void chosenDropboxFolder_data()
+    {
+        QTest::addColumn<int>("answer");     // 0 Ordner wählen, 1 download, 2 Abbrechen
+        QTest::addColumn<QString>("picked"); // below the temporary folder; empty: dialog cancelled
+        QTest::addColumn<int>("result");
+        QTest::newRow("root chosen") << 0 << "Sync/Dropbox" << 0;
+        QTest::newRow("program folder chosen") << 0 << "Sync/Dropbox/Apps/Tramveld" << 0;
+        QTest::newRow("its parent chosen") << 0 << "Sync/Dropbox/apps" << 0;
+        QTest::newRow("folder dialog cancelled") << 0 << "" << 3;
+        QTest::newRow("download") << 1 << "" << 3;
+        QTest::newRow("Abbrechen") << 2 << "" << 3;
+    }
+
+    void chosenDropboxFolder()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, picked);
+        QFETCH(int, result);
+        const QString root = path("Sync/Dropbox");
+        QVERIFY(QDir().mkpath(root + "/Apps/Tramveld"));
+        QVERIFY(QDir().mkpath(root + "/apps"));
+        KVZMessageBox::setNextChoice(answer);
+        if (answer == 0)
+            KVZFileDialogHelper::setNextFileName(picked.isEmpty() ? QString() : path(picked));
+        QString folder;
+        QCOMPARE(folders().getCloudFolder(1, folder, false), result);
+        QCOMPARE(KVZDesktop::calls().size(), answer == 1 ? 1 : 0);
+        if (result != 0) {
+            QVERIFY(folder.isEmpty());
+            QVERIFY(QSettings().value(KVZCloudFolders::DropboxFolderKey).isNull());
+            return;
+        }
+        QCOMPARE(KVZFileDialogHelper::requests().last().caption, QString("Dropbox Ordner wählen"));
+        QCOMPARE(folder, root + "/Apps/Tramveld");
+        QCOMPARE(QSettings().value(KVZCloudFolders::DropboxFolderKey).toString(), root);
+        KVZMessageBox::clearShown();
+        QCOMPARE(folders().getActiveCloudFolder(1, true), root + "/Apps/Tramveld");
+        QCOMPARE(folders().getActiveCloudFolder(1, false), root + "/Apps/Tramveld");
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QCOMPARE(authorizations, 0);
+    }
+
+    // The chosen folder wins over the host file; once gone, the box names it and nothing else is used.
+    void chosenDropboxFolderGone()
+    {
+        const QString hostRoot = dropboxRoot(true);
+        QSettings().setValue(KVZCloudFolders::DropboxFolderKey, path("Fort"));
+        QString folder;
+        QCOMPARE(folders().getCloudFolder(1, folder, true), 3);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        KVZMessageBox::setNextChoice(2);
+        QCOMPARE(folders().getCloudFolder(1, folder, false), 3);
+        QVERIFY(KVZMessageBox::lastShown().text.startsWith(
+            QString("Der gewählte Dropbox-Ordner %1 existiert nicht.\n").arg(path("Fort"))));
+        QVERIFY(QDir().mkpath(path("Fort/Apps/Tramveld")));
+        QCOMPARE(folders().getCloudFolder(1, folder, true), 0);
+        QCOMPARE(folder, path("Fort/Apps/Tramveld"));
+        QVERIFY(folder != hostRoot + "/Apps/Tramveld");
     }
 
     void dropboxRootAfterANul()

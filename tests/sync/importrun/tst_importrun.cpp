@@ -4,7 +4,9 @@
 #include "kvzdocument.h"
 #include "kvzexchangebuilder.h"
 #include "kvzfilefixtures.h"
+#include "kvzforeigntextlengths.h"
 #include "kvzfileops.h"
+#include "kvzmasterdataexport.h"
 #include "kvzmessagebox.h"
 #include "kvzreportsynchronisation.h"
 #include "kvzshellhooks.h"
@@ -56,6 +58,8 @@ struct RunFixture
     {
         QDir().mkpath(cloud());
         diary.doc()->saveDocument(dir.filePath("Bau.kz2"));
+        // The mobile app knows the diary's companies: a file's master data replace them.
+        KVZMasterDataExport::noteExport(*diary.doc());
         sync = std::make_unique<KVZReportSynchronisation>(diary.doc());
         KVZDocument::setModified(false);
         KVZMessageBox::clearShown();
@@ -197,6 +201,8 @@ private slots:
                                           << "";
         QTest::newRow("empty") << ""
                                << "";
+        QTest::newRow("a number longer than a box line")
+            << QString(5000, '7') << QString(200, '7') + QChar(0x2026);
     }
 
     void shortNumbers()
@@ -455,6 +461,24 @@ private slots:
         QCOMPARE(masterDataImported, masterData && choice == 1);
         QCOMPARE(doc_modified, choice == 1);
         QCOMPARE(KVZBusyNotice::shownTexts().first(), QString("Import der Austauschdatei läuft."));
+    }
+
+    // The longest author id a file may carry is cut in the summary, which stays a few lines long.
+    void longAuthorIdIsCutInTheSummary()
+    {
+        RunFixture f;
+        const QString userId(int(KVZForeignTextLengths::MaxValueLength), QChar('U'));
+        {
+            ExchangeFileBuilder file(f.path("Bau.A.kze"));
+            file.addReport("010", QDate(2015, 2, 1),
+                           {{"user_id", userId}, {"creation_date", f.createdAt(10)}});
+        }
+        bool masterDataImported = false;
+        QCOMPARE(f.manual(f.path("Bau.A.kze"), masterDataImported), 1);
+        const QString cut = userId.left(200) + QChar(0x2026);
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 Merged + QString("Bericht 010-%1 als Bericht 010-%1 \n\n").arg(cut) +
+                     "\nNach dem Import von Berichten sollte das Kelvodex gespeichert werden.\n");
     }
 
     // Master data and no report: nothing to report, the file stays, the caller offers the export.

@@ -1,4 +1,5 @@
 #include "kvzallentrytablemodel.h"
+#include "kvzbusynotice.h"
 #include "kvzcloudfolders.h"
 #include "kvzcloudsync.h"
 #include "kvzdocument.h"
@@ -8,6 +9,7 @@
 #include "kvzfilefixtures.h"
 #include "kvzfileops.h"
 #include "kvzmainwindow.h"
+#include "kvzmasterdataexport.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
@@ -20,6 +22,7 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -662,6 +665,135 @@ private slots:
         QVERIFY(!w->cloudSync->isInSyncFilelist(path("auto/Bau.kz2")));
         QVERIFY(w->document->getFilepath().isEmpty());
         QVERIFY(QFile::exists(kze));
+    }
+
+    // A command fired at the window in the middle of an import (by menu, toolbar or shortcut, which
+    // all go through the actions) is not carried out, the window does not close, and afterwards
+    // the saved diary holds every report of the file and the commands are as before.
+    void commandsWaitForTheImport_data()
+    {
+        QTest::addColumn<bool>("cloudRun"); // the save command's cloud import, else the manual one
+        QTest::addColumn<QString>("command");
+        for (const bool cloudRun : {false, true}) {
+            for (const char* command : {"actionFileNew", "actionFileSave", "actionFileOpen", "close"})
+                QTest::addRow("%s, %s", cloudRun ? "cloud" : "manual", command)
+                    << cloudRun << QString(command);
+        }
+    }
+
+    void commandsWaitForTheImport()
+    {
+        QFETCH(bool, cloudRun);
+        QFETCH(QString, command);
+        const int fileReports = 300;
+        if (cloudRun)
+            useCloud();
+        const QString diary = path("Bau.kz2");
+        makeDiary(diary);
+        QCOMPARE(w->openDocument(diary, true, true), 0);
+        if (cloudRun)
+            QVERIFY(w->cloudSync->startCloudSync(true));
+        const QString file = cloudRun ? cloud() + "/Bau.2015-03-01T10-15-30.kze" : path("in/Bau.kze");
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        {
+            ExchangeFileBuilder builder(file);
+            const QDateTime created(QDate(2015, 1, 1), QTime(7, 0));
+            for (int i = 0; i < fileReports; ++i)
+                builder.addReport(QString::number(100 + i), created.date().addDays(i),
+                                  {{"user_id", "MK"}, {"creation_date", created.addSecs(i)}});
+        }
+        const auto enabledCommands = [this] {
+            QStringList enabled;
+            for (QAction* action : w->findChildren<QAction*>())
+                if (action->isEnabled() && !action->objectName().isEmpty())
+                    enabled << action->objectName();
+            return enabled;
+        };
+        const QStringList enabledBefore = enabledCommands();
+        QAction* action = w->findChild<QAction*>(command);
+        QVERIFY(command == "close" || (action && action->isEnabled()));
+        int carriedOut = 0;
+        if (action)
+            connect(action, &QAction::triggered, this, [&carriedOut] { ++carriedOut; });
+
+        // Fired while the merge is at its hundredth report, as a menu fires an action: if enabled.
+        bool fired = false;
+        QStringList enabledMeanwhile;
+        bool closed = false;
+        QTimer commandTimer;
+        commandTimer.setInterval(0);
+        connect(&commandTimer, &QTimer::timeout, this, [&] {
+            const QStringList texts = KVZBusyNotice::shownTexts();
+            if (fired || texts.isEmpty() || !texts.last().startsWith("Baubericht 100 von"))
+                return;
+            fired = true;
+            enabledMeanwhile = enabledCommands();
+            if (!action)
+                closed = w->close();
+            else if (action->isEnabled())
+                action->trigger();
+        });
+        KVZBusyNotice::clearShownTexts();
+        KVZMessageBox::clearShown();
+        commandTimer.start();
+        if (cloudRun)
+            w->ui.actionFileSave->trigger(); // merges the waiting file, then saves
+        else
+            w->exchangeReport(file); // "Jetzt speichern" answers the summary
+        commandTimer.stop();
+
+        QVERIFY(fired);
+        QCOMPARE(enabledMeanwhile, QStringList());
+        QVERIFY(!closed);
+        QCOMPARE(carriedOut, cloudRun && command == "actionFileSave" ? 1 : 0);
+        QCOMPARE(w->document->getFilepath(), diary);
+        QCOMPARE(KvzTest::scalarInFile(diary, "SELECT count(*) FROM entry WHERE user_id = 'MK'").toInt(),
+                 fileReports);
+        QVERIFY(!doc_modified);
+        QCOMPARE(enabledCommands(), enabledBefore);
+    }
+
+    // Master data lacking a firm that a report names, or one added since the last master-data
+    // export, keep them: the report still names its firm after a save and a reopen, and the
+    // summary says which were kept.
+    void masterDataKeepsTheFirmsReportsName()
+    {
+        const QString diary = path("Bau.kz2");
+        makeDiary(diary);
+        QCOMPARE(w->openDocument(diary, true, true), 0);
+        const auto exec = [](const QString& sql) { return QSqlQuery(*KVZDocument::database()).exec(sql); };
+        const QString firm = "INSERT INTO company (id, category, type, firstname, lastname, company, street, "
+                             "plz, city, telephone, telefax, mobile, email, pos) VALUES (%1, 2, '', '', '', "
+                             "'%2', '', '', '', '', '', '', '', %1)";
+        const QString counter =
+            "UPDATE id_generator SET id_counter = max(id_counter, %1) WHERE id_table = 'company'";
+        QVERIFY(exec(firm.arg(40).arg("Rohbau Krämer")) && exec(firm.arg(41).arg("Abbruch Alt")));
+        QVERIFY(exec(counter.arg(41)));
+        const int report = w->document->modelEntryAll()->data(0, "id", Qt::EditRole).toInt();
+        QVERIFY(exec(QString("INSERT INTO entry_attendee (id, entry_id, company_id, comment, pos) "
+                             "VALUES (9001, %1, 40, '', 1)")
+                         .arg(report)));
+        KVZMasterDataExport::noteExport(*w->document); // the device knows 40 and 41
+        QVERIFY(exec(firm.arg(42).arg("Elektro Neu")) && exec(counter.arg(42)));
+        w->document->modelCompany2()->select();
+        QCOMPARE(w->saveDocument(false, true), 0);
+
+        KVZMessageBox::clearShown();
+        w->exchangeReport(exchangeFile(path("in/Bau.2015-02-01T07-00-00.kze"))); // firm 7 only
+        QCOMPARE(KVZMessageBox::shown().first().title, QString("Ergebnis der Synchronisation"));
+        QVERIFY(KVZMessageBox::shown().first().text.contains(
+            "Folgende Firmen fehlen in der Austauschdatei und wurden im Kelvodex beibehalten:\n\n"
+            "Rohbau Krämer\nElektro Neu\n\n"));
+        QCOMPARE(w->openDocument(diary, true, true), 0);
+        const auto inFile = [&diary](const QString& sql) { return KvzTest::scalarInFile(diary, sql); };
+        QCOMPARE(inFile("SELECT group_concat(id) FROM (SELECT id FROM company WHERE id IN (7, 40, 41, 42) "
+                        "ORDER BY id)")
+                     .toString(),
+                 QString("7,40,42"));
+        QCOMPARE(inFile("SELECT company.company FROM entry_attendee JOIN company ON company.id = "
+                        "entry_attendee.company_id WHERE entry_attendee.id = 9001")
+                     .toString(),
+                 QString("Rohbau Krämer"));
     }
 
     // No diary of that name: a new one outside the cloud, switched on, which merges the file.

@@ -203,14 +203,17 @@ private slots:
     {
         MasterDataFixture f;
         QSqlDatabase diary = *KVZDocument::database();
-        const QByteArray before = KvzTest::tableContent(diary);
+        // The diary notes only how far its companies went to the mobile app.
+        const QByteArray before = KvzTest::tableContent(diary, {"meta"});
+        QCOMPARE(KVZMasterDataExport::exportedCompanyIds(*f.diary.doc()), -1);
         const QString path = KVZMasterDataExport::fileName(f.dir.path(), f.diary.doc()->getFilepath());
         QCOMPARE(QFileInfo(path).fileName(), QString("Neubau.mdd"));
         QCOMPARE(QFileInfo(KVZMasterDataExport::fileName(f.dir.path(), "/x/a.b.kz2")).fileName(),
                  QString("a.b.mdd"));
         QVERIFY(f.write(path));
         QVERIFY(KVZMessageBox::shown().isEmpty());
-        QCOMPARE(KvzTest::tableContent(diary), before);
+        QCOMPARE(KvzTest::tableContent(diary, {"meta"}), before);
+        QCOMPARE(KVZMasterDataExport::exportedCompanyIds(*f.diary.doc()), 4);
 
         QSqlDatabase md = QSqlDatabase::addDatabase("QSQLITE", "MDDCHECK");
         md.setDatabaseName(path);

@@ -500,6 +500,35 @@ private slots:
         QCOMPARE(f.doc()->modelEntryPhoto1(id)->rowCount(), 0);
     }
 
+    // Two photos of the report show one picture: each re-import takes the old picture with the
+    // old report, and leaves no picture that no photo shows.
+    void reimportsLeaveNoPictureWithoutPhoto()
+    {
+        MergeFixture f;
+        const QString unshown = "SELECT count(*) FROM image WHERE id NOT IN "
+                                "(SELECT photo_image_id FROM entry_photo WHERE photo_image_id IS NOT NULL)";
+        const int unshownBefore = f.count(unshown);
+        const int images = f.count("SELECT count(*) FROM image");
+        for (int round = 1; round <= 3; ++round) {
+            const QString file = f.path(QString("r%1.kze").arg(round));
+            {
+                ExchangeFileBuilder builder(file);
+                const int entry = builder.addReport("001", QDate(2015, 2, 26), report());
+                const int picture = builder.addImage();
+                builder.addChild("entry_photo", entry, {{"type", 1}, {"photo_image_id", picture}});
+                builder.addChild("entry_photo", entry, {{"type", 4}, {"photo_image_id", picture}});
+            }
+            QCOMPARE(f.merge(file), 0);
+            QCOMPARE(f.codes().size(), round);
+            QCOMPARE(f.codes().last(), 1);
+            QCOMPARE(f.count("SELECT count(DISTINCT photo_image_id) FROM entry_photo WHERE entry_id = "
+                             "(SELECT id FROM entry WHERE user_id = 'MK')"),
+                     1);
+            QCOMPARE(f.count(unshown), unshownBefore);
+            QCOMPARE(f.count("SELECT count(*) FROM image"), images + 1);
+        }
+    }
+
     void aReportThriceInOneFileTakesItsLastCopy()
     {
         MergeFixture f;

@@ -458,8 +458,9 @@ private slots:
         placeCloudVersion();
         // A taken backup name moves the backup on.
         QVERIFY(KvzTest::writeBytes(path("local/Bau.cloud_backup.kz2"), "älter"));
-        files.failCopiesTo = failure == "backup" ? "cloud_backup.01.kz2" : QString();
-        files.failReplace = failure == "replace";
+        files.failCopiesTo = failure == "backup" ? "cloud_backup.01.kz2.part" : QString();
+        // The cloud file's replacement fails, not that of its backup.
+        files.failReplacesOf = failure == "replace" ? "Tramveld/Bau.kz2" : QString();
         KVZFileOps::setInstance(&files);
         if (!silent)
             KVZMessageBox::setNextAnswer(QMessageBox::Ok);
@@ -494,6 +495,7 @@ private slots:
         QFETCH(int, reportsAfter);
         placeCloudVersion();
         const QByteArray localBefore = hashOf(local());
+        const QByteArray backupBefore = hashOf(local() + ".bak");
         files.failCopiesTo = failure == "copy"     ? "local/Bau.kz2.part"
                              : failure == "reopen" ? ".workingcopy"
                                                    : "";
@@ -508,8 +510,9 @@ private slots:
             QCOMPARE(reports(), reportsAfter);
         QCOMPARE(hashOf(local()), failure.isEmpty() || failure == "reopen" ? cloudVersion : localBefore);
         QCOMPARE(hashOf(cloud()), cloudVersion);
+        // A download that fails moves no backup.
         if (failure != "close")
-            QCOMPARE(hashOf(local() + ".bak"), localBefore);
+            QCOMPARE(hashOf(local() + ".bak"), failure == "copy" ? backupBefore : localBefore);
         const QStringList titles = shownTitles();
         if (failure == "copy")
             QVERIFY(titles.contains("Fehler Automatische Synchronisation"));

@@ -280,11 +280,27 @@ private slots:
         QCOMPARE(query.queryItemValue("body", QUrl::FullyDecoded), QString("Zeile 1\nZeile 2 &body=nein"));
     }
 
-    void mailProgramCarriesTheAttachment()
+    // Only the "mailto:" road leaves the file to the user.
+    void attachmentNoteOnlyWhereTheFileIsNotAttached_data()
     {
-        KVZMailHandOver::mailProgramProbe() = [] { return QStringLiteral("/usr/bin/xdg-email"); };
+        QTest::addColumn<bool>("program");
+        QTest::newRow("mail program attaches") << true;
+        QTest::newRow("mailto: by hand") << false;
+    }
+
+    void attachmentNoteOnlyWhereTheFileIsNotAttached()
+    {
+        QFETCH(bool, program);
+        if (program)
+            KVZMailHandOver::mailProgramProbe() = [] { return QStringLiteral("/usr/bin/xdg-email"); };
         Dialog d;
         QCOMPARE(d.send(""), int(QDialog::Accepted));
+        bool noted = false;
+        for (const KVZMessageBox::Shown& shown : KVZMessageBox::shown())
+            noted = noted || (shown.title == "Hinweis" && shown.text.contains(Attachment));
+        QCOMPARE(noted, !program);
+        if (!program)
+            return;
         const QStringList arguments = KVZDesktop::calls().value(0).arguments;
         QCOMPARE(arguments.mid(0, 3), (QStringList{"--utf8", "--attach", Attachment}));
         QVERIFY(arguments.last().startsWith("mailto:?subject="));

@@ -10,6 +10,7 @@
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
+#include "kvzsleep.h"
 #include "kvzsyncfiletime.h"
 #include "kvzsynclistdialog.h"
 #include "kvzsyncshorthelpdialog.h"
@@ -18,6 +19,7 @@
 #include <QAbstractButton>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSet>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -281,6 +283,102 @@ private slots:
         QVERIFY(!QFile::exists(cloud + "/a.2026-05-04T10-00-00.kze"));
     }
 
+    // The save of a diary whose cloud copy a device changed meanwhile, each cloud step failing on
+    // the real file system: no version is lost, no backup moves, and a box names the cause.
+    void failingCloudStepsKeepEveryVersion_data()
+    {
+        QTest::addColumn<bool>("keepLocal"); // the answer to the conflict question
+        QTest::addColumn<int>("kind");       // KvzTest::ShimmedPath::Kind
+        QTest::addColumn<QString>("prefix"); // below the test folder; "cloud" for the cloud folder
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("title"); // the box that names the cause
+        QTest::addColumn<bool>("cloudBackup");
+        const int full = KvzTest::ShimmedPath::Full;
+        QTest::newRow("cloud backup fails")
+            << true << full << "a.cloud_backup" << ENOSPC << "Backup der Cloud-Datei" << false;
+        QTest::newRow("upload fails") << true << full << "cloud" << ENOSPC << "Dateifehler" << true;
+        QTest::newRow("local backup fails") << false << int(KvzTest::ShimmedPath::ReadOnly) << "a.kz2.bak"
+                                            << EACCES << "Dateifehler" << false;
+        QTest::newRow("download fails") << false << full << "a.kz2.part" << ENOSPC << "Dateifehler" << false;
+    }
+
+    void failingCloudStepsKeepEveryVersion()
+    {
+        QFETCH(bool, keepLocal);
+        QFETCH(int, kind);
+        QFETCH(QString, prefix);
+        QFETCH(int, error);
+        QFETCH(QString, title);
+        QFETCH(bool, cloudBackup);
+        if (!KvzTest::diskShimLoaded())
+            QSKIP("the disk shim is not preloaded");
+        KVZSleep::setSleepFunction([](int) {});
+        const QString cloud = useCloud();
+        const QString a = saveAs("a.kz2");
+        QVERIFY(w->cloudSync->startCloudSync(true));
+        const QString cloudFile = QDir::toNativeSeparators(cloud + "/a.kz2");
+        const QDateTime synced = w->cloudSync->getDatefromSyncFile(a, 2);
+        // The device's version in the cloud folder, the user's in the open diary.
+        const auto name = [](const QString& file) {
+            return KvzTest::scalarInFile(file, "SELECT name FROM kvz");
+        };
+        {
+            QSqlDatabase device = QSqlDatabase::addDatabase("QSQLITE", "device");
+            device.setDatabaseName(cloudFile);
+            QVERIFY(device.open());
+            QVERIFY(QSqlQuery(device).exec("UPDATE kvz SET name = 'Gerät'"));
+            device.close();
+        }
+        QSqlDatabase::removeDatabase("device");
+        {
+            QFile changed(cloudFile);
+            QVERIFY(changed.open(QIODevice::ReadWrite));
+            changed.setFileTime(synced.addSecs(60), QFileDevice::FileModificationTime);
+        }
+        QVERIFY(QSqlQuery(*KVZDocument::database()).exec("UPDATE kvz SET name = 'Lokal'"));
+        KVZDocument::setModified(true);
+
+        // The shim starts once the diary is saved, before the cloud step.
+        std::unique_ptr<KvzTest::ShimmedPath> shim;
+        QStringList backupsAtStep;
+        const auto backups = [this, &name] {
+            QStringList found;
+            for (const QString& file : QDir(dir->path()).entryList({"*.bak", "*.cloud_backup*"}, QDir::Files))
+                found << file + "=" + name(path(file)).toString();
+            return found;
+        };
+        const QString shimmed = prefix == "cloud" ? cloud : path(prefix);
+        const auto connection = connect(w->document, &KVZDocument::documentOpened, this, [&] {
+            if (shim)
+                return;
+            backupsAtStep = backups();
+            shim = std::make_unique<KvzTest::ShimmedPath>(KvzTest::ShimmedPath::Kind(kind), shimmed);
+        });
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextChoice(keepLocal ? 0 : 1);
+        w->ui.actionFileSave->trigger();
+        disconnect(connection);
+        QVERIFY(shim);
+        shim.reset();
+        KVZSleep::setSleepFunction(nullptr);
+
+        QCOMPARE(name(a).toString(), QString("Lokal"));
+        QCOMPARE(name(cloudFile).toString(), QString("Gerät"));
+        QStringList expected = backupsAtStep;
+        if (cloudBackup)
+            expected << "a.cloud_backup.kz2=Gerät";
+        const QStringList found = backups();
+        QCOMPARE(QSet<QString>(found.begin(), found.end()), QSet<QString>(expected.begin(), expected.end()));
+        // The cloud copy's time stays, so that the next save asks again.
+        QCOMPARE(w->cloudSync->getDatefromSyncFile(a, 2), synced);
+        bool named = false;
+        for (const KVZMessageBox::Shown& box : KVZMessageBox::shown())
+            named = named || (box.title == title && box.text.contains(qt_error_string(error)));
+        QVERIFY2(named,
+                 qPrintable(KvzTest::shownTitles().join(", ") + ": " + KVZMessageBox::lastShown().text));
+        QCOMPARE(w->document->getFilepath(), a);
+    }
+
     // The "Automatisch" entries follow each cloud choice; only the first one reports and opens the menu.
     void cloudChoicesFromTheMenu()
     {
@@ -330,6 +428,40 @@ private slots:
         QVERIFY(shown(w->ui.actionChangeGoogleDriveFolder) &&
                 shown(w->ui.actionGoogleSyncShortHelpChangeFolder));
         QFile::remove(QDir::homePath() + "/.dropbox/host.db");
+    }
+
+    // Without the Dropbox client's folder the cloud choice offers to choose one; the next sync
+    // copies into it, and after a restart it serves without a question.
+    void chosenDropboxFolderServesTheNextSync()
+    {
+        const QString cloud = path("Sync/Dropbox/Apps/Tramveld");
+        QVERIFY(QDir().mkpath(cloud));
+        KVZDialogs::setNextHandler([](QDialog* dialog) {
+            auto* select = qobject_cast<KVZCloudSelectDialog*>(dialog);
+            select->dropboxButton()->setChecked(true);
+            select->accept();
+            return select->result();
+        });
+        KVZMessageBox::setNextChoice(0);
+        KVZFileDialogHelper::setNextFileName(path("Sync/Dropbox"));
+        w->ui.actionSelectCloud->trigger();
+        const KVZMessageBox::Shown offer = KVZMessageBox::shown().first();
+        QCOMPARE(offer.title, QString("Dropbox Fehler"));
+        QCOMPARE(offer.buttons.first(), QString("Ordner wählen"));
+        QCOMPARE(w->activeCloud, 1);
+
+        const QString a = saveAs("a.kz2");
+        w->ui.actionStartCloudSync->trigger();
+        QVERIFY(w->cloudSync->isInSyncFilelist(a));
+        QVERIFY(QFile::exists(cloud + "/a.kz2"));
+
+        w->document->closeDocument();
+        w.reset();
+        w = std::make_unique<KVZMainWindow>();
+        mainWindow = w.get();
+        KVZMessageBox::clearShown();
+        QCOMPARE(w->cloudSync->getActiveCloudFolder(false), cloud);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
     }
 
     // The move is offered only for two found, different folders and a list that is not empty.

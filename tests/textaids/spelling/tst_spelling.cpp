@@ -157,6 +157,16 @@ private slots:
         QTest::newRow("only blanks") << "   \t  " << Marks{};
         QTest::newRow("one-letter words") << "a b c" << Marks{};
         QTest::newRow("each paragraph") << "Beton\nist Krn" << Marks{{10, 3}};
+        // A rejected word is marked wherever it stands whole, also inside the runs
+        // that are not marked themselves.
+        QTest::newRow("between commas, behind a backslash")
+            << "Baust ,Baust, \\Baust" << Marks{{0, 5}, {7, 5}, {15, 5}};
+        QTest::newRow("words joined by a comma") << "Beton,Krn ist" << Marks{{0, 9}};
+        QTest::newRow("comma word inside a longer run") << "Krn,Baust ,Krn,Baust," << Marks{{0, 9}, {11, 9}};
+        QTest::newRow("comma word followed by a word") << "Baust, Baust,Beton" << Marks{{7, 11}};
+        // A caret anchors at the block start: the part's length is marked there.
+        QTest::newRow("caret at the start") << "Baust ^Baust" << Marks{{0, 6}, {7, 5}};
+        QTest::newRow("caret inside a run") << "Krn^Baust ist" << Marks{};
     }
     void highlighterMarks()
     {
@@ -242,28 +252,37 @@ private slots:
         QVERIFY(dialog.replacement().isEmpty());
     }
 
+    // The first time in a program run the dialog opens centred on its window; after that where
+    // the user left it.
     void dialogKeepsItsPlace()
     {
         KvzTest::SpellingFixture fixture(dir.filePath("place"));
-        KVZSpellCheckerDialog dialog(fixture.get());
-        QPoint opened;
+        QWidget window;
+        window.setGeometry(100, 120, 700, 500);
+        auto* field = new QWidget(&window);
+        field->setGeometry(10, 10, 100, 30);
+        window.show();
+        KVZSpellCheckerDialog dialog(fixture.get(), field);
+        QRect opened;
         KVZDialogs::setNextHandler([&](QDialog* d) {
-            opened = d->pos();
+            opened = d->geometry();
             d->move(340, 60);
             return int(QDialog::Rejected);
         });
         dialog.checkWord("Baustele");
-        QCOMPARE(opened, QPoint(200, 0));
+        // Within the window frame's few pixels, which the toolkit's centring allows for.
+        const QPoint off = opened.center() - window.geometry().center();
+        QVERIFY(qAbs(off.x()) <= 3 && qAbs(off.y()) <= 3);
         QCOMPARE(QSettings().value(KVZSpellCheckerDialog::PositionXKey).toInt(), 340);
         QCOMPARE(QSettings().value(KVZSpellCheckerDialog::PositionYKey).toInt(), 60);
 
-        KVZSpellCheckerDialog nextRun(fixture.get());
+        KVZSpellCheckerDialog nextRun(fixture.get(), field);
         KVZDialogs::setNextHandler([&](QDialog* d) {
-            opened = d->pos();
+            opened = d->geometry();
             return int(QDialog::Rejected);
         });
         nextRun.checkWord("Krn");
-        QCOMPARE(opened, QPoint(340, 60));
+        QCOMPARE(opened.topLeft(), QPoint(340, 60));
     }
 };
 
