@@ -536,6 +536,11 @@ private slots:
                                       "host\nMüller\nbericht.html\n")
             << QByteArray() << 0 << QString()
             << QVariantMap{{"foto/imagesize", 1200}, {"PhotoAlbumUploadDialog/User-ID", "Müller"}};
+        // "č" is the bytes 0D 01 in UTF-16LE: no byte of the file may be taken for a line end.
+        QTest::newRow("UTF-16 with a carriage-return byte taken")
+            << "\xff\xfe" + utf16->fromUnicode("$KVZ$TOK_PhotoalbumUploadSettings\r\n0\r\n\r\n"
+                                               "host\r\nKovač\r\nbericht.html\r\n")
+            << QByteArray() << 0 << QString() << QVariantMap{{"PhotoAlbumUploadDialog/User-ID", "Kovač"}};
         QTest::newRow("UTF-8 with a mark taken")
             << QByteArray("\xef\xbb\xbf$KVZ$ImageSize\n1200\n") << QByteArray() << 0 << QString()
             << QVariantMap{{"foto/imagesize", 1200}};
