@@ -265,8 +265,9 @@ int KVZMainWindow::runCloudStep(CloudConflict conflict, const QString& localPath
 
     // The changes just saved lie only in the local file: without kept backups the download
     // would drop them, so the backup the box names is made here.
-    const QString localBackup = localPath + QStringLiteral(".bak");
-    if (KVZBackupGenerations(localPath).count() < 1) {
+    const KVZBackupGenerations backups(localPath);
+    const QString localBackup = backups.name(0);
+    if (backups.count() < 1) {
         KVZFileOps::setLastError(QString());
         if (KVZFileSafety::replaceWithCopy(localPath, localBackup) != KVZFileSafety::Replaced) {
             KVZMessageBox::critical(

@@ -401,39 +401,36 @@ bool KVZSettingsFile::fontSizesWithin(const QString& description, double minimum
     return true;
 }
 
-KVZSettingsFile::Row KVZSettingsFile::Row::integer(const QString& key, int absent, qint64 minimum,
-                                                   qint64 maximum)
+namespace {
+KVZSettingsFile::Row withRange(KVZSettingsFile::Row row, qint64 minimum, qint64 maximum)
 {
-    Row row{key, Integer, absent};
     row.minimum = minimum;
     row.maximum = maximum;
     return row;
 }
+} // namespace
+
+KVZSettingsFile::Row KVZSettingsFile::Row::integer(const QString& key, int absent, qint64 minimum,
+                                                   qint64 maximum)
+{
+    return withRange({key, Integer, absent}, minimum, maximum);
+}
 
 KVZSettingsFile::Row KVZSettingsFile::Row::code(const QString& key, qint64 minimum, qint64 maximum)
 {
-    Row row{key, Code, QString()};
-    row.minimum = minimum;
-    row.maximum = maximum;
-    return row;
+    return withRange({key, Code, QString()}, minimum, maximum);
 }
 
 KVZSettingsFile::Row KVZSettingsFile::Row::numbers(const QString& key, QChar separator, qint64 minimum,
                                                    qint64 maximum)
 {
-    Row row{key, Numbers, QStringList(), separator};
-    row.minimum = minimum;
-    row.maximum = maximum;
-    return row;
+    return withRange({key, Numbers, QStringList(), separator}, minimum, maximum);
 }
 
 KVZSettingsFile::Row KVZSettingsFile::Row::font(const QString& key, const QString& absent, qint64 minimum,
                                                 qint64 maximum)
 {
-    Row row{key, Font, absent};
-    row.minimum = minimum;
-    row.maximum = maximum;
-    return row;
+    return withRange({key, Font, absent}, minimum, maximum);
 }
 
 void KVZSettingsFile::registerRows(Place place, const QString& token, const QVector<Row>& rows,

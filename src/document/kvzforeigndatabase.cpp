@@ -1,15 +1,12 @@
 #include "kvzforeigndatabase.h"
 
+#include "kvzsqlnames.h"
+
 #include <QDebug>
 #include <QSqlQuery>
 #include <QStringList>
 
 namespace {
-QString quotedName(QString name)
-{
-    return QLatin1Char('"') + name.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-}
-
 QSqlError rollBack(QSqlQuery& query)
 {
     const QSqlError error = query.lastError();
@@ -35,7 +32,7 @@ QSqlError KVZForeignDatabase::disarm(QSqlDatabase db)
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return query.lastError();
     for (const QString& name : qAsConst(names)) {
-        if (!query.exec(QStringLiteral("DROP TRIGGER IF EXISTS main.") + quotedName(name)))
+        if (!query.exec(QStringLiteral("DROP TRIGGER IF EXISTS main.") + KVZSqlNames::quoted(name)))
             return rollBack(query);
     }
     if (!query.exec(QStringLiteral("COMMIT")))

@@ -1,6 +1,7 @@
 #include "kvzforeigntextlengths.h"
 
 #include "kvzsqlitehandle.h"
+#include "kvzsqlnames.h"
 
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -10,11 +11,6 @@
 #include <sqlite3.h>
 
 namespace {
-QString quotedName(QString name)
-{
-    return QLatin1Char('"') + name.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-}
-
 struct Measure
 {
     bool ok = false;
@@ -28,13 +24,13 @@ QVector<Measure> measure(QSqlDatabase db, const QString& table, const QStringLis
 {
     QStringList parts;
     for (const QString& column : columns)
-        parts << QStringLiteral("max(length(%1)), total(length(%1))").arg(quotedName(column));
+        parts << QStringLiteral("max(length(%1)), total(length(%1))").arg(KVZSqlNames::quoted(column));
     QSqlQuery query(db);
     query.setForwardOnly(true);
     const QString where = condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition;
     QVector<Measure> measures(columns.size());
     if (!query.exec(QStringLiteral("SELECT %1 FROM %2%3")
-                        .arg(parts.join(QLatin1String(", ")), quotedName(table), where)) ||
+                        .arg(parts.join(QLatin1String(", ")), KVZSqlNames::quoted(table), where)) ||
         !query.next())
         return measures;
     for (int i = 0; i < columns.size(); ++i)

@@ -1,6 +1,7 @@
 #include "kvzschemaupgrade.h"
 
 #include "kvzdocument.h"
+#include "kvzsqlnames.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -46,9 +47,7 @@ QString quotedColumns(QSqlDatabase db, const QString& table)
     QSqlQuery q(db);
     if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table))) {
         while (q.next())
-            names << QLatin1Char('"') +
-                         q.value(1).toString().replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-                         QLatin1Char('"');
+            names << KVZSqlNames::quoted(q.value(1).toString());
     }
     return names.join(QLatin1Char(','));
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 namespace CKzFirmListGeometry {
+using CKzPrintGeometry::wrapLine;
+
 Columns startColumns(int printWidth)
 {
     Columns c;
@@ -46,19 +48,12 @@ Columns columns(int printWidth, int naturalType, int naturalAddress, int natural
     return {widths[0], widths[1], widths[2]};
 }
 
-namespace {
-QStringList wrapped(const QString& text, int width, const std::function<int(const QString&)>& widthOf)
-{
-    return CKzPrintGeometry::wrapLine(width, text, widthOf);
-}
-} // namespace
-
 Block block(const BlockTexts& texts, const Columns& columns, int printWidth, const Metrics& metrics)
 {
     Block result;
-    const std::array<QStringList, 3> title{wrapped(texts.type, columns.type, metrics.boldWidth),
-                                           wrapped(texts.company, columns.address, metrics.boldWidth),
-                                           wrapped(texts.name, columns.contact, metrics.boldWidth)};
+    const std::array<QStringList, 3> title{wrapLine(columns.type, texts.type, metrics.boldWidth),
+                                           wrapLine(columns.address, texts.company, metrics.boldWidth),
+                                           wrapLine(columns.contact, texts.name, metrics.boldWidth)};
     const int titleLines = std::max({title[0].size(), title[1].size(), title[2].size()});
     for (int i = 0; i < titleLines; ++i)
         result.lines << Line{i * metrics.titleHeight,
@@ -68,8 +63,8 @@ Block block(const BlockTexts& texts, const Columns& columns, int printWidth, con
                              false};
     result.bandHeight = titleLines * metrics.titleHeight;
 
-    const QStringList address = wrapped(texts.street, columns.address, metrics.normalWidth) +
-                                wrapped(texts.plzCity, columns.address, metrics.normalWidth);
+    const QStringList address = wrapLine(columns.address, texts.street, metrics.normalWidth) +
+                                wrapLine(columns.address, texts.plzCity, metrics.normalWidth);
     QStringList contact;
     int acrossLine = -1;
     for (int k = 0; k < texts.contacts.size(); ++k) {
@@ -80,7 +75,7 @@ Block block(const BlockTexts& texts, const Columns& columns, int printWidth, con
             acrossLine = contact.size();
             contact << text;
         } else {
-            contact << wrapped(text, columns.contact, metrics.normalWidth);
+            contact << wrapLine(columns.contact, text, metrics.normalWidth);
         }
     }
     const int bodyLines = std::max(address.size(), contact.size());
