@@ -2,7 +2,7 @@
 
 #include "ckzshared.h"
 #include "kvzdocument.h"
-#include "kvzmasterdataexport.h"
+#include "kvzmasterdataupdate.h"
 #include "kvzmessagebox.h"
 #include "kvzsleep.h"
 
@@ -169,11 +169,9 @@ bool KVZCompactDB::runVacuum(QMessageBox* notice)
 
 bool KVZCompactDB::saveAfterCompaction(QMessageBox* notice)
 {
-    const int result = h.saveInPlace ? h.saveInPlace() : 2;
-    if (result == 0) {
-        renewMasterDataFile();
+    const int result = saveRenewingMasterData();
+    if (result == 0)
         return true;
-    }
     hideNotice(notice);
     CKzShared::restore_cursor();
     if (result == 2)
@@ -224,14 +222,19 @@ void KVZCompactDB::compactDB(bool saveAfter)
     offerManualSyncExport();
 }
 
-void KVZCompactDB::renewMasterDataFile()
+int KVZCompactDB::saveRenewingMasterData()
 {
+    if (!h.saveInPlace)
+        return 2;
     if (!document || !h.isSynchronised || !h.isSynchronised(document->getFilepath()) ||
         !KVZMasterDataExport::isDue(*document))
-        return;
+        return h.saveInPlace();
     const QString folder = h.getActiveCloudFolder ? h.getActiveCloudFolder(false) : QString();
-    if (!folder.isEmpty())
-        KVZMasterDataExport::writeFile(*document, folder, h.exportMasterData);
+    if (folder.isEmpty())
+        return h.saveInPlace();
+    return KVZMasterDataUpdate::save(*document,
+                                     KVZMasterDataExport::fileName(folder, document->getFilepath()),
+                                     h.exportMasterData, parent, h.saveInPlace);
 }
 
 void KVZCompactDB::offerManualSyncExport()

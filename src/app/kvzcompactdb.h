@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kvzmasterdataexport.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -32,7 +34,7 @@ public:
         std::function<bool()> submitPendingEdits;           // false when the editor kept unwritten edits
         std::function<bool(const QString&)> isSynchronised; // automatic sync, decided at open
         std::function<QString(bool)> getActiveCloudFolder;  // with messages for false
-        std::function<bool(QSqlDatabase&)> exportMasterData;         // fills the master-data file
+        KVZMasterDataExport::Fill exportMasterData;         // fills the master-data file
         std::function<bool(const QString&)> isInManualSyncFilelist;  // manual-sync list
         std::function<void(bool, bool)> showMasterDataExportMessage; // (companyOrderChanged, reportsClosed)
     };
@@ -63,7 +65,9 @@ private:
     void failed();
     bool runVacuum(QMessageBox* notice);
     bool saveAfterCompaction(QMessageBox* notice);
-    void renewMasterDataFile();
+    // The save in place; for an automatically synchronised diary with master data to export,
+    // with its master-data file renewed (KVZMasterDataUpdate).
+    int saveRenewingMasterData();
     void offerManualSyncExport();
     qint64 workingCopySize() const;
 

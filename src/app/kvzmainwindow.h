@@ -267,7 +267,6 @@ private:
     };
     CloudConflict checkCloudConflict(const QString& oldPath, const QString& cloudFile);
     int runCloudStep(CloudConflict conflict, const QString& oldPath, const QString& cloudFile);
-    bool fillMasterDataFile(QSqlDatabase& db);
 
 public:
     // The open diary's rows of one table copied by position into target (see KVZRowCopy).

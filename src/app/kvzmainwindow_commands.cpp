@@ -14,6 +14,7 @@
 #include "kvzhelp.h"
 #include "kvzlanguagewidget.h"
 #include "kvzmenucommands.h"
+#include "kvzreportsynchronisation.h"
 #include "kvzshellhooks.h"
 #include "kvzsketchsizedialog.h"
 #include "kvzspellchecker.h"
@@ -54,7 +55,7 @@ void KVZMainWindow::buildCompaction()
     hooks.submitPendingEdits = &KVZShellHooks::callSubmitEdits;
     hooks.isSynchronised = [this](const QString& path) { return isSynchronised(path); };
     hooks.getActiveCloudFolder = [this](bool silent) { return activeCloudFolder(silent); };
-    hooks.exportMasterData = [this](QSqlDatabase& db) { return fillMasterDataFile(db); };
+    hooks.exportMasterData = KVZReportSynchronisation::masterDataWriter(document, this);
     hooks.isInManualSyncFilelist = [this](const QString& path) { return isInManualSyncFilelist(path); };
     hooks.showMasterDataExportMessage = [this](bool companyOrder, bool reportsClosed) {
         showMasterDataExportMessage(companyOrder, reportsClosed);

@@ -12,6 +12,7 @@
 #include "kvzfileops.h"
 #include "kvzfilesafety.h"
 #include "kvzmasterdataexport.h"
+#include "kvzmasterdataupdate.h"
 #include "kvzmessagebox.h"
 #include "kvzreportsynchronisation.h"
 #include "kvzrowcopy.h"
@@ -123,6 +124,7 @@ int KVZMainWindow::saveDocument(bool saveAs, bool explicitSave)
     bool skipCloud = false;
     bool resetSyncActions = false;
     QString newPath;
+    QString cloudFolder;
     QString cloudFile;
     CloudConflict conflict = CloudConflict::None;
     if (plainSave && synchronised) {
@@ -136,7 +138,7 @@ int KVZMainWindow::saveDocument(bool saveAs, bool explicitSave)
                    "gewährleisten, müssen Sie auf dem mobilen Endgerät die neueste Version der Kelvodex-App "
                    "installieren!\n"));
         }
-        const QString cloudFolder = activeCloudFolder(false);
+        cloudFolder = activeCloudFolder(false);
         if (cloudFolder.isEmpty()) {
             skipCloud = true;
         } else {
@@ -158,10 +160,26 @@ int KVZMainWindow::saveDocument(bool saveAs, bool explicitSave)
                    "automatische Synchronisation ausgeschaltet."));
             skipCloud = true;
             resetSyncActions = true;
+        } else if (synchronised) {
+            // Save as onto a listed name: the saved file goes to its own cloud name.
+            cloudFolder = activeCloudFolder(false);
+            if (!cloudFolder.isEmpty())
+                cloudFile = native(cloudFolder + QStringLiteral("/") + QFileInfo(newPath).fileName());
         }
     }
 
-    const int saved = document->saveDocument(newPath);
+    const QString savedPath = newPath.isEmpty() ? oldPath : newPath;
+    // Not when the cloud version replaces the diary: the changes it holds go to a backup.
+    const bool masterDataDue = !skipCloud && synchronised && conflict != CloudConflict::KeepCloud &&
+                               KVZMasterDataExport::isDue(*document);
+    const auto saveDiary = [&] { return document->saveDocument(newPath); };
+    bool noteTakenBack = false;
+    const int saved =
+        masterDataDue && !cloudFolder.isEmpty()
+            ? KVZMasterDataUpdate::save(*document, KVZMasterDataExport::fileName(cloudFolder, savedPath),
+                                        KVZReportSynchronisation::masterDataWriter(document, this), this,
+                                        saveDiary, &noteTakenBack)
+            : saveDiary();
     if (saved == 1)
         return 1;
     if (saved == 2) {
@@ -172,27 +190,17 @@ int KVZMainWindow::saveDocument(bool saveAs, bool explicitSave)
     syncCompleterTexts();
 
     if (!skipCloud && synchronised) {
-        if (cloudFile.isEmpty()) {
-            // Save as onto a listed name: the saved file goes to its own cloud name.
-            const QString cloudFolder = activeCloudFolder(false);
-            if (!cloudFolder.isEmpty())
-                cloudFile =
-                    native(cloudFolder + QStringLiteral("/") + QFileInfo(document->getFilepath()).fileName());
-        }
-        if (!cloudFile.isEmpty() &&
-            runCloudStep(conflict, newPath.isEmpty() ? oldPath : newPath, cloudFile) == 2)
+        if (!cloudFile.isEmpty() && runCloudStep(conflict, savedPath, cloudFile) == 2)
             return 2;
-        if (KVZMasterDataExport::isDue(*document)) {
-            const QString cloudFolder = activeCloudFolder(false);
-            if (cloudFolder.isEmpty())
-                return 2;
-            KVZMasterDataExport::writeFile(*document, cloudFolder,
-                                           [this](QSqlDatabase& db) { return fillMasterDataFile(db); });
-        }
+        if (masterDataDue && cloudFolder.isEmpty())
+            return 2;
     }
 
     addRecentFile(document->getFilepath());
     afterSave(reportId);
+    // The working copy differs from the saved diary by the note taken back.
+    if (noteTakenBack)
+        KVZDocument::setModified(true);
     if (resetSyncActions)
         setCloudSyncActions(false);
     offerManualSyncExport();
@@ -305,11 +313,6 @@ int KVZMainWindow::runCloudStep(CloudConflict conflict, const QString& localPath
         return 2;
     }
     return 0;
-}
-
-bool KVZMainWindow::fillMasterDataFile(QSqlDatabase& db)
-{
-    return KVZReportSynchronisation(document, this).exportMasterData4Synch(db);
 }
 
 int KVZMainWindow::columnCount(const QString& table) const

@@ -7,6 +7,7 @@ const QString KVZMetaSettings::ExportedTo = QStringLiteral("exportedTo");
 const QString KVZMetaSettings::ExportedFrom = QStringLiteral("exportedFrom");
 const QString KVZMetaSettings::MasterDataImportVersion = QStringLiteral("masterDataImportVersion");
 const QString KVZMetaSettings::MasterDataExportCompanyId = QStringLiteral("masterDataExportCompanyId");
+const QString KVZMetaSettings::MasterDataExportTimes = QStringLiteral("masterDataExportTimes");
 const QString KVZMetaSettings::ImageUploadMessage1 = QStringLiteral("ImageUploadAdvertisingMessage1Shown");
 const QString KVZMetaSettings::ImageUploadMessage2 = QStringLiteral("ImageUploadAdvertisingMessage2Shown");
 const QString KVZMetaSettings::DefectManagerPath = QStringLiteral("vondrasuiteDatabasePath");

@@ -15,6 +15,7 @@ public:
     static const QString ExportedFrom;
     static const QString MasterDataImportVersion;
     static const QString MasterDataExportCompanyId;
+    static const QString MasterDataExportTimes;
     static const QString ImageUploadMessage1;
     static const QString ImageUploadMessage2;
     static const QString DefectManagerPath;

@@ -3,6 +3,10 @@
 #include <QSqlDriver>
 #include <QVariant>
 
+#include <sqlite3.h>
+
+#include <cerrno>
+
 sqlite3* KVZSqliteHandle::of(QSqlDriver* driver)
 {
     if (!driver || !driver->isOpen())
@@ -11,4 +15,15 @@ sqlite3* KVZSqliteHandle::of(QSqlDriver* driver)
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return nullptr;
     return *static_cast<sqlite3* const*>(handle.data());
+}
+
+int KVZSqliteHandle::systemError(QSqlDriver* driver)
+{
+    sqlite3* handle = of(driver);
+    if (!handle)
+        return 0;
+    // A write refused for want of space keeps no error number: SQLite answers SQLITE_FULL for it.
+    if (sqlite3_errcode(handle) == SQLITE_FULL)
+        return ENOSPC;
+    return sqlite3_system_errno(handle);
 }

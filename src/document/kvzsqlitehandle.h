@@ -12,4 +12,7 @@ public:
 
     // Null when the connection is not open or not SQLite.
     static sqlite3* of(QSqlDriver* driver);
+    // The error number of the system call that made the connection's last statement fail;
+    // 0 when there was none or the connection is not open.
+    static int systemError(QSqlDriver* driver);
 };

@@ -7,6 +7,7 @@
 #include "kvzfilesafety.h"
 #include "kvzfollowupwriter.h"
 #include "kvzmasterdataexport.h"
+#include "kvzmasterdataupdate.h"
 #include "kvzmessagebox.h"
 #include "kvzreportsynchronisation.h"
 
@@ -117,21 +118,21 @@ bool KVZFollowUpCommand::saveInCurrentFormat(KVZDocument& doc, const QString& pa
         return false;
     // Cleared first, so that the save does not ask the same again.
     doc.upgradedFromOlderVersion = false;
-    const int saved = doc.saveDocument(QString());
+    const auto saveDiary = [&doc] { return doc.saveDocument(QString()); };
+    const QString cloudFolder = sync->isInSyncFilelist(path) && KVZMasterDataExport::isDue(doc)
+                                    ? sync->getActiveCloudFolder(false)
+                                    : QString();
+    const int saved = cloudFolder.isEmpty()
+                          ? saveDiary()
+                          : KVZMasterDataUpdate::save(
+                                doc, KVZMasterDataExport::fileName(cloudFolder, path),
+                                KVZReportSynchronisation::masterDataWriter(&doc, window), window, saveDiary);
     if (saved != 0) {
         if (saved == 2)
             KVZMessageBox::critical(window, tr("Fehler"),
                                     tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
         doc.upgradedFromOlderVersion = true;
         return false;
-    }
-    if (!sync->isInSyncFilelist(path) || !KVZMasterDataExport::isDue(doc))
-        return true;
-    const QString cloudFolder = sync->getActiveCloudFolder(false);
-    if (!cloudFolder.isEmpty()) {
-        KVZMasterDataExport::writeFile(doc, cloudFolder, [&](QSqlDatabase& md) {
-            return KVZReportSynchronisation(&doc, window).exportMasterData4Synch(md);
-        });
     }
     return true;
 }

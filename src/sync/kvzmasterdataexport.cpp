@@ -1,13 +1,15 @@
 #include "kvzmasterdataexport.h"
 
 #include "kvzdocument.h"
-#include "kvzmetasettings.h"
+#include "kvzfileops.h"
+#include "kvzfilesafety.h"
+#include "kvzsqlitehandle.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QSqlError>
 
 QString KVZMasterDataExport::fileName(const QString& cloudFolder, const QString& documentPath)
 {
@@ -20,71 +22,57 @@ bool KVZMasterDataExport::isDue(const KVZDocument& document)
     return document.masterDataModified || document.companyOrderModified || document.companySnapshotModified;
 }
 
-bool KVZMasterDataExport::writeFile(KVZDocument& document, const QString& cloudFolder, const Fill& fill)
+QString KVZMasterDataExport::writeBeside(const QString& file, const Fill& fill, QString& reason)
 {
-    const bool written = writeReplacing(fileName(cloudFolder, document.getFilepath()), fill);
-    // Without the file the flags stay, so that the next save tries again.
-    if (written)
-        document.resetMasterDataModifiedFlags();
-    return written;
-}
+    const QString part = KVZFileSafety::partNameFor(file);
+    // Created here rather than by SQLite, which would not tell the system's reason.
+    QFile created(part);
+    if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        reason = created.errorString();
+        return QString();
+    }
+    created.close();
 
-bool KVZMasterDataExport::writeTo(const QString& file, const Fill& fill)
-{
-    bool written = false;
+    bool filled = false;
+    int systemError = 0;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(Connection));
-        db.setDatabaseName(file);
-        written = db.open() && fill && fill(db);
+        db.setDatabaseName(part);
+        if (!db.open())
+            reason = db.lastError().text();
+        else if (fill && fill(db, reason))
+            filled = true;
+        else
+            systemError = KVZSqliteHandle::systemError(db.driver());
         db.close();
     }
     QSqlDatabase::removeDatabase(QLatin1String(Connection));
-    return written;
-}
-
-bool KVZMasterDataExport::writeNew(const QString& file, const Fill& fill)
-{
-    const bool written = writeTo(file, fill);
-    if (!written)
-        QFile::remove(file);
-    return written;
-}
-
-bool KVZMasterDataExport::writeReplacing(const QString& file, const Fill& fill)
-{
-    const QString waiting = file + QStringLiteral(".bck");
-    // A stale backup never comes back as the file.
-    QFile::remove(waiting);
-    const bool keptEarlier = QFile::exists(file) && QFile::rename(file, waiting);
-    const bool written = writeTo(file, fill);
-    if (!written) {
-        QFile::remove(file);
-        if (keptEarlier)
-            QFile::rename(waiting, file);
+    KVZFileOps* ops = KVZFileOps::instance();
+    if (filled && !ops->syncFile(part)) {
+        filled = false;
+        reason = KVZFileOps::lastError();
     }
-    QFile::remove(waiting);
-    return written;
+    if (!filled) {
+        if (systemError != 0)
+            reason = qt_error_string(systemError);
+        ops->remove(part);
+        return QString();
+    }
+    return part;
 }
 
-int KVZMasterDataExport::exportedCompanyIds(KVZDocument& document)
+bool KVZMasterDataExport::moveOver(const QString& written, const QString& file, QString& reason)
 {
-    bool ok = false;
-    const int id =
-        KVZMetaSettings(document.modelMeta()).value(KVZMetaSettings::MasterDataExportCompanyId).toInt(&ok);
-    return ok ? id : -1;
+    if (KVZFileSafety::moveOver(written, file) == KVZFileSafety::Replaced)
+        return true;
+    reason = KVZFileOps::lastError();
+    return false;
 }
 
-void KVZMasterDataExport::noteExport(KVZDocument& document)
+bool KVZMasterDataExport::write(const QString& file, const Fill& fill, QString& reason)
 {
-    // The counter rather than the highest id: a company deleted before the export still
-    // names no later one.
-    QSqlQuery query(*KVZDocument::database());
-    if (!query.exec(QStringLiteral("SELECT max(ifnull((SELECT id_counter FROM id_generator WHERE id_table = "
-                                   "'company'), 0), ifnull((SELECT max(id) FROM company), 0))")) ||
-        !query.next())
-        return;
-    KVZMetaSettings(document.modelMeta())
-        .setValue(KVZMetaSettings::MasterDataExportCompanyId, query.value(0).toInt());
+    const QString written = writeBeside(file, fill, reason);
+    return !written.isEmpty() && moveOver(written, file, reason);
 }
 
 void KVZMasterDataExport::offerManualExport(

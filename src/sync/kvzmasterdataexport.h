@@ -7,9 +7,8 @@
 class KVZDocument;
 class QSqlDatabase;
 
-// The master data for the mobile app: the ".mdd" file of an automatically synchronised
-// diary and the export offer for a manually synchronised one. The save and the clean-up
-// both run these after writing the diary.
+// The master data for the mobile app: the ".mdd" file of a diary, its writer, and the export
+// offer for a manually synchronised diary.
 class KVZMasterDataExport
 {
 public:
@@ -22,22 +21,20 @@ public:
     // Master data, a company order or locked reports changed since the last export.
     static bool isDue(const KVZDocument& document);
 
-    using Fill = std::function<bool(QSqlDatabase& db)>;
+    // Fills the open connection; on a failure it either has shown its own box or names the
+    // failing statement's error in `reason`.
+    using Fill = std::function<bool(QSqlDatabase& db, QString& reason)>;
 
-    // Writes the file into the cloud folder as writeReplacing does; success clears the
-    // document's master-data flags.
-    static bool writeFile(KVZDocument& document, const QString& cloudFolder, const Fill& fill);
-    // The connection is opened on file before `fill` runs and closed and removed after.
-    static bool writeTo(const QString& file, const Fill& fill);
-    // writeTo; a failed write leaves no file behind.
-    static bool writeNew(const QString& file, const Fill& fill);
-    // writeTo, the previous file waiting under ".bck" and coming back when `fill` fails.
-    static bool writeReplacing(const QString& file, const Fill& fill);
-
-    // The company ids the mobile app may know: up to the company id counter noted in the diary
-    // at the last master-data export; -1 when none was noted.
-    static int exportedCompanyIds(KVZDocument& document);
-    static void noteExport(KVZDocument& document);
+    // Writes a complete new file under a temporary name beside `file` (the connection is
+    // open on it while `fill` runs) and answers that name; an earlier file is never opened.
+    // On a failure nothing is left behind, the answer is empty and `reason` says why: the
+    // system's reason where there is one, else the fill's.
+    static QString writeBeside(const QString& file, const Fill& fill, QString& reason);
+    // The new file replaces the earlier one in one step; false, with the system's reason,
+    // when it cannot (the new file is removed then).
+    static bool moveOver(const QString& written, const QString& file, QString& reason);
+    // Both steps at once.
+    static bool write(const QString& file, const Fill& fill, QString& reason);
 
     // The offer for a diary of the manual-sync list: master data first, then locked
     // reports, then the company order; nothing when no flag is set or it is not listed.

@@ -3,7 +3,7 @@
 #include "ckzshared.h"
 #include "kvzdocument.h"
 #include "kvzexchangefile.h"
-#include "kvzmasterdataexport.h"
+#include "kvzmasterdataexportnote.h"
 #include "kvzmessagebox.h"
 #include "kvzreportsynchronisation.h"
 #include "kvzsections.h"
@@ -117,7 +117,10 @@ int KVZMasterDataImport::run(bool& masterDataImported)
     if (project != 0)
         return project;
     if (!keepLists) {
-        exportedUpTo = KVZMasterDataExport::exportedCompanyIds(*document);
+        // Without a valid time of the file the app counts as having seen none of them.
+        QDateTime written;
+        sync.getImportVersion(db, written);
+        exportedUpTo = KVZMasterDataExportNote(*document).knownAt(written);
         if (!replaceLists(companies == 0))
             return 2;
     }
@@ -217,8 +220,8 @@ bool KVZMasterDataImport::removeUnkept(KVZSqlTableModel* list, const QSet<int>& 
     QStringList keptHere;
     for (int row = list->rowCount() - 1; row >= 0; --row) {
         const int id = list->data(row, QStringLiteral("id"), Qt::EditRole).toInt();
-        const bool newerThanExport = exportedUpTo < 0 || id > exportedUpTo;
-        if (!fileIds.contains(id) && (named.contains(id) || (!clearAll && newerThanExport))) {
+        const bool unknownToApp = exportedUpTo < 0 || id > exportedUpTo;
+        if (!fileIds.contains(id) && (named.contains(id) || (!clearAll && unknownToApp))) {
             keptHere.prepend(companyName(list, row));
             continue;
         }

@@ -15,10 +15,10 @@ class QSqlQuery;
 // The master data of an exchange file taken into the open diary: the project
 // record's texts and both company lists, which the file's company rows replace with
 // their own ids. A diary company the file lacks stays when a report names it or when
-// the mobile app cannot know it (added after the last master-data export); the worker
-// lists those it kept. Everything is written in one document transaction: the lists'
-// removals before any new row, so that a company may change lists under its id,
-// and any failure takes back all of it.
+// the mobile app cannot have known it when it wrote the file (no master-data export that
+// carried it was old enough then); the worker lists those it kept. Everything is written in one document
+// transaction: the lists' removals before any new row, so that a company may change lists under its id, and
+// any failure takes back all of it.
 class KVZMasterDataImport
 {
     Q_DECLARE_TR_FUNCTIONS(KVZReportSynchronisation)
@@ -55,7 +55,7 @@ private:
     QSqlDatabase db;
     QString path;
     bool inTransaction = false;
-    // Companies the mobile app may know: ids up to this one; -1 unknown.
+    // Companies the mobile app had when it wrote the file: ids up to this one; -1 none.
     int exportedUpTo = -1;
     // The companies kept although the file lacks them, as the summary names them.
     QStringList kept;

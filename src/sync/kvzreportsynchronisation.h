@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvzexchangefile.h"
+#include "kvzmasterdataexport.h"
 #include "kvzreportindex.h"
 #include "kvzreportrows.h"
 #include "kvzreportsynchronisationresult.h"
@@ -23,6 +24,7 @@
 
 class KVZBusyNotice;
 class KVZDocument;
+class QSqlError;
 class QWidget;
 
 // An attached document of a diary row that the report merge removes, kept so that
@@ -100,6 +102,11 @@ public:
     // "MD_EXCHANGE_DB" on a path where no file lies; opened here when it is not):
     // false after the box of the step that failed, its content then uncommitted.
     bool exportMasterData4Synch(QSqlDatabase md);
+    // The same without a box: the failing step's error text goes to `reason`, for the
+    // caller's own box.
+    bool exportMasterData4Synch(QSqlDatabase md, QString& reason);
+    // That writer for the document, as the save that renews the file calls it.
+    static KVZMasterDataExport::Fill masterDataWriter(KVZDocument* document, QWidget* parent);
     bool setFileVersion(QSqlDatabase md);
     bool setDatabaseName(QSqlDatabase md, const QString& name);
 
@@ -269,8 +276,19 @@ private:
     QString chooseMemoryCardFile(const QString& name, const QString& filter);
     // A target that is the diary, its working copy or its lock file is refused with a box.
     bool refusedAsDiaryFile(const QString& target);
-    bool writeMasterData(const QString& target, bool keepEarlier);
+    bool writeMasterData(const QString& target);
     void showMasterDataExportFailed();
+    // The master-data writer's failures: the step's box, or, while `masterDataReason` is
+    // set, its error text there. Answers false.
+    enum class FailureBox
+    {
+        SqlError,
+        DatabaseError,
+        ExportFailed
+    };
+    bool masterDataFailed(const QSqlError& error, FailureBox box);
+    bool insertMeta(QSqlDatabase md, const QString& sql, const QString& placeholder, const QString& value);
+    bool insertMasterDataRow(QSqlDatabase md, const QString& sql, const QVariantList& values);
     bool runMailDialog(const QString& attachment, int mode);
 
     // The result boxes of the two runs; whether "Jetzt speichern" closed the manual one.
@@ -284,6 +302,7 @@ private:
                           int& reportCounter, bool& masterDataImported);
 
     QPointer<QWidget> dialogParent;
+    QString* masterDataReason = nullptr;
     QString progressTitle;
     QString progressLine;
     QString progressIcon = QLatin1String(ProgressIcon);

@@ -11,6 +11,7 @@
 #include "kvzlockinfo.h"
 #include "kvzmanualsynclist.h"
 #include "kvzmasterdataexport.h"
+#include "kvzmasterdataexportnote.h"
 #include "kvzmessagebox.h"
 #include "kvzsavefile.h"
 #include "kvzsynchronisationmaildialog.h"
@@ -197,14 +198,17 @@ void KVZReportSynchronisation::showMasterDataExportFailed()
                             tr("Der Stammdaten-Export konnte nicht durchgeführt werden!"));
 }
 
-bool KVZReportSynchronisation::writeMasterData(const QString& target, bool keepEarlier)
+bool KVZReportSynchronisation::writeMasterData(const QString& target)
 {
-    const auto fill = [this](QSqlDatabase& db) { return exportMasterData4Synch(db); };
-    const bool written = keepEarlier ? KVZMasterDataExport::writeReplacing(target, fill)
-                                     : KVZMasterDataExport::writeNew(target, fill);
-    if (!written)
+    // The writer's steps show their own boxes here; the reason is not shown again.
+    QString reason;
+    if (!KVZMasterDataExport::write(
+            target, [this](QSqlDatabase& db, QString&) { return exportMasterData4Synch(db); }, reason)) {
         showMasterDataExportFailed();
-    return written;
+        return false;
+    }
+    KVZMasterDataExportNote(*document).add();
+    return true;
 }
 
 bool KVZReportSynchronisation::exportMasterData4SynchOnSDCard()
@@ -217,7 +221,7 @@ bool KVZReportSynchronisation::exportMasterData4SynchOnSDCard()
         showMasterDataExportFailed();
         return false;
     }
-    if (!writeMasterData(target, false))
+    if (!writeMasterData(target))
         return false;
     KVZMessageBox::plain(dialogParent, QMessageBox::Information, tr("Stammdaten-Export"),
                          tr("Der Stammdaten-Export wurde erfolgreich durchgeführt."),
@@ -230,7 +234,7 @@ bool KVZReportSynchronisation::exportMasterData4SynchOnUSB()
     const QString diary = document->getFilepath();
     const QString name = baseName(diary) + QStringLiteral(".mdd");
     const QString target = native(QFileInfo(diary).absolutePath() + QLatin1Char('/') + name);
-    if (refusedAsDiaryFile(target) || !writeMasterData(target, true))
+    if (refusedAsDiaryFile(target) || !writeMasterData(target))
         return false;
     KVZMessageBox::plain(dialogParent, QMessageBox::Information, tr("Datenbank-Export"),
                          tr("Bitte verbinden Sie jetzt Ihr Gerät per USB-Kabel und verschieben Sie die Datei "
@@ -253,7 +257,7 @@ bool KVZReportSynchronisation::exportMasterDataByEmail(const QString& diaryPath)
                                    .arg(target));
         return false;
     }
-    if (!writeMasterData(target, false))
+    if (!writeMasterData(target))
         return false;
     document->addFileToDocumentFilesToRemove(target);
     return runMailDialog(target, 2);

@@ -24,8 +24,16 @@ int KVZRowCopy::columnCount(const QString& table) const
     return -1;
 }
 
-bool KVZRowCopy::insertRows(QSqlDatabase target, const QString& table, const QString& where) const
+bool KVZRowCopy::insertRows(QSqlDatabase target, const QString& table, const QString& where,
+                            QString* error) const
 {
+    const auto failed = [error](const QSqlError& sqlError) {
+        if (error)
+            *error = sqlError.text();
+        else
+            KVZDocumentsDbConnection::showSqlError(sqlError);
+        return false;
+    };
     if (table.isEmpty())
         return false;
     const int columns = columnCount(table);
@@ -33,10 +41,8 @@ bool KVZRowCopy::insertRows(QSqlDatabase target, const QString& table, const QSt
         return false;
     QSqlQuery read(*KVZDocument::database());
     read.setForwardOnly(true);
-    if (!read.prepare(QStringLiteral("SELECT * FROM %1 %2").arg(table, where)) || !read.exec()) {
-        KVZDocumentsDbConnection::showSqlError(read.lastError());
-        return false;
-    }
+    if (!read.prepare(QStringLiteral("SELECT * FROM %1 %2").arg(table, where)) || !read.exec())
+        return failed(read.lastError());
     if (!read.isActive())
         return false;
     QStringList marks;
@@ -51,10 +57,8 @@ bool KVZRowCopy::insertRows(QSqlDatabase target, const QString& table, const QSt
             // as a quoted literal would: NULL becomes the empty text
             insert.bindValue(i, value.isNull() ? QString(QLatin1String("")) : value.toString());
         }
-        if (!prepared || !insert.exec()) {
-            KVZDocumentsDbConnection::showSqlError(insert.lastError());
-            return false;
-        }
+        if (!prepared || !insert.exec())
+            return failed(insert.lastError());
     }
     return true;
 }

@@ -19,8 +19,10 @@ public:
 
     // Every row, or those `where` ("WHERE ...", or empty) selects, written into target
     // inside the caller's transaction. False without a box for an unknown table; after
-    // the "SQL Error" box when the read or a row's insert fails.
-    bool insertRows(QSqlDatabase target, const QString& table, const QString& where) const;
+    // the "SQL Error" box when the read or a row's insert fails, or, with `error` given,
+    // with the failing statement's error text there and no box.
+    bool insertRows(QSqlDatabase target, const QString& table, const QString& where,
+                    QString* error = nullptr) const;
 
 private:
     const KVZDocument& document;

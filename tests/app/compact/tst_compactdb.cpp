@@ -352,7 +352,7 @@ private slots:
         hooks.saveInPlace = [] { return 0; };
         hooks.isSynchronised = [](const QString&) { return true; };
         hooks.getActiveCloudFolder = [&](bool silent) { return silent ? QString() : cloud.path(); };
-        hooks.exportMasterData = [&](QSqlDatabase& db) {
+        hooks.exportMasterData = [&](QSqlDatabase& db, QString&) {
             if (!db.isOpen() || db.connectionName() != KVZMasterDataExport::Connection)
                 return false;
             QSqlQuery(db).exec("CREATE TABLE masterdata (x INTEGER)");

@@ -1,11 +1,12 @@
 #include "kvzbusynotice.h"
+#include "kvzclock.h"
 #include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
 #include "kvzexchangebuilder.h"
 #include "kvzexchangecorpus.h"
 #include "kvzexchangefile.h"
 #include "kvzfilefixtures.h"
-#include "kvzmasterdataexport.h"
+#include "kvzmasterdataexportnote.h"
 #include "kvzmemorypeak.h"
 #include "kvzmessagebox.h"
 #include "kvzreportsynchronisation.h"
@@ -90,8 +91,14 @@ struct ImportFixture
         doc()->modelCompany2()->select();
     }
     QByteArray diaryContent() const { return KvzTest::tableContent(*KVZDocument::database()); }
-    // A master-data export of the diary as it is: the mobile app knows every company.
-    void exported() { KVZMasterDataExport::noteExport(*doc()); }
+    // A master-data export of the diary as it is, a month before the files were written: the
+    // mobile app knows every company.
+    void exported()
+    {
+        KVZClock::setNow(ExchangeFileBuilder::defaultCreationTime().addMonths(-1));
+        KVZMasterDataExportNote(*doc()).add();
+        KVZClock::reset();
+    }
 };
 } // namespace
 

@@ -394,7 +394,7 @@ private slots:
     {
         QTest::addColumn<bool>("writerWorks");
         QTest::addColumn<bool>("earlier");
-        QTest::newRow("written, stale backup removed") << true << true;
+        QTest::newRow("written") << true << true;
         QTest::newRow("failed, earlier file back") << false << true;
         QTest::newRow("failed, nothing before") << false << false;
     }
@@ -412,7 +412,9 @@ private slots:
             f.breakWriter();
         QCOMPARE(f.worker.exportMasterData4SynchOnUSB(), writerWorks);
         f.mendWriter();
-        QVERIFY(!QFile::exists(target + ".bck"));
+        // Written beside under a temporary name: a file an earlier version left is not touched.
+        QCOMPARE(bytes(target + ".bck"), QByteArray("stale"));
+        QVERIFY(QDir(f.dir.path()).entryList({"*.part"}).isEmpty());
         if (writerWorks) {
             QVERIFY(bytes(target).startsWith("SQLite format 3"));
             QCOMPARE(

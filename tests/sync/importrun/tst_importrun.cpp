@@ -1,12 +1,13 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzbusynotice.h"
+#include "kvzclock.h"
 #include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
 #include "kvzexchangebuilder.h"
 #include "kvzfilefixtures.h"
-#include "kvzforeigntextlengths.h"
 #include "kvzfileops.h"
-#include "kvzmasterdataexport.h"
+#include "kvzforeigntextlengths.h"
+#include "kvzmasterdataexportnote.h"
 #include "kvzmessagebox.h"
 #include "kvzreportsynchronisation.h"
 #include "kvzshellhooks.h"
@@ -59,7 +60,9 @@ struct RunFixture
         QDir().mkpath(cloud());
         diary.doc()->saveDocument(dir.filePath("Bau.kz2"));
         // The mobile app knows the diary's companies: a file's master data replace them.
-        KVZMasterDataExport::noteExport(*diary.doc());
+        KVZClock::setNow(QDateTime(QDate(2015, 1, 1), QTime(8, 0)));
+        KVZMasterDataExportNote(*diary.doc()).add();
+        KVZClock::reset();
         sync = std::make_unique<KVZReportSynchronisation>(diary.doc());
         KVZDocument::setModified(false);
         KVZMessageBox::clearShown();

@@ -1,5 +1,6 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzbusynotice.h"
+#include "kvzclock.h"
 #include "kvzcloudfolders.h"
 #include "kvzcloudsync.h"
 #include "kvzdocument.h"
@@ -9,7 +10,7 @@
 #include "kvzfilefixtures.h"
 #include "kvzfileops.h"
 #include "kvzmainwindow.h"
-#include "kvzmasterdataexport.h"
+#include "kvzmasterdataexportnote.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
@@ -773,7 +774,10 @@ private slots:
         QVERIFY(exec(QString("INSERT INTO entry_attendee (id, entry_id, company_id, comment, pos) "
                              "VALUES (9001, %1, 40, '', 1)")
                          .arg(report)));
-        KVZMasterDataExport::noteExport(*w->document); // the device knows 40 and 41
+        // the device knows 40 and 41: an export a month before it wrote its file
+        KVZClock::setNow(ExchangeFileBuilder::defaultCreationTime().addMonths(-1));
+        KVZMasterDataExportNote(*w->document).add();
+        KVZClock::reset();
         QVERIFY(exec(firm.arg(42).arg("Elektro Neu")) && exec(counter.arg(42)));
         w->document->modelCompany2()->select();
         QCOMPARE(w->saveDocument(false, true), 0);

@@ -1,12 +1,19 @@
+#include "kvzclock.h"
 #include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
+#include "kvzfilefixtures.h"
+#include "kvzfileops.h"
 #include "kvzmasterdataexport.h"
+#include "kvzmasterdataexportnote.h"
+#include "kvzmasterdataupdate.h"
 #include "kvzmessagebox.h"
+#include "kvzmetasettings.h"
 #include "kvzreportsynchronisation.h"
 #include "kvzrowcopy.h"
 #include "kvzschemadb.h"
 #include "kvztestsupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -80,6 +87,12 @@ struct MasterDataFixture
         QSqlDatabase::removeDatabase(KVZMasterDataExport::Connection);
         return ok;
     }
+};
+
+// File steps as in a folder where a file may be written but not renamed.
+struct RefusedReplace : KVZFileOps
+{
+    bool replace(const QString&, const QString&) override { return failed(EACCES); }
 };
 
 // A second database with the diary's own tables, to copy into.
@@ -203,17 +216,15 @@ private slots:
     {
         MasterDataFixture f;
         QSqlDatabase diary = *KVZDocument::database();
-        // The diary notes only how far its companies went to the mobile app.
-        const QByteArray before = KvzTest::tableContent(diary, {"meta"});
-        QCOMPARE(KVZMasterDataExport::exportedCompanyIds(*f.diary.doc()), -1);
+        // The writer leaves the diary as it is: the export is noted where the file is published.
+        const QByteArray before = KvzTest::tableContent(diary);
         const QString path = KVZMasterDataExport::fileName(f.dir.path(), f.diary.doc()->getFilepath());
         QCOMPARE(QFileInfo(path).fileName(), QString("Neubau.mdd"));
         QCOMPARE(QFileInfo(KVZMasterDataExport::fileName(f.dir.path(), "/x/a.b.kz2")).fileName(),
                  QString("a.b.mdd"));
         QVERIFY(f.write(path));
         QVERIFY(KVZMessageBox::shown().isEmpty());
-        QCOMPARE(KvzTest::tableContent(diary, {"meta"}), before);
-        QCOMPARE(KVZMasterDataExport::exportedCompanyIds(*f.diary.doc()), 4);
+        QCOMPARE(KvzTest::tableContent(diary), before);
 
         QSqlDatabase md = QSqlDatabase::addDatabase("QSQLITE", "MDDCHECK");
         md.setDatabaseName(path);
@@ -262,36 +273,180 @@ private slots:
         QCOMPARE(KVZMessageBox::lastShown().title, QString("Datenbankfehler"));
     }
 
-    void failedWriteLeavesTheEarlierFile()
+    // The writer in its quiet form names the failing statement instead of showing it.
+    void quietWriterNamesTheFailure()
     {
         MasterDataFixture f;
-        const QString file = KVZMasterDataExport::fileName(f.dir.path(), f.diary.doc()->getFilepath());
+        const QString path = f.dir.filePath("Neubau.mdd");
+        QVERIFY(f.write(path));
+        KVZMessageBox::clearShown();
+        QString reason;
+        bool written = true;
         {
-            QFile earlier(file);
-            QVERIFY(earlier.open(QIODevice::WriteOnly));
-            earlier.write("earlier file");
+            QSqlDatabase md = QSqlDatabase::addDatabase("QSQLITE", KVZMasterDataExport::Connection);
+            md.setDatabaseName(path);
+            written = KVZReportSynchronisation(f.diary.doc()).exportMasterData4Synch(md, reason);
+            md.close();
         }
-        f.diary.doc()->masterDataModified = true;
-        QSqlDatabase diary = *KVZDocument::database();
-        const QByteArray before = KvzTest::tableContent(diary);
-        // two company rows of one id: the copy fails on the second
-        QVERIFY(KvzTest::execBound(diary,
-                                   "CREATE TEMP TABLE company AS SELECT * FROM main.company UNION ALL "
-                                   "SELECT * FROM main.company",
-                                   {}));
-        KVZReportSynchronisation sync(f.diary.doc());
-        QVERIFY(!KVZMasterDataExport::writeFile(
-            *f.diary.doc(), f.dir.path(), [&](QSqlDatabase& md) { return sync.exportMasterData4Synch(md); }));
-        QVERIFY(KvzTest::execBound(diary, "DROP TABLE temp.company", {}));
-        QCOMPARE(KVZMessageBox::shown().size(), 2);
-        QCOMPARE(KVZMessageBox::shown().first().title, QString("SQL Error"));
-        QCOMPARE(KVZMessageBox::lastShown().text, QString("Export-Datenbank konnte nicht erstellt werden!"));
-        QFile earlier(file);
-        QVERIFY(earlier.open(QIODevice::ReadOnly));
-        QCOMPARE(earlier.readAll(), QByteArray("earlier file"));
-        QVERIFY(!QFile::exists(file + ".bck"));
-        QVERIFY(f.diary.doc()->masterDataModified);
-        QCOMPARE(KvzTest::tableContent(diary), before);
+        QSqlDatabase::removeDatabase(KVZMasterDataExport::Connection);
+        QVERIFY(!written);
+        QVERIFY2(reason.contains("already exists"), qPrintable(reason));
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
+    // The save that renews the master-data file: the file written beside the present one and
+    // its export noted before the save, so that the saved diary holds the note; a save that
+    // fails takes both back, a file that cannot be written or put in place leaves the present
+    // one and the flags, and one box names it with the reason.
+    void renewalWithTheSave_data()
+    {
+        QTest::addColumn<QString>("failure"); // "", "writer", "save" or "replace"
+        QTest::addColumn<bool>("published");
+        QTest::addColumn<bool>("noted");     // the note in the working copy afterwards
+        QTest::addColumn<QString>("reason"); // in the one box; empty: no box
+        QTest::newRow("written") << "" << true << true << "";
+        QTest::newRow("writer fails") << "writer" << false << false << "UNIQUE constraint failed";
+        QTest::newRow("save fails") << "save" << false << false << "";
+        QTest::newRow("replace fails") << "replace" << false << false << qt_error_string(EACCES);
+    }
+
+    void renewalWithTheSave()
+    {
+        QFETCH(QString, failure);
+        QFETCH(bool, published);
+        QFETCH(bool, noted);
+        QFETCH(QString, reason);
+        MasterDataFixture f;
+        KVZDocument* doc = f.diary.doc();
+        const QString cloud = f.dir.filePath("cloud");
+        QDir().mkpath(cloud);
+        const QString file = KVZMasterDataExport::fileName(cloud, doc->getFilepath());
+        QVERIFY(KvzTest::writeBytes(file, "earlier file"));
+        doc->masterDataModified = true;
+        KVZDocument::setModified(false);
+        if (failure == "writer") // two company rows of one id: the copy fails on the second
+            QVERIFY(KvzTest::execBound(*KVZDocument::database(),
+                                       "CREATE TEMP TABLE company AS SELECT * FROM main.company UNION ALL "
+                                       "SELECT * FROM main.company",
+                                       {}));
+        RefusedReplace refused;
+        if (failure == "replace")
+            KVZFileOps::setInstance(&refused);
+        QStringList atSave; // what the cloud folder and the working copy hold when the diary is saved
+        const int answer = KVZMasterDataUpdate::save(
+            *doc, file,
+            [doc](QSqlDatabase& md, QString& why) {
+                return KVZReportSynchronisation(doc).exportMasterData4Synch(md, why);
+            },
+            nullptr,
+            [&] {
+                atSave = QDir(cloud).entryList(QDir::Files);
+                atSave << KVZMetaSettings(doc->modelMeta())
+                              .value(KVZMetaSettings::MasterDataExportCompanyId)
+                              .toString();
+                return failure == "save" ? 2 : 0;
+            });
+        KVZFileOps::setInstance(nullptr);
+        if (failure == "writer")
+            QVERIFY(KvzTest::execBound(*KVZDocument::database(), "DROP TABLE temp.company", {}));
+
+        QCOMPARE(answer, failure == "save" ? 2 : 0);
+        if (failure == "writer")
+            QCOMPARE(atSave, (QStringList{"Neubau.mdd", ""}));
+        else
+            QCOMPARE(atSave, (QStringList{"Neubau.mdd", "Neubau.mdd.part", "4"}));
+        QCOMPARE(QDir(cloud).entryList(QDir::Files), QStringList{"Neubau.mdd"});
+        QCOMPARE(KvzTest::readBytes(file).startsWith("SQLite format 3"), published);
+        if (!published)
+            QCOMPARE(KvzTest::readBytes(file), QByteArray("earlier file"));
+        QCOMPARE(doc->masterDataModified, !published);
+        const KVZMetaSettings meta(doc->modelMeta());
+        QCOMPARE(meta.contains(KVZMetaSettings::MasterDataExportCompanyId), noted);
+        QCOMPARE(meta.contains(KVZMetaSettings::MasterDataExportTimes), noted);
+        // The saved diary notes an export that did not take place: the close asks to save.
+        QCOMPARE(bool(doc_modified), failure == "replace");
+        if (reason.isEmpty()) {
+            QVERIFY(KVZMessageBox::shown().isEmpty());
+            return;
+        }
+        QCOMPARE(KvzTest::shownTitles(), QStringList{"Stammdaten-Export"});
+        const QString text = KVZMessageBox::lastShown().text;
+        QVERIFY2(
+            text.contains(QDir::toNativeSeparators(file) + "\n") && text.contains(reason) &&
+                text.endsWith("Die mobile App behält ihre bisherigen Stammdaten bis zum nächsten Speichern."),
+            qPrintable(text));
+    }
+
+    // Which companies the app had when it wrote its file: those of the latest export noted
+    // with its time at least the margin before the file, never those of a note without time.
+    void exportsTheAppCanHaveRead_data()
+    {
+        QTest::addColumn<QString>("times");   // the noted exports, "" for none
+        QTest::addColumn<int>("fileMinutes"); // the file's time after 06:00 UTC; -1 none
+        QTest::addColumn<int>("known");
+        const QString both = "10@2026-05-04T06:00:00Z;14@2026-05-04T09:00:00Z";
+        QTest::newRow("no note") << "" << 600 << -1;
+        QTest::newRow("after both") << both << 600 << 14;
+        QTest::newRow("second at the margin") << both << 300 << 14;
+        QTest::newRow("second within the margin") << both << 299 << 10;
+        QTest::newRow("first at the margin") << both << 120 << 10;
+        QTest::newRow("first within the margin") << both << 119 << -1;
+        QTest::newRow("file before both") << both << -60 << -1;
+        QTest::newRow("no file time") << both << -1 << -1;
+        QTest::newRow("unreadable entries") << "x@2026-05-04T06:00:00Z;12@gestern;@;;7" << 600 << -1;
+    }
+
+    void exportsTheAppCanHaveRead()
+    {
+        QFETCH(QString, times);
+        QFETCH(int, fileMinutes);
+        QFETCH(int, known);
+        MasterDataFixture f;
+        KVZMetaSettings meta(f.diary.doc()->modelMeta());
+        // An earlier version noted the counter alone: that export's time is unknown.
+        QVERIFY(meta.setValue(KVZMetaSettings::MasterDataExportCompanyId, 14));
+        if (!times.isEmpty())
+            QVERIFY(meta.setValue(KVZMetaSettings::MasterDataExportTimes, times));
+        // The app writes its local time without an offset.
+        const QDateTime utc = QDateTime::fromString("2026-05-04T06:00:00Z", Qt::ISODate);
+        const QDateTime file = fileMinutes == -1 ? QDateTime() : utc.addSecs(60 * fileMinutes).toLocalTime();
+        QCOMPARE(KVZMasterDataExportNote(*f.diary.doc()).knownAt(file), known);
+    }
+
+    // Each export notes the counter with its time when it raised the counter; taken back, the
+    // note is as it was.
+    void exportNotes()
+    {
+        MasterDataFixture f;
+        KVZDocument* doc = f.diary.doc();
+        const auto noted = [doc] {
+            const KVZMetaSettings meta(doc->modelMeta());
+            return meta.value(KVZMetaSettings::MasterDataExportCompanyId).toString() + "|" +
+                   meta.value(KVZMetaSettings::MasterDataExportTimes).toString();
+        };
+        const auto exportAt = [doc](const QString& utc) {
+            KVZClock::setNow(QDateTime::fromString(utc, Qt::ISODate));
+            KVZMasterDataExportNote note(*doc);
+            note.add();
+            KVZClock::reset();
+            return note;
+        };
+        // taken back without an earlier note: none
+        exportAt("2026-05-04T05:00:00Z").takeBack();
+        QCOMPARE(noted(), QString("|"));
+        QVERIFY(!KVZMetaSettings(doc->modelMeta()).contains(KVZMetaSettings::MasterDataExportTimes));
+
+        exportAt("2026-05-04T06:00:00Z");
+        QCOMPARE(noted(), QString("4|4@2026-05-04T06:00:00Z"));
+        // the same companies again: the earlier time stays the one that counts
+        exportAt("2026-05-04T07:00:00Z");
+        QCOMPARE(noted(), QString("4|4@2026-05-04T06:00:00Z"));
+        QVERIFY(KvzTest::execBound(*KVZDocument::database(),
+                                   "UPDATE id_generator SET id_counter = 6 WHERE id_table = 'company'", {}));
+        KVZMasterDataExportNote later = exportAt("2026-05-04T08:00:00+02:00");
+        QCOMPARE(noted(), QString("6|4@2026-05-04T06:00:00Z;6@2026-05-04T06:00:00Z"));
+        later.takeBack();
+        QCOMPARE(noted(), QString("4|4@2026-05-04T06:00:00Z"));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "kvzallentrytablemodel.h"
+#include "kvzclock.h"
 #include "kvzcloudselectdialog.h"
 #include "kvzcloudsync.h"
 #include "kvzdialogs.h"
@@ -9,8 +10,10 @@
 #include "kvzfilefixtures.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
+#include "kvzmetasettings.h"
 #include "kvzshellhooks.h"
 #include "kvzsleep.h"
+#include "kvzsqltablemodel.h"
 #include "kvzsyncfiletime.h"
 #include "kvzsynclistdialog.h"
 #include "kvzsyncshorthelpdialog.h"
@@ -63,6 +66,35 @@ class TestSyncWindow : public QObject
     }
 
     QAbstractButton* syncButton() const { return w->ui.widgetEntry->findChild<QAbstractButton*>("pbSynch"); }
+
+    // A firm added to the company list as the project data dialog adds one; its id.
+    int addFirm(const QString& name)
+    {
+        KVZSqlTableModel* firms = w->document->modelCompany2();
+        const int row = w->document->appendCompany2();
+        firms->setData(row, "company", name, Qt::EditRole);
+        const int id = firms->data(row, "id", Qt::EditRole).toInt();
+        firms->submitAll();
+        w->document->masterDataModified = true;
+        KVZDocument::setModified(true);
+        return id;
+    }
+
+    // The device's exchange file for a.kz2, written at `written` (its local time): the project
+    // record and the diary's companies but the one it dropped.
+    void placeDeviceFile(const QString& cloud, const QDateTime& written, int dropped)
+    {
+        KvzTest::ExchangeFileBuilder file(cloud + "/a." + written.toString("yyyy-MM-ddThh-mm-ss") + ".kze",
+                                          "a.kz2", written);
+        file.setProjectRecord({{"name", "Neubau"}});
+        QSqlQuery companies(*KVZDocument::database());
+        companies.exec("SELECT id, category, company FROM company");
+        while (companies.next()) {
+            if (companies.value(0).toInt() != dropped)
+                file.addCompany(companies.value(0).toInt(), companies.value(1).toInt(),
+                                companies.value(2).toString());
+        }
+    }
 
 private slots:
     void init()
@@ -377,6 +409,138 @@ private slots:
         QVERIFY2(named,
                  qPrintable(KvzTest::shownTitles().join(", ") + ": " + KVZMessageBox::lastShown().text));
         QCOMPARE(w->document->getFilepath(), a);
+    }
+
+    // The device's master data replace the company list, but a firm its file lacks goes only
+    // when the device dropped it: when an export carrying the firm lay in the cloud well before
+    // the device wrote the file. Else it stays and the summary names it: added on the desktop
+    // after the file was written or just before, named by a report, or noted by an earlier
+    // version without the time of its export; so also when the diary was closed right after
+    // the save that exported the firm.
+    void masterDataImportDeletesOnlyWhatTheDeviceDropped_data()
+    {
+        QTest::addColumn<int>("exportedBefore"); // minutes before the device wrote its file
+        QTest::addColumn<bool>("named");         // a report names the firm
+        QTest::addColumn<QString>("note");       // after the exporting save: "open", "closed" (and
+                                                 // opened again) or "untimed" (an earlier version's)
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("added after the file") << -60 << false << "open" << true;
+        QTest::newRow("added after the file, diary closed") << -60 << false << "closed" << true;
+        QTest::newRow("added after the file, named") << -60 << true << "open" << true;
+        QTest::newRow("exported just before the file") << 60 << false << "open" << true;
+        QTest::newRow("dropped by the device") << 180 << false << "open" << false;
+        QTest::newRow("dropped by the device, diary closed") << 180 << false << "closed" << false;
+        QTest::newRow("dropped by the device, named, diary closed") << 180 << true << "closed" << true;
+        QTest::newRow("dropped, note without time") << 180 << false << "untimed" << true;
+    }
+
+    void masterDataImportDeletesOnlyWhatTheDeviceDropped()
+    {
+        QFETCH(int, exportedBefore);
+        QFETCH(bool, named);
+        QFETCH(QString, note);
+        QFETCH(bool, kept);
+        const QString cloud = useCloud();
+        const QString a = saveAs("a.kz2");
+        QVERIFY(w->cloudSync->startCloudSync(true));
+        const QDateTime written(QDate(2026, 5, 4), QTime(10, 0));
+        // The device had the diary's master data since the day before.
+        KVZClock::setNow(written.addDays(-1));
+        w->document->masterDataModified = true;
+        QCOMPARE(w->saveDocument(false, true), 0);
+
+        KVZClock::setNow(written.addSecs(-60 * exportedBefore));
+        const int firm = addFirm("Elektro Neu");
+        if (named) {
+            const int report = w->document->modelEntryAll()->data(0, "id", Qt::EditRole).toInt();
+            QVERIFY(QSqlQuery(*KVZDocument::database())
+                        .exec(QString("INSERT INTO entry_attendee (entry_id, company_id, comment, pos) "
+                                      "VALUES (%1, %2, '', 1)")
+                                  .arg(report)
+                                  .arg(firm)));
+        }
+        QCOMPARE(w->saveDocument(false, true), 0);
+        QVERIFY(QFile::exists(cloud + "/a.mdd"));
+        if (note == "untimed") {
+            QVERIFY(KVZMetaSettings(w->document->modelMeta()).remove(KVZMetaSettings::MasterDataExportTimes));
+            QCOMPARE(w->saveDocument(false, true), 0);
+        }
+        if (note != "open")
+            QCOMPARE(w->openDocument(a, true, true), 0);
+
+        placeDeviceFile(cloud, written, firm);
+        KVZClock::setNow(written.addSecs(3600));
+        KVZMessageBox::clearShown();
+        w->ui.actionFileSave->trigger();
+        KVZClock::reset();
+
+        QVERIFY(QDir(cloud).entryList({"*.kze"}).isEmpty());
+        QCOMPARE(
+            KvzTest::scalarInFile(a, QString("SELECT count(*) FROM company WHERE id = %1").arg(firm)).toInt(),
+            kept ? 1 : 0);
+        QString summary;
+        for (const KVZMessageBox::Shown& box : KVZMessageBox::shown())
+            summary += box.title == "Ergebnis der Synchronisation" ? box.text : QString();
+        QCOMPARE(summary.contains("wurden im Kelvodex beibehalten:\n\nElektro Neu\n"), kept);
+        QCOMPARE(summary.contains("Elektro Neu"), kept);
+    }
+
+    // A master-data file that a full cloud disk or a folder without write permission refuses:
+    // the diary is saved and uploaded, the earlier master-data file stays byte for byte, one box
+    // names the file and the system's reason, and the next save writes the file.
+    void masterDataFileOnACloudThatRefuses_data()
+    {
+        QTest::addColumn<int>("kind"); // KvzTest::ShimmedPath::Kind
+        QTest::addColumn<int>("error");
+        QTest::newRow("full cloud disk") << int(KvzTest::ShimmedPath::Full) << ENOSPC;
+        QTest::newRow("read-only cloud folder") << int(KvzTest::ShimmedPath::ReadOnly) << EACCES;
+    }
+
+    void masterDataFileOnACloudThatRefuses()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, error);
+        if (!KvzTest::diskShimLoaded())
+            QSKIP("the disk shim is not preloaded");
+        const QString cloud = useCloud();
+        const QString a = saveAs("a.kz2");
+        QVERIFY(w->cloudSync->startCloudSync(true));
+        w->document->masterDataModified = true;
+        QCOMPARE(w->saveDocument(false, true), 0);
+        const QString mdd = cloud + "/a.mdd";
+        const QByteArray earlier = KvzTest::readBytes(mdd);
+        QVERIFY(earlier.startsWith("SQLite format 3"));
+        const QString noteSql =
+            "SELECT group_concat(value, '|') FROM meta WHERE key LIKE 'masterDataExport%'";
+        const QVariant noted = KvzTest::scalarInFile(a, noteSql);
+
+        addFirm("Elektro Neu");
+        KVZMessageBox::clearShown();
+        {
+            const KvzTest::ShimmedPath shim(KvzTest::ShimmedPath::Kind(kind), mdd);
+            w->ui.actionFileSave->trigger();
+        }
+
+        const QString firms = "SELECT count(*) FROM company WHERE company = 'Elektro Neu'";
+        QCOMPARE(KvzTest::scalarInFile(a, firms).toInt(), 1);
+        QCOMPARE(KvzTest::scalarInFile(cloud + "/a.kz2", firms).toInt(), 1);
+        QCOMPARE(KvzTest::readBytes(mdd), earlier);
+        QCOMPARE(QDir(cloud).entryList(QDir::Files), (QStringList{"a.kz2", "a.mdd"}));
+        QCOMPARE(KvzTest::shownTitles(), QStringList{"Stammdaten-Export"});
+        const QString text = KVZMessageBox::lastShown().text;
+        QVERIFY2(
+            text.contains(QDir::toNativeSeparators(mdd)) && text.contains(qt_error_string(error)) &&
+                text.contains("Die mobile App behält ihre bisherigen Stammdaten bis zum nächsten Speichern."),
+            qPrintable(text));
+        // The saved diary notes no export that did not take place.
+        QCOMPARE(KvzTest::scalarInFile(a, noteSql), noted);
+        QVERIFY(!doc_modified);
+
+        KVZMessageBox::clearShown();
+        w->ui.actionFileSave->trigger();
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QCOMPARE(KvzTest::scalarInFile(mdd, firms).toInt(), 1);
+        QVERIFY(KvzTest::scalarInFile(a, noteSql) != noted);
     }
 
     // The "Automatisch" entries follow each cloud choice; only the first one reports and opens the menu.
