@@ -8529,6 +8529,27 @@ El documento no ha cambiado; no se ha adoptado la versión de la nube.</translat
     </message>
 </context>
 <context>
+    <name>KVZMasterDataUpdate</name>
+    <message>
+        <source>Stammdaten-Export</source>
+        <translation>Exportación de datos maestros</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten-Datei
+%1
+konnte nicht geschrieben werden:
+%2
+
+Die mobile App behält ihre bisherigen Stammdaten bis zum nächsten Speichern.</source>
+        <translation>El archivo de datos maestros
+%1
+no se ha podido escribir:
+%2
+
+La aplicación móvil conserva sus datos maestros anteriores hasta el próximo guardado.</translation>
+    </message>
+</context>
+<context>
     <name>KVZOkCancelButtons</name>
     <message>
         <source>OK</source>

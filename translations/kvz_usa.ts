@@ -8529,6 +8529,27 @@ The document is unchanged; the cloud version was not taken over.</translation>
     </message>
 </context>
 <context>
+    <name>KVZMasterDataUpdate</name>
+    <message>
+        <source>Stammdaten-Export</source>
+        <translation>Master data export</translation>
+    </message>
+    <message>
+        <source>Die Stammdaten-Datei
+%1
+konnte nicht geschrieben werden:
+%2
+
+Die mobile App behält ihre bisherigen Stammdaten bis zum nächsten Speichern.</source>
+        <translation>The master data file
+%1
+could not be written:
+%2
+
+The mobile app keeps its previous master data until the next save.</translation>
+    </message>
+</context>
+<context>
     <name>KVZOkCancelButtons</name>
     <message>
         <source>OK</source>
