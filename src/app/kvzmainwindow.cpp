@@ -150,6 +150,7 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionSyncNewCloudFile"), QStringLiteral("actionExchangeReport"),
             QStringLiteral("actionExchangeReport_2"),
             QStringLiteral("actionSelectCloud"), QStringLiteral("actionChangeGoogleDriveFolder"),
+            QStringLiteral("actionChangeDropboxFolder"),
             QStringLiteral("actionShowCloudSyncFiles"), QStringLiteral("actionDropboxSyncShortHelpMobile"),
             QStringLiteral("actionDropboxSyncShortHelpNotebook"),
             QStringLiteral("actionGoogleSyncShortHelpChangeFolder"), QStringLiteral("actionExportMasterData"),
