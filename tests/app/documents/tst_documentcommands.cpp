@@ -3,6 +3,7 @@
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzfilefixtures.h"
 #include "kvzfilesizeconfigdialog.h"
 #include "kvzfilesizedialog.h"
 #include "kvzmainwindow.h"
@@ -17,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QSettings>
@@ -604,8 +606,13 @@ private slots:
             file = QSqlDatabase();
             QSqlDatabase::removeDatabase("MDDCHECK");
         } else {
-            QCOMPARE(KVZMessageBox::lastShown().text,
-                     QString("Export-Datenbank konnte nicht erstellt werden!"));
+            // One box names the file and the reason; the earlier file stays as it was.
+            QCOMPARE(KvzTest::shownTitles(), QStringList{"Stammdaten-Export"});
+            const QString text = KVZMessageBox::lastShown().text;
+            QVERIFY2(text.startsWith("Die Stammdaten-Datei\n" + QDir::toNativeSeparators(mdd) + "\n") &&
+                         text.contains("has 14 columns but 15 values"),
+                     qPrintable(text));
+            QVERIFY(QDir(cloud).entryList({"*.part*"}).isEmpty());
             QFile f(mdd);
             QVERIFY(f.open(QIODevice::ReadOnly));
             QCOMPARE(f.readAll(), QByteArray("vorher"));
