@@ -10,6 +10,9 @@
 namespace KvzTest {
 void init();
 QString dataDir();
+// Types each text key by key into the widget that has the focus, a Tab after each, as
+// a user fills the cells of a table row one after the other.
+void typeCellByCell(const QStringList& texts);
 
 // A close request as the window system sends it (the frame's close button, Alt+F4): a
 // spontaneous close event to the widget's window, which must have been shown. Delivered
