@@ -2196,6 +2196,20 @@ Wenn dieser Ordner eingerichtet ist, klicken Sie auf 'Weiter' und wählen Sie ih
         <translation>Para sincronizar a través de Google Drive, necesita una cuenta de Google Drive y un programa que mantenga sincronizada una carpeta de este ordenador con su Google Drive.
 Cuando esa carpeta esté configurada, haga clic en 'Siguiente' y selecciónela.</translation>
     </message>
+    <message>
+        <source>Dateien kopieren</source>
+        <translation>Copiar archivos</translation>
+    </message>
+    <message>
+        <source>Die Dateien werden kopiert.
+
+Unterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer nicht aus.
+</source>
+        <translation>Se están copiando los archivos.
+
+No interrumpa este proceso ni apague el ordenador.
+</translation>
+    </message>
 </context>
 <context>
     <name>KVZCloudSync</name>
@@ -2858,6 +2872,50 @@ No se ha podido desactivar la sincronización automática para el documento
 %1
 .
 </translation>
+    </message>
+    <message>
+        <source>Dropbox Ordner ändern</source>
+        <translation>Cambiar carpeta de Dropbox</translation>
+    </message>
+    <message>
+        <source>Der bisherige Dropbox-Ordner wurde nicht gefunden.
+Die Cloud-Dateien der synchronisierten Kelvodexe können daher nicht in den neuen Ordner %1 kopiert werden.
+</source>
+        <translation>No se ha encontrado la carpeta de Dropbox anterior.
+Por eso, los archivos de la nube de los archivos Kelvodex sincronizados no se pueden copiar en la nueva carpeta %1.
+</translation>
+    </message>
+    <message>
+        <source>Die Cloud-Dateien der synchronisierten Kelvodexe liegen im bisherigen Ordner
+%1
+
+Sollen sie in den neuen Ordner
+%2
+kopiert werden? Der bisherige Ordner bleibt dabei unverändert.
+
+Ohne Kopie fehlen sie im neuen Ordner: ein Kelvodex wird dort erst beim Speichern neu abgelegt, und wird es vorher geöffnet, wird seine automatische Synchronisation ausgeschaltet.</source>
+        <translation>Los archivos de la nube de los archivos Kelvodex sincronizados están en la carpeta anterior
+%1
+
+¿Desea copiarlos en la siguiente carpeta nueva?
+%2
+La carpeta anterior no se modifica.
+
+Sin copia faltan en la nueva carpeta: un archivo Kelvodex solo vuelve a colocarse allí cuando se guarda, y si se abre antes, se desactiva su sincronización automática.</translation>
+    </message>
+    <message>
+        <source>Dateien kopieren</source>
+        <translation>Copiar archivos</translation>
+    </message>
+    <message>
+        <source>Nicht kopieren</source>
+        <translation>No copiar</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Dateien aus %1 in den neuen Cloud-Ordner %2 kopiert werden.
+Kopieren Sie diese Dateien manuell.</source>
+        <translation>No se han podido copiar todos los archivos de %1 a la nueva carpeta de la nube %2.
+Copie estos archivos manualmente.</translation>
     </message>
 </context>
 <context>
@@ -8056,6 +8114,14 @@ Das Dokument bleibt unverändert; die Cloud-Version wurde nicht übernommen.</so
 
 El documento no ha cambiado; no se ha adoptado la versión de la nube.</translation>
     </message>
+    <message>
+        <source>Der Ordner %1 kann im Dropbox-Ordner %2 nicht angelegt werden:
+%3
+Die automatische Synchronisation ist nicht möglich.</source>
+        <translation>No se puede crear la carpeta %1 en la carpeta de Dropbox %2:
+%3
+La sincronización automática no es posible.</translation>
+    </message>
 </context>
 <context>
     <name>KVZMainWindowClass</name>
@@ -8526,6 +8592,10 @@ El documento no ha cambiado; no se ha adoptado la versión de la nube.</translat
     <message>
         <source>Baubericht aus Pocket PC</source>
         <translation>Parte desde Pocket PC</translation>
+    </message>
+    <message>
+        <source>Dropbox Ordner ändern</source>
+        <translation>Cambiar carpeta de Dropbox</translation>
     </message>
 </context>
 <context>

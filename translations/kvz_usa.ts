@@ -2196,6 +2196,20 @@ Wenn dieser Ordner eingerichtet ist, klicken Sie auf 'Weiter' und wählen Sie ih
         <translation>To synchronize via Google Drive, you need a Google Drive account and a program that keeps a folder on this computer in step with your Google Drive.
 Once this folder is set up, click 'Next' and select it.</translation>
     </message>
+    <message>
+        <source>Dateien kopieren</source>
+        <translation>Copy files</translation>
+    </message>
+    <message>
+        <source>Die Dateien werden kopiert.
+
+Unterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer nicht aus.
+</source>
+        <translation>The files are being copied.
+
+Do not interrupt this operation and do not switch off the computer.
+</translation>
+    </message>
 </context>
 <context>
     <name>KVZCloudSync</name>
@@ -2858,6 +2872,50 @@ Automatic synchronization could not be switched off for the document
 %1
 .
 </translation>
+    </message>
+    <message>
+        <source>Dropbox Ordner ändern</source>
+        <translation>Change Dropbox folder</translation>
+    </message>
+    <message>
+        <source>Der bisherige Dropbox-Ordner wurde nicht gefunden.
+Die Cloud-Dateien der synchronisierten Kelvodexe können daher nicht in den neuen Ordner %1 kopiert werden.
+</source>
+        <translation>The previous Dropbox folder was not found.
+The cloud files of the synchronized Kelvodex files can therefore not be copied to the new folder %1.
+</translation>
+    </message>
+    <message>
+        <source>Die Cloud-Dateien der synchronisierten Kelvodexe liegen im bisherigen Ordner
+%1
+
+Sollen sie in den neuen Ordner
+%2
+kopiert werden? Der bisherige Ordner bleibt dabei unverändert.
+
+Ohne Kopie fehlen sie im neuen Ordner: ein Kelvodex wird dort erst beim Speichern neu abgelegt, und wird es vorher geöffnet, wird seine automatische Synchronisation ausgeschaltet.</source>
+        <translation>The cloud files of the synchronized Kelvodex files are in the previous folder
+%1
+
+Should they be copied into the following new folder?
+%2
+The previous folder stays unchanged.
+
+Without a copy they are missing from the new folder: a Kelvodex file is only placed there again when it is saved, and if it is opened before that, its automatic synchronization is switched off.</translation>
+    </message>
+    <message>
+        <source>Dateien kopieren</source>
+        <translation>Copy files</translation>
+    </message>
+    <message>
+        <source>Nicht kopieren</source>
+        <translation>Do not copy</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Dateien aus %1 in den neuen Cloud-Ordner %2 kopiert werden.
+Kopieren Sie diese Dateien manuell.</source>
+        <translation>Not all files could be copied from %1 to the new cloud folder %2.
+Copy these files by hand.</translation>
     </message>
 </context>
 <context>
@@ -8056,6 +8114,14 @@ Das Dokument bleibt unverändert; die Cloud-Version wurde nicht übernommen.</so
 
 The document is unchanged; the cloud version was not taken over.</translation>
     </message>
+    <message>
+        <source>Der Ordner %1 kann im Dropbox-Ordner %2 nicht angelegt werden:
+%3
+Die automatische Synchronisation ist nicht möglich.</source>
+        <translation>The folder %1 cannot be created in the Dropbox folder %2:
+%3
+Automatic synchronization is not possible.</translation>
+    </message>
 </context>
 <context>
     <name>KVZMainWindowClass</name>
@@ -8526,6 +8592,10 @@ The document is unchanged; the cloud version was not taken over.</translation>
     <message>
         <source>Baubericht aus Pocket PC</source>
         <translation>Report from Pocket PC</translation>
+    </message>
+    <message>
+        <source>Dropbox Ordner ändern</source>
+        <translation>Change Dropbox folder</translation>
     </message>
 </context>
 <context>

@@ -69,8 +69,10 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
     connect(document, &KVZDocument::documentOpened, this, &KVZMainWindow::slotDocumentOpened);
     connect(document, &KVZDocument::documentClosed, this, &KVZMainWindow::slotDocumentClosed);
     connectNavigation();
-    connectEntryWidget();
+    // The photo windows take each new document before the editor shows its first report,
+    // which binds them to it; taken after, they would stay unbound and disabled.
     connectPhotoWindows();
+    connectEntryWidget();
     buildOutputCommands();
     buildCompaction();
     buildAddressBook();
@@ -150,6 +152,7 @@ QStringList KVZMainWindow::workingActions()
             QStringLiteral("actionSyncNewCloudFile"), QStringLiteral("actionExchangeReport"),
             QStringLiteral("actionExchangeReport_2"),
             QStringLiteral("actionSelectCloud"), QStringLiteral("actionChangeGoogleDriveFolder"),
+            QStringLiteral("actionChangeDropboxFolder"),
             QStringLiteral("actionShowCloudSyncFiles"), QStringLiteral("actionDropboxSyncShortHelpMobile"),
             QStringLiteral("actionDropboxSyncShortHelpNotebook"),
             QStringLiteral("actionGoogleSyncShortHelpChangeFolder"), QStringLiteral("actionExportMasterData"),

@@ -157,9 +157,11 @@ public slots:
     void on_actionExchangeReport_2_triggered();
     void on_actionSyncNewCloudFile_triggered();
     void on_actionStopCloudSync_triggered();
-    // The cloud choice, the Google Drive folder, the list of synchronised diaries, the short helps.
+    // The cloud choice, the Google Drive and Dropbox folders, the list of synchronised diaries, the
+    // short helps.
     void on_actionSelectCloud_triggered();
     void on_actionChangeGoogleDriveFolder_triggered();
+    void on_actionChangeDropboxFolder_triggered();
     void on_actionShowCloudSyncFiles_triggered();
     void on_actionDropboxSyncShortHelpMobile_triggered();
     void on_actionDropboxSyncShortHelpNotebook_triggered();

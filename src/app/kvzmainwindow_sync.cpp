@@ -102,6 +102,7 @@ void KVZMainWindow::showCloudCommands()
     const bool googleDrive = activeCloud == 2;
     ui.actionChangeGoogleDriveFolder->setVisible(googleDrive);
     ui.actionGoogleSyncShortHelpChangeFolder->setVisible(googleDrive);
+    ui.actionChangeDropboxFolder->setVisible(activeCloud == 1);
 }
 
 void KVZMainWindow::on_actionSelectCloud_triggered()
@@ -143,6 +144,12 @@ void KVZMainWindow::on_actionChangeGoogleDriveFolder_triggered()
                               {tr("Dateien verschieben"), tr("Abbrechen")}, 0, 1) != 0)
         return;
     KVZCloudSelectDialog(cloudSync, this).moveSyncedFilesToNewCloud(oldFolder, newFolder);
+}
+
+void KVZMainWindow::on_actionChangeDropboxFolder_triggered()
+{
+    if (activeCloud == 1)
+        cloudSync->changeDropboxFolder();
 }
 
 void KVZMainWindow::on_actionShowCloudSyncFiles_triggered()

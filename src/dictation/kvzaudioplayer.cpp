@@ -124,10 +124,8 @@ void KVZAudioPlayer::slot_pbPlay_clicked()
         ui.pbPlay->setIcon(QIcon(QLatin1String(PauseIcon)));
         refreshTimer->start();
         played = true;
-        if (!KVZSoundOutput::available())
-            warnAboutSound(tr("Es wurde kein Gerät zur Tonausgabe gefunden.\nDie Aufnahme läuft, ist aber "
-                              "nicht zu hören. Schließen Sie Lautsprecher oder Kopfhörer an oder prüfen Sie "
-                              "die Toneinstellungen des Systems."));
+        if (player->mediaStatus() == QMediaPlayer::BufferedMedia)
+            checkSoundOutput();
     } else {
         player->pause();
         ui.pbPlay->setIcon(QIcon(QLatin1String(PlayIcon)));
@@ -179,6 +177,9 @@ void KVZAudioPlayer::slot_mediaStatusChanged(QMediaPlayer::MediaStatus status)
 {
     if (status == QMediaPlayer::EndOfMedia)
         ui.pbPlay->setIcon(QIcon(QLatin1String(PlayIcon)));
+    // Buffered while playing, the recording has reached the sink that plays it.
+    if (status == QMediaPlayer::BufferedMedia && player->state() == QMediaPlayer::PlayingState)
+        checkSoundOutput();
 }
 
 void KVZAudioPlayer::slot_durationChanged(qint64 duration)
@@ -195,16 +196,27 @@ void KVZAudioPlayer::playerFailed()
 {
     refreshTimer->stop();
     ui.pbPlay->setIcon(QIcon(QLatin1String(PlayIcon)));
-    warnAboutSound(tr("Die Aufnahme kann nicht abgespielt werden.\n%1").arg(player->errorString()));
+    // One box a dialog: a failing player reports again at every try.
+    if (failureShown)
+        return;
+    failureShown = true;
+    KVZMessageBox::warning(this, tr("Audioplayer"),
+                           tr("Die Aufnahme kann nicht abgespielt werden.\n%1").arg(player->errorString()));
 }
 
-// One box a dialog: a failing player reports again at every try.
-void KVZAudioPlayer::warnAboutSound(const QString& text)
+// Playback without a sound output runs on without an error: once a dialog, the first playback
+// that reaches its sink asks what that sink found.
+void KVZAudioPlayer::checkSoundOutput()
 {
-    if (soundWarningShown)
+    if (soundOutputChecked)
         return;
-    soundWarningShown = true;
-    KVZMessageBox::warning(this, tr("Audioplayer"), text);
+    soundOutputChecked = true;
+    if (!KVZSoundOutput::available())
+        KVZMessageBox::warning(
+            this, tr("Audioplayer"),
+            tr("Es wurde kein Gerät zur Tonausgabe gefunden.\nDie Aufnahme läuft, ist aber "
+               "nicht zu hören. Schließen Sie Lautsprecher oder Kopfhörer an oder prüfen Sie "
+               "die Toneinstellungen des Systems."));
 }
 
 bool KVZAudioPlayer::textChanged() const

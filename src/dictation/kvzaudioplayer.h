@@ -62,7 +62,7 @@ private:
     void deleteDictation();
     void jump(qint64 delta);
     void playerFailed();
-    void warnAboutSound(const QString& text);
+    void checkSoundOutput();
 
     Ui_KVZAudioPlayer ui;
     KVZDocument* document;
@@ -77,5 +77,6 @@ private:
     bool played = false;
     QTimer* refreshTimer;
     QMediaPlayer* player;
-    bool soundWarningShown = false;
+    bool failureShown = false;
+    bool soundOutputChecked = false;
 };

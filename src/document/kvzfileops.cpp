@@ -1,6 +1,8 @@
 #include "kvzfileops.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStorageInfo>
 
 #include <cerrno>
@@ -131,6 +133,20 @@ bool KVZFileOps::remove(const QString& path)
         return true;
     setLastError(file.errorString());
     return false;
+}
+
+bool KVZFileOps::makePath(const QString& folder)
+{
+    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    if (QFileInfo(path).isDir())
+        return true;
+    const QString above = QFileInfo(path).path();
+    if (above != path && !makePath(above))
+        return false;
+    if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0)
+        return true;
+    const int error = errno;
+    return (error == EEXIST && QFileInfo(path).isDir()) || failed(error);
 }
 
 namespace {

@@ -28,6 +28,8 @@ public:
     // A second name for an existing file (a hard link, else a copy).
     virtual bool link(const QString& existing, const QString& newName);
     virtual bool remove(const QString& path);
+    // The folder with every missing folder above it.
+    virtual bool makePath(const QString& folder);
     // Forces the file's contents to disk (fdatasync).
     virtual bool syncFile(const QString& path);
     // Forces the folder's entries (renames, new names) to disk.

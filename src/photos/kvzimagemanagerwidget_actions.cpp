@@ -144,7 +144,7 @@ void KVZImageManagerWidget::contextMenuEvent(QContextMenuEvent* event)
     menu.addAction(tr("Bild um 90° nach links drehen"), this, &KVZImageManagerWidget::slot_rotateImageLeft);
     menu.addAction(tr("Bild um 90° nach rechts drehen"), this, &KVZImageManagerWidget::slot_rotateImageRight);
     menu.addAction(tr("Bild um 180° drehen"), this, &KVZImageManagerWidget::slot_flipImage);
-    menu.exec(event->globalPos());
+    KVZDialogs::execMenu(&menu, event->globalPos());
     event->accept();
 }
 

@@ -8,10 +8,13 @@
 #include "kvzsyncfiletime.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 // A target older than its source (times without milliseconds), or none.
@@ -20,11 +23,30 @@ bool sourceIsNewer(const QString& source, const QString& target)
     const QFileInfo targetInfo(target);
     return !targetInfo.exists() || KVZSyncFileTime::of(targetInfo) < KVZSyncFileTime::of(QFileInfo(source));
 }
+
+void keepModificationTime(const QString& source, const QString& target)
+{
+    struct stat sourceStatus
+    {
+    };
+    if (::stat(QFile::encodeName(source).constData(), &sourceStatus) != 0)
+        return;
+    const timespec times[2] = {sourceStatus.st_atim, sourceStatus.st_mtim};
+    ::utimensat(AT_FDCWD, QFile::encodeName(target).constData(), times, 0);
+}
 } // namespace
 
 KVZCloudFileMove::KVZCloudFileMove(QWidget* noticeParent, QStringList baseNames)
     : parent(noticeParent), bases(std::move(baseNames))
 {
+}
+
+QStringList KVZCloudFileMove::baseNamesOf(const QStringList& fileNames)
+{
+    QStringList bases;
+    for (const QString& name : fileNames)
+        bases << name.left(name.size() - 4);
+    return bases;
 }
 
 bool KVZCloudFileMove::belongsTo(const QString& fileName, const QStringList& baseNames)
@@ -52,7 +74,7 @@ qint64 KVZCloudFileMove::wholeMegabytes(const QList<qint64>& sizes)
     return sum;
 }
 
-int KVZCloudFileMove::move(const QString& oldFolderGiven, const QString& newFolderGiven)
+int KVZCloudFileMove::carry(const QString& oldFolderGiven, const QString& newFolderGiven, Way way)
 {
     const QString oldFolder = QDir::fromNativeSeparators(oldFolderGiven);
     const QString newFolder = QDir::fromNativeSeparators(newFolderGiven);
@@ -76,7 +98,7 @@ int KVZCloudFileMove::move(const QString& oldFolderGiven, const QString& newFold
             if (sourceIsNewer(source, target)) {
                 toMove << name;
                 sizes << QFileInfo(source).size();
-            } else {
+            } else if (way == Move) {
                 toDelete << name;
             }
         }
@@ -84,20 +106,27 @@ int KVZCloudFileMove::move(const QString& oldFolderGiven, const QString& newFold
 
     std::unique_ptr<KVZBusyNotice> notice;
     if (showsNotice(sizes)) {
-        notice =
-            std::make_unique<KVZBusyNotice>(parent, tr("Dateien verschieben"),
-                                            tr("Die Dateien werden verschoben.\n\nUnterbrechen Sie diesen "
-                                               "Vorgang nicht und schalten Sie den Computer nicht aus.\n"));
+        notice = way == Move
+                     ? std::make_unique<KVZBusyNotice>(
+                           parent, tr("Dateien verschieben"),
+                           tr("Die Dateien werden verschoben.\n\nUnterbrechen Sie diesen Vorgang nicht und "
+                              "schalten Sie den Computer nicht aus.\n"))
+                     : std::make_unique<KVZBusyNotice>(
+                           parent, tr("Dateien kopieren"),
+                           tr("Die Dateien werden kopiert.\n\nUnterbrechen Sie diesen Vorgang nicht und "
+                              "schalten Sie den Computer nicht aus.\n"));
         notice->setWindowIcon(QIcon(QLatin1String(KVZCloudSync::AutoSyncIcon)));
     }
     int failures = 0;
     for (const QString& name : qAsConst(toMove)) {
         const QString source = oldFolder + QLatin1Char('/') + name;
-        if (KVZFileSafety::replaceWithCopy(source, newFolder + QLatin1Char('/') + name) ==
-            KVZFileSafety::Replaced)
+        const QString target = newFolder + QLatin1Char('/') + name;
+        if (KVZFileSafety::replaceWithCopy(source, target) != KVZFileSafety::Replaced)
+            ++failures;
+        else if (way == Move)
             ops->remove(source);
         else
-            ++failures;
+            keepModificationTime(source, target);
     }
     for (const QString& name : qAsConst(toDelete))
         ops->remove(oldFolder + QLatin1Char('/') + name);

@@ -8,9 +8,9 @@
 class QWidget;
 
 // Carries the files of the synchronised diaries from one cloud folder into another: each
-// diary's copy, master data and exchange files move (the newer copy wins), "Completer.xml"
-// is copied. A target is replaced only by a complete copy and a source deleted only after
-// that; a file that is its own target stays.
+// diary's copy, master data and exchange files move or are copied (the newer copy wins),
+// "Completer.xml" is copied. A target is replaced only by a complete copy and a source deleted
+// only after that; a file that is its own target stays.
 class KVZCloudFileMove
 {
     Q_DECLARE_TR_FUNCTIONS(KVZCloudSelectDialog)
@@ -22,9 +22,15 @@ public:
 
     // baseNames: the synchronised diaries' file names without ".kz2".
     KVZCloudFileMove(QWidget* noticeParent, QStringList baseNames);
+    // The base names of the synchronised diaries' file names.
+    static QStringList baseNamesOf(const QStringList& fileNames);
 
     // Answers the number of files that could not be moved.
-    int move(const QString& oldFolder, const QString& newFolder);
+    int move(const QString& oldFolder, const QString& newFolder) { return carry(oldFolder, newFolder, Move); }
+    // The same files copied, the old folder left as it was; each copy keeps the modification time
+    // of its source, so that the next synchronisation finds the diary in step as before. Answers
+    // the number of files that could not be copied.
+    int copy(const QString& oldFolder, const QString& newFolder) { return carry(oldFolder, newFolder, Copy); }
 
     // Whether a file of the cloud folder belongs to one of the diaries (copy, master data,
     // "<base>.<time>.kze").
@@ -37,6 +43,13 @@ public:
     }
 
 private:
+    enum Way
+    {
+        Move,
+        Copy
+    };
+    int carry(const QString& oldFolder, const QString& newFolder, Way way);
+
     QWidget* parent;
     QStringList bases;
 };

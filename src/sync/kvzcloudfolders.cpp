@@ -2,6 +2,7 @@
 
 #include "kvzdesktop.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzfileops.h"
 #include "kvzmessagebox.h"
 
 #include <QDir>
@@ -79,8 +80,14 @@ int KVZCloudFolders::getCloudFolder(int cloud, QString& folder, bool silent)
         if (result != 0)
             return result + 1;
         folder = getDropboxSubfolder(root);
-        // The authorization asks the user itself, also for a silent look-up.
-        if (folder.isEmpty()) {
+        if (folder.isEmpty() && !chosenDropboxFolder().isEmpty()) {
+            // A folder the user chose is kept in step by a program of its own: the program's
+            // folder is made there, without the Dropbox service.
+            folder = makeDropboxSubfolder(root, silent);
+            if (folder.isEmpty())
+                return 8;
+        } else if (folder.isEmpty()) {
+            // The authorization asks the user itself, also for a silent look-up.
             if (!authorizeDropbox || !authorizeDropbox(root))
                 return 4;
             folder = getDropboxSubfolder(root);
@@ -140,7 +147,7 @@ int KVZCloudFolders::getDropboxFolder(QString& root, bool silent)
 // client keeps in step with the Dropbox; it is remembered for every later look-up.
 bool KVZCloudFolders::offerDropboxFolderChoice(int result, QString& root)
 {
-    const QString chosen = QSettings().value(QLatin1String(DropboxFolderKey)).toString();
+    const QString chosen = chosenDropboxFolder();
     const QString site =
         QSettings().value(QLatin1String(DropboxSiteKey), QLatin1String(DropboxSiteDefault)).toString();
     QString text;
@@ -175,14 +182,62 @@ bool KVZCloudFolders::offerDropboxFolderChoice(int result, QString& root)
         start = QFileInfo(QDir::homePath() + QStringLiteral("/Dropbox")).isDir()
                     ? QDir::homePath() + QStringLiteral("/Dropbox")
                     : QDir::homePath();
+    return chooseDropboxFolder(start, root);
+}
+
+int KVZCloudFolders::changeDropboxFolder()
+{
+    QString current;
+    if (getDropboxPath(current) != 0)
+        current = QDir::homePath();
+    QString root;
+    return chooseDropboxFolder(current, root) ? 0 : 1;
+}
+
+// The folder is stored only once the program's folder is in it, so that a folder that cannot
+// serve never becomes the Dropbox.
+bool KVZCloudFolders::chooseDropboxFolder(const QString& start, QString& root)
+{
     const QString picked = KVZFileDialogHelper::getExistingDirectory(parent, tr("Dropbox Ordner wählen"),
                                                                      start, QFileDialog::ShowDirsOnly,
                                                                      KVZFileDialogHelper::FileDialogDefault);
     if (picked.isEmpty())
         return false;
-    root = cleanDropboxFolder(QDir::fromNativeSeparators(picked));
-    QSettings().setValue(QLatin1String(DropboxFolderKey), root);
+    const QString chosen = cleanDropboxFolder(QDir::fromNativeSeparators(picked));
+    if (makeDropboxSubfolder(chosen, false).isEmpty())
+        return false;
+    QSettings().setValue(QLatin1String(DropboxFolderKey), chosen);
+    root = chosen;
     return true;
+}
+
+QString KVZCloudFolders::makeDropboxSubfolder(const QString& root, bool silent)
+{
+    const QString existing = getDropboxSubfolder(root);
+    if (!existing.isEmpty())
+        return existing;
+    const QString folder = root + QLatin1Char('/') + QLatin1String(DropboxSubfolder);
+    if (KVZFileOps::instance()->makePath(folder))
+        return folder;
+    if (!silent) {
+        warn(tr("Dropbox Fehler"),
+             tr("Der Ordner %1 kann im Dropbox-Ordner %2 nicht angelegt werden:\n%3\nDie automatische "
+                "Synchronisation ist nicht möglich.")
+                 .arg(native(QLatin1String(DropboxSubfolder)), native(root), KVZFileOps::lastError()),
+             DropboxIcon);
+    }
+    return QString();
+}
+
+QString KVZCloudFolders::chosenDropboxFolder()
+{
+    return QSettings().value(QLatin1String(DropboxFolderKey)).toString();
+}
+
+QString KVZCloudFolders::existingDropboxSubfolder()
+{
+    QString root;
+    return getDropboxPath(root) == 0 ? getDropboxSubfolder(root) : QString();
 }
 
 QString KVZCloudFolders::cleanDropboxFolder(const QString& chosen)
@@ -215,7 +270,7 @@ int KVZCloudFolders::getDropboxPath(QString& root)
 {
     root.clear();
     // A folder the user chose stands in for the client's own word, as long as it exists.
-    const QString chosen = QSettings().value(QLatin1String(DropboxFolderKey)).toString();
+    const QString chosen = chosenDropboxFolder();
     if (!chosen.isEmpty()) {
         if (!QFileInfo(chosen).isDir())
             return 2;

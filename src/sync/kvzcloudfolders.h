@@ -40,13 +40,23 @@ public:
     // box (unless silent) saying why.
     QString getActiveCloudFolder(int cloud, bool silent);
     // 0 found (folder with "/" separators; for another cloud number empty), 1 no cloud,
-    // 2 and 3 no Dropbox root, 4 authorization failed, 5 to 7 no Google Drive folder.
+    // 2 and 3 no Dropbox root, 4 authorization failed, 5 to 7 no Google Drive folder, 8 the
+    // program's folder cannot be made in the chosen Dropbox folder. A chosen Dropbox folder gets
+    // the program's folder made in it; only the Dropbox client's own root needs the authorization.
     int getCloudFolder(int cloud, QString& folder, bool silent);
     // 0 root found, 1 host-file path cannot be formed, 2 no root. Unless silent, a root that
     // is not found is told and the user may choose the folder (then 0).
     int getDropboxFolder(QString& root, bool silent);
     // The chosen Dropbox folder (2 when it is gone), else the root the host file names.
     static int getDropboxPath(QString& root);
+    // The Dropbox root the user chose; empty while the client's own root is used.
+    static QString chosenDropboxFolder();
+    // The Dropbox cloud folder as it is on disk, found without a box, an authorization or a new
+    // folder; empty when there is none.
+    static QString existingDropboxSubfolder();
+    // Asks for the folder that serves as the Dropbox, makes the program's folder in it and stores
+    // it: 0 stored, 1 cancelled or the folder cannot be made (told).
+    int changeDropboxFolder();
     static bool getDropboxHostDBPath(QString& path);
     // Standard Base64 as the host file holds it: anything outside the alphabet is skipped,
     // "=" ends the text, an incomplete last group without "=" is dropped, each group's bytes
@@ -71,6 +81,11 @@ public:
 private:
     void warn(const QString& title, const QString& text, const char* windowIcon);
     bool offerDropboxFolderChoice(int result, QString& root);
+    // Asks for a folder from start on; false when cancelled or when it cannot serve (told).
+    bool chooseDropboxFolder(const QString& start, QString& root);
+    // The cloud folder below a chosen Dropbox root, made when missing; empty after a box
+    // (unless silent) that names the system's reason.
+    QString makeDropboxSubfolder(const QString& root, bool silent);
 
     QPointer<QWidget> parent;
     std::function<bool(const QString&)> authorizeDropbox;

@@ -20,14 +20,6 @@ QString cloudName(int cloud)
 {
     return cloud == 1 ? QStringLiteral("Dropbox") : QStringLiteral("Google Drive");
 }
-
-QStringList baseNamesOf(const QStringList& fileNames)
-{
-    QStringList bases;
-    for (const QString& name : fileNames)
-        bases << name.left(name.size() - 4);
-    return bases;
-}
 } // namespace
 
 KVZCloudSelectDialog::KVZCloudSelectDialog(KVZCloudSync* cloudSync, QWidget* parent)
@@ -184,7 +176,8 @@ int KVZCloudSelectDialog::showGDriveSoftwareMessage()
 void KVZCloudSelectDialog::moveSyncedFilesToNewCloud(const QString& oldFolder, const QString& newFolder)
 {
     QWidget* noticeParent = parentWidget() ? parentWidget() : this;
-    const QStringList bases = sync ? baseNamesOf(sync->getFilenamesFromSyncFiles()) : QStringList();
+    const QStringList bases =
+        sync ? KVZCloudFileMove::baseNamesOf(sync->getFilenamesFromSyncFiles()) : QStringList();
     if (KVZCloudFileMove(noticeParent, bases).move(oldFolder, newFolder) == 0)
         return;
     warn(tr("Cloud ändern"),

@@ -1,8 +1,10 @@
 #include "kvzcloudsync.h"
 
 #include "ckzshared.h"
+#include "kvzcloudfilemove.h"
 #include "kvzcompleterexchange.h"
 #include "kvzdropboxauthorization.h"
+#include "kvzfilesafety.h"
 #include "kvzmessagebox.h"
 #include "kvzsleep.h"
 #include "kvzsyncfiletime.h"
@@ -192,6 +194,47 @@ void KVZCloudSync::setSyncButtonVisible(bool visible)
 QString KVZCloudSync::getActiveCloudFolder(bool silent)
 {
     return cloudFolders.getActiveCloudFolder(h.activeCloud ? h.activeCloud() : 0, silent);
+}
+
+void KVZCloudSync::changeDropboxFolder()
+{
+    const QString oldFolder = KVZCloudFolders::existingDropboxSubfolder();
+    if (cloudFolders.changeDropboxFolder() != 0)
+        return;
+    const QString newFolder = KVZCloudFolders::existingDropboxSubfolder();
+    if (syncFiles.isEmpty() || KVZFileSafety::sameFile(oldFolder, newFolder))
+        return;
+    const QString title = tr("Dropbox Ordner ändern");
+    const QIcon icon(QLatin1String(KVZCloudFolders::DropboxIcon));
+    if (oldFolder.isEmpty()) {
+        KVZMessageBox::plain(
+            window, QMessageBox::Warning, title,
+            tr("Der bisherige Dropbox-Ordner wurde nicht gefunden.\nDie Cloud-Dateien der "
+               "synchronisierten Kelvodexe können daher nicht in den neuen Ordner %1 kopiert "
+               "werden.\n")
+                .arg(QDir::toNativeSeparators(newFolder)),
+            icon);
+        return;
+    }
+    // Other devices may still work in the old folder: its files stay, whatever is chosen.
+    if (KVZMessageBox::choose(
+            window, QMessageBox::Question, title,
+            tr("Die Cloud-Dateien der synchronisierten Kelvodexe liegen im bisherigen Ordner\n%1\n\nSollen "
+               "sie in den neuen Ordner\n%2\nkopiert werden? Der bisherige Ordner bleibt dabei "
+               "unverändert.\n\nOhne Kopie fehlen sie im neuen Ordner: ein Kelvodex wird dort erst beim "
+               "Speichern neu abgelegt, und wird es vorher geöffnet, wird seine automatische "
+               "Synchronisation ausgeschaltet.")
+                .arg(QDir::toNativeSeparators(oldFolder), QDir::toNativeSeparators(newFolder)),
+            {tr("Dateien kopieren"), tr("Nicht kopieren")}, 0, 1) != 0)
+        return;
+    if (KVZCloudFileMove(window, KVZCloudFileMove::baseNamesOf(syncFiles.fileNames()))
+            .copy(oldFolder, newFolder) == 0)
+        return;
+    KVZMessageBox::plain(window, QMessageBox::Warning, title,
+                         tr("Es konnten nicht alle Dateien aus %1 in den neuen Cloud-Ordner %2 kopiert "
+                            "werden.\nKopieren Sie diese Dateien manuell.")
+                             .arg(QDir::toNativeSeparators(oldFolder), QDir::toNativeSeparators(newFolder)),
+                         icon);
 }
 
 bool KVZCloudSync::authorizeDropbox(const QString& root)

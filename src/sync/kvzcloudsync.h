@@ -124,6 +124,9 @@ public:
         return cloudFolders.getCloudFolder(cloud, folder, silent);
     }
     int changeGDriveFolder() { return cloudFolders.changeGDriveFolder(); }
+    // Asks for another folder to serve as the Dropbox; the synchronised diaries' cloud files
+    // are copied into it when the user wants, and the old folder keeps its files.
+    void changeDropboxFolder();
     // The one-time Dropbox authorization for a root without the program's folder; true when the
     // folder is there afterwards. Every failure but a cancel is told in a box.
     virtual bool authorizeDropbox(const QString& root);

@@ -2,8 +2,8 @@
 // disk or in a folder without write permission, for the paths the test names in the
 // environment (each a path prefix; unset: nothing changes):
 //   KVZ_SHIM_FULL      every write into a file whose path begins with it fails with ENOSPC
-//   KVZ_SHIM_READONLY  creating, opening for writing, renaming, linking and removing a path
-//                      that begins with it fail with EACCES
+//   KVZ_SHIM_READONLY  creating a file or a folder, opening for writing, renaming, linking and
+//                      removing a path that begins with it fail with EACCES
 // The test program finds kvz_disk_shim_loaded() when the shim is there.
 #include <cerrno>
 #include <cstdarg>
@@ -250,6 +250,20 @@ int linkat(int fromDir, const char* existing, int toDir, const char* newName, in
         return refuse(EACCES, -1);
     return real<int (*)(int, const char*, int, const char*, int)>("linkat")(fromDir, existing, toDir, newName,
                                                                             flags);
+}
+
+int mkdir(const char* path, mode_t mode)
+{
+    if (readOnly(AT_FDCWD, path))
+        return refuse(EACCES, -1);
+    return real<int (*)(const char*, mode_t)>("mkdir")(path, mode);
+}
+
+int mkdirat(int dirfd, const char* path, mode_t mode)
+{
+    if (readOnly(dirfd, path))
+        return refuse(EACCES, -1);
+    return real<int (*)(int, const char*, mode_t)>("mkdirat")(dirfd, path, mode);
 }
 
 int unlink(const char* path)

@@ -4,6 +4,7 @@
 #include "kvzentrywidget.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfileexistsdialog.h"
+#include "kvzimageeditorwidget.h"
 #include "kvzimageexportselectordialog.h"
 #include "kvzimagemanagerwidget.h"
 #include "kvzmainwindow.h"
@@ -14,10 +15,107 @@
 #include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
 
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QGraphicsItem>
+#include <QMenu>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+QString cameraFile(const QString& name)
+{
+    return KvzTest::dataDir() + QStringLiteral("/exif/") + name;
+}
+
+// Stored pictures are JPEGs: colours are compared by their main channel.
+bool isRed(const QColor& c)
+{
+    return c.red() > 180 && c.green() < 90 && c.blue() < 90;
+}
+bool isBlue(const QColor& c)
+{
+    return c.blue() > 180 && c.red() < 90 && c.green() < 90;
+}
+
+// A filled square in the middle of the picture, drawn in the image editor and stored by OK.
+void drawSquareAndStore(KVZImageEditorWidget* editor, const QColor& colour)
+{
+    editor->show();
+    const QSize size = editor->getPicture().size();
+    QGraphicsItem* square = editor->editorScene().addPolygon(
+        QPolygonF(QRectF(size.width() / 2 - 40, size.height() / 2 - 40, 80, 80)), QPen(colour, 0),
+        QBrush(colour));
+    square->setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable);
+    KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+    editor->ui.pushButtonOk->click();
+}
+
+QColor centreColour(const QImage& picture)
+{
+    return picture.pixelColor(picture.width() / 2, picture.height() / 2);
+}
+
+// The photo window that the next request runs: shown as the user sees it, used, then
+// left with OK.
+void answerPhotoWindow(std::function<void(KVZImageManagerWidget*)> use)
+{
+    KVZDialogs::setNextHandler([use](QDialog* dialog) {
+        auto* window = qobject_cast<KVZImageManagerWidget*>(dialog);
+        if (!window)
+            return int(QDialog::Rejected);
+        window->show();
+        use(window);
+        window->ui.pushButtonOk->click();
+        return window->result();
+    });
+}
+
+// The captions the photo window's table shows, in its order.
+QStringList shownCaptions(KVZImageManagerWidget* window)
+{
+    QStringList captions;
+    const QAbstractItemModel* model = window->ui.tableViewImages->model();
+    if (!model)
+        return captions;
+    const int caption = window->getPhotoModel()->fieldIndex(QStringLiteral("caption"));
+    if (window->ui.tableViewImages->isColumnHidden(caption))
+        return captions;
+    for (int row = 0; row < model->rowCount(); ++row)
+        captions << model->index(row, caption).data().toString();
+    return captions;
+}
+
+// The stored picture of a photo row of the saved file, read by SQL.
+struct StoredPhoto
+{
+    int type = 0;
+    QString caption;
+    QImage picture;
+};
+
+QList<StoredPhoto> storedPhotos(const QString& diary)
+{
+    QList<StoredPhoto> photos;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("READBACK"));
+        db.setDatabaseName(diary);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery query(db);
+        if (db.open() &&
+            query.exec(QStringLiteral("SELECT p.type, p.caption, i.image FROM entry_photo p JOIN image i ON "
+                                      "i.id = p.photo_image_id ORDER BY p.type, p.pos")))
+            while (query.next())
+                photos << StoredPhoto{query.value(0).toInt(), query.value(1).toString(),
+                                      QImage::fromData(query.value(2).toByteArray())};
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("READBACK"));
+    return photos;
+}
+} // namespace
 
 // The main window's five photo windows and the photo window of one deficiency.
 class TstPhotoWindows : public QObject
@@ -52,7 +150,6 @@ private slots:
         mainWindow = w.get();
         KVZMessageBox::clearShown();
         KVZDialogs::clearShown();
-        w->ui.widgetEntry->actionToFirst();
         QVERIFY(shownReport() > 0);
     }
 
@@ -158,6 +255,132 @@ private slots:
         w->ui.actionSettingsSketchSize->trigger();
         w->imageManagerWidget1->ui.pushButtonSketchSize->click();
         QCOMPARE(KVZDialogs::shown(), (QStringList{"KVZSketchSizeDialog", "KVZSketchSizeDialog"}));
+    }
+
+    // A diary never saved, at start or after "Neu": photos of the progress and the
+    // deficiency category are added, turned, drawn on and sketched in their windows, and
+    // "Speichern unter" carries them all into the file, which shows them when opened again.
+    void newDiaryKeepsItsPhotosThroughTheFirstSave_data()
+    {
+        QTest::addColumn<bool>("fileNew");
+        QTest::newRow("diary at start") << false;
+        QTest::newRow("after Datei Neu") << true;
+    }
+
+    void newDiaryKeepsItsPhotosThroughTheFirstSave()
+    {
+        QFETCH(bool, fileNew);
+        QTemporaryDir dir;
+        KVZFileDialogHelper::setTestMode(true);
+        if (fileNew) {
+            KVZDocument::setModified(false);
+            w->ui.actionFileNew->trigger();
+        }
+        QVERIFY(doc()->isStateNew());
+        KVZEntryWidget* editor = w->ui.widgetEntry;
+        const int report = shownReport();
+        QVERIFY(report > 0);
+
+        // Leistungsstand: two camera photos, the first turned right through the picture's menu.
+        QSize turnedFrom;
+        answerPhotoWindow([&](KVZImageManagerWidget* window) {
+            QVERIFY(window->isEnabled());
+            QVERIFY(window->ui.pushButtonOk->isEnabled());
+            QCOMPARE(window->getEntryId(), report);
+            KVZFileDialogHelper::setNextFileNames(
+                {cameraFile("Landscape_1.jpg"), cameraFile("Landscape_3.jpg")});
+            window->ui.toolButtonAddImages->click();
+            QCOMPARE(shownCaptions(window), (QStringList{"Landscape_1.jpg", "Landscape_3.jpg"}));
+            const int turnedId = window->getShownImageId();
+            QVERIFY(turnedId > 0);
+            turnedFrom = window->getCurrentPixmap().size();
+            KVZDialogs::setNextMenuHandler([](QMenu* menu) -> QAction* {
+                for (QAction* action : menu->actions())
+                    if (action->text() == QStringLiteral("Bild um 90° nach rechts drehen"))
+                        return action;
+                return nullptr;
+            });
+            QWidget* view = window->ui.graphicsViewImage->viewport();
+            const QPoint at = view->rect().center();
+            QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
+            QApplication::sendEvent(view, &rightClick);
+            QCOMPARE(window->getShownImageId(), turnedId);
+            QCOMPARE(window->getCurrentPixmap().size(), turnedFrom.transposed());
+        });
+        editor->ui.pushButtonPhotos1->click();
+        QVERIFY(!QTest::currentTestFailed());
+
+        // Mängel: one camera photo with a red square drawn in the image editor.
+        answerPhotoWindow([&](KVZImageManagerWidget* window) {
+            QVERIFY(window->isEnabled());
+            KVZFileDialogHelper::setNextFileNames({cameraFile("Landscape_6.jpg")});
+            window->ui.toolButtonAddImages->click();
+            QCOMPARE(shownCaptions(window), QStringList{"Landscape_6.jpg"});
+            QVERIFY(window->ui.pushButtonStartPhotoEditor->isEnabled());
+            KVZDialogs::setNextHandler([](QDialog* dialog) {
+                drawSquareAndStore(qobject_cast<KVZImageEditorWidget*>(dialog), Qt::red);
+                return dialog->result();
+            });
+            window->ui.pushButtonStartPhotoEditor->click();
+            QVERIFY(isRed(centreColour(window->getCurrentPixmap().toImage())));
+        });
+        editor->ui.pushButtonPhotos2->click();
+        QVERIFY(!QTest::currentTestFailed());
+
+        // A blue sketch of the progress, shown at once in its photo window.
+        KVZDialogs::setNextHandler([](QDialog* dialog) {
+            drawSquareAndStore(qobject_cast<KVZImageEditorWidget*>(dialog), Qt::blue);
+            return dialog->result();
+        });
+        answerPhotoWindow([&](KVZImageManagerWidget* window) {
+            QCOMPARE(shownCaptions(window), (QStringList{"Landscape_1.jpg", "Landscape_3.jpg", "Zeichnung"}));
+            QCOMPARE(window->ui.tableViewImages->currentIndex().row(), 2);
+            QVERIFY(isBlue(centreColour(window->getCurrentPixmap().toImage())));
+        });
+        editor->ui.pushButtonSketch1->click();
+        QVERIFY(!QTest::currentTestFailed());
+
+        const QString diary = dir.filePath(QStringLiteral("Neubau.kz2"));
+        KVZFileDialogHelper::setNextFileName(diary);
+        w->ui.actionFileSaveAs->trigger();
+        QCOMPARE(doc()->getFilepath(), diary);
+        QVERIFY(!doc()->isStateNew());
+
+        const QList<StoredPhoto> stored = storedPhotos(diary);
+        QCOMPARE(stored.size(), 4);
+        QStringList typesAndCaptions;
+        for (const StoredPhoto& photo : stored)
+            typesAndCaptions << QString::number(photo.type) + QLatin1Char(' ') + photo.caption;
+        QCOMPARE(typesAndCaptions,
+                 (QStringList{"1 Landscape_1.jpg", "1 Landscape_3.jpg", "1 Zeichnung", "2 Landscape_6.jpg"}));
+        QCOMPARE(stored.at(0).picture.size(), turnedFrom.transposed());
+        QCOMPARE(stored.at(1).picture.size(), turnedFrom);
+        QVERIFY(isBlue(centreColour(stored.at(2).picture)));
+        QVERIFY(isRed(centreColour(stored.at(3).picture)));
+
+        // Opened again: both windows of the report show what was stored.
+        KVZDocument::setModified(false);
+        w->ui.actionFileNew->trigger();
+        KVZFileDialogHelper::setNextFileName(diary);
+        w->ui.actionFileOpen->trigger();
+        QCOMPARE(doc()->getFilepath(), diary);
+        answerPhotoWindow([&](KVZImageManagerWidget* window) {
+            QCOMPARE(shownCaptions(window), (QStringList{"Landscape_1.jpg", "Landscape_3.jpg", "Zeichnung"}));
+            QCOMPARE(window->getCurrentPixmap().size(), turnedFrom.transposed());
+        });
+        editor->ui.pushButtonPhotos1->click();
+        answerPhotoWindow([&](KVZImageManagerWidget* window) {
+            QCOMPARE(shownCaptions(window), QStringList{"Landscape_6.jpg"});
+            QVERIFY(isRed(centreColour(window->getCurrentPixmap().toImage())));
+        });
+        editor->ui.pushButtonPhotos2->click();
+        QCOMPARE(KVZDialogs::shown(),
+                 (QStringList{"KVZImageManagerWidget", "QMenu", "KVZImageManagerWidget",
+                              "KVZImageEditorWidget", "KVZImageEditorWidget", "KVZImageManagerWidget",
+                              "KVZImageManagerWidget", "KVZImageManagerWidget"}));
+        // Nothing went wrong on the way: the image editor's question was the only box.
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen übernehmen"));
     }
 
     // "Bilder exportieren" of the main window through its dialogs: the deficiency and progress

@@ -10,6 +10,7 @@
 #include "kvztestsupport.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -42,6 +43,16 @@ class TstAudioPlayer : public QObject
         return ready ? std::move(player) : nullptr;
     }
 
+    // How often the player reported the status.
+    static int countOf(const QSignalSpy& statuses, QMediaPlayer::MediaStatus wanted)
+    {
+        int count = 0;
+        for (const QList<QVariant>& status : statuses)
+            count += status.first().value<QMediaPlayer::MediaStatus>() == wanted;
+        return count;
+    }
+    static int endsIn(const QSignalSpy& statuses) { return countOf(statuses, QMediaPlayer::EndOfMedia); }
+
     void typeText(KVZAudioPlayer& player, const QString& text)
     {
         QTest::keyClicks(player.form().textEdit, text);
@@ -52,6 +63,11 @@ private slots:
     {
         // Playback needs no sound device.
         qputenv("QT_GSTREAMER_PLAYBIN_AUDIOSINK", "fakesink");
+        // Where playback chooses its own sink, it finds no sound server or device here, as on a
+        // machine without sound, even where this one has them (read when GStreamer starts).
+        qputenv("GST_PLUGIN_FEATURE_RANK",
+                "pulsesink:NONE,pipewiresink:NONE,alsasink:NONE,jackaudiosink:NONE,"
+                "oss4sink:NONE,osssink:NONE,openalsink:NONE");
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
 
@@ -356,23 +372,72 @@ private slots:
                  QString("Soll das Diktat zum Leistungsstand (Baubericht 001)\ngelöscht werden?"));
     }
 
-    // Without a device for sound the player still runs, and says once that nothing can be heard.
+    // Without a sound output the player still runs, and says once that nothing can be heard;
+    // with one it says nothing.
+    void noSoundDeviceIsTold_data()
+    {
+        QTest::addColumn<bool>("output");
+        QTest::newRow("no sound output") << false;
+        QTest::newRow("sound output") << true;
+    }
+
     void noSoundDeviceIsTold()
     {
-        KVZSoundOutput::setAvailableForTest(false);
+        QFETCH(bool, output);
+        KVZSoundOutput::setAvailableForTest(output);
         auto player = startedPlayer();
         QVERIFY(player);
+        const QSignalSpy statuses(player->mediaPlayer(), &QMediaPlayer::mediaStatusChanged);
         player->slot_pbPlay_clicked();
         QVERIFY(player->wasPlayed());
-        QCOMPARE(KVZMessageBox::shown().size(), 1);
-        QCOMPARE(KVZMessageBox::lastShown().title, QString("Audioplayer"));
-        QCOMPARE(KVZMessageBox::lastShown().icon, QMessageBox::Warning);
-        QVERIFY(KVZMessageBox::lastShown().text.startsWith("Es wurde kein Gerät zur Tonausgabe gefunden.\n"));
-        QCOMPARE(KVZMessageBox::lastShown().parent.data(), player.get());
-        if (player->mediaPlayer()->state() == QMediaPlayer::PlayingState)
-            player->slot_pbPlay_clicked();
+        QTRY_COMPARE_WITH_TIMEOUT(endsIn(statuses), 1, 10000);
+        QCOMPARE(KVZMessageBox::shown().size(), output ? 0 : 1);
+        if (!output) {
+            QCOMPARE(KVZMessageBox::lastShown().title, QString("Audioplayer"));
+            QCOMPARE(KVZMessageBox::lastShown().icon, QMessageBox::Warning);
+            QVERIFY(
+                KVZMessageBox::lastShown().text.startsWith("Es wurde kein Gerät zur Tonausgabe gefunden.\n"));
+            QCOMPARE(KVZMessageBox::lastShown().parent.data(), player.get());
+        }
+        // Played again, by button and by key: nothing more is said.
         player->slot_pbPlay_clicked();
+        QTRY_COMPARE_WITH_TIMEOUT(endsIn(statuses), 2, 10000);
+        QTest::keyClick(player->form().textEdit, Qt::Key_Down, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(endsIn(statuses), 3, 10000);
+        QCOMPARE(KVZMessageBox::shown().size(), output ? 0 : 1);
+    }
+
+    // The real recording played as it comes: on this machine, as on the build machines, no sound
+    // server or device answers, and GStreamer plays on in silence without an error. The player
+    // finds that out from the sink playback took and says so once over the whole run.
+    void playbackWithoutSoundOutputIsToldOnce()
+    {
+        KVZSoundOutput::setAvailableForTest(std::nullopt);
+        const QByteArray ownSink = qgetenv("QT_GSTREAMER_PLAYBIN_AUDIOSINK");
+        qunsetenv("QT_GSTREAMER_PLAYBIN_AUDIOSINK");
+        const auto restoreSink =
+            qScopeGuard([&ownSink] { qputenv("QT_GSTREAMER_PLAYBIN_AUDIOSINK", ownSink); });
+        auto player = startedPlayer();
+        QVERIFY(player);
+        QMediaPlayer* media = player->mediaPlayer();
+        const QSignalSpy statuses(media, &QMediaPlayer::mediaStatusChanged);
+        player->slot_pbPlay_clicked();
+        QTRY_COMPARE_WITH_TIMEOUT(KVZMessageBox::shown().size(), 1, 10000);
+        QVERIFY(KVZMessageBox::lastShown().text.startsWith("Es wurde kein Gerät zur Tonausgabe gefunden.\n"));
+        // Paused and resumed by key, then to its end: the time ran on, no error, no second notice.
+        QTest::keyClick(player->form().textEdit, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(media->state(), QMediaPlayer::PausedState);
+        QTest::keyClick(player->form().textEdit, Qt::Key_Down, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(endsIn(statuses), 1, 10000);
+        QCOMPARE(media->error(), QMediaPlayer::NoError);
+        QCOMPARE(player->form().lblCurrentTime->text(), QString("00:02"));
+        // Played again from the start, a little way: still the one notice.
+        const int buffered = countOf(statuses, QMediaPlayer::BufferedMedia);
+        player->slot_pbPlay_clicked();
+        QTRY_VERIFY_WITH_TIMEOUT(countOf(statuses, QMediaPlayer::BufferedMedia) > buffered, 10000);
+        QCoreApplication::processEvents();
         QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(media->error(), QMediaPlayer::NoError);
     }
 };
 

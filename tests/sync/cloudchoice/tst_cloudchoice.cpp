@@ -148,33 +148,40 @@ private slots:
         QCOMPARE(KVZFileSafety::sameFile(QString(), path(b)), false);
     }
 
-    // One file of the old folder against the new folder's file of that name.
-    void movingOneFile_data()
+    // One file of the old folder against the new folder's file of that name, moved or copied.
+    void carryingOneFile_data()
     {
+        QTest::addColumn<bool>("copy");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("targetSecs"); // the target's time against the source; 999: none
         QTest::addColumn<bool>("sourceStays");
         QTest::addColumn<QByteArray>("target"); // what the new folder holds afterwards
-        QTest::newRow("diary, no target") << "Projekt.kz2" << 999 << false << QByteArray("alt");
-        QTest::newRow("diary, older target") << "Projekt.kz2" << -60 << false << QByteArray("alt");
-        QTest::newRow("diary, equal target") << "Projekt.kz2" << 0 << false << QByteArray("neu");
-        QTest::newRow("diary, newer target") << "Projekt.kz2" << 60 << false << QByteArray("neu");
-        QTest::newRow("master data") << "Projekt.mdd" << 999 << false << QByteArray("alt");
-        QTest::newRow("exchange file")
-            << "Projekt.2024-03-01T10-15-00.kze" << 999 << false << QByteArray("alt");
-        QTest::newRow("dotted base") << "Bau.A.2024-03-01T10-15-00.kze" << 999 << false << QByteArray("alt");
-        QTest::newRow("other suffix") << "Projekt.kzd" << 999 << true << QByteArray("none");
-        QTest::newRow("upper case") << "Projekt.KZ2" << 999 << true << QByteArray("none");
-        QTest::newRow("not synchronised") << "Anderes.kz2" << 999 << true << QByteArray("none");
-        QTest::newRow("exchange without time") << "Projekt.kze" << 999 << true << QByteArray("none");
-        QTest::newRow("temporary copy") << "Projekt.kz2.part" << 999 << true << QByteArray("none");
-        QTest::newRow("auto-texts, no target") << "Completer.xml" << 999 << true << QByteArray("alt");
-        QTest::newRow("auto-texts, older target") << "Completer.xml" << -60 << true << QByteArray("alt");
-        QTest::newRow("auto-texts, newer target") << "Completer.xml" << 60 << true << QByteArray("neu");
+        for (const bool copy : {false, true}) {
+            // A copy leaves the old folder as it was.
+            const auto row = [copy](const char* name) -> QTestData& {
+                return QTest::addRow("%s, %s", copy ? "copy" : "move", name) << copy;
+            };
+            row("diary, no target") << "Projekt.kz2" << 999 << copy << QByteArray("alt");
+            row("diary, older target") << "Projekt.kz2" << -60 << copy << QByteArray("alt");
+            row("diary, equal target") << "Projekt.kz2" << 0 << copy << QByteArray("neu");
+            row("diary, newer target") << "Projekt.kz2" << 60 << copy << QByteArray("neu");
+            row("master data") << "Projekt.mdd" << 999 << copy << QByteArray("alt");
+            row("exchange file") << "Projekt.2024-03-01T10-15-00.kze" << 999 << copy << QByteArray("alt");
+            row("dotted base") << "Bau.A.2024-03-01T10-15-00.kze" << 999 << copy << QByteArray("alt");
+            row("other suffix") << "Projekt.kzd" << 999 << true << QByteArray("none");
+            row("upper case") << "Projekt.KZ2" << 999 << true << QByteArray("none");
+            row("not synchronised") << "Anderes.kz2" << 999 << true << QByteArray("none");
+            row("exchange without time") << "Projekt.kze" << 999 << true << QByteArray("none");
+            row("temporary copy") << "Projekt.kz2.part" << 999 << true << QByteArray("none");
+            row("auto-texts, no target") << "Completer.xml" << 999 << true << QByteArray("alt");
+            row("auto-texts, older target") << "Completer.xml" << -60 << true << QByteArray("alt");
+            row("auto-texts, newer target") << "Completer.xml" << 60 << true << QByteArray("neu");
+        }
     }
 
-    void movingOneFile()
+    void carryingOneFile()
     {
+        QFETCH(bool, copy);
         QFETCH(QString, name);
         QFETCH(int, targetSecs);
         QFETCH(bool, sourceStays);
@@ -184,10 +191,16 @@ private slots:
         writeFile(path("old/" + name), "alt", Base);
         if (targetSecs != 999)
             writeFile(path("new/" + name), "neu", Base.addSecs(targetSecs).addMSecs(targetSecs ? 0 : 400));
-        QCOMPARE(KVZCloudFileMove(window.get(), {"Projekt", "Bau.A"}).move(path("old"), path("new/")), 0);
+        KVZCloudFileMove files(window.get(), {"Projekt", "Bau.A"});
+        QCOMPARE(copy ? files.copy(path("old"), path("new/")) : files.move(path("old"), path("new/")), 0);
         QCOMPARE(QFile::exists(path("old/" + name)), sourceStays);
+        if (sourceStays && target != "none")
+            QCOMPARE(contentOf(path("old/" + name)), QByteArray("alt"));
         QCOMPARE(contentOf(path("new/" + name)), target);
         QVERIFY(QDir(path("new")).entryList({"*.part"}).isEmpty());
+        // A copied diary file keeps its time, so that its next synchronisation finds it in step.
+        if (copy && target == "alt" && name != KVZCloudFileMove::CompleterFile)
+            QCOMPARE(QFileInfo(path("new/" + name)).lastModified(), Base);
     }
 
     void noticeFromTheMegabytes_data()

@@ -167,29 +167,36 @@ private slots:
         QCOMPARE(authorizations, 0);
     }
 
-    // Without the client's folder the user names the folder a sync client keeps in step; it is
-    // remembered and every later look-up, also a silent one, uses it.
+    // Without the client's folder the user names the folder a sync client keeps in step; the
+    // program's folder is made in it when missing, without an authorization, and it is remembered
+    // and every later look-up, also a silent one, uses it.
     void chosenDropboxFolder_data()
     {
-        QTest::addColumn<int>("answer");     // 0 Ordner wählen, 1 download, 2 Abbrechen
-        QTest::addColumn<QString>("picked"); // below the temporary folder; empty: dialog cancelled
+        QTest::addColumn<int>("answer");         // 0 Ordner wählen, 1 download, 2 Abbrechen
+        QTest::addColumn<QString>("picked");     // below the temporary folder; empty: dialog cancelled
+        QTest::addColumn<bool>("programFolder"); // the chosen folder holds "Apps/Tramveld" already
         QTest::addColumn<int>("result");
-        QTest::newRow("root chosen") << 0 << "Sync/Dropbox" << 0;
-        QTest::newRow("program folder chosen") << 0 << "Sync/Dropbox/Apps/Tramveld" << 0;
-        QTest::newRow("its parent chosen") << 0 << "Sync/Dropbox/apps" << 0;
-        QTest::newRow("folder dialog cancelled") << 0 << "" << 3;
-        QTest::newRow("download") << 1 << "" << 3;
-        QTest::newRow("Abbrechen") << 2 << "" << 3;
+        QTest::newRow("root chosen") << 0 << "Sync/Dropbox" << true << 0;
+        QTest::newRow("empty folder chosen") << 0 << "Sync/Dropbox" << false << 0;
+        QTest::newRow("program folder chosen") << 0 << "Sync/Dropbox/Apps/Tramveld" << true << 0;
+        QTest::newRow("its parent chosen") << 0 << "Sync/Dropbox/apps" << true << 0;
+        QTest::newRow("folder dialog cancelled") << 0 << "" << false << 3;
+        QTest::newRow("download") << 1 << "" << false << 3;
+        QTest::newRow("Abbrechen") << 2 << "" << false << 3;
     }
 
     void chosenDropboxFolder()
     {
         QFETCH(int, answer);
         QFETCH(QString, picked);
+        QFETCH(bool, programFolder);
         QFETCH(int, result);
         const QString root = path("Sync/Dropbox");
-        QVERIFY(QDir().mkpath(root + "/Apps/Tramveld"));
-        QVERIFY(QDir().mkpath(root + "/apps"));
+        QVERIFY(QDir().mkpath(root));
+        if (programFolder) {
+            QVERIFY(QDir().mkpath(root + "/Apps/Tramveld"));
+            QVERIFY(QDir().mkpath(root + "/apps"));
+        }
         KVZMessageBox::setNextChoice(answer);
         if (answer == 0)
             KVZFileDialogHelper::setNextFileName(picked.isEmpty() ? QString() : path(picked));
@@ -199,8 +206,10 @@ private slots:
         if (result != 0) {
             QVERIFY(folder.isEmpty());
             QVERIFY(QSettings().value(KVZCloudFolders::DropboxFolderKey).isNull());
+            QCOMPARE(QDir(root).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty(), !programFolder);
             return;
         }
+        QVERIFY(QFileInfo(root + "/Apps/Tramveld").isDir());
         QCOMPARE(KVZFileDialogHelper::requests().last().caption, QString("Dropbox Ordner wählen"));
         QCOMPARE(folder, root + "/Apps/Tramveld");
         QCOMPARE(QSettings().value(KVZCloudFolders::DropboxFolderKey).toString(), root);
@@ -227,6 +236,31 @@ private slots:
         QCOMPARE(folders().getCloudFolder(1, folder, true), 0);
         QCOMPARE(folder, path("Fort/Apps/Tramveld"));
         QVERIFY(folder != hostRoot + "/Apps/Tramveld");
+    }
+
+    // A chosen folder whose program's folder went is given a new one at the next look-up, also
+    // a silent one; the client's own root still waits for the authorization.
+    void programFolderMadeAgainInTheChosenFolder()
+    {
+        QSettings().setValue(KVZCloudFolders::DropboxFolderKey, path("Gewählt"));
+        QVERIFY(QDir().mkpath(path("Gewählt")));
+        QString folder;
+        QCOMPARE(folders().getCloudFolder(1, folder, true), 0);
+        QCOMPARE(folder, path("Gewählt/Apps/Tramveld"));
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(authorizations, 0);
+        // Another program's Spanish folder is used as it is.
+        QVERIFY(QDir(path("Gewählt")).removeRecursively());
+        QVERIFY(QDir().mkpath(path("Gewählt/Aplicaciones/Tramveld")));
+        QCOMPARE(folders().getCloudFolder(1, folder, true), 0);
+        QCOMPARE(folder, path("Gewählt/Aplicaciones/Tramveld"));
+        QVERIFY(!QFileInfo::exists(path("Gewählt/Apps")));
+
+        QSettings().remove(KVZCloudFolders::DropboxFolderKey);
+        const QString hostRoot = dropboxRoot(false);
+        QCOMPARE(folders().getCloudFolder(1, folder, true), 4);
+        QCOMPARE(authorizations, 1);
+        QVERIFY(!QFileInfo::exists(hostRoot + "/Apps"));
     }
 
     void dropboxRootAfterANul()

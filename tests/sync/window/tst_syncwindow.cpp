@@ -1,12 +1,14 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzcloudselectdialog.h"
 #include "kvzcloudsync.h"
+#include "kvzdesktop.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
 #include "kvzexchangebuilder.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfilefixtures.h"
+#include "kvzhttpresponder.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
@@ -15,6 +17,7 @@
 #include "kvzsynclistdialog.h"
 #include "kvzsyncshorthelpdialog.h"
 #include "kvztestsupport.h"
+#include "qdropbox.h"
 
 #include <QAbstractButton>
 #include <QListWidget>
@@ -60,6 +63,17 @@ class TestSyncWindow : public QObject
         w = std::make_unique<KVZMainWindow>();
         mainWindow = w.get();
         return path("drive/Apps/Tramveld");
+    }
+
+    // The next cloud choice checks Dropbox and confirms.
+    static void chooseDropbox()
+    {
+        KVZDialogs::setNextHandler([](QDialog* dialog) {
+            auto* select = qobject_cast<KVZCloudSelectDialog*>(dialog);
+            select->dropboxButton()->setChecked(true);
+            select->accept();
+            return select->result();
+        });
     }
 
     QAbstractButton* syncButton() const { return w->ui.widgetEntry->findChild<QAbstractButton*>("pbSynch"); }
@@ -462,6 +476,120 @@ private slots:
         KVZMessageBox::clearShown();
         QCOMPARE(w->cloudSync->getActiveCloudFolder(false), cloud);
         QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
+    // A folder chosen for Dropbox serves as it is: the program's folder is made in an empty one,
+    // the Dropbox service is never asked, and the menu changes the folder later. The old folder
+    // keeps its files whether or not they are copied; without the copy, a diary opened next
+    // leaves the synchronisation with a box and stays as it is.
+    void chosenEmptyFolderServesWithoutTheDropboxService_data()
+    {
+        QTest::addColumn<bool>("copy");
+        QTest::newRow("files copied") << true;
+        QTest::newRow("files not copied") << false;
+    }
+
+    void chosenEmptyFolderServesWithoutTheDropboxService()
+    {
+        QFETCH(bool, copy);
+        KVZDesktop::setRecording(true);
+        KVZDesktop::clearCalls();
+        KVZHttpResponder service;
+        QSettings settings;
+        settings.setValue(QDropbox::SchemeKey, "http");
+        settings.setValue(QDropbox::AllowPlainHttpKey, true);
+        for (const char* key : {QDropbox::ApiHostKey, QDropbox::OAuth2HostKey, QDropbox::WebHostKey})
+            settings.setValue(key, service.host());
+        QFile::remove(QDir::homePath() + "/.dropbox/host.db");
+        const QString first = path("Ordner 1");
+        QVERIFY(QDir().mkpath(first));
+        chooseDropbox();
+        KVZMessageBox::setNextChoice(0);
+        KVZFileDialogHelper::setNextFileName(first);
+        w->ui.actionSelectCloud->trigger();
+        QCOMPARE(w->activeCloud, 1);
+        const QString cloud = first + "/Apps/Tramveld";
+        QVERIFY(QFileInfo(cloud).isDir());
+        QVERIFY(w->ui.actionChangeDropboxFolder->isVisible());
+        QVERIFY(w->ui.actionChangeDropboxFolder->isEnabled());
+
+        const QString a = saveAs("a.kz2");
+        w->ui.actionStartCloudSync->trigger();
+        QVERIFY(w->cloudSync->isInSyncFilelist(a));
+        w->document->masterDataModified = true;
+        KVZDocument::setModified(true);
+        w->ui.actionFileSave->trigger();
+        QVERIFY(QFile::exists(cloud + "/a.kz2"));
+        QVERIFY(QFile::exists(cloud + "/a.mdd"));
+
+        const QString second = path("Ordner 2");
+        QVERIFY(QDir().mkpath(second));
+        KVZMessageBox::clearShown();
+        KVZFileDialogHelper::setNextFileName(second);
+        KVZMessageBox::setNextChoice(copy ? 0 : 1);
+        w->ui.actionChangeDropboxFolder->trigger();
+        const QString newCloud = second + "/Apps/Tramveld";
+        QCOMPARE(w->cloudSync->getActiveCloudFolder(true), newCloud);
+        const KVZMessageBox::Shown question = KVZMessageBox::lastShown();
+        QCOMPARE(question.title, QString("Dropbox Ordner ändern"));
+        QCOMPARE(question.buttons, (QStringList{"Dateien kopieren", "Nicht kopieren"}));
+        QVERIFY(question.text.contains(QDir::toNativeSeparators(cloud)));
+        QVERIFY(question.text.contains(QDir::toNativeSeparators(newCloud)));
+        QCOMPARE(QFile::exists(newCloud + "/a.kz2"), copy);
+        QCOMPARE(QFile::exists(newCloud + "/a.mdd"), copy);
+        const QByteArray oldCopy = KvzTest::readBytes(cloud + "/a.kz2");
+        const QByteArray oldMasterData = KvzTest::readBytes(cloud + "/a.mdd");
+
+        KVZMessageBox::clearShown();
+        if (copy) {
+            // The next save synchronises with the new folder only, the diary found in step.
+            QVERIFY(QSqlQuery(*KVZDocument::database()).exec("UPDATE kvz SET name = 'Neu'"));
+            KVZDocument::setModified(true);
+            w->ui.actionFileSave->trigger();
+            QCOMPARE(KvzTest::scalarInFile(newCloud + "/a.kz2", "SELECT name FROM kvz").toString(),
+                     QString("Neu"));
+            QVERIFY(KVZMessageBox::shown().isEmpty());
+            QVERIFY(w->cloudSync->isInSyncFilelist(a));
+        } else {
+            // Opened again without its copy in the new folder, the diary leaves the list as it is.
+            QCOMPARE(w->openDocument(a, true, true), 0);
+            QCOMPARE(KvzTest::shownTitles(), QStringList{"Automatische Synchronisation"});
+            QVERIFY(!w->cloudSync->isInSyncFilelist(a));
+            QVERIFY(!QFile::exists(newCloud + "/a.kz2"));
+            QCOMPARE(w->document->getFilepath(), a);
+        }
+        QCOMPARE(KvzTest::readBytes(cloud + "/a.kz2"), oldCopy);
+        QCOMPARE(KvzTest::readBytes(cloud + "/a.mdd"), oldMasterData);
+        QVERIFY(service.requests.isEmpty());
+        QVERIFY(KVZDesktop::calls().isEmpty());
+    }
+
+    // A chosen folder in which the program's folder cannot be made is told with the folder and
+    // the system's reason; no cloud is set and nothing is remembered.
+    void chosenFolderThatCannotServeSetsNoCloud()
+    {
+        if (!KvzTest::diskShimLoaded())
+            QSKIP("the disk shim is not preloaded");
+        QFile::remove(QDir::homePath() + "/.dropbox/host.db");
+        const QString chosen = path("Schreibgeschützt");
+        QVERIFY(QDir().mkpath(chosen));
+        const KvzTest::ShimmedPath readOnly(KvzTest::ShimmedPath::ReadOnly, chosen + "/");
+        chooseDropbox();
+        KVZMessageBox::setNextChoice(0);
+        KVZFileDialogHelper::setNextFileName(chosen);
+        w->ui.actionSelectCloud->trigger();
+        QCOMPARE(w->activeCloud, 0);
+        QCOMPARE(QSettings().value(KVZMainWindow::ActiveCloudKey, 0).toInt(), 0);
+        QVERIFY(QSettings().value(KVZCloudFolders::DropboxFolderKey).isNull());
+        QVERIFY(!QFileInfo::exists(chosen + "/Apps"));
+        QVERIFY(!w->ui.actionChangeDropboxFolder->isVisible());
+        const KVZMessageBox::Shown box = KVZMessageBox::lastShown();
+        QCOMPARE(box.title, QString("Dropbox Fehler"));
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.text,
+                 QString("Der Ordner Apps/Tramveld kann im Dropbox-Ordner %1 nicht angelegt werden:\n%2\n"
+                         "Die automatische Synchronisation ist nicht möglich.")
+                     .arg(QDir::toNativeSeparators(chosen), qt_error_string(EACCES)));
     }
 
     // The move is offered only for two found, different folders and a list that is not empty.
