@@ -450,6 +450,30 @@
         <source>Der ausgewählte Datumsbereich enthält keine Einträge!</source>
         <translation>The selected date range contains no entries!</translation>
     </message>
+    <message>
+        <source>Der aktuelle Baubericht enthält keine Einträge für diese Liste!</source>
+        <translation>The current report contains no entries for this list!</translation>
+    </message>
+    <message>
+        <source>Das Bautagebuch enthält keine Einträge für diese Liste!</source>
+        <translation>The site diary contains no entries for this list!</translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Datumsbereich enthält nur Einträge ohne Firmenzuordnung, und diese sind nicht einbezogen!</source>
+        <translation>The selected date range contains only entries without a company, and these are not included!</translation>
+    </message>
+    <message>
+        <source>Es gibt nur Einträge ohne Firmenzuordnung, und diese sind nicht einbezogen!</source>
+        <translation>There are only entries without a company, and these are not included!</translation>
+    </message>
+    <message>
+        <source>Die gewählten Firmen haben im ausgewählten Datumsbereich keine Einträge!</source>
+        <translation>The selected companies have no entries in the selected date range!</translation>
+    </message>
+    <message>
+        <source>Die gewählten Firmen haben keine Einträge!</source>
+        <translation>The selected companies have no entries!</translation>
+    </message>
 </context>
 <context>
     <name>CKzMangelPrintout</name>
@@ -606,6 +630,30 @@ Please check
     <message>
         <source>Leistungszeiten: </source>
         <translation>Productive times: </translation>
+    </message>
+    <message>
+        <source>Der aktuelle Baubericht enthält keinen Geräteeinsatz!</source>
+        <translation>The current report contains no equipment use!</translation>
+    </message>
+    <message>
+        <source>Das Bautagebuch enthält keinen Geräteeinsatz!</source>
+        <translation>The site diary contains no equipment use!</translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Datumsbereich enthält nur Geräteeinsatz ohne Firmenzuordnung, und dieser ist nicht einbezogen!</source>
+        <translation>The selected date range contains only equipment use without a company, and it is not included!</translation>
+    </message>
+    <message>
+        <source>Es gibt nur Geräteeinsatz ohne Firmenzuordnung, und dieser ist nicht einbezogen!</source>
+        <translation>There is only equipment use without a company, and it is not included!</translation>
+    </message>
+    <message>
+        <source>Die gewählten Firmen haben im ausgewählten Datumsbereich keinen Geräteeinsatz!</source>
+        <translation>The selected companies have no equipment use in the selected date range!</translation>
+    </message>
+    <message>
+        <source>Die gewählten Firmen haben keinen Geräteeinsatz!</source>
+        <translation>The selected companies have no equipment use!</translation>
     </message>
 </context>
 <context>
@@ -4305,10 +4353,6 @@ Nummer trotzdem vergeben?</source>
 Use the number anyway?</translation>
     </message>
     <message>
-        <source>%0 (Entwurf)</source>
-        <translation>%0 (draft)</translation>
-    </message>
-    <message>
         <source>Neue Adressliste</source>
         <translation>New address list</translation>
     </message>
@@ -4863,10 +4907,6 @@ The report contains a dictation. This dictation will be deleted when the report 
     <message>
         <source>&lt;b&gt;Kein Bericht ausgewählt.&lt;/b&gt;</source>
         <translation>&lt;b&gt;No report selected.&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source> (Entwurf)</source>
-        <translation> (draft)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Projekt: %0, Baubericht %1 vom %2&lt;/b&gt;</source>

@@ -450,6 +450,30 @@
         <source>Der ausgewählte Datumsbereich enthält keine Einträge!</source>
         <translation>¡El intervalo de fechas seleccionado no contiene entradas!</translation>
     </message>
+    <message>
+        <source>Der aktuelle Baubericht enthält keine Einträge für diese Liste!</source>
+        <translation>¡El parte actual no contiene entradas para esta lista!</translation>
+    </message>
+    <message>
+        <source>Das Bautagebuch enthält keine Einträge für diese Liste!</source>
+        <translation>¡El diario de obra no contiene entradas para esta lista!</translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Datumsbereich enthält nur Einträge ohne Firmenzuordnung, und diese sind nicht einbezogen!</source>
+        <translation>¡El intervalo de fechas seleccionado solo contiene entradas sin empresa asignada, y estas no están incluidas!</translation>
+    </message>
+    <message>
+        <source>Es gibt nur Einträge ohne Firmenzuordnung, und diese sind nicht einbezogen!</source>
+        <translation>¡Solo hay entradas sin empresa asignada, y estas no están incluidas!</translation>
+    </message>
+    <message>
+        <source>Die gewählten Firmen haben im ausgewählten Datumsbereich keine Einträge!</source>
+        <translation>¡Las empresas seleccionadas no tienen entradas en el intervalo de fechas seleccionado!</translation>
+    </message>
+    <message>
+        <source>Die gewählten Firmen haben keine Einträge!</source>
+        <translation>¡Las empresas seleccionadas no tienen entradas!</translation>
+    </message>
 </context>
 <context>
     <name>CKzMangelPrintout</name>
@@ -606,6 +630,30 @@ Compruebe
     <message>
         <source>Leistungszeiten: </source>
         <translation>Tiempos productivos: </translation>
+    </message>
+    <message>
+        <source>Der aktuelle Baubericht enthält keinen Geräteeinsatz!</source>
+        <translation>¡El parte actual no contiene ningún uso de equipos!</translation>
+    </message>
+    <message>
+        <source>Das Bautagebuch enthält keinen Geräteeinsatz!</source>
+        <translation>¡El diario de obra no contiene ningún uso de equipos!</translation>
+    </message>
+    <message>
+        <source>Der ausgewählte Datumsbereich enthält nur Geräteeinsatz ohne Firmenzuordnung, und dieser ist nicht einbezogen!</source>
+        <translation>¡El intervalo de fechas seleccionado solo contiene uso de equipos sin empresa asignada, y este no está incluido!</translation>
+    </message>
+    <message>
+        <source>Es gibt nur Geräteeinsatz ohne Firmenzuordnung, und dieser ist nicht einbezogen!</source>
+        <translation>¡Solo hay uso de equipos sin empresa asignada, y este no está incluido!</translation>
+    </message>
+    <message>
+        <source>Die gewählten Firmen haben im ausgewählten Datumsbereich keinen Geräteeinsatz!</source>
+        <translation>¡Las empresas seleccionadas no tienen uso de equipos en el intervalo de fechas seleccionado!</translation>
+    </message>
+    <message>
+        <source>Die gewählten Firmen haben keinen Geräteeinsatz!</source>
+        <translation>¡Las empresas seleccionadas no tienen uso de equipos!</translation>
     </message>
 </context>
 <context>
@@ -4305,10 +4353,6 @@ Nummer trotzdem vergeben?</source>
 ¿Asignar el número de todos modos?</translation>
     </message>
     <message>
-        <source>%0 (Entwurf)</source>
-        <translation>%0 (borrador)</translation>
-    </message>
-    <message>
         <source>Neue Adressliste</source>
         <translation>Nueva lista de direcciones</translation>
     </message>
@@ -4863,10 +4907,6 @@ El parte contiene un dictado. Este dictado se eliminará al cerrar el parte.</tr
     <message>
         <source>&lt;b&gt;Kein Bericht ausgewählt.&lt;/b&gt;</source>
         <translation>&lt;b&gt;Ningún parte seleccionado.&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source> (Entwurf)</source>
-        <translation> (borrador)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Projekt: %0, Baubericht %1 vom %2&lt;/b&gt;</source>

@@ -127,7 +127,7 @@ int KVZMainWindow::displayEntrySelector(QList<int>& entryIds, int preselectedMod
             report.userId = all->data(row, QStringLiteral("user_id"), Qt::EditRole).toString();
             report.locked = all->data(row, QStringLiteral("locked"), Qt::EditRole).toInt();
             if (row == currentRow)
-                report.numberWithUserId = document->entryNumberWithUserId(row);
+                report.numberWithUserId = document->entryNumberShown(row);
             reports << report;
         }
     }

@@ -103,7 +103,7 @@ QString KVZMainWindow::documentFolder() const
 QString KVZMainWindow::reportPdfName(int row) const
 {
     return CKzShared::safeFileName(
-        tr("%1 - Bericht %2.pdf").arg(projectName(), document->entryNumberWithUserId(row)));
+        tr("%1 - Bericht %2.pdf").arg(projectName(), document->entryNumberShown(row)));
 }
 
 int KVZMainWindow::reportIdOfRow(int row) const

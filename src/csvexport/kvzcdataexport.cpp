@@ -2,6 +2,7 @@
 
 #include "ckzshared.h"
 #include "kvzdocument.h"
+#include "kvzdraftmark.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmessagebox.h"
 #include "kvzroworder.h"
@@ -300,7 +301,7 @@ QString KVZCDataExport::Row::period(const QString& name) const
 
 QString KVZCDataExport::Row::reportNumber(bool trimmed) const
 {
-    return trimmed ? text(QStringLiteral("number")) : stored(QStringLiteral("number"));
+    return KVZDraftMark::shown(trimmed ? text(QStringLiteral("number")) : stored(QStringLiteral("number")));
 }
 
 namespace {

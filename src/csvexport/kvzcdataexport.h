@@ -69,7 +69,7 @@ public:
         QString time(const QString& name) const;
         // A column of minutes as hours and minutes; NULL and no number read as 0.
         QString period(const QString& name) const;
-        // The report number, trimmed or as stored.
+        // The report number, trimmed or as stored, its draft mark in the user's language.
         QString reportNumber(bool trimmed) const;
         // The company text of a company format over the company's trimmed fields,
         // formed once per company of the statement (by its "company_key" column).

@@ -9,6 +9,7 @@
 #include "kvzdocumentsave.h"
 #include "kvzdocumentsdb.h"
 #include "kvzdocumentsdbcompaction.h"
+#include "kvzdraftmark.h"
 #include "kvzidgenerator.h"
 #include "kvzimagestore.h"
 #include "kvzmetasettings.h"
@@ -420,6 +421,11 @@ int KVZDocument::entryNumberInt(int row)
 QString KVZDocument::entryNumberWithUserId(int row)
 {
     return reportNumbers().withUserId(row);
+}
+
+QString KVZDocument::entryNumberShown(int row)
+{
+    return KVZDraftMark::shown(entryNumberWithUserId(row));
 }
 
 QString KVZDocument::externalEntryNumberString(int row)

@@ -182,6 +182,8 @@ public:
     QChar entryNumberLetter(int row);
     int entryNumberInt(int row);
     QString entryNumberWithUserId(int row);
+    // The number with the author id as the user reads it: the draft mark in the user's language.
+    QString entryNumberShown(int row);
     QString externalEntryNumberString(int row);
     int maxEntryNumber();
     int maxEntryNumber(int& number, QChar& letter);

@@ -1,6 +1,7 @@
 #include "kvznewrows.h"
 
 #include "kvzallentrytablemodel.h"
+#include "kvzdraftmark.h"
 #include "kvzreportnumbers.h"
 #include "kvzsections.h"
 #include "kvzsqltablemodel.h"
@@ -85,7 +86,7 @@ int KVZNewRows::report()
         {QStringLiteral("locked"), 0},
         {QStringLiteral("persistent_document"), QVariant()},
         {QStringLiteral("persistent_document_ct"), QVariant()},
-        {QStringLiteral("number"), KVZDocument::tr("%0 (Entwurf)").arg(number)},
+        {QStringLiteral("number"), number + KVZDraftMark::text()},
         {QStringLiteral("inspection_date"), now.date()},
         {QStringLiteral("inspection_time_from"), now.time()},
         {QStringLiteral("inspection_time_to"), now.time()},

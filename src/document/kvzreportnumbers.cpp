@@ -2,6 +2,7 @@
 
 #include "ckzshared.h"
 #include "kvzbusynotice.h"
+#include "kvzdraftmark.h"
 #include "kvzsqltablemodel.h"
 
 #include <QCoreApplication>
@@ -157,7 +158,7 @@ QString KVZReportNumbers::currentNumberText(const QString& text, bool locked)
         if (count > 0 && text.length() > count + 1)
             return cutAfterDigits(text, count);
     } else if (text.length() <= count + 1) {
-        return text + tr(" (Entwurf)");
+        return text + KVZDraftMark::text();
     }
     return text;
 }

@@ -3,6 +3,7 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzclock.h"
 #include "kvzdocument.h"
+#include "kvzdraftmark.h"
 #include "kvzscriptsqltablemodel.h"
 #include "kvzsqltablemodel.h"
 
@@ -364,6 +365,11 @@ QString KVZScriptDocument::number2Locale(const QVariant& value)
 QString KVZScriptDocument::entryNumberWithUserId(int row)
 {
     return document->entryNumberWithUserId(row);
+}
+
+QString KVZScriptDocument::shownNumber(const QString& numberText)
+{
+    return KVZDraftMark::shown(numberText);
 }
 
 int KVZScriptDocument::isWindows()

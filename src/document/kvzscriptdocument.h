@@ -91,6 +91,8 @@ public:
     Q_INVOKABLE void endTransaction();
     Q_INVOKABLE QString number2Locale(const QVariant& value);
     Q_INVOKABLE QString entryNumberWithUserId(int row);
+    // A stored number text with its draft mark in the user's language.
+    Q_INVOKABLE QString shownNumber(const QString& numberText);
     Q_INVOKABLE int isWindows();
 
 private:

@@ -57,7 +57,8 @@ public:
         DisplayMinutes = 8,
         DisplayDeficiencyDescription = 9,
         DisplayDeficiencyPhotoCompany = 10,
-        DisplayDeficiencyCompany = 11
+        DisplayDeficiencyCompany = 11,
+        DisplayReportNumber = 12
     };
 
     KVZSqlTableModel(TABLE_NAMES kind, KVZDocument* document, QSqlDatabase db);

@@ -1,5 +1,6 @@
-// Display texts of the columns that hold ids or minutes.
+// Display texts of the columns that hold ids, minutes or report numbers.
 #include "kvzdocument.h"
+#include "kvzdraftmark.h"
 #include "kvzsqltablemodel.h"
 
 #include "ckzshared.h"
@@ -52,6 +53,8 @@ QVariant KVZSqlTableModel::displayKindText(int kind, const QVariant& value, cons
         return QString();
     case DisplayDeficiencyDescription:
         return deficiencyDescription(id, index);
+    case DisplayReportNumber:
+        return KVZDraftMark::shown(value.toString());
     case DisplayMinutes:
         if (value.toInt() == 0)
             return QVariant();

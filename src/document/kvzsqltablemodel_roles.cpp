@@ -74,7 +74,8 @@ QVariant KVZSqlTableModel::data(const QModelIndex& index, int role) const
     const QVariant value = QSqlTableModel::data(index, role);
     if (role == Qt::DisplayRole) {
         const int kind = displayroleType(column);
-        if (kind >= 1 && kind <= 11 && kind != DisplayMeasureLocation && kind != DisplayMeasureKks)
+        if (kind >= DisplayCompany1Format2 && kind <= DisplayReportNumber && kind != DisplayMeasureLocation &&
+            kind != DisplayMeasureKks)
             return displayKindText(kind, value, index);
     }
     if ((role == Qt::DisplayRole || role == Qt::EditRole) && columnTypes.contains(column) && value.isValid())

@@ -1,5 +1,7 @@
 #include "ckztimevalidator.h"
 
+#include <QTime>
+
 namespace {
 bool digitsOnly(const QString& text)
 {
@@ -38,6 +40,16 @@ bool splitDigits(const QString& input, QString* hour, QString* minute)
     }
     return true;
 }
+
+// The time the text becomes with one more digit, the smallest that makes it one
+// ("83" on its way to "830"); false when no digit does.
+bool readWithNextDigit(const QString& input, int* hour, int* minute)
+{
+    for (char digit = '0'; digit <= '9'; ++digit)
+        if (CKzTimeValidator::read(input + QLatin1Char(digit), hour, minute))
+            return true;
+    return false;
+}
 } // namespace
 
 CKzTimeValidator::CKzTimeValidator(QObject* parent) : QValidator(parent) {}
@@ -65,5 +77,15 @@ QValidator::State CKzTimeValidator::validate(QString& input, int&) const
 {
     int hour = 0;
     int minute = 0;
-    return input.isEmpty() || read(input, &hour, &minute) ? Acceptable : Invalid;
+    if (input.isEmpty() || read(input, &hour, &minute))
+        return Acceptable;
+    return readWithNextDigit(input, &hour, &minute) ? Intermediate : Invalid;
+}
+
+void CKzTimeValidator::fixup(QString& input) const
+{
+    int hour = 0;
+    int minute = 0;
+    if (!read(input, &hour, &minute) && readWithNextDigit(input, &hour, &minute))
+        input = QTime(hour, minute).toString(QStringLiteral("hh:mm"));
 }

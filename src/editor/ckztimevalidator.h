@@ -2,8 +2,10 @@
 
 #include <QValidator>
 
-// Accepts the texts that read as a time of day (see read()); there is no intermediate
-// state, so every keystroke that leaves another text is refused.
+// Accepts the texts that read as a time of day (see read()). A text that is no time
+// yet but becomes one with a further digit ("83" on its way to "830") is
+// intermediate, so that typing passes through it; fixup() completes such a text left
+// behind.
 class CKzTimeValidator : public QValidator
 {
     Q_OBJECT
@@ -11,6 +13,9 @@ public:
     explicit CKzTimeValidator(QObject* parent = nullptr);
 
     State validate(QString& input, int& pos) const override;
+    // An intermediate text becomes, as "hh:mm", the time the smallest further digit
+    // makes of it ("83" gives 08:30); any other text stays as it is.
+    void fixup(QString& input) const override;
     bool are_only_digits(const QString& text) const;
 
     // The time a text stands for: "h", "h:" and "h:m" with hour 0-23 and minute 0-59;

@@ -5,6 +5,7 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzdatawidgetmapper.h"
 #include "kvzdocument.h"
+#include "kvzdraftmark.h"
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
 #include "kzevent.h"
@@ -173,7 +174,7 @@ QString KVZEntryWidget::headerLine() const
     if (!userId.isEmpty())
         number += QLatin1Char('-') + userId;
     if (!locked)
-        number += tr(" (Entwurf)");
+        number += KVZDraftMark::text();
     const QString dateText = QLocale().toString(date, QLocale::ShortFormat);
     if (userId.isEmpty())
         return tr("<b>Projekt: %0, Baubericht %1 vom %2</b>").arg(project, number, dateText);

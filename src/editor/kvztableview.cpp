@@ -41,7 +41,7 @@ KVZTableView::KVZTableView(QWidget* parent) : QTableView(parent)
     // Each widget added goes above the earlier ones: enlarge, add, remove, scroll bar.
     for (QToolButton* button : {buttonDelete, buttonAdd, buttonBigview})
         addScrollBarWidget(button, Qt::AlignTop);
-    connect(buttonAdd, &QToolButton::clicked, this, &KVZTableView::slotButtonAddClicked);
+    connect(buttonAdd, &QToolButton::clicked, this, [this] { addRowForUser(true); });
     connect(buttonDelete, &QToolButton::clicked, this, &KVZTableView::slotButtonDeleteClicked);
     connect(buttonBigview, &QToolButton::clicked, this, &KVZTableView::slotButtonBigviewClicked);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -226,6 +226,80 @@ void KVZTableView::slotButtonAddClicked()
     emit signalButtonAddClicked();
 }
 
+void KVZTableView::addRowForUser(bool markModified)
+{
+    commitOpenEditor();
+    const QSet<int> earlier = recordIds();
+    if (markModified)
+        KVZDocument::setModified(true);
+    emit signalButtonAddClicked();
+    const int row = rowOfNewRecord(earlier);
+    if (row >= 0)
+        editFirstCell(row);
+}
+
+void KVZTableView::commitOpenEditor()
+{
+    if (state() != EditingState)
+        return;
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+int KVZTableView::recordIdOfRow(int row) const
+{
+    KVZSqlTableModel* records = kvzModel();
+    const int idColumn = records ? records->fieldIndex(QStringLiteral("id")) : -1;
+    if (idColumn < 0)
+        return 0;
+    int recordRow = row;
+    if (auto* proxy = qobject_cast<QAbstractProxyModel*>(model()))
+        recordRow = proxy->mapToSource(proxy->index(row, 0)).row();
+    return records->index(recordRow, idColumn).data(Qt::EditRole).toInt();
+}
+
+QSet<int> KVZTableView::recordIds() const
+{
+    QSet<int> ids;
+    if (KVZSqlTableModel* records = kvzModel())
+        records->fetch_all();
+    const int rows = model() ? model()->rowCount() : 0;
+    for (int row = 0; row < rows; ++row)
+        ids.insert(recordIdOfRow(row));
+    return ids;
+}
+
+int KVZTableView::rowOfNewRecord(const QSet<int>& earlier) const
+{
+    const int rows = model() ? model()->rowCount() : 0;
+    for (int row = 0; row < rows; ++row) {
+        if (!earlier.contains(recordIdOfRow(row)))
+            return row;
+    }
+    return -1;
+}
+
+// The cells are tried in the order the columns are shown; a cell whose delegate gives
+// no editor is passed over.
+void KVZTableView::editFirstCell(int row)
+{
+    const QHeaderView* header = horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int column = header->logicalIndex(visual);
+        const QModelIndex cell = model()->index(row, column);
+        if (header->isSectionHidden(column) || !(cell.flags() & Qt::ItemIsEditable))
+            continue;
+        setCurrentIndex(cell);
+        scrollTo(cell);
+        if (state() != EditingState)
+            edit(cell);
+        if (state() == EditingState)
+            return;
+    }
+}
+
 void KVZTableView::slotButtonBigviewClicked()
 {
     KVZTableViewDialog dialog(this);
@@ -350,8 +424,7 @@ void KVZTableView::mouseDoubleClickEvent(QMouseEvent* event)
         QTableView::mouseDoubleClickEvent(event);
         return;
     }
-    KVZDocument::setModified(true);
-    emit signalButtonAddClicked();
+    addRowForUser(true);
 }
 
 bool KVZTableView::eventFilter(QObject* watched, QEvent* event)
@@ -359,7 +432,7 @@ bool KVZTableView::eventFilter(QObject* watched, QEvent* event)
     if (watched != msgLabel)
         return QTableView::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonDblClick && addsRows())
-        emit signalButtonAddClicked();
+        addRowForUser(false);
     return false;
 }
 

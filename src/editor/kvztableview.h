@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QTableView>
 
 class KVZSqlTableModel;
@@ -127,6 +128,18 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    // A row asked for by a gesture in this view (add button, double click outside the
+    // rows or on the hint): an open editor is written first, and the row the owner adds
+    // becomes current with its first editable cell open, so that typing goes into it.
+    void addRowForUser(bool markModified);
+    void commitOpenEditor();
+    // The record id shown in a row of the view; 0 for a model without ids.
+    int recordIdOfRow(int row) const;
+    QSet<int> recordIds() const;
+    // The row of a record not among the given ids, found by its id wherever a sort put
+    // it; -1 for none.
+    int rowOfNewRecord(const QSet<int>& earlier) const;
+    void editFirstCell(int row);
     QToolButton* makeButton(const QString& icon, const QString& toolTip);
     int findRegisterIndex() const;
     bool isCurrentDeficiencyModel() const;

@@ -24,10 +24,15 @@ KVZTimeEdit::KVZTimeEdit(QWidget* parent) : QLineEdit(parent)
 QTime KVZTimeEdit::readTime(const QTime& fallback)
 {
     QString input = text();
+    if (input.isEmpty() || !validator())
+        return fallback;
     int pos = 0;
+    // A time left on its way ("83") counts as completed, as the field shows it on leaving.
+    if (validator()->validate(input, pos) == QValidator::Intermediate)
+        validator()->fixup(input);
     int hour = 0;
     int minute = 0;
-    if (input.isEmpty() || !validator() || validator()->validate(input, pos) != QValidator::Acceptable ||
+    if (validator()->validate(input, pos) != QValidator::Acceptable ||
         !CKzTimeValidator::read(input, &hour, &minute))
         return fallback;
     const QTime result(hour, minute);

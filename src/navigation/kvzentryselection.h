@@ -12,7 +12,7 @@ struct KVZSelectionReport
     QString bareNumber;       // digits and index letter
     QString userId;           // author id, may be empty
     int locked = 0;           // 1 locked, 0 draft
-    QString numberWithUserId; // number text with "-" and the author id
+    QString numberWithUserId; // number text with "-" and the author id, its draft mark as shown
 };
 
 // The choice made in the report selection dialog, turned into report ids and,

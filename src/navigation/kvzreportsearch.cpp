@@ -122,7 +122,7 @@ QList<KVZReportSearch::ReportHits> KVZReportSearch::run()
         }
         if (report.sections.isEmpty() || cancelled)
             continue;
-        report.title = tr("Bericht %1").arg(document->entryNumberWithUserId(row));
+        report.title = tr("Bericht %1").arg(document->entryNumberShown(row));
         result << report;
     }
     return result;

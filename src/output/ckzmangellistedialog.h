@@ -5,8 +5,12 @@
 #include <QDialog>
 #include <QList>
 
-#include <functional>
+#include "ckzemptylistcause.h"
 
+#include <functional>
+#include <memory>
+
+class CKzListPrintout;
 class KVZDateEdit;
 class KVZDocument;
 class QCheckBox;
@@ -52,6 +56,9 @@ public:
         int companyTotals = 0;
         QString fileName;
         QString dir;
+
+        // The rows asked of the list.
+        CKzListRequest listRequest() const;
     };
     // Prints kind 8 or 9; true when something was printed (the dialog then closes).
     using TablePrinter = std::function<bool(QWidget* parent, const Request& request)>;
@@ -136,4 +143,9 @@ private:
     int criterion() const;
     // One of the eight table lists; false when it had nothing to print.
     bool printTableList(const Request& request);
+    // The kind's table list read, sorted and, for the deficiencies, with its photos,
+    // as it is printed; null for no table list and after a read error (reported).
+    std::unique_ptr<CKzListPrintout> readTableList(const CKzListRequest& request, const QBitArray& sortBits);
+    // The message of an empty table list: what left it empty.
+    static QString emptyListText(CKzEmptyListCause::Cause cause, const CKzListRequest& request);
 };

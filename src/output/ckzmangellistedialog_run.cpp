@@ -99,14 +99,40 @@ void CKzMangelListeDialog::printList(bool pdf)
         accept();
 }
 
+CKzListRequest CKzMangelListeDialog::Request::listRequest() const
+{
+    return {options, dateFilter, from, to, companyIds};
+}
+
 // The table lists close the dialog whatever came of the print, unless there was
-// nothing to print: then, as the hour and equipment lists do, the user is told, no
-// output is set up, and the dialog stays open for another choice.
+// nothing to print: then, as the hour and equipment lists do, the user is told
+// what left the list empty, no output is set up, and the dialog stays open for
+// another choice.
 bool CKzMangelListeDialog::printTableList(const Request& request)
+{
+    const std::unique_ptr<CKzListPrintout> list = readTableList(request.listRequest(), request.sortBits);
+    if (!list)
+        return true;
+    if (list->nothingToPrint()) {
+        const auto findsAny = [&](const CKzListRequest& asked) {
+            const std::unique_ptr<CKzListPrintout> probe = readTableList(asked, request.sortBits);
+            return probe && !probe->nothingToPrint();
+        };
+        KVZMessageBox::information(
+            nullptr, printTitle(),
+            emptyListText(CKzEmptyListCause::of(request.listRequest(), findsAny), request.listRequest()));
+        return false;
+    }
+    list->printList(request.pdf, request.fileName, request.dir);
+    return true;
+}
+
+std::unique_ptr<CKzListPrintout> CKzMangelListeDialog::readTableList(const CKzListRequest& request,
+                                                                     const QBitArray& sortBits)
 {
     std::unique_ptr<CKzListPrintout> list = CKzListPrintouts::create(listKind, this, currentEntryId);
     if (!list)
-        return true;
+        return nullptr;
     auto* deficiencies = qobject_cast<CKzMangelPrintout*>(list.get());
     const bool read = deficiencies
                           ? deficiencies->read_data(request.options, request.dateFilter, request.from,
@@ -114,23 +140,32 @@ bool CKzMangelListeDialog::printTableList(const Request& request)
                           : list->read_data(request.options, request.dateFilter, request.from, request.to,
                                             request.companyIds);
     if (!read)
-        return true;
+        return nullptr;
     if (sortsByCriterion())
-        list->sortBy(criterion(), request.sortBits);
+        list->sortBy(criterion(), sortBits);
     else
-        list->sortByDateOrCompany(request.sortBits);
+        list->sortByDateOrCompany(sortBits);
+    // The annex follows the rows in their printed order.
     if (deficiencies) {
         deficiencies->readImagesInfo(request.options, request.dateFilter, request.from, request.to,
                                      request.companyIds, imagesAsAnnexOutput, unrelatedImagesOutput);
         deficiencies->showThumbnails_ = imagesInListOutput;
     }
-    if (list->nothingToPrint()) {
-        KVZMessageBox::information(nullptr, printTitle(),
-                                   tr("Der ausgewählte Datumsbereich enthält keine Einträge!"));
-        return false;
-    }
-    list->printList(request.pdf, request.fileName, request.dir);
-    return true;
+    return list;
+}
+
+QString CKzMangelListeDialog::emptyListText(CKzEmptyListCause::Cause cause, const CKzListRequest& request)
+{
+    return CKzEmptyListCause::message(
+        cause, request,
+        {tr("Der aktuelle Baubericht enthält keine Einträge für diese Liste!"),
+         tr("Das Bautagebuch enthält keine Einträge für diese Liste!"),
+         tr("Der ausgewählte Datumsbereich enthält keine Einträge!"),
+         tr("Der ausgewählte Datumsbereich enthält nur Einträge ohne Firmenzuordnung, und diese sind nicht "
+            "einbezogen!"),
+         tr("Es gibt nur Einträge ohne Firmenzuordnung, und diese sind nicht einbezogen!"),
+         tr("Die gewählten Firmen haben im ausgewählten Datumsbereich keine Einträge!"),
+         tr("Die gewählten Firmen haben keine Einträge!")});
 }
 
 // The ticked companies, each widened to every company row of its name (the

@@ -79,7 +79,7 @@ bool KVZMailDialog::sendEmail(int addresslistId)
     const int row = all->rowById(sendEntryId_);
     if (row < 0)
         return false;
-    const QString numberText = document_->entryNumberWithUserId(row);
+    const QString numberText = document_->entryNumberShown(row);
     const QString projectName =
         document_->modelKvz()->dataById(1, QStringLiteral("name"), Qt::EditRole).toString();
     const QString pdf = writePdf(numberText, projectName);

@@ -5,6 +5,7 @@
 #include "kvzappfolders.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
+#include "kvzdraftmark.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzsqltablemodel.h"
 #include "kvztransactionrestore.h"
@@ -131,8 +132,10 @@ QString KVZScriptEnv::defaultPdfName(PRINTING_MODE mode, KVZDocument* document, 
         KVZAllEntryTableModel* reports = document->modelEntryAll();
         const int row = reportIds.isEmpty() ? -1 : reports->rowById(reportIds.first());
         if (row != -1)
-            name = tr("%1 - Bericht %2.pdf")
-                       .arg(project, reports->data(row, QStringLiteral("number"), Qt::EditRole).toString());
+            name =
+                tr("%1 - Bericht %2.pdf")
+                    .arg(project, KVZDraftMark::shown(
+                                      reports->data(row, QStringLiteral("number"), Qt::EditRole).toString()));
     } else if (mode == PRINTING_MODE_EMPTYFORM) {
         name = tr("%1 - Formular.pdf").arg(project);
     }

@@ -3,6 +3,7 @@
 #include "kvzclock.h"
 #include "kvzdocument.h"
 #include "kvzdocumentsdbconnection.h"
+#include "kvzdraftmark.h"
 #include "kvzmessagebox.h"
 #include "kvzmetasettings.h"
 #include "kvzrowcopy.h"
@@ -92,7 +93,7 @@ KVZFollowUpWriter::KVZFollowUpWriter(KVZDocument& document, QWidget* window)
 
 QString KVZFollowUpWriter::draftNumber(int highestNumber)
 {
-    return KVZDocument::tr("%0 (Entwurf)").arg(highestNumber + 1, 3, 10, QLatin1Char('0'));
+    return QStringLiteral("%1").arg(highestNumber + 1, 3, 10, QLatin1Char('0')) + KVZDraftMark::text();
 }
 
 void KVZFollowUpWriter::showExportFailure(QWidget* window)

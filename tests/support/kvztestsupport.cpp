@@ -34,4 +34,14 @@ QString dataDir()
 {
     return QStringLiteral(KVZ_TEST_DATA_DIR);
 }
+
+void typeCellByCell(const QStringList& texts)
+{
+    for (const QString& text : texts) {
+        QWidget* target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::keyClicks(target, text);
+        QTest::keyClick(target, Qt::Key_Tab);
+    }
+}
 } // namespace KvzTest

@@ -8,6 +8,9 @@
 namespace KvzTest {
 void init();
 QString dataDir();
+// Types each text key by key into the widget that has the focus, a Tab after each, as
+// a user fills the cells of a table row one after the other.
+void typeCellByCell(const QStringList& texts);
 }
 
 #define KVZ_TEST_MAIN(TestObject)                                                                            \

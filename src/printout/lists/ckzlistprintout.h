@@ -1,29 +1,13 @@
 #pragma once
 
+#include "ckzlistrequest.h"
 #include "ckztableprintout.h"
 #include "kvzroworder.h"
-
-#include <QBitArray>
-#include <QDate>
 
 #include <functional>
 
 class CKzSqlRow;
 class QSqlQuery;
-
-// What the list dialog asks of a list across reports.
-struct CKzListRequest
-{
-    QBitArray options; // bit 0: the current report only; 1: also rows without company; 2: chosen companies
-    bool dateFilter = false;
-    QDate from;
-    QDate to;
-    QList<int> companyIds;
-
-    bool currentOnly() const { return options.size() > 0 && options.testBit(0); }
-    bool withoutCompany() const { return options.size() > 1 && options.testBit(1); }
-    bool chosenCompanies() const { return options.size() > 2 && options.testBit(2); }
-};
 
 // A list across reports: rows of texts whose first columns are printed and
 // whose later elements carry ISO dates for sorting. The rows are read by two

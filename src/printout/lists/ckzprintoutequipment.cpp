@@ -1,5 +1,6 @@
 #include "ckzprintoutequipment.h"
 
+#include "ckzlistrequest.h"
 #include "ckzshared.h"
 #include "ckztexts.h"
 #include "kvzmessagebox.h"
@@ -47,12 +48,19 @@ bool CKzPrintoutEquipment::printTable(bool pdf, const QBitArray& options, const 
     Column first, second, third;
     CKzShared::set_busy_cursor();
     getEquipmentData(first, second, third, options, sortBits, dateFilter, from, to, companyIds);
-    if (is_empty(first) && is_empty(second) && is_empty(third)) {
+    if (noRows(first, second, third)) {
         // Nothing to print leaves no file, no job and no viewer behind.
         dropOutput();
+        const CKzListRequest request{options, dateFilter, from, to, companyIds};
+        const CKzEmptyListCause::Cause cause =
+            CKzEmptyListCause::of(request, [&](const CKzListRequest& asked) {
+                Column equipment, times, notes;
+                getEquipmentData(equipment, times, notes, asked.options, sortBits, asked.dateFilter,
+                                 asked.from, asked.to, asked.companyIds);
+                return !noRows(equipment, times, notes);
+            });
         CKzShared::restore_cursor();
-        KVZMessageBox::information(nullptr, tr("Geräteeinsatz drucken"),
-                                   tr("Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!"));
+        KVZMessageBox::information(nullptr, tr("Geräteeinsatz drucken"), emptyListText(cause, request));
         return false;
     }
     const QString listTitle = CKzTexts::self()->text(ListTitle);
@@ -68,6 +76,25 @@ bool CKzPrintoutEquipment::printTable(bool pdf, const QBitArray& options, const 
             printCompanies(painter, options, sortBits, dateFilter, from, to, companyIds);
     });
     return true;
+}
+
+bool CKzPrintoutEquipment::noRows(const Column& column1, const Column& column2, const Column& column3) const
+{
+    return is_empty(column1) && is_empty(column2) && is_empty(column3);
+}
+
+QString CKzPrintoutEquipment::emptyListText(CKzEmptyListCause::Cause cause, const CKzListRequest& request)
+{
+    return CKzEmptyListCause::message(
+        cause, request,
+        {tr("Der aktuelle Baubericht enthält keinen Geräteeinsatz!"),
+         tr("Das Bautagebuch enthält keinen Geräteeinsatz!"),
+         tr("Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!"),
+         tr("Der ausgewählte Datumsbereich enthält nur Geräteeinsatz ohne Firmenzuordnung, und dieser ist "
+            "nicht einbezogen!"),
+         tr("Es gibt nur Geräteeinsatz ohne Firmenzuordnung, und dieser ist nicht einbezogen!"),
+         tr("Die gewählten Firmen haben im ausgewählten Datumsbereich keinen Geräteeinsatz!"),
+         tr("Die gewählten Firmen haben keinen Geräteeinsatz!")});
 }
 
 QString CKzPrintoutEquipment::period2TimeString(int minutes) const
@@ -108,7 +135,7 @@ std::array<int, 3> CKzPrintoutEquipment::columnX(int left, int gap, const std::a
 void CKzPrintoutEquipment::calcColumnWidths(QPainter& painter, const Column& column1, const Column& column2,
                                             const Column& column3, int& w1, int& w2, int& w3)
 {
-    if (is_empty(column1) && is_empty(column2) && is_empty(column3))
+    if (noRows(column1, column2, column3))
         return;
     const auto widest = [&](const Column& column, const std::function<int(const QList<CText>&)>& width) {
         int result = 0;
@@ -139,7 +166,7 @@ bool CKzPrintoutEquipment::drawTable(QPainter& painter, const Column& column1, c
     firstPage(painter);
     const int rowCount = std::max({column1.size(), column2.size(), column3.size()});
     ruleTop = ruleBottom = 0;
-    if (is_empty(column1) && is_empty(column2) && is_empty(column3) && !displayEmptyCategories)
+    if (noRows(column1, column2, column3) && !displayEmptyCategories)
         return false;
     pageBreak = false;
     const std::array<int, 3> widths{w1, w2, w3};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ckzemptylistcause.h"
 #include "ckzsummaryprintout.h"
 
 // The totals of one company's equipment over the list's reports.
@@ -70,6 +71,9 @@ public:
     QString anonymousTotalsStatement;
 
 private:
+    bool noRows(const Column& column1, const Column& column2, const Column& column3) const;
+    // The message of an empty list: what left it empty.
+    static QString emptyListText(CKzEmptyListCause::Cause cause, const CKzListRequest& request);
     // One statement's rows into the columns; false when it failed.
     bool readEquipmentRows(QSqlQuery& query, bool withCompany, Column& column1, Column& column2,
                            Column& column3) const;

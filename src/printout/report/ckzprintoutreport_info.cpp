@@ -3,6 +3,7 @@
 #include "ckzshared.h"
 #include "ckztexts.h"
 #include "kvzdocument.h"
+#include "kvzdraftmark.h"
 
 #include <QPainter>
 #include <QSqlError>
@@ -80,7 +81,7 @@ QString CKzPrintoutReport::get_report_number() const
     if (query.prepare(statement)) {
         query.bindValue(QStringLiteral(":id"), currentEntryId);
         if (query.exec() && query.next())
-            parts = splitReportNumber(query.value(QStringLiteral("number")).toString(),
+            parts = splitReportNumber(KVZDraftMark::shown(query.value(QStringLiteral("number")).toString()),
                                       query.value(QStringLiteral("user_id")).toString());
     }
     CKzShared::check_sql_error(query.lastError(), QStringLiteral("CKzPrintoutReport"),

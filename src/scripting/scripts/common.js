@@ -26,7 +26,7 @@ function collectAlbumPhotos() {
     var count = reports.rowCount();
     for (var row = 0; row < count; ++row) {
         var entryId = reports.data(row, "id");
-        var number = document.entryNumberWithUserId(row);
+        var number = document.shownNumber(document.entryNumberWithUserId(row));
         var date = reports.data(row, "inspection_date");
         var models = [document.modelEntryPhoto1(entryId), document.modelEntryPhoto2(entryId),
                       document.modelEntryPhoto3(entryId), document.modelEntryPhoto4(entryId),
@@ -99,7 +99,7 @@ function collectUploadPhotos() {
         var entryId = reports.data(row, "id");
         if (!document.checkPhotoAlbumEntryId(entryId))
             continue;
-        var number = document.entryNumberWithUserId(row);
+        var number = document.shownNumber(document.entryNumberWithUserId(row));
         var date = reports.data(row, "inspection_date");
         var models = [document.modelEntryPhoto1(entryId), document.modelEntryPhoto2(entryId),
                       document.modelEntryPhoto3(entryId), document.modelEntryPhoto4(entryId),

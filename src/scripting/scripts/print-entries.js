@@ -28,7 +28,7 @@
     }
 
     function head(output, row) {
-        output.createText("f1", "black", tr("Bericht Nr. %1").replace("%1", field(row, "number")));
+        output.createText("f1", "black", tr("Bericht Nr. %1").replace("%1", document.shownNumber(field(row, "number"))));
         output.createText("f2", "black", tr("Datum: %1, %2 bis %3 Uhr")
                                              .replace("%1", field(row, "inspection_date"))
                                              .replace("%2", field(row, "inspection_time_from"))

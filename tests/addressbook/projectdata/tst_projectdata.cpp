@@ -1,6 +1,7 @@
 #include "allcompanymodel.h"
 #include "ckzshared.h"
 #include "kvzcompanyformats.h"
+#include "kvzcompanytableview.h"
 #include "kvzdialogs.h"
 #include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
@@ -11,6 +12,7 @@
 #include "kvztableview.h"
 #include "kvztestsupport.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QSettings>
 #include <QSignalSpy>
@@ -329,6 +331,50 @@ private slots:
         QCOMPARE(b.doc()->modelCompany2()->data(0, QStringLiteral("category"), Qt::EditRole).toInt(), 2);
         QVERIFY(doc_modified);
         QVERIFY(b.doc()->companiesModified);
+    }
+
+    // A double click below the companies gives a new row whose first cell takes the
+    // typing, Tab by Tab; the company before keeps every field.
+    void doubleClickedRowTakesTheTyping()
+    {
+        Bound b;
+        QSettings().setValue("Messages/dontShowDataProtectionMsg", true);
+        KVZSqlTableModel* firms = b.doc()->modelCompany2();
+        const int first = b.doc()->appendCompany2();
+        const QStringList columns{"type",   "firstname", "lastname",  "company", "street",
+                                  "plz",    "city",      "telephone", "telefax", "mobile"};
+        const QStringList earlier{"Rohbau",  "Karl",     "Huber",        "Bau Huber",    "Ringstr. 1",
+                                  "85221",   "Dachau",   "08131 1",      "08131 2",      "0171 3"};
+        for (int i = 0; i < columns.size(); ++i)
+            firms->setData(first, columns.at(i), earlier.at(i));
+        QVERIFY(firms->submitAll());
+        const int firstId = firms->data(first, QStringLiteral("id"), Qt::EditRole).toInt();
+        b.dialog.actionRevert();
+        b.dialog.activateTab(KVZProjectDataWidget::CompanyListPage);
+        const QStringList typed{"Elektro", "Sepp",    "Maier",     "Elektro Maier", "Hauptstr. 5",
+                                "86150",   "Augsburg", "0821 11 22", "0821 11 23",     "0170 44"};
+
+        QVERIFY(b.exec([&] {
+            b.dialog.show();
+            QApplication::setActiveWindow(&b.dialog);
+            QVERIFY(QTest::qWaitForWindowActive(&b.dialog));
+            KVZCompanyTableView* view = b.ui().tableViewCompanies2;
+            view->setCurrentIndex(firms->index(first, QStringLiteral("company")));
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                               QPoint(5, view->viewport()->height() - 5));
+            KvzTest::typeCellByCell(typed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            b.ui().pushButtonOk->click();
+        }));
+
+        const QString field = QStringLiteral("SELECT %1 FROM company WHERE id = %2");
+        const int addedId =
+            b.diary.scalar(QStringLiteral("SELECT MAX(id) FROM company WHERE category = 2")).toInt();
+        QVERIFY(addedId != firstId);
+        for (int i = 0; i < columns.size(); ++i) {
+            QCOMPARE(b.diary.scalar(field.arg(columns.at(i)).arg(firstId)).toString(), earlier.at(i));
+            QCOMPARE(b.diary.scalar(field.arg(columns.at(i)).arg(addedId)).toString(), typed.at(i));
+        }
     }
 
     // A failed write reports the error and keeps the dialog open with everything typed.

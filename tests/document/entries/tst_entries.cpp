@@ -2,6 +2,7 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzdocument.h"
 #include "kvzmessagebox.h"
+#include "kvzprogramlanguage.h"
 #include "kvzschemadb.h"
 #include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
@@ -238,6 +239,84 @@ private slots:
         diary.setNumber(0, text);
         diary.doc.entrySetNumberText(0);
         QCOMPARE(diary.doc.modelEntryAll()->data(0, "number", Qt::EditRole).toString(), result);
+    }
+
+    // Whatever language stored the draft mark, it is shown in the user's language,
+    // while the file keeps its text and the lock still drops any of them.
+    void draftMarkShownInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language"); // translation file, empty for German
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("locked");
+        QTest::addColumn<QString>("userId");
+        QTest::addColumn<QString>("stored"); // after the open
+        QTest::addColumn<QString>("shown");  // the number column
+        QTest::addColumn<QString>("shownWithUserId");
+        QTest::newRow("English over German") << "kvz_en"
+                                             << "012 (Entwurf)" << 0 << ""
+                                             << "012 (Entwurf)"
+                                             << "012 (draft)"
+                                             << "012 (draft)";
+        QTest::newRow("English USA over Spanish, author") << "kvz_usa"
+                                                          << "012b (borrador)" << 0 << "MK"
+                                                          << "012b (borrador)"
+                                                          << "012b (draft)"
+                                                          << "012b-MK (draft)";
+        QTest::newRow("Spanish over German, author") << "kvz_es"
+                                                     << "6999 (Entwurf)" << 0 << "CL"
+                                                     << "6999 (Entwurf)"
+                                                     << "6999 (borrador)"
+                                                     << "6999-CL (borrador)";
+        QTest::newRow("German over English") << ""
+                                             << "012 (draft)" << 0 << "MK"
+                                             << "012 (draft)"
+                                             << "012 (Entwurf)"
+                                             << "012-MK (Entwurf)";
+        QTest::newRow("German over Spanish") << ""
+                                             << "012 (borrador)" << 0 << ""
+                                             << "012 (borrador)"
+                                             << "012 (Entwurf)"
+                                             << "012 (Entwurf)";
+        QTest::newRow("own mark kept") << "kvz_en"
+                                       << "012 (draft)" << 0 << ""
+                                       << "012 (draft)"
+                                       << "012 (draft)"
+                                       << "012 (draft)";
+        QTest::newRow("other suffix kept") << "kvz_es"
+                                           << "007 (Nachtrag)" << 0 << ""
+                                           << "007 (Nachtrag)"
+                                           << "007 (Nachtrag)"
+                                           << "007 (Nachtrag)";
+        QTest::newRow("new draft mark in the language") << "kvz_en"
+                                                        << "007" << 0 << ""
+                                                        << "007 (draft)"
+                                                        << "007 (draft)"
+                                                        << "007 (draft)";
+        QTest::newRow("locked drops a foreign mark") << "kvz_en"
+                                                     << "008a (borrador)" << 1 << ""
+                                                     << "008a"
+                                                     << "008a"
+                                                     << "008a";
+    }
+    void draftMarkShownInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QFETCH(int, locked);
+        QFETCH(QString, userId);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, shownWithUserId);
+        const KvzTest::ProgramLanguage translation(language);
+        QVERIFY(translation.ready());
+        NumberDiary diary(QList<NumberDiary::Report>{{text, locked, userId}, {"013", 1, QString()}});
+        KVZAllEntryTableModel* all = diary.doc.modelEntryAll();
+        QCOMPARE(diary.storedNumbers().value(0), stored);
+        QCOMPARE(all->data(0, "number", Qt::EditRole).toString(), stored);
+        QCOMPARE(all->data(0, "number", Qt::DisplayRole).toString(), shown);
+        QCOMPARE(diary.doc.entryNumberShown(0), shownWithUserId);
+        // Comparisons read the number without any mark.
+        QCOMPARE(diary.doc.entryNumberString(0), text.section(QLatin1Char(' '), 0, 0));
     }
 
     void highestNumber_data()

@@ -7,6 +7,7 @@
 #include "kvzshellhooks.h"
 #include "kvzspellcheckercompletertextedit.h"
 #include "kvzsqltablemodel.h"
+#include "kvztableview.h"
 #include "kvztestsupport.h"
 #include "kvztexteditcombobox.h"
 #include "kvztimeedit.h"
@@ -263,6 +264,73 @@ private slots:
             QVERIFY(!model->data(0, "entry_time", Qt::EditRole).toTime().isValid());
             QVERIFY(!model->data(0, "exit_time", Qt::EditRole).toTime().isValid());
         }
+    }
+
+    // A time typed key by key into the cell editor that the section's table view opens,
+    // committed with Tab; an equipment exit also gives the operating time from the entry
+    // at 06:00.
+    void typedTimeCells_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("operating"); // shown operating time; empty: not an exit
+        const struct
+        {
+            const char* name;
+            Section section;
+            const char* column;
+        } cells[] = {{"telephone notice", KVZDocument::SectionTelephoneNotice, "time"},
+                     {"construction measure", KVZDocument::SectionConstructionmeasure, "timefrom"},
+                     {"time recording", KVZDocument::SectionTimeRecording, "time_to"},
+                     {"equipment entry", KVZDocument::SectionEquipment, "entry_time"},
+                     {"equipment exit", KVZDocument::SectionEquipment, "exit_time"}};
+        const struct
+        {
+            const char* typed;
+            QTime time;
+            const char* operating;
+        } times[] = {{"830", QTime(8, 30), "2:30"},  {"0830", QTime(8, 30), "2:30"},
+                     {"8:30", QTime(8, 30), "2:30"}, {"08:30", QTime(8, 30), "2:30"},
+                     {"083", QTime(8, 30), "2:30"},  {"0600", QTime(6, 0), "0:00"}};
+        for (const auto& cell : cells) {
+            const bool exit = QByteArray(cell.column) == "exit_time";
+            for (const auto& typed : times)
+                QTest::addRow("%s %s", cell.name, typed.typed)
+                    << int(cell.section) << cell.column << typed.typed << typed.time
+                    << (exit ? typed.operating : "");
+        }
+    }
+    void typedTimeCells()
+    {
+        QFETCH(int, section);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(QTime, time);
+        QFETCH(QString, operating);
+        KVZSqlTableModel* model = diary->doc()->modelEntrySection(Section(section), 1);
+        if (model->rowCount() == 0)
+            KvzTest::appendSectionRow(diary->doc(), Section(section), 1);
+        model->setData(0, column, QTime(12, 0));
+        if (!operating.isEmpty())
+            model->setData(0, "entry_time", QTime(6, 0));
+        KVZTableView table;
+        table.setModel(model);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        const QModelIndex cell = model->index(0, column);
+        table.scrollTo(cell);
+        table.edit(cell);
+        auto* editor = qobject_cast<KVZTimeEdit*>(table.indexWidget(cell));
+        QVERIFY(editor);
+        QTest::keyClicks(editor, typed);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QVERIFY(!table.indexWidget(cell));
+        QCOMPARE(model->data(0, column, Qt::EditRole).toTime(), time);
+        if (!operating.isEmpty())
+            QCOMPARE(KVZItemDelegate::durationText(model->data(0, "operating_time", Qt::EditRole).toInt()),
+                     operating);
     }
 
     void typedOperatingTimeClearsTimes()

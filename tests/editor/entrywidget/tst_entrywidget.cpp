@@ -4,13 +4,16 @@
 #include "kvzdocument.h"
 #include "kvzeditorfixture.h"
 #include "kvzentrywidget.h"
+#include "kvzitemdelegate.h"
 #include "kvzmessagebox.h"
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
 #include "kvztestsupport.h"
+#include "kvztimeedit.h"
 #include "kzevent.h"
 #include "kzeventscontroller.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -32,6 +35,18 @@ QVariant stored(const QString& sql)
 class TstEntryWidget : public QObject, KvzTest::EditorFixture
 {
     Q_OBJECT
+
+    // The editor as the user has it: shown, active and on the page of the widget.
+    void showWith(QWidget* widget)
+    {
+        QTabWidget* tabs = editor->ui.tabWidget;
+        for (int page = 0; page < tabs->count(); ++page)
+            if (tabs->widget(page)->isAncestorOf(widget))
+                tabs->setCurrentIndex(page);
+        editor->show();
+        QApplication::setActiveWindow(editor.get());
+        QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+    }
 
 private slots:
     void init()
@@ -272,6 +287,95 @@ private slots:
             QCOMPARE(w->isEnabled(), !locked);
         QCOMPARE(editor->ui.entrydataAttendees->selectionMode(),
                  locked ? QAbstractItemView::NoSelection : QAbstractItemView::SingleSelection);
+    }
+
+    // The header's times typed key by key and left with Tab reach the report as meant.
+    void typedHeaderTimes_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QTime>("time");
+        const struct
+        {
+            const char* label;
+            const char* field;
+            const char* column;
+        } fields[] = {{"Uhrzeit von", "entrydataInspectionTimeFrom", "inspection_time_from"},
+                      {"bis", "entrydataInspectionTimeTo", "inspection_time_to"},
+                      {"Messzeitpunkt", "entrydataEnvTime", "env_time"}};
+        const struct
+        {
+            const char* typed;
+            QTime time;
+        } times[] = {{"830", QTime(8, 30)},   {"0830", QTime(8, 30)}, {"8:30", QTime(8, 30)},
+                     {"08:30", QTime(8, 30)}, {"083", QTime(8, 30)},  {"0600", QTime(6, 0)}};
+        for (const auto& field : fields)
+            for (const auto& typed : times)
+                QTest::addRow("%s %s", field.label, typed.typed)
+                    << field.field << field.column << typed.typed << typed.time;
+    }
+
+    void typedHeaderTimes()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(QTime, time);
+        editor->actionGoto(1);
+        auto* edit = editor->findChild<KVZTimeEdit*>(field);
+        QVERIFY(edit);
+        showWith(edit);
+        edit->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QVERIFY(!edit->hasFocus());
+        QCOMPARE(edit->text(), time.toString(QStringLiteral("hh:mm")));
+        QCOMPARE(all()->data(1, column, Qt::EditRole).toTime(), time);
+        QVERIFY(editor->actionSubmit());
+        QCOMPARE(stored(QStringLiteral("SELECT %1 FROM entry WHERE id = %2").arg(column).arg(ids.at(1))).toTime(),
+                 time);
+    }
+
+    // A double click below the rows gives a new row whose first cell takes the typing,
+    // Tab by Tab; the equipment before keeps its values.
+    void doubleClickedRowTakesTheTyping()
+    {
+        editor->actionGoto(0);
+        KVZTableView* view = editor->ui.entrydataEquipment;
+        KVZSqlTableModel* equipment = view->kvzModel();
+        const int first = doc()->appendEntryEquipment(ids.at(0));
+        equipment->setData(first, QStringLiteral("equipment"), QStringLiteral("Kran"));
+        equipment->setData(first, QStringLiteral("operating_zone"), QStringLiteral("Achse 1"));
+        equipment->setData(first, QStringLiteral("entry_time"), QTime(7, 0));
+        equipment->setData(first, QStringLiteral("exit_time"), QTime(16, 0));
+        equipment->setData(first, QStringLiteral("operating_time"), 540);
+        QVERIFY(equipment->submitAll());
+        const int firstId = equipment->data(first, QStringLiteral("id"), Qt::EditRole).toInt();
+        showWith(view);
+        view->setCurrentIndex(equipment->index(first, QStringLiteral("operating_zone")));
+
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, QPoint(5, view->viewport()->height() - 5));
+        // Gerät, Einsatzbereich, Firma (left as it is), Zugang, Abgang
+        KvzTest::typeCellByCell({QStringLiteral("Bagger"), QStringLiteral("Baugrube"), QString(), QStringLiteral("0600"),
+                   QStringLiteral("830")});
+        QVERIFY(editor->actionSubmit());
+
+        const QString row = QStringLiteral("SELECT %1 FROM entry_equipment WHERE id = %2");
+        QCOMPARE(stored(row.arg("equipment").arg(firstId)).toString(), QStringLiteral("Kran"));
+        QCOMPARE(stored(row.arg("operating_zone").arg(firstId)).toString(), QStringLiteral("Achse 1"));
+        QCOMPARE(stored(row.arg("exit_time").arg(firstId)).toTime(), QTime(16, 0));
+        QCOMPARE(stored(row.arg("operating_time").arg(firstId)).toInt(), 540);
+        const int addedId = stored(QStringLiteral("SELECT MAX(id) FROM entry_equipment")).toInt();
+        QVERIFY(addedId != firstId);
+        QCOMPARE(stored(row.arg("entry_id").arg(addedId)).toInt(), ids.at(0));
+        QCOMPARE(stored(row.arg("equipment").arg(addedId)).toString(), QStringLiteral("Bagger"));
+        QCOMPARE(stored(row.arg("operating_zone").arg(addedId)).toString(), QStringLiteral("Baugrube"));
+        QCOMPARE(stored(row.arg("entry_time").arg(addedId)).toTime(), QTime(6, 0));
+        QCOMPARE(stored(row.arg("exit_time").arg(addedId)).toTime(), QTime(8, 30));
+        QCOMPARE(KVZItemDelegate::durationText(stored(row.arg("operating_time").arg(addedId)).toInt()),
+                 QStringLiteral("2:30"));
     }
 
     void workforceCountSumsThePersons()

@@ -98,22 +98,49 @@ private slots:
     void timeValidator_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("acceptable");
+        QTest::addColumn<int>("state");
         for (const char* ok :
              {"", "7", "7:", "07:00", "007", "7:5", "23:59", "0:0", "0600", "2359", "830", "083"})
-            QTest::newRow(ok) << QString(ok) << true;
+            QTest::newRow(ok) << QString(ok) << int(QValidator::Acceptable);
+        // Two digits on their way to "hmm".
+        for (const char* onTheWay : {"83", "24", "95"})
+            QTest::newRow(onTheWay) << QString(onTheWay) << int(QValidator::Intermediate);
         for (const char* bad :
-             {":30", ":", "24", "23:60", "7:3a", "8:30:", "a", "2400", "0660", "197", "06000"})
-            QTest::newRow(bad) << QString(bad) << false;
+             {":30", ":", "86", "26", "23:60", "7:3a", "8:30:", "a", "2400", "0660", "197", "06000"})
+            QTest::newRow(bad) << QString(bad) << int(QValidator::Invalid);
     }
 
     void timeValidator()
     {
         QFETCH(QString, text);
-        QFETCH(bool, acceptable);
+        QFETCH(int, state);
         CKzTimeValidator validator;
         int pos = 0;
-        QCOMPARE(validator.validate(text, pos), acceptable ? QValidator::Acceptable : QValidator::Invalid);
+        QCOMPARE(int(validator.validate(text, pos)), state);
+    }
+
+    // What a field left with a text shows: a text on its way is completed, others stay.
+    void timeFixup_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fixed");
+        QTest::newRow("83") << "83"
+                            << "08:30";
+        QTest::newRow("24") << "24"
+                            << "02:40";
+        QTest::newRow("invalid") << "86"
+                                 << "86";
+        QTest::newRow("acceptable") << "830"
+                                    << "830";
+    }
+
+    void timeFixup()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, fixed);
+        CKzTimeValidator validator;
+        validator.fixup(text);
+        QCOMPARE(text, fixed);
     }
 
     void timeRead_data()
@@ -132,6 +159,7 @@ private slots:
         QTest::newRow("830") << "830" << QTime(8, 30) << QTime(8, 30) << "08:30";
         QTest::newRow("083") << "083" << QTime(8, 30) << QTime(8, 30) << "08:30";
         QTest::newRow("060") << "060" << QTime(6, 0) << QTime(6, 0) << "06:00";
+        QTest::newRow("on the way") << "83" << QTime(8, 30) << QTime(8, 30) << "08:30";
         QTest::newRow("set by program, not a time") << "25:00" << QTime(0, 0, 10) << QTime() << "25:00";
     }
 
@@ -148,27 +176,46 @@ private slots:
         QCOMPARE(edit.text(), shown);
     }
 
-    // Every keystroke of a typed time is taken, so the field reads what was typed.
+    // Every keystroke of a typed time is taken, so the field holds what was typed and
+    // reads it as the time meant.
     void typedTime_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("0600") << "0600"
-                              << "06:00";
-        QTest::newRow("1745") << "1745"
-                              << "17:45";
-        QTest::newRow("8:30") << "8:30"
-                              << "08:30";
+        QTest::addColumn<QTime>("time");
+        QTest::newRow("830") << "830" << QTime(8, 30);
+        QTest::newRow("0830") << "0830" << QTime(8, 30);
+        QTest::newRow("8:30") << "8:30" << QTime(8, 30);
+        QTest::newRow("08:30") << "08:30" << QTime(8, 30);
+        QTest::newRow("083") << "083" << QTime(8, 30);
+        QTest::newRow("0600") << "0600" << QTime(6, 0);
+        QTest::newRow("1745") << "1745" << QTime(17, 45);
+        QTest::newRow("245") << "245" << QTime(2, 45);
     }
 
     void typedTime()
     {
         QFETCH(QString, typed);
-        QFETCH(QString, shown);
+        QFETCH(QTime, time);
         KVZTimeEdit edit;
         QTest::keyClicks(&edit, typed);
-        edit.time();
-        QCOMPARE(edit.text(), shown);
+        QCOMPARE(edit.text(), typed);
+        QCOMPARE(edit.time(), time);
+        QCOMPARE(edit.text(), time.toString("hh:mm"));
+    }
+
+    // A field left on the way to a time ("83" of "830") shows the completed time and
+    // reports the editing as finished.
+    void leftOnTheWay()
+    {
+        KVZTimeEdit edit;
+        QSignalSpy finished(&edit, &QLineEdit::editingFinished);
+        QTest::keyClicks(&edit, "83");
+        QCOMPARE(edit.text(), QString("83"));
+        QVERIFY(!edit.hasAcceptableInput());
+        focusOut(&edit, Qt::TabFocusReason);
+        QCOMPARE(edit.text(), QString("08:30"));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(edit.time2(), QTime(8, 30));
     }
 
     void timeSet_data()

@@ -11,12 +11,14 @@
 #include "kzeventscontroller.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -337,6 +339,73 @@ private slots:
         QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, QPoint(5, 290));
         QCOMPARE(listAdd.count(), 0);
         QVERIFY(!doc_modified);
+    }
+
+    // Whichever gesture asks for a row, the row the owner adds becomes current with its
+    // first shown cell open, found by its id also where a sort puts it first; typing
+    // fills it and leaves the other companies alone.
+    void newRowTakesTheTyping_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<bool>("sorted"); // by firm, so that the new, nameless row comes first
+        QTest::newRow("add button") << "button" << false;
+        QTest::newRow("add button, sorted") << "button" << true;
+        QTest::newRow("double click below the rows") << "below" << false;
+        QTest::newRow("double click below the rows, sorted") << "below" << true;
+        QTest::newRow("double click on the hint") << "hint" << false;
+    }
+
+    void newRowTakesTheTyping()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(bool, sorted);
+        KvzTest::DiaryFixture diary;
+        KVZDocument* doc = diary.doc();
+        KVZSqlTableModel* firms = doc->modelCompany2();
+        const QStringList names = gesture == "hint" ? QStringList() : QStringList{"Bau Huber", "Zimmerei Ott"};
+        for (const QString& name : names)
+            firms->setData(doc->appendCompany2(), "company", name);
+        QVERIFY(firms->submitAll());
+        QSortFilterProxyModel byFirm;
+        byFirm.setSourceModel(firms);
+        byFirm.sort(firms->fieldIndex("company"));
+        KVZTableView view;
+        prepare(view, sorted ? static_cast<QAbstractItemModel*>(&byFirm) : firms);
+        for (const char* column : {"id", "category"})
+            view.setColumnHidden(QString(column), true);
+        connect(&view, &KVZTableView::signalButtonAddClicked, doc, [doc] { doc->appendCompany2(); });
+        QApplication::setActiveWindow(&view);
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        if (!names.isEmpty())
+            view.setCurrentIndex(view.model()->index(names.size() - 1, firms->fieldIndex("company")));
+        QList<int> earlier;
+        for (int row = 0; row < firms->rowCount(); ++row)
+            earlier << firms->data(row, "id", Qt::EditRole).toInt();
+
+        if (gesture == "button") {
+            view.addButton()->click();
+        } else if (gesture == "below") {
+            QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, QPoint(5, view.viewport()->height() - 5));
+        } else {
+            view.viewport()->repaint();
+            QVERIFY(view.hintLabel()->isVisible());
+            QTest::mouseDClick(view.hintLabel(), Qt::LeftButton, {}, view.hintLabel()->rect().center());
+        }
+        QCOMPARE(firms->rowCount(), names.size() + 1);
+        KvzTest::typeCellByCell({"Elektro", "Sepp"});
+
+        for (int i = 0; i < names.size(); ++i) {
+            const int row = firms->rowById(earlier.at(i));
+            QCOMPARE(firms->data(row, "company", Qt::EditRole).toString(), names.at(i));
+            QCOMPARE(firms->data(row, "type", Qt::EditRole).toString(), QString());
+            QCOMPARE(firms->data(row, "firstname", Qt::EditRole).toString(), QString());
+        }
+        const int added = names.size(); // the model keeps a new row last until it is written
+        QVERIFY(!earlier.contains(firms->data(added, "id", Qt::EditRole).toInt()));
+        QCOMPARE(firms->data(added, "type", Qt::EditRole).toString(), QString("Elektro"));
+        QCOMPARE(firms->data(added, "firstname", Qt::EditRole).toString(), QString("Sepp"));
+        if (sorted)
+            QCOMPARE(view.currentIndex().row(), 0);
     }
 
     void workforceClickOpensTimeRecording()

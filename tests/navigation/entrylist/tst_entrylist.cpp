@@ -3,6 +3,7 @@
 #include "kvzentrylistwidget.h"
 #include "kvzitemdelegate.h"
 #include "kvzpiemenu.h"
+#include "kvzprogramlanguage.h"
 #include "kvztableview.h"
 #include "kvztestsupport.h"
 #include "kzevent.h"
@@ -10,6 +11,8 @@
 
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <QSqlQuery>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include <cmath>
@@ -236,6 +239,51 @@ private slots:
         };
         QVERIFY(background(1) != background(0));
         QCOMPARE(background(0), background(2));
+    }
+
+    // One diary with the draft marks of three languages, as reports made and
+    // imported under each of them store it: the list shows the user's mark on every
+    // draft and keeps the order of the numbers; the file keeps its texts.
+    void draftMarkInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language"); // translation file, empty for German
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("German") << ""
+                                << " (Entwurf)";
+        QTest::newRow("English") << "kvz_en"
+                                 << " (draft)";
+        QTest::newRow("English USA") << "kvz_usa"
+                                     << " (draft)";
+        QTest::newRow("Spanish") << "kvz_es"
+                                 << " (borrador)";
+    }
+    void draftMarkInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, mark);
+        const KvzTest::ProgramLanguage translation(language);
+        QVERIFY(translation.ready());
+        bindThreeReports();
+        const QStringList stored{"001 (Entwurf)", "002 (draft)", "003 (borrador)"};
+        for (int id = 1; id <= 3; ++id)
+            QVERIFY(all->setData(all->rowById(id), QStringLiteral("number"), stored.at(id - 1)));
+        QVERIFY(all->submitAll());
+
+        auto* delegate = qobject_cast<QStyledItemDelegate*>(table()->itemDelegate());
+        QVERIFY(delegate);
+        const int number = all->fieldIndex(QStringLiteral("number"));
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(idAt(row), 3 - row); // highest number first
+            const QVariant value = table()->model()->index(row, number).data(Qt::DisplayRole);
+            QCOMPARE(delegate->displayText(value, QLocale()),
+                     QStringLiteral("%1").arg(idAt(row), 3, 10, QLatin1Char('0')) + mark);
+        }
+        QSqlQuery query(*KVZDocument::database());
+        QVERIFY(query.exec(QStringLiteral("SELECT number FROM entry ORDER BY id")));
+        QStringList file;
+        while (query.next())
+            file << query.value(0).toString();
+        QCOMPARE(file, stored);
     }
 
     void authorColumnStandsBetweenNumberAndDate()

@@ -3,7 +3,9 @@
 #include "kvzdocument.h"
 #include "kvzmessagebox.h"
 #include "kvzsqltablemodel.h"
+#include "kvztableview.h"
 #include "kvztestsupport.h"
+#include "kvztimeedit.h"
 #include "kvztimerecordingwidget.h"
 
 #include <QLocale>
@@ -157,6 +159,41 @@ private slots:
         commitTime(*dialog, m, 0, QStringLiteral("time_to"), QTime());
         QVERIFY(hours().isNull());
         QVERIFY(dialog->ui.totalHours->text().isEmpty());
+    }
+
+    // A start typed key by key into the dialog's time cell, left with Tab, is stored as
+    // meant and gives the hours up to 16:30.
+    void typedStart_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<double>("hours");
+        for (const char* typed : {"830", "0830", "8:30", "08:30", "083"})
+            QTest::newRow(typed) << QString(typed) << QTime(8, 30) << 15.0;
+        QTest::newRow("0600") << "0600" << QTime(6, 0) << 20.0;
+    }
+    void typedStart()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QTime, time);
+        QFETCH(double, hours);
+        addRecord(workforceId, 2, QStringLiteral("Maurer"));
+        auto dialog = openDialog();
+        QVERIFY(dialog->prepare());
+        KVZSqlTableModel* m = times();
+        m->setData(0, QStringLiteral("breaks"), 30);
+        commitTime(*dialog, m, 0, QStringLiteral("time_to"), QTime(16, 30));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        KVZTableView* view = dialog->ui.tableViewTimeRecording;
+        const QModelIndex cell = view->model()->index(0, m->fieldIndex(QStringLiteral("time_from")));
+        view->edit(cell);
+        auto* editor = qobject_cast<KVZTimeEdit*>(view->indexWidget(cell));
+        QVERIFY(editor);
+        QTest::keyClicks(editor, typed);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCOMPARE(m->data(0, QStringLiteral("time_from"), Qt::EditRole).toTime(), time);
+        QCOMPARE(m->data(0, QStringLiteral("hours"), Qt::EditRole).toDouble(), hours);
     }
 
     void filterNarrowedAndRestored()

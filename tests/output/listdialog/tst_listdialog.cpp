@@ -11,12 +11,14 @@
 #include "kvzmessagebox.h"
 #include "kvzpdftools.h"
 #include "kvzsectionrows.h"
+#include "kvzsections.h"
 #include "kvztestsupport.h"
 
 #include <QBuffer>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QLocale>
 #include <QRadioButton>
 #include <QSettings>
@@ -115,6 +117,8 @@ private slots:
     void hourAndEquipmentListsToPdf();
     void emptyTableListsWriteNothing_data();
     void emptyTableListsWriteNothing();
+    void emptyListNamesWhatLeftItEmpty_data();
+    void emptyListNamesWhatLeftItEmpty();
 };
 
 void TestListDialog::initTestCase()
@@ -160,6 +164,14 @@ void TestListDialog::initTestCase()
     rissPhotos << photo(0, riss, Beta) << photo(0, riss, Beta);
     fugePhotos << photo(1, fuge, Alpha);
     loose << photo(1, 0, Alpha) << photo(1, -1, QVariant(QVariant::Int));
+    // The second report's obstruction and equipment, both without company.
+    insertRow("entry_progress", reports.at(1), lastId("entry_progress") + 1,
+              {{"type", KVZSections::ProgressObstruction},
+               {"description", "Zufahrt gesperrt"},
+               {"company_id", QVariant(QVariant::Int)}});
+    insertRow(
+        "entry_equipment", reports.at(1), 1,
+        {{"equipment", "Rüttelplatte"}, {"company_id", QVariant(QVariant::Int)}, {"operating_time", 45}});
 }
 
 void TestListDialog::cleanupTestCase()
@@ -595,6 +607,7 @@ void TestListDialog::emptyTableListsWriteNothing_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
     const QStringList titles{"Mängelliste drucken",
                              "Liste der Behinderungen drucken",
                              "Liste der Verzüge drucken",
@@ -603,8 +616,12 @@ void TestListDialog::emptyTableListsWriteNothing_data()
                              "Liste der Baustoffe drucken",
                              "Liste der wichtigen Baumaßnahmen drucken",
                              "Liste der Pläne und Dokumente drucken"};
+    // Only deficiencies and obstructions have rows outside the range.
     for (int kind = 0; kind < titles.size(); ++kind)
-        QTest::addRow("kind %d", kind) << kind << titles.at(kind);
+        QTest::addRow("kind %d", kind)
+            << kind << titles.at(kind)
+            << (kind <= 1 ? "Der ausgewählte Datumsbereich enthält keine Einträge!"
+                          : "Das Bautagebuch enthält keine Einträge für diese Liste!");
 }
 
 // A date range without rows: the list's message, no save dialog, no file, and the
@@ -613,6 +630,7 @@ void TestListDialog::emptyTableListsWriteNothing()
 {
     QFETCH(int, kind);
     QFETCH(QString, title);
+    QFETCH(QString, message);
     QSettings settings;
     settings.setValue(QStringLiteral("PDFExport/stdDeficiencyListPDFDir"), dir.path());
     settings.setValue(CKzMangelListeDialog::CurrentReportSettingsKey, false);
@@ -626,9 +644,91 @@ void TestListDialog::emptyTableListsWriteNothing()
     dialog.pdf_output_clicked();
     QCOMPARE(KVZMessageBox::shown().size(), 1);
     QCOMPARE(KVZMessageBox::lastShown().title, title);
-    QCOMPARE(KVZMessageBox::lastShown().text,
-             QStringLiteral("Der ausgewählte Datumsbereich enthält keine Einträge!"));
+    QCOMPARE(KVZMessageBox::lastShown().text, message);
     QCOMPARE(KVZFileDialogHelper::requests().size(), requests);
+    QVERIFY(KVZDesktop::calls().isEmpty());
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TestListDialog::emptyListNamesWhatLeftItEmpty_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("current"); // the shown report for "aus aktuellem Baubericht", -1 for all reports
+    QTest::addColumn<bool>("withoutCompany");
+    QTest::addColumn<int>("company"); // the one company ticked, 0 for no company filter
+    QTest::addColumn<QDate>("from");  // null: no date range
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QString>("message");
+    const QDate none;
+    QTest::newRow("range holds none") << 1 << -1 << true << 0 << QDate(2001, 1, 1) << QDate(2001, 1, 2)
+                                      << "Der ausgewählte Datumsbereich enthält keine Einträge!";
+    QTest::newRow("only rows without company, left out")
+        << 1 << -1 << false << 0 << none << none
+        << "Es gibt nur Einträge ohne Firmenzuordnung, und diese sind nicht einbezogen!";
+    QTest::newRow("only rows without company in the range, left out")
+        << 1 << -1 << false << 0 << QDate(2014, 2, 1) << QDate(2014, 2, 28)
+        << "Der ausgewählte Datumsbereich enthält nur Einträge ohne Firmenzuordnung, und diese sind nicht "
+           "einbezogen!";
+    QTest::newRow("chosen company has none")
+        << 1 << -1 << false << Alpha << none << none << "Die gewählten Firmen haben keine Einträge!";
+    // Alpha's deficiency is of 10 February; the 3rd holds Beta's and a free text.
+    QTest::newRow("chosen company has none in the range")
+        << 0 << -1 << false << Alpha << QDate(2014, 2, 3) << QDate(2014, 2, 3)
+        << "Die gewählten Firmen haben im ausgewählten Datumsbereich keine Einträge!";
+    QTest::newRow("no delays at all, whatever the range")
+        << 2 << -1 << true << 0 << QDate(2014, 2, 1) << QDate(2014, 2, 28)
+        << "Das Bautagebuch enthält keine Einträge für diese Liste!";
+    QTest::newRow("current report has none")
+        << 1 << 0 << true << 0 << none << none
+        << "Der aktuelle Baubericht enthält keine Einträge für diese Liste!";
+    QTest::newRow("equipment: range holds none")
+        << 9 << -1 << true << 0 << QDate(2001, 1, 1) << QDate(2001, 1, 2)
+        << "Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!";
+    QTest::newRow("equipment: only without company, left out")
+        << 9 << 1 << false << 0 << none << none
+        << "Es gibt nur Geräteeinsatz ohne Firmenzuordnung, und dieser ist nicht einbezogen!";
+    QTest::newRow("equipment: chosen company has none")
+        << 9 << -1 << false << Beta << none << none << "Die gewählten Firmen haben keinen Geräteeinsatz!";
+}
+
+// An empty list says which choice left it empty, writes nothing and leaves the
+// dialog open for another choice.
+void TestListDialog::emptyListNamesWhatLeftItEmpty()
+{
+    QFETCH(int, kind);
+    QFETCH(int, current);
+    QFETCH(bool, withoutCompany);
+    QFETCH(int, company);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QString, message);
+    QSettings settings;
+    settings.setValue(QStringLiteral("PDFExport/stdDeficiencyListPDFDir"), dir.path());
+    settings.setValue(CKzMangelListeDialog::CurrentReportSettingsKey, current >= 0);
+    settings.setValue(CKzMangelListeDialog::AnonymousSettingsKey, withoutCompany);
+    settings.setValue(CKzMangelListeDialog::SelectedFirmaSettingsKey, company != 0);
+    settings.setValue(CKzMangelListeDialog::SelectedFirmsSettingsKey, QStringList{QString::number(company)});
+    settings.setValue(CKzMangelListeDialog::dateFilterActiveSettingsKey, from.isValid());
+    settings.setValue(CKzMangelListeDialog::fromDateSettingsKey, from);
+    settings.setValue(CKzMangelListeDialog::toDateSettingsKey, to);
+    // The equipment list asks for its file before it reads, the table lists do not ask.
+    const QString file = dir.filePath(QStringLiteral("leer.pdf"));
+    const int asked = KVZFileDialogHelper::requests().size();
+    if (kind == 9)
+        KVZFileDialogHelper::setNextFileName(file);
+
+    CKzMangelListeDialog dialog(nullptr, reports.at(qMax(current, 0)), kind, diary->doc());
+    dialog.show();
+    QCOMPARE(dialog.checkBoxAnonymous->isChecked(), withoutCompany);
+    QCOMPARE(dialog.checkBoxDateFilter->isChecked(), from.isValid());
+    QTest::mouseClick(dialog.pushButtonPdf, Qt::LeftButton);
+
+    QCOMPARE(KVZMessageBox::shown().size(), 1);
+    QCOMPARE(KVZMessageBox::lastShown().title, dialog.printTitle());
+    QCOMPARE(KVZMessageBox::lastShown().text, message);
+    QCOMPARE(KVZFileDialogHelper::requests().size(), asked + (kind == 9 ? 1 : 0));
+    QVERIFY(!QFile::exists(file));
     QVERIFY(KVZDesktop::calls().isEmpty());
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));

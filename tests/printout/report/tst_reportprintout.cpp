@@ -6,6 +6,7 @@
 #include "kvzdialogs.h"
 #include "kvzdiaryfixture.h"
 #include "kvzmessagebox.h"
+#include "kvzprogramlanguage.h"
 #include "kvzsectionrows.h"
 #include "kvztestsupport.h"
 
@@ -130,6 +131,8 @@ private slots:
     void localImageIsNotLoaded();
 
     void threeReportsInOnePdf();
+    void draftMarkPrintedInTheUsersLanguage_data();
+    void draftMarkPrintedInTheUsersLanguage();
     void tallParagraphsPrintEveryWord();
     void outputRoutes();
     void printerRoute();
@@ -526,6 +529,56 @@ void TestReportPrintout::threeReportsInOnePdf()
         QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(word))), qPrintable(word));
     QVERIFY(KVZDesktop::calls().isEmpty());
     QVERIFY(KVZMessageBox::shown().isEmpty());
+}
+
+void TestReportPrintout::draftMarkPrintedInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // translation file, empty for German
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<QString>("foreign"); // a mark that must not appear
+    QTest::newRow("English") << "kvz_en"
+                             << "6999 (Entwurf)"
+                             << "6999-CL (draft)"
+                             << "Entwurf";
+    QTest::newRow("English USA") << "kvz_usa"
+                                 << "6999 (borrador)"
+                                 << "6999-CL (draft)"
+                                 << "borrador";
+    QTest::newRow("Spanish") << "kvz_es"
+                             << "6999 (Entwurf)"
+                             << "6999-CL (borrador)"
+                             << "Entwurf";
+    QTest::newRow("German") << ""
+                            << "6999 (draft)"
+                            << "6999-CL (Entwurf)"
+                            << "draft";
+}
+
+// The heading's number of a draft made or imported under another language.
+void TestReportPrintout::draftMarkPrintedInTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, stored);
+    QFETCH(QString, printed);
+    QFETCH(QString, foreign);
+    const KvzTest::ProgramLanguage translation(language);
+    QVERIFY(translation.ready());
+    const int id = diary->addReport();
+    setEntry(id, QStringLiteral("number"), stored);
+    setEntry(id, QStringLiteral("user_id"), QStringLiteral("CL"));
+    const QString file = dir.filePath(QStringLiteral("entwurf.pdf"));
+    {
+        CKzPrintoutReport printout(nullptr, {id});
+        printout.print(CKzPrintout::Pdf, file, false, QString());
+    }
+    const QString text = pdfText(file).simplified();
+    QVERIFY2(text.contains(printed), qPrintable(text.left(300)));
+    QVERIFY2(!text.contains(foreign), qPrintable(text.left(300)));
+    QSqlQuery query(*KVZDocument::database());
+    QVERIFY(query.exec(QStringLiteral("SELECT number FROM entry WHERE id=%1").arg(id)));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toString(), stored);
 }
 
 void TestReportPrintout::tallParagraphsPrintEveryWord()
