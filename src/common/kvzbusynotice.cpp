@@ -1,5 +1,6 @@
 #include "kvzbusynotice.h"
 
+#include "kvzinputhold.h"
 #include "kvzmessagebox.h"
 
 #include <QApplication>
@@ -21,18 +22,20 @@ constexpr qint64 EventsEveryMs = 50;
 } // namespace
 
 KVZBusyNotice::KVZBusyNotice(QWidget* parent, const QString& title, const QString& text)
+    : inputHold(std::make_unique<KVZInputHold>())
 {
-    if (KVZMessageBox::testMode()) {
+    // Shown in tests too: it waits for no answer.
+    if (KVZMessageBox::testMode())
         recordedTexts() << text;
-        return;
-    }
     box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
     // Modal: the work turns the event loop, and nothing else of the program may run meanwhile.
     box->setWindowModality(Qt::ApplicationModal);
     box->setWindowFlags((box->windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint) |
                         Qt::CustomizeWindowHint);
-    // An invisible button keeps the box from adding its own Ok button.
+    // An invisible button keeps the box from adding its own Ok button. Being the only one it
+    // would answer Escape, Enter and the window system's close: the box takes no input at all.
     box->addButton(QString(), QMessageBox::AcceptRole)->setMaximumHeight(0);
+    KVZInputHold::refuseInputTo(box.get());
     box->show();
     QApplication::processEvents();
 }
@@ -80,13 +83,12 @@ void KVZBusyNotice::setWindowIcon(const QIcon& icon)
 
 void KVZBusyNotice::close()
 {
-    if (!box)
-        return;
-    if (box->isVisible()) {
+    if (box && box->isVisible()) {
         box->hide();
         QApplication::processEvents();
     }
     box.reset();
+    inputHold.reset();
 }
 
 bool KVZBusyNotice::cancelled()

@@ -6,16 +6,18 @@
 
 #include <memory>
 
+class KVZInputHold;
 class QIcon;
 class QMessageBox;
 class QWidget;
 
 // A notice that stays up while long work runs, until close() or the end of its
 // scope; application-modal, so that the user cannot reach the program meanwhile.
-// Without buttons it shows at once, without a close button; with a cancel button it
-// shows once the work has run for a moment, and the work asks cancelled() as it goes.
-// Nothing is shown while message boxes are in test mode; then every text a
-// notice gets is recorded instead, for the test to read back.
+// Without buttons it shows at once and holds the user's input (KVZInputHold) until it
+// closes: no key and no window control closes it. With a cancel button it shows once
+// the work has run for a moment, and the work asks cancelled() as it goes; such a
+// notice is not shown while message boxes are in test mode. In test mode every text a
+// notice gets is recorded, for the test to read back.
 class KVZBusyNotice
 {
 public:
@@ -41,6 +43,7 @@ public:
     static void clearShownTexts();
 
 private:
+    std::unique_ptr<KVZInputHold> inputHold;
     std::unique_ptr<QMessageBox> box;
     bool cancellable = false;
     bool wasCancelled = false;

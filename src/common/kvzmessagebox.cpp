@@ -10,8 +10,9 @@ namespace {
 struct TestState
 {
     bool enabled = false;
-    QQueue<int> answers;      // standard buttons or choice indexes, in call order
-    QQueue<bool> checkStates; // for boxes with a check box, in call order
+    QQueue<int> answers;                           // standard buttons or choice indexes, in call order
+    QQueue<bool> checkStates;                      // for boxes with a check box, in call order
+    QQueue<KVZMessageBox::BoxHandler> boxHandlers; // for exec(), in call order
     QList<KVZMessageBox::Shown> shown;
 };
 
@@ -177,6 +178,8 @@ int KVZMessageBox::exec(QMessageBox& box)
 {
     if (testMode()) {
         recordBox(box);
+        if (!testState().boxHandlers.isEmpty())
+            return testState().boxHandlers.dequeue()(box);
         const QAbstractButton* def = box.defaultButton();
         const int fallback = def ? int(box.standardButton(const_cast<QAbstractButton*>(def)))
                                  : int(firstButton(box.standardButtons()));
@@ -223,6 +226,7 @@ void KVZMessageBox::setTestMode(bool on)
     testState().enabled = on;
     testState().answers.clear();
     testState().checkStates.clear();
+    testState().boxHandlers.clear();
     testState().shown.clear();
 }
 
@@ -246,6 +250,11 @@ void KVZMessageBox::setNextCheckState(bool checked)
     testState().checkStates.enqueue(checked);
 }
 
+void KVZMessageBox::setNextBoxHandler(BoxHandler handler)
+{
+    testState().boxHandlers.enqueue(std::move(handler));
+}
+
 QList<KVZMessageBox::Shown> KVZMessageBox::shown()
 {
     return testState().shown;
@@ -262,4 +271,5 @@ void KVZMessageBox::clearShown()
     testState().shown.clear();
     testState().answers.clear();
     testState().checkStates.clear();
+    testState().boxHandlers.clear();
 }

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 // Every message box and question of the program goes through here, so that a
 // test can queue the answers and read back what would have been shown.
 class KVZMessageBox
@@ -78,6 +80,10 @@ public:
     static void setNextAnswer(QMessageBox::StandardButton answer);
     static void setNextChoice(int buttonIndex);
     static void setNextCheckState(bool checked);
+    // The next box run through exec() is handed to the handler (to show it, measure it,
+    // click it), whose answer exec() returns; it is recorded as ever.
+    using BoxHandler = std::function<int(QMessageBox& box)>;
+    static void setNextBoxHandler(BoxHandler handler);
     static QList<Shown> shown();
     static Shown lastShown();
     static void clearShown();

@@ -1,10 +1,10 @@
 #include "kvzscriptwatchdog.h"
 
+#include "kvzinputhold.h"
 #include "kvzmessagebox.h"
 #include "kvzscriptlimits.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QScriptEngine>
 #include <QThread>
 #include <QTimer>
@@ -36,31 +36,6 @@ qint64 memoryBoundFrom(qint64 memoryNow, const KVZScriptLimits& limits)
             bound, std::max<qint64>(0, (qint64(limit.rlim_cur) - memoryNow) / limits.limitShareDivisor));
     return bound;
 }
-
-bool isUserInput(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-    case QEvent::Drop:
-    case QEvent::Close:
-        return true;
-    default:
-        return false;
-    }
-}
 } // namespace
 
 qint64 KVZScriptWatchdog::processMemoryBytes()
@@ -80,7 +55,7 @@ qint64 KVZScriptWatchdog::processMemoryBytes()
 
 // The watchdog's ties to the event loop while a file runs: a timer that the engine's
 // process-events call fires, and the hold on user input.
-class KVZScriptWatchdog::Events : public QObject
+class KVZScriptWatchdog::Events
 {
 public:
     explicit Events(KVZScriptWatchdog& watchdog)
@@ -90,34 +65,19 @@ public:
 
     void start(int everyMs)
     {
-        if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-            modalBefore = QApplication::activeModalWidget();
-            QCoreApplication::instance()->installEventFilter(this);
-        }
+        inputHold = std::make_unique<KVZInputHold>();
         timer.start(everyMs);
     }
 
     void end()
     {
         timer.stop();
-        if (QCoreApplication::instance())
-            QCoreApplication::instance()->removeEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* receiver, QEvent* event) override
-    {
-        Q_UNUSED(receiver)
-        if (!event->spontaneous() || !isUserInput(event->type()))
-            return false;
-        // A box opened during the run (the question, a script's own dialog) takes its input.
-        QWidget* modal = QApplication::activeModalWidget();
-        return !modal || modal == modalBefore;
+        inputHold.reset();
     }
 
 private:
     QTimer timer;
-    QPointer<QWidget> modalBefore;
+    std::unique_ptr<KVZInputHold> inputHold;
 };
 
 KVZScriptWatchdog::KVZScriptWatchdog(QScriptEngine* engine)

@@ -152,6 +152,7 @@ void KVZReportSynchronisation::showCloudSummary(const QString& summary)
     box.setTextFormat(Qt::PlainText);
     box.setWindowIcon(QIcon(QLatin1String(ProgressIcon)));
     keepWide(box);
+    KVZSyncSummary::fitToScreen(box);
     KVZMessageBox::exec(box);
 }
 
@@ -235,6 +236,7 @@ bool KVZReportSynchronisation::askAfterManualImport(const QString& summary, cons
     QAbstractButton* later = box.addButton(tr("Später speichern"), QMessageBox::RejectRole);
     box.setDefaultButton(now);
     box.setEscapeButton(later);
+    KVZSyncSummary::fitToScreen(box);
     const int answer = KVZMessageBox::exec(box);
     deleteFile = check && check->isChecked();
     const QAbstractButton* clicked = box.clickedButton();

@@ -3,6 +3,15 @@
 #include "kvzreportnumbers.h"
 #include "kvzreportsynchronisation.h"
 
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <cmath>
+
 namespace {
 // Texts of the file are cut, so that no value makes the box too large to show.
 QString shown(const QString& text)
@@ -101,4 +110,39 @@ QString KVZSyncSummary::fileBlock(const QStringList& imported, const QStringList
     for (const QString& name : notImported)
         text += QStringLiteral("%1\n").arg(name);
     return text + QStringLiteral("\n\n");
+}
+
+void KVZSyncSummary::fitToScreen(QMessageBox& box)
+{
+    // The box's own label grows with its text as far as a window may, and the box's buttons
+    // go down with it.
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const int index = grid && label ? grid->indexOf(label) : -1;
+    if (index < 0)
+        return;
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+
+    auto* view = new QTextEdit(&box);
+    view->setObjectName(QStringLiteral("summaryText"));
+    view->setReadOnly(true);
+    view->setFrameShape(QFrame::NoFrame);
+    view->viewport()->setAutoFillBackground(false);
+    view->setPlainText(box.text());
+    // As high as its text laid out at its width, up to half the screen the box is placed on
+    // (over its parent).
+    QTextDocument measure;
+    measure.setDefaultFont(view->font());
+    measure.setPlainText(box.text());
+    measure.setTextWidth(KVZReportSynchronisation::ResultBoxWidth);
+    const QWidget* placedOver = box.parentWidget() ? box.parentWidget() : &box;
+    const int highest = placedOver->screen()->availableGeometry().height() / 2;
+    view->setFixedSize(KVZReportSynchronisation::ResultBoxWidth,
+                       qMin(int(std::ceil(measure.size().height())), highest));
+    label->hide();
+    grid->addWidget(view, row, column, rowSpan, columnSpan);
 }

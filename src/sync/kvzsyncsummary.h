@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class QMessageBox;
+
 // The texts of an import's result summary: the block of exchange files of a cloud run and
 // the sections of the reports by outcome.
 class KVZSyncSummary
@@ -26,4 +28,9 @@ public:
     static QString shortNumber(const QString& number);
     // Whether a record of that outcome is in the list.
     static bool holds(const QList<KVZReportSynchronisationResult*>& results, int resultCode);
+
+    // Shows a result box's text in a view that scrolls, at most half the screen high, so
+    // that the box with its buttons fits the screen however many reports it lists. Called
+    // once the box has all its parts: adding one lays the box out anew.
+    static void fitToScreen(QMessageBox& box);
 };

@@ -6,18 +6,26 @@
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzinputhold.h"
 #include "kvzmessagebox.h"
 #include "kvztestsupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <functional>
 #include <limits>
 
 Q_DECLARE_METATYPE(QSqlError)
+Q_DECLARE_METATYPE(std::function<void(QWidget*)>)
 
 class TestCommon : public QObject
 {
@@ -135,6 +143,103 @@ private slots:
         }
         QVERIFY(!QApplication::activeModalWidget());
         KVZMessageBox::setTestMode(true);
+    }
+
+    // Neither a key nor the window system's close takes the notice down, and the window under it
+    // takes no input until the notice has gone.
+    void busyNoticeTakesNoInput_data()
+    {
+        QTest::addColumn<std::function<void(QWidget*)>>("input");
+        QTest::newRow("Escape") << std::function<void(QWidget*)>(
+            [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+        QTest::newRow("Enter") << std::function<void(QWidget*)>(
+            [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+        QTest::newRow("Space on its button") << std::function<void(QWidget*)>([](QWidget* box) {
+            for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+                QTest::keyClick(button, Qt::Key_Space);
+        });
+        QTest::newRow("close request")
+            << std::function<void(QWidget*)>([](QWidget* box) { KvzTest::requestClose(box); });
+    }
+
+    void busyNoticeTakesNoInput()
+    {
+        QFETCH(std::function<void(QWidget*)>, input);
+        QWidget window;
+        auto* field = new QLineEdit(&window);
+        window.show();
+        {
+            KVZBusyNotice notice(&window, "Cloud Synchronisation", "Cloud-Synchronisation läuft.");
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            input(box);
+            QVERIFY(box->isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), box);
+            QTest::keyClicks(field, "abc");
+            QCOMPARE(field->text(), QString());
+        }
+        QVERIFY(!QApplication::activeModalWidget());
+        QTest::keyClicks(field, "abc");
+        QCOMPARE(field->text(), QString("abc"));
+    }
+
+    // While a hold lives, keys, clicks and the window system's close reach no window open before
+    // it; a box opened meanwhile takes its input unless it refuses all; afterwards all is as before.
+    void inputHold()
+    {
+        QWidget window;
+        auto* field = new QLineEdit(&window);
+        auto* button = new QPushButton("Speichern", &window);
+        button->move(0, 40);
+        window.show();
+        QSignalSpy clicks(button, &QPushButton::clicked);
+        {
+            const KVZInputHold hold;
+            QTest::keyClicks(field, "abc");
+            QTest::mouseClick(button, Qt::LeftButton);
+            KvzTest::requestClose(&window);
+            QCOMPARE(field->text(), QString());
+            QCOMPARE(clicks.count(), 0);
+            QVERIFY(window.isVisible());
+
+            QDialog box(&window);
+            auto* answer = new QLineEdit(&box);
+            box.setWindowModality(Qt::ApplicationModal);
+            box.show();
+            QTest::keyClicks(answer, "ja");
+            QCOMPARE(answer->text(), QString("ja"));
+            KvzTest::requestClose(&box);
+            QVERIFY(!box.isVisible());
+
+            QDialog notice(&window);
+            notice.setWindowModality(Qt::ApplicationModal);
+            KVZInputHold::refuseInputTo(&notice);
+            notice.show();
+            QTest::keyClick(&notice, Qt::Key_Escape);
+            KvzTest::requestClose(&notice);
+            QVERIFY(notice.isVisible());
+        }
+        QTest::keyClicks(field, "abc");
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(field->text(), QString("abc"));
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    // The window takes no input while a command lock is held.
+    void commandLockHoldsInput()
+    {
+        QWidget window;
+        auto* field = new QLineEdit(&window);
+        window.show();
+        {
+            const KVZCommandLock lock;
+            QTest::keyClicks(field, "abc");
+            KvzTest::requestClose(&window);
+            QCOMPARE(field->text(), QString());
+            QVERIFY(window.isVisible());
+        }
+        QTest::keyClicks(field, "abc");
+        QCOMPARE(field->text(), QString("abc"));
     }
 
     // Locks nest: the window is locked by the first and unlocked by the end of the last.

@@ -13,12 +13,16 @@
 #include "kvzsyncsummary.h"
 #include "kvztestsupport.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 #include <memory>
 
@@ -248,6 +252,99 @@ private slots:
         QVERIFY(item && item->spacerItem());
         QCOMPARE(item->sizeHint(), QSize(500, 0));
         QCOMPARE(item->expandingDirections(), Qt::Vertical);
+    }
+
+    // However many reports a run lists, its summary fits the screen: the text scrolls once it is
+    // longer than the box can show, holds every report, and the buttons lie on the screen, where a
+    // click answers the box. The records are fed to the run beside the one report of its file.
+    void summaryFitsTheScreen_data()
+    {
+        QTest::addColumn<bool>("manual");
+        QTest::addColumn<int>("reports");
+        QTest::addColumn<QString>("answer"); // the button clicked; empty for Ok
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("cloud, 3000 reports") << false << 3000 << "" << true;
+        QTest::newRow("manual, 3000 reports") << true << 3000 << "Jetzt speichern" << true;
+        QTest::newRow("manual, 3000 reports, later") << true << 3000 << "Später speichern" << true;
+        QTest::newRow("cloud, 3 reports") << false << 3 << "" << false;
+        QTest::newRow("manual, 3 reports") << true << 3 << "Jetzt speichern" << false;
+    }
+
+    void summaryFitsTheScreen()
+    {
+        QFETCH(bool, manual);
+        QFETCH(int, reports);
+        QFETCH(QString, answer);
+        QFETCH(bool, scrolls);
+        // Outside the temporary folder, so that the manual box offers to delete the file too.
+        RunFixture f(QDir::cleanPath(QDir::tempPath() + "/../summary-XXXXXX"));
+        QWidget window;
+        window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        window.show();
+        f.sync = std::make_unique<KVZReportSynchronisation>(f.doc(), &window);
+        for (int i = 1; i <= reports; ++i)
+            f.sync->resultList << new KVZReportSynchronisationResult("a.kze", QString::number(1000 + i),
+                                                                     QString(), "MK", false,
+                                                                     KVZReportSynchronisationResult::Merged);
+        const QString file = f.place("Bau.A.kze", 1);
+
+        QRect available;
+        QRect boxFrame;
+        QStringList buttons;
+        QStringList buttonsOffScreen;
+        QString listed;
+        QString boxText;
+        bool scrolled = false;
+        KVZMessageBox::setNextBoxHandler([&](QMessageBox& box) {
+            box.show();
+            available = box.screen()->availableGeometry();
+            boxFrame = box.frameGeometry();
+            const auto onScreen = [](const QWidget* widget) {
+                return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+            };
+            auto* text = box.findChild<QTextEdit*>();
+            if (text && text->isVisible() && box.geometry().contains(onScreen(text))) {
+                listed = text->toPlainText();
+                scrolled = text->verticalScrollBar()->maximum() > 0;
+            }
+            for (QAbstractButton* button : box.buttons()) {
+                if (!button->isVisible() || button->height() == 0)
+                    continue;
+                buttons << button->text();
+                const QRect shown = onScreen(button);
+                if (!available.contains(shown) || !box.geometry().contains(shown) ||
+                    (text && shown.intersects(onScreen(text))))
+                    buttonsOffScreen << button->text();
+            }
+            boxText = box.text();
+            QAbstractButton* clicked = box.button(QMessageBox::Ok);
+            for (QAbstractButton* button : box.buttons())
+                if (button->text() == answer)
+                    clicked = button;
+            QTest::mouseClick(clicked, Qt::LeftButton);
+            return box.result();
+        });
+        bool masterDataImported = false;
+        if (manual) {
+            QCOMPARE(f.manual(file, masterDataImported), 1);
+            QCOMPARE(steps.contains("save 0 1"), answer == "Jetzt speichern");
+        } else {
+            QCOMPARE(f.run({"Bau.A.kze"}, masterDataImported), 0);
+        }
+
+        QVERIFY2(available.contains(boxFrame), qPrintable(QString("box %1,%2 %3x%4 on a screen of %5x%6")
+                                                              .arg(boxFrame.x())
+                                                              .arg(boxFrame.y())
+                                                              .arg(boxFrame.width())
+                                                              .arg(boxFrame.height())
+                                                              .arg(available.width())
+                                                              .arg(available.height())));
+        QCOMPARE(buttons.size(), manual ? 2 : 1);
+        QCOMPARE(buttonsOffScreen, QStringList()); // on the screen, in the box, beside the text
+        QCOMPARE(scrolled, scrolls);
+        QCOMPARE(listed, boxText);
+        QVERIFY(listed.contains(QString("Bericht %1-MK als Bericht %1-MK \n").arg(1000 + reports)));
+        QVERIFY(listed.contains("Bericht 010-MK als Bericht 010-MK \n")); // the file's own report
     }
 
     // ---- the cloud run ----

@@ -7,6 +7,7 @@
 #include "kvzdocument.h"
 #include "kvzentrylistwidget.h"
 #include "kvzentryselectorwidget.h"
+#include "kvzentrywidget.h"
 #include "kvzexchangebuilder.h"
 #include "kvzexchangefileowner.h"
 #include "kvzfiledialoghelper.h"
@@ -18,20 +19,27 @@
 #include "kvzpdftools.h"
 #include "kvzreportnumbers.h"
 #include "kvzshellhooks.h"
+#include "kvzspellcheckercompletertextedit.h"
 #include "kvzsqltablemodel.h"
 #include "kvzstartup.h"
 #include "kvzsyncfiletime.h"
 #include "kvztableview.h"
 #include "kvztestsupport.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 using KvzTest::ExchangeFileBuilder;
@@ -93,6 +101,85 @@ class TestManualExchange : public QObject
         w.reset();
         w = std::make_unique<KVZMainWindow>();
         mainWindow = w.get();
+    }
+
+    static constexpr const char* DeviceText = "Leistung laut Gerät Nr. ";
+    static QDateTime importCreation(int report)
+    {
+        return QDateTime(QDate(2015, 1, 1), QTime(7, 0)).addSecs(report);
+    }
+
+    // The diary "Bau.kz2" open in the window and an exchange file of n reports for it, waiting in
+    // the cloud folder (automatic synchronisation switched on) or beside the diary; its path.
+    // Report i says DeviceText and i in its progress text.
+    QString largeImport(bool cloudRun, int n)
+    {
+        if (cloudRun)
+            useCloud();
+        const QString diary = path("Bau.kz2");
+        makeDiary(diary);
+        if (w->openDocument(diary, true, true) != 0 || (cloudRun && !w->cloudSync->startCloudSync(true)))
+            return QString();
+        const QString file = cloudRun ? cloud() + "/Bau.2015-03-01T10-15-30.kze" : path("in/Bau.kze");
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        ExchangeFileBuilder builder(file);
+        for (int i = 0; i < n; ++i)
+            builder.addReport(QString::number(100 + i), QDate(2015, 1, 1).addDays(i),
+                              {{"user_id", "MK"},
+                               {"creation_date", importCreation(i)},
+                               {"progress", DeviceText + QString::number(i)}});
+        return file;
+    }
+
+    // Imports the file: the save command merges the cloud folder's file, then saves; the manual
+    // exchange merges the file, and "Jetzt speichern" answers its summary. act runs once, while
+    // the merge is at its hundredth report; whether it ran.
+    bool importWhile(bool cloudRun, const QString& file, const std::function<void()>& act)
+    {
+        bool fired = false;
+        QTimer timer;
+        timer.setInterval(0);
+        connect(&timer, &QTimer::timeout, this, [&] {
+            const QStringList texts = KVZBusyNotice::shownTexts();
+            if (fired || texts.isEmpty() || !texts.last().startsWith("Baubericht 100 von"))
+                return;
+            fired = true;
+            act();
+        });
+        KVZBusyNotice::clearShownTexts();
+        KVZMessageBox::clearShown();
+        timer.start();
+        if (cloudRun)
+            w->ui.actionFileSave->trigger();
+        else
+            w->exchangeReport(file);
+        return fired;
+    }
+
+    // How many values of the SQLite file, in any table and column, contain the text.
+    static int valuesContaining(const QString& file, const QString& text)
+    {
+        int found = 0;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "values containing");
+            db.setDatabaseName(file);
+            if (!db.open())
+                found = -1;
+            for (const QString& table : db.tables()) {
+                const QSqlRecord columns = db.record(table);
+                for (int i = 0; i < columns.count(); ++i) {
+                    QSqlQuery query(db);
+                    query.prepare(
+                        QString("SELECT count(*) FROM \"%1\" WHERE instr(CAST(\"%2\" AS TEXT), ?) > 0")
+                            .arg(table, columns.fieldName(i)));
+                    query.addBindValue(text);
+                    if (query.exec() && query.next())
+                        found += query.value(0).toInt();
+                }
+            }
+        }
+        QSqlDatabase::removeDatabase("values containing");
+        return found;
     }
 
 private slots:
@@ -694,22 +781,9 @@ private slots:
         QFETCH(bool, cloudRun);
         QFETCH(QString, command);
         const int fileReports = 300;
-        if (cloudRun)
-            useCloud();
         const QString diary = path("Bau.kz2");
-        makeDiary(diary);
-        QCOMPARE(w->openDocument(diary, true, true), 0);
-        if (cloudRun)
-            QVERIFY(w->cloudSync->startCloudSync(true));
-        const QString file = cloudRun ? cloud() + "/Bau.2015-03-01T10-15-30.kze" : path("in/Bau.kze");
-        QDir().mkpath(QFileInfo(file).absolutePath());
-        {
-            ExchangeFileBuilder builder(file);
-            const QDateTime created(QDate(2015, 1, 1), QTime(7, 0));
-            for (int i = 0; i < fileReports; ++i)
-                builder.addReport(QString::number(100 + i), created.date().addDays(i),
-                                  {{"user_id", "MK"}, {"creation_date", created.addSecs(i)}});
-        }
+        const QString file = largeImport(cloudRun, fileReports);
+        QVERIFY(!file.isEmpty());
         const auto enabledCommands = [this] {
             QStringList enabled;
             for (QAction* action : w->findChildren<QAction*>())
@@ -724,31 +798,16 @@ private slots:
         if (action)
             connect(action, &QAction::triggered, this, [&carriedOut] { ++carriedOut; });
 
-        // Fired while the merge is at its hundredth report, as a menu fires an action: if enabled.
-        bool fired = false;
+        // Fired as a menu fires an action: if enabled.
         QStringList enabledMeanwhile;
         bool closed = false;
-        QTimer commandTimer;
-        commandTimer.setInterval(0);
-        connect(&commandTimer, &QTimer::timeout, this, [&] {
-            const QStringList texts = KVZBusyNotice::shownTexts();
-            if (fired || texts.isEmpty() || !texts.last().startsWith("Baubericht 100 von"))
-                return;
-            fired = true;
+        const bool fired = importWhile(cloudRun, file, [&] {
             enabledMeanwhile = enabledCommands();
             if (!action)
                 closed = w->close();
             else if (action->isEnabled())
                 action->trigger();
         });
-        KVZBusyNotice::clearShownTexts();
-        KVZMessageBox::clearShown();
-        commandTimer.start();
-        if (cloudRun)
-            w->ui.actionFileSave->trigger(); // merges the waiting file, then saves
-        else
-            w->exchangeReport(file); // "Jetzt speichern" answers the summary
-        commandTimer.stop();
 
         QVERIFY(fired);
         QCOMPARE(enabledMeanwhile, QStringList());
@@ -858,6 +917,112 @@ private slots:
         QVERIFY2(words.contains("Tagwerk2") && words.contains("Tagwerk3"), qPrintable(words.join(' ')));
         for (const QString& other : {"Tagwerk1", "Tagwerk102", "Bodenplatte"})
             QVERIFY2(!words.contains(other), qPrintable(other));
+    }
+
+    // What the user does to the window while an import runs reaches nothing: Escape and Enter on
+    // the progress box, the window system's close of the box and of the window, clicks and keys
+    // on the report list and typing into the shown report's progress text, at the widgets and
+    // at the window. The box stays up, and the saved diary holds the device's text in every
+    // imported report and the typed text nowhere.
+    void inputWaitsForTheImport_data()
+    {
+        QTest::addColumn<bool>("cloudRun"); // the save command's cloud import, else the manual one
+        QTest::newRow("manual") << false;
+        QTest::newRow("cloud") << true;
+    }
+
+    void inputWaitsForTheImport()
+    {
+        QFETCH(bool, cloudRun);
+        const int fileReports = 300;
+        const QString diary = path("Bau.kz2");
+        const QString file = largeImport(cloudRun, fileReports);
+        QVERIFY(!file.isEmpty());
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QTextEdit* progress = w->ui.widgetEntry->ui.entrydataProgress->editor();
+        QTableView* list = w->dockWidgetEntryList->ui.tableViewEntriesAll;
+        progress->setFocus();
+        const QString typed = "Getippt beim Import";
+
+        QPointer<QWidget> box;
+        QStringList boxGoneAfter;
+        QStringList changedBy;
+        bool summaryAnswered = false;
+        const bool fired = importWhile(cloudRun, file, [&] {
+            box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            const int shownReport = w->ui.widgetEntry->currentReportId();
+            const QString shownText = progress->toPlainText();
+            const int listRows = list->model()->rowCount();
+            const int listRow = list->currentIndex().row();
+            const QList<QPair<QString, std::function<void()>>> inputs{
+                {"Escape", [&] { QTest::keyClick(box, Qt::Key_Escape); }},
+                {"Enter", [&] { QTest::keyClick(box, Qt::Key_Return); }},
+                {"close of the box", [&] { KvzTest::requestClose(box); }},
+                {"close of the window", [&] { KvzTest::requestClose(w.get()); }},
+                {"clicks and keys on the list",
+                 [&] {
+                     for (int row = 0; row < listRows; ++row) {
+                         const QPoint cell = list->visualRect(list->model()->index(row, 1)).center();
+                         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+                         QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+                     }
+                     QTest::keyClick(list, Qt::Key_Down);
+                     QTest::keyClick(list, Qt::Key_Up);
+                 }},
+                {"typing into the field", [&] { QTest::keyClicks(progress, typed); }},
+                {"typing at the window",
+                 [&] {
+                     for (const QChar c : typed)
+                         QTest::keyClick(w->windowHandle(), c.toLatin1());
+                 }},
+            };
+            // The summary then comes up as on a screen, taking the focus, and is answered by a click.
+            KVZMessageBox::setNextBoxHandler([&summaryAnswered](QMessageBox& summary) {
+                summary.show();
+                QApplication::setActiveWindow(&summary);
+                QAbstractButton* answer = summary.button(QMessageBox::Ok);
+                for (QAbstractButton* button : summary.buttons())
+                    if (button->text() == "Jetzt speichern")
+                        answer = button;
+                QTest::mouseClick(answer, Qt::LeftButton);
+                summaryAnswered = summary.clickedButton() == answer && !summary.isVisible();
+                return summary.result();
+            });
+            for (const auto& input : inputs) {
+                input.second();
+                if (!box || !box->isVisible() || QApplication::activeModalWidget() != box)
+                    boxGoneAfter << input.first;
+                if (w->ui.widgetEntry->currentReportId() != shownReport ||
+                    progress->toPlainText() != shownText || list->currentIndex().row() != listRow)
+                    changedBy << input.first;
+            }
+        });
+
+        QVERIFY(fired);
+        QVERIFY(box.isNull() || !box->isVisible()); // gone with the run
+        QCOMPARE(boxGoneAfter, QStringList());
+        QCOMPARE(changedBy, QStringList());
+        QVERIFY(summaryAnswered);
+        QVERIFY(w->isVisible());
+        QVERIFY(!progress->toPlainText().contains(typed));
+        QCOMPARE(w->document->getFilepath(), diary);
+        QVERIFY(!doc_modified);
+        QCOMPARE(valuesContaining(diary, typed), 0);
+        QCOMPARE(valuesContaining(diary, DeviceText), fileReports);
+        // Each report its own text: the number in the text is the second of its creation time.
+        int ownTexts = 0;
+        for (int i = 0; i < fileReports; ++i) {
+            const QString sql = QString("SELECT count(*) FROM entry WHERE user_id = 'MK' AND creation_date = "
+                                        "'%1' AND instr(progress, '%2%3<') > 0")
+                                    .arg(importCreation(i).toString(Qt::ISODateWithMs), DeviceText)
+                                    .arg(i);
+            ownTexts += KvzTest::scalarInFile(diary, sql).toInt();
+        }
+        QCOMPARE(ownTexts, fileReports);
     }
 
     // Master data lacking a firm that a report names, or one added since the last master-data

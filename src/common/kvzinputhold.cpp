@@ -1,0 +1,76 @@
+#include "kvzinputhold.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+const char* const RefusesInput = "kvzRefusesInput";
+
+bool isUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::Drop:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+class KVZInputHold::Filter : public QObject
+{
+public:
+    Filter() : modalBefore(QApplication::activeModalWidget())
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        Q_UNUSED(receiver)
+        if (!event->spontaneous() || !isUserInput(event->type()))
+            return false;
+        // Where a box of the work is open, the program's modality keeps the other windows out.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != modalBefore && !modal->property(RefusesInput).toBool())
+            return false;
+        // A close event left accepted would still close the widget that it was meant for.
+        event->ignore();
+        return true;
+    }
+
+private:
+    QPointer<QWidget> modalBefore;
+};
+
+KVZInputHold::KVZInputHold()
+{
+    // Only widgets take user input.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        filter = std::make_unique<Filter>();
+}
+
+KVZInputHold::~KVZInputHold() = default;
+
+void KVZInputHold::refuseInputTo(QWidget* box)
+{
+    box->setProperty(RefusesInput, true);
+}

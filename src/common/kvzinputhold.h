@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+class QWidget;
+
+// While one lives, the user's input (keys, clicks, the wheel, drops and the window system's
+// close requests) reaches no window of the program but the boxes opened since, so that
+// nothing the user does starts in the middle of long work that turns the event loop.
+// Repaints, timers and the program's own events go on.
+class KVZInputHold
+{
+public:
+    KVZInputHold();
+    ~KVZInputHold();
+    KVZInputHold(const KVZInputHold&) = delete;
+    KVZInputHold& operator=(const KVZInputHold&) = delete;
+
+    // A box that takes no input while a hold lives, though it opens after the hold began
+    // (the notice of the work itself).
+    static void refuseInputTo(QWidget* box);
+
+private:
+    class Filter;
+    std::unique_ptr<Filter> filter;
+};
