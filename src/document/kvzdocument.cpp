@@ -458,9 +458,9 @@ QString KVZDocument::currentNumberText(const QString& text, bool locked)
     return KVZReportNumbers::currentNumberText(text, locked);
 }
 
-void KVZDocument::entryNumbersAddDigit(int digits)
+bool KVZDocument::entryNumbersAddDigit(int digits)
 {
-    reportNumbers().addDigit(digits);
+    return reportNumbers().addDigit(digits);
 }
 
 bool KVZDocument::checkDocument4UserId()

@@ -191,7 +191,8 @@ public:
     void entrySetNumberText(int row);
     // The number text with the draft mark for an open report, without it for a locked one.
     static QString currentNumberText(const QString& text, bool locked);
-    void entryNumbersAddDigit(int digits);
+    // Widens every number to `digits` digits (4 or 5) and writes them; false when the write fails.
+    bool entryNumbersAddDigit(int digits);
     bool checkDocument4UserId();
 
     // ---- new reports, section rows, companies and address lists (KVZNewRows) ----

@@ -6,6 +6,7 @@
 #include "kvzsqltablemodel.h"
 
 #include <QCoreApplication>
+#include <QList>
 
 #include <climits>
 
@@ -171,10 +172,20 @@ void KVZReportNumbers::setNumberText(int row)
         reports->setData(row, NumberColumn, result, Qt::EditRole);
 }
 
-void KVZReportNumbers::addDigit(int width)
+bool KVZReportNumbers::addDigit(int width)
 {
-    if (width < 4 || width > 5 || digits(0) == width)
-        return;
+    if (width < 4 || width > HighestDigits)
+        return true;
+    reports->fetch_all();
+    const int rows = reports->rowCount();
+    QList<int> narrower;
+    for (int row = 0; row < rows; ++row) {
+        const int count = digits(row);
+        if (count > 0 && count < width)
+            narrower << row;
+    }
+    if (narrower.isEmpty())
+        return true;
     CKzShared::set_busy_cursor();
 
     // A notice that stays up while the numbers are rewritten.
@@ -184,13 +195,15 @@ void KVZReportNumbers::addDigit(int width)
                              .arg(width == 4 ? QStringLiteral("1000") : QStringLiteral("10000"))
                              .arg(width));
 
-    reports->fetch_all();
-    const int rows = reports->rowCount();
-    for (int row = 0; row < rows; ++row)
-        reports->setData(row, NumberColumn, QStringLiteral("0") + text(row), Qt::EditRole);
-    reports->submitAll();
+    for (int row : qAsConst(narrower)) {
+        const QString number = text(row);
+        reports->setData(row, NumberColumn, QString(width - digits(number), QLatin1Char('0')) + number,
+                         Qt::EditRole);
+    }
+    const bool written = reports->submitAll();
     notice.close();
     CKzShared::restore_cursor();
+    return written;
 }
 
 bool KVZReportNumbers::anyUserId() const

@@ -14,8 +14,9 @@ class KVZReportNumbers
     Q_DECLARE_TR_FUNCTIONS(KVZDocument)
 
 public:
-    // The highest number a report of a diary can have.
+    // The highest number a report of a diary can have, and its digit count.
     static constexpr int Highest = 99999;
+    static constexpr int HighestDigits = 5;
 
     KVZReportNumbers(KVZSqlTableModel* reports, KVZSqlTableModel* externalNumbers);
 
@@ -43,8 +44,10 @@ public:
     // The row of the highest number; a letter beats none at equal numbers.
     int maxNumber(int& number, QChar& letter) const;
     void setNumberText(int row);
-    // Prefixes every number with a zero when the numbers grow to `width` digits (4 or 5).
-    void addDigit(int width);
+    // Puts zeros before every number of fewer digits than `width` (4 or 5), so that
+    // all numbers have one width again, and writes them; false when the write fails.
+    // Texts without leading digits are no numbers and stay.
+    bool addDigit(int width);
     bool anyUserId() const;
 
 private:

@@ -15,6 +15,7 @@ void KVZReportIndex::build(KVZSqlTableModel* reports)
     highest = 0;
     highestId = -1;
     letter = QChar();
+    narrowest = 0;
     // The import versions as stored: the model would read more forms as a date.
     QHash<int, QDateTime> stored;
     QSqlQuery query(reports->database());
@@ -54,6 +55,9 @@ void KVZReportIndex::add(int id, const QString& userId, const QDateTime& creatio
         letter = numberLetter;
     }
     highest = qMax(highest, value);
+    const int width = KVZReportNumbers::digits(number);
+    if (width > 0 && (narrowest == 0 || width < narrowest))
+        narrowest = width;
     if (!hasIdentity(userId, creationDate)) {
         withoutIdentity.insert(id);
         return;

@@ -31,11 +31,15 @@ public:
     // letter beating none), -1 for none; its letter.
     int highestReport() const { return highestId; }
     QChar highestLetter() const { return letter; }
+    // The fewest leading digits of a diary number, 0 when no number has any.
+    int narrowestWidth() const { return narrowest; }
     bool isEmpty() const { return versions.isEmpty(); }
 
     // A report written by the merge.
     void add(int id, const QString& userId, const QDateTime& creationDate, const QDateTime& importVersion,
              const QString& number);
+    // The diary's numbers were widened to at least `width` digits.
+    void widened(int width) { narrowest = qMax(narrowest, width); }
 
     // A stored import version, read as "yyyy-MM-ddThh:mm:ss" (milliseconds allowed).
     static QDateTime parseVersion(const QVariant& value);
@@ -52,4 +56,5 @@ private:
     int highest = 0;
     int highestId = -1;
     QChar letter;
+    int narrowest = 0;
 };

@@ -212,9 +212,7 @@ void KVZReportMerge::mergeReport(FileReport& report)
             return;
         }
     }
-    // Widened numbers are written at once: before the report's transaction, so that
-    // taking the report back keeps them.
-    if ((!replacesEntry && !sync.acceptsReportNumber(report.number)) || !sync.makeNumberRoom()) {
+    if ((!replacesEntry && !sync.acceptsReportNumber(report.number)) || !sync.hasNumberRoom()) {
         record(report.number, diaryNumber, report.userId, replacesEntry,
                KVZReportSynchronisationResult::DatabaseError);
         return;
@@ -224,14 +222,17 @@ void KVZReportMerge::mergeReport(FileReport& report)
     // that a view may show are read again once it is committed.
     const bool shownModels = replacesEntry && document->hasEntryModels(matched);
     document->beginTransaction();
-    bool ok = true;
+    // The diary's numbers take the width the report needs in its transaction, so
+    // that taking the report back leaves them as they were.
+    const int width = sync.numberWidthFor(replacesEntry ? QString() : report.number);
+    bool ok = width == 0 || sync.widenNumbers(width);
     if (replacesEntry) {
-        ok = sync.reportRows.isBuilt() || sync.reportRows.build(*KVZDocument::database());
+        report.values.insert(Number, width > 0 ? sync.storedReport(matched).number : diaryNumber);
+        ok = ok && (sync.reportRows.isBuilt() || sync.reportRows.build(*KVZDocument::database()));
         if (ok) {
             sync.internalDocuments = documentsNamedBy(matched);
             ok = sync.removeEntry(matched);
         }
-        report.values.insert(Number, diaryNumber);
     }
     int maxNumber = -1;
     int maxEntryId = -1;
@@ -244,7 +245,7 @@ void KVZReportMerge::mergeReport(FileReport& report)
     const bool dictationStored = !ok || importDictation(report);
     const int newEntryId = ok ? sync.appendEntry(replacesEntry, matched, report.values, importVersion) : -1;
     if (newEntryId < 0) {
-        rollBack();
+        rollBack(width > 0);
         record(report.number, diaryNumber, report.userId, replacesEntry,
                KVZReportSynchronisationResult::DatabaseError);
         return;
@@ -262,7 +263,7 @@ void KVZReportMerge::mergeReport(FileReport& report)
     }
     ok = ok && commit();
     if (!ok) {
-        rollBack();
+        rollBack(width > 0);
         record(report.number, storedNumber, report.userId, false,
                KVZReportSynchronisationResult::DatabaseError);
         return;
@@ -278,6 +279,8 @@ void KVZReportMerge::mergeReport(FileReport& report)
     // Models the relink made are let go: no view shows them.
     if (!shownModels)
         document->releaseEntryModels(newEntryId);
+    if (width > 0)
+        sync.reportIndex.widened(width);
     sync.reportIndex.add(newEntryId, report.userId, report.creationDate, importVersion, storedNumber);
     record(report.number, storedNumber, report.userId, false, KVZReportSynchronisationResult::Merged);
 }
@@ -383,10 +386,13 @@ bool KVZReportMerge::commit()
     return sync.document->endTransaction();
 }
 
-void KVZReportMerge::rollBack()
+void KVZReportMerge::rollBack(bool numbersWidened)
 {
     sync.document->rollbackTransaction();
     sync.document->modelKvz()->revertAll();
+    // the reports model shows the numbers as the widening wrote them
+    if (numbersWidened)
+        sync.document->modelEntryAll()->select();
 }
 
 void KVZReportMerge::record(const QString& reportNumber, const QString& diaryNumber, const QString& userId,

@@ -51,8 +51,8 @@ private:
     bool importChildren(int newEntryId, int fileEntryId, bool replacesEntry);
     // Writes the report counter and commits; false when either fails.
     bool commit();
-    // Takes the report's changes back.
-    void rollBack();
+    // Takes the report's changes back, a widening of the numbers with them.
+    void rollBack(bool numbersWidened);
     void record(const QString& reportNumber, const QString& diaryNumber, const QString& userId, bool replaced,
                 int code);
 

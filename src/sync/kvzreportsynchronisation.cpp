@@ -432,26 +432,36 @@ bool KVZReportSynchronisation::renumberEntry(int newEntryId, int maxNumber, int 
     return true;
 }
 
-bool KVZReportSynchronisation::makeNumberRoom()
+bool KVZReportSynchronisation::hasNumberRoom()
 {
-    if (reportIndex.isEmpty())
+    if (reportIndex.isEmpty() || reportIndex.highestNumber() < KVZReportNumbers::Highest)
         return true;
+    CKzShared::restore_cursor();
+    KVZMessageBox::critical(
+        nullptr, tr("Bauberichtnummer ungültig "),
+        tr("Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.\n"
+           "Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an."));
+    CKzShared::set_busy_cursor();
+    return false;
+}
+
+int KVZReportSynchronisation::numberWidthFor(const QString& number) const
+{
+    const int narrowest = reportIndex.narrowestWidth();
+    if (narrowest <= 0)
+        return 0;
     const int highest = reportIndex.highestNumber();
-    if (highest >= KVZReportNumbers::Highest) {
-        CKzShared::restore_cursor();
-        KVZMessageBox::critical(
-            nullptr, tr("Bauberichtnummer ungültig "),
-            tr("Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 anlegen.\n"
-               "Reduzieren Sie die höchste Bauberichtnummer oder legen Sie eine neue Datei an."));
-        CKzShared::set_busy_cursor();
-        return false;
-    }
-    if (highest == 9999 || highest == 999) {
-        // The reports model is read again only here: the merge writes past it.
-        document->modelEntryAll()->select();
-        document->entryNumbersAddDigit(highest == 999 ? 4 : 5);
-    }
-    return true;
+    int width = highest == 9999 ? 5 : highest == 999 ? 4 : 0;
+    width = qMax(width, qMin(KVZReportNumbers::digits(number), KVZReportNumbers::HighestDigits));
+    // numbers widen to four or five digits, never to three
+    return width > narrowest && width >= 4 ? width : 0;
+}
+
+bool KVZReportSynchronisation::widenNumbers(int width)
+{
+    // The reports model is read again only here: the merge writes past it.
+    document->modelEntryAll()->select();
+    return document->entryNumbersAddDigit(width);
 }
 
 bool KVZReportSynchronisation::acceptsReportNumber(const QString& number)

@@ -153,9 +153,14 @@ public:
     // rows that name them (or are marked removed), removed ones named again come back,
     // and a new row names no document the side database lacks. Nothing without a side file.
     void relinkRecordsOnDocumentsDb4Entry(int newEntryId);
-    // Room for one more report number: false after the box when the numbers are
-    // used up; widens them to four or five digits at 999 and 9999.
-    bool makeNumberRoom();
+    // Room for one more report number: false after the box when the numbers are used up.
+    bool hasNumberRoom();
+    // The width the diary's numbers must take before a report numbered `number` (empty
+    // for a replacement, which keeps the diary's number) is appended: at 999 and 9999
+    // one digit more, and never fewer digits than the new number has. 0 when they have it.
+    int numberWidthFor(const QString& number) const;
+    // The diary's numbers widened to `width` digits, written in the open transaction.
+    bool widenNumbers(int width);
     // false after a box naming it when a new report's number lies beyond the highest a
     // diary can hold.
     bool acceptsReportNumber(const QString& number);

@@ -369,6 +369,32 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
+    // Numbers of several widths, as an import could leave them, all end with the width asked for:
+    // a wider number keeps its digits, a narrower one gets as many zeros as it lacks.
+    void wideningGivesEveryNumberOneWidth_data()
+    {
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("widened");
+        QTest::newRow("imported numbers wider")
+            << QStringList{"003", "1000", "1001"} << 4 << QStringList{"0003", "1000", "1001"};
+        QTest::newRow("first number already wide")
+            << QStringList{"1020", "102", "0101"} << 4 << QStringList{"1020", "0102", "0101"};
+        QTest::newRow("three digits to five, letter kept")
+            << QStringList{"003b", "0999", "12000"} << 5 << QStringList{"00003b", "00999", "12000"};
+        QTest::newRow("texts without a number stay")
+            << QStringList{"", "A7", "005"} << 4 << QStringList{"", "A7", "0005"};
+    }
+
+    void wideningGivesEveryNumberOneWidth()
+    {
+        QFETCH(QStringList, numbers);
+        QFETCH(int, width);
+        NumberDiary diary = NumberDiary::locked(numbers);
+        QVERIFY(diary.doc.entryNumbersAddDigit(width));
+        QTEST(diary.storedNumbers(), "widened");
+    }
+
     void plainText2RichText()
     {
         const QString rich = "<p>schon <b>fett</b></p>";

@@ -3,8 +3,11 @@
 #include "kvzclock.h"
 #include "kvzcloudfolders.h"
 #include "kvzcloudsync.h"
+#include "kvzdesktop.h"
+#include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzentrylistwidget.h"
+#include "kvzentryselectorwidget.h"
 #include "kvzentrywidget.h"
 #include "kvzexchangebuilder.h"
 #include "kvzexchangefileowner.h"
@@ -14,16 +17,20 @@
 #include "kvzmainwindow.h"
 #include "kvzmasterdataexportnote.h"
 #include "kvzmessagebox.h"
+#include "kvzpdftools.h"
+#include "kvzreportnumbers.h"
 #include "kvzshellhooks.h"
 #include "kvzspellcheckercompletertextedit.h"
 #include "kvzsqltablemodel.h"
 #include "kvzstartup.h"
 #include "kvzsyncfiletime.h"
+#include "kvztableview.h"
 #include "kvztestsupport.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSettings>
 #include <QSqlQuery>
@@ -812,6 +819,105 @@ private slots:
                  fileReports);
         QVERIFY(!doc_modified);
         QCOMPARE(enabledCommands(), enabledBefore);
+    }
+
+    // A file bringing numbers wider than the diary's, by either road: afterwards every number has
+    // four digits, the report list shows them highest first, and "Bestimmte Bautagesberichte" from
+    // 2 to 3 prints reports 2 and 3 alone.
+    void widerImportedNumbersKeepListAndSelection_data()
+    {
+        QTest::addColumn<bool>("cloudRun");     // the save command's cloud import, else the manual one
+        QTest::addColumn<QStringList>("diary"); // the diary's three reports
+        QTest::addColumn<QStringList>("imported");
+        QTest::addColumn<QStringList>("list"); // the report list's numbers, top down
+        for (const bool cloudRun : {false, true}) {
+            const char* road = cloudRun ? "cloud" : "manual";
+            QTest::addRow("%s, 1000 to 1002 into 003", road)
+                << cloudRun << QStringList{"001", "002", "003"} << QStringList{"1000", "1001", "1002"}
+                << QStringList{"1002", "1001", "1000", "0003", "0002", "0001"};
+            QTest::addRow("%s, 1019 and 1020 into 102", road)
+                << cloudRun << QStringList{"002", "003", "102"} << QStringList{"1019", "1020"}
+                << QStringList{"1020", "1019", "0102", "0003", "0002"};
+        }
+    }
+
+    void widerImportedNumbersKeepListAndSelection()
+    {
+        QFETCH(bool, cloudRun);
+        QFETCH(QStringList, diary);
+        QFETCH(QStringList, imported);
+        if (cloudRun)
+            useCloud();
+        KVZDesktop::setRecording(true);
+        const QString diaryFile = path("Bau.kz2");
+        makeDiary(diaryFile);
+        QCOMPARE(w->openDocument(diaryFile, true, true), 0);
+        KVZAllEntryTableModel* all = w->document->modelEntryAll();
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(w->document->appendEntry() >= 0);
+        QVERIFY(all->submitAll());
+        // the reports made as 001 to 003 take the numbers given, each its own work
+        for (int row = 0; row < all->rowCount(); ++row) {
+            const QString number = diary.at(w->document->entryNumberInt(row) - 1);
+            all->setData(row, "number", number + " (Entwurf)");
+            all->setData(row, "progress", "Tagwerk" + QString::number(number.toInt()));
+        }
+        QVERIFY(all->submitAll());
+        if (cloudRun)
+            QVERIFY(w->cloudSync->startCloudSync(true));
+        w->ui.actionFileSave->trigger();
+        QVERIFY(!doc_modified);
+
+        const QString file = cloudRun ? cloud() + "/Bau.2015-03-01T10-15-30.kze" : path("in/Bau.kze");
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        {
+            ExchangeFileBuilder builder(file);
+            const QDateTime created(QDate(2015, 3, 1), QTime(7, 0));
+            for (int i = 0; i < imported.size(); ++i)
+                builder.addReport(imported.at(i), created.date().addDays(i),
+                                  {{"user_id", "MK"},
+                                   {"creation_date", created.addDays(i)},
+                                   {"progress", "Bodenplatte betoniert"}});
+        }
+        KVZMessageBox::clearShown();
+        if (cloudRun)
+            w->ui.actionFileSave->trigger(); // merges the waiting file, then saves
+        else
+            w->exchangeReport(file); // "Jetzt speichern" answers the summary
+        const int reports = diary.size() + imported.size();
+        QCOMPARE(KvzTest::scalarInFile(diaryFile, "SELECT count(*) FROM entry").toInt(), reports);
+        QCOMPARE(KvzTest::scalarInFile(diaryFile,
+                                       "SELECT count(*) FROM entry WHERE number GLOB "
+                                       "'[0-9][0-9][0-9][0-9]' OR number GLOB '[0-9][0-9][0-9][0-9] *'")
+                     .toInt(),
+                 reports);
+
+        KVZTableView* list = w->dockWidgetEntryList->ui.tableViewEntriesAll;
+        const int numberColumn = w->document->modelEntryAll()->fieldIndex("number");
+        QStringList shown;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            shown << KVZReportNumbers::numberPart(
+                list->model()->index(row, numberColumn).data(Qt::EditRole).toString());
+        QTEST(shown, "list");
+
+        const QString pdf = path("Berichte.pdf");
+        KVZDialogs::setNextHandler([](QDialog* dialog) {
+            auto* selector = static_cast<KVZEntrySelectorWidget*>(dialog);
+            for (QLineEdit* edit : {selector->ui.lineEditEntry5From, selector->ui.lineEditEntry5To}) {
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(edit, edit == selector->ui.lineEditEntry5From ? "2" : "3");
+            }
+            selector->ui.pushButtonPDF->click();
+            return dialog->result();
+        });
+        KVZFileDialogHelper::setNextFileName(pdf);
+        KVZMessageBox::clearShown();
+        w->ui.actionFilePrintEntries->trigger();
+        QCOMPARE(KVZMessageBox::shown().size(), 0);
+        const QStringList words = KvzTest::pdfWords(pdf);
+        QVERIFY2(words.contains("Tagwerk2") && words.contains("Tagwerk3"), qPrintable(words.join(' ')));
+        for (const QString& other : {"Tagwerk1", "Tagwerk102", "Bodenplatte"})
+            QVERIFY2(!words.contains(other), qPrintable(other));
     }
 
     // What the user does to the window while an import runs reaches nothing: Escape and Enter on

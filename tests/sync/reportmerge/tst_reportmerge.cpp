@@ -25,6 +25,11 @@ const QString CreatedText = "2015-02-26T07:06:00";
 const QString Material = "entry_constructionmaterial";
 const QString Delivery = "entry_scheduleddelivery";
 
+Values report(const QString& userId = "MK", const QString& created = CreatedText)
+{
+    return {{"user_id", userId}, {"creation_date", created}, {"progress", "Bodenplatte betoniert."}};
+}
+
 // A diary and an import worker on it; files are merged straight into it.
 struct MergeFixture
 {
@@ -64,16 +69,56 @@ struct MergeFixture
     // The diary's only report, with the number and inspection date given; its id.
     int onlyReport(const QString& number, const QString& date = "2015-02-01")
     {
+        return reportsNumbered({number}, date).first();
+    }
+    // The diary's reports with these numbers, dated as given, in id order; their ids.
+    QList<int> reportsNumbered(const QStringList& numbers, const QString& date = "2015-02-01")
+    {
         exec("DELETE FROM entry");
-        const int id = diary.addReport();
-        QSqlQuery query(*KVZDocument::database());
-        query.prepare("UPDATE entry SET number = ?, inspection_date = ? WHERE id = ?");
-        query.addBindValue(number);
-        query.addBindValue(date);
-        query.addBindValue(id);
-        query.exec();
+        QList<int> ids;
+        // numbered once all are in, so that adding one widens nothing
+        for (int i = 0; i < numbers.size(); ++i)
+            ids << diary.addReport();
+        for (int i = 0; i < numbers.size(); ++i) {
+            QSqlQuery query(*KVZDocument::database());
+            query.prepare("UPDATE entry SET number = ?, inspection_date = ? WHERE id = ?");
+            query.addBindValue(numbers.at(i));
+            query.addBindValue(date);
+            query.addBindValue(ids.at(i));
+            query.exec();
+        }
         doc()->modelEntryAll()->select();
-        return id;
+        return ids;
+    }
+    // The file of reports with these numbers, a day apart from 26 February 2015, each its own.
+    void writeReports(const QStringList& numbers)
+    {
+        ExchangeFileBuilder file(path());
+        for (int i = 0; i < numbers.size(); ++i)
+            file.addReport(numbers.at(i), QDate(2015, 2, 26).addDays(i),
+                           report("MK", QString("2015-02-2%1T07:00:00").arg(i)));
+    }
+    // The stored numbers in id order, and the numbers the reports model shows for them.
+    QStringList numbers() const
+    {
+        QStringList list;
+        QSqlQuery query(*KVZDocument::database());
+        query.exec("SELECT number FROM entry ORDER BY id");
+        while (query.next())
+            list << query.value(0).toString();
+        return list;
+    }
+    QStringList shownNumbers()
+    {
+        QStringList list;
+        QSqlQuery query(*KVZDocument::database());
+        query.exec("SELECT id FROM entry ORDER BY id");
+        while (query.next())
+            list << doc()
+                        ->modelEntryAll()
+                        ->dataById(query.value(0).toInt(), "number", Qt::EditRole)
+                        .toString();
+        return list;
     }
     // A stored diary report with an identity and an import version.
     int addReport(const QString& userId, const QString& created, const QString& version, bool locked = false)
@@ -126,11 +171,6 @@ struct MergeFixture
         return KvzTest::tableContent(*KVZDocument::database(), {"id_generator", "sqlite_sequence"});
     }
 };
-
-Values report(const QString& userId = "MK", const QString& created = CreatedText)
-{
-    return {{"user_id", userId}, {"creation_date", created}, {"progress", "Bodenplatte betoniert."}};
-}
 } // namespace
 
 class TestReportMerge : public QObject
@@ -582,6 +622,65 @@ private slots:
             QString("0998,0999,1000"));
     }
 
+    // A number wider than the diary's widens the diary's numbers before it is appended, so that
+    // every number keeps one digit count; letters and draft marks stay.
+    void importedNumbersTakeTheDiarysWidth_data()
+    {
+        QTest::addColumn<QStringList>("diary");
+        QTest::addColumn<QStringList>("imported");
+        QTest::addColumn<QStringList>("numbers"); // in id order afterwards
+        QTest::addColumn<int>("widenings");
+        QTest::newRow("1000 to 1002 into 003")
+            << QStringList{"001", "002", "003"} << QStringList{"1000", "1001", "1002"}
+            << QStringList{"0001", "0002", "0003", "1000", "1001", "1002"} << 1;
+        QTest::newRow("1000 into 999")
+            << QStringList{"998", "999"} << QStringList{"1000"} << QStringList{"0998", "0999", "1000"} << 1;
+        QTest::newRow("five digits into three") << QStringList{"001", "002", "003"} << QStringList{"12000"}
+                                                << QStringList{"00001", "00002", "00003", "12000"} << 1;
+        QTest::newRow("several widths in one file")
+            << QStringList{"003"} << QStringList{"0999", "1000", "12000"}
+            << QStringList{"00003", "00999", "01000", "12000"} << 2;
+        QTest::newRow("as wide as the diary") << QStringList{"001", "002", "003"} << QStringList{"004"}
+                                              << QStringList{"001", "002", "003", "004"} << 0;
+        QTest::newRow("letters and draft marks")
+            << QStringList{"0002b (Entwurf)", "6999 (Entwurf)"} << QStringList{"10000"}
+            << QStringList{"00002b (Entwurf)", "06999 (Entwurf)", "10000"} << 1;
+    }
+
+    void importedNumbersTakeTheDiarysWidth()
+    {
+        QFETCH(QStringList, diary);
+        QFETCH(QStringList, imported);
+        MergeFixture f;
+        f.reportsNumbered(diary);
+        f.writeReports(imported);
+        QCOMPARE(f.merge(f.path()), 0);
+        QCOMPARE(f.codes(), QVector<int>(imported.size(), 1).toList());
+        QTEST(f.numbers(), "numbers");
+        QTEST(KVZBusyNotice::shownTexts().filter("Berichtsnummern umgestellt").size(), "widenings");
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QTEST(f.shownNumbers(), "numbers");
+    }
+
+    // A replaced report keeps its number as the widening for it left the diary's numbers.
+    void aReplacementKeepsItsWidenedNumber()
+    {
+        MergeFixture f;
+        const QList<int> ids = f.reportsNumbered({"005", "999"});
+        f.exec(QString("UPDATE entry SET user_id = 'MK', creation_date = '%1' WHERE id = %2")
+                   .arg(CreatedText)
+                   .arg(ids.first()));
+        f.doc()->modelEntryAll()->select();
+        {
+            ExchangeFileBuilder file(f.path());
+            file.addReport("017", QDate(2015, 2, 26), report());
+        }
+        QCOMPARE(f.merge(f.path()), 0);
+        QCOMPARE(f.codes(), QList<int>{1});
+        QCOMPARE(f.numbers(), (QStringList{"0005", "0999"}));
+        QCOMPARE(f.sync.resultList.first()->diaryNumber, QString("0005"));
+    }
+
     void aFailedReportLeavesNoTrace_data()
     {
         QTest::addColumn<QString>("failure");
@@ -642,24 +741,59 @@ private slots:
         QCOMPARE(f.doc()->modelEntrySection(KVZDocument::SectionPhoto1, id)->rowCount(), 1);
     }
 
-    void widenedNumbersStayWhenAReportIsTakenBack()
+    // The numbers widened for a report that is taken back are as they were, in the file and in
+    // the model; the next report widens them again.
+    void aReportTakenBackTakesItsWideningWithIt_data()
     {
+        QTest::addColumn<QString>("diary");        // the diary's one report
+        QTest::addColumn<bool>("replaced");        // the file's first report is that report
+        QTest::addColumn<bool>("refuseWrite");     // the diary refuses new numbers
+        QTest::addColumn<QStringList>("imported"); // the first fails on a child row
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("replacement at 999")
+            << "999" << true << false << QStringList{"999"} << QList<int>{-2} << QStringList{"999"};
+        QTest::newRow("wider number, then one that goes in")
+            << "003" << false << false << QStringList{"1000", "1001"} << QList<int>{-2, 1}
+            << QStringList{"0003", "1001"};
+        QTest::newRow("widening refused")
+            << "003" << false << true << QStringList{"1000"} << QList<int>{-2} << QStringList{"003"};
+    }
+
+    void aReportTakenBackTakesItsWideningWithIt()
+    {
+        QFETCH(QString, diary);
+        QFETCH(bool, replaced);
+        QFETCH(bool, refuseWrite);
+        QFETCH(QStringList, imported);
         MergeFixture f;
-        const int id = f.addReport("MK", CreatedText, QString());
-        f.exec(QString("UPDATE entry SET number = '999' WHERE id = %1").arg(id));
-        f.doc()->modelEntryAll()->select();
-        const int reports = f.count("SELECT count(*) FROM entry");
+        const int id = f.reportsNumbered({diary}).first();
+        if (replaced) {
+            f.exec(QString("UPDATE entry SET user_id = 'MK', creation_date = '%1' WHERE id = %2")
+                       .arg(CreatedText)
+                       .arg(id));
+            f.doc()->modelEntryAll()->select();
+        }
         {
             ExchangeFileBuilder file(f.path());
-            const int entry = file.addReport("999", QDate(2015, 2, 26), report());
-            file.addChild("entry_photo", entry, {{"type", 9}});
+            for (int i = 0; i < imported.size(); ++i) {
+                const int entry = file.addReport(
+                    imported.at(i), QDate(2015, 2, 26).addDays(i),
+                    report("MK",
+                           i == 0 && replaced ? CreatedText : QString("2015-03-0%1T07:00:00").arg(i + 1)));
+                if (i == 0 && !refuseWrite)
+                    file.addChild("entry_photo", entry, {{"type", 9}});
+            }
         }
+        if (refuseWrite)
+            QVERIFY(f.exec("CREATE TEMP TRIGGER refuse BEFORE UPDATE OF number ON main.entry BEGIN SELECT "
+                           "RAISE(ABORT, 'refused'); END"));
         QCOMPARE(f.merge(f.path()), 0);
-        QCOMPARE(f.codes(), QList<int>{-2});
-        QCOMPARE(f.count("SELECT count(*) FROM entry"), reports);
-        QCOMPARE(f.scalar(QString("SELECT number FROM entry WHERE id = %1").arg(id)).toString(),
-                 QString("0999"));
-        QCOMPARE(f.count("SELECT count(*) FROM entry WHERE length(number) < 4"), 0);
+        f.exec("DROP TRIGGER IF EXISTS temp.refuse");
+        QTEST(f.codes(), "codes");
+        QTEST(f.numbers(), "numbers");
+        QTEST(f.shownNumbers(), "numbers");
+        QCOMPARE(f.doc()->transactionLevel(), 0);
     }
 
     void numbersUsedUpRefuseEveryReport()
@@ -702,7 +836,7 @@ private slots:
             << QStringList{"Der Baubericht 100000a wird nicht importiert."} << QStringList{"012"};
         QTest::newRow("the limit has no successor")
             << "012" << QStringList{"99999", "001"} << QList<int>{1, -2} << QStringList{full}
-            << QStringList{"012", "99999"};
+            << QStringList{"00012", "99999"};
         QTest::newRow("diary beyond the limit") << "2147483647" << QStringList{"001"} << QList<int>{-2}
                                                 << QStringList{full} << QStringList{"2147483647"};
     }
@@ -713,12 +847,7 @@ private slots:
         QFETCH(QStringList, imported);
         MergeFixture f;
         f.onlyReport(highest);
-        {
-            ExchangeFileBuilder file(f.path());
-            for (int i = 0; i < imported.size(); ++i)
-                file.addReport(imported.at(i), QDate(2015, 2, 26).addDays(i),
-                               report("MK", QString("2015-02-2%1T07:00:00").arg(i)));
-        }
+        f.writeReports(imported);
         KVZMessageBox::setNextChoice(0);
         QCOMPARE(f.merge(f.path()), 0);
         QTEST(f.codes(), "codes");
