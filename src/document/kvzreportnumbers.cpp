@@ -83,6 +83,14 @@ int KVZReportNumbers::valueOf(const QString& text)
     return leadingAsciiNumber(text);
 }
 
+QString KVZReportNumbers::widened(const QString& text, int width)
+{
+    const int count = digits(text);
+    if (count <= 0 || count >= width)
+        return text;
+    return QString(width - count, QLatin1Char('0')) + text;
+}
+
 QChar KVZReportNumbers::letterOf(const QString& text)
 {
     const QString number = numberPart(text);
@@ -195,11 +203,8 @@ bool KVZReportNumbers::addDigit(int width)
                              .arg(width == 4 ? QStringLiteral("1000") : QStringLiteral("10000"))
                              .arg(width));
 
-    for (int row : qAsConst(narrower)) {
-        const QString number = text(row);
-        reports->setData(row, NumberColumn, QString(width - digits(number), QLatin1Char('0')) + number,
-                         Qt::EditRole);
-    }
+    for (int row : qAsConst(narrower))
+        reports->setData(row, NumberColumn, widened(text(row), width), Qt::EditRole);
     const bool written = reports->submitAll();
     notice.close();
     CKzShared::restore_cursor();

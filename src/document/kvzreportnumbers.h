@@ -31,6 +31,9 @@ public:
     // the digits (null without one).
     static int valueOf(const QString& text);
     static QChar letterOf(const QString& text);
+    // The text with zeros before its leading digits up to `width` of them; a text
+    // without leading digits or with as many stays as it is.
+    static QString widened(const QString& text, int width);
     // At equal numbers a letter beats none, and a higher letter code a lower one.
     static bool letterBeats(QChar candidate, QChar best);
 

@@ -2,6 +2,7 @@
 
 #include "kvzallentrytablemodel.h"
 #include "kvzdocument.h"
+#include "kvzreportnumbers.h"
 #include "kvzreportsynchronisation.h"
 #include "kvzsections.h"
 #include "kvzsqltablemodel.h"
@@ -226,6 +227,11 @@ void KVZReportMerge::mergeReport(FileReport& report)
     // that taking the report back leaves them as they were.
     const int width = sync.numberWidthFor(replacesEntry ? QString() : report.number);
     bool ok = width == 0 || sync.widenNumbers(width);
+    if (!replacesEntry) {
+        // A number narrower than the diary's takes the diary's width.
+        const int diaryWidth = qMax(width, sync.reportIndex.narrowestWidth());
+        report.values.insert(Number, KVZReportNumbers::widened(report.number, diaryWidth));
+    }
     if (replacesEntry) {
         report.values.insert(Number, width > 0 ? sync.storedReport(matched).number : diaryNumber);
         ok = ok && (sync.reportRows.isBuilt() || sync.reportRows.build(*KVZDocument::database()));

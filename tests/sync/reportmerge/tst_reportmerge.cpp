@@ -645,6 +645,11 @@ private slots:
         QTest::newRow("letters and draft marks")
             << QStringList{"0002b (Entwurf)", "6999 (Entwurf)"} << QStringList{"10000"}
             << QStringList{"00002b (Entwurf)", "06999 (Entwurf)", "10000"} << 1;
+        QTest::newRow("narrower than the diary")
+            << QStringList{"0001", "0002", "0003"} << QStringList{"4", "05", "006b (Entwurf)"}
+            << QStringList{"0001", "0002", "0003", "0004", "0005", "0006b (Entwurf)"} << 0;
+        QTest::newRow("narrower, then wider") << QStringList{"001", "002"} << QStringList{"12", "1000"}
+                                              << QStringList{"0001", "0002", "0012", "1000"} << 1;
     }
 
     void importedNumbersTakeTheDiarysWidth()
