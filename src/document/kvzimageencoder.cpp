@@ -1,19 +1,14 @@
 #include "kvzimageencoder.h"
 
+#include "kvzimagereader.h"
+
 #include <QBuffer>
-#include <QImageReader>
 #include <QTransform>
 
 QImage KVZImageEncoder::load(const QString& path)
 {
-    // The orientation is handled by upright(); the reader must not turn it as well.
-    QImageReader reader(path);
-    reader.setAutoTransform(false);
-    // A few bytes of header can ask for gigabytes: the size is checked before decoding.
-    const QSize declared = reader.size();
-    if (qint64(declared.width()) * declared.height() > MaxPixels)
-        return QImage();
-    return reader.read();
+    // The orientation is handled by upright(); the reader does not turn it as well.
+    return KVZImageReader::read(path).image;
 }
 
 // The EXIF orientation tells how the stored rows and columns lie; each value has one

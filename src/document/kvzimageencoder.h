@@ -12,10 +12,6 @@ public:
     static constexpr int ThumbnailSize = 240;
     static constexpr int JpegQuality = 100;
     static constexpr const char* ContentType = "image/jpeg";
-    // The most pixels a picture file may declare: 2^28, a gigabyte once decoded, above
-    // the largest camera sensors. A header beyond it is refused before decoding.
-    static constexpr qint64 MaxPixels = qint64(1) << 28;
-
     struct Encoded
     {
         QByteArray image;
@@ -27,7 +23,7 @@ public:
     KVZImageEncoder() = delete;
 
     // Loads a picture file without applying any transformation stored in it; null when
-    // unreadable or when its header declares more than MaxPixels.
+    // unreadable or when its header declares more than KVZImageReader::MaxPixels.
     static QImage load(const QString& path);
     // Turns the picture upright for the EXIF orientation 1 to 8: turns, mirrors or
     // both; any other value leaves it as it is.

@@ -2,20 +2,15 @@
 
 #include "kvzexifreader.h"
 #include "kvzimageencoder.h"
+#include "kvzimagereader.h"
 #include "kvzphotosize.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QSqlQuery>
 
 namespace {
 QImage decode(const QByteArray& bytes)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
+    return KVZImageReader::fromData(bytes).image;
 }
 
 // Binds the picture and its thumbnail with their sizes and the thumbnail's content type.

@@ -1,6 +1,7 @@
 #include "kvzrichtextdocument.h"
 
 #include "kvzhtmlnesting.h"
+#include "kvzimagereader.h"
 
 #include <QFile>
 #include <QImage>
@@ -43,7 +44,7 @@ QVariant KVZRichTextDocument::ownResource(int type, const QUrl& name)
     const QByteArray content = allowedContent(name);
     if (type == ImageResource) {
         // Never a null image: the image handler would then read the named file itself.
-        QImage image = QImage::fromData(content);
+        QImage image = KVZImageReader::fromData(content).image;
         if (image.isNull()) {
             image = QImage(1, 1, QImage::Format_ARGB32);
             image.fill(Qt::transparent);

@@ -3,6 +3,8 @@
 #include "linefit.h"
 #include "printitems.h"
 
+#include "kvzimagereader.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QImageReader>
@@ -301,7 +303,7 @@ bool PrintQTBackend::drawImage(PrintManager* manager, const output::fixed::Fixed
 {
     if (!activePainter)
         return false;
-    const QImage image(item.path.toQString());
+    const QImage image = KVZImageReader::read(item.path.toQString()).image;
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
         return true;
     helper::Position box;

@@ -4,6 +4,7 @@
 #include "ckzsettings.h"
 #include "ckzshared.h"
 #include "kvzdocument.h"
+#include "kvzimagereader.h"
 
 #include <QPrinter>
 #include <QSqlError>
@@ -81,8 +82,8 @@ void CKzPrintout::read_image(int imageId, QImage& image) const
     query.bindValue(QStringLiteral(":id"), imageId);
     if (query.exec() && query.next()) {
         const QByteArray data = query.value(query.record().indexOf(QStringLiteral("image"))).toByteArray();
-        if (!data.isEmpty() && !image.loadFromData(data))
-            image = QImage();
+        if (!data.isEmpty())
+            image = KVZImageReader::fromData(data).image;
     }
     CKzShared::check_sql_error(query.lastError(), QStringLiteral("CKzPrintout"), QStringLiteral("read_image"),
                                __LINE__);

@@ -4,7 +4,8 @@
 #include "ckzshared.h"
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
-#include "kvzimageencoder.h"
+#include "kvzimagereader.h"
+#include "kvzmessagebox.h"
 #include "kvzphotosize.h"
 
 #include <QFileInfo>
@@ -25,6 +26,16 @@ const QString ClassName = QStringLiteral("CKzProjectLogoPanel");
 void report(const QSqlQuery& query, const char* function, int line)
 {
     CKzShared::check_sql_error(query.lastError(), ClassName, QString::fromLatin1(function), line);
+}
+
+// The largest width and height of a stored logo: the photo size setting.
+int storedSide()
+{
+    bool isNumber = false;
+    const int side = CKzSettings()
+                         .value(QLatin1String(KVZPhotoSize::SettingsKey), CKzConfig::DefaultImageSize)
+                         .toInt(&isNumber);
+    return isNumber && side > 0 ? side : CKzConfig::DefaultImageSize;
 }
 } // namespace
 
@@ -99,9 +110,10 @@ bool CKzProjectLogoPanel::read_image(int id, int align)
     query.prepare(QStringLiteral("SELECT image FROM image WHERE id=:id"));
     query.bindValue(QStringLiteral(":id"), id);
     if (query.exec() && query.next()) {
-        QImage picture;
-        if (picture.loadFromData(
-                query.value(query.record().indexOf(QStringLiteral("image"))).toByteArray())) {
+        const QImage picture = KVZImageReader::fromData(
+                                   query.value(query.record().indexOf(QStringLiteral("image"))).toByteArray())
+                                   .image;
+        if (!picture.isNull()) {
             imageId = id;
             logoAlign = align;
             logoImage = picture;
@@ -165,9 +177,19 @@ void CKzProjectLogoPanel::append_clicked()
     if (file.isEmpty())
         return;
     config->logoDir = QFileInfo(file).absolutePath();
-    const QImage picture(QDir::toNativeSeparators(file));
-    if (!picture.isNull())
-        dropPicture(picture);
+    // Read no larger than it will be stored.
+    const int side = storedSide();
+    const KVZImageReader::Picture picture =
+        KVZImageReader::read(QDir::toNativeSeparators(file), QSize(side, side));
+    if (picture.tooLarge()) {
+        KVZMessageBox::plain(
+            this, QMessageBox::Warning, tr("Logo auswählen"),
+            tr("Das Bild\n%1\nist zu groß (%2) und wird nicht als Logo übernommen.")
+                .arg(QDir::toNativeSeparators(file), KVZImageReader::sizeText(picture.declared)));
+        return;
+    }
+    if (!picture.image.isNull())
+        dropPicture(picture.image);
 }
 
 void CKzProjectLogoPanel::delete_clicked()
@@ -180,12 +202,7 @@ int CKzProjectLogoPanel::append_new_image(const QImage& image) const
 {
     if (image.isNull() || !KVZDocument::theDocument)
         return 0;
-    bool isNumber = false;
-    int limit = CKzSettings()
-                    .value(QLatin1String(KVZPhotoSize::SettingsKey), CKzConfig::DefaultImageSize)
-                    .toInt(&isNumber);
-    if (!isNumber || limit <= 0)
-        limit = CKzConfig::DefaultImageSize;
+    const int limit = storedSide();
     const QImage stored = image.width() > limit || image.height() > limit
                               ? image.scaled(limit, limit, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                               : image;

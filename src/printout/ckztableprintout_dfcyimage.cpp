@@ -35,7 +35,7 @@ bool CKzTablePrintout::getDfcyImage(int photoId, QImage& image, QList<CText>& ca
     const CKzPhotoRowReader::Row photo =
         CKzPhotoRowReader(QStringLiteral("CKzTablePrintout"), QStringLiteral("getDfcyImage"))
             .read(withCompany, withoutCompany, photoId, image);
-    if (!photo.decoded)
+    if (!photo.printable())
         return false;
 
     if (photo.relationId <= 0 || photo.relationId == lastDfcyId_) {
@@ -53,5 +53,6 @@ bool CKzTablePrintout::getDfcyImage(int photoId, QImage& image, QList<CText>& ca
                                           QString::number(relatedImageCount_ + unrelatedImageCount_));
     caption << CText(header) << CText(photo.description) << CText(labelled(TitleText, photo.caption))
             << CText(texts->text(DateText).arg(photo.date)) << CText(labelled(CompanyText, photo.company));
+    CKzPhotoRowReader::noteRefusal(photo, caption);
     return true;
 }

@@ -2,6 +2,7 @@
 #include "ckztablegeometry.h"
 #include "ckztableprintout.h"
 #include "kvzdocument.h"
+#include "kvzimagereader.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -44,8 +45,8 @@ QVector<QImage> CKzTablePrintout::getThumbnailsOfRecord(int recordId) const
     if (query.exec()) {
         const int column = query.record().indexOf(QStringLiteral("thumbnail"));
         while (query.next()) {
-            QImage image;
-            if (image.loadFromData(query.value(column).toByteArray()))
+            const QImage image = KVZImageReader::fromData(query.value(column).toByteArray()).image;
+            if (!image.isNull())
                 images << image;
         }
     }

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -182,16 +183,22 @@ int ExchangeFileBuilder::addImage(const QByteArray& picture, const QByteArray& t
 {
     const QByteArray image = picture.isEmpty() ? jpeg(64, 48) : picture;
     const QByteArray thumb = thumbnail.isEmpty() ? jpeg(16, 12) : thumbnail;
-    const QImage decoded = QImage::fromData(image);
-    const QImage decodedThumb = QImage::fromData(thumb);
+    // The sizes the headers declare: a huge picture is not decoded here either.
+    const auto declared = [](const QByteArray& bytes) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        return QImageReader(&buffer).size();
+    };
+    const QSize imageSize = declared(image);
+    const QSize thumbSize = declared(thumb);
     return addRow(QStringLiteral("image"), {{QStringLiteral("image"), image},
                                             {QStringLiteral("image_ct"), QStringLiteral("image/jpeg")},
-                                            {QStringLiteral("image_width"), decoded.width()},
-                                            {QStringLiteral("image_height"), decoded.height()},
+                                            {QStringLiteral("image_width"), imageSize.width()},
+                                            {QStringLiteral("image_height"), imageSize.height()},
                                             {QStringLiteral("thumbnail"), thumb},
                                             {QStringLiteral("thumbnail_ct"), QStringLiteral("image/jpeg")},
-                                            {QStringLiteral("thumbnail_width"), decodedThumb.width()},
-                                            {QStringLiteral("thumbnail_height"), decodedThumb.height()}});
+                                            {QStringLiteral("thumbnail_width"), thumbSize.width()},
+                                            {QStringLiteral("thumbnail_height"), thumbSize.height()}});
 }
 
 int ExchangeFileBuilder::addAudio(const QByteArray& recording, int status)

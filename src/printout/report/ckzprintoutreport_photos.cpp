@@ -45,24 +45,24 @@ bool CKzPrintoutReport::get_photo(int photoId, QImage& image, QList<CText>& capt
     const CKzPhotoRowReader::Row photo =
         CKzPhotoRowReader(QStringLiteral("CKzPrintoutReport"), QStringLiteral("get_photo"))
             .read(withCompany, withoutCompany, photoId, image);
-    if (!photo.decoded)
+    if (!photo.printable())
         return false;
-    if (photo.type < KVZSections::PhotoProgress || photo.type > KVZSections::PhotoConstructionMaterial)
-        return true;
-
-    int count = 0;
-    for (const QSet<int>* set : {&photoIds1, &photoIds2, &photoIds3, &photoIds4, &photoIds5}) {
-        if (set->contains(photoId)) {
-            count = set->size();
-            break;
+    if (photo.type >= KVZSections::PhotoProgress && photo.type <= KVZSections::PhotoConstructionMaterial) {
+        int count = 0;
+        for (const QSet<int>* set : {&photoIds1, &photoIds2, &photoIds3, &photoIds4, &photoIds5}) {
+            if (set->contains(photoId)) {
+                count = set->size();
+                break;
+            }
         }
+        caption << CText(CKzTexts::self()
+                             ->text(positionTexts[photo.type - 1])
+                             .arg(photoPlaces.value(photoId, photo.pos))
+                             .arg(count))
+                << CText(labelled(90, photo.caption)) << CText(CKzTexts::self()->text(37).arg(photo.date))
+                << CText(labelled(89, photo.company)) << CText(photo.comment);
     }
-    caption << CText(CKzTexts::self()
-                         ->text(positionTexts[photo.type - 1])
-                         .arg(photoPlaces.value(photoId, photo.pos))
-                         .arg(count))
-            << CText(labelled(90, photo.caption)) << CText(CKzTexts::self()->text(37).arg(photo.date))
-            << CText(labelled(89, photo.company)) << CText(photo.comment);
+    CKzPhotoRowReader::noteRefusal(photo, caption);
     return true;
 }
 
@@ -87,11 +87,12 @@ bool CKzPrintoutReport::getDfcyImage(int photoId, QImage& image, QList<CText>& c
     const CKzPhotoRowReader::Row photo =
         CKzPhotoRowReader(QStringLiteral("CKzPrintoutReport"), QStringLiteral("getDfcyImage"))
             .read(withCompany, withoutCompany, photoId, image);
-    if (!photo.decoded)
+    if (!photo.printable())
         return false;
     const int count = photoIds2.contains(photoId) ? photoIds2.size() : 0;
     caption << CText(CKzTexts::self()->text(35).arg(photoPlaces.value(photoId, photo.pos)).arg(count))
             << CText(photo.description) << CText(labelled(90, photo.caption))
             << CText(CKzTexts::self()->text(37).arg(photo.date)) << CText(labelled(89, photo.company));
+    CKzPhotoRowReader::noteRefusal(photo, caption);
     return true;
 }

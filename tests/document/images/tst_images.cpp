@@ -1,12 +1,16 @@
 #include "kvzdocument.h"
 #include "kvzexifreader.h"
 #include "kvzfilefixtures.h"
+#include "kvzhostilepictures.h"
 #include "kvzjpegfiles.h"
+#include "kvzmemorypeak.h"
 #include "kvzphotosize.h"
+#include "kvzrichtextdocument.h"
 #include "kvzschemadb.h"
 #include "kvztestsupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QSettings>
@@ -261,6 +265,41 @@ private slots:
         QCOMPARE(doc.createImage(QPixmap()), -1);
         QCOMPARE(imageRows(db), 0);
         QCOMPARE(doc.compactDbImageCnt, 3);
+    }
+
+    // Whatever road a picture takes (a chosen file, a stored row shown or exported, a
+    // report text), one declaring more pixels than the bound is never decoded.
+    void hugePicturesAreNotDecoded_data() { KvzTest::addHostilePictureRows(); }
+
+    void hugePicturesAreNotDecoded()
+    {
+        QFETCH(QByteArray, picture);
+        KvzTest::SchemaDatabase db;
+        KVZDocument doc;
+        const QString file = files.filePath(picture.startsWith("\x89PNG") ? "huge.png" : "huge.jpg");
+        QVERIFY(KvzTest::writeBytes(file, picture));
+        QVERIFY(
+            db.exec("INSERT INTO image (id, image, image_ct, image_width, image_height, thumbnail, "
+                    "thumbnail_ct, thumbnail_width, thumbnail_height) VALUES (7, ?, 'image/jpeg', 1, 1, ?, "
+                    "'image/jpeg', 1, 1)",
+                    {picture, picture}));
+        const QString exported = files.filePath("exported.png");
+        const QUrl inText(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(picture.toBase64()));
+
+        const KvzTest::MemoryPeak memory;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(doc.createImage(file), -1);
+        QVERIFY(doc.getImagePixmap(7).isNull());
+        QVERIFY(doc.getImageThumbnailPixmap(7).isNull());
+        QCOMPARE(doc.exportImage(7, exported), 1);
+        QCOMPARE(
+            KVZRichTextDocument::ownResource(QTextDocument::ImageResource, inText).value<QImage>().size(),
+            QSize(1, 1));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(memory.riseKb() < 300 * 1024, qPrintable(QString::number(memory.riseKb())));
+        QVERIFY(!QFile::exists(exported));
+        QCOMPARE(imageRows(db), 1);
     }
 
     void createImageFailingInsertStillCounts()

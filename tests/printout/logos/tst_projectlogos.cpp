@@ -1,13 +1,18 @@
-#include "kvzdocument.h"
 #include "ckzconfig.h"
 #include "ckzprojectlogodialog.h"
 #include "ckzprojectlogopanel.h"
 #include "kvzdiaryfixture.h"
+#include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzfilefixtures.h"
+#include "kvzhostilepictures.h"
+#include "kvzimagereader.h"
+#include "kvzmemorypeak.h"
 #include "kvzmessagebox.h"
 #include "kvztestsupport.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -22,6 +27,14 @@ QVariant scalar(const QString& sql)
     if (!query.exec(sql) || !query.next())
         return QVariant();
     return query.value(0);
+}
+
+// The stored size of the first logo, "WIDTHxHEIGHT".
+QString firstLogoSize()
+{
+    return scalar("SELECT image_width || 'x' || image_height FROM image WHERE id=(SELECT logo_image_id FROM "
+                  "kvz)")
+        .toString();
 }
 
 QString pictureFile(const QTemporaryDir& dir, const QString& name, const QSize& size)
@@ -102,7 +115,7 @@ private slots:
             KVZFileDialogHelper::setNextFileName(file);
             dialog.panelSecond->buttonAppend->click();
             QVERIFY(dialog.panelSecond->radioRight->isChecked());
-            QCOMPARE(dialog.panelSecond->logoImage.size(), picture);
+            QCOMPARE(dialog.panelSecond->logoImage.size(), stored);
         });
         QCOMPARE(CKzConfig::self()->logoDir, dir.path());
         const int id = scalar("SELECT logo2_image_id FROM kvz").toInt();
@@ -118,6 +131,55 @@ private slots:
         QCOMPARE(QSize(query.value(2).toInt(), query.value(3).toInt()), thumbnail);
         QCOMPARE(query.value(4).toString(), QString("image/jpeg"));
         QVERIFY(doc_modified);
+    }
+
+    // A picture declaring more pixels than the bound is named and refused before it is
+    // decoded; the panel keeps the logo it had.
+    void aHugeLogoIsRefusedBeforeDecoding_data() { KvzTest::addHostilePictureRows(); }
+
+    void aHugeLogoIsRefusedBeforeDecoding()
+    {
+        QFETCH(QByteArray, picture);
+        QFETCH(QSize, declared);
+        const QString kept = pictureFile(dir, "kept.png", QSize(300, 100));
+        const QString file = dir.filePath(picture.startsWith("\x89PNG") ? "huge.png" : "huge.jpg");
+        QVERIFY(KvzTest::writeBytes(file, picture));
+        withDialog([&](CKzProjectLogoDialog& dialog) {
+            KVZFileDialogHelper::setNextFileName(kept);
+            dialog.panelFirst->buttonAppend->click();
+            KVZMessageBox::clearShown();
+            const KvzTest::MemoryPeak memory;
+            QElapsedTimer clock;
+            clock.start();
+            KVZFileDialogHelper::setNextFileName(file);
+            dialog.panelFirst->buttonAppend->click();
+            QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+            QVERIFY2(memory.riseKb() < 300 * 1024, qPrintable(QString::number(memory.riseKb())));
+            QCOMPARE(KVZMessageBox::shown().size(), 1);
+            const KVZMessageBox::Shown box = KVZMessageBox::lastShown();
+            QCOMPARE(box.icon, QMessageBox::Warning);
+            QCOMPARE(box.text, QString("Das Bild\n%1\nist zu groß (%2) und wird nicht als Logo übernommen.")
+                                   .arg(QDir::toNativeSeparators(file), KVZImageReader::sizeText(declared)));
+            QCOMPARE(dialog.panelFirst->logoImage.size(), QSize(300, 100));
+        });
+        QCOMPARE(firstLogoSize(), QString("300x100"));
+    }
+
+    // A picture within the bound but larger than a stored logo is decoded at the stored size.
+    void aLargeLogoIsReadAtTheStoredSize()
+    {
+        const QString file = dir.filePath("large.jpg");
+        QVERIFY(KvzTest::writeBytes(file, KvzTest::jpegDeclaring(QSize(12000, 9000))));
+        withDialog([&](CKzProjectLogoDialog& dialog) {
+            KVZMessageBox::clearShown();
+            const KvzTest::MemoryPeak memory;
+            KVZFileDialogHelper::setNextFileName(file);
+            dialog.panelFirst->buttonAppend->click();
+            QVERIFY2(memory.riseKb() < 100 * 1024, qPrintable(QString::number(memory.riseKb())));
+            QVERIFY(KVZMessageBox::shown().isEmpty());
+            QCOMPARE(dialog.panelFirst->logoImage.size(), QSize(1000, 750));
+        });
+        QCOMPARE(firstLogoSize(), QString("1000x750"));
     }
 
     void unchangedOkKeepsTheRowAndWritesTheAlignment()

@@ -1,3 +1,4 @@
+#include "ckzprintoutreport.h"
 #include "kvzbusynotice.h"
 #include "kvzclock.h"
 #include "kvzdiaryfixture.h"
@@ -6,9 +7,12 @@
 #include "kvzexchangecorpus.h"
 #include "kvzexchangefile.h"
 #include "kvzfilefixtures.h"
+#include "kvzhostilepictures.h"
+#include "kvzimagereader.h"
 #include "kvzmasterdataexportnote.h"
 #include "kvzmemorypeak.h"
 #include "kvzmessagebox.h"
+#include "kvzpdftools.h"
 #include "kvzreportsynchronisation.h"
 #include "kvzschemadb.h"
 #include "kvzsqltablemodel.h"
@@ -881,6 +885,45 @@ private slots:
             f.sync.clearResultList(f.sync.resultList);
             QVERIFY(!QSqlDatabase::contains(KVZExchangeFile::ConnectionName));
         }
+    }
+
+    // A photo whose picture declares more pixels than any camera makes comes in as it
+    // stands; the report prints within little memory, its caption naming the picture
+    // that was left out.
+    void aHugeImportedPictureIsNamedInThePrint_data() { KvzTest::addHostilePictureRows(); }
+
+    void aHugeImportedPictureIsNamedInThePrint()
+    {
+        QFETCH(QByteArray, picture);
+        QFETCH(QSize, declared);
+        QVERIFY(!picture.isEmpty());
+        ImportFixture f;
+        const QString path = f.path("Bau.2015-03-01T10-15-30.kze");
+        {
+            ExchangeFileBuilder file(path);
+            const int entry = file.addReport("001", QDate(2015, 3, 1));
+            const int image = file.addImage(picture, picture);
+            file.addChild("entry_photo", entry,
+                          {{"type", 1}, {"pos", 1}, {"photo_image_id", image}, {"caption", "Nordfassade"}});
+        }
+        QCOMPARE(f.import(path), 0);
+        const int report = f.diary.scalar("SELECT max(id) FROM entry").toInt();
+        QCOMPARE(f.diary.scalar("SELECT length(image) FROM image ORDER BY id DESC LIMIT 1").toInt(),
+                 picture.size());
+
+        const QString pdf = f.path("Bericht.pdf");
+        const KvzTest::MemoryPeak memory;
+        QElapsedTimer clock;
+        clock.start();
+        CKzPrintoutReport(nullptr, {report}).print(CKzPrintout::Pdf, pdf, false, QString());
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(memory.riseKb() < 300 * 1024, qPrintable(QString::number(memory.riseKb())));
+        const QString text = KvzTest::pdfPageText(pdf, 0).simplified();
+        QVERIFY2(text.contains("Nordfassade"), qPrintable(text));
+        QVERIFY2(text.contains(
+                     QString("Bild nicht gedruckt, zu groß (%1)").arg(KVZImageReader::sizeText(declared))),
+                 qPrintable(text));
+        QVERIFY(text.contains("Bild 1 von 1 von Leistungsstand"));
     }
 };
 
