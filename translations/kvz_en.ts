@@ -487,6 +487,13 @@
     </message>
 </context>
 <context>
+    <name>CKzPhotoRowReader</name>
+    <message>
+        <source>Bild nicht gedruckt, zu groß (%1)</source>
+        <translation>Photo not printed, too large (%1)</translation>
+    </message>
+</context>
+<context>
     <name>CKzPrintFirmList</name>
     <message>
         <source>Firmenliste</source>
@@ -887,6 +894,14 @@ Please choose a font size smaller than 6 points.</translation>
     <message>
         <source>Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
         <translation>Images (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Das Bild
+%1
+ist zu groß (%2) und wird nicht als Logo übernommen.</source>
+        <translation>The image
+%1
+is too large (%2) and is not taken as a logo.</translation>
     </message>
 </context>
 <context>
@@ -6590,6 +6605,13 @@ already exists.
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KVZImageReader</name>
+    <message>
+        <source>%1 × %2 Pixel</source>
+        <translation>%1 × %2 pixels</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,13 @@
     </message>
 </context>
 <context>
+    <name>CKzPhotoRowReader</name>
+    <message>
+        <source>Bild nicht gedruckt, zu groß (%1)</source>
+        <translation>Foto no impresa, demasiado grande (%1)</translation>
+    </message>
+</context>
+<context>
     <name>CKzPrintFirmList</name>
     <message>
         <source>Firmenliste</source>
@@ -887,6 +894,14 @@ Elija un tamaño de fuente menor de 6 puntos.</translation>
     <message>
         <source>Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
         <translation>Imágenes (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Das Bild
+%1
+ist zu groß (%2) und wird nicht als Logo übernommen.</source>
+        <translation>La imagen
+%1
+es demasiado grande (%2) y no se adopta como logotipo.</translation>
     </message>
 </context>
 <context>
@@ -6590,6 +6605,13 @@ ya existe.
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>KVZImageReader</name>
+    <message>
+        <source>%1 × %2 Pixel</source>
+        <translation>%1 × %2 píxeles</translation>
     </message>
 </context>
 <context>
