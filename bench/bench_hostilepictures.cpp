@@ -48,11 +48,11 @@ void plainDecode(const QByteArray& bytes, QSize fitInto)
 
 struct Measure
 {
-    std::vector<double> ms, mb;
+    std::vector<double> us, mb;
     void take(const std::function<void()>& step)
     {
         const KvzTest::MemoryPeak memory;
-        ms.push_back(KvzBench::timeMs(step));
+        us.push_back(1000 * KvzBench::timeMs(step));
         mb.push_back(memory.riseKb() / 1024.0);
     }
 };
@@ -68,8 +68,8 @@ int main(int argc, char* argv[])
         {"JPEG declaring 30000x30000", KvzTest::jpegDeclaring(QSize(30000, 30000)), QSize(), headerOnly},
         {"JPEG declaring 65000x65000", KvzTest::jpegDeclaring(QSize(65000, 65000)), QSize(), headerOnly},
         {"real PNG 30000x30000", KvzTest::hugePng(), QSize(), headerOnly},
+        {"logo JPEG 12000x9000 at 1000", KvzTest::ExchangeFileBuilder::jpeg(12000, 9000), logo, plainDecode},
         {"camera JPEG 4000x3000", KvzTest::ExchangeFileBuilder::jpeg(4000, 3000), QSize(), plainDecode},
-        {"logo JPEG 12000x9000 at 1000", KvzTest::jpegDeclaring(QSize(12000, 9000)), logo, plainDecode},
     };
     std::printf("load: %s\n", qPrintable(KvzBench::loadAverage()));
     for (const Case& c : cases) {
@@ -80,15 +80,14 @@ int main(int argc, char* argv[])
             p.take([&] { c.plain(c.bytes, c.fitInto); });
             if (i == 0)
                 continue;
-            bounded.ms.push_back(b.ms.back());
+            bounded.us.push_back(b.us.back());
             bounded.mb.push_back(b.mb.back());
-            plain.ms.push_back(p.ms.back());
+            plain.us.push_back(p.us.back());
             plain.mb.push_back(p.mb.back());
         }
         std::printf("%s (%d bytes), %d pairs\n", c.name, c.bytes.size(), pairs);
-        std::printf("%s\n%s\n%s\n%s\n",
-                    qPrintable(KvzBench::spreadLine("  bounded reader", bounded.ms, " ms", 24)),
-                    qPrintable(KvzBench::spreadLine("  baseline", plain.ms, " ms", 24)),
+        std::printf("%s%s%s%s", qPrintable(KvzBench::spreadLine("  bounded reader", bounded.us, " us", 24)),
+                    qPrintable(KvzBench::spreadLine("  baseline", plain.us, " us", 24)),
                     qPrintable(KvzBench::spreadLine("  bounded peak rise", bounded.mb, " MB", 24)),
                     qPrintable(KvzBench::spreadLine("  baseline peak rise", plain.mb, " MB", 24)));
     }
