@@ -95,7 +95,7 @@ private:
     QByteArray listing;     // listing bytes not yet parsed
     int listingScanned = 0; // leading bytes of listing known to hold no line end
     int listingLines = 0;   // lines of the listing taken so far
-    QDate listingToday;     // dates without year lie in the year before this day
+    QDate listingToday;     // places the dates without a year, taken once per listing
     QIODevice* device = nullptr;
     qint64 uploadTotal = 0;
     qint64 uploadReported = -1;
