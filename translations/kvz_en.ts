@@ -6044,6 +6044,10 @@ FTP error:
         <source>A line of the listing is too long</source>
         <translation>A line of the listing is too long</translation>
     </message>
+    <message>
+        <source>The listing holds more than %L1 entries</source>
+        <translation>The listing holds more than %L1 entries</translation>
+    </message>
 </context>
 <context>
     <name>KVZImageEditorWidget</name>

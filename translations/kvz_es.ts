@@ -6044,6 +6044,10 @@ Error de FTP:
         <source>A line of the listing is too long</source>
         <translation>Una línea del listado es demasiado larga</translation>
     </message>
+    <message>
+        <source>The listing holds more than %L1 entries</source>
+        <translation>El listado contiene más de %L1 entradas</translation>
+    </message>
 </context>
 <context>
     <name>KVZImageEditorWidget</name>

@@ -2,6 +2,9 @@
 
 #include "kvzftpworker.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QHash>
 #include <QPointer>
 #include <QThread>
 
@@ -12,6 +15,62 @@
 std::atomic_int KVZFtpClient::lastId{0};
 
 namespace {
+// How long the program's end waits for the worker threads: a stopped command ends within
+// milliseconds, and a connection is dropped without waiting for the server.
+constexpr int ExitWaitMs = 3000;
+
+// A worker thread not yet deleted, and whether its worker has been told to end.
+struct WorkerThread
+{
+    KVZFtpWorker* worker = nullptr;
+    std::shared_ptr<KVZFtpStop> stop;
+    bool ending = false;
+};
+
+// Touched on the GUI thread only: by the clients, by the deferred deletion of the threads and at
+// the program's end.
+QHash<QThread*, WorkerThread>& workerThreads()
+{
+    static QHash<QThread*, WorkerThread> threads;
+    return threads;
+}
+
+// The running command stops at its next chance; the worker then closes its connection, is
+// deleted and ends its thread. Never waits for the network.
+void endWorker(QThread* thread)
+{
+    const auto found = workerThreads().find(thread);
+    if (found == workerThreads().end() || found->ending)
+        return;
+    found->ending = true;
+    {
+        std::lock_guard<std::mutex> lock(found->stop->deviceLock);
+        found->stop->requested.store(true);
+    }
+    KVZFtpWorker* worker = found->worker;
+    QMetaObject::invokeMethod(
+        worker,
+        [worker, thread] {
+            delete worker;
+            thread->quit();
+        },
+        Qt::QueuedConnection);
+}
+
+// Run when the application object goes: no worker thread may outlive the libraries and the
+// statics it uses, which the program's end tears down next.
+void endWorkersAtExit()
+{
+    const QList<QThread*> threads = workerThreads().keys();
+    for (QThread* thread : threads)
+        endWorker(thread);
+    QDeadlineTimer deadline(ExitWaitMs);
+    for (QThread* thread : threads) {
+        if (!thread->wait(deadline))
+            qWarning("An FTP worker thread did not end within %d ms", ExitWaitMs);
+    }
+}
+
 void initCurlOnce()
 {
     static std::once_flag once;
@@ -19,6 +78,7 @@ void initCurlOnce()
         curl_global_init(CURL_GLOBAL_DEFAULT);
         qRegisterMetaType<KVZFtpTask>();
         qRegisterMetaType<KVZFtpEntry>();
+        qAddPostRoutine(endWorkersAtExit);
     });
 }
 } // namespace
@@ -34,27 +94,17 @@ KVZFtpClient::KVZFtpClient(QObject* parent)
     connect(worker, &KVZFtpWorker::entry, this, &KVZFtpClient::taskEntry, Qt::QueuedConnection);
     connect(worker, &KVZFtpWorker::progress, this, &KVZFtpClient::dataTransferProgress, Qt::QueuedConnection);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    QThread* ownThread = thread;
+    connect(thread, &QObject::destroyed, [ownThread] { workerThreads().remove(ownThread); });
+    workerThreads().insert(thread, {worker, stop});
     thread->setObjectName(QStringLiteral("ftp"));
     thread->start();
 }
 
-// Never waits for the network: the running command stops at its next chance, and the worker
-// closes the connection and ends its thread on its own.
+// The worker ends on its own thread; the program's end waits for it.
 KVZFtpClient::~KVZFtpClient()
 {
-    {
-        std::lock_guard<std::mutex> lock(stop->deviceLock);
-        stop->requested.store(true);
-    }
-    QThread* workerThread = thread;
-    KVZFtpWorker* ownWorker = worker;
-    QMetaObject::invokeMethod(
-        worker,
-        [ownWorker, workerThread] {
-            delete ownWorker;
-            workerThread->quit();
-        },
-        Qt::QueuedConnection);
+    endWorker(thread);
 }
 
 int KVZFtpClient::connectToHost(const QString& host, quint16 port)

@@ -1,9 +1,13 @@
 #include "kvzftpworker.h"
 
+#include "kvzclock.h"
 #include "kvzftplistparser.h"
 
 #include <QIODevice>
 #include <QTcpSocket>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 constexpr int ConnectTimeoutMs = 30000;
@@ -41,8 +45,12 @@ KVZFtpWorker::KVZFtpWorker(std::shared_ptr<KVZFtpStop> stop) : stop(std::move(st
     multi = curl_multi_init();
 }
 
+// The connection is dropped rather than closed with QUIT: a server that never answers would keep
+// the thread waiting for the stall time, and the program's end waits for the thread.
 KVZFtpWorker::~KVZFtpWorker()
 {
+    for (const curl_socket_t socket : qAsConst(sockets))
+        ::shutdown(socket, SHUT_RDWR);
     curl_easy_cleanup(curl);
     curl_multi_cleanup(multi);
 }
@@ -159,9 +167,11 @@ KVZFtpWorker::Result KVZFtpWorker::list(const KVZFtpTask& task)
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
     listing.clear();
     listingScanned = 0;
-    const Result result = perform();
-    if (refusal.isEmpty())
-        takeListing(true);
+    listingLines = 0;
+    listingToday = KVZClock::today();
+    Result result = perform();
+    if (refusal.isEmpty() && !takeListing(true))
+        result = {KVZFtpClient::UnknownError, refusal};
     listing.clear();
     listingScanned = 0;
     return result;
@@ -227,6 +237,10 @@ void KVZFtpWorker::prepare(const QByteArray& url)
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &KVZFtpWorker::onProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, &KVZFtpWorker::onOpenSocket);
+    curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, this);
+    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, &KVZFtpWorker::onCloseSocket);
+    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, this);
 }
 
 // The transfer through the multi handle, which keeps the connection between commands.
@@ -255,7 +269,7 @@ KVZFtpWorker::Result KVZFtpWorker::perform()
     const CURLcode code = transfer();
     if (code == CURLE_OK)
         return {};
-    if (code == CURLE_ABORTED_BY_CALLBACK)
+    if (code == CURLE_ABORTED_BY_CALLBACK || stop->requested.load())
         return {KVZFtpClient::UnknownError, tr("Aborted")};
     if (!refusal.isEmpty())
         return {KVZFtpClient::UnknownError, refusal};
@@ -270,25 +284,30 @@ KVZFtpWorker::Result KVZFtpWorker::perform()
 }
 
 // The search for a line end starts after the bytes already searched, so a long line costs
-// no more than its length.
-void KVZFtpWorker::takeListing(bool all)
+// no more than its length. False once the listing holds more lines than MaxListEntries.
+bool KVZFtpWorker::takeListing(bool all)
 {
     int start = 0;
     for (int end = listing.indexOf('\n', listingScanned); end >= 0; end = listing.indexOf('\n', start)) {
-        emitEntry(listing.mid(start, end - start));
+        if (!takeListLine(listing.mid(start, end - start)))
+            return false;
         start = end + 1;
     }
     listing.remove(0, start);
     listingScanned = listing.size();
-    if (all && !listing.isEmpty())
-        emitEntry(listing);
+    return !all || listing.isEmpty() || takeListLine(listing);
 }
 
-void KVZFtpWorker::emitEntry(const QByteArray& line)
+bool KVZFtpWorker::takeListLine(const QByteArray& line)
 {
+    if (++listingLines > MaxListEntries) {
+        refusal = tr("The listing holds more than %L1 entries").arg(MaxListEntries);
+        return false;
+    }
     KVZFtpEntry parsed;
-    if (KVZFtpListParser::parseLine(QString::fromUtf8(line), &parsed))
+    if (KVZFtpListParser::parseLine(QString::fromUtf8(line), &parsed, listingToday))
         emit entry(parsed);
+    return true;
 }
 
 size_t KVZFtpWorker::onHeader(char* data, size_t size, size_t count, void* self)
@@ -310,8 +329,12 @@ size_t KVZFtpWorker::onHeader(char* data, size_t size, size_t count, void* self)
 size_t KVZFtpWorker::onListData(char* data, size_t size, size_t count, void* self)
 {
     auto* worker = static_cast<KVZFtpWorker*>(self);
+    // libcurl passes many pieces before it calls onProgress again
+    if (worker->stop->requested.load())
+        return 0;
     worker->listing.append(data, int(size * count));
-    worker->takeListing(false);
+    if (!worker->takeListing(false))
+        return 0;
     if (worker->listing.size() > MaxReplyBytes) {
         worker->refusal = tr("A line of the listing is too long");
         return 0;
@@ -343,4 +366,18 @@ int KVZFtpWorker::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t ulTo
         emit worker->progress(ulNow, total);
     }
     return 0;
+}
+
+curl_socket_t KVZFtpWorker::onOpenSocket(void* self, curlsocktype, curl_sockaddr* address)
+{
+    const curl_socket_t socket = ::socket(address->family, address->socktype, address->protocol);
+    if (socket != CURL_SOCKET_BAD)
+        static_cast<KVZFtpWorker*>(self)->sockets.insert(socket);
+    return socket;
+}
+
+int KVZFtpWorker::onCloseSocket(void* self, curl_socket_t socket)
+{
+    static_cast<KVZFtpWorker*>(self)->sockets.remove(socket);
+    return ::close(socket);
 }

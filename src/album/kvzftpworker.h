@@ -5,8 +5,10 @@
 #include "kvzftptask.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QObject>
+#include <QSet>
 
 #include <curl/curl.h>
 
@@ -34,6 +36,10 @@ public:
     static constexpr long LowSpeedBytes = 100;
     // The most the greeting, a reply or one line of a listing may hold.
     static constexpr int MaxReplyBytes = 64 * 1024;
+    // The most lines a listing may hold. An album's image folder holds an image and a thumbnail
+    // per photo, and ten years of a diary with 20 photos on each of 250 working days a year make
+    // 50,000 photos: no real album folder comes near, and the entries stay a few megabytes.
+    static constexpr int MaxListEntries = 100000;
 
 public slots:
     void run(const KVZFtpTask& task);
@@ -60,14 +66,16 @@ private:
     void prepare(const QByteArray& url);
     CURLcode transfer();
     Result perform();
-    void takeListing(bool all);
-    void emitEntry(const QByteArray& line);
+    bool takeListing(bool all);
+    bool takeListLine(const QByteArray& line);
 
     static size_t onHeader(char* data, size_t size, size_t count, void* self);
     static size_t onListData(char* data, size_t size, size_t count, void* self);
     static size_t onRead(char* data, size_t size, size_t count, void* self);
     static int onProgress(void* self, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal,
                           curl_off_t ulNow);
+    static curl_socket_t onOpenSocket(void* self, curlsocktype purpose, curl_sockaddr* address);
+    static int onCloseSocket(void* self, curl_socket_t socket);
 
     std::shared_ptr<KVZFtpStop> stop;
     CURL* curl = nullptr;
@@ -86,8 +94,11 @@ private:
     QByteArray failedReply; // the last reply of 400 or above in this command
     QByteArray listing;     // listing bytes not yet parsed
     int listingScanned = 0; // leading bytes of listing known to hold no line end
+    int listingLines = 0;   // lines of the listing taken so far
+    QDate listingToday;     // places the dates without a year, taken once per listing
     QIODevice* device = nullptr;
     qint64 uploadTotal = 0;
     qint64 uploadReported = -1;
     QElapsedTimer progressClock;
+    QSet<curl_socket_t> sockets; // open, of the connections libcurl keeps
 };

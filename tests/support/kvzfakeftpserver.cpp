@@ -126,7 +126,7 @@ void FakeFtpServer::list(Session* session, QTcpSocket* data)
         session->control->write(failListAfterData ? "451 Listing aborted: local error\r\n"
                                                   : "226 Transfer complete\r\n");
     });
-    send(data, "listing", listing, [data] { data->disconnectFromHost(); });
+    send(data, "listing", listing, [data] { data->disconnectFromHost(); }, listingRepeats);
 }
 
 void FakeFtpServer::store(Session* session, QTcpSocket* data, const QByteArray& name)
@@ -156,11 +156,12 @@ void FakeFtpServer::store(Session* session, QTcpSocket* data, const QByteArray& 
 }
 
 void FakeFtpServer::send(QTcpSocket* socket, const QByteArray& what, const QByteArray& text,
-                         std::function<void()> sent)
+                         std::function<void()> sent, qint64 repeats)
 {
-    const bool repeat = what == endless;
     const bool slow = what == trickled;
-    if ((!repeat && !slow) || text.isEmpty()) {
+    const qint64 size = text.size();
+    const qint64 total = what == endless ? -1 : size * repeats; // -1: without end
+    if ((total == size && !slow) || text.isEmpty()) {
         socket->write(text);
         if (sent)
             sent();
@@ -176,12 +177,18 @@ void FakeFtpServer::send(QTcpSocket* socket, const QByteArray& what, const QByte
         }
         if (socket->bytesToWrite() > (1 << 20))
             return;
-        const qint64 size = text.size();
         QByteArray chunk;
-        for (qint64 want = slow ? 1 : 64 * 1024; want > 0 && (repeat || *offset < size); --want)
-            chunk += text.at(int((*offset)++ % size));
+        const qint64 want = slow ? 1 : 64 * 1024;
+        while (chunk.size() < want && (total < 0 || *offset < total)) {
+            const qint64 at = *offset % size;
+            qint64 take = qMin(size - at, want - chunk.size());
+            if (total >= 0)
+                take = qMin(take, total - *offset);
+            chunk += text.mid(int(at), int(take));
+            *offset += take;
+        }
         socket->write(chunk);
-        if (!repeat && *offset >= size) {
+        if (total >= 0 && *offset >= total) {
             timer->stop();
             if (sent)
                 sent();

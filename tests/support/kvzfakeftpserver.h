@@ -26,6 +26,7 @@ public:
     QByteArray greeting = "220 Fake FTP ready\r\n";
     QHash<QByteArray, QByteArray> replies; // by line ("CWD x") or verb ("PASS", "MKD"), CRLF included
     QByteArray listing;                    // sent for every LIST, lines ending in CRLF
+    qint64 listingRepeats = 1;             // the listing sent this many times over, made as the peer reads
     bool failListAfterData = false;        // "451" after the listing's data
     int dropStorAfter = -1;                // closes the STOR data connection after this many bytes
     bool stallStor = false;                // never reads the STOR data nor answers
@@ -47,7 +48,7 @@ private:
     void list(Session* session, QTcpSocket* data);
     void store(Session* session, QTcpSocket* data, const QByteArray& name);
     void send(QTcpSocket* socket, const QByteArray& what, const QByteArray& text,
-              std::function<void()> sent = nullptr);
+              std::function<void()> sent = nullptr, qint64 repeats = 1);
 
     QTcpServer server;
     QList<Session*> sessions;

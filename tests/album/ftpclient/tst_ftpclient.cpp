@@ -2,10 +2,12 @@
 #include "kvzftpclient.h"
 #include "kvzftplistparser.h"
 #include "kvzftppath.h"
+#include "kvzftpworker.h"
 #include "kvztestsupport.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QSignalSpy>
 
 namespace {
@@ -387,6 +389,89 @@ private slots:
                  (QStringList{finished(KVZFtpClient::Command(failing), true), "done 1"}));
         QFETCH(QString, error);
         QVERIFY2(client.errorString().contains(error, Qt::CaseInsensitive), qPrintable(client.errorString()));
+    }
+
+    // A listing of more lines than MaxListEntries ends with the client's error once the cap is
+    // passed, however many lines the server would still send; the entries before it arrive.
+    void listingEndsAtTheEntryCap_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<qint64>("repeats");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<bool>("failed");
+
+        const QByteArray line = "-rw-r--r-- 1 u g 10 Mar 01 08:00 a.jpg\r\n";
+        const int cap = KVZFtpWorker::MaxListEntries;
+        QTest::newRow("at the cap") << line << qint64(cap) << cap << false;
+        QTest::newRow("one line over") << line << qint64(cap) + 1 << cap << true;
+        // a blank line first, and the last line without line end is the one over
+        QTest::newRow("last line over, without line end")
+            << QByteArray("\r\n-rw-r--r-- 1 u g 10 Mar 01 08:00 a.jpg") << qint64(cap) << cap - 1 << true;
+        QTest::newRow("five million lines") << line << qint64(5000000) << cap << true;
+    }
+
+    void listingEndsAtTheEntryCap()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(qint64, repeats);
+        KvzTest::FakeFtpServer server;
+        server.listing = line;
+        server.listingRepeats = repeats;
+        KVZFtpClient client;
+        client.setStallTimeout(1);
+        Recorder recorder(&client);
+        int entries = 0;
+        connect(&client, &KVZFtpClient::listInfo, this, [&entries] { ++entries; });
+        QElapsedTimer clock;
+        clock.start();
+        connectAndLogin(client, server);
+        client.list();
+        QVERIFY(recorder.waitDone());
+        QVERIFY2(clock.elapsed() < 12000, qPrintable(QString::number(clock.elapsed())));
+        QTEST(entries, "entries");
+        QFETCH(bool, failed);
+        QCOMPARE(recorder.lastDoneError, failed);
+        if (failed) {
+            QCOMPARE(client.errorString(), QStringLiteral("The listing holds more than %L1 entries")
+                                               .arg(KVZFtpWorker::MaxListEntries));
+        }
+    }
+
+    // A program that quits while its client still works ends its worker thread first and exits
+    // cleanly: during a listing it has just aborted, and on an idle connection whose server never
+    // answers QUIT.
+    void quittingEndsTheWorker_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<QString>("client");
+        QTest::newRow("aborted listing, client deleted") << "listing"
+                                                         << "deleted";
+        QTest::newRow("aborted listing, deletion pending") << "listing"
+                                                           << "pending";
+        QTest::newRow("idle, client deleted") << "idle"
+                                              << "deleted";
+        QTest::newRow("idle, deletion pending") << "idle"
+                                                << "pending";
+    }
+
+    void quittingEndsTheWorker()
+    {
+        KvzTest::FakeFtpServer server;
+        server.listing = "-rw-r--r-- 1 u g 10 Mar 01 08:00 a.jpg\r\n";
+        server.endless = "listing";
+        server.replies.insert("QUIT", QByteArray());
+        QFETCH(QString, when);
+        QFETCH(QString, client);
+        QProcess program;
+        program.start(QStringLiteral(KVZ_FTP_QUIT_PROGRAM), {QString::number(server.port()), when, client});
+        QVERIFY(program.waitForStarted());
+        // the server answers through this thread's event loop
+        QVERIFY(QTest::qWaitFor([&program] { return program.state() == QProcess::NotRunning; }, 20000));
+        const QByteArray errors = program.readAllStandardError();
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == 0, errors.constData());
+        QVERIFY2(errors.isEmpty(), errors.constData());
+        QCOMPARE(server.commands.contains("LIST"), when == "listing");
     }
 
     // abort() drops the queue and stops a running transfer, which finishes with an error.
