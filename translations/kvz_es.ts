@@ -575,6 +575,28 @@ Compruebe
 - si el archivo ya está abierto
 - sus permisos de escritura para el archivo.</translation>
     </message>
+    <message>
+        <source>Kopfzeile</source>
+        <translation>Encabezado</translation>
+    </message>
+    <message>
+        <source>Überschriften</source>
+        <translation>Títulos</translation>
+    </message>
+    <message>
+        <source>Normaltext</source>
+        <translation>Texto normal</translation>
+    </message>
+    <message>
+        <source>Fußzeile</source>
+        <translation>Pie de página</translation>
+    </message>
+    <message>
+        <source>Die Schriftgrößen lassen keinen Platz für den Inhalt: %1.
+Wählen Sie unter „Schriftarten ändern“ kleinere Schriften.</source>
+        <translation>Los tamaños de fuente no dejan espacio para el contenido: %1.
+Elija fuentes más pequeñas en "Cambiar fuentes".</translation>
+    </message>
 </context>
 <context>
     <name>CKzPrintoutAuxiliaryServices</name>
@@ -11381,6 +11403,18 @@ Al pulsar Aceptar se abre la página de descarga.</translation>
     <message>
         <source>Die Größe einer Liste passt nicht zu ihren Einträgen.</source>
         <translation>El tamaño de una lista no coincide con sus entradas.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält eine Dokumenttypdefinition.</source>
+        <translation>El archivo contiene una definición de tipo de documento.</translation>
+    </message>
+    <message>
+        <source>Ein Elementname ist länger als %1 Zeichen.</source>
+        <translation>Un nombre de elemento tiene más de %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Ein Wert ist länger als %1 Zeichen.</source>
+        <translation>Un valor tiene más de %1 caracteres.</translation>
     </message>
 </context>
 <context>

@@ -575,6 +575,28 @@ Please check
 - whether the file is already open
 - your write permissions for the file.</translation>
     </message>
+    <message>
+        <source>Kopfzeile</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>Überschriften</source>
+        <translation>Headings</translation>
+    </message>
+    <message>
+        <source>Normaltext</source>
+        <translation>Body text</translation>
+    </message>
+    <message>
+        <source>Fußzeile</source>
+        <translation>Footer</translation>
+    </message>
+    <message>
+        <source>Die Schriftgrößen lassen keinen Platz für den Inhalt: %1.
+Wählen Sie unter „Schriftarten ändern“ kleinere Schriften.</source>
+        <translation>The font sizes leave no room for the content: %1.
+Choose smaller fonts under "Change fonts".</translation>
+    </message>
 </context>
 <context>
     <name>CKzPrintoutAuxiliaryServices</name>
@@ -11381,6 +11403,18 @@ Click OK to open the download page.</translation>
     <message>
         <source>Die Größe einer Liste passt nicht zu ihren Einträgen.</source>
         <translation>The size of a list does not match its entries.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält eine Dokumenttypdefinition.</source>
+        <translation>The file contains a document type definition.</translation>
+    </message>
+    <message>
+        <source>Ein Elementname ist länger als %1 Zeichen.</source>
+        <translation>An element name is longer than %1 characters.</translation>
+    </message>
+    <message>
+        <source>Ein Wert ist länger als %1 Zeichen.</source>
+        <translation>A value is longer than %1 characters.</translation>
     </message>
 </context>
 <context>

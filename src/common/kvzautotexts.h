@@ -42,6 +42,9 @@ public:
     // The most entries one list of a file from elsewhere may bring: far above what years
     // of reports teach a list.
     static constexpr int MaximumEntries = 100000;
+    // The longest text, in characters, that a file from elsewhere may bring into a list:
+    // pages of a report's text, and a sixteenth of what the settings file takes as one value.
+    static constexpr int MaximumTextLength = 1 << 16;
 
     // The language number the lists are stored under: the setting "language", by
     // default the system locale's language.

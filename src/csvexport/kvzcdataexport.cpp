@@ -259,17 +259,19 @@ int KVZCDataExport::Row::indexOf(const QString& name) const
 
 QString KVZCDataExport::Row::text(const QString& name) const
 {
-    return value(name).toString().trimmed();
-}
-
-QString KVZCDataExport::Row::stored(const QString& name) const
-{
-    return value(name).toString();
+    const QVariant stored = value(name);
+    // Another program may have stored the text as bytes; the variant's own conversion would
+    // end it at the first NUL.
+    if (stored.type() == QVariant::ByteArray) {
+        const QByteArray bytes = stored.toByteArray();
+        return QString::fromUtf8(bytes.constData(), bytes.size());
+    }
+    return stored.toString();
 }
 
 const KVZCDataExport::Row::Day& KVZCDataExport::Row::dayOf(const QString& name) const
 {
-    const QString stored = text(name);
+    const QString stored = text(name).trimmed();
     auto known = days.constFind(stored);
     if (known == days.constEnd()) {
         const QDate date = QDate::fromString(stored, Qt::ISODate);
@@ -291,7 +293,7 @@ QDate KVZCDataExport::Row::day(const QString& name) const
 
 QString KVZCDataExport::Row::time(const QString& name) const
 {
-    return reformatTime(text(name));
+    return reformatTime(text(name).trimmed());
 }
 
 QString KVZCDataExport::Row::period(const QString& name) const
@@ -301,7 +303,8 @@ QString KVZCDataExport::Row::period(const QString& name) const
 
 QString KVZCDataExport::Row::reportNumber(bool trimmed) const
 {
-    return KVZDraftMark::shown(trimmed ? text(QStringLiteral("number")) : stored(QStringLiteral("number")));
+    const QString number = text(QStringLiteral("number"));
+    return KVZDraftMark::shown(trimmed ? number.trimmed() : number);
 }
 
 namespace {

@@ -59,8 +59,8 @@ public:
     public:
         explicit Row(const QSqlQuery& query);
         QVariant value(const QString& name) const;
-        QString text(const QString& name) const;   // trimmed, NULL empty
-        QString stored(const QString& name) const; // as stored
+        // The column's whole text: NULL empty, a text stored as bytes read as UTF-8 to its end.
+        QString text(const QString& name) const;
         // An ISO date column in the default locale's short form; empty for no date.
         QString date(const QString& name) const;
         // The same column as a date; invalid for no date.

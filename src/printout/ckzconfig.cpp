@@ -1,5 +1,7 @@
 #include "ckzconfig.h"
 
+#include "kvzsettingsfile.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -51,9 +53,15 @@ void CKzConfig::set_default_values()
 void CKzConfig::read_saved_values()
 {
     QVariant value;
-    const auto readFont = [&](const char* key, QFont& font) {
-        if (settings.read(printoutKey(key), value))
-            font.fromString(value.toString());
+    // A font stored by hand or by an older version may lie outside the sizes the font dialog
+    // offers, and print nothing readable: it takes its default, as the settings file refuses it.
+    const auto readFont = [&](const char* key, QFont& font, const char* fallback) {
+        if (!settings.read(printoutKey(key), value))
+            return;
+        const QString description = value.toString();
+        if (!KVZSettingsFile::fontSizesWithin(description, MinimumFontSize, MaximumFontSize) ||
+            !font.fromString(description))
+            font.fromString(QString::fromUtf8(fallback));
     };
     const auto readText = [&](const QString& key, QString& text) {
         if (settings.read(key, value))
@@ -62,11 +70,11 @@ void CKzConfig::read_saved_values()
     const auto readMargin = [&](const char* key, int& margin, int fallback) {
         margin = settings.read(printoutKey(key), value) ? value.toInt() : fallback;
     };
-    readFont(HeaderFontKey, headerFont);
-    readFont(TitleFontKey, titleFont);
-    readFont(ContentsFontKey, contentsFont);
-    readFont(FooterFontKey, footerFont);
-    readFont(CopyrightFontKey, smallFont);
+    readFont(HeaderFontKey, headerFont, PrintDefaultHeaderFont);
+    readFont(TitleFontKey, titleFont, PrintDefaultTitleFont);
+    readFont(ContentsFontKey, contentsFont, PrintDefaultContentsFont);
+    readFont(FooterFontKey, footerFont, PrintDefaultFooterFont);
+    readFont(CopyrightFontKey, smallFont, PrintDefaultCopyrightFont);
     readText(printoutKey(PdfDirectoryKey), pdfDir);
     readMargin(LeftMarginKey, leftMargin, DefaultMarginL);
     readMargin(RightMarginKey, rightMargin, DefaultMarginR);

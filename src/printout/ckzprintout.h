@@ -81,9 +81,14 @@ public:
     // margins and bands leave no room for one contents line; the run then ends
     // without a page and after_print neither opens nor previews anything.
     bool before_print(QPainter& painter);
-    // The error box that the margins and bands leave no room for the content; the
-    // run is marked failed, so that after_print leaves nothing behind.
-    void refuse_without_room();
+    // The error box that the margins and bands leave no room for the content, or,
+    // when fonts are named, that these fonts leave none; the run is marked failed,
+    // so that after_print leaves nothing behind.
+    void refuse_without_room(const QStringList& fonts = QStringList());
+    // The frame's fonts that are larger than their defaults, by the names of the font
+    // dialog, when at the default sizes the page would leave room; none otherwise.
+    QStringList fonts_taking_the_room(QPainter& painter);
+    bool has_room(QPainter& painter);
     void compute_print_area(QPainter& painter);
     QSize page_size() const;
     void before_print_page(QPainter& painter);

@@ -1,3 +1,4 @@
+#include "ckzconfig.h"
 #include "ckzprintgeometry.h"
 #include "ckzprintout.h"
 #include "ckzshared.h"
@@ -18,18 +19,58 @@ bool CKzPrintout::before_print(QPainter& painter)
 {
     CKzShared::set_busy_cursor();
     compute_print_area(painter);
-    if (printHeight >= lineHeight(painter, contentsFont))
+    if (has_room(painter))
         return true;
-    refuse_without_room();
+    refuse_without_room(fonts_taking_the_room(painter));
     return false;
 }
 
-void CKzPrintout::refuse_without_room()
+bool CKzPrintout::has_room(QPainter& painter)
+{
+    return printHeight >= lineHeight(painter, contentsFont);
+}
+
+QStringList CKzPrintout::fonts_taking_the_room(QPainter& painter)
+{
+    CKzConfig* config = CKzConfig::self();
+    struct Role
+    {
+        QFont& font;
+        QFont standard;
+        const char* name; // as the font dialog names it
+    };
+    QFont standardSmall;
+    standardSmall.fromString(QString::fromUtf8(CKzConfig::PrintDefaultCopyrightFont));
+    Role roles[] = {{headerFont, config->printout_default_header_font(), QT_TR_NOOP("Kopfzeile")},
+                    {titleFont, config->printout_default_title_font(), QT_TR_NOOP("Überschriften")},
+                    {contentsFont, config->printout_default_contents_font(), QT_TR_NOOP("Normaltext")},
+                    {footerFont, config->printout_default_footer_font(), QT_TR_NOOP("Fußzeile")},
+                    {smallFont, standardSmall, nullptr}};
+    QStringList larger;
+    QVector<QFont> chosen;
+    for (Role& role : roles) {
+        if (role.name && lineHeight(painter, role.font) > lineHeight(painter, role.standard))
+            larger << tr(role.name);
+        chosen << role.font;
+        role.font = role.standard;
+    }
+    compute_print_area(painter);
+    const bool roomAtStandardSizes = has_room(painter);
+    for (int i = 0; i < chosen.size(); ++i)
+        roles[i].font = chosen.at(i);
+    compute_print_area(painter);
+    return roomAtStandardSizes ? larger : QStringList();
+}
+
+void CKzPrintout::refuse_without_room(const QStringList& fonts)
 {
     runFailed = true;
     CKzShared::restore_cursor();
-    KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Fehler"),
-                            tr("Die Seitenränder lassen keinen Platz für den Inhalt."));
+    const QString why = fonts.isEmpty() ? tr("Die Seitenränder lassen keinen Platz für den Inhalt.")
+                                        : tr("Die Schriftgrößen lassen keinen Platz für den Inhalt: %1.\n"
+                                             "Wählen Sie unter „Schriftarten ändern“ kleinere Schriften.")
+                                              .arg(fonts.join(QStringLiteral(", ")));
+    KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), tr("Fehler"), why);
     CKzShared::set_busy_cursor(); // after_print restores it
 }
 

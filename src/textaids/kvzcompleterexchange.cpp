@@ -52,8 +52,8 @@ bool readExchangeFile(const QString& path, QSettings::SettingsMap& map)
 // file format, so an index may be missing, the first among them.
 using FileList = QMap<int, QString>;
 
-// Appends the file's entries that the local list lacks; a local entry is never removed,
-// replaced or moved.
+// Appends the file's entries that the local list lacks, up to the entries a list may hold;
+// a local entry is never removed, replaced or moved.
 void mergeList(QSettings& local, const QString& group, const FileList& file)
 {
     local.beginGroup(group);
@@ -67,6 +67,8 @@ void mergeList(QSettings& local, const QString& group, const FileList& file)
     const int before = merged.size();
     QSet<QString> known(merged.cbegin(), merged.cend());
     for (const QString& entry : file) {
+        if (merged.size() >= KVZAutoTexts::MaximumEntries)
+            break;
         if (!known.contains(entry)) {
             known.insert(entry);
             merged << entry;

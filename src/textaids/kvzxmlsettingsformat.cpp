@@ -1,6 +1,7 @@
 #include "kvzxmlsettingsformat.h"
 
 #include "kvzautotexts.h"
+#include "kvzsettingsfile.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
@@ -100,14 +101,66 @@ QString decodeInvalidChars(const QString& name)
     return decoded;
 }
 
-bool isWhiteSpace(const QString& text)
+bool isWhiteSpace(const QStringRef& text)
 {
     return text.trimmed().isEmpty();
 }
 
 constexpr int MaxDepth = 32;                             // the keys of the auto-text lists have seven levels
 constexpr int MaxEntries = KVZAutoTexts::MaximumEntries; // entries of one list, or children of one group
+constexpr int MaxTextLength = KVZAutoTexts::MaximumTextLength;
+// Table and field titles are words; a key of MaxDepth names stays one line of the settings file.
+constexpr int MaxNameLength = 1000;
+static_assert(MaxTextLength < KVZSettingsFile::MaximumValueLength &&
+                  (MaxDepth + 1) * (MaxNameLength + 1) < KVZSettingsFile::MaximumValueLength,
+              "whatever an exchange file brings, the settings file takes");
+// The bytes a text of MaxTextLength characters can take in a file: "&quot;" for each, and room
+// for the reader's look-ahead.
+constexpr qint64 MaxTokenBytes = 6 * qint64(MaxTextLength) + (64 << 10);
 const QString SizeSegment = QStringLiteral("size");
+
+// The source's bytes for the XML reader, but no more than MaxTokenBytes since the reader last
+// reported a token. The reader gathers a token whole before it reports it: without the bound
+// a text of any length would be read into memory entire before anything could refuse it.
+class TokenBudget : public QIODevice
+{
+public:
+    explicit TokenBudget(QIODevice& source) : source(source)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    void tokenReported() { sinceToken = 0; }
+    // Whether the reader stopped at the bound rather than at the end of the source.
+    bool exceeded() const { return stopped; }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (sinceToken >= MaxTokenBytes) {
+            stopped = true;
+            return 0;
+        }
+        const qint64 read = source.read(data, std::min(maxSize, MaxTokenBytes - sinceToken));
+        if (read > 0)
+            sinceToken += read;
+        return read;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QIODevice& source;
+    qint64 sinceToken = 0;
+    bool stopped = false;
+};
+
+// Characters that would break the line structure of the settings file that carries the key.
+bool hasControlCharacter(const QString& segment)
+{
+    return std::any_of(segment.cbegin(), segment.cend(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
+}
 
 struct OpenElement
 {
@@ -124,14 +177,16 @@ struct OpenElement
 };
 
 // Reads one document into the map. The bounds keep a hostile file from taking the memory
-// or the time of the program: nesting depth, children per element, and an array's "size",
-// which may not lie beyond its highest entry.
+// or the time of the program, and keep what it brings within what the settings file
+// carries: nesting depth, children per element, the length of names and texts (no
+// document type, whose entities would lengthen them), and an array's "size", which may
+// not lie beyond its highest entry.
 class Reader
 {
     Q_DECLARE_TR_FUNCTIONS(KVZXmlSettingsFormat)
 
 public:
-    Reader(QIODevice& device, QSettings::SettingsMap& map) : xml(&device), map(map)
+    Reader(QIODevice& device, QSettings::SettingsMap& map) : budget(device), xml(&budget), map(map)
     {
         open.emplace_back(); // the level above the first segment
     }
@@ -139,7 +194,15 @@ public:
     bool read()
     {
         while (!xml.atEnd() && !xml.hasError()) {
-            switch (xml.readNext()) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (xml.hasError())
+                break;
+            budget.tokenReported();
+            switch (token) {
+            case QXmlStreamReader::DTD:
+                // Its entities would let a few bytes stand for texts of any length.
+                refuse(tr("Die Datei enthält eine Dokumenttypdefinition."));
+                break;
             case QXmlStreamReader::StartElement:
                 startElement();
                 break;
@@ -152,7 +215,11 @@ public:
             default:
                 break;
             }
+            lineOfLastToken = xml.lineNumber();
         }
+        // The next token starts where the last one ended.
+        if (budget.exceeded())
+            refuseLongText(lineOfLastToken);
         if (!xml.hasError())
             checkSize(open.front());
         if (!xml.hasError())
@@ -169,18 +236,21 @@ private:
             return refuse(tr("Die Elemente sind tiefer als %1 Ebenen verschachtelt.").arg(MaxDepth));
         OpenElement& parent = open.back();
         parent.hasChild = true;
+        parent.text.clear(); // the value of a leaf only
         // "Settings" is the root; at any depth it stands for no segment.
         if (xml.name() == RootElement)
             return;
         if (++parent.children > MaxEntries + 1)
             return refuse(tr("Eine Liste hat mehr als %1 Einträge.").arg(MaxEntries));
+        if (xml.name().size() > MaxNameLength)
+            return refuse(tr("Ein Elementname ist länger als %1 Zeichen.").arg(MaxNameLength));
         OpenElement element;
         element.segment = KVZXmlSettingsFormat::segmentOfElement(xml.name().toString());
         element.segment.replace(QLatin1Char('_'), QLatin1Char(' '));
         element.line = xml.lineNumber();
         // A decoded separator would put the value under another key than its elements say.
         if (element.segment.isEmpty() || element.segment.contains(QLatin1Char('/')) ||
-            element.segment.contains(QLatin1Char('\\')))
+            element.segment.contains(QLatin1Char('\\')) || hasControlCharacter(element.segment))
             return refuse(tr("Ungültiger Elementname."));
         bool isIndex = false;
         const int index = element.segment.toInt(&isIndex);
@@ -210,10 +280,14 @@ private:
     {
         if (open.size() < 2)
             return;
-        const QString text = xml.text().toString();
-        open.back().text += text;
+        OpenElement& element = open.back();
+        const QStringRef text = xml.text();
+        if (!element.hasChild)
+            element.text += text;
         if (!isWhiteSpace(text))
-            open.back().lastText = text;
+            element.lastText = text.toString();
+        if (element.text.size() > MaxTextLength || element.lastText.size() > MaxTextLength)
+            refuseLongText(element.line);
     }
 
     void insert(const QString& value)
@@ -244,16 +318,23 @@ private:
         return false;
     }
 
+    void refuseLongText(qint64 line)
+    {
+        refuse(tr("Ein Wert ist länger als %1 Zeichen.").arg(MaxTextLength), line);
+    }
+
     void refuse(const QString& message, qint64 line = 0)
     {
         refusedLine = line ? line : xml.lineNumber();
         xml.raiseError(message);
     }
 
+    TokenBudget budget;
     QXmlStreamReader xml;
     QSettings::SettingsMap& map;
     std::vector<OpenElement> open;
     int depth = 0;
+    qint64 lineOfLastToken = 1;
     qint64 refusedLine = 0;
 };
 } // namespace

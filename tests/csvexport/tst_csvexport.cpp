@@ -25,6 +25,7 @@
 #include <QLocale>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextCodec>
 
@@ -177,6 +178,8 @@ private slots:
     void datesAcrossCenturies();
     void hostileFieldsReadBack_data();
     void hostileFieldsReadBack();
+    void wholeTextsReadBack_data();
+    void wholeTextsReadBack();
     void emptySelectionAndCancel_data();
     void emptySelectionAndCancel();
     void failedStatements_data();
@@ -426,7 +429,7 @@ void TestCsvExport::acceptancesBytes()
     QVERIFY(writer.writeData2File(bits("000"), true, QDate(2014, 6, 2), QDate(2014, 6, 3), {}, 0, bits("01"),
                                   "Neubau - Abnahmen.csv"));
     const QByteArray expected = "Baubericht,Erfassungsdatum,Beschreibung,Firma,\n"
-                                " 001 ,02.06.14,Dach abgenommen,Alpha Bau (Rohbau),\n"
+                                " 001 ,02.06.14,  Dach abgenommen  ,Alpha Bau (Rohbau),\n"
                                 "002,03.06.14,\"Fenster|Ost, Süd\",\"Beta, \"\"Bau\"\" (Rohbau)\",\n";
     QCOMPARE(fileBytes(file), expected);
     QCOMPARE(KVZFileDialogHelper::requests().last().startPath.section('/', -1),
@@ -449,16 +452,16 @@ void TestCsvExport::acceptanceOptions_data()
 
     const QDate first(2014, 6, 2), last(2014, 6, 4);
     QTest::newRow("bit 0 with the current report")
-        << "100" << QList<int>{} << true << last << first << QStringList{"Dach abgenommen"};
+        << "100" << QList<int>{} << true << last << first << QStringList{"  Dach abgenommen  "};
     QTest::newRow("bit 1 alone") << "010" << QList<int>{} << false << QDate() << QDate()
-                                 << QStringList{"Dach abgenommen", "Fenster|Ost, Süd", "Firma gelöscht",
+                                 << QStringList{"  Dach abgenommen  ", "Fenster|Ost, Süd", "Firma gelöscht",
                                                 "ohne Firma"};
     QTest::newRow("reversed range equals the ordered one")
         << "000" << QList<int>{} << true << last << QDate(2014, 6, 3) << QStringList{"Fenster|Ost, Süd"};
     QTest::newRow("bits 1 and 2") << "011" << QList<int>{Beta} << false << QDate() << QDate()
                                   << QStringList{"Fenster|Ost, Süd", "Firma gelöscht", "ohne Firma"};
     QTest::newRow("bit 2 with an empty list") << "001" << QList<int>{} << false << QDate() << QDate()
-                                              << QStringList{"Dach abgenommen", "Fenster|Ost, Süd"};
+                                              << QStringList{"  Dach abgenommen  ", "Fenster|Ost, Süd"};
 }
 
 void TestCsvExport::acceptanceOptions()
@@ -514,7 +517,7 @@ void TestCsvExport::attendeesAndDeficiencies()
     }
     // Remedy dates first, ascending; then the rows without one by report date.
     QCOMPARE(order, (QStringList{"Boden|20.06.14|0", "Riss|01.07.14|2", "Fuge||0", "Putz||0", "Tür||0"}));
-    QCOMPARE(rows[2][3], QString("EG"));
+    QCOMPARE(rows[2][3], QString(" EG "));
 }
 
 void TestCsvExport::construction_data()
@@ -888,11 +891,47 @@ void TestCsvExport::hostileFieldsReadBack()
         QCOMPARE(read.size(), rows.at(0).size());
         const int row = read.value(fields.first()).section(' ', 1, 1).chopped(1).toInt();
         seen << row;
-        // As written: trimmed, line feeds as "|", carriage returns kept.
+        // As written: whole, line feeds as "|", carriage returns kept.
         for (int i = 0; i < columns.size(); ++i)
-            QCOMPARE(read.at(fields.at(i)), hostile(columns.at(i), row).trimmed().replace('\n', '|'));
+            QCOMPARE(read.at(fields.at(i)), hostile(columns.at(i), row).replace('\n', '|'));
     }
     QCOMPARE(seen.size(), troubles.size());
+}
+
+void TestCsvExport::wholeTextsReadBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("asBytes"); // stored as a BLOB, as another program may leave it
+    const QChar nul(0);
+    QTest::newRow("leading tab") << "\tEingerückt" << false;
+    QTest::newRow("NUL") << QString("vor%1nach").arg(nul) << false;
+    QTest::newRow("NUL in bytes") << QString("vor%1nach").arg(nul) << true;
+    QTest::newRow("tab, NUL, quote and separator in bytes") << QString("\tA%1\"B\",C").arg(nul) << true;
+    QTest::newRow("blanks and a closing line feed") << "  Dach abgenommen \n" << false;
+}
+
+// A text reads back from the file as the diary holds it, only its line feeds as "|".
+void TestCsvExport::wholeTextsReadBack()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, asBytes);
+    QSqlDatabase db = *KVZDocument::database();
+    QVERIFY(db.transaction());
+    insertRow("entry_task", reports[3], 4100, {{"type", 1}, {"company_id", Beta}, {"description", text}});
+    if (asBytes) {
+        QSqlQuery query(db);
+        query.prepare("UPDATE entry_task SET description=:bytes WHERE pos=4100");
+        query.bindValue(":bytes", text.toUtf8());
+        QVERIFY(query.exec());
+        QVERIFY(query.exec("SELECT typeof(description) FROM entry_task WHERE pos=4100") && query.next());
+        QCOMPARE(query.value(0).toString(), QString("blob"));
+    }
+    Choice current;
+    current.options = "100";
+    const QList<QStringList> rows = exported(6, dir.filePath("ganz.csv"), reports[3], current);
+    QVERIFY(db.rollback());
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[1].value(2), QString(text).replace('\n', '|'));
 }
 
 void TestCsvExport::emptySelectionAndCancel_data()

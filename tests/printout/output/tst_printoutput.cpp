@@ -93,6 +93,22 @@ int storeImage(const QImage& image)
     query.exec();
     return query.lastInsertId().toInt();
 }
+
+// The words of a PDF with their boxes, as pdftotext reads them.
+QStringList placedWords(const QString& file)
+{
+    return run(QStringLiteral("pdftotext"), {"-bbox", file, "-"})
+        .split('\n')
+        .filter(QStringLiteral("<word "));
+}
+
+// Prints two pages of a list printout into the file; false when the run found no room.
+bool printTwoPages(const QString& file)
+{
+    PagesPrintout printout(nullptr, QStringLiteral("Mängelliste"));
+    printout.setOutput(CKzPrintout::Pdf);
+    return printout.init_printer() && printout.setOutput4PDF(file, false, 2, QString()) && printout.run(2);
+}
 } // namespace
 
 class TestPrintOutput : public QObject
@@ -115,6 +131,10 @@ private slots:
     void pageImagesPreviewedAndDeleted();
     void noRoomForContentEndsTheRun_data();
     void noRoomForContentEndsTheRun();
+    void storedFontsOutOfRangePrintAtTheirDefaults_data();
+    void storedFontsOutOfRangePrintAtTheirDefaults();
+    void fontsLeavingNoRoomAreNamed_data();
+    void fontsLeavingNoRoomAreNamed();
     void cancelledSetUps();
     void previewCycles_data();
     void previewCycles();
@@ -396,6 +416,73 @@ void TestPrintOutput::noRoomForContentEndsTheRun()
     QVERIFY(images.set_output(QString(), false));
     QVERIFY(!images.run(5));
     QVERIFY(KVZDialogs::shown().isEmpty());
+}
+
+void TestPrintOutput::storedFontsOutOfRangePrintAtTheirDefaults_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("pixel size 2^31 - 1") << "Arial,-1,2147483647,5,50,0,0,0,0,0";
+    QTest::newRow("10000 pt") << "Arial,10000,-1,5,50,0,0,0,0,0";
+}
+
+// Fonts stored by hand or by an older version beyond the font dialog's sizes print as
+// their defaults do, word for word and box for box.
+void TestPrintOutput::storedFontsOutOfRangePrintAtTheirDefaults()
+{
+    QFETCH(QString, stored);
+    const QString standard = dir.filePath(QStringLiteral("standard.pdf"));
+    QVERIFY(printTwoPages(standard));
+    QSettings settings;
+    for (const char* key : {CKzConfig::HeaderFontKey, CKzConfig::TitleFontKey, CKzConfig::ContentsFontKey,
+                            CKzConfig::FooterFontKey, CKzConfig::CopyrightFontKey})
+        settings.setValue(QString::fromUtf8(CKzConfig::PrintoutGroup) + QString::fromUtf8(key), stored);
+    CKzConfig::self()->read_saved_values();
+
+    const QString file = dir.filePath(QStringLiteral("gespeichert.pdf"));
+    QVERIFY(printTwoPages(file));
+    QVERIFY(KVZMessageBox::shown().isEmpty());
+    QCOMPARE(pdfPages(file), 2);
+    const QStringList words = placedWords(file);
+    QVERIFY(words.size() > 10);
+    QCOMPARE(words, placedWords(standard));
+    QVERIFY(pdfPageText(file, 2).contains(QStringLiteral("Inhalt 2")));
+}
+
+void TestPrintOutput::fontsLeavingNoRoomAreNamed_data()
+{
+    QTest::addColumn<int>("headerSize");
+    QTest::addColumn<int>("titleSize");
+    QTest::addColumn<int>("footerSize");
+    QTest::addColumn<int>("margin");
+    QTest::addColumn<QString>("message");
+    const QString fonts = "Die Schriftgrößen lassen keinen Platz für den Inhalt: %1.\n"
+                          "Wählen Sie unter „Schriftarten ändern“ kleinere Schriften.";
+    QTest::newRow("title at 512 pt") << 10 << 512 << 7 << 10 << fonts.arg("Überschriften");
+    QTest::newRow("header and footer at 512 pt")
+        << 512 << 17 << 512 << 10 << fonts.arg("Kopfzeile, Fußzeile");
+    // At their defaults the fonts would leave no room either: the margins are the cause.
+    QTest::newRow("title at 512 pt within margins of 140 mm")
+        << 10 << 512 << 7 << 140 << "Die Seitenränder lassen keinen Platz für den Inhalt.";
+}
+
+void TestPrintOutput::fontsLeavingNoRoomAreNamed()
+{
+    QFETCH(int, headerSize);
+    QFETCH(int, titleSize);
+    QFETCH(int, footerSize);
+    QFETCH(int, margin);
+    CKzConfig* config = CKzConfig::self();
+    config->headerFont.setPointSize(headerSize);
+    config->titleFont.setPointSize(titleSize);
+    config->footerFont.setPointSize(footerSize);
+    config->topMargin = config->bottomMargin = margin;
+    const QString file = dir.filePath(QStringLiteral("zugross.pdf"));
+    QVERIFY(!printTwoPages(file));
+    QFETCH(QString, message);
+    QCOMPARE(KVZMessageBox::shown().size(), 1);
+    QCOMPARE(KVZMessageBox::lastShown().title, QString("Fehler"));
+    QCOMPARE(KVZMessageBox::lastShown().text, message);
+    QVERIFY(!QFile::exists(file));
 }
 
 void TestPrintOutput::cancelledSetUps()

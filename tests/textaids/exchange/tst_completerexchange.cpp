@@ -2,9 +2,11 @@
 #include "kvzcompleter.h"
 #include "kvzcompleterexchange.h"
 #include "kvzcompletergroups.h"
+#include "kvzcompletersettingsblock.h"
 #include "kvzdiaryfixture.h"
 #include "kvzmemorypeak.h"
 #include "kvzmessagebox.h"
+#include "kvzsettingsfile.h"
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
 #include "kvzsyncfiletime.h"
@@ -100,6 +102,50 @@ class TestCompleterExchange : public QObject
         if (file.open(QIODevice::ReadOnly))
             KVZXmlSettingsFormat::readXmlFile(file, map);
         return map;
+    }
+
+    // The keys of the German lists with their values as text.
+    static Map germanLists()
+    {
+        QSettings settings;
+        settings.beginGroup("completer_42");
+        Map lists;
+        for (const QString& key : settings.allKeys())
+            lists.insert(key, settings.value(key).toString());
+        return lists;
+    }
+
+    // What an import took, the settings file carries: written and read back, the lists
+    // are the same.
+    void settingsFileCarriesTheLists()
+    {
+        KVZCompleterSettingsBlock::registerSection();
+        const Map before = germanLists();
+        const QString path = cloud->filePath("Einstellungen.sxf");
+        QVERIFY(KVZSettingsFile::write(path));
+        QSettings().clear();
+        QCOMPARE(KVZSettingsFile::read(path, nullptr, false), KVZSettingsFile::Complete);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QCOMPARE(germanLists(), before);
+    }
+
+    // The import fails within the time and memory given, with one box that names the line
+    // and the bound, and leaves the settings as they were.
+    void verifyRefused(int line, const QString& message, qint64 milliseconds, qint64 kilobytes)
+    {
+        const QStringList keysBefore = QSettings().allKeys();
+        const KvzTest::MemoryPeak memory;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!KVZCompleterExchange().importSettingsFromXML(cloud->path()));
+        QVERIFY2(clock.elapsed() < milliseconds, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(memory.riseKb() < kilobytes, qPrintable(QString::number(memory.riseKb())));
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QVERIFY2(KVZMessageBox::lastShown().text.contains(
+                     QStringLiteral(":\n%1 at line %2\n\n").arg(message).arg(line)),
+                 qPrintable(KVZMessageBox::lastShown().text));
+        QCOMPARE(QSettings().allKeys(), keysBefore);
+        QCOMPARE(storedList("completer_42/" + Units), (QStringList{"m", "kg"}));
     }
 
     QSet<QString> fileLanguages() const
@@ -375,6 +421,20 @@ private slots:
             << 9 << "Ungültiger Elementname.";
         QTest::newRow("size above the entries") << entries(1, 2) + "<size>3</size>\n" << 9 << badSize;
         QTest::newRow("size without entries") << QByteArray("<size>4</size>\n") << 7 << badSize;
+        const QString tooLong = "Ein Wert ist länger als 65536 Zeichen.";
+        const auto entry = [](const QByteArray& text) {
+            return "<value_1><centry>" + text + "</centry></value_1>\n";
+        };
+        QTest::newRow("a value of 10 MB") << entry(QByteArray(10 << 20, 'x')) << 7 << tooLong;
+        QTest::newRow("a value one character over the bound")
+            << entry(QByteArray(65537, 'x')) << 7 << tooLong;
+        QTest::newRow("a value in pieces between comments")
+            << entry(QByteArray(40000, 'x') + "<!-- -->" + QByteArray(40000, 'x')) << 7 << tooLong;
+        QTest::newRow("a name of 1001 characters")
+            << "<" + QByteArray(1001, 'n') + ">x</" + QByteArray(1001, 'n') + ">\n"
+            << 7 << "Ein Elementname ist länger als 1000 Zeichen.";
+        QTest::newRow("a name with a line break")
+            << QByteArray("<Ein_x000A_heit>x</Ein_x000A_heit>\n") << 7 << "Ungültiger Elementname.";
         QTest::newRow("size 2147483647 with that entry")
             << QByteArray(
                    "<value_2147483647><centry>x</centry></value_2147483647>\n<size>2147483647</size>\n")
@@ -385,26 +445,71 @@ private slots:
     {
         QFETCH(QByteArray, body);
         writeList("completer_42/" + Units, {"m", "kg"});
-        const QStringList keysBefore = QSettings().allKeys();
         writeExchangeFile(unitsFile(body));
         body.clear();
-        const KvzTest::MemoryPeak memory;
-        QElapsedTimer clock;
-        clock.start();
-        QVERIFY(!KVZCompleterExchange().importSettingsFromXML(cloud->path()));
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY2(memory.riseKb() < 200 * 1024, qPrintable(QString::number(memory.riseKb())));
         QFETCH(int, line);
         QFETCH(QString, message);
-        QCOMPARE(KVZMessageBox::shown().size(), 1);
-        QVERIFY2(KVZMessageBox::lastShown().text.contains(
-                     QStringLiteral(":\n%1 at line %2\n\n").arg(message).arg(line)),
-                 qPrintable(KVZMessageBox::lastShown().text));
-        QCOMPARE(QSettings().allKeys(), keysBefore);
-        QCOMPARE(storedList("completer_42/" + Units), (QStringList{"m", "kg"}));
+        verifyRefused(line, message, 5000, 200 * 1024);
+    }
+
+    // A value of 300 MB is refused once the bound is passed, not read whole.
+    void valueOf300MbIsRefusedUnread()
+    {
+        writeList("completer_42/" + Units, {"m", "kg"});
+        {
+            QFile file(exchangeFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const QByteArray head = unitsFile("<value_1><centry>");
+            file.write(head.left(head.indexOf("</values>")));
+            const QByteArray piece(1 << 20, 'x');
+            for (int i = 0; i < 300; ++i)
+                QCOMPARE(file.write(piece), qint64(piece.size()));
+            file.write("</centry></value_1>\n<size>1</size>\n");
+            file.write(head.mid(head.indexOf("</values>")));
+        }
+        verifyRefused(7, "Ein Wert ist länger als 65536 Zeichen.", 2000, 32 * 1024);
+    }
+
+    // Entities of a document type would let a small file bring texts of any length.
+    void documentTypeIsRefused()
+    {
+        writeList("completer_42/" + Units, {"m", "kg"});
+        QByteArray file = unitsFile("<value_1><centry>" + QByteArray("&e;").repeated(20000) +
+                                    "</centry></value_1>\n<size>1</size>\n");
+        file.insert(file.indexOf("<Settings>"),
+                    "<!DOCTYPE Settings [<!ENTITY e \"" + QByteArray(4000, 'y') + "\">]>\n");
+        writeExchangeFile(file);
+        verifyRefused(2, "Die Datei enthält eine Dokumenttypdefinition.", 2000, 32 * 1024);
+    }
+
+    // Texts and names up to the bounds are taken, however the file writes them, and the
+    // settings file written afterwards reads back whole.
+    void importsAtTheBoundsTravelInTheSettingsFile_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("text");
+        QString lines;
+        while (lines.size() < 65536)
+            lines += QString(99, QChar(0x20AC)) + '\n';
+        QTest::newRow("a text of quotes, six bytes each") << Units << QString(65536, '"');
+        QTest::newRow("a text of lines") << Units << lines.left(65536);
+        QTest::newRow("names of 1000 characters") << QString(1000, 'T') + "/" + QString(1000, 'F') << "kg";
+    }
+
+    void importsAtTheBoundsTravelInTheSettingsFile()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, text);
+        writeList("completer_42/" + Units, {"m"});
+        writeExchangeFile(fileList("German/" + list, {text}));
+        QVERIFY(KVZCompleterExchange().importSettingsFromXML(cloud->path()));
+        QVERIFY(storedList("completer_42/" + list).contains(text));
+        settingsFileCarriesTheLists();
     }
 
     // A list at the bound is taken whole, and its merge does not grow with the square of it.
+    // The merged list holds no more entries than a list may, so that the settings file
+    // takes it.
     void listAtTheBoundMerges()
     {
         writeList("completer_42/" + Units, {"m", "Eintrag 7"});
@@ -414,9 +519,10 @@ private slots:
         QVERIFY(KVZCompleterExchange().importSettingsFromXML(cloud->path()));
         QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
         const QStringList merged = storedList("completer_42/" + Units);
-        QCOMPARE(merged.size(), 100001);
+        QCOMPARE(merged.size(), 100000);
         QCOMPARE(merged.mid(0, 3), (QStringList{"m", "Eintrag 7", "Eintrag 1"}));
-        QCOMPARE(merged.last(), QString("Eintrag 100000"));
+        QCOMPARE(merged.last(), QString("Eintrag 99999"));
+        settingsFileCarriesTheLists();
     }
 
     void createdOnlyWhereNoneLies()
