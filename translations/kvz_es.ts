@@ -2735,16 +2735,6 @@ no ha sido posible.</translation>
         <translation>Error de archivo</translation>
     </message>
     <message>
-        <source>Fehler beim Öffnen des Dokuments
-%1
-.
-</source>
-        <translation>Error al abrir el documento
-%1
-.
-</translation>
-    </message>
-    <message>
         <source>Dokument geändert</source>
         <translation>Documento modificado</translation>
     </message>
@@ -3001,6 +2991,14 @@ Sin copia faltan en la nueva carpeta: un archivo Kelvodex solo vuelve a colocars
 Kopieren Sie diese Dateien manuell.</source>
         <translation>No se han podido copiar todos los archivos de %1 a la nueva carpeta de la nube %2.
 Copie estos archivos manualmente.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen des Dokuments
+%1.
+</source>
+        <translation>Error al abrir el documento
+%1.
+</translation>
     </message>
 </context>
 <context>
@@ -7391,16 +7389,6 @@ no ha sido posible.</translation>
         <translation>Error de archivo</translation>
     </message>
     <message>
-        <source>Fehler beim Öffnen des Dokuments
-%1
-.
-</source>
-        <translation>Error al abrir el documento
-%1
-.
-</translation>
-    </message>
-    <message>
         <source>Speichern</source>
         <translation>Guardar</translation>
     </message>
@@ -8209,6 +8197,20 @@ Die automatische Synchronisation ist nicht möglich.</source>
         <translation>No se puede crear la carpeta %1 en la carpeta de Dropbox %2:
 %3
 La sincronización automática no es posible.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen des Dokuments
+%1.
+</source>
+        <translation>Error al abrir el documento
+%1.
+</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,
+da das Dokument noch nicht gespeichert wurde.</source>
+        <translation>La exportación de datos maestros no se puede realizar para este documento,
+porque el documento aún no se ha guardado.</translation>
     </message>
 </context>
 <context>
@@ -9549,18 +9551,6 @@ Bitte aktualisieren Sie zunächst die Stammdaten in der App und wiederholen Sie 
 Actualice primero los datos maestros en la app y repita después la sincronización.</translation>
     </message>
     <message>
-        <source>Fehler in der Importdatei 
-%1
-.Die Stammdatentabelle 'kvz' ist nicht belegt.
-
- Bitte wenden Sie sich an den Support.</source>
-        <translation>Error en el archivo de importación 
-%1
-. La tabla de datos maestros 'kvz' está vacía.
-
- Póngase en contacto con el servicio de asistencia.</translation>
-    </message>
-    <message>
         <source>Stammdaten werden aktualisiert ...</source>
         <translation>Actualizando los datos maestros ...</translation>
     </message>
@@ -9595,18 +9585,6 @@ Die Firmenliste konnte nicht gelöscht werden.
         <translation>Error al importar el archivo de importación 
 %1.
 No se ha podido eliminar la lista de empresas.
-
- Póngase en contacto con el servicio de asistencia.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Import der Importdatei 
-%1
-.Die Firmenliste konnte nicht gelöscht werden.
-
- Bitte wenden Sie sich an den Support.</source>
-        <translation>Error al importar el archivo de importación 
-%1
-. No se ha podido eliminar la lista de empresas.
 
  Póngase en contacto con el servicio de asistencia.</translation>
     </message>
@@ -10043,6 +10021,18 @@ Un parte no puede tener un número superior a 99999.</translation>
         <translation>Las siguientes empresas faltan en el archivo de intercambio y se han conservado en el archivo Kelvodex:
 
 </translation>
+    </message>
+    <message>
+        <source>Fehler in der Importdatei 
+%1.
+Die Stammdatentabelle 'kvz' ist nicht belegt.
+
+ Bitte wenden Sie sich an den Support.</source>
+        <translation>Error en el archivo de importación 
+%1.
+La tabla de datos maestros 'kvz' está vacía.
+
+ Póngase en contacto con el servicio de asistencia.</translation>
     </message>
 </context>
 <context>

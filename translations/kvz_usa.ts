@@ -2735,16 +2735,6 @@ was not possible.</translation>
         <translation>File error</translation>
     </message>
     <message>
-        <source>Fehler beim Öffnen des Dokuments
-%1
-.
-</source>
-        <translation>Error opening the document
-%1
-.
-</translation>
-    </message>
-    <message>
         <source>Dokument geändert</source>
         <translation>Document changed</translation>
     </message>
@@ -3001,6 +2991,14 @@ Without a copy they are missing from the new folder: a Kelvodex file is only pla
 Kopieren Sie diese Dateien manuell.</source>
         <translation>Not all files could be copied from %1 to the new cloud folder %2.
 Copy these files by hand.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen des Dokuments
+%1.
+</source>
+        <translation>Error opening the document
+%1.
+</translation>
     </message>
 </context>
 <context>
@@ -7391,16 +7389,6 @@ was not possible.</translation>
         <translation>File error</translation>
     </message>
     <message>
-        <source>Fehler beim Öffnen des Dokuments
-%1
-.
-</source>
-        <translation>Error opening the document
-%1
-.
-</translation>
-    </message>
-    <message>
         <source>Speichern</source>
         <translation>Save</translation>
     </message>
@@ -8209,6 +8197,20 @@ Die automatische Synchronisation ist nicht möglich.</source>
         <translation>The folder %1 cannot be created in the Dropbox folder %2:
 %3
 Automatic synchronization is not possible.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen des Dokuments
+%1.
+</source>
+        <translation>Error opening the document
+%1.
+</translation>
+    </message>
+    <message>
+        <source>Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,
+da das Dokument noch nicht gespeichert wurde.</source>
+        <translation>The master data export cannot be carried out for this document,
+because the document has not been saved yet.</translation>
     </message>
 </context>
 <context>
@@ -9549,18 +9551,6 @@ Bitte aktualisieren Sie zunächst die Stammdaten in der App und wiederholen Sie 
 Please update the master data in the app first and then repeat the synchronization.</translation>
     </message>
     <message>
-        <source>Fehler in der Importdatei 
-%1
-.Die Stammdatentabelle 'kvz' ist nicht belegt.
-
- Bitte wenden Sie sich an den Support.</source>
-        <translation>Error in the import file 
-%1
-. The master data table 'kvz' is empty.
-
- Please contact support.</translation>
-    </message>
-    <message>
         <source>Stammdaten werden aktualisiert ...</source>
         <translation>Updating master data ...</translation>
     </message>
@@ -9595,18 +9585,6 @@ Die Firmenliste konnte nicht gelöscht werden.
         <translation>Error importing the import file 
 %1.
 The company list could not be deleted.
-
- Please contact support.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Import der Importdatei 
-%1
-.Die Firmenliste konnte nicht gelöscht werden.
-
- Bitte wenden Sie sich an den Support.</source>
-        <translation>Error importing the import file 
-%1
-. The company list could not be deleted.
 
  Please contact support.</translation>
     </message>
@@ -10043,6 +10021,18 @@ A report cannot have a report number greater than 99999.</translation>
         <translation>The following companies are missing from the exchange file and were kept in the Kelvodex file:
 
 </translation>
+    </message>
+    <message>
+        <source>Fehler in der Importdatei 
+%1.
+Die Stammdatentabelle 'kvz' ist nicht belegt.
+
+ Bitte wenden Sie sich an den Support.</source>
+        <translation>Error in the import file 
+%1.
+The master data table 'kvz' is empty.
+
+ Please contact support.</translation>
     </message>
 </context>
 <context>

@@ -309,7 +309,7 @@ int KVZMainWindow::runCloudStep(CloudConflict conflict, const QString& localPath
     bool ok = true;
     if (!document->openDocument(localPath, ok)) {
         KVZMessageBox::critical(this, tr("Dateifehler"),
-                                tr("Fehler beim Öffnen des Dokuments\n%1\n.\n").arg(native(localPath)));
+                                tr("Fehler beim Öffnen des Dokuments\n%1.\n").arg(native(localPath)));
         return 2;
     }
     return 0;

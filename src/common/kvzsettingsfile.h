@@ -51,6 +51,8 @@ public:
     };
 
     static const QString TOK_StringEnd;
+    // The file name suffix, without the dot.
+    static constexpr const char* Suffix = "sxf";
     // The longest value a file may bring, one line or a text of several: far above any
     // real setting, so that no file can fill the settings and with them every backup.
     static constexpr int MaximumValueLength = 1 << 20;

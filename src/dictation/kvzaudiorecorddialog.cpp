@@ -3,6 +3,7 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzclock.h"
 #include "kvzdesktop.h"
+#include "kvzdictationnames.h"
 #include "kvzdictationrecords.h"
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
@@ -193,13 +194,9 @@ void KVZAudioRecordDialog::slotAddAudioRecord()
 {
     if (!document || row < 0)
         return;
-    const QString start =
-        QSettings()
-            .value(QLatin1String(RecordPathKey), firstStandardFolder(QStandardPaths::MusicLocation))
-            .toString();
     const QString path = KVZFileDialogHelper::getOpenFileName(
-        this, tr("Diktat auswählen"), start, tr("Diktate (*.mp3)"), nullptr, QFileDialog::Options(),
-        KVZFileDialogHelper::FileDialogDefault);
+        this, tr("Diktat auswählen"), QDir(recordFolder()).filePath(reportDictationName()), tr("Diktate (*.mp3)"),
+        nullptr, QFileDialog::Options(), KVZFileDialogHelper::FileDialogDefault);
     if (path.isEmpty())
         return;
     QSettings().setValue(QLatin1String(RecordPathKey), QFileInfo(path).absolutePath());
@@ -220,6 +217,24 @@ void KVZAudioRecordDialog::slotAddAudioRecord()
     KVZDocument::setModified(true);
     document->decrementCompactDbAudioCnt();
     accept();
+}
+
+QString KVZAudioRecordDialog::recordFolder()
+{
+    const QString folder =
+        QSettings()
+            .value(QLatin1String(RecordPathKey), firstStandardFolder(QStandardPaths::MusicLocation))
+            .toString();
+    // The file dialog would offer the name of a folder that is not there as the file.
+    return QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+QString KVZAudioRecordDialog::reportDictationName() const
+{
+    KVZAllEntryTableModel* all = document->modelEntryAll();
+    return KVZDictationNames::exportFileName(document->getFilepath(),
+                                             all->data(row, QStringLiteral("number"), Qt::EditRole).toString(),
+                                             all->data(row, QStringLiteral("user_id"), Qt::EditRole).toString());
 }
 
 void KVZAudioRecordDialog::slotOk()

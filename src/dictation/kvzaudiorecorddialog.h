@@ -41,6 +41,12 @@ public slots:
 
 private:
     void buildLayout();
+    // Where the file dialog starts: the folder of the recording added last, else the music
+    // folder; the home folder when that one is not there.
+    static QString recordFolder();
+    // The name the dictation manager exports the report's dictation under, offered in the file
+    // dialog, so that a dictation exported earlier is found at once.
+    QString reportDictationName() const;
 
     QLabel* m_introLabel;
     QLabel* m_appLabel;

@@ -10,7 +10,7 @@
 
 namespace {
 const QString SettingsBackupBaseName = QStringLiteral("KDX-Settings");
-const QString SettingsBackupSuffix = QStringLiteral(".sxf");
+const QString SettingsBackupSuffix = QLatin1Char('.') + QLatin1String(KVZSettingsFile::Suffix);
 const int SettingsBackupGenerations = 12;
 
 // Generation 1 is the newest: "<base>.01.sxf" ... "<base>.12.sxf".

@@ -60,7 +60,8 @@ void KVZTimePickerWidget::setButtonStyleSheet(QPushButton* button)
     button->setFlat(true);
     button->setCheckable(true);
     button->setAutoExclusive(true);
-    button->setStyleSheet(QStringLiteral(":checked { background-color: blue; \tcolor: white;}; "));
+    // A stray ';' after the rule would make Qt refuse the whole sheet.
+    button->setStyleSheet(QStringLiteral(":checked { background-color: blue; color: white; }"));
 }
 
 void KVZTimePickerWidget::setTime(const QTime& time)

@@ -108,7 +108,7 @@ bool KVZExchangeSettingsDialog::exportSettings()
 {
     const QString fileName = KVZFileDialogHelper::getSaveFileName(
         this, tr("Einstellungen speichern"), KVZFileDialogHelper::documentsOrHome(), tr(FileFilter), nullptr,
-        QFileDialog::Options(), KVZFileDialogHelper::FileDialogDefault);
+        QFileDialog::Options(), KVZFileDialogHelper::FileDialogDefault, QLatin1String(KVZSettingsFile::Suffix));
     if (fileName.isEmpty())
         return false;
     return KVZSaveFile::write(this, fileName, [](QIODevice& file) { KVZSettingsFile::writeTo(file); });

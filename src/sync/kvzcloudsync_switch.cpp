@@ -277,7 +277,7 @@ KVZCloudSync::Version KVZCloudSync::resolveSameName(KVZDocument& doc, const QStr
     bool ok = true;
     if (!doc.openDocument(path, ok)) {
         KVZMessageBox::critical(messageParent(), tr("Dateifehler"),
-                                tr("Fehler beim Öffnen des Dokuments\n%1\n.\n").arg(native(localFolder)));
+                                tr("Fehler beim Öffnen des Dokuments\n%1.\n").arg(native(localFolder)));
         return Version::Stop;
     }
     return copied ? Version::Cloud : Version::Stop;

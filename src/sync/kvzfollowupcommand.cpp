@@ -80,9 +80,14 @@ bool KVZFollowUpCommand::refused(const KVZDocument& doc, const QString& path) co
                                tr("Ein Stammdaten-Export ist für das Musterprojekt nicht möglich."));
         return true;
     }
+    if (doc.isStateNew() || path.isEmpty()) {
+        KVZMessageBox::warning(window, title(),
+                               tr("Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,\nda "
+                                  "das Dokument noch nicht gespeichert wurde."));
+        return true;
+    }
     const KVZCloudSync::Hooks& h = sync->hooks();
-    const bool writable =
-        !path.isEmpty() && QFileInfo::exists(path) && !(h.isWriteProtected && h.isWriteProtected(path));
+    const bool writable = QFileInfo::exists(path) && !(h.isWriteProtected && h.isWriteProtected(path));
     if (writable)
         return false;
     KVZMessageBox::warning(window, title(),

@@ -105,7 +105,7 @@ int KVZMasterDataImport::run(bool& masterDataImported)
     if (records == 0) {
         sync.showMessage(
             QMessageBox::Critical, syncError,
-            tr("Fehler in der Importdatei \n%1\n.Die Stammdatentabelle 'kvz' ist nicht belegt.\n\n "
+            tr("Fehler in der Importdatei \n%1.\nDie Stammdatentabelle 'kvz' ist nicht belegt.\n\n "
                "Bitte wenden Sie sich an den Support.")
                 .arg(path));
         return 1;
@@ -243,19 +243,16 @@ bool KVZMasterDataImport::replaceLists(bool clearAll)
     }
     KVZSqlTableModel* persons = document->modelCompany1();
     KVZSqlTableModel* firms = document->modelCompany2();
-    const QString removalFailed[2] = {tr("Fehler beim Import der Importdatei \n%1.\nDie Firmenliste konnte "
-                                         "nicht gelöscht werden.\n\n Bitte "
-                                         "wenden Sie sich an den Support."),
-                                      tr("Fehler beim Import der Importdatei \n%1\n.Die Firmenliste konnte "
-                                         "nicht gelöscht werden.\n\n Bitte "
-                                         "wenden Sie sich an den Support.")};
+    const QString removalFailed = tr("Fehler beim Import der Importdatei \n%1.\nDie Firmenliste konnte nicht "
+                                     "gelöscht werden.\n\n Bitte wenden Sie sich an den Support.")
+                                      .arg(path);
     KVZSqlTableModel* lists[2] = {persons, firms};
     // Nothing a report names goes, and nothing the mobile app has not seen yet.
     const QSet<int> fileIds = fileCompanyIds();
     const QSet<int> named = companiesNamedByReports();
-    for (int i = 0; i < 2; ++i) {
-        if (!removeUnkept(lists[i], fileIds, named, clearAll)) {
-            fail(syncError, removalFailed[i].arg(path), ignored);
+    for (KVZSqlTableModel* list : lists) {
+        if (!removeUnkept(list, fileIds, named, clearAll)) {
+            fail(syncError, removalFailed, ignored);
             return false;
         }
     }

@@ -1,10 +1,16 @@
 #include "ckzshared.h"
 #include "kvzexchangesettingsdialog.h"
+#include "kvzfiledialoghelper.h"
 #include "kvzmessagebox.h"
 #include "kvztestsupport.h"
 
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 namespace {
@@ -38,6 +44,28 @@ QList<bool> flagState()
     return {
         CKzShared::companyOutputFormat1Field2InBrackets(), CKzShared::companyOutputFormat1Field3InBrackets(),
         CKzShared::companyOutputFormat2Field3InBrackets(), CKzShared::companyOutputFormat2Field4InBrackets()};
+}
+
+// The files the toolkit's open dialog lists in the folder under the filter it was given.
+QStringList listedFiles(const QString& folder, const QString& filter)
+{
+    QFileDialog dialog(nullptr, QString(), folder, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (!model)
+        return {QStringLiteral("<no model>")};
+    QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+    if (!loaded.wait())
+        return {QStringLiteral("<not loaded>")};
+    QStringList names;
+    const QModelIndex parent = model->index(folder);
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        if (!model->isDir(index) && (model->flags(index) & Qt::ItemIsEnabled))
+            names << model->fileName(index);
+    }
+    return names;
 }
 
 QString stored(const QString& key)
@@ -109,6 +137,38 @@ private slots:
         QVERIFY(!KVZExchangeSettingsDialog::exportSettings(dir.filePath("missing-folder/x.sxf")));
         QVERIFY(!QFile::exists(dir.filePath("missing-folder")));
         QCOMPARE(KVZMessageBox::shown().size(), 0);
+    }
+
+    // A name typed without the suffix gets it, so that the loading dialog lists the file.
+    void savedFileIsListedForLoading_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("no suffix") << "meine_einstellungen" << "meine_einstellungen.sxf";
+        QTest::newRow("with suffix") << "meine_einstellungen.sxf" << "meine_einstellungen.sxf";
+        QTest::newRow("blank and umlaut") << "Einstellungen Büro" << "Einstellungen Büro.sxf";
+    }
+    void savedFileIsListedForLoading()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QTemporaryDir folder;
+        KVZExchangeSettingsDialog dialog(nullptr);
+        dialog.radioSave->setChecked(true);
+        KVZFileDialogHelper::setNextFileName(folder.filePath(typed));
+        dialog.buttonOk->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{saved});
+        QCOMPARE(readAll(folder.filePath(saved)), FreshInstallSection);
+
+        KVZExchangeSettingsDialog loading(nullptr);
+        loading.radioLoad->setChecked(true);
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        KVZFileDialogHelper::setNextFileName(QString());
+        loading.buttonOk->click();
+        const KVZFileDialogHelper::Request asked = KVZFileDialogHelper::requests().last();
+        QCOMPARE(asked.caption, QString("Einstellungen laden"));
+        QCOMPARE(listedFiles(folder.path(), asked.filter), QStringList{saved});
     }
 
     void importAmongOtherSections()

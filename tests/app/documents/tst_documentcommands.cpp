@@ -356,6 +356,21 @@ private slots:
         QVERIFY(w->recentFileList.isEmpty());
     }
 
+    // "Kelvodex Folgedatei anlegen" on a diary never saved names that reason and asks for no target.
+    void followUpOfANeverSavedDiary()
+    {
+        w->ui.actionFileNew->trigger();
+        KVZMessageBox::clearShown();
+        const int asked = KVZFileDialogHelper::requests().size();
+        w->ui.actionExportMasterData->trigger();
+        QCOMPARE(titles(), QStringList{QStringLiteral("Stammdaten Export")});
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QStringLiteral("Der Stammdaten Export kann für dieses Dokument nicht durchgeführt werden,\nda "
+                                "das Dokument noch nicht gespeichert wurde."));
+        QCOMPARE(KVZFileDialogHelper::requests().size(), asked);
+        QVERIFY(w->document->isStateNew());
+    }
+
     void largeFileOffersTheFollowUpDocument()
     {
         const QString a = saveAs(QStringLiteral("gross.kz2"));

@@ -359,7 +359,9 @@ private slots:
         QVERIFY(dialog.radioSave->isChecked());
 
         // A file that cannot be written: the file error, and the dialog stays.
-        KVZFileDialogHelper::setNextFileName(dir.path());
+        const QString folder = path(QStringLiteral("ordner.sxf"));
+        QVERIFY(QDir().mkpath(folder));
+        KVZFileDialogHelper::setNextFileName(folder);
         dialog.accept_clicked();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(KVZMessageBox::lastShown().title, QString("Dateifehler"));

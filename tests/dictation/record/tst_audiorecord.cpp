@@ -119,7 +119,7 @@ private slots:
         KVZFileDialogHelper::setNextFileName(KvzTest::recordingPath());
         dialog.addButton()->click();
 
-        QCOMPARE(KVZFileDialogHelper::requests().last().startPath, dir.path());
+        QCOMPARE(QFileInfo(KVZFileDialogHelper::requests().last().startPath).path(), dir.path());
         QCOMPARE(KVZFileDialogHelper::requests().last().filter, QString("Diktate (*.mp3)"));
         QVERIFY(dialog.added());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -138,6 +138,43 @@ private slots:
         QCOMPARE(KVZMessageBox::lastShown().text, QString("Das Diktat wurde dem Kelvodex hinzugefügt."));
         QCOMPARE(QSettings().value(KVZAudioRecordDialog::RecordPathKey).toString(),
                  QFileInfo(KvzTest::recordingPath()).absolutePath());
+    }
+
+    // "Aufnahme hinzufügen" offers the report's own dictation name, in a folder that is there.
+    void addingOffersTheReportsDictationName_data()
+    {
+        QTest::addColumn<QString>("remembered"); // the folder under "Audio/audioRecordPath"
+        QTest::addColumn<QString>("userId");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("none yet") << "none" << "MK" << "Bericht_007-MK_Leistungsstand_Diktat.mp3";
+        QTest::newRow("test folder") << "test folder" << "" << "Bericht_007_Leistungsstand_Diktat.mp3";
+        QTest::newRow("gone") << "gone" << "MK" << "Bericht_007-MK_Leistungsstand_Diktat.mp3";
+    }
+    void addingOffersTheReportsDictationName()
+    {
+        QFETCH(QString, remembered);
+        QFETCH(QString, userId);
+        QFETCH(QString, offered);
+        if (remembered == "test folder")
+            QSettings().setValue(KVZAudioRecordDialog::RecordPathKey, dir.path());
+        if (remembered == "gone")
+            QSettings().setValue(KVZAudioRecordDialog::RecordPathKey, dir.filePath("weg"));
+        all()->setDataById(reportId, "number", "007");
+        all()->setDataById(reportId, "user_id", userId);
+        all()->submitAll();
+        KVZAudioRecordDialog dialog(diary->doc(), row());
+        KVZFileDialogHelper::setNextFileNames({});
+        dialog.addButton()->click();
+
+        const QFileInfo start(KVZFileDialogHelper::requests().last().startPath);
+        QCOMPARE(KVZFileDialogHelper::requests().last().caption, QString("Diktat auswählen"));
+        QCOMPARE(start.fileName(), offered);
+        QVERIFY2(QFileInfo(start.path()).isDir(), qPrintable(start.path()));
+        if (remembered == "test folder")
+            QCOMPARE(start.path(), dir.path());
+        if (remembered == "gone")
+            QCOMPARE(start.path(), QDir::homePath());
+        QVERIFY(!dialog.added());
     }
 
     void failedInsertChangesNothing()

@@ -25,6 +25,45 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <functional>
+
+namespace {
+QStringList loggedMessages;
+
+void logMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    loggedMessages << message;
+}
+
+// How many pixels of the widget's painting pass the test.
+int pixelsWhere(QWidget* widget, const std::function<bool(const QColor&)>& test)
+{
+    const QImage image = widget->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += test(image.pixelColor(x, y)) ? 1 : 0;
+    }
+    return count;
+}
+
+// The style shades the button's colour: blue is what is far bluer than red and green.
+bool blue(const QColor& c)
+{
+    return c.blue() - qMax(c.red(), c.green()) > 100;
+}
+
+bool white(const QColor& c)
+{
+    return qMin(c.red(), qMin(c.green(), c.blue())) > 230;
+}
+
+bool dark(const QColor& c)
+{
+    return qMax(c.red(), qMax(c.green(), c.blue())) < 80;
+}
+} // namespace
+
 // Date and time fields, the time picker, the form mapper and the small dialogs.
 class TestInputs : public QObject
 {
@@ -280,6 +319,30 @@ private slots:
         QCOMPARE(minutes, checkedMinute < 0 ? QList<int>() : QList<int>{checkedMinute});
         QVERIFY(!edit.isPickerOpen());
         QCOMPARE(edit.text(), result);
+    }
+
+    // The buttons' style sheet parses: the checked hour and minute are blue with white
+    // text, and the console stays quiet.
+    void pickerButtonsStyled()
+    {
+        loggedMessages.clear();
+        const QtMessageHandler testLog = qInstallMessageHandler(logMessage);
+        KVZTimePickerWidget picker;
+        picker.setTime(QTime(8, 30));
+        picker.show();
+        qInstallMessageHandler(testLog);
+        for (const QString& message : loggedMessages)
+            QVERIFY2(!message.contains("stylesheet", Qt::CaseInsensitive), qPrintable(message));
+
+        for (QPushButton* button : {picker.hourButton(8), picker.minuteButton(30)}) {
+            QVERIFY(button->isChecked());
+            const QByteArray name = button->objectName().toLatin1();
+            QVERIFY2(pixelsWhere(button, blue) > button->width() * button->height() / 2, name.constData());
+            QVERIFY2(pixelsWhere(button, white) > 0, name.constData());
+            QVERIFY2(pixelsWhere(button, dark) == 0, name.constData());
+        }
+        QCOMPARE(pixelsWhere(picker.hourButton(9), blue), 0);
+        QVERIFY(pixelsWhere(picker.hourButton(9), dark) > 0);
     }
 
     void pickerMinuteConfirms()

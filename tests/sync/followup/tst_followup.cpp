@@ -396,7 +396,7 @@ private slots:
                "werden,\nda die Datei LOCAL schreibgeschützt ist.";
         QTest::newRow("never saved") << "new" << exportTitle
                                      << "Der Stammdaten Export kann für dieses Dokument nicht durchgeführt "
-                                        "werden,\nda die Datei  schreibgeschützt ist.";
+                                        "werden,\nda das Dokument noch nicht gespeichert wurde.";
         QTest::newRow("earlier format cancelled") << "format cancel" << exportTitle << "";
         QTest::newRow("earlier follow-up, No")
             << "marked" << QStringList{"Hinweis"}

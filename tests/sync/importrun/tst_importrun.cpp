@@ -582,6 +582,25 @@ private slots:
     }
 
     // Master data and no report: nothing to report, the file stays, the caller offers the export.
+    // A file with companies but no project record is refused; the sentence ends after the file name.
+    void companiesWithoutProjectRecord()
+    {
+        RunFixture f;
+        const QString path = f.path("Bau.A.kze");
+        {
+            ExchangeFileBuilder builder(path);
+            builder.addCompany(7, 1, "Planungsbüro Wendt");
+        }
+        bool masterDataImported = false;
+        f.manual(path, masterDataImported);
+        QVERIFY(!masterDataImported);
+        QCOMPARE(KvzTest::shownTitles(), QStringList{"Synchronisationsfehler"});
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QString("Fehler in der Importdatei \n%1.\nDie Stammdatentabelle 'kvz' ist nicht belegt.\n\n "
+                         "Bitte wenden Sie sich an den Support.")
+                     .arg(path));
+    }
+
     void manualMasterDataOnly()
     {
         RunFixture f;

@@ -516,8 +516,11 @@ private slots:
         const QStringList titles = shownTitles();
         if (failure == "copy")
             QVERIFY(titles.contains("Fehler Automatische Synchronisation"));
-        if (failure == "reopen")
+        if (failure == "reopen") {
             QCOMPARE(titles.last(), QString("Dateifehler"));
+            QCOMPARE(KVZMessageBox::lastShown().text, QString("Fehler beim Öffnen des Dokuments\n%1.\n")
+                                                          .arg(QDir::toNativeSeparators(path("local"))));
+        }
         if (failure == "close")
             QCOMPARE(titles.last(), QString("Fehler Automatische Synchronisation"));
         if (answer) {
