@@ -19,6 +19,7 @@
 #include "kvzmessagebox.h"
 #include "kvzpdftools.h"
 #include "kvzreportnumbers.h"
+#include "kvzrichtextdocument.h"
 #include "kvzshellhooks.h"
 #include "kvzspellcheckercompletertextedit.h"
 #include "kvzsqltablemodel.h"
@@ -30,6 +31,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSettings>
@@ -110,26 +112,37 @@ class TestManualExchange : public QObject
         return QDateTime(QDate(2015, 1, 1), QTime(7, 0)).addSecs(report);
     }
 
-    // The diary "Bau.kz2" open in the window and an exchange file of n reports for it, waiting in
-    // the cloud folder (automatic synchronisation switched on) or beside the diary; its path.
-    // Report i says DeviceText and i in its progress text.
-    QString largeImport(bool cloudRun, int n)
+    // The diary "Bau.kz2" open in the window, automatic synchronisation switched on for a cloud run.
+    bool openDiary(bool cloudRun)
     {
         if (cloudRun)
             useCloud();
         const QString diary = path("Bau.kz2");
         makeDiary(diary);
-        if (w->openDocument(diary, true, true) != 0 || (cloudRun && !w->cloudSync->startCloudSync(true)))
-            return QString();
+        return w->openDocument(diary, true, true) == 0 && (!cloudRun || w->cloudSync->startCloudSync(true));
+    }
+
+    // An exchange file of n reports for the diary, waiting in the cloud folder or beside the
+    // diary; its path. Report i has the number firstNumber + i with the digits given, the day
+    // firstDay + i, and says DeviceText and i in its progress text.
+    QString importFile(bool cloudRun, int n, int firstNumber, int digits, const QDate& firstDay)
+    {
         const QString file = cloudRun ? cloud() + "/Bau.2015-03-01T10-15-30.kze" : path("in/Bau.kze");
         QDir().mkpath(QFileInfo(file).absolutePath());
         ExchangeFileBuilder builder(file);
         for (int i = 0; i < n; ++i)
-            builder.addReport(QString::number(100 + i), QDate(2015, 1, 1).addDays(i),
+            builder.addReport(QString("%1").arg(firstNumber + i, digits, 10, QLatin1Char('0')),
+                              firstDay.addDays(i),
                               {{"user_id", "MK"},
                                {"creation_date", importCreation(i)},
                                {"progress", DeviceText + QString::number(i)}});
         return file;
+    }
+
+    // The diary open and an exchange file of n reports numbered from 100 for it; its path.
+    QString largeImport(bool cloudRun, int n)
+    {
+        return openDiary(cloudRun) ? importFile(cloudRun, n, 100, 3, QDate(2015, 1, 1)) : QString();
     }
 
     // Imports the file: the save command merges the cloud folder's file, then saves; the manual
@@ -180,6 +193,21 @@ class TestManualExchange : public QObject
             }
         }
         QSqlDatabase::removeDatabase("values containing");
+        return found;
+    }
+
+    // How many of the first n imported reports hold their own device text in the saved file:
+    // the number in the text is the second of the report's creation time.
+    static int ownTexts(const QString& diary, int n)
+    {
+        int found = 0;
+        for (int i = 0; i < n; ++i) {
+            const QString sql = QString("SELECT count(*) FROM entry WHERE user_id = 'MK' AND creation_date = "
+                                        "'%1' AND instr(progress, '%2%3<') > 0")
+                                    .arg(importCreation(i).toString(Qt::ISODateWithMs), DeviceText)
+                                    .arg(i);
+            found += KvzTest::scalarInFile(diary, sql).toInt();
+        }
         return found;
     }
 
@@ -1014,16 +1042,121 @@ private slots:
         QVERIFY(!doc_modified);
         QCOMPARE(valuesContaining(diary, typed), 0);
         QCOMPARE(valuesContaining(diary, DeviceText), fileReports);
-        // Each report its own text: the number in the text is the second of its creation time.
-        int ownTexts = 0;
-        for (int i = 0; i < fileReports; ++i) {
-            const QString sql = QString("SELECT count(*) FROM entry WHERE user_id = 'MK' AND creation_date = "
-                                        "'%1' AND instr(progress, '%2%3<') > 0")
-                                    .arg(importCreation(i).toString(Qt::ISODateWithMs), DeviceText)
-                                    .arg(i);
-            ownTexts += KvzTest::scalarInFile(diary, sql).toInt();
+        QCOMPARE(ownTexts(diary, fileReports), fileReports);
+    }
+
+    // An edit still being typed when an import starts, into the shown report's progress text or
+    // into a cell of its attendees, is written to that report, whatever the import does to the
+    // rows: the file's reports sort before and around it, widen every number to four digits, and
+    // the list may be sorted by date. Every imported report keeps the file's text, and the editor
+    // shows the report it is bound to, the list selecting the same.
+    void pendingEditStaysWithItsReport_data()
+    {
+        QTest::addColumn<bool>("cloudRun");
+        QTest::addColumn<bool>("inCell");
+        QTest::addColumn<bool>("byDate");
+        for (const bool cloudRun : {false, true})
+            for (const bool inCell : {false, true})
+                for (const bool byDate : {false, true})
+                    QTest::addRow("%s, %s, list by %s", cloudRun ? "cloud" : "manual",
+                                  inCell ? "cell" : "field", byDate ? "date" : "number")
+                        << cloudRun << inCell << byDate;
+    }
+
+    void pendingEditStaysWithItsReport()
+    {
+        QFETCH(bool, cloudRun);
+        QFETCH(bool, inCell);
+        QFETCH(bool, byDate);
+        QVERIFY(openDiary(cloudRun));
+        const QString diary = path("Bau.kz2");
+        KVZAllEntryTableModel* all = w->document->modelEntryAll();
+        KVZEntryWidget* editor = w->ui.widgetEntry;
+        const int ownId = editor->currentReportId();
+        QVERIFY(ownId > 0);
+        const QDate ownDate = all->data(all->rowById(ownId), "inspection_date", Qt::EditRole).toDate();
+        KVZTableView* attendees = editor->ui.entrydataAttendees;
+        if (inCell) {
+            w->document->appendEntryAttendee(ownId);
+            QVERIFY(editor->actionSubmit());
         }
-        QCOMPARE(ownTexts, fileReports);
+        // numbered 0941 to 1000, dated before and after the diary's report
+        const int fileReports = 60;
+        const QString file =
+            importFile(cloudRun, fileReports, 1001 - fileReports, 4, ownDate.addDays(-fileReports / 2));
+
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        KVZTableView* list = w->dockWidgetEntryList->ui.tableViewEntriesAll;
+        if (byDate) {
+            QHeaderView* header = list->horizontalHeader();
+            const int column = all->fieldIndex("inspection_date");
+            QTest::mouseClick(
+                header->viewport(), Qt::LeftButton, {},
+                QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                       header->height() / 2));
+            QCOMPARE(header->sortIndicatorSection(), column);
+        }
+        const QString typed = "Getippt vor dem Import";
+        QTextEdit* progress = editor->ui.entrydataProgress->editor();
+        if (inCell) {
+            editor->ui.tabWidget->setCurrentWidget(editor->ui.tabData2);
+            const QRect cell = attendees->visualRect(
+                attendees->model()->index(0, attendees->kvzModel()->fieldIndex("comment")));
+            QTest::mouseDClick(attendees->viewport(), Qt::LeftButton, {}, cell.center());
+            QVERIFY(attendees->isAncestorOf(QApplication::focusWidget()));
+            // key by key to the focus widget, which the first key moves into the cell's inner edit
+            for (const QChar c : typed)
+                QTest::keyClicks(QApplication::focusWidget(), QString(c));
+        } else {
+            editor->ui.tabWidget->setCurrentWidget(editor->ui.tabData1);
+            QTest::mouseClick(progress->viewport(), Qt::LeftButton);
+            QVERIFY(progress->hasFocus());
+            QTest::keyClicks(progress, typed);
+        }
+        QCOMPARE(valuesContaining(diary, typed), 0); // still being typed
+
+        KVZMessageBox::clearShown();
+        if (cloudRun)
+            w->ui.actionFileSave->trigger(); // merges the waiting file, then saves
+        else
+            w->exchangeReport(file); // "Jetzt speichern" answers the summary
+        QVERIFY(!doc_modified);
+        QCoreApplication::processEvents(); // the list follows the editor from the event loop
+
+        const QString own = inCell
+                                ? QString("SELECT comment FROM entry_attendee WHERE entry_id = %1").arg(ownId)
+                                : QString("SELECT progress FROM entry WHERE id = %1").arg(ownId);
+        QVERIFY(KvzTest::scalarInFile(diary, own).toString().contains(typed));
+        QCOMPARE(valuesContaining(diary, typed), 1);
+        QVERIFY(KvzTest::scalarInFile(diary, QString("SELECT number FROM entry WHERE id = %1").arg(ownId))
+                    .toString()
+                    .startsWith("0001"));
+        QCOMPARE(ownTexts(diary, fileReports), fileReports);
+        QCOMPARE(valuesContaining(diary, DeviceText), fileReports);
+
+        // The editor and the list show one report, the fields its texts. The save read the
+        // reports into a new model.
+        KVZAllEntryTableModel* reports = w->document->modelEntryAll();
+        const int shown = editor->currentReportId();
+        QVERIFY(shown > 0);
+        QCOMPARE(reports->data(list->currentIndex().row(), "id", Qt::EditRole).toInt(), shown);
+        const QString shownProgress =
+            KvzTest::scalarInFile(diary, QString("SELECT progress FROM entry WHERE id = %1").arg(shown))
+                .toString();
+        QCOMPARE(progress->toPlainText(), KVZRichTextDocument::plainText(shownProgress));
+
+        // A click on the report in the list shows it with what was typed.
+        const QModelIndex ownCell = reports->index(reports->rowById(ownId), reports->fieldIndex("number"));
+        list->scrollTo(ownCell);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(ownCell).center());
+        QCoreApplication::processEvents(); // the list sends the editor there through the event bus
+        QCOMPARE(editor->currentReportId(), ownId);
+        if (inCell)
+            QCOMPARE(attendees->kvzModel()->data(0, "comment", Qt::EditRole).toString().trimmed(), typed);
+        else
+            QCOMPARE(progress->toPlainText(), typed);
     }
 
     // Master data lacking a firm that a report names, or one added since the last master-data
