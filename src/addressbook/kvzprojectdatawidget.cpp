@@ -10,6 +10,7 @@
 #include "kvzsettingsfile.h"
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
+#include "kvztextroom.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -108,6 +109,7 @@ KVZProjectDataWidget::KVZProjectDataWidget(QWidget* parent)
     setUpCompanyView(ui.tableViewCompanies1);
     setUpCompanyView(ui.tableViewCompanies2);
     restoreGeometry(CKzSettings().value(GeometryKey).toByteArray());
+    KVZTextRoom::fitTexts(this);
     connect(this, &QDialog::rejected, this, &KVZProjectDataWidget::actionRevert);
     connect(ui.pbPrint, &QPushButton::clicked, this, &KVZProjectDataWidget::sl_printProjectData);
     connect(ui.pbImport, &QPushButton::clicked, this, &KVZProjectDataWidget::sl_importCompanyData);
@@ -137,6 +139,7 @@ void KVZProjectDataWidget::bindCompanyView(KVZCompanyTableView* view, KVZSqlTabl
     for (const char* column : {"id", "category", "pos"})
         view->setColumnHidden(QLatin1String(column), true);
     view->applyCompanyWidths(widthsKey, true);
+    view->floorColumnsAtHeaders();
     view->resizeColumns();
     view->setSortingEnabled(false);
 }

@@ -6,6 +6,7 @@
 #include "kvzmessagebox.h"
 #include "kvzsoundoutput.h"
 #include "kvzsqltablemodel.h"
+#include "kvztextroom.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -98,6 +99,7 @@ bool KVZAudioPlayer::initPlayer(KVZSqlTableModel* model, const QModelIndex& audi
                                  recording.time.toString(QStringLiteral("hh:mm")));
         ui.lblRecordingDate->setText(recordingLine);
     }
+    KVZTextRoom::fitTexts(this);
     // The temporary name was created for this dialog alone, empty.
     QFile file(tempPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||

@@ -77,6 +77,14 @@ public:
     void setColumnWidth(int column, COLUMNWIDTH_TYPE type, int width);
     using QTableView::setColumnWidth;
     QMap<int, COLUMNWIDTH> columnWidthRules() const { return columnWidths; }
+    // The narrowest a column is laid out, whatever its rule, so that its header and its
+    // widest usual value show whole. A percent column that would fall below its floor
+    // keeps the floor and the others share the rest.
+    void setColumnFloor(const QString& column, int width);
+    // Raises the floor of every shown column to the width its header's text needs.
+    void floorColumnsAtHeaders();
+    // The width at which every shown column gets its floor or its fixed width.
+    int floorWidth() const;
     void resizeColumns();
     void save_metrics(int key);
     void restore_metrics(int key);
@@ -154,7 +162,11 @@ private:
     QToolButton* buttonDelete = nullptr;
     QToolButton* buttonBigview = nullptr;
     bool flagAutodelete = true;
+    // The width a fixed or minimum column takes, and a percent column at least.
+    int leastWidth(int column) const;
+
     QMap<int, COLUMNWIDTH> columnWidths;
+    QHash<int, int> columnFloors;
     bool settingCurrent = false;
     bool layoutDone = false;
     bool saveMetricsFlag = false;

@@ -7,6 +7,39 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSet>
+
+namespace {
+// Each percent column's share of the width left; one that would fall below its floor
+// keeps the floor, and the others share what remains in their proportions.
+QMap<int, int> percentShares(const QMap<int, int>& percents, const QHash<int, int>& floors, int left)
+{
+    QSet<int> floored;
+    for (;;) {
+        int room = left;
+        int percentLeft = 100;
+        for (int c : floored) {
+            room -= floors.value(c);
+            percentLeft -= percents.value(c);
+        }
+        QMap<int, int> shares;
+        bool settled = true;
+        for (auto it = percents.cbegin(); it != percents.cend() && settled; ++it) {
+            const int c = it.key();
+            const int share = floored.contains(c) ? floors.value(c)
+                              : percentLeft > 0   ? it.value() * room / percentLeft
+                                                  : 0;
+            if (!floored.contains(c) && floors.contains(c) && share < floors.value(c)) {
+                floored.insert(c);
+                settled = false;
+            }
+            shares.insert(c, share);
+        }
+        if (settled)
+            return shares;
+    }
+}
+} // namespace
 
 const QString KVZTableView::Company1ColumnsKey =
     QStringLiteral("Geometries/ProjectData/Company1ColumnWidths");
@@ -30,6 +63,43 @@ void KVZTableView::setColumnWidth(int column, COLUMNWIDTH_TYPE type, int width)
     columnWidths.insert(column, COLUMNWIDTH{type, width});
 }
 
+void KVZTableView::setColumnFloor(const QString& column, int width)
+{
+    KVZSqlTableModel* m = kvzModel();
+    if (m)
+        columnFloors.insert(m->fieldIndex(column), width);
+}
+
+void KVZTableView::floorColumnsAtHeaders()
+{
+    const QHeaderView* header = horizontalHeader();
+    for (int c = 0; c < header->count(); ++c) {
+        if (!isColumnHidden(c))
+            columnFloors.insert(c, qMax(columnFloors.value(c), header->sectionSizeHint(c)));
+    }
+}
+
+int KVZTableView::leastWidth(int column) const
+{
+    const COLUMNWIDTH rule = columnWidths.value(column, COLUMNWIDTH{COLUMNWIDTH_MINIMUM, 0});
+    const int floor = columnFloors.value(column);
+    if (rule.type == COLUMNWIDTH_FIXED)
+        return qMax(rule.width, floor);
+    if (rule.type == COLUMNWIDTH_MINIMUM)
+        return qMax(horizontalHeader()->minimumSectionSize(), floor);
+    return floor;
+}
+
+int KVZTableView::floorWidth() const
+{
+    int width = 5 + verticalScrollBar()->sizeHint().width() + verticalHeader()->sizeHint().width();
+    for (int c = 0; c < horizontalHeader()->count(); ++c) {
+        if (!isColumnHidden(c))
+            width += leastWidth(c);
+    }
+    return width;
+}
+
 void KVZTableView::resizeColumns()
 {
     if (model())
@@ -39,26 +109,22 @@ void KVZTableView::resizeColumns()
     if (count == 0)
         return;
     int left = width() - 5 - verticalScrollBar()->width() - verticalHeader()->sizeHint().width();
-    const COLUMNWIDTH minimum{COLUMNWIDTH_MINIMUM, 0};
+    QMap<int, int> percents;
     for (int c = 0; c < count; ++c) {
         if (isColumnHidden(c))
             continue;
-        const COLUMNWIDTH rule = columnWidths.value(c, minimum);
-        if (rule.type == COLUMNWIDTH_FIXED) {
-            header->resizeSection(c, rule.width);
-            left -= rule.width;
-        } else if (rule.type == COLUMNWIDTH_MINIMUM) {
-            header->resizeSection(c, header->minimumSectionSize());
-            left -= header->minimumSectionSize();
-        }
-    }
-    for (int c = 0; c < count; ++c) {
-        const COLUMNWIDTH rule = columnWidths.value(c, minimum);
-        if (isColumnHidden(c) || rule.type != COLUMNWIDTH_PERCENT)
+        const COLUMNWIDTH rule = columnWidths.value(c, COLUMNWIDTH{COLUMNWIDTH_MINIMUM, 0});
+        if (rule.type == COLUMNWIDTH_PERCENT) {
+            percents.insert(c, rule.width);
             continue;
-        const int share = rule.width * left / 100;
-        if (share >= 0)
-            header->resizeSection(c, share);
+        }
+        header->resizeSection(c, leastWidth(c));
+        left -= leastWidth(c);
+    }
+    const QMap<int, int> shares = percentShares(percents, columnFloors, left);
+    for (auto it = shares.cbegin(); it != shares.cend(); ++it) {
+        if (it.value() >= 0)
+            header->resizeSection(it.key(), it.value());
     }
 }
 

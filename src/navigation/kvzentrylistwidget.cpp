@@ -10,8 +10,10 @@
 
 #include <QCursor>
 #include <QHeaderView>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 
 namespace {
 const char* const PieIcons[] = {":/KVZMainWindow/Resources/5 Baubericht/07-baubericht-nummer.ico",
@@ -33,6 +35,7 @@ KVZEntryListWidget::KVZEntryListWidget(QWidget* parent) : QWidget(parent)
 {
     pieMenu = new KVZPieMenu(QString(), this, 10, 90);
     ui.setupUi(this);
+    formMinimumWidth = minimumWidth();
 
     KVZTableView* table = ui.tableViewEntriesAll;
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -122,12 +125,29 @@ void KVZEntryListWidget::applyColumnLayout(KVZDocument* doc)
     const int numberShare = usesIds ? 60 : 50;
     table->setColumnWidth(Number, KVZTableView::COLUMNWIDTH_PERCENT, numberShare);
     table->setColumnWidth(Date, KVZTableView::COLUMNWIDTH_PERCENT, 100 - numberShare);
+    floorColumns();
     table->resizeColumns();
     table->horizontalHeader()->setStretchLastSection(true);
     if (usesIds) {
         QHeaderView* header = table->horizontalHeader();
         header->moveSection(header->visualIndex(modelAll->fieldIndex(UserId)), 5);
     }
+}
+
+void KVZEntryListWidget::floorColumns()
+{
+    KVZTableView* table = ui.tableViewEntriesAll;
+    table->floorColumnsAtHeaders();
+    // The editor's delegate paints German and Spanish dates with the full year, other
+    // languages in the locale's short form.
+    const QDate widest(2028, 12, 28);
+    const QFontMetrics metrics = table->fontMetrics();
+    const int text = qMax(metrics.horizontalAdvance(widest.toString(QStringLiteral("dd.MM.yyyy"))),
+                          metrics.horizontalAdvance(QLocale().toString(widest, QLocale::ShortFormat)));
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    const int header = table->horizontalHeader()->sectionSizeHint(modelAll->fieldIndex(Date));
+    table->setColumnFloor(Date, qMax(header, text + margins));
+    setMinimumWidth(qMax(formMinimumWidth, table->floorWidth()));
 }
 
 void KVZEntryListWidget::resizeEvent(QResizeEvent* event)

@@ -75,6 +75,9 @@ protected:
 
 private:
     void applyColumnLayout(KVZDocument* doc);
+    // Floors the shown columns at their headers, the date's at a date as it shows, and
+    // keeps the list at least as wide as its columns need.
+    void floorColumns();
     void announceDateAndMetrics(int row);
     void emitForPieRow(void (KVZEntryListWidget::*signal)(int));
     QVariant idOfRow(int row) const;
@@ -91,4 +94,6 @@ private:
     int pieId = -1;
     bool followingEditor = false;
     bool usesIds = false;
+    // The minimum width of the form.
+    int formMinimumWidth = 0;
 };

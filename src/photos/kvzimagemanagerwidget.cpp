@@ -9,6 +9,7 @@
 #include "kvzphotocount.h"
 #include "kvzphototablelayout.h"
 #include "kvzsqltablemodel.h"
+#include "kvztextroom.h"
 
 #include <QDebug>
 #include <QGraphicsPixmapItem>
@@ -60,6 +61,7 @@ KVZImageManagerWidget::KVZImageManagerWidget(int category, QWidget* parent)
         ui.graphicsViewImage);
     reorderHintLabel->setAlignment(Qt::AlignCenter);
     reorderHintLabel->hide();
+    KVZTextRoom::fitTexts(this);
 }
 
 KVZImageManagerWidget::~KVZImageManagerWidget() = default;

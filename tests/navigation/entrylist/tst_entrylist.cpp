@@ -298,7 +298,9 @@ private slots:
         const int number = header->visualIndex(all->fieldIndex(QStringLiteral("number")));
         const int date = header->visualIndex(all->fieldIndex(QStringLiteral("inspection_date")));
         QVERIFY(number < header->visualIndex(userId) && header->visualIndex(userId) < date);
-        QCOMPARE(table()->columnWidth(userId), int(KVZEntryListWidget::UserIdWidth));
+        // 40 pixels, or as wide as its header's text where that needs more.
+        QCOMPARE(table()->columnWidth(userId),
+                 qMax(int(KVZEntryListWidget::UserIdWidth), header->sectionSizeHint(userId)));
     }
 
     void sortingSubmitsFirst()

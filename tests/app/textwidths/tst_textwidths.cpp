@@ -1,0 +1,166 @@
+#include "kvzallentrytablemodel.h"
+#include "kvzcuttexts.h"
+#include "kvzdialogs.h"
+#include "kvzdictationfixture.h"
+#include "kvzdocument.h"
+#include "kvzentrylistwidget.h"
+#include "kvzentrywidget.h"
+#include "kvzmainwindow.h"
+#include "kvzmessagebox.h"
+#include "kvzprogramlanguage.h"
+#include "kvzprojectdatawidget.h"
+#include "kvzshellhooks.h"
+#include "kvztableview.h"
+#include "kvztestsupport.h"
+
+#include <QDockWidget>
+#include <QSettings>
+
+#include <functional>
+#include <memory>
+
+// Every text of the windows below shows whole at their start size in each language: the
+// main window maximised on a screen of 1400 × 900 pixels.
+class TstTextWidths : public QObject
+{
+    Q_OBJECT
+
+    static constexpr int ScreenWidth = 1400;
+    static constexpr int ScreenHeight = 900;
+
+    std::unique_ptr<KVZMainWindow> w;
+
+    KVZDocument* doc() { return w->document; }
+    int shownReport() { return w->ui.widgetEntry->currentReportId(); }
+
+    // The report the editor shows: its author and date, as the list shows them.
+    void giveShownReportAnAuthor()
+    {
+        KVZAllEntryTableModel* all = doc()->modelEntryAll();
+        const int row = all->rowById(shownReport());
+        all->setData(row, QStringLiteral("user_id"), QStringLiteral("MK"));
+        all->setData(row, QStringLiteral("inspection_date"), QDate(2024, 12, 9));
+        QVERIFY(all->submitAll());
+        emit doc()->showUserIds(doc());
+    }
+
+    // The texts of the next dialog the program runs, shown at its start size, and the
+    // dialog itself if it is wider than the screen.
+    static void collectNextDialog(QList<KvzTest::CutText>* cut, std::function<void(QDialog*)> meanwhile = {})
+    {
+        KVZDialogs::setNextHandler([cut, meanwhile](QDialog* dialog) {
+            dialog->show();
+            *cut = KvzTest::cutTexts(dialog);
+            if (dialog->width() > ScreenWidth)
+                *cut << KvzTest::CutText{dialog->objectName() + QStringLiteral(" (screen)"),
+                                         dialog->windowTitle(), dialog->width(), ScreenWidth};
+            if (meanwhile)
+                meanwhile(dialog);
+            dialog->reject();
+            return int(QDialog::Rejected);
+        });
+    }
+
+    QList<KvzTest::CutText> openAndCollect(const QString& window)
+    {
+        QList<KvzTest::CutText> cut;
+        if (window == "photos") {
+            collectNextDialog(&cut);
+            emit w->ui.widgetEntry->displayPhotos1(-1);
+        } else if (window == "dictation") {
+            KvzTest::addDictation(doc(), shownReport(), KvzTest::recordingBytes(), 1);
+            w->ui.widgetEntry->updateGui();
+            collectNextDialog(&cut);
+            w->ui.widgetEntry->ui.pbAudio->click();
+        } else if (window == "project data") {
+            collectNextDialog(&cut);
+            w->ui.actionSettingsProjectData->trigger();
+        } else if (window == "import choice") {
+            QList<KvzTest::CutText> projectData;
+            collectNextDialog(&projectData, [&cut](QDialog* dialog) {
+                collectNextDialog(&cut);
+                static_cast<KVZProjectDataWidget*>(dialog)->ui.pbImport->click();
+            });
+            w->ui.actionSettingsProjectData->trigger();
+        } else if (window.startsWith("report list")) {
+            giveShownReportAnAuthor();
+            // Without the calendar beside it, the user may narrow the dock as far as the list lets it.
+            if (window.endsWith("narrowed")) {
+                w->dockEntryDate->hide();
+                w->resizeDocks({w->dockEntryList}, {1}, Qt::Horizontal);
+            }
+            QApplication::processEvents();
+            cut = KvzTest::cutTexts(w->dockWidgetEntryList);
+            // A date is the widest value of its column.
+            KVZTableView* list = w->dockWidgetEntryList->ui.tableViewEntriesAll;
+            const int date = doc()->modelEntryAll()->fieldIndex(QStringLiteral("inspection_date"));
+            const int row = doc()->modelEntryAll()->rowById(shownReport());
+            const int needed = static_cast<QAbstractItemView*>(list)->sizeHintForColumn(date);
+            cut << KvzTest::CutText{QStringLiteral("tableViewEntriesAll[%1]").arg(date),
+                                    list->model()->index(row, date).data().toString(), needed,
+                                    list->columnWidth(date)};
+            if (needed <= list->columnWidth(date))
+                cut.removeLast();
+        } else if (window == "language choice") {
+            collectNextDialog(&cut);
+            w->ui.actionSettingsLanguage->trigger();
+        }
+        return cut;
+    }
+
+private slots:
+    void initTestCase() { qputenv("QT_GSTREAMER_PLAYBIN_AUDIOSINK", "fakesink"); }
+
+    void init()
+    {
+        KVZShellHooks::reset();
+        QSettings().clear();
+        KVZMessageBox::clearShown();
+        KVZDialogs::clearShown();
+    }
+
+    void cleanup()
+    {
+        w.reset();
+        mainWindow = nullptr;
+    }
+
+    void everyTextShowsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("window");
+        const QList<QPair<QString, QString>> languages{
+            {"German", ""}, {"English", "kvz_en"}, {"English USA", "kvz_usa"}, {"Spanish", "kvz_es"}};
+        const QStringList windows{"photos",         "dictation",   "project data",
+                                  "import choice",  "report list", "report list narrowed",
+                                  "language choice"};
+        for (const auto& language : languages) {
+            for (const QString& window : windows)
+                QTest::addRow("%s, %s", qPrintable(language.first), qPrintable(window))
+                    << language.second << window;
+        }
+    }
+
+    void everyTextShowsWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        const KvzTest::ProgramLanguage translation(language);
+        QVERIFY(translation.ready());
+        w = std::make_unique<KVZMainWindow>();
+        mainWindow = w.get();
+        doc()->modelEntryAll()->submitAll();
+        w->ui.widgetEntry->actionToFirst();
+        QVERIFY(shownReport() > 0);
+        w->resize(ScreenWidth, ScreenHeight);
+        w->show();
+
+        QStringList found;
+        for (const KvzTest::CutText& text : openAndCollect(window))
+            found << text.toString();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+};
+
+KVZ_TEST_MAIN(TstTextWidths)
+#include "tst_textwidths.moc"

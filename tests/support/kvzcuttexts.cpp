@@ -1,0 +1,262 @@
+#include "kvzcuttexts.h"
+
+#include "kvztextroom.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOption>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <cmath>
+
+namespace KvzTest {
+namespace {
+QString nameOf(const QWidget* widget)
+{
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+int textWidth(const QFontMetrics& metrics, const QString& text)
+{
+    return metrics.size(Qt::TextShowMnemonic | Qt::TextExpandTabs, text).width();
+}
+
+int iconRoom(const QIcon& icon, const QSize& iconSize)
+{
+    return icon.isNull() ? 0 : iconSize.width() + 4;
+}
+
+class Collector
+{
+public:
+    explicit Collector(QWidget* window) : window(window) {}
+
+    void visit(QWidget* widget)
+    {
+        if (widget != window && !widget->isVisibleTo(window))
+            return;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            checkLabel(label);
+        else if (auto* box = qobject_cast<QCheckBox*>(widget))
+            checkIndicatorButton(box, QStyle::SE_CheckBoxContents);
+        else if (auto* radio = qobject_cast<QRadioButton*>(widget))
+            checkIndicatorButton(radio, QStyle::SE_RadioButtonContents);
+        else if (auto* button = qobject_cast<QPushButton*>(widget))
+            checkPushButton(button);
+        else if (auto* tool = qobject_cast<QToolButton*>(widget))
+            checkToolButton(tool);
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            checkGroupBox(group);
+        else if (auto* combo = qobject_cast<QComboBox*>(widget))
+            checkComboBox(combo);
+        else if (auto* view = qobject_cast<QAbstractItemView*>(widget))
+            checkHeader(view);
+        if (widget->isWindow() && !widget->windowTitle().isEmpty())
+            checkTitle(widget);
+        for (QObject* child : widget->children()) {
+            auto* childWidget = qobject_cast<QWidget*>(child);
+            if (childWidget && !childWidget->isWindow())
+                visit(childWidget);
+        }
+    }
+
+    QList<CutText> found;
+
+private:
+    QWidget* window;
+
+    void report(const QString& widget, const QString& text, int needed, int room)
+    {
+        if (needed <= room)
+            return;
+        for (const CutText& known : found) {
+            if (known.widget == widget && known.text == text)
+                return;
+        }
+        found << CutText{widget, text, needed, room};
+    }
+
+    void checkLabel(QLabel* label)
+    {
+        if (label->text().isEmpty())
+            return;
+        const bool rich = label->textFormat() == Qt::RichText ||
+                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        if (rich)
+            document.setHtml(label->text());
+        else
+            document.setPlainText(label->text());
+        const int indent = qMax(0, label->indent());
+        const int room = label->contentsRect().width() - 2 * label->margin() - indent;
+        const QString shown = document.toPlainText();
+        if (!label->wordWrap()) {
+            const int needed =
+                rich ? int(std::ceil(document.idealWidth())) : textWidth(label->fontMetrics(), label->text());
+            report(nameOf(label), shown, needed, room);
+            return;
+        }
+        // Wrapped: no single word wider than the label, and every line within its height.
+        document.setTextWidth(room);
+        report(nameOf(label), shown, int(std::ceil(document.idealWidth())), room);
+        report(nameOf(label) + QStringLiteral(" (height)"), shown, label->heightForWidth(label->width()),
+               label->height());
+    }
+
+    void checkIndicatorButton(QAbstractButton* button, QStyle::SubElement contents)
+    {
+        if (button->text().isEmpty())
+            return;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        const int room = button->style()->subElementRect(contents, &option, button).width();
+        report(nameOf(button), button->text(),
+               textWidth(button->fontMetrics(), button->text()) + iconRoom(option.icon, option.iconSize),
+               room);
+    }
+
+    void checkPushButton(QPushButton* button)
+    {
+        if (button->text().isEmpty())
+            return;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        if (button->isDefault())
+            option.features |= QStyleOptionButton::DefaultButton;
+        if (button->autoDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        if (button->menu())
+            option.features |= QStyleOptionButton::HasMenu;
+        if (button->isFlat())
+            option.features |= QStyleOptionButton::Flat;
+        // Without a text in the option the style adds no minimum width of its own.
+        const QSize contents(textWidth(button->fontMetrics(), button->text()) +
+                                 iconRoom(option.icon, option.iconSize),
+                             button->fontMetrics().height());
+        const int needed =
+            button->style()->sizeFromContents(QStyle::CT_PushButton, &option, contents, button).width();
+        report(nameOf(button), button->text(), needed, button->width());
+    }
+
+    void checkToolButton(QToolButton* button)
+    {
+        if (button->text().isEmpty() || button->toolButtonStyle() == Qt::ToolButtonIconOnly ||
+            (button->toolButtonStyle() == Qt::ToolButtonFollowStyle && !button->icon().isNull()))
+            return;
+        report(nameOf(button), button->text(), button->sizeHint().width(), button->width());
+    }
+
+    void checkGroupBox(QGroupBox* group)
+    {
+        if (group->title().isEmpty())
+            return;
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.textAlignment = group->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (group->isCheckable())
+            option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        if (group->isFlat())
+            option.features |= QStyleOptionFrame::Flat;
+        const QRect label =
+            group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        report(nameOf(group), group->title(), label.right() + 1, group->width());
+    }
+
+    void checkComboBox(QComboBox* combo)
+    {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.frame = combo->hasFrame();
+        option.iconSize = combo->iconSize();
+        for (int i = 0; i < combo->count(); ++i) {
+            const QString text = combo->itemText(i);
+            if (text.isEmpty())
+                continue;
+            const QSize contents(combo->fontMetrics().horizontalAdvance(text) +
+                                     iconRoom(combo->itemIcon(i), combo->iconSize()),
+                                 combo->fontMetrics().height());
+            report(nameOf(combo), text,
+                   combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, combo).width(),
+                   combo->width());
+        }
+    }
+
+    void checkHeader(QAbstractItemView* view)
+    {
+        QHeaderView* header = nullptr;
+        if (auto* table = qobject_cast<QTableView*>(view))
+            header = table->horizontalHeader();
+        else if (auto* tree = qobject_cast<QTreeView*>(view))
+            header = tree->header();
+        if (!header || header->isHidden() || !view->model())
+            return;
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section))
+                continue;
+            const QString text =
+                view->model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            report(QStringLiteral("%1[%2]").arg(nameOf(view)).arg(section), text,
+                   header->sectionSizeHint(section), header->sectionSize(section));
+        }
+    }
+
+    void checkTitle(QWidget* shown)
+    {
+        const QString title = shown->windowTitle();
+        report(nameOf(shown) + QStringLiteral(" (title)"), title,
+               QFontMetrics(KVZTextRoom::titleFont(shown)).horizontalAdvance(title),
+               shown->width() - KVZTextRoom::titleBarDecoration(shown));
+    }
+};
+} // namespace
+
+QString CutText::toString() const
+{
+    return QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(widget, text).arg(needed).arg(room);
+}
+
+QList<CutText> cutTexts(QWidget* window)
+{
+    Collector collector(window);
+    QApplication::processEvents();
+    collector.visit(window);
+    // Each page of a tab widget is laid out only while it is shown.
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisibleTo(window))
+            continue;
+        const int shown = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QApplication::processEvents();
+            collector.visit(tabs->widget(page));
+        }
+        tabs->setCurrentIndex(shown);
+        QApplication::processEvents();
+    }
+    return collector.found;
+}
+} // namespace KvzTest

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace KvzTest {
+// A text that a window shows narrower than it is: the widget (its object name, or its
+// class where it has none; a header's section as "view[column]"), the text and the
+// pixels it needs against those it has.
+struct CutText
+{
+    QString widget;
+    QString text;
+    int needed = 0;
+    int room = 0;
+
+    QString toString() const;
+};
+
+// Walks the shown window and every child visible on it, each page of its tab widgets
+// in turn, and lists the texts wider than their room: labels (word-wrapped ones by
+// their longest word and their height), buttons, group box titles, the sections of
+// horizontal headers (against the header's own size hint), the items of combo boxes
+// and the window title (against the window's width less the title bar's icon and
+// buttons).
+QList<CutText> cutTexts(QWidget* window);
+} // namespace KvzTest
