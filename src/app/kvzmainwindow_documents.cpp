@@ -11,19 +11,11 @@
 #include "kvzfiledialoghelper.h"
 #include "kvzfilesizedialog.h"
 #include "kvzmessagebox.h"
-#include "kvzshellhooks.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
-
-namespace {
-const KVZShellHooks& hooks()
-{
-    return KVZShellHooks::instance();
-}
-} // namespace
 
 void KVZMainWindow::syncCompleterTexts()
 {
