@@ -449,7 +449,9 @@ private slots:
         body.clear();
         QFETCH(int, line);
         QFETCH(QString, message);
-        verifyRefused(line, message, 5000, 200 * 1024);
+        // The time bound catches a reader that runs away, not a slow one: the million entries
+        // take about 1.5 s alone and over 5 s beside a parallel test run.
+        verifyRefused(line, message, 20000, 200 * 1024);
     }
 
     // A value of 300 MB is refused once the bound is passed, not read whole.
