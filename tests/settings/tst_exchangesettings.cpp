@@ -55,8 +55,16 @@ QStringList listedFiles(const QString& folder, const QString& filter)
     auto* model = dialog.findChild<QFileSystemModel*>();
     if (!model)
         return {QStringLiteral("<no model>")};
+    // The model loads the folder's parents too, each with its own signal.
     QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
-    if (!loaded.wait())
+    const auto folderLoaded = [&loaded, &folder] {
+        for (const QList<QVariant>& arguments : loaded) {
+            if (QDir(arguments.at(0).toString()) == QDir(folder))
+                return true;
+        }
+        return false;
+    };
+    if (!QTest::qWaitFor(folderLoaded, 5000))
         return {QStringLiteral("<not loaded>")};
     QStringList names;
     const QModelIndex parent = model->index(folder);
