@@ -1,0 +1,3 @@
+#include "kvzlog.h"
+
+Q_LOGGING_CATEGORY(kvzLog, "kelvodex", QtWarningMsg)
