@@ -7111,14 +7111,6 @@ Start automatic synchronisation now?
         <translation>Start automatic synchronisation</translation>
     </message>
     <message>
-        <source>Projektdatenblatt</source>
-        <translation>Project data sheet</translation>
-    </message>
-    <message>
-        <source>Eigene Berichte...</source>
-        <translation>Custom reports...</translation>
-    </message>
-    <message>
         <source>%1 - Bericht %2.pdf</source>
         <translation>%1 - Report %2.pdf</translation>
     </message>
@@ -8686,6 +8678,14 @@ because the document has not been saved yet.</translation>
     <message>
         <source>Dropbox Ordner ändern</source>
         <translation>Change Dropbox folder</translation>
+    </message>
+    <message>
+        <source>Projektdatenblatt</source>
+        <translation>Project data sheet</translation>
+    </message>
+    <message>
+        <source>Eigene Berichte...</source>
+        <translation>Custom reports...</translation>
     </message>
 </context>
 <context>

@@ -7111,14 +7111,6 @@ Automatische Synchronisation jetzt starten?
         <translation>Iniciar sincronización automática</translation>
     </message>
     <message>
-        <source>Projektdatenblatt</source>
-        <translation>Ficha del proyecto</translation>
-    </message>
-    <message>
-        <source>Eigene Berichte...</source>
-        <translation>Informes personalizados...</translation>
-    </message>
-    <message>
         <source>%1 - Bericht %2.pdf</source>
         <translation>%1 - Parte %2.pdf</translation>
     </message>
@@ -8686,6 +8678,14 @@ porque el documento aún no se ha guardado.</translation>
     <message>
         <source>Dropbox Ordner ändern</source>
         <translation>Cambiar carpeta de Dropbox</translation>
+    </message>
+    <message>
+        <source>Projektdatenblatt</source>
+        <translation>Ficha del proyecto</translation>
+    </message>
+    <message>
+        <source>Eigene Berichte...</source>
+        <translation>Informes personalizados...</translation>
     </message>
 </context>
 <context>

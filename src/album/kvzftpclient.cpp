@@ -1,6 +1,7 @@
 #include "kvzftpclient.h"
 
 #include "kvzftpworker.h"
+#include "kvzlog.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -67,7 +68,7 @@ void endWorkersAtExit()
     QDeadlineTimer deadline(ExitWaitMs);
     for (QThread* thread : threads) {
         if (!thread->wait(deadline))
-            qWarning("An FTP worker thread did not end within %d ms", ExitWaitMs);
+            qCWarning(kvzLog, "An FTP worker thread did not end within %d ms", ExitWaitMs);
     }
 }
 

@@ -1,13 +1,14 @@
 #include "kvzftphandler.h"
 
-#include <QDebug>
+#include "kvzlog.h"
+
 #include <QFile>
 #include <QUrl>
 
 namespace {
 void log(const QString& line)
 {
-    qDebug().noquote() << line;
+    qCDebug(kvzLog).noquote() << line;
 }
 } // namespace
 

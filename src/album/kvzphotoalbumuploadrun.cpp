@@ -3,11 +3,11 @@
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzftphandler.h"
+#include "kvzlog.h"
 #include "kvzmessagebox.h"
 #include "kvzphotoalbumuploaddialog.h"
 #include "kvzphotoalbumuploadsuccessdialog.h"
 
-#include <QDebug>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
@@ -64,7 +64,7 @@ void KVZPhotoAlbumUploadDialog::queuePages(bool connectFirst)
 
 bool KVZPhotoAlbumUploadDialog::uploadFile(bool connectFirst)
 {
-    qDebug() << "uploadFile";
+    qCDebug(kvzLog) << "uploadFile";
     if (localFileName.isEmpty()) {
         KVZMessageBox::critical(this, tr("Fehler"),
                                 tr("Quelldatei ist leer.\nFotoalbum konnte nicht erstellt werden."));
@@ -84,7 +84,7 @@ bool KVZPhotoAlbumUploadDialog::uploadFile(bool connectFirst)
 
 void KVZPhotoAlbumUploadDialog::uploadImages()
 {
-    qDebug() << "uploadImages";
+    qCDebug(kvzLog) << "uploadImages";
     for (const QString& path : diaryDocument->getListOfUploadImages()) {
         const QFileInfo info(path);
         if (!ftpHandler->ftpUploadFile(info.absoluteFilePath(), info.fileName())) {
@@ -201,7 +201,7 @@ void KVZPhotoAlbumUploadDialog::slot_ftpRemoveFileFinished(bool error)
     if (error)
         return;
     ++removeDoneCount;
-    qDebug() << "removed File " << removeDoneCount << " of " << removeTotal;
+    qCDebug(kvzLog) << "removed File " << removeDoneCount << " of " << removeTotal;
     if (removeDoneCount >= removeTotal)
         clearingStepDone();
 }

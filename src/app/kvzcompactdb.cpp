@@ -2,11 +2,11 @@
 
 #include "ckzshared.h"
 #include "kvzdocument.h"
+#include "kvzlog.h"
 #include "kvzmasterdataupdate.h"
 #include "kvzmessagebox.h"
 #include "kvzsleep.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -140,7 +140,7 @@ int KVZCompactDB::removeObsoleteImages()
         if (del.exec())
             ++document->compactDbImageCnt;
         else
-            qDebug() << "SQL-Error:" << del.lastError().text();
+            qCDebug(kvzLog) << "SQL-Error:" << del.lastError().text();
     }
     document->endTransaction();
 

@@ -5,7 +5,6 @@
 #include "kvzmessagebox.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QIcon>
 #include <QSettings>
 

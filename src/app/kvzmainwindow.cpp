@@ -10,6 +10,7 @@
 #include "kvzdocumenthooks.h"
 #include "kvzentrydatewidget.h"
 #include "kvzentrylistwidget.h"
+#include "kvzlog.h"
 #include "kvzmenucommands.h"
 #include "kvzmessagebox.h"
 #include "kvzprintpreviewwidget.h"
@@ -21,7 +22,6 @@
 #include <QAbstractButton>
 #include <QActionGroup>
 #include <QDateTime>
-#include <QDebug>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QLocale>
@@ -307,7 +307,7 @@ void KVZMainWindow::restoreWindowSettings()
 
 void KVZMainWindow::updateGui()
 {
-    qDebug() << "Updating Gui";
+    qCDebug(kvzLog) << "Updating Gui";
     const QString program = QStringLiteral("Kelvodex");
     if (!document || !document->isStateValid())
         setWindowTitle(program);

@@ -301,8 +301,6 @@ private:
     // ---- output commands: reports, mail, lists, templates, exports (kvzmainwindow_output.cpp) ----
 public:
     class KVZMailDialog* mailDialog = nullptr;
-    QAction* actionProjektdatenblatt = nullptr;
-    QAction* actionEigene_Berichte = nullptr;
 
     static QString createFilename4ImageExport(QString documentPath, QString reportNumber, QString userId,
                                               int photoId, int photoType);

@@ -68,20 +68,10 @@ void KVZMainWindow::buildOutputCommands()
     // The materials list stands between auxiliary services and plans and documents.
     ui.menuDrucken->insertAction(ui.actionDeliveryList, ui.actionMaterialList);
 
-    // The data sheet and own templates have no renderer yet: both stay hidden.
-    actionProjektdatenblatt = new QAction(tr("Projektdatenblatt"), this);
-    actionProjektdatenblatt->setObjectName(QStringLiteral("actionProjektdatenblatt"));
-    ui.menuDrucken->insertAction(ui.actionFilePrintCompanyList, actionProjektdatenblatt);
-    actionEigene_Berichte = new QAction(tr("Eigene Berichte..."), this);
-    actionEigene_Berichte->setObjectName(QStringLiteral("actionEigene_Berichte"));
+    // The data sheet and own templates have no renderer yet: the form keeps both hidden.
+    ui.menuDrucken->insertAction(ui.actionFilePrintCompanyList, ui.actionProjektdatenblatt);
     ui.menuDrucken->addSeparator();
-    ui.menuDrucken->addAction(actionEigene_Berichte);
-    for (QAction* action : {actionProjektdatenblatt, actionEigene_Berichte})
-        action->setVisible(false);
-    connect(actionProjektdatenblatt, &QAction::triggered, this,
-            &KVZMainWindow::on_actionProjektdatenblatt_triggered);
-    connect(actionEigene_Berichte, &QAction::triggered, this,
-            &KVZMainWindow::on_actionEigene_Berichte_triggered);
+    ui.menuDrucken->addAction(ui.actionEigene_Berichte);
 }
 
 bool KVZMainWindow::hasReportModel() const

@@ -1,5 +1,6 @@
 #include "kvzupdatedialog.h"
 
+#include "kvzlog.h"
 #include "ui_kvzupdatedialog.h"
 
 #include "kvzbuildversion.h"
@@ -7,7 +8,6 @@
 #include "kvzdialogs.h"
 #include "kvzmessagebox.h"
 
-#include <QDebug>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -182,7 +182,7 @@ KVZUpdateDialog::VersionsFile KVZUpdateDialog::readVersionsFile(QIODevice* devic
         if (raw.isEmpty())
             break;
         const QString line = QString::fromLatin1(raw.constData()); // ends at a NUL byte
-        qDebug() << line;
+        qCDebug(kvzLog) << line;
         if (firstLine && line.contains(QLatin1String("xml")))
             return VersionsFile::NotVersionsFile;
         firstLine = false;

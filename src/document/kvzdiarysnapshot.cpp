@@ -1,8 +1,8 @@
 #include "kvzdiarysnapshot.h"
 
 #include "kvzfileops.h"
+#include "kvzlog.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -30,7 +30,7 @@ public:
             return;
         }
         errorCode = query.lastError().nativeErrorCode().toInt();
-        qDebug() << "diary read lock:" << query.lastError().text();
+        qCDebug(kvzLog) << "diary read lock:" << query.lastError().text();
     }
     ~SharedReadLock()
     {

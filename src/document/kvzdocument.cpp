@@ -12,6 +12,7 @@
 #include "kvzdraftmark.h"
 #include "kvzidgenerator.h"
 #include "kvzimagestore.h"
+#include "kvzlog.h"
 #include "kvzmetasettings.h"
 #include "kvznewrows.h"
 #include "kvzreportnumbers.h"
@@ -21,7 +22,6 @@
 #include "kvzsettingsbackup.h"
 #include "kvzsqltablemodel.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -101,12 +101,12 @@ QString KVZDocument::tempRoot()
     const QString root = QDir::tempPath() + QStringLiteral("/kelvodex-%1").arg(::getuid());
     const QByteArray native = QFile::encodeName(root);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        qWarning() << "cannot create temporary folder" << root;
+        qCWarning(kvzLog) << "cannot create temporary folder" << root;
     struct stat st
     {
     };
     if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) {
-        qWarning() << "temporary folder is not ours:" << root;
+        qCWarning(kvzLog) << "temporary folder is not ours:" << root;
         return QString();
     }
     ::chmod(native.constData(), 0700);
@@ -126,7 +126,7 @@ QString KVZDocument::findFreeTempFile(const QString& suffix, TempKind kind)
         if (createExclusively(name, kind))
             return name;
     }
-    qWarning() << "no free temporary name found";
+    qCWarning(kvzLog) << "no free temporary name found";
     return QString();
 }
 
@@ -153,7 +153,7 @@ void KVZDocument::beginTransaction()
 bool KVZDocument::endTransaction()
 {
     if (transactionDepth <= 0) {
-        qWarning() << "endTransaction without beginTransaction";
+        qCWarning(kvzLog) << "endTransaction without beginTransaction";
         transactionDepth = 0;
         return false;
     }
@@ -162,7 +162,7 @@ bool KVZDocument::endTransaction()
     QSqlQuery query(db);
     if (query.exec(QStringLiteral("COMMIT TRANSACTION")))
         return true;
-    qDebug() << query.lastError();
+    qCDebug(kvzLog) << query.lastError();
     QSqlQuery(db).exec(QStringLiteral("ROLLBACK TRANSACTION"));
     return false;
 }

@@ -7,6 +7,7 @@
 #include "kvzforeigndatabase.h"
 #include "kvzleftoverworkingcopy.h"
 #include "kvzlockinfo.h"
+#include "kvzlog.h"
 #include "kvzmessagebox.h"
 #include "kvzschemainfo.h"
 #include "kvzschemaupgrade.h"
@@ -14,7 +15,6 @@
 #include "kvzstatementdeadline.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -445,7 +445,7 @@ bool KVZDocumentOpen::openDocumentConnection(const QString& path, OpenState& sta
     // Nothing the file brings runs on the writes from here on.
     const QSqlError disarmed = KVZForeignDatabase::disarm(doc.db);
     if (disarmed.type() != QSqlError::NoError) {
-        qWarning() << "working copy not disarmed:" << disarmed.text();
+        qCWarning(kvzLog) << "working copy not disarmed:" << disarmed.text();
         if (!outOfTime(path, state))
             showDatabaseError(damagedBeyondRepairText(path));
         return false;
@@ -457,7 +457,7 @@ bool KVZDocumentOpen::openDocumentConnection(const QString& path, OpenState& sta
     if (query.lastError().type() == QSqlError::NoError)
         query.exec(QStringLiteral("DELETE FROM meta WHERE KEY='dummy';"));
     if (query.lastError().type() != QSqlError::NoError) {
-        qWarning() << "working copy not writable:" << query.lastError().text();
+        qCWarning(kvzLog) << "working copy not writable:" << query.lastError().text();
         if (!outOfTime(path, state))
             showDatabaseError(damagedBeyondRepairText(path));
         return false;

@@ -1,12 +1,12 @@
 #include "kvzdocumentsdb.h"
 
 #include "kvzdocument.h"
+#include "kvzlog.h"
 
 #include "kvzdocumenthooks.h"
 #include "kvzdocumentsdbconnection.h"
 #include "kvzmessagebox.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -88,7 +88,7 @@ int KVZDocumentsDb::create(const QString& path)
     }
     QSqlQuery commit(sdb);
     if (!commit.exec(QStringLiteral("COMMIT TRANSACTION"))) {
-        qDebug() << commit.lastError();
+        qCDebug(kvzLog) << commit.lastError();
         return 4;
     }
     setFileVersion(sdb);
@@ -131,7 +131,7 @@ int KVZDocumentsDb::newRecordId(QSqlDatabase sideDb, const QString& table)
     }
     QSqlQuery commit(sideDb);
     if (!commit.exec(QStringLiteral("COMMIT TRANSACTION")))
-        qDebug() << commit.lastError();
+        qCDebug(kvzLog) << commit.lastError();
     return next;
 }
 
@@ -149,7 +149,7 @@ void KVZDocumentsDb::setNewRecordId(QSqlDatabase sideDb, const QString& table, i
     }
     QSqlQuery commit(sideDb);
     if (!commit.exec(QStringLiteral("COMMIT TRANSACTION")))
-        qDebug() << commit.lastError();
+        qCDebug(kvzLog) << commit.lastError();
 }
 
 int KVZDocumentsDb::setStatus(QSqlDatabase sideDb, const QString& table, int recordId, int status)
@@ -282,7 +282,7 @@ int KVZDocumentsDb::reset(const QString& path)
     auto step = [&](const QString& sql, Bindings bindings) {
         QSqlQuery query(connection.database());
         if (!run(query, sql, bindings)) {
-            qDebug() << "SQL Error: " << query.lastError().text();
+            qCDebug(kvzLog) << "SQL Error: " << query.lastError().text();
             result = -1;
         }
     };

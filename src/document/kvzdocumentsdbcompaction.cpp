@@ -1,6 +1,7 @@
 #include "kvzdocumentsdbcompaction.h"
 
 #include "kvzdocument.h"
+#include "kvzlog.h"
 
 #include "ckzshared.h"
 #include "kvzbusynotice.h"
@@ -9,7 +10,6 @@
 #include "kvzmessagebox.h"
 #include "kvzsleep.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -81,9 +81,9 @@ void KVZDocumentsDbCompaction::offerIfWorthwhile(bool afterSave)
         if (query.exec(QStringLiteral("SELECT SUM(Length(document_content)) FROM documents ;")) &&
             query.next()) {
             content = query.value(0).toLongLong();
-            qDebug() << "\n\nDokumente: " << content / BytesPerMB << " MB";
-            qDebug() << "Dateigröße: " << fileMB << " MB";
-            qDebug() << "Datei - DB: " << fileMB - content / BytesPerMB << " MB\n\n";
+            qCDebug(kvzLog) << "\n\nDokumente: " << content / BytesPerMB << " MB";
+            qCDebug(kvzLog) << "Dateigröße: " << fileMB << " MB";
+            qCDebug(kvzLog) << "Datei - DB: " << fileMB - content / BytesPerMB << " MB\n\n";
         }
         freeMB = fileMB - content / BytesPerMB;
         if (OfferFreeShare * double(fileMB) > double(freeMB))

@@ -1,8 +1,8 @@
 #include "kvzdocumentupgrade.h"
 
 #include "kvzdocument.h"
+#include "kvzlog.h"
 
-#include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -28,7 +28,7 @@ void KVZDocumentUpgrade::rollbackTransaction()
     if (doc.transactionDepth > 0) {
         QSqlQuery query(*KVZDocument::database());
         if (!query.exec(QStringLiteral("ROLLBACK TRANSACTION")))
-            qDebug() << query.lastError();
+            qCDebug(kvzLog) << query.lastError();
     }
     doc.transactionDepth = 0;
 }

@@ -1,6 +1,7 @@
 #include "kvzentryform.h"
 
 #include "kvzdocument.h"
+#include "kvzlog.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -19,7 +20,7 @@ QString changedFilter()
 
 void warn(const QSqlQuery& query)
 {
-    qDebug("SQL-Error: %s\n", query.lastError().text().toLocal8Bit().constData());
+    qCDebug(kvzLog, "SQL-Error: %s\n", query.lastError().text().toLocal8Bit().constData());
 }
 
 void execOrWarn(QSqlQuery& query, const QString& statement)

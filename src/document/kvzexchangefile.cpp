@@ -2,8 +2,8 @@
 
 #include "kvzforeigntextlengths.h"
 #include "kvzintegritycheck.h"
+#include "kvzlog.h"
 
-#include <QDebug>
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlError>
@@ -101,12 +101,12 @@ const QStringList& KVZExchangeFile::tables()
 bool KVZExchangeFile::passesChecks()
 {
     if (!generatedColumn(db).isEmpty()) {
-        qWarning() << "exchange file" << filePath << "has a generated column";
+        qCWarning(kvzLog) << "exchange file" << filePath << "has a generated column";
         return false;
     }
     const QString answer = KVZIntegrityCheck::check(db);
     if (answer != QLatin1String("ok")) {
-        qWarning() << "exchange file" << filePath << "failed the check:" << answer.left(200);
+        qCWarning(kvzLog) << "exchange file" << filePath << "failed the check:" << answer.left(200);
         return false;
     }
     return onlyPlainTables();
@@ -129,7 +129,7 @@ bool KVZExchangeFile::onlyPlainTables()
                                !query.value(1).toString().simplified().startsWith(
                                    QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive);
             if (!plain) {
-                qWarning() << "exchange file" << filePath << "holds" << table << "as"
+                qCWarning(kvzLog) << "exchange file" << filePath << "holds" << table << "as"
                            << query.value(0).toString();
                 return false;
             }

@@ -6,7 +6,6 @@
 #include "kvzdocumentsdbconnection.h"
 #include "kvzmessagebox.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>

@@ -1,8 +1,8 @@
 #include "kvzforeigndatabase.h"
 
+#include "kvzlog.h"
 #include "kvzsqlnames.h"
 
-#include <QDebug>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -10,7 +10,7 @@ namespace {
 QSqlError rollBack(QSqlQuery& query)
 {
     const QSqlError error = query.lastError();
-    qWarning() << "stored triggers not dropped:" << error.text();
+    qCWarning(kvzLog) << "stored triggers not dropped:" << error.text();
     QSqlQuery(query).exec(QStringLiteral("ROLLBACK"));
     return error;
 }
@@ -38,6 +38,6 @@ QSqlError KVZForeignDatabase::disarm(QSqlDatabase db)
     if (!query.exec(QStringLiteral("COMMIT")))
         return rollBack(query);
     for (const QString& name : qAsConst(names))
-        qInfo() << "dropped the trigger" << name << "stored in" << db.databaseName();
+        qCInfo(kvzLog) << "dropped the trigger" << name << "stored in" << db.databaseName();
     return QSqlError();
 }

@@ -2,8 +2,8 @@
 
 #include "ckzshared.h"
 #include "kvzbackupgenerations.h"
+#include "kvzlog.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -38,7 +38,7 @@ QString KVZIntegrityCheck::check(QSqlDatabase db)
                 if (value.canConvert<QString>())
                     answer += value.toString();
                 else
-                    qDebug() << "integrity check : [UnknownDataType]";
+                    qCDebug(kvzLog) << "integrity check : [UnknownDataType]";
             }
         }
         error = query.lastError().text();
@@ -46,7 +46,7 @@ QString KVZIntegrityCheck::check(QSqlDatabase db)
     }
     // The check only reads: a database that gives no answer is not intact.
     if (answer.isEmpty()) {
-        qDebug() << "integrity check : [NoResult]" << error;
+        qCDebug(kvzLog) << "integrity check : [NoResult]" << error;
         answer = error.trimmed().isEmpty() ? QStringLiteral("no result") : error;
     }
     return answer;

@@ -7,10 +7,10 @@
 #include "kvzforeigndatabase.h"
 #include "kvzintegritycheck.h"
 #include "kvzlockinfo.h"
+#include "kvzlog.h"
 #include "kvzmessagebox.h"
 #include "kvzstatementdeadline.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
@@ -85,7 +85,7 @@ KVZLeftoverWorkingCopy::ProbeResult KVZLeftoverWorkingCopy::probe()
         if (error.type() != QSqlError::NoError) {
             // Only a copy SQLite calls damaged is of no use; a full disk, a read-only copy or
             // an I/O error may hide someone's live copy, which counts as in use.
-            qWarning() << "working copy probe:" << error.text();
+            qCWarning(kvzLog) << "working copy probe:" << error.text();
             result = isDamageError(error) ? ProbeDamaged : ProbeInUse;
         } else {
             result = KVZIntegrityCheck::check(db) == QLatin1String("ok") ? ProbeIntact : ProbeDamaged;

@@ -1,9 +1,9 @@
 #include "kvzsqltablemodel.h"
 
 #include "kvzdocument.h"
+#include "kvzlog.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QSqlError>
 #include <QSqlRecord>
 
@@ -232,7 +232,7 @@ bool KVZSqlTableModel::submitAll()
     const bool ok = QSqlTableModel::submitAll();
     fetch_all();
     if (!ok)
-        qDebug("SQL-Error: %s\n", lastError().text().toLocal8Bit().constData());
+        qCDebug(kvzLog, "SQL-Error: %s\n", lastError().text().toLocal8Bit().constData());
     return ok;
 }
 

@@ -1,8 +1,8 @@
 #include "kvzstatementdeadline.h"
 
+#include "kvzlog.h"
 #include "kvzsqlitehandle.h"
 
-#include <QDebug>
 #include <QSqlDriver>
 
 #include <sqlite3.h>
@@ -50,7 +50,7 @@ int KVZStatementDeadline::onProgress(void* self)
     if (deadline->worked <= deadline->limit)
         return 0;
     deadline->hit = true;
-    qWarning() << "statement ended after" << deadline->limit << "ms";
+    qCWarning(kvzLog) << "statement ended after" << deadline->limit << "ms";
     return 1;
 }
 

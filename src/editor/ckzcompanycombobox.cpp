@@ -5,11 +5,11 @@
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzitemdelegate.h"
+#include "kvzlog.h"
 #include "kvzsqltablemodel.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QDebug>
 #include <QMouseEvent>
 #include <QSqlError>
 
@@ -108,7 +108,7 @@ bool CKzCompanyComboBox::addCompany(int layout, int mode, const QString& company
 void CKzCompanyComboBox::showEvent(QShowEvent* event)
 {
     QComboBox::showEvent(event);
-    qDebug() << "Combo offen";
+    qCDebug(kvzLog) << "Combo offen";
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(1.0, 1.0), Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
     QApplication::sendEvent(this, &press);
@@ -117,7 +117,7 @@ void CKzCompanyComboBox::showEvent(QShowEvent* event)
 void CKzCompanyComboBox::showPopup()
 {
     view()->setMinimumWidth(view()->sizeHintForColumn(0));
-    qDebug() << "ShowPopup";
+    qCDebug(kvzLog) << "ShowPopup";
     QComboBox::showPopup();
 }
 

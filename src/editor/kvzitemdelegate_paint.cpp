@@ -6,6 +6,7 @@
 #include "kvzdateedit.h"
 #include "kvzdocument.h"
 #include "kvzfilelineedit.h"
+#include "kvzlog.h"
 #include "kvzspellcheckercompletertextedit.h"
 #include "kvzsqltablemodel.h"
 #include "kvztexteditcombobox.h"
@@ -14,7 +15,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QDebug>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextEdit>
@@ -223,7 +223,7 @@ bool KVZItemDelegate::eventFilter(QObject* object, QEvent* event)
         return false;
     if (auto* picker = qobject_cast<CKzCompanyComboBox*>(object);
         picker && picker->isDialogOpen() && type == QEvent::FocusOut) {
-        qDebug() << "Focus out " << type << " geblockt";
+        qCDebug(kvzLog) << "Focus out " << type << " geblockt";
         return false;
     }
     const bool keyPress = type == QEvent::KeyPress;

@@ -1,11 +1,11 @@
 #include "kvztexteditcombobox.h"
 
 #include "kvzintmodel.h"
+#include "kvzlog.h"
 #include "kvztexteditcomboboxlistview.h"
 #include "kvztexteditcomboboxtextedit.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -183,7 +183,7 @@ bool KVZTextEditComboBox::eventFilter(QObject* watched, QEvent* event)
         if (watched == this)
             return true;
         if (watched == m_textEdit) {
-            qDebug() << "Tooltip";
+            qCDebug(kvzLog) << "Tooltip";
             if (!m_textEdit->showToolTip())
                 return true;
             m_textEdit->setShowToolTip(false);

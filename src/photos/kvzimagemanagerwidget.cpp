@@ -6,12 +6,12 @@
 #include "ckzshared.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzdocument.h"
+#include "kvzlog.h"
 #include "kvzphotocount.h"
 #include "kvzphototablelayout.h"
 #include "kvzsqltablemodel.h"
 #include "kvztextroom.h"
 
-#include <QDebug>
 #include <QGraphicsPixmapItem>
 #include <QHeaderView>
 #include <QLabel>
@@ -491,7 +491,7 @@ void KVZImageManagerWidget::resizeTable()
         table->setColumnWidth(c, fitted.at(c));
     }
     save_current_sizes();
-    qDebug() << "photo table widths" << oldSum << "->" << newSum << "of" << available;
+    qCDebug(kvzLog) << "photo table widths" << oldSum << "->" << newSum << "of" << available;
     if (currentPixmap.isNull())
         placeReorderHint();
     else

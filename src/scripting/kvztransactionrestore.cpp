@@ -1,8 +1,8 @@
 #include "kvztransactionrestore.h"
 
 #include "kvzdocument.h"
+#include "kvzlog.h"
 
-#include <QDebug>
 
 KVZTransactionRestore::KVZTransactionRestore(KVZDocument* document)
     : document(document), depth(document ? document->transactionLevel() : 0)
@@ -13,7 +13,7 @@ KVZTransactionRestore::~KVZTransactionRestore()
 {
     if (!document || document->transactionLevel() <= depth)
         return;
-    qDebug() << "script left" << document->transactionLevel() - depth << "transaction(s) open; ending them";
+    qCDebug(kvzLog) << "script left" << document->transactionLevel() - depth << "transaction(s) open; ending them";
     while (document->transactionLevel() > depth)
         document->endTransaction();
 }

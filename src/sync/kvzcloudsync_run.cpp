@@ -5,12 +5,12 @@
 #include "kvzcloudcopies.h"
 #include "kvzcommandlock.h"
 #include "kvzfileops.h"
+#include "kvzlog.h"
 #include "kvzmessagebox.h"
 #include "kvzsyncdecision.h"
 #include "kvzsyncfiletime.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -160,10 +160,10 @@ int KVZCloudSync::cloudSyncConflictHandler(const QString& localPath, const QStri
                 .arg(native(localPath)));
         return -7;
     }
-    qDebug() << " Datum lokal: " << localTime;
-    qDebug() << " Sync lokal: " << localSynced;
-    qDebug() << " Datum Cloud: " << cloudTime;
-    qDebug() << " Sync Cloud: " << cloudSynced;
+    qCDebug(kvzLog) << " Datum lokal: " << localTime;
+    qCDebug(kvzLog) << " Sync lokal: " << localSynced;
+    qCDebug(kvzLog) << " Datum Cloud: " << cloudTime;
+    qCDebug(kvzLog) << " Sync Cloud: " << cloudSynced;
 
     QString reason;
     switch (KVZSyncDecision::decide(localTime, cloudTime, localSynced, cloudSynced)) {

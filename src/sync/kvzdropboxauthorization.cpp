@@ -4,8 +4,8 @@
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
 #include "kvzdropboxauthorizationdialog.h"
+#include "kvzlog.h"
 
-#include <QDebug>
 
 int KVZDropboxAuthorization::connectDropbox(QDropbox* dropbox, QDropbox::OAuthMethod method, QWidget* parent)
 {
@@ -14,7 +14,7 @@ int KVZDropboxAuthorization::connectDropbox(QDropbox* dropbox, QDropbox::OAuthMe
     const QDropbox::Error tokenError = dropbox->error();
     CKzShared::restore_cursor();
     if (tokenError != QDropbox::ErrorNone) {
-        qDebug() << "error on token request";
+        qCDebug(kvzLog) << "error on token request";
         return TokenRequestFailed;
     }
     dropbox->setAuthMethod(method);
@@ -26,7 +26,7 @@ int KVZDropboxAuthorization::connectDropbox(QDropbox* dropbox, QDropbox::OAuthMe
     case QDropbox::ErrorStatus401:
         return ExchangeRefused;
     default:
-        qDebug() << "Error:" << int(dropbox->error()) << "-" << dropbox->errorString();
+        qCDebug(kvzLog) << "Error:" << int(dropbox->error()) << "-" << dropbox->errorString();
         return ExchangeFailed;
     }
 }

@@ -5,6 +5,7 @@
 #include "kvzbusynotice.h"
 #include "kvzdocument.h"
 #include "kvzdocumentmodels.h"
+#include "kvzlog.h"
 #include "kvzmasterdataimport.h"
 #include "kvzmessagebox.h"
 #include "kvzreportmerge.h"
@@ -13,7 +14,6 @@
 #include "kvzsections.h"
 #include "kvzsqltablemodel.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -75,7 +75,7 @@ QStringList KVZReportSynchronisation::getCloudReportExchangeFiles(const QString&
     }
     std::sort(names.begin(), names.end());
     for (const QString& name : qAsConst(names))
-        qDebug() << "exchange file waiting:" << name;
+        qCDebug(kvzLog) << "exchange file waiting:" << name;
     return names;
 }
 

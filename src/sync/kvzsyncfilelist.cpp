@@ -1,6 +1,7 @@
 #include "kvzsyncfilelist.h"
 
-#include <QDebug>
+#include "kvzlog.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
@@ -48,9 +49,9 @@ void KVZSyncFileList::save() const
 
 QString KVZSyncFileList::add(const QString& path, const syncTimes& times)
 {
-    qDebug() << "AddFile Datei: " << path;
-    qDebug() << "AddFile Datum lokal: " << times.localSyncTime;
-    qDebug() << "AddFile Datum Cloud: " << times.cloudSyncTime;
+    qCDebug(kvzLog) << "AddFile Datei: " << path;
+    qCDebug(kvzLog) << "AddFile Datum lokal: " << times.localSyncTime;
+    qCDebug(kvzLog) << "AddFile Datum Cloud: " << times.cloudSyncTime;
     const QString absolutePath = absolute(path);
     entries.erase(std::remove_if(entries.begin(), entries.end(),
                                  [&](const Entry& entry) {
@@ -63,8 +64,8 @@ QString KVZSyncFileList::add(const QString& path, const syncTimes& times)
 
 bool KVZSyncFileList::setTimes(const QString& path, const QDateTime& localTime, const QDateTime& cloudTime)
 {
-    qDebug() << "SetDate lokal: " << localTime;
-    qDebug() << "SetDate Cloud: " << cloudTime;
+    qCDebug(kvzLog) << "SetDate lokal: " << localTime;
+    qCDebug(kvzLog) << "SetDate Cloud: " << cloudTime;
     bool matched = false;
     for (Entry& entry : entries) {
         if (entry.first == path) {
@@ -125,9 +126,9 @@ QDateTime KVZSyncFileList::syncTime(const QString& path, int which) const
         if (entry.first != absolutePath)
             continue;
         const syncTimes times = timesOf(entry);
-        qDebug() << "GetDate Datei: " << entry.first;
-        qDebug() << "GetDate Datum lokal: " << times.localSyncTime;
-        qDebug() << "GetDate Datum Cloud: " << times.cloudSyncTime;
+        qCDebug(kvzLog) << "GetDate Datei: " << entry.first;
+        qCDebug(kvzLog) << "GetDate Datum lokal: " << times.localSyncTime;
+        qCDebug(kvzLog) << "GetDate Datum Cloud: " << times.cloudSyncTime;
         time = which == 1 ? times.localSyncTime : which == 2 ? times.cloudSyncTime : QDateTime();
     }
     return time;

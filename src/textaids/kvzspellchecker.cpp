@@ -1,9 +1,9 @@
 #include "kvzspellchecker.h"
 
+#include "kvzlog.h"
 #include "kvzmessagebox.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,7 +45,7 @@ QString KVZSpellChecker::affixEncoding(const QString& affixPath, bool* readable)
     while (!affix.atEnd()) {
         const QRegularExpressionMatch match = setLine.match(QString::fromLatin1(affix.readLine()));
         if (match.hasMatch()) {
-            qDebug() << "Encoding set to " << match.captured(1);
+            qCDebug(kvzLog) << "Encoding set to " << match.captured(1);
             return match.captured(1);
         }
     }
@@ -61,12 +61,12 @@ bool KVZSpellChecker::initHunspell(const QString& dictionaryBase)
     encoding = affixEncoding(affixPath, &loaded);
     codec = QTextCodec::codecForName(encoding.toLatin1());
     if (!codec) {
-        qDebug() << "Unknown dictionary encoding" << encoding << "- using" << DefaultEncoding;
+        qCDebug(kvzLog) << "Unknown dictionary encoding" << encoding << "- using" << DefaultEncoding;
         encoding = QLatin1String(DefaultEncoding);
         codec = QTextCodec::codecForName(DefaultEncoding);
     }
     if (userDictionaryPath.isEmpty() || !loaded) {
-        qDebug() << "User dictionary not set.";
+        qCDebug(kvzLog) << "User dictionary not set.";
         return true;
     }
     readUserDictionary();
@@ -107,7 +107,7 @@ void KVZSpellChecker::add2UserDictionary(const QString& word)
 {
     putWord(word);
     if (userDictionaryPath.isEmpty()) {
-        qDebug() << "User dictionary not set.";
+        qCDebug(kvzLog) << "User dictionary not set.";
         return;
     }
     QFile file(userDictionaryPath);

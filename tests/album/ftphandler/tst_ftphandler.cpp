@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -416,6 +418,9 @@ private slots:
     void passwordStaysOutOfTheLog()
     {
         logLines.clear();
+        // The log is the program's diagnostic lines, shown when switched on.
+        QLoggingCategory::setFilterRules(QStringLiteral("kelvodex.debug=true"));
+        auto defaultRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
         qInstallMessageHandler(recordLog);
         for (const QString& password : {QString(KvzTest::FtpServer::Password), QString("Pw-Falsch-0815")}) {
             KVZFtpHandler handler(nullptr);

@@ -1,4 +1,5 @@
 #include "advancedcalendar.h"
+#include "ckzcompanycombobox.h"
 #include "completereditor.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzappfolders.h"
@@ -6,6 +7,7 @@
 #include "kvzcloudfolders.h"
 #include "kvzcompleter.h"
 #include "kvzcompleterlineedit.h"
+#include "kvzconsolecapture.h"
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
@@ -37,6 +39,7 @@
 #include <QAbstractItemView>
 #include <QDateTime>
 #include <QDockWidget>
+#include <QLoggingCategory>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -265,6 +268,64 @@ private slots:
         QCOMPARE(QSettings().value("syncFileList/syncFiles/size").toInt(), 0);
         QCOMPARE(QSettings().value("manualSynch/syncFiles/size").toInt(), 1);
         QCOMPARE(QSettings().value("completer_42/Prüfungen/simple/regIdx").toInt(), 4);
+    }
+
+    // A normal run prints nothing (warnings and errors would be faults here); the program's
+    // diagnostic lines show when their category is switched on.
+    void aRunPrintsNoDiagnostics_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<bool>("diagnostics");
+        QTest::newRow("normal run") << QString() << false;
+        QTest::newRow("diagnostics switched on") << "kelvodex.debug=true" << true;
+    }
+
+    void aRunPrintsNoDiagnostics()
+    {
+        QFETCH(QString, rules);
+        QFETCH(bool, diagnostics);
+        QLoggingCategory::setFilterRules(rules);
+        auto defaultRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+        QTemporaryDir drive;
+        QDir().mkpath(drive.filePath("Apps/Tramveld"));
+        QSettings().setValue(KVZMainWindow::ActiveCloudKey, 2);
+        QSettings().setValue(KVZMainWindow::ActiveGDriveFolderKey, drive.path());
+
+        KvzTest::ConsoleCapture capture;
+        {
+            // Save a diary, synchronise it, edit and save again, open a company list, close.
+            auto w = makeWindow();
+            w->show();
+            const QString path = saveNewDiary(*w, "printed.kz2");
+            w->ui.actionStartCloudSync->trigger();
+            w->ui.actionEntryNew->trigger();
+            w->ui.actionFileSave->trigger();
+            CKzCompanyComboBox companies(w.get());
+            companies.document = w->document;
+            companies.show();
+            companies.hidePopup();
+            w->ui.actionFileNew->trigger();
+            w->openDocument(path, false, false);
+            w->close();
+        }
+        const QStringList lines = capture.finish();
+
+        QStringList others;
+        QStringList ownDiagnostics;
+        for (const QString& line : lines) {
+            if (line.startsWith(QLatin1String("debug|kelvodex|")))
+                ownDiagnostics << line;
+            else if (!line.startsWith(QLatin1String("warning|default|This plugin does not support")))
+                others << line; // the offscreen platform's own warnings aside
+        }
+        if (diagnostics) {
+            const QString all = ownDiagnostics.join('\n');
+            for (const char* expected : {"Updating Gui", "GetDate Datei", "Combo offen", "ShowPopup"})
+                QVERIFY2(all.contains(QLatin1String(expected)), expected);
+        } else {
+            QVERIFY2(ownDiagnostics.isEmpty(), qPrintable(ownDiagnostics.join('\n')));
+        }
+        QVERIFY2(others.isEmpty(), qPrintable(others.join('\n')));
     }
 
     void docksStartFromTheirSettings()

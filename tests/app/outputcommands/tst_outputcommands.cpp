@@ -124,8 +124,8 @@ private slots:
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
         QVERIFY(w->ui.actionDataExport->isEnabled());
         QVERIFY(w->ui.actionUploadPhotoAlbum->isEnabled());
-        QVERIFY(!w->actionProjektdatenblatt->isVisible());
-        QVERIFY(!w->actionEigene_Berichte->isVisible());
+        QVERIFY(!w->ui.actionProjektdatenblatt->isVisible());
+        QVERIFY(!w->ui.actionEigene_Berichte->isVisible());
         QVERIFY(w->ui.menuDrucken->actions().contains(w->ui.actionMaterialList));
     }
 

@@ -4,7 +4,9 @@
 #include "kvztestsupport.h"
 
 #include <QAbstractItemModelTester>
+#include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlQuery>
 
 class TestTableModel : public QObject
@@ -168,6 +170,9 @@ private slots:
         KVZDocument doc;
         KVZSqlTableModel* model = makeModel(&doc, "entry_concern", KVZSqlTableModel::TableConcerns);
         model->appendRow({{"entry_id", 1}, {"pos", 1}}); // description NOT NULL is missing
+        // The failure goes to the program's diagnostic lines, shown when switched on.
+        QLoggingCategory::setFilterRules(QStringLiteral("kelvodex.debug=true"));
+        auto defaultRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^SQL-Error: .*"));
         QVERIFY(!model->submitAll());
         QCOMPARE(model->rowCount(), 1);
