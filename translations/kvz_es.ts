@@ -925,6 +925,18 @@ ist zu groß (%2) und wird nicht als Logo übernommen.</source>
 %1
 es demasiado grande (%2) y no se adopta como logotipo.</translation>
     </message>
+    <message>
+        <source>Das gespeicherte Logo ist zu groß (%1) und kann weder angezeigt noch gedruckt werden.</source>
+        <translation>El logotipo guardado es demasiado grande (%1) y no se puede mostrar ni imprimir.</translation>
+    </message>
+    <message>
+        <source>Das gespeicherte Logo kann nicht gelesen werden und wird nicht gedruckt.</source>
+        <translation>El logotipo guardado no se puede leer y no se imprime.</translation>
+    </message>
+    <message>
+        <source>Es bleibt gespeichert, bis Sie es entfernen oder ersetzen.</source>
+        <translation>Seguirá guardado hasta que lo quite o lo sustituya.</translation>
+    </message>
 </context>
 <context>
     <name>CKzSummaryPrintout</name>

@@ -925,6 +925,18 @@ ist zu groß (%2) und wird nicht als Logo übernommen.</source>
 %1
 is too large (%2) and is not taken as a logo.</translation>
     </message>
+    <message>
+        <source>Das gespeicherte Logo ist zu groß (%1) und kann weder angezeigt noch gedruckt werden.</source>
+        <translation>The stored logo is too large (%1) and can be neither shown nor printed.</translation>
+    </message>
+    <message>
+        <source>Das gespeicherte Logo kann nicht gelesen werden und wird nicht gedruckt.</source>
+        <translation>The stored logo cannot be read and is not printed.</translation>
+    </message>
+    <message>
+        <source>Es bleibt gespeichert, bis Sie es entfernen oder ersetzen.</source>
+        <translation>It stays stored until you remove or replace it.</translation>
+    </message>
 </context>
 <context>
     <name>CKzSummaryPrintout</name>

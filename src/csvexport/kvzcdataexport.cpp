@@ -237,6 +237,19 @@ QString KVZCDataExport::period2TimeString(int minutes)
     return CKzShared::period2TimeString(minutes);
 }
 
+namespace {
+// A text column whole: another program may have stored it as bytes, which the variant's
+// own conversion would end at the first NUL.
+QString storedText(const QVariant& stored)
+{
+    if (stored.type() == QVariant::ByteArray) {
+        const QByteArray bytes = stored.toByteArray();
+        return QString::fromUtf8(bytes.constData(), bytes.size());
+    }
+    return stored.toString();
+}
+} // namespace
+
 KVZCDataExport::Row::Row(const QSqlQuery& query) : query(query) {}
 
 QVariant KVZCDataExport::Row::value(const QString& name) const
@@ -257,21 +270,19 @@ int KVZCDataExport::Row::indexOf(const QString& name) const
     return columns.last().index;
 }
 
+QString KVZCDataExport::Row::stored(const QString& name) const
+{
+    return storedText(value(name));
+}
+
 QString KVZCDataExport::Row::text(const QString& name) const
 {
-    const QVariant stored = value(name);
-    // Another program may have stored the text as bytes; the variant's own conversion would
-    // end it at the first NUL.
-    if (stored.type() == QVariant::ByteArray) {
-        const QByteArray bytes = stored.toByteArray();
-        return QString::fromUtf8(bytes.constData(), bytes.size());
-    }
-    return stored.toString();
+    return stored(name).trimmed();
 }
 
 const KVZCDataExport::Row::Day& KVZCDataExport::Row::dayOf(const QString& name) const
 {
-    const QString stored = text(name).trimmed();
+    const QString stored = text(name);
     auto known = days.constFind(stored);
     if (known == days.constEnd()) {
         const QDate date = QDate::fromString(stored, Qt::ISODate);
@@ -293,7 +304,7 @@ QDate KVZCDataExport::Row::day(const QString& name) const
 
 QString KVZCDataExport::Row::time(const QString& name) const
 {
-    return reformatTime(text(name).trimmed());
+    return reformatTime(text(name));
 }
 
 QString KVZCDataExport::Row::period(const QString& name) const
@@ -303,8 +314,8 @@ QString KVZCDataExport::Row::period(const QString& name) const
 
 QString KVZCDataExport::Row::reportNumber(bool trimmed) const
 {
-    const QString number = text(QStringLiteral("number"));
-    return KVZDraftMark::shown(trimmed ? number.trimmed() : number);
+    const QString number = QStringLiteral("number");
+    return KVZDraftMark::shown(trimmed ? text(number) : stored(number));
 }
 
 namespace {
@@ -320,7 +331,7 @@ QMap<QString, QString> companyFields(qint64 id)
     QMap<QString, QString> fields;
     const bool found = query.exec() && query.next();
     for (int i = 0; i < names.size(); ++i)
-        fields.insert(names.at(i), found ? query.value(i).toString().trimmed() : QString());
+        fields.insert(names.at(i), found ? storedText(query.value(i)).trimmed() : QString());
     return fields;
 }
 } // namespace

@@ -59,7 +59,9 @@ public:
     public:
         explicit Row(const QSqlQuery& query);
         QVariant value(const QString& name) const;
-        // The column's whole text: NULL empty, a text stored as bytes read as UTF-8 to its end.
+        // The column's text as stored: NULL empty, a text stored as bytes read as UTF-8 to its end.
+        QString stored(const QString& name) const;
+        // The same with white space removed at both ends.
         QString text(const QString& name) const;
         // An ISO date column in the default locale's short form; empty for no date.
         QString date(const QString& name) const;

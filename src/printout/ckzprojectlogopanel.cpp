@@ -109,19 +109,30 @@ bool CKzProjectLogoPanel::read_image(int id, int align)
     QSqlQuery query(*KVZDocument::database());
     query.prepare(QStringLiteral("SELECT image FROM image WHERE id=:id"));
     query.bindValue(QStringLiteral(":id"), id);
-    if (query.exec() && query.next()) {
-        const QImage picture = KVZImageReader::fromData(
-                                   query.value(query.record().indexOf(QStringLiteral("image"))).toByteArray())
-                                   .image;
-        if (!picture.isNull()) {
-            imageId = id;
-            logoAlign = align;
-            logoImage = picture;
-            checkAlignment();
-            return true;
-        }
+    const bool ran = query.exec();
+    const bool found = ran && query.next();
+    // A stored logo the panel cannot read or look up stays stored until the user removes
+    // or replaces it; only a missing row is no logo.
+    if (found || (!ran && id != 0)) {
+        imageId = id;
+        logoAlign = align;
+        checkAlignment();
     }
-    report(query, "read_image", __LINE__);
+    if (!found) {
+        report(query, "read_image", __LINE__);
+        return false;
+    }
+    const KVZImageReader::Picture picture =
+        KVZImageReader::fromData(query.value(query.record().indexOf(QStringLiteral("image"))).toByteArray());
+    logoImage = picture.image;
+    if (!logoImage.isNull())
+        return true;
+    unreadNote =
+        (picture.tooLarge()
+             ? tr("Das gespeicherte Logo ist zu groß (%1) und kann weder angezeigt noch gedruckt werden.")
+                   .arg(KVZImageReader::sizeText(picture.declared))
+             : tr("Das gespeicherte Logo kann nicht gelesen werden und wird nicht gedruckt.")) +
+        QLatin1Char('\n') + tr("Es bleibt gespeichert, bis Sie es entfernen oder ersetzen.");
     return false;
 }
 
@@ -135,7 +146,13 @@ void CKzProjectLogoPanel::display_image()
 {
     scrollArea->setUpdatesEnabled(false);
     auto* label = new QLabel;
-    if (!logoImage.isNull()) {
+    // A note fills the area's width and wraps; a picture keeps its own size.
+    scrollArea->setWidgetResizable(!unreadNote.isEmpty());
+    if (!unreadNote.isEmpty()) {
+        label->setText(unreadNote);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignCenter);
+    } else if (!logoImage.isNull()) {
         QImage shown = logoImage;
         const QSize room(scrollArea->width() - 20, scrollArea->height() - 20);
         if ((shown.width() > room.width() || shown.height() > room.height()) && !room.isEmpty())
@@ -159,6 +176,7 @@ int CKzProjectLogoPanel::alignment() const
 void CKzProjectLogoPanel::dropPicture(const QImage& replacement)
 {
     logoImage = replacement;
+    unreadNote.clear();
     if (imageId != 0)
         oldImageId = imageId;
     imageId = 0;
@@ -194,7 +212,7 @@ void CKzProjectLogoPanel::append_clicked()
 
 void CKzProjectLogoPanel::delete_clicked()
 {
-    if (!logoImage.isNull())
+    if (!logoImage.isNull() || imageId != 0)
         dropPicture(QImage());
 }
 

@@ -36,9 +36,12 @@ public:
     QRadioButton* radioCenter;
     QRadioButton* radioRight;
     QImage logoImage;
+    // The stored picture's id while the panel holds it, also one it could not read.
     int imageId = 0;
     int logoAlign = 0;
     int oldImageId = 0;
+    // Shown in place of a stored picture the panel could not read; empty otherwise.
+    QString unreadNote;
     const int logoNumber;
 
 public slots:

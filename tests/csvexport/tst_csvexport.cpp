@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTextCodec>
 
+#include <array>
 #include <memory>
 
 using namespace KvzTest;
@@ -129,6 +130,56 @@ const QVector<Writer>& writers()
     return all;
 }
 
+// The text columns of each writer: the writer's position, its table, the other values
+// a row needs there, and "column:title" of every text column in the file.
+struct TextColumns
+{
+    const char* name;
+    int position;
+    QString table;
+    QVariantMap values;
+    QStringList columns;
+};
+
+const QVector<TextColumns>& textColumns()
+{
+    const QString described = "description:Beschreibung";
+    const auto progress = [](int type) { return QVariantMap{{"type", type}}; };
+    static const QVector<TextColumns> all{
+        {"acceptances", 0, "entry_progress", progress(3), {described}},
+        {"attendees", 1, "entry_attendee", {}, {"comment:Kommentar"}},
+        {"deficiencies",
+         2,
+         "entry_progress",
+         progress(4),
+         {described, "roomname:Raumname", "roombook_number:Raumbuch-Nr."}},
+        {"delays", 3, "entry_progress", progress(1), {described}},
+        {"obstructions", 4, "entry_progress", progress(2), {described}},
+        {"measures", 5, "entry_constructionmeasure", {}, {described, "location:Ort", "kks:Notiz"}},
+        {"directives", 6, "entry_task", {{"type", 1}}, {described}},
+        {"auxiliary services", 7, "entry_task", {{"type", 2}}, {described}},
+        {"telephone notices", 8, "entry_telephone_notice", {}, {described}},
+        {"concerns", 9, "entry_concern", {}, {described}},
+        {"materials",
+         10,
+         "entry_constructionmaterial",
+         {},
+         {"material:Baustoff", "unit:Einheit", "process:Vorgang", "conditions:Verarbeitung",
+          "workflow:Arbeitsablauf", "note:Memo", "document:Dokument"}},
+        {"plans and documents",
+         11,
+         "entry_scheduleddelivery",
+         {},
+         {"deliverynumber:Nummer", "deliveryindex:Index", "comment:Kommentar", "document:Dokument"}},
+        {"equipment",
+         12,
+         "entry_equipment",
+         {},
+         {"equipment:Gerät", "operating_zone:Einsatzbereich", "downtime_reasons:Stillstandsgründe",
+          "comment:Notiz"}}};
+    return all;
+}
+
 // The data rows of an export by one writer, read back by Python's csv; each row's
 // last field, after the closing separator, must be empty and is dropped.
 QList<QStringList> exported(int position, const QString& path, int reportId, const Choice& choice)
@@ -178,8 +229,9 @@ private slots:
     void datesAcrossCenturies();
     void hostileFieldsReadBack_data();
     void hostileFieldsReadBack();
-    void wholeTextsReadBack_data();
-    void wholeTextsReadBack();
+    void textsTrimmedAndWholeInside_data();
+    void textsTrimmedAndWholeInside();
+    void companyStoredAsBytes();
     void emptySelectionAndCancel_data();
     void emptySelectionAndCancel();
     void failedStatements_data();
@@ -429,7 +481,7 @@ void TestCsvExport::acceptancesBytes()
     QVERIFY(writer.writeData2File(bits("000"), true, QDate(2014, 6, 2), QDate(2014, 6, 3), {}, 0, bits("01"),
                                   "Neubau - Abnahmen.csv"));
     const QByteArray expected = "Baubericht,Erfassungsdatum,Beschreibung,Firma,\n"
-                                " 001 ,02.06.14,  Dach abgenommen  ,Alpha Bau (Rohbau),\n"
+                                " 001 ,02.06.14,Dach abgenommen,Alpha Bau (Rohbau),\n"
                                 "002,03.06.14,\"Fenster|Ost, Süd\",\"Beta, \"\"Bau\"\" (Rohbau)\",\n";
     QCOMPARE(fileBytes(file), expected);
     QCOMPARE(KVZFileDialogHelper::requests().last().startPath.section('/', -1),
@@ -452,16 +504,16 @@ void TestCsvExport::acceptanceOptions_data()
 
     const QDate first(2014, 6, 2), last(2014, 6, 4);
     QTest::newRow("bit 0 with the current report")
-        << "100" << QList<int>{} << true << last << first << QStringList{"  Dach abgenommen  "};
+        << "100" << QList<int>{} << true << last << first << QStringList{"Dach abgenommen"};
     QTest::newRow("bit 1 alone") << "010" << QList<int>{} << false << QDate() << QDate()
-                                 << QStringList{"  Dach abgenommen  ", "Fenster|Ost, Süd", "Firma gelöscht",
+                                 << QStringList{"Dach abgenommen", "Fenster|Ost, Süd", "Firma gelöscht",
                                                 "ohne Firma"};
     QTest::newRow("reversed range equals the ordered one")
         << "000" << QList<int>{} << true << last << QDate(2014, 6, 3) << QStringList{"Fenster|Ost, Süd"};
     QTest::newRow("bits 1 and 2") << "011" << QList<int>{Beta} << false << QDate() << QDate()
                                   << QStringList{"Fenster|Ost, Süd", "Firma gelöscht", "ohne Firma"};
     QTest::newRow("bit 2 with an empty list") << "001" << QList<int>{} << false << QDate() << QDate()
-                                              << QStringList{"  Dach abgenommen  ", "Fenster|Ost, Süd"};
+                                              << QStringList{"Dach abgenommen", "Fenster|Ost, Süd"};
 }
 
 void TestCsvExport::acceptanceOptions()
@@ -517,7 +569,7 @@ void TestCsvExport::attendeesAndDeficiencies()
     }
     // Remedy dates first, ascending; then the rows without one by report date.
     QCOMPARE(order, (QStringList{"Boden|20.06.14|0", "Riss|01.07.14|2", "Fuge||0", "Putz||0", "Tür||0"}));
-    QCOMPARE(rows[2][3], QString(" EG "));
+    QCOMPARE(rows[2][3], QString("EG"));
 }
 
 void TestCsvExport::construction_data()
@@ -825,34 +877,8 @@ void TestCsvExport::hostileFieldsReadBack_data()
     QTest::addColumn<QString>("table");
     QTest::addColumn<QVariantMap>("values");  // besides the text columns
     QTest::addColumn<QStringList>("columns"); // "column:title" of the file
-    const QString described = "description:Beschreibung";
-    const auto progress = [](int type) { return QVariantMap{{"type", type}}; };
-    QTest::newRow("acceptances") << 0 << "entry_progress" << progress(3) << QStringList{described};
-    QTest::newRow("attendees") << 1 << "entry_attendee" << QVariantMap() << QStringList{"comment:Kommentar"};
-    QTest::newRow("deficiencies") << 2 << "entry_progress" << progress(4)
-                                  << QStringList{described, "roomname:Raumname",
-                                                 "roombook_number:Raumbuch-Nr."};
-    QTest::newRow("delays") << 3 << "entry_progress" << progress(1) << QStringList{described};
-    QTest::newRow("obstructions") << 4 << "entry_progress" << progress(2) << QStringList{described};
-    QTest::newRow("measures") << 5 << "entry_constructionmeasure" << QVariantMap()
-                              << QStringList{described, "location:Ort", "kks:Notiz"};
-    QTest::newRow("directives") << 6 << "entry_task" << QVariantMap{{"type", 1}} << QStringList{described};
-    QTest::newRow("auxiliary services")
-        << 7 << "entry_task" << QVariantMap{{"type", 2}} << QStringList{described};
-    QTest::newRow("telephone notices")
-        << 8 << "entry_telephone_notice" << QVariantMap() << QStringList{described};
-    QTest::newRow("concerns") << 9 << "entry_concern" << QVariantMap() << QStringList{described};
-    QTest::newRow("materials") << 10 << "entry_constructionmaterial" << QVariantMap()
-                               << QStringList{"material:Baustoff",      "unit:Einheit",
-                                              "process:Vorgang",        "conditions:Verarbeitung",
-                                              "workflow:Arbeitsablauf", "note:Memo",
-                                              "document:Dokument"};
-    QTest::newRow("plans and documents") << 11 << "entry_scheduleddelivery" << QVariantMap()
-                                         << QStringList{"deliverynumber:Nummer", "deliveryindex:Index",
-                                                        "comment:Kommentar", "document:Dokument"};
-    QTest::newRow("equipment") << 12 << "entry_equipment" << QVariantMap()
-                               << QStringList{"equipment:Gerät", "operating_zone:Einsatzbereich",
-                                              "downtime_reasons:Stillstandsgründe", "comment:Notiz"};
+    for (const TextColumns& writer : textColumns())
+        QTest::newRow(writer.name) << writer.position << writer.table << writer.values << writer.columns;
 }
 
 void TestCsvExport::hostileFieldsReadBack()
@@ -891,47 +917,104 @@ void TestCsvExport::hostileFieldsReadBack()
         QCOMPARE(read.size(), rows.at(0).size());
         const int row = read.value(fields.first()).section(' ', 1, 1).chopped(1).toInt();
         seen << row;
-        // As written: whole, line feeds as "|", carriage returns kept.
+        // As written: trimmed, line feeds as "|", carriage returns kept.
         for (int i = 0; i < columns.size(); ++i)
-            QCOMPARE(read.at(fields.at(i)), hostile(columns.at(i), row).replace('\n', '|'));
+            QCOMPARE(read.at(fields.at(i)), hostile(columns.at(i), row).trimmed().replace('\n', '|'));
     }
     QCOMPARE(seen.size(), troubles.size());
 }
 
-void TestCsvExport::wholeTextsReadBack_data()
+void TestCsvExport::textsTrimmedAndWholeInside_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("asBytes"); // stored as a BLOB, as another program may leave it
-    const QChar nul(0);
-    QTest::newRow("leading tab") << "\tEingerückt" << false;
-    QTest::newRow("NUL") << QString("vor%1nach").arg(nul) << false;
-    QTest::newRow("NUL in bytes") << QString("vor%1nach").arg(nul) << true;
-    QTest::newRow("tab, NUL, quote and separator in bytes") << QString("\tA%1\"B\",C").arg(nul) << true;
-    QTest::newRow("blanks and a closing line feed") << "  Dach abgenommen \n" << false;
+    QTest::addColumn<QString>("field"); // as Python's csv reads it back
+    QTest::addColumn<bool>("asBytes");  // stored as a BLOB, as another program may leave it
+    const QChar nul(0), noBreak(0xa0);
+    // Lines of a long report text, line feeds inside.
+    QString longText;
+    for (int line = 0; longText.size() < 300000; ++line)
+        longText += QString("Zeile %1: Bewehrung geprüft, \"Abstand\" 2,5 cm\t\n").arg(line);
+    longText.chop(2);
+    const QList<std::array<QString, 3>> texts{
+        {"blanks at both ends", "  Dach abgenommen  ", "Dach abgenommen"},
+        {"tabs at both ends", "\t\tEingerückt\t", "Eingerückt"},
+        {"a line feed and a blank at the end", "Gruppenraum 1\n ", "Gruppenraum 1"},
+        {"a blank and a line feed at the end", "Dach abgenommen \n", "Dach abgenommen"},
+        {"line feeds at the start", "\n\nOst", "Ost"},
+        {"carriage returns and line feeds at both ends", "\r\nFenster\r\n\r\n", "Fenster"},
+        {"no-break spaces, vertical tab and form feed at the ends", QString("%1\vPutz\f%1").arg(noBreak),
+         "Putz"},
+        {"white space inside kept", " Achse  3\t4\nOst,\r\nWest ", "Achse  3\t4|Ost,\r|West"},
+        {"only white space", " \t\n\r\n \v", ""},
+        {"NUL inside", QString("vor%1nach").arg(nul), QString("vor%1nach").arg(nul)},
+        {"NUL inside, white space around", QString(" \tvor%1nach\n").arg(nul), QString("vor%1nach").arg(nul)},
+        {"NUL at the start is no white space", QString("%1 Rest ").arg(nul), QString("%1 Rest").arg(nul)},
+        {"quote and separator next to the white space", "\t\"A\",C\n", "\"A\",C"},
+        {"long text, white space around", "  \n" + longText + "\t\n ", QString(longText).replace('\n', '|')},
+        {"long white space around a word", QString(100000, ' ') + "Mitte" + QString(100000, '\t'), "Mitte"}};
+    for (const bool asBytes : {false, true})
+        for (const auto& text : texts)
+            QTest::addRow("%s%s", qPrintable(text[0]), asBytes ? ", as bytes" : "")
+                << text[1] << text[2] << asBytes;
 }
 
-// A text reads back from the file as the diary holds it, only its line feeds as "|".
-void TestCsvExport::wholeTextsReadBack()
+// Every text column of every writer: white space removed at both ends, the rest whole.
+void TestCsvExport::textsTrimmedAndWholeInside()
 {
     QFETCH(QString, text);
+    QFETCH(QString, field);
     QFETCH(bool, asBytes);
+    for (const TextColumns& writer : textColumns()) {
+        QSqlDatabase db = *KVZDocument::database();
+        QVERIFY(db.transaction());
+        QVariantMap values = writer.values;
+        QStringList bytes;
+        for (const QString& column : writer.columns) {
+            values.insert(column.section(':', 0, 0), text);
+            bytes << QString("%1=CAST(%1 AS BLOB)").arg(column.section(':', 0, 0));
+        }
+        values.insert("company_id", Beta);
+        insertRow(writer.table, reports[3], 4100, values);
+        if (asBytes) {
+            exec(QString("UPDATE %1 SET %2 WHERE pos=4100").arg(writer.table, bytes.join(',')));
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QString("SELECT typeof(%1) FROM %2 WHERE pos=4100")
+                                   .arg(writer.columns.last().section(':', 0, 0), writer.table)) &&
+                    query.next());
+            QCOMPARE(query.value(0).toString(), QString("blob"));
+        }
+        Choice current;
+        current.options = "100";
+        const QList<QStringList> rows =
+            exported(writer.position, dir.filePath("getrimmt.csv"), reports[3], current);
+        QVERIFY(db.rollback());
+        QVERIFY2(rows.size() == 2, writer.name);
+        for (const QString& column : writer.columns) {
+            const int index = rows.at(0).indexOf(column.section(':', 1));
+            QVERIFY2(index >= 0, qPrintable(column));
+            if (rows.at(1).value(index) != field)
+                QFAIL(qPrintable(
+                    QString("%1, %2: \"%3\"").arg(writer.name, column, rows.at(1).value(index).left(80))));
+        }
+    }
+}
+
+// A company whose fields another program stored as bytes is named whole, trimmed.
+void TestCsvExport::companyStoredAsBytes()
+{
     QSqlDatabase db = *KVZDocument::database();
     QVERIFY(db.transaction());
-    insertRow("entry_task", reports[3], 4100, {{"type", 1}, {"company_id", Beta}, {"description", text}});
-    if (asBytes) {
-        QSqlQuery query(db);
-        query.prepare("UPDATE entry_task SET description=:bytes WHERE pos=4100");
-        query.bindValue(":bytes", text.toUtf8());
-        QVERIFY(query.exec());
-        QVERIFY(query.exec("SELECT typeof(description) FROM entry_task WHERE pos=4100") && query.next());
-        QCOMPARE(query.value(0).toString(), QString("blob"));
-    }
+    insertCompany(12, "Gamma", "");
+    exec("UPDATE company SET company=CAST(' Gamma' || char(0) || 'Bau ' AS BLOB) WHERE id=12");
+    insertRow("entry_concern", reports[3], 4200, {{"company_id", 12}, {"description", "Bedenken"}});
     Choice current;
     current.options = "100";
-    const QList<QStringList> rows = exported(6, dir.filePath("ganz.csv"), reports[3], current);
+    const QList<QStringList> rows = exported(9, dir.filePath("firma.csv"), reports[3], current);
     QVERIFY(db.rollback());
     QCOMPARE(rows.size(), 2);
-    QCOMPARE(rows[1].value(2), QString(text).replace('\n', '|'));
+    QCOMPARE(rows[1].value(3),
+             CKzShared::getCompany4ReportFormat1(
+                 {{"company", QString("Gamma%1Bau").arg(QChar(0))}, {"type", "Rohbau"}}, false));
 }
 
 void TestCsvExport::emptySelectionAndCancel_data()

@@ -9,8 +9,8 @@
 namespace KvzTest {
 namespace {
 // One Python process per test run reads every file back: a path a line in, the file's
-// rows as one line of JSON out ("null" for a file it cannot open). A child of the
-// application, it ends Python with it.
+// rows as one line of JSON out ("null" for a file it cannot open); a field of any length
+// is read. A child of the application, it ends Python with it.
 class CsvReader : public QObject
 {
 public:
@@ -18,6 +18,7 @@ public:
     {
         python.start("python3", {"-u", "-c",
                                  "import csv,json,sys\n"
+                                 "csv.field_size_limit(sys.maxsize)\n"
                                  "for line in sys.stdin:\n"
                                  "    try:\n"
                                  "        with open(line[:-1], newline='', encoding='utf-8') as f:\n"

@@ -13,8 +13,10 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSqlQuery>
@@ -35,6 +37,31 @@ QString firstLogoSize()
     return scalar("SELECT image_width || 'x' || image_height FROM image WHERE id=(SELECT logo_image_id FROM "
                   "kvz)")
         .toString();
+}
+
+// An image row holding the bytes as they are, as an earlier version or a hand may have stored them.
+int storeImage(const QByteArray& bytes)
+{
+    QSqlQuery query(*KVZDocument::database());
+    query.prepare("INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
+                  "thumbnail_width, thumbnail_height) VALUES (:image, 'image/jpeg', 1000, 1000, x'', "
+                  "'image/jpeg', 240, 240)");
+    query.bindValue(":image", bytes);
+    return query.exec() ? query.lastInsertId().toInt() : 0;
+}
+
+// The logo columns of the project record, "ID/ALIGN/ID2/ALIGN2".
+QString logoColumns()
+{
+    return scalar("SELECT logo_image_id || '/' || logo_align || '/' || logo2_image_id || '/' || logo2_align "
+                  "FROM kvz")
+        .toString();
+}
+
+QString shownText(const CKzProjectLogoPanel& panel)
+{
+    const auto* label = qobject_cast<const QLabel*>(panel.scrollArea->widget());
+    return label ? label->text() : QString();
 }
 
 QString pictureFile(const QTemporaryDir& dir, const QString& name, const QSize& size)
@@ -76,6 +103,7 @@ private slots:
         QSettings().remove("Logo");
         QSettings().remove("foto");
         KVZDocument::setModified(false);
+        KVZMessageBox::clearShown();
     }
 
     void emptyDiaryWritesNoLogo()
@@ -87,11 +115,7 @@ private slots:
             QCOMPARE(dialog.spinBoxPrintHeight->value(), 25);
         });
         QCOMPARE(scalar("SELECT count(*) FROM image").toInt(), 0);
-        QCOMPARE(
-            scalar("SELECT logo_image_id || '/' || logo_align || '/' || logo2_image_id || '/' || logo2_align "
-                   "FROM kvz")
-                .toString(),
-            QString("0/0/0/0"));
+        QCOMPARE(logoColumns(), QString("0/0/0/0"));
         QCOMPARE(QSettings().value("Logo/LogoPrintHeight").toInt(), 25);
         QCOMPARE(QSettings().value("Logo/printLogosUnderHeader").toBool(), true);
     }
@@ -180,6 +204,95 @@ private slots:
             QCOMPARE(dialog.panelFirst->logoImage.size(), QSize(1000, 750));
         });
         QCOMPARE(firstLogoSize(), QString("1000x750"));
+    }
+
+    // A stored logo the panel cannot read (over the picture bound, or no picture at all)
+    // stays as stored through OK, in both logos; remove and replace still work on it.
+    void aStoredLogoItCannotReadStays_data()
+    {
+        KvzTest::addHostilePictureRows();
+        QTest::newRow("bytes that are no picture") << QByteArray("kein Bild") << QSize();
+    }
+
+    void aStoredLogoItCannotReadStays()
+    {
+        QFETCH(QByteArray, picture);
+        QFETCH(QSize, declared);
+        const int first = storeImage(picture), second = storeImage(picture);
+        QVERIFY(first > 0 && second > 0);
+        QVERIFY(QSqlQuery(*KVZDocument::database())
+                    .exec(QString("UPDATE kvz SET logo_image_id=%1, logo_align=2, logo2_image_id=%2, "
+                                  "logo2_align=3")
+                              .arg(first)
+                              .arg(second)));
+        const QString stored = logoColumns();
+        const QString note =
+            (declared.isValid()
+                 ? QString("Das gespeicherte Logo ist zu groß (%1) und kann weder angezeigt noch gedruckt "
+                           "werden.")
+                       .arg(KVZImageReader::sizeText(declared))
+                 : QString("Das gespeicherte Logo kann nicht gelesen werden und wird nicht gedruckt.")) +
+            "\nEs bleibt gespeichert, bis Sie es entfernen oder ersetzen.";
+        KVZMessageBox::clearShown();
+        withDialog([&](CKzProjectLogoDialog& dialog) {
+            for (CKzProjectLogoPanel* panel : {dialog.panelFirst, dialog.panelSecond}) {
+                QVERIFY(panel->logoImage.isNull());
+                panel->display_image();
+                QCOMPARE(shownText(*panel), note);
+            }
+            QVERIFY(dialog.panelFirst->radioCenter->isChecked());
+            QVERIFY(dialog.panelSecond->radioRight->isChecked());
+        });
+        QCOMPARE(logoColumns(), stored);
+        QCOMPARE(scalar("SELECT count(*) FROM image").toInt(), 2);
+        for (const int id : {first, second})
+            QCOMPARE(scalar(QString("SELECT image FROM image WHERE id=%1").arg(id)).toByteArray(), picture);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+
+        withDialog([&](CKzProjectLogoDialog& dialog) {
+            dialog.panelFirst->buttonDelete->click();
+            QVERIFY(shownText(*dialog.panelFirst).isEmpty());
+            KVZFileDialogHelper::setNextFileName(pictureFile(dir, "neu.png", QSize(200, 100)));
+            dialog.panelSecond->buttonAppend->click();
+            QCOMPARE(shownText(*dialog.panelSecond), QString());
+        });
+        const int replaced = scalar("SELECT logo2_image_id FROM kvz").toInt();
+        QVERIFY(replaced != 0 && replaced != second);
+        QCOMPARE(logoColumns(), QString("0/0/%1/3").arg(replaced));
+        QCOMPARE(scalar("SELECT group_concat(id) FROM image").toString(), QString::number(replaced));
+        QCOMPARE(
+            scalar(QString("SELECT image_width || 'x' || image_height FROM image WHERE id=%1").arg(replaced))
+                .toString(),
+            QString("200x100"));
+    }
+
+    // Logos whose pictures could not be looked up at all are not taken for gone.
+    void storedLogosStayWhenTheirPicturesCannotBeLookedUp()
+    {
+        withDialog([&](CKzProjectLogoDialog& dialog) {
+            KVZFileDialogHelper::setNextFileName(pictureFile(dir, "eins.png", QSize(300, 100)));
+            dialog.panelFirst->buttonAppend->click();
+            dialog.panelFirst->radioCenter->setChecked(true);
+            KVZFileDialogHelper::setNextFileName(pictureFile(dir, "zwei.png", QSize(100, 300)));
+            dialog.panelSecond->buttonAppend->click();
+        });
+        const QString stored = logoColumns();
+        QCOMPARE(stored.section('/', 1, 1), QString("2"));
+        QCOMPARE(stored.section('/', 3, 3), QString("3"));
+        QSqlQuery query(*KVZDocument::database());
+        QVERIFY(query.exec("ALTER TABLE image RENAME TO image_away"));
+        KVZMessageBox::clearShown();
+        withDialog([](CKzProjectLogoDialog& dialog) {
+            QVERIFY(dialog.panelFirst->logoImage.isNull());
+            QVERIFY(dialog.panelSecond->logoImage.isNull());
+        });
+        const QList<KVZMessageBox::Shown> shown = KVZMessageBox::shown();
+        QVERIFY(query.exec("ALTER TABLE image_away RENAME TO image"));
+        QCOMPARE(shown.size(), 2); // the failed look-up of each logo
+        for (const KVZMessageBox::Shown& box : shown)
+            QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(logoColumns(), stored);
+        QCOMPARE(scalar("SELECT count(*) FROM image").toInt(), 2);
     }
 
     void unchangedOkKeepsTheRowAndWritesTheAlignment()
