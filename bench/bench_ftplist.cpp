@@ -26,6 +26,8 @@
 
 #include <curl/curl.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 
 namespace {
@@ -42,6 +44,8 @@ struct Run
 
 Run measured(const std::function<bool()>& side)
 {
+    // what the run before freed goes back to the system, so that each side's peak is its own
+    malloc_trim(0);
     const KvzTest::MemoryPeak memory;
     Run run;
     run.ms = KvzBench::timeMs([&] { run.ok = side(); });
@@ -172,6 +176,10 @@ int main(int argc, char* argv[])
     const int entries = KvzBench::intOption(args, "--entries", 100000);
     const int nameLength = KvzBench::intOption(args, "--name-length", 65000);
     curl_global_init(CURL_GLOBAL_DEFAULT);
+    // One arena and a fixed mmap threshold: what a run frees leaves the resident memory, so
+    // that each run's peak is its own whichever side went before.
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 
     QThread serverThread;
