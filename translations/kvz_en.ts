@@ -5951,6 +5951,69 @@ Only newly added photos are compressed.</translation>
     </message>
 </context>
 <context>
+    <name>KVZFtpFailure</name>
+    <message>
+        <source>Der Server wurde nicht gefunden.</source>
+        <translation>The server was not found.</translation>
+    </message>
+    <message>
+        <source>Der Server nimmt keine Verbindung an.</source>
+        <translation>The server does not accept connections.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Server kam nicht zustande.</source>
+        <translation>The connection to the server could not be established.</translation>
+    </message>
+    <message>
+        <source>Die Adresse des Servers ist ungültig.</source>
+        <translation>The server address is invalid.</translation>
+    </message>
+    <message>
+        <source>Der Server hat die Anmeldung abgelehnt.</source>
+        <translation>The server refused the login.</translation>
+    </message>
+    <message>
+        <source>Der Ordner ist auf dem Server nicht vorhanden oder nicht zugänglich.</source>
+        <translation>The folder does not exist on the server or cannot be accessed.</translation>
+    </message>
+    <message>
+        <source>Die Datei oder der Ordner fehlt auf dem Server.</source>
+        <translation>The file or folder is missing on the server.</translation>
+    </message>
+    <message>
+        <source>Der Server hat die Datei nicht angenommen.</source>
+        <translation>The server did not accept the file.</translation>
+    </message>
+    <message>
+        <source>Der Server hat den Befehl abgelehnt.</source>
+        <translation>The server refused the command.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht gelesen werden.</source>
+        <translation>The file could not be read.</translation>
+    </message>
+    <message>
+        <source>Der Server antwortet nicht, oder die Übertragung stockt.</source>
+        <translation>The server does not answer, or the transfer has stalled.</translation>
+    </message>
+    <message>
+        <source>Die Datenverbindung zum Server kam nicht zustande.</source>
+        <translation>The data connection to the server could not be established.</translation>
+    </message>
+    <message>
+        <source>Der Server hat unerwartet geantwortet.</source>
+        <translation>The server gave an unexpected reply.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Server ist abgebrochen.</source>
+        <translation>The connection to the server was lost.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung ist fehlgeschlagen.</source>
+        <translation>The transfer failed.</translation>
+    </message>
+</context>
+<context>
     <name>KVZFtpHandler</name>
     <message>
         <source>Quelldatei ist leer.
@@ -6034,44 +6097,48 @@ FTP error:
 <context>
     <name>KVZFtpWorker</name>
     <message>
-        <source>Aborted</source>
-        <translation>Aborted</translation>
+        <source>Der Vorgang wurde abgebrochen.</source>
+        <translation>The operation was cancelled.</translation>
     </message>
     <message>
-        <source>Not connected</source>
-        <translation>Not connected</translation>
+        <source>Es besteht keine Verbindung zum Server.</source>
+        <translation>There is no connection to the server.</translation>
     </message>
     <message>
-        <source>Invalid name: %1</source>
-        <translation>Invalid name: %1</translation>
+        <source>Der Name %1 ist ungültig.</source>
+        <translation>The name %1 is invalid.</translation>
     </message>
     <message>
-        <source>Host not found</source>
-        <translation>Host not found</translation>
+        <source>Die Begrüßung des Servers ist zu lang.</source>
+        <translation>The server's greeting is too long.</translation>
     </message>
     <message>
-        <source>The server sent no greeting</source>
-        <translation>The server sent no greeting</translation>
+        <source>Der Server hat sich nicht gemeldet.</source>
+        <translation>The server did not respond.</translation>
     </message>
     <message>
-        <source>No file to send</source>
-        <translation>No file to send</translation>
+        <source>Der Server lehnt die Verbindung ab.</source>
+        <translation>The server refuses the connection.</translation>
     </message>
     <message>
-        <source>The server's greeting is too long</source>
-        <translation>The server's greeting is too long</translation>
+        <source>Es ist keine Datei zum Hochladen angegeben.</source>
+        <translation>No file to upload was given.</translation>
     </message>
     <message>
-        <source>The server's reply is too long</source>
-        <translation>The server's reply is too long</translation>
+        <source>Die Dateiliste enthält mehr als %L1 Einträge.</source>
+        <translation>The file list holds more than %L1 entries.</translation>
     </message>
     <message>
-        <source>A line of the listing is too long</source>
-        <translation>A line of the listing is too long</translation>
+        <source>Die Antwort des Servers ist zu lang.</source>
+        <translation>The server's reply is too long.</translation>
     </message>
     <message>
-        <source>The listing holds more than %L1 entries</source>
-        <translation>The listing holds more than %L1 entries</translation>
+        <source>Die Dateiliste ist größer als %L1 MB.</source>
+        <translation>The file list is larger than %L1 MB.</translation>
+    </message>
+    <message>
+        <source>Eine Zeile der Dateiliste ist zu lang.</source>
+        <translation>A line of the file list is too long.</translation>
     </message>
 </context>
 <context>

@@ -5951,6 +5951,69 @@ Solo se comprimen las fotos que se añadan a partir de ahora.</translation>
     </message>
 </context>
 <context>
+    <name>KVZFtpFailure</name>
+    <message>
+        <source>Der Server wurde nicht gefunden.</source>
+        <translation>No se ha encontrado el servidor.</translation>
+    </message>
+    <message>
+        <source>Der Server nimmt keine Verbindung an.</source>
+        <translation>El servidor no acepta conexiones.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Server kam nicht zustande.</source>
+        <translation>No se ha podido establecer la conexión con el servidor.</translation>
+    </message>
+    <message>
+        <source>Die Adresse des Servers ist ungültig.</source>
+        <translation>La dirección del servidor no es válida.</translation>
+    </message>
+    <message>
+        <source>Der Server hat die Anmeldung abgelehnt.</source>
+        <translation>El servidor ha rechazado el inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>Der Ordner ist auf dem Server nicht vorhanden oder nicht zugänglich.</source>
+        <translation>La carpeta no existe en el servidor o no es accesible.</translation>
+    </message>
+    <message>
+        <source>Die Datei oder der Ordner fehlt auf dem Server.</source>
+        <translation>Falta el archivo o la carpeta en el servidor.</translation>
+    </message>
+    <message>
+        <source>Der Server hat die Datei nicht angenommen.</source>
+        <translation>El servidor no ha aceptado el archivo.</translation>
+    </message>
+    <message>
+        <source>Der Server hat den Befehl abgelehnt.</source>
+        <translation>El servidor ha rechazado el comando.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht gelesen werden.</source>
+        <translation>No se ha podido leer el archivo.</translation>
+    </message>
+    <message>
+        <source>Der Server antwortet nicht, oder die Übertragung stockt.</source>
+        <translation>El servidor no responde o la transferencia se ha detenido.</translation>
+    </message>
+    <message>
+        <source>Die Datenverbindung zum Server kam nicht zustande.</source>
+        <translation>No se ha podido establecer la conexión de datos con el servidor.</translation>
+    </message>
+    <message>
+        <source>Der Server hat unerwartet geantwortet.</source>
+        <translation>El servidor ha dado una respuesta inesperada.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Server ist abgebrochen.</source>
+        <translation>Se ha perdido la conexión con el servidor.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung ist fehlgeschlagen.</source>
+        <translation>La transferencia ha fallado.</translation>
+    </message>
+</context>
+<context>
     <name>KVZFtpHandler</name>
     <message>
         <source>Quelldatei ist leer.
@@ -6034,44 +6097,48 @@ Error de FTP:
 <context>
     <name>KVZFtpWorker</name>
     <message>
-        <source>Aborted</source>
-        <translation>Cancelado</translation>
+        <source>Der Vorgang wurde abgebrochen.</source>
+        <translation>Se ha cancelado la operación.</translation>
     </message>
     <message>
-        <source>Not connected</source>
-        <translation>Sin conexión</translation>
+        <source>Es besteht keine Verbindung zum Server.</source>
+        <translation>No hay conexión con el servidor.</translation>
     </message>
     <message>
-        <source>Invalid name: %1</source>
-        <translation>Nombre no válido: %1</translation>
+        <source>Der Name %1 ist ungültig.</source>
+        <translation>El nombre %1 no es válido.</translation>
     </message>
     <message>
-        <source>Host not found</source>
-        <translation>No se ha encontrado el host</translation>
+        <source>Die Begrüßung des Servers ist zu lang.</source>
+        <translation>El saludo del servidor es demasiado largo.</translation>
     </message>
     <message>
-        <source>The server sent no greeting</source>
-        <translation>El servidor no ha enviado ningún saludo</translation>
+        <source>Der Server hat sich nicht gemeldet.</source>
+        <translation>El servidor no ha respondido.</translation>
     </message>
     <message>
-        <source>No file to send</source>
-        <translation>No hay ningún archivo para enviar</translation>
+        <source>Der Server lehnt die Verbindung ab.</source>
+        <translation>El servidor rechaza la conexión.</translation>
     </message>
     <message>
-        <source>The server's greeting is too long</source>
-        <translation>El saludo del servidor es demasiado largo</translation>
+        <source>Es ist keine Datei zum Hochladen angegeben.</source>
+        <translation>No se ha indicado ningún archivo para subir.</translation>
     </message>
     <message>
-        <source>The server's reply is too long</source>
-        <translation>La respuesta del servidor es demasiado larga</translation>
+        <source>Die Dateiliste enthält mehr als %L1 Einträge.</source>
+        <translation>La lista de archivos contiene más de %L1 entradas.</translation>
     </message>
     <message>
-        <source>A line of the listing is too long</source>
-        <translation>Una línea del listado es demasiado larga</translation>
+        <source>Die Antwort des Servers ist zu lang.</source>
+        <translation>La respuesta del servidor es demasiado larga.</translation>
     </message>
     <message>
-        <source>The listing holds more than %L1 entries</source>
-        <translation>El listado contiene más de %L1 entradas</translation>
+        <source>Die Dateiliste ist größer als %L1 MB.</source>
+        <translation>La lista de archivos ocupa más de %L1 MB.</translation>
+    </message>
+    <message>
+        <source>Eine Zeile der Dateiliste ist zu lang.</source>
+        <translation>Una línea de la lista de archivos es demasiado larga.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "kvzftpworker.h"
 
 #include "kvzclock.h"
+#include "kvzftpfailure.h"
 #include "kvzftplistparser.h"
 
 #include <QIODevice>
@@ -39,6 +40,11 @@ QString replyText(const QByteArray& reply)
 }
 } // namespace
 
+KVZFtpWorker::Result KVZFtpWorker::aborted()
+{
+    return {KVZFtpClient::UnknownError, tr("Der Vorgang wurde abgebrochen.")};
+}
+
 KVZFtpWorker::KVZFtpWorker(std::shared_ptr<KVZFtpStop> stop) : stop(std::move(stop))
 {
     curl = curl_easy_init();
@@ -63,15 +69,15 @@ void KVZFtpWorker::run(const KVZFtpTask& task)
     refusal.clear();
     stallSeconds = task.stallSeconds;
     if (stop->requested.load()) {
-        result = {KVZFtpClient::UnknownError, tr("Aborted")};
+        result = aborted();
     } else if (task.kind == KVZFtpTask::ConnectToHost) {
         result = connectToHost(task);
     } else if (task.kind == KVZFtpTask::Login) {
         result = login(task);
     } else if (!loggedIn) {
-        result = {KVZFtpClient::NotConnected, tr("Not connected")};
+        result = {KVZFtpClient::NotConnected, tr("Es besteht keine Verbindung zum Server.")};
     } else if (hasLineBreak(task.name)) {
-        result = {KVZFtpClient::UnknownError, tr("Invalid name: %1").arg(task.name.simplified())};
+        result = {KVZFtpClient::UnknownError, tr("Der Name %1 ist ungültig.").arg(task.name.simplified())};
     } else {
         switch (task.kind) {
         case KVZFtpTask::List:
@@ -102,7 +108,8 @@ KVZFtpWorker::Result KVZFtpWorker::connectToHost(const KVZFtpTask& task)
     port = task.port;
     loggedIn = false;
     if (host.isEmpty())
-        return {KVZFtpClient::HostNotFound, tr("Host not found")};
+        return {KVZFtpClient::HostNotFound,
+                KVZFtpFailure::ofConnection(QAbstractSocket::HostNotFoundError, {})};
     QTcpSocket socket;
     // A greeting without line end then fills this much and no more.
     socket.setReadBufferSize(MaxReplyBytes);
@@ -128,19 +135,21 @@ KVZFtpWorker::Result KVZFtpWorker::connectToHost(const KVZFtpTask& task)
         socket.waitForReadyRead(SliceMs);
     }
     if (stop->requested.load())
-        return {KVZFtpClient::UnknownError, tr("Aborted")};
+        return aborted();
     if (tooLong)
-        return {KVZFtpClient::ConnectionRefused, tr("The server's greeting is too long")};
+        return {KVZFtpClient::ConnectionRefused, tr("Die Begrüßung des Servers ist zu lang.")};
     if (socket.state() != QAbstractSocket::ConnectedState && greeting.isEmpty()) {
+        const QString text = KVZFtpFailure::ofConnection(socket.error(), socket.errorString());
         if (socket.error() == QAbstractSocket::HostNotFoundError)
-            return {KVZFtpClient::HostNotFound, socket.errorString()};
-        return {KVZFtpClient::ConnectionRefused, socket.errorString()};
+            return {KVZFtpClient::HostNotFound, text};
+        return {KVZFtpClient::ConnectionRefused, text};
     }
     socket.abort();
     if (!replyComplete(greeting))
-        return {KVZFtpClient::ConnectionRefused, tr("The server sent no greeting")};
+        return {KVZFtpClient::ConnectionRefused, tr("Der Server hat sich nicht gemeldet.")};
     if (!greeting.startsWith('2'))
-        return {KVZFtpClient::ConnectionRefused, replyText(greeting)};
+        return {KVZFtpClient::ConnectionRefused,
+                KVZFtpFailure::withDetail(tr("Der Server lehnt die Verbindung ab."), replyText(greeting))};
     return {};
 }
 
@@ -168,6 +177,7 @@ KVZFtpWorker::Result KVZFtpWorker::list(const KVZFtpTask& task)
     listing.clear();
     listingScanned = 0;
     listingLines = 0;
+    listingBytes = 0;
     listingToday = KVZClock::today();
     Result result = perform();
     if (refusal.isEmpty() && !takeListing(true))
@@ -187,8 +197,11 @@ KVZFtpWorker::Result KVZFtpWorker::changeDir(const KVZFtpTask& task)
 KVZFtpWorker::Result KVZFtpWorker::put(const KVZFtpTask& task)
 {
     device = task.device;
-    if (!device || (!device->isOpen() && !device->open(QIODevice::ReadOnly)))
-        return {KVZFtpClient::UnknownError, device ? device->errorString() : tr("No file to send")};
+    if (!device)
+        return {KVZFtpClient::UnknownError, tr("Es ist keine Datei zum Hochladen angegeben.")};
+    if (!device->isOpen() && !device->open(QIODevice::ReadOnly))
+        return {KVZFtpClient::UnknownError,
+                KVZFtpFailure::ofTransfer(CURLE_READ_ERROR, device->errorString())};
     uploadTotal = device->isSequential() ? -1 : device->size() - device->pos();
     uploadReported = -1;
     progressClock.invalidate();
@@ -270,12 +283,16 @@ KVZFtpWorker::Result KVZFtpWorker::perform()
     if (code == CURLE_OK)
         return {};
     if (code == CURLE_ABORTED_BY_CALLBACK || stop->requested.load())
-        return {KVZFtpClient::UnknownError, tr("Aborted")};
+        return aborted();
     if (!refusal.isEmpty())
         return {KVZFtpClient::UnknownError, refusal};
+    // The server's own words say more than libcurl's summary of them.
+    const QString detail = failedReply.isEmpty()
+                               ? QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code))
+                               : replyText(failedReply);
+    const QString text = KVZFtpFailure::ofTransfer(code, detail);
     if (!failedReply.isEmpty())
-        return {KVZFtpClient::UnknownError, replyText(failedReply)};
-    const QString text = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
+        return {KVZFtpClient::UnknownError, text};
     if (code == CURLE_COULDNT_RESOLVE_HOST)
         return {KVZFtpClient::HostNotFound, text};
     if (code == CURLE_COULDNT_CONNECT)
@@ -301,7 +318,7 @@ bool KVZFtpWorker::takeListing(bool all)
 bool KVZFtpWorker::takeListLine(const QByteArray& line)
 {
     if (++listingLines > MaxListEntries) {
-        refusal = tr("The listing holds more than %L1 entries").arg(MaxListEntries);
+        refusal = tr("Die Dateiliste enthält mehr als %L1 Einträge.").arg(MaxListEntries);
         return false;
     }
     KVZFtpEntry parsed;
@@ -314,7 +331,7 @@ size_t KVZFtpWorker::onHeader(char* data, size_t size, size_t count, void* self)
 {
     auto* worker = static_cast<KVZFtpWorker*>(self);
     if (worker->reply.size() + qint64(size * count) > MaxReplyBytes) {
-        worker->refusal = tr("The server's reply is too long");
+        worker->refusal = tr("Die Antwort des Servers ist zu lang.");
         return 0;
     }
     worker->reply.append(data, int(size * count));
@@ -332,11 +349,20 @@ size_t KVZFtpWorker::onListData(char* data, size_t size, size_t count, void* sel
     // libcurl passes many pieces before it calls onProgress again
     if (worker->stop->requested.load())
         return 0;
-    worker->listing.append(data, int(size * count));
+    // The lines that end within MaxListBytes are taken, as those before the entry cap are.
+    const qint64 room = MaxListBytes - worker->listingBytes;
+    const bool tooLarge = qint64(size * count) > room;
+    const int taken = int(tooLarge ? room : qint64(size * count));
+    worker->listingBytes += taken;
+    worker->listing.append(data, taken);
     if (!worker->takeListing(false))
         return 0;
+    if (tooLarge) {
+        worker->refusal = tr("Die Dateiliste ist größer als %L1 MB.").arg(MaxListBytes / (1024 * 1024));
+        return 0;
+    }
     if (worker->listing.size() > MaxReplyBytes) {
-        worker->refusal = tr("A line of the listing is too long");
+        worker->refusal = tr("Eine Zeile der Dateiliste ist zu lang.");
         return 0;
     }
     return size * count;

@@ -40,6 +40,10 @@ public:
     // per photo, and ten years of a diary with 20 photos on each of 250 working days a year make
     // 50,000 photos: no real album folder comes near, and the entries stay a few megabytes.
     static constexpr int MaxListEntries = 100000;
+    // The most bytes a listing may hold: 100,000 lines of 160 bytes, twice the usual line of an
+    // album folder, and far past what the names of any real folder add up to. The entries kept
+    // from it then stay some tens of megabytes, however long each name is.
+    static constexpr qint64 MaxListBytes = 16 * 1024 * 1024;
 
 public slots:
     void run(const KVZFtpTask& task);
@@ -56,6 +60,7 @@ private:
         QString text;
     };
 
+    static Result aborted();
     Result connectToHost(const KVZFtpTask& task);
     Result login(const KVZFtpTask& task);
     Result list(const KVZFtpTask& task);
@@ -90,12 +95,13 @@ private:
     int stallSeconds = 60;
     QString refusal; // why a callback stopped the transfer
 
-    QByteArray reply;       // the server reply being read
-    QByteArray failedReply; // the last reply of 400 or above in this command
-    QByteArray listing;     // listing bytes not yet parsed
-    int listingScanned = 0; // leading bytes of listing known to hold no line end
-    int listingLines = 0;   // lines of the listing taken so far
-    QDate listingToday;     // places the dates without a year, taken once per listing
+    QByteArray reply;        // the server reply being read
+    QByteArray failedReply;  // the last reply of 400 or above in this command
+    QByteArray listing;      // listing bytes not yet parsed
+    int listingScanned = 0;  // leading bytes of listing known to hold no line end
+    int listingLines = 0;    // lines of the listing taken so far
+    qint64 listingBytes = 0; // bytes of the listing received so far
+    QDate listingToday;      // places the dates without a year, taken once per listing
     QIODevice* device = nullptr;
     qint64 uploadTotal = 0;
     qint64 uploadReported = -1;

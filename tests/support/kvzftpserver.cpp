@@ -4,10 +4,15 @@
 
 namespace KvzTest {
 
-FtpServer::FtpServer(const QString& root)
+FtpServer::FtpServer(const QString& root, const QList<GeneratedFolder>& generated)
 {
+    QStringList arguments{QStringLiteral(KVZ_FTP_SERVER_SCRIPT), root};
+    for (const GeneratedFolder& folder : generated) {
+        arguments << QStringLiteral("--generated") << folder.name << QString::number(folder.entries)
+                  << QString::number(folder.nameLength);
+    }
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QStringLiteral(KVZ_FTP_PYTHON), {QStringLiteral(KVZ_FTP_SERVER_SCRIPT), root});
+    process.start(QStringLiteral(KVZ_FTP_PYTHON), arguments);
     if (!process.waitForStarted(10000))
         return;
     QByteArray line;

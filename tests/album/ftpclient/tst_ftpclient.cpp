@@ -234,7 +234,10 @@ private slots:
             if (id == cd && error && !queued) {
                 queued = true;
                 QCOMPARE(client.error(), KVZFtpClient::UnknownError);
-                QCOMPARE(client.errorString(), QStringLiteral("550 No such directory"));
+                QCOMPARE(
+                    client.errorString(),
+                    QStringLiteral("Der Ordner ist auf dem Server nicht vorhanden oder nicht zugänglich.\n"
+                                   "550 No such directory"));
                 client.remove(QStringLiteral("alt.html"));
             }
         });
@@ -253,7 +256,9 @@ private slots:
         QVERIFY(last.waitDone());
         QCOMPARE(last.doneCount, 1);
         QVERIFY(last.lastDoneError);
-        QCOMPARE(failing.errorString(), QStringLiteral("550-Permission denied\n550 for this user"));
+        QCOMPARE(
+            failing.errorString(),
+            QStringLiteral("Der Server hat den Befehl abgelehnt.\n550-Permission denied\n550 for this user"));
     }
 
     void failedListingPassesItsEntriesFirst()
@@ -277,8 +282,11 @@ private slots:
         QTest::addColumn<QString>("host");
         QTest::addColumn<bool>("closed");
         QTest::addColumn<int>("error");
-        QTest::newRow("closed port") << "127.0.0.1" << true << int(KVZFtpClient::ConnectionRefused);
-        QTest::newRow("empty host") << "" << false << int(KVZFtpClient::HostNotFound);
+        QTest::addColumn<QString>("text"); // Qt's own text follows on the next line
+        QTest::newRow("closed port") << "127.0.0.1" << true << int(KVZFtpClient::ConnectionRefused)
+                                     << "Der Server nimmt keine Verbindung an.\nConnection refused";
+        QTest::newRow("empty host") << "" << false << int(KVZFtpClient::HostNotFound)
+                                    << "Der Server wurde nicht gefunden.";
     }
 
     void connectFailures()
@@ -299,7 +307,7 @@ private slots:
         QCOMPARE(recorder.events, (QStringList{started(KVZFtpClient::ConnectToHost),
                                                finished(KVZFtpClient::ConnectToHost, true), "done 1"}));
         QTEST(int(client.error()), "error");
-        QVERIFY(!client.errorString().isEmpty());
+        QTEST(client.errorString(), "text");
     }
 
     void refusedLoginGivesTheServersText()
@@ -313,11 +321,12 @@ private slots:
         QVERIFY(recorder.waitDone());
         QCOMPARE(recorder.events.mid(recorder.events.size() - 2),
                  (QStringList{finished(KVZFtpClient::Login, true), "done 1"}));
-        QCOMPARE(client.errorString(), QStringLiteral("530 Login incorrect."));
+        QCOMPARE(client.errorString(),
+                 QStringLiteral("Der Server hat die Anmeldung abgelehnt.\n530 Login incorrect."));
     }
 
     // A server that trickles, or sends a greeting, a reply or a listing line without end, ends the
-    // command within the stall time or at the size cap, with the client's error.
+    // command within the stall time or at the size cap, with the client's error in German.
     void hostileServersEnd_data()
     {
         QTest::addColumn<QByteArray>("greeting");
@@ -332,27 +341,32 @@ private slots:
         const QByteArray hello = "220 Fake FTP ready\r\n";
         const QByteArray lines = QByteArray("-rw-r--r-- 1 u g 10 Mar 01 08:00 a.jpg\r\n").repeated(8);
         const QByteArray lineStart = "-rw-r--r-- 1 u g 10 Mar 01 08:00 ";
-        const QString slow = QStringLiteral("Operation too slow");
-        QTest::newRow("trickled greeting") << hello << QByteArray() << QByteArray("greeting") << lines
-                                           << false << int(C::ConnectToHost) << "The server sent no greeting";
+        // the program's sentence first, libcurl's own text after it
+        const QString stalled = QStringLiteral("Der Server antwortet nicht, oder die Übertragung stockt.\n");
+        const QString slow = stalled + "Operation too slow";
+        const QString timeout = stalled + "server response timeout";
+        QTest::newRow("trickled greeting")
+            << hello << QByteArray() << QByteArray("greeting") << lines << false << int(C::ConnectToHost)
+            << "Der Server hat sich nicht gemeldet.";
         QTest::newRow("endless greeting line")
             << QByteArray("220 ") << QByteArray("greeting") << QByteArray() << lines << false
-            << int(C::ConnectToHost) << "The server's greeting is too long";
+            << int(C::ConnectToHost) << "Die Begrüßung des Servers ist zu lang.";
         QTest::newRow("endless greeting lines")
             << QByteArray("220-Willkommen\r\n") << QByteArray("greeting") << QByteArray() << lines << false
-            << int(C::ConnectToHost) << "The server's greeting is too long";
+            << int(C::ConnectToHost) << "Die Begrüßung des Servers ist zu lang.";
         QTest::newRow("trickled login reply")
-            << hello << QByteArray() << QByteArray("PASS") << lines << false << int(C::Login) << "timeout";
+            << hello << QByteArray() << QByteArray("PASS") << lines << false << int(C::Login) << timeout;
         QTest::newRow("endless login reply") << hello << QByteArray("PASS") << QByteArray() << lines << false
-                                             << int(C::Login) << "The server's reply is too long";
+                                             << int(C::Login) << "Die Antwort des Servers ist zu lang.";
         QTest::newRow("trickled listing")
             << hello << QByteArray() << QByteArray("listing") << lines << false << int(C::List) << slow;
-        QTest::newRow("endless listing line") << hello << QByteArray("listing") << QByteArray() << lineStart
-                                              << false << int(C::List) << "A line of the listing is too long";
+        QTest::newRow("endless listing line")
+            << hello << QByteArray("listing") << QByteArray() << lineStart << false << int(C::List)
+            << "Eine Zeile der Dateiliste ist zu lang.";
         QTest::newRow("stalled upload")
             << hello << QByteArray() << QByteArray() << lines << true << int(C::Put) << slow;
         QTest::newRow("trickled upload reply")
-            << hello << QByteArray() << QByteArray("STOR") << lines << false << int(C::Put) << "timeout";
+            << hello << QByteArray() << QByteArray("STOR") << lines << false << int(C::Put) << timeout;
     }
 
     void hostileServersEnd()
@@ -388,29 +402,45 @@ private slots:
         QCOMPARE(recorder.events.mid(recorder.events.size() - 2),
                  (QStringList{finished(KVZFtpClient::Command(failing), true), "done 1"}));
         QFETCH(QString, error);
-        QVERIFY2(client.errorString().contains(error, Qt::CaseInsensitive), qPrintable(client.errorString()));
+        QVERIFY2(client.errorString().startsWith(error), qPrintable(client.errorString()));
     }
 
-    // A listing of more lines than MaxListEntries ends with the client's error once the cap is
-    // passed, however many lines the server would still send; the entries before it arrive.
-    void listingEndsAtTheEntryCap_data()
+    // A listing of more lines than MaxListEntries, or of more bytes than MaxListBytes, ends with the
+    // client's error once the bound is passed, however much the server would still send; the
+    // entries that lie within the bound arrive.
+    void listingEndsAtItsBounds_data()
     {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<qint64>("repeats");
         QTest::addColumn<int>("entries");
-        QTest::addColumn<bool>("failed");
+        QTest::addColumn<QString>("error"); // empty: the listing succeeds
 
         const QByteArray line = "-rw-r--r-- 1 u g 10 Mar 01 08:00 a.jpg\r\n";
         const int cap = KVZFtpWorker::MaxListEntries;
-        QTest::newRow("at the cap") << line << qint64(cap) << cap << false;
-        QTest::newRow("one line over") << line << qint64(cap) + 1 << cap << true;
+        const QString tooMany = QStringLiteral("Die Dateiliste enthält mehr als %L1 Einträge.").arg(cap);
+        QTest::newRow("at the cap") << line << qint64(cap) << cap << "";
+        QTest::newRow("one line over") << line << qint64(cap) + 1 << cap << tooMany;
         // a blank line first, and the last line without line end is the one over
         QTest::newRow("last line over, without line end")
-            << QByteArray("\r\n-rw-r--r-- 1 u g 10 Mar 01 08:00 a.jpg") << qint64(cap) << cap - 1 << true;
-        QTest::newRow("five million lines") << line << qint64(5000000) << cap << true;
+            << QByteArray("\r\n-rw-r--r-- 1 u g 10 Mar 01 08:00 a.jpg") << qint64(cap) << cap - 1 << tooMany;
+        QTest::newRow("five million lines") << line << qint64(5000000) << cap << tooMany;
+
+        // lines of 4 KiB: 4,096 of them fill the bound to the byte (libcurl hands a listing's line
+        // ends on as "\n" alone, so the bound counts them so)
+        const QByteArray start = "-rw-r--r-- 1 u g 10 Mar 01 08:00 ";
+        const QByteArray longLine = start + QByteArray(4096 - start.size() - 1, 'n') + "\n";
+        const int fit = int(KVZFtpWorker::MaxListBytes / longLine.size());
+        QCOMPARE(qint64(fit) * longLine.size(), KVZFtpWorker::MaxListBytes);
+        const QString tooLarge = QStringLiteral("Die Dateiliste ist größer als 16 MB.");
+        QTest::newRow("at the byte bound") << longLine << qint64(fit) << fit << "";
+        QTest::newRow("one line past the byte bound") << longLine << qint64(fit) + 1 << fit << tooLarge;
+        // each name under the line cap, 6.5 GB in all
+        const QByteArray hugeLine = start + QByteArray(65000, 'n') + "\n";
+        QTest::newRow("100,000 names of 65,000 characters")
+            << hugeLine << qint64(100000) << int(KVZFtpWorker::MaxListBytes / hugeLine.size()) << tooLarge;
     }
 
-    void listingEndsAtTheEntryCap()
+    void listingEndsAtItsBounds()
     {
         QFETCH(QByteArray, line);
         QFETCH(qint64, repeats);
@@ -429,12 +459,10 @@ private slots:
         QVERIFY(recorder.waitDone());
         QVERIFY2(clock.elapsed() < 12000, qPrintable(QString::number(clock.elapsed())));
         QTEST(entries, "entries");
-        QFETCH(bool, failed);
-        QCOMPARE(recorder.lastDoneError, failed);
-        if (failed) {
-            QCOMPARE(client.errorString(), QStringLiteral("The listing holds more than %L1 entries")
-                                               .arg(KVZFtpWorker::MaxListEntries));
-        }
+        QFETCH(QString, error);
+        QCOMPARE(recorder.lastDoneError, !error.isEmpty());
+        if (!error.isEmpty())
+            QCOMPARE(client.errorString(), error);
     }
 
     // A program that quits while its client still works ends its worker thread first and exits

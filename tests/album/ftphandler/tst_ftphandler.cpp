@@ -1,6 +1,9 @@
 #include "kvzfakeftpserver.h"
 #include "kvzftphandler.h"
 #include "kvzftpserver.h"
+#include "kvzftpworker.h"
+#include "kvzmemorypeak.h"
+#include "kvzprogramlanguage.h"
 #include "kvztestsupport.h"
 
 #include <QDir>
@@ -87,6 +90,10 @@ class TstFtpHandler : public QObject
     QTemporaryDir root;
     QTemporaryDir local;
     std::unique_ptr<KvzTest::FtpServer> server;
+    // Serves listings made up as they are read: within the byte bound, past it, and 100,000
+    // names of 65,000 characters (6.5 GB).
+    QTemporaryDir generatedRoot;
+    std::unique_ptr<KvzTest::FtpServer> generated;
 
     void account(KVZFtpHandler& handler, const QString& user = KvzTest::FtpServer::User,
                  const QString& password = KvzTest::FtpServer::Password)
@@ -120,6 +127,11 @@ private slots:
         QFile readme(root.filePath("liesmich.txt"));
         QVERIFY(readme.open(QIODevice::WriteOnly));
         readme.write("Baustelle");
+        generated = std::make_unique<KvzTest::FtpServer>(
+            generatedRoot.path(), QList<KvzTest::GeneratedFolder>{{"innerhalb", 2000, 4000},
+                                                                  {"darueber", 300, 60000},
+                                                                  {"riesig", 100000, 65000}});
+        QVERIFY2(generated->isRunning(), "the pyftpdlib server did not start");
     }
 
     void cleanup() { qInstallMessageHandler(nullptr); }
@@ -242,8 +254,9 @@ private slots:
         QVERIFY(events.waitDone());
         const QStringList tail = events.after("login 0");
         QCOMPARE(tail.size(), 7);
-        QVERIFY2(tail.at(1).startsWith("error Hochladen der Datei fehlgeschlagen.\nFTP-Fehler:\n550 "),
-                 qPrintable(tail.at(1)));
+        QCOMPARE(tail.at(1),
+                 QString("error Hochladen der Datei fehlgeschlagen.\nFTP-Fehler:\n"
+                         "Der Server hat die Datei nicht angenommen.\n550 Not enough privileges."));
         QCOMPARE(tail.at(2), QString("put 1"));
         QCOMPARE(tail.at(3), QString("putStarted"));
         QCOMPARE(tail.at(5), QString("put 1"));
@@ -306,35 +319,45 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("expected"); // the events after the text
         QTest::addColumn<QString>("text");     // the template; the client's text follows it
+        QTest::addColumn<QString>("client");   // its sentence, then the server's or Qt's own text
 
         QTest::newRow("bare host name")
             << "bare" << KvzTest::FtpServer::Password << ""
             << "connect 1|done 1"
-            << "Verbinden mit dem FTP server:\n %1\nfehlgeschlagen.\nFTP-Fehler:\n";
+            << "Verbinden mit dem FTP server:\n %1\nfehlgeschlagen.\nFTP-Fehler:\n"
+            << "Der Server wurde nicht gefunden.";
         QTest::newRow("closed port") << "closed" << KvzTest::FtpServer::Password << ""
                                      << "connect 1|done 1"
-                                     << "Verbinden mit dem FTP server:\n %1\nfehlgeschlagen.\nFTP-Fehler:\n";
-        QTest::newRow("refused login") << "pyftpdlib"
-                                       << "falsch"
-                                       << ""
-                                       << "login 1|done 1"
-                                       << "Login bei dem FTP server:\n %1\nfehlgeschlagen.\nFTP-Fehler:\n";
+                                     << "Verbinden mit dem FTP server:\n %1\nfehlgeschlagen.\nFTP-Fehler:\n"
+                                     << "Der Server nimmt keine Verbindung an.\nConnection refused";
+        QTest::newRow("refused login")
+            << "pyftpdlib"
+            << "falsch"
+            << ""
+            << "login 1|done 1"
+            << "Login bei dem FTP server:\n %1\nfehlgeschlagen.\nFTP-Fehler:\n"
+            << "Der Server hat die Anmeldung abgelehnt.\n530 Authentication failed.";
         QTest::newRow("missing folder listed")
             << "pyftpdlib" << KvzTest::FtpServer::Password << "list"
             << "list 1 |done 1"
-            << "Zugriff auf die Dateiliste des Server:\n %1\nfehlgeschlagen.\nFTP-Fehler:\n";
+            << "Zugriff auf die Dateiliste des Server:\n %1\nfehlgeschlagen.\nFTP-Fehler:\n"
+            << "Der Ordner ist auf dem Server nicht vorhanden oder nicht zugänglich.\n550 No such file or "
+               "directory.";
         QTest::newRow("refused remove")
             << "fake"
             << ""
             << "remove"
             << "remove 1|done 1"
-            << "Datei alt.jpg konnte auf dem Server nicht gelöscht werden.\nFTP-Fehler:\n";
+            << "Datei alt.jpg konnte auf dem Server nicht gelöscht werden.\nFTP-Fehler:\n"
+            << "Der Server hat den Befehl abgelehnt.\n550 Permission denied.";
         QTest::newRow("refused make folder")
             << "fake"
             << ""
             << "mkdir"
             << "mkdir 1|done 1"
-            << "Ordner fotos_images konnte auf dem Server nicht angelegt werden.\nFTP-Fehler:\n";
+            << "Ordner fotos_images konnte auf dem Server nicht angelegt werden.\nFTP-Fehler:\n"
+            << "Der Server hat den Befehl abgelehnt.\n550-Create directory operation failed.\n550 Quota "
+               "exceeded.";
     }
 
     void failureTexts()
@@ -369,9 +392,113 @@ private slots:
         QVERIFY(error >= 0);
         const QString shown = events.all.at(error).mid(6);
         const QString head = text.contains("%1") ? text.arg(handler.host) : text;
-        QVERIFY2(shown.startsWith(head), qPrintable(shown));
-        QVERIFY2(shown.size() > head.size(), "the client's own text follows the template");
+        QFETCH(QString, client);
+        QCOMPARE(shown, head + client);
         QCOMPARE(events.all.mid(error + 1).join('|'), expected);
+    }
+
+    // A listing past the byte bound ends with the client's error as soon as it passes the bound,
+    // in bounded memory; one within it arrives whole.
+    void listingIsBoundedInBytes_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("entries"); // all of them arrive; 0: the listing fails
+        QTest::addColumn<int>("nameLength");
+        QTest::newRow("within the bound") << "innerhalb" << 2000 << 4000;
+        QTest::newRow("past the bound") << "darueber" << 0 << 60000;
+        QTest::newRow("100,000 names of 65,000 characters") << "riesig" << 0 << 65000;
+    }
+
+    void listingIsBoundedInBytes()
+    {
+        QFETCH(QString, folder);
+        QFETCH(int, entries);
+        QFETCH(int, nameLength);
+        KVZFtpHandler handler(nullptr);
+        QStringList errors;
+        connect(&handler, &KVZFtpHandler::ftpError, this, [&](const QString& text) { errors << text; });
+        bool listFailed = false;
+        QList<KVZFtpEntry> list;
+        connect(&handler, &KVZFtpHandler::ftpListFinished, this,
+                [&](bool error, const QList<KVZFtpEntry>& got) {
+                    listFailed = error;
+                    list = got;
+                });
+        bool done = false;
+        connect(&handler, &KVZFtpHandler::ftpDone, this, [&] { done = true; });
+        handler.host = generated->host();
+        handler.user = KvzTest::FtpServer::User;
+        handler.password = KvzTest::FtpServer::Password;
+        const KvzTest::MemoryPeak memory;
+        handler.ftpConnect();
+        handler.ftpList(folder);
+        QVERIFY(QTest::qWaitFor([&] { return done; }, 30000));
+        QVERIFY2(memory.riseKb() < 100 * 1024, qPrintable(QString::number(memory.riseKb())));
+        for (const KVZFtpEntry& entry : qAsConst(list))
+            QCOMPARE(entry.name.size(), nameLength);
+        if (entries > 0) {
+            QVERIFY(!listFailed);
+            QCOMPARE(list.size(), entries);
+            QVERIFY(errors.isEmpty());
+            return;
+        }
+        QVERIFY(listFailed);
+        QCOMPARE(list.size(), int(KVZFtpWorker::MaxListBytes / (nameLength + 56))); // the lines within it
+        QCOMPARE(errors, QStringList{"Zugriff auf die Dateiliste des Server:\n " + handler.host +
+                                     "\nfehlgeschlagen.\nFTP-Fehler:\nDie Dateiliste ist größer als 16 MB."});
+    }
+
+    // What the user reads of a failure holds the program's sentences in the user's language only;
+    // the server's or Qt's own text follows them. (The upload test shows a box of the client's own
+    // text in each language.)
+    void failureTextsInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("text"); // %1: the host
+
+        const QStringList failures{"refused login", "closed port"};
+        const QStringList german{"Login bei dem FTP server:\n %1\nfehlgeschlagen.\nFTP-Fehler:\n"
+                                 "Der Server hat die Anmeldung abgelehnt.\n530 Authentication failed.",
+                                 "Verbinden mit dem FTP server:\n %1\nfehlgeschlagen.\nFTP-Fehler:\n"
+                                 "Der Server nimmt keine Verbindung an.\nConnection refused"};
+        const QStringList english{"Logging in to the FTP server:\n %1\nfailed.\nFTP error:\n"
+                                  "The server refused the login.\n530 Authentication failed.",
+                                  "Connecting to the FTP server:\n %1\nfailed.\nFTP error:\n"
+                                  "The server does not accept connections.\nConnection refused"};
+        const QStringList spanish{"El inicio de sesión en el servidor FTP:\n %1\nha fallado.\nError de FTP:\n"
+                                  "El servidor ha rechazado el inicio de sesión.\n530 Authentication failed.",
+                                  "La conexión con el servidor FTP:\n %1\nha fallado.\nError de FTP:\n"
+                                  "El servidor no acepta conexiones.\nConnection refused"};
+        const QList<std::pair<QString, QStringList>> languages{
+            {"", german}, {"kvz_en", english}, {"kvz_usa", english}, {"kvz_es", spanish}};
+        for (const auto& language : languages) {
+            for (int i = 0; i < failures.size(); ++i) {
+                const QString name =
+                    (language.first.isEmpty() ? "German" : language.first) + ", " + failures.at(i);
+                QTest::newRow(qPrintable(name)) << language.first << failures.at(i) << language.second.at(i);
+            }
+        }
+    }
+
+    void failureTextsInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, failure);
+        const KvzTest::ProgramLanguage translation(language);
+        QVERIFY(translation.ready());
+        KVZFtpHandler handler(nullptr);
+        Events events(&handler);
+        account(handler, KvzTest::FtpServer::User,
+                failure == "refused login" ? "falsch" : KvzTest::FtpServer::Password);
+        if (failure == "closed port")
+            handler.host = QString("ftp://127.0.0.1:%1").arg(KvzTest::closedPort());
+        handler.ftpConnect();
+        QVERIFY(events.waitDone());
+        const QStringList shown = events.all.filter(QRegularExpression("^error "));
+        QCOMPARE(shown.size(), 1);
+        QFETCH(QString, text);
+        QCOMPARE(shown.first().mid(6), text.arg(handler.host));
     }
 
     // A failed listing passes on what it received; the next listing starts empty.

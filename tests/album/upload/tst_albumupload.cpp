@@ -10,6 +10,7 @@
 #include "kvzmessagebox.h"
 #include "kvzphotoalbumuploaddialog.h"
 #include "kvzphotoalbumuploadsuccessdialog.h"
+#include "kvzprogramlanguage.h"
 #include "kvzscriptfolder.h"
 #include "kvztestsupport.h"
 
@@ -105,6 +106,17 @@ class TstAlbumUpload : public QObject
             else
                 file.write("x\n");
         }
+    }
+
+    // The dialog set for an upload of `target` to the local server as an own server.
+    static void toOwnServer(KVZPhotoAlbumUploadDialog& dialog, const KvzTest::FtpServer& server,
+                            const QString& target)
+    {
+        dialog.rbtCustomServer_->setChecked(true);
+        dialog.host_->setText(QString("127.0.0.1:%1").arg(server.port));
+        dialog.userID_->setText(KvzTest::FtpServer::User);
+        dialog.password_->setText(KvzTest::FtpServer::Password);
+        dialog.filename_->setText(target);
     }
 
     // Runs one upload to the maker's server; answers the success dialog's address.
@@ -398,11 +410,7 @@ private slots:
         KvzTest::DiaryFixture diary;
         QList<int> ids = fillReports(diary);
         KVZPhotoAlbumUploadDialog dialog(nullptr, diary.doc(), ids);
-        dialog.rbtCustomServer_->setChecked(true);
-        dialog.host_->setText(QString("127.0.0.1:%1").arg(server.port));
-        dialog.userID_->setText(KvzTest::FtpServer::User);
-        dialog.password_->setText(KvzTest::FtpServer::Password);
-        dialog.filename_->setText(target);
+        toOwnServer(dialog, server, target);
         KVZMessageBox::setNextAnswer(QMessageBox::No);
         dialog.upload_->click();
         QVERIFY(QTest::qWaitFor([&] { return dialog.upload_->isEnabled(); }, 60000));
@@ -412,6 +420,53 @@ private slots:
             "fotos_images/" + QFileInfo(diary.doc()->getListOfUploadImages().value(0)).fileName())));
         QVERIFY(QFileInfo(root.filePath("fotos.html")).isDir() ||
                 !QFile::exists(root.filePath("fotos.html")));
+    }
+
+    // The box of a failed run speaks the user's language: an album folder whose listing passes the
+    // client's byte bound (100,000 names of 65,000 characters).
+    void failureBoxInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text"); // %1: the server
+        QTest::newRow("German")
+            << ""
+            << "FTP-Fehler"
+            << "Zugriff auf die Dateiliste des Server:\n %1\nfehlgeschlagen.\nFTP-Fehler:\n"
+               "Die Dateiliste ist größer als 16 MB.";
+        const QString english = "Access to the file list of the server:\n %1\nfailed.\nFTP error:\n"
+                                "The file list is larger than 16 MB.";
+        QTest::newRow("English") << "kvz_en"
+                                 << "FTP error" << english;
+        QTest::newRow("English USA") << "kvz_usa"
+                                     << "FTP error" << english;
+        QTest::newRow("Spanish") << "kvz_es"
+                                 << "Error de FTP"
+                                 << "El acceso a la lista de archivos del servidor:\n %1\nha fallado.\n"
+                                    "Error de FTP:\nLa lista de archivos ocupa más de 16 MB.";
+    }
+
+    void failureBoxInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        const KvzTest::ProgramLanguage translation(language);
+        QVERIFY(translation.ready());
+        KvzTest::ScriptFolder folder;
+        folder.copyShipped(QStringLiteral(KVZ_SHIPPED_SCRIPTS));
+        QTemporaryDir root;
+        KvzTest::FtpServer server(root.path(), {{"riesig", 100000, 65000}});
+        QVERIFY(server.isRunning());
+        KvzTest::DiaryFixture diary;
+        QList<int> ids = fillReports(diary);
+        KVZPhotoAlbumUploadDialog dialog(nullptr, diary.doc(), ids);
+        toOwnServer(dialog, server, "riesig/fotos.html");
+        dialog.upload_->click();
+        QVERIFY(QTest::qWaitFor([&] { return dialog.upload_->isEnabled(); }, 60000));
+        QVERIFY(!KVZMessageBox::shown().isEmpty());
+        const KVZMessageBox::Shown box = KVZMessageBox::shown().first();
+        QTEST(box.title, "title");
+        QFETCH(QString, text);
+        QCOMPARE(box.text, text.arg(server.host()));
     }
 
     // With "Passwort speichern" the settings file is closed to other users before the password
@@ -539,11 +594,7 @@ private slots:
         KvzTest::DiaryFixture diary;
         QList<int> ids = fillReports(diary);
         KVZPhotoAlbumUploadDialog dialog(nullptr, diary.doc(), ids);
-        dialog.rbtCustomServer_->setChecked(true);
-        dialog.host_->setText(QString("127.0.0.1:%1").arg(server.port));
-        dialog.userID_->setText(KvzTest::FtpServer::User);
-        dialog.password_->setText(KvzTest::FtpServer::Password);
-        dialog.filename_->setText("projekte/projekt-1/fotos.html");
+        toOwnServer(dialog, server, "projekte/projekt-1/fotos.html");
         dialog.spinBoxPhotosPerPage->setValue(4);
         KVZMessageBox::setNextAnswer(QMessageBox::Yes);
         QString address;
