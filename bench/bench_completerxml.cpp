@@ -1,10 +1,18 @@
-// Reading an auto-text exchange file whose one value is far beyond the bound (10 MB and
-// 300 MB), which the reader refuses, against reading a file whose value lies at the
-// bound (65536 characters), which it takes: the same reading up to the bound and no
-// more. In turn; prints the medians of time and of the rise of the resident memory's
-// peak with their range. The aim: the refusal costs about what the file at the bound does.
+// Two cases of an auto-text exchange file beyond a bound, each in turn against a baseline;
+// prints the medians of time and of memory with their range.
 //
-//   bench_completerxml [--pairs N] [--megabytes A,B]
+// One value far beyond the bound (10 MB and 300 MB), which the reader refuses, against a
+// file whose value lies at the bound (65536 characters), which it takes: the same reading
+// up to the bound and no more. Memory: the rise of the resident peak in this process. The
+// aim: the refusal costs about what the file at the bound does.
+//
+// A file of 600 MB whose values and lists each lie within their bounds (9,600 values of
+// 62,500 characters in one list), which the reader refuses once it brings more than it
+// may in all, against the XML tokens of the same file read and their texts kept up to the
+// same total and no further. Each run is a process of its own, so that its peak resident
+// size (ru_maxrss) is its own. The aim: time and memory bounded by the total, not the file.
+//
+//   bench_completerxml [--pairs N] [--megabytes A,B] [--values N] [--only value|total]
 #include "benchsupport.h"
 #include "kvzautotexts.h"
 #include "kvzmemorypeak.h"
@@ -12,7 +20,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 
@@ -52,25 +65,144 @@ Run readOnce(const QString& path)
     run.peakMb = memory.riseKb() / 1024.0;
     return run;
 }
+// An exchange file of one German list of `count` values, each of `length` characters.
+bool writeListFile(const QString& path, int count, int length)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Settings>\n<German>\n<Baustoffe>\n<Einheit>\n"
+               "<values>\n");
+    for (int i = 1; i <= count; ++i) {
+        const QByteArray index = QByteArray::number(i);
+        file.write("<value_" + index + "><centry>" + index.leftJustified(length, 'x') + "</centry></value_" +
+                   index + ">\n");
+    }
+    file.write("<size>" + QByteArray::number(count) +
+               "</size>\n</values>\n</Einheit>\n</Baustoffe>\n</German>\n</Settings>\n");
+    return file.error() == QFile::NoError;
+}
+
+// The baseline of the total: the file's XML tokens, every text kept, until the texts come
+// to the reader's bound; the number of texts kept.
+int readTokensToTheTotal(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    QXmlStreamReader xml(&file);
+    QStringList texts;
+    qint64 characters = 0;
+    while (!xml.atEnd() && characters <= KVZXmlSettingsFormat::MaximumTotalCharacters) {
+        if (xml.readNext() == QXmlStreamReader::Characters && !xml.isWhitespace()) {
+            texts << xml.text().toString();
+            characters += texts.last().size();
+        }
+    }
+    return texts.size();
+}
+
+// One side of the total, in a process of its own: "milliseconds peak-kilobytes outcome".
+int runSide(const QString& side, const QString& path)
+{
+    QString outcome;
+    const double ms = KvzBench::timeMs([&] {
+        if (side == QLatin1String("refuse")) {
+            QFile file(path);
+            QSettings::SettingsMap map;
+            outcome = file.open(QIODevice::ReadOnly) && KVZXmlSettingsFormat::readXmlFile(file, map)
+                          ? QStringLiteral("TAKEN")
+                          : QStringLiteral("refused");
+        } else {
+            outcome = QStringLiteral("%1-texts").arg(readTokensToTheTotal(path));
+        }
+    });
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%.1f %ld %s\n", ms, usage.ru_maxrss, qPrintable(outcome));
+    return 0;
+}
+
+struct SideRun
+{
+    double ms = 0;
+    double peakMb = 0;
+    QString outcome;
+};
+
+SideRun runSideProcess(const QString& side, const QString& path)
+{
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--side"), side, path});
+    process.waitForFinished(-1);
+    const QStringList fields = QString::fromLatin1(process.readAllStandardOutput()).simplified().split(' ');
+    if (fields.size() != 3)
+        return {0, 0, QStringLiteral("FAILED")};
+    return {fields.at(0).toDouble(), fields.at(1).toDouble() / 1024.0, fields.at(2)};
+}
+
+int benchTotal(const QTemporaryDir& dir, int pairs, int count)
+{
+    const int length = 62500;
+    const QString path = dir.filePath(QStringLiteral("total.xml"));
+    if (!writeListFile(path, count, length)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    std::vector<double> refusedMs, refusedMb, baseMs, baseMb;
+    QString refusedOutcome, baseOutcome;
+    for (int pair = 0; pair < pairs; ++pair) {
+        const SideRun refused = runSideProcess(QStringLiteral("refuse"), path);
+        const SideRun base = runSideProcess(QStringLiteral("baseline"), path);
+        refusedOutcome = refused.outcome;
+        baseOutcome = base.outcome;
+        refusedMs.push_back(refused.ms);
+        refusedMb.push_back(refused.peakMb);
+        baseMs.push_back(base.ms);
+        baseMb.push_back(base.peakMb);
+    }
+    std::printf("file of %lld MB, %d values of %d characters in one list (%s):\n",
+                QFileInfo(path).size() / 1000000, count, length, qPrintable(refusedOutcome));
+    std::printf("%s%s", qPrintable(KvzBench::spreadLine("  time", refusedMs, "ms")),
+                qPrintable(KvzBench::spreadLine("  peak resident", refusedMb, "MB")));
+    std::printf("baseline, tokens read and texts kept up to the total (%s):\n", qPrintable(baseOutcome));
+    std::printf("%s%s", qPrintable(KvzBench::spreadLine("  time", baseMs, "ms")),
+                qPrintable(KvzBench::spreadLine("  peak resident", baseMb, "MB")));
+    std::printf("%s%s",
+                qPrintable(KvzBench::spreadLine("ratio of time", KvzBench::ratios(refusedMs, baseMs), "")),
+                qPrintable(KvzBench::spreadLine("ratio of peak", KvzBench::ratios(refusedMb, baseMb), "")));
+    QFile::remove(path);
+    return 0;
+}
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 4 && args.at(1) == QLatin1String("--side"))
+        return runSide(args.at(2), args.at(3));
     const int pairs = KvzBench::intOption(args, QStringLiteral("--pairs"), 5);
+    const QString only = KvzBench::stringOption(args, QStringLiteral("--only"), QString());
     QList<int> megabytes;
     for (const QString& size :
          KvzBench::stringOption(args, QStringLiteral("--megabytes"), "10,300").split(','))
         megabytes << size.toInt();
 
     QTemporaryDir dir;
+    std::printf("load %s\n", qPrintable(KvzBench::loadAverage()));
+    if (only != QLatin1String("value")) {
+        if (const int failed =
+                benchTotal(dir, pairs, KvzBench::intOption(args, QStringLiteral("--values"), 9600)))
+            return failed;
+    }
+    if (only == QLatin1String("total"))
+        return 0;
     const QString atBound = dir.filePath(QStringLiteral("bound.xml"));
     if (!writeFile(atBound, KVZAutoTexts::MaximumTextLength)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(atBound));
         return 1;
     }
-    std::printf("load %s\n", qPrintable(KvzBench::loadAverage()));
     for (const int size : megabytes) {
         const QString beyond = dir.filePath(QStringLiteral("beyond.xml"));
         if (!writeFile(beyond, qint64(size) << 20)) {

@@ -8283,6 +8283,12 @@ da das Dokument noch nicht gespeichert wurde.</source>
         <translation>La exportación de datos maestros no se puede realizar para este documento,
 porque el documento aún no se ha guardado.</translation>
     </message>
+    <message>
+        <source>Die Datei kann nicht geöffnet werden:
+%1</source>
+        <translation>No se puede abrir el archivo:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KVZMainWindowClass</name>
@@ -11458,32 +11464,50 @@ Al pulsar Aceptar se abre la página de descarga.</translation>
 <context>
     <name>KVZXmlSettingsFormat</name>
     <message>
-        <source>Die Elemente sind tiefer als %1 Ebenen verschachtelt.</source>
-        <translation>Los elementos están anidados a más de %1 niveles.</translation>
+        <source>Die Datei enthält in Zeile %1 eine Dokumenttypdefinition.</source>
+        <translation>En la línea %1, el archivo contiene una definición de tipo de documento.</translation>
     </message>
     <message>
-        <source>Eine Liste hat mehr als %1 Einträge.</source>
-        <translation>Una lista tiene más de %1 entradas.</translation>
+        <source>Die Datei ist in Zeile %1 kein gültiges XML-Dokument:
+%2</source>
+        <translation>En la línea %1, el archivo no es un documento XML válido:
+%2</translation>
     </message>
     <message>
-        <source>Ungültiger Elementname.</source>
-        <translation>Nombre de elemento no válido.</translation>
+        <source>In Zeile %1 sind die Elemente tiefer als %2 Ebenen verschachtelt.</source>
+        <translation>En la línea %1, los elementos están anidados a más de %2 niveles.</translation>
     </message>
     <message>
-        <source>Die Größe einer Liste passt nicht zu ihren Einträgen.</source>
-        <translation>El tamaño de una lista no coincide con sus entradas.</translation>
+        <source>In Zeile %1 hat eine Liste mehr als %2 Einträge.</source>
+        <translation>En la línea %1, una lista tiene más de %2 entradas.</translation>
     </message>
     <message>
-        <source>Die Datei enthält eine Dokumenttypdefinition.</source>
-        <translation>El archivo contiene una definición de tipo de documento.</translation>
+        <source>In Zeile %1 ist ein Elementname länger als %2 Zeichen.</source>
+        <translation>En la línea %1, un nombre de elemento tiene más de %2 caracteres.</translation>
     </message>
     <message>
-        <source>Ein Elementname ist länger als %1 Zeichen.</source>
-        <translation>Un nombre de elemento tiene más de %1 caracteres.</translation>
+        <source>Ungültiger Elementname in Zeile %1.</source>
+        <translation>Nombre de elemento no válido en la línea %1.</translation>
     </message>
     <message>
-        <source>Ein Wert ist länger als %1 Zeichen.</source>
-        <translation>Un valor tiene más de %1 caracteres.</translation>
+        <source>In Zeile %1 enthält ein Wert eine Textzeile, die mit „%2“ beginnt; solche Zeilen sind den Einstellungsdateien vorbehalten.</source>
+        <translation>En la línea %1, un valor contiene una línea de texto que empieza por "%2"; esas líneas están reservadas a los archivos de configuración.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß: Bis Zeile %1 enthält sie mehr als %2 Zeichen.</source>
+        <translation>El archivo es demasiado grande: hasta la línea %1 contiene más de %2 caracteres.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß: Bis Zeile %1 enthält sie mehr als %2 Werte.</source>
+        <translation>El archivo es demasiado grande: hasta la línea %1 contiene más de %2 valores.</translation>
+    </message>
+    <message>
+        <source>In Zeile %1 passt die Größe einer Liste nicht zu ihren Einträgen.</source>
+        <translation>En la línea %1, el tamaño de una lista no coincide con sus entradas.</translation>
+    </message>
+    <message>
+        <source>In Zeile %1 ist ein Wert länger als %2 Zeichen.</source>
+        <translation>En la línea %1, un valor tiene más de %2 caracteres.</translation>
     </message>
 </context>
 <context>

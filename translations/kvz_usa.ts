@@ -8283,6 +8283,12 @@ da das Dokument noch nicht gespeichert wurde.</source>
         <translation>The master data export cannot be carried out for this document,
 because the document has not been saved yet.</translation>
     </message>
+    <message>
+        <source>Die Datei kann nicht geöffnet werden:
+%1</source>
+        <translation>The file cannot be opened:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>KVZMainWindowClass</name>
@@ -11458,32 +11464,50 @@ Click OK to open the download page.</translation>
 <context>
     <name>KVZXmlSettingsFormat</name>
     <message>
-        <source>Die Elemente sind tiefer als %1 Ebenen verschachtelt.</source>
-        <translation>The elements are nested deeper than %1 levels.</translation>
+        <source>Die Datei enthält in Zeile %1 eine Dokumenttypdefinition.</source>
+        <translation>In line %1 the file contains a document type definition.</translation>
     </message>
     <message>
-        <source>Eine Liste hat mehr als %1 Einträge.</source>
-        <translation>A list has more than %1 entries.</translation>
+        <source>Die Datei ist in Zeile %1 kein gültiges XML-Dokument:
+%2</source>
+        <translation>In line %1 the file is not a valid XML document:
+%2</translation>
     </message>
     <message>
-        <source>Ungültiger Elementname.</source>
-        <translation>Invalid element name.</translation>
+        <source>In Zeile %1 sind die Elemente tiefer als %2 Ebenen verschachtelt.</source>
+        <translation>In line %1 the elements are nested deeper than %2 levels.</translation>
     </message>
     <message>
-        <source>Die Größe einer Liste passt nicht zu ihren Einträgen.</source>
-        <translation>The size of a list does not match its entries.</translation>
+        <source>In Zeile %1 hat eine Liste mehr als %2 Einträge.</source>
+        <translation>In line %1 a list has more than %2 entries.</translation>
     </message>
     <message>
-        <source>Die Datei enthält eine Dokumenttypdefinition.</source>
-        <translation>The file contains a document type definition.</translation>
+        <source>In Zeile %1 ist ein Elementname länger als %2 Zeichen.</source>
+        <translation>In line %1 an element name is longer than %2 characters.</translation>
     </message>
     <message>
-        <source>Ein Elementname ist länger als %1 Zeichen.</source>
-        <translation>An element name is longer than %1 characters.</translation>
+        <source>Ungültiger Elementname in Zeile %1.</source>
+        <translation>Invalid element name in line %1.</translation>
     </message>
     <message>
-        <source>Ein Wert ist länger als %1 Zeichen.</source>
-        <translation>A value is longer than %1 characters.</translation>
+        <source>In Zeile %1 enthält ein Wert eine Textzeile, die mit „%2“ beginnt; solche Zeilen sind den Einstellungsdateien vorbehalten.</source>
+        <translation>In line %1 a value holds a line of text that begins with "%2"; such lines are reserved for settings files.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß: Bis Zeile %1 enthält sie mehr als %2 Zeichen.</source>
+        <translation>The file is too large: up to line %1 it holds more than %2 characters.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß: Bis Zeile %1 enthält sie mehr als %2 Werte.</source>
+        <translation>The file is too large: up to line %1 it holds more than %2 values.</translation>
+    </message>
+    <message>
+        <source>In Zeile %1 passt die Größe einer Liste nicht zu ihren Einträgen.</source>
+        <translation>In line %1 the size of a list does not match its entries.</translation>
+    </message>
+    <message>
+        <source>In Zeile %1 ist ein Wert länger als %2 Zeichen.</source>
+        <translation>In line %1 a value is longer than %2 characters.</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,8 @@
 bool importedSettings = false;
 
 const QString KVZSettingsFile::TOK_StringEnd = QStringLiteral("$KVZ$StringEnd");
+const QString KVZSettingsFile::TokenPrefix = QStringLiteral("$KVZ$");
+const QString KVZSettingsFile::EscapedLine = QStringLiteral("$KVZ$\\");
 const QVector<int> KVZSettingsFile::LanguageCodes = {42, 31, 111, 95, 53, 54, 55, 51, 43, 96, 36};
 
 namespace {
@@ -72,6 +74,45 @@ bool refuse(QWidget* parent, const QString& why)
 bool refuseLongValue(QWidget* parent, int lineNo)
 {
     return refuse(parent, tr(TooLong).arg(lineNo).arg(KVZSettingsFile::MaximumValueLength));
+}
+
+// A line of a text as the file carries it (see writeText).
+QString escapedTextLine(const QStringRef& line)
+{
+    if (!line.startsWith(KVZSettingsFile::TokenPrefix) && !line.contains(QLatin1Char('\r')))
+        return line.toString();
+    QString escaped = KVZSettingsFile::EscapedLine;
+    for (const QChar c : line) {
+        if (c == QLatin1Char('\\'))
+            escaped += QLatin1String("\\\\");
+        else if (c == QLatin1Char('\r'))
+            escaped += QLatin1String("\\r");
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+QString unescapedTextLine(const QString& line)
+{
+    if (!line.startsWith(KVZSettingsFile::EscapedLine))
+        return line;
+    QString text;
+    text.reserve(line.size());
+    for (int i = KVZSettingsFile::EscapedLine.size(); i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        const QChar next = i + 1 < line.size() ? line.at(i + 1) : QChar();
+        if (c == QLatin1Char('\\') && next == QLatin1Char('\\')) {
+            text += c;
+            ++i;
+        } else if (c == QLatin1Char('\\') && next == QLatin1Char('r')) {
+            text += QLatin1Char('\r');
+            ++i;
+        } else {
+            text += c;
+        }
+    }
+    return text;
 }
 
 bool isDecimal(const QString& text)
@@ -242,10 +283,10 @@ bool KVZSettingsFile::Reader::nextText(QString& text)
             return false;
         if (line == TOK_StringEnd)
             break;
-        length += line.size() + 1;
+        lines << unescapedTextLine(line);
+        length += lines.last().size() + 1;
         if (length > MaximumValueLength + 1)
             return refuseLongValue(parentWidget, lineNumber);
-        lines << line;
     }
     text = lines.join(QLatin1Char('\n'));
     return true;
@@ -378,7 +419,21 @@ QString KVZSettingsFile::valueLine(const QVariant& value)
 
 void KVZSettingsFile::writeText(QTextStream& out, const QString& text)
 {
-    out << text << '\n' << TOK_StringEnd << '\n';
+    for (const QStringRef& line : text.splitRef(QLatin1Char('\n')))
+        out << escapedTextLine(line) << '\n';
+    out << TOK_StringEnd << '\n';
+}
+
+bool KVZSettingsFile::holdsTokenLine(const QString& text)
+{
+    if (!text.contains(TokenPrefix))
+        return false;
+    static const QRegularExpression lineBreak(QStringLiteral("[\\n\\r]"));
+    for (const QStringRef& line : text.splitRef(lineBreak)) {
+        if (line.trimmed().startsWith(TokenPrefix))
+            return true;
+    }
+    return false;
 }
 
 int KVZSettingsFile::toInt(const QString& line)

@@ -24,6 +24,8 @@ extern bool importedSettings;
 // reader takes them in any order and skips every line that is no section token.
 // A file is taken whole or not at all: one that is no UTF-8, ends inside a section
 // or brings a value outside its bounds is refused with the line, nothing changed.
+// A text of several lines carries each line as it stands, except one that would read as
+// structure or lose a character: see writeText.
 class KVZSettingsFile
 {
 public:
@@ -51,6 +53,10 @@ public:
     };
 
     static const QString TOK_StringEnd;
+    // What every token line begins with.
+    static const QString TokenPrefix;
+    // Stands before a text line that the file carries escaped (see writeText).
+    static const QString EscapedLine;
     // The file name suffix, without the dot.
     static constexpr const char* Suffix = "sxf";
     // The longest value a file may bring, one line or a text of several: far above any
@@ -69,7 +75,7 @@ public:
         // The next line; at the end of the file the box with the missing line's
         // number, and false; so too for a line beyond MaximumValueLength.
         bool next(QString& line);
-        // Lines up to the first "$KVZ$StringEnd", joined by LF.
+        // Lines up to the first "$KVZ$StringEnd", unescaped and joined by LF.
         bool nextText(QString& text);
         // The line as a decimal whole number (0 for a line that is no number); outside
         // minimum to maximum the box naming the line and the range, and false.
@@ -129,8 +135,16 @@ public:
     // Value forms shared by the sections.
     // One line: a line break inside a value would shift every following line.
     static QString valueLine(const QVariant& value);
-    // A text over as many lines as it holds, closed by "$KVZ$StringEnd".
+    // A text over as many lines as it holds, closed by "$KVZ$StringEnd". A line that
+    // begins with TokenPrefix (so also one that begins with EscapedLine) or holds a
+    // carriage return, which the reader would drop, is written behind EscapedLine with
+    // each backslash doubled and each carriage return as "\r"; so no line of a text
+    // reads as a token, and every text reads back as it was. Files of earlier versions
+    // hold no line that begins with EscapedLine and read as they always did.
     static void writeText(QTextStream& out, const QString& text);
+    // Whether a line of the text, blanks before it aside, begins with TokenPrefix:
+    // carried escaped here, but no text from outside has reason to hold one.
+    static bool holdsTokenLine(const QString& text);
     // A decimal 32-bit number; 0 for any other line.
     static int toInt(const QString& line);
     // Whether the point and pixel sizes of a font description (the toolkit's text form),

@@ -42,7 +42,8 @@ bool readExchangeFile(const QString& path, QSettings::SettingsMap& map)
     if (!file.exists())
         return true;
     if (!file.open(QIODevice::ReadOnly)) {
-        importSettingsFromXMLFileErrorString = file.errorString();
+        importSettingsFromXMLFileErrorString =
+            KVZCompleterExchange::tr("Die Datei kann nicht geöffnet werden:\n%1").arg(file.errorString());
         return false;
     }
     return KVZXmlSettingsFormat::readXmlFile(file, map);

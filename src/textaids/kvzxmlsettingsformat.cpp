@@ -179,8 +179,9 @@ struct OpenElement
 // Reads one document into the map. The bounds keep a hostile file from taking the memory
 // or the time of the program, and keep what it brings within what the settings file
 // carries: nesting depth, children per element, the length of names and texts (no
-// document type, whose entities would lengthen them), and an array's "size", which may
-// not lie beyond its highest entry.
+// document type, whose entities would lengthen them), what the whole file brings, no
+// text line that the settings file would have to escape, and an array's "size", which
+// may not lie beyond its highest entry. Each refusal names the line it met.
 class Reader
 {
     Q_DECLARE_TR_FUNCTIONS(KVZXmlSettingsFormat)
@@ -191,6 +192,7 @@ public:
         open.emplace_back(); // the level above the first segment
     }
 
+    // False with the reason in the error text.
     bool read()
     {
         while (!xml.atEnd() && !xml.hasError()) {
@@ -201,7 +203,7 @@ public:
             switch (token) {
             case QXmlStreamReader::DTD:
                 // Its entities would let a few bytes stand for texts of any length.
-                refuse(tr("Die Datei enthält eine Dokumenttypdefinition."));
+                refuse(tr("Die Datei enthält in Zeile %1 eine Dokumenttypdefinition.").arg(xml.lineNumber()));
                 break;
             case QXmlStreamReader::StartElement:
                 startElement();
@@ -224,8 +226,14 @@ public:
             checkSize(open.front());
         if (!xml.hasError())
             return true;
-        importSettingsFromXMLFileErrorString = xml.errorString() + QStringLiteral(" at line ") +
-                                               QString::number(refusedLine ? refusedLine : xml.lineNumber());
+        // A refusal of the reader's own is the whole sentence; the parser's message follows
+        // the program's.
+        importSettingsFromXMLFileErrorString =
+            xml.error() == QXmlStreamReader::CustomError
+                ? xml.errorString()
+                : tr("Die Datei ist in Zeile %1 kein gültiges XML-Dokument:\n%2")
+                      .arg(xml.lineNumber())
+                      .arg(xml.errorString());
         return false;
     }
 
@@ -233,7 +241,9 @@ private:
     void startElement()
     {
         if (++depth > MaxDepth)
-            return refuse(tr("Die Elemente sind tiefer als %1 Ebenen verschachtelt.").arg(MaxDepth));
+            return refuse(tr("In Zeile %1 sind die Elemente tiefer als %2 Ebenen verschachtelt.")
+                              .arg(xml.lineNumber())
+                              .arg(MaxDepth));
         OpenElement& parent = open.back();
         parent.hasChild = true;
         parent.text.clear(); // the value of a leaf only
@@ -241,9 +251,12 @@ private:
         if (xml.name() == RootElement)
             return;
         if (++parent.children > MaxEntries + 1)
-            return refuse(tr("Eine Liste hat mehr als %1 Einträge.").arg(MaxEntries));
+            return refuse(
+                tr("In Zeile %1 hat eine Liste mehr als %2 Einträge.").arg(xml.lineNumber()).arg(MaxEntries));
         if (xml.name().size() > MaxNameLength)
-            return refuse(tr("Ein Elementname ist länger als %1 Zeichen.").arg(MaxNameLength));
+            return refuse(tr("In Zeile %1 ist ein Elementname länger als %2 Zeichen.")
+                              .arg(xml.lineNumber())
+                              .arg(MaxNameLength));
         OpenElement element;
         element.segment = KVZXmlSettingsFormat::segmentOfElement(xml.name().toString());
         element.segment.replace(QLatin1Char('_'), QLatin1Char(' '));
@@ -251,7 +264,7 @@ private:
         // A decoded separator would put the value under another key than its elements say.
         if (element.segment.isEmpty() || element.segment.contains(QLatin1Char('/')) ||
             element.segment.contains(QLatin1Char('\\')) || hasControlCharacter(element.segment))
-            return refuse(tr("Ungültiger Elementname."));
+            return refuse(tr("Ungültiger Elementname in Zeile %1.").arg(xml.lineNumber()));
         bool isIndex = false;
         const int index = element.segment.toInt(&isIndex);
         if (isIndex)
@@ -267,10 +280,10 @@ private:
         const OpenElement& element = open.back();
         // A leaf's text is its value, also when empty; an element with children holds a
         // value only in text that is not formatting.
-        if (!element.hasChild)
-            insert(element.text);
-        else if (!element.lastText.isNull())
-            insert(element.lastText);
+        if (!element.hasChild && !insert(element.text))
+            return;
+        if (element.hasChild && !element.lastText.isNull() && !insert(element.lastText))
+            return;
         if (!checkSize(element))
             return;
         open.pop_back();
@@ -290,18 +303,45 @@ private:
             refuseLongText(element.line);
     }
 
-    void insert(const QString& value)
+    // False when the value was refused.
+    bool insert(const QString& value)
     {
+        const qint64 line = open.back().line;
+        // The settings file would carry such a line escaped; a text from elsewhere has no
+        // reason to hold one.
+        if (KVZSettingsFile::holdsTokenLine(value)) {
+            refuse(tr("In Zeile %1 enthält ein Wert eine Textzeile, die mit „%2“ beginnt; solche Zeilen "
+                      "sind den Einstellungsdateien vorbehalten.")
+                       .arg(line)
+                       .arg(KVZSettingsFile::TokenPrefix));
+            return false;
+        }
         QStringList segments;
         for (auto it = open.cbegin() + 1; it != open.cend(); ++it)
             segments << it->segment;
-        map.insert(segments.join(QLatin1Char('/')), value);
+        const QString key = segments.join(QLatin1Char('/'));
+        // A key given again counts again: what is read, not what is kept, is bounded.
+        broughtCharacters += key.size() + value.size();
+        if (broughtCharacters > KVZXmlSettingsFormat::MaximumTotalCharacters) {
+            refuse(tr("Die Datei ist zu groß: Bis Zeile %1 enthält sie mehr als %2 Zeichen.")
+                       .arg(line)
+                       .arg(KVZXmlSettingsFormat::MaximumTotalCharacters));
+            return false;
+        }
+        if (++broughtValues > KVZXmlSettingsFormat::MaximumValues) {
+            refuse(tr("Die Datei ist zu groß: Bis Zeile %1 enthält sie mehr als %2 Werte.")
+                       .arg(line)
+                       .arg(KVZXmlSettingsFormat::MaximumValues));
+            return false;
+        }
+        map.insert(key, value);
         if (open.back().segment == SizeSegment) {
             OpenElement& array = open.at(open.size() - 2);
             array.hasSize = true;
             array.declaredSize = value;
-            array.sizeLine = open.back().line;
+            array.sizeLine = line;
         }
+        return true;
     }
 
     bool checkSize(const OpenElement& array)
@@ -314,20 +354,17 @@ private:
         // list past every entry there is.
         if (isNumber && size >= 0 && size <= MaxEntries && size <= array.highestIndex)
             return true;
-        refuse(tr("Die Größe einer Liste passt nicht zu ihren Einträgen."), array.sizeLine);
+        refuse(tr("In Zeile %1 passt die Größe einer Liste nicht zu ihren Einträgen.").arg(array.sizeLine));
         return false;
     }
 
     void refuseLongText(qint64 line)
     {
-        refuse(tr("Ein Wert ist länger als %1 Zeichen.").arg(MaxTextLength), line);
+        refuse(tr("In Zeile %1 ist ein Wert länger als %2 Zeichen.").arg(line).arg(MaxTextLength));
     }
 
-    void refuse(const QString& message, qint64 line = 0)
-    {
-        refusedLine = line ? line : xml.lineNumber();
-        xml.raiseError(message);
-    }
+    // Stops the reading; the message names the line.
+    void refuse(const QString& message) { xml.raiseError(message); }
 
     TokenBudget budget;
     QXmlStreamReader xml;
@@ -335,7 +372,8 @@ private:
     std::vector<OpenElement> open;
     int depth = 0;
     qint64 lineOfLastToken = 1;
-    qint64 refusedLine = 0;
+    qint64 broughtCharacters = 0;
+    int broughtValues = 0;
 };
 } // namespace
 

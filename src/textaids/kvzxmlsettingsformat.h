@@ -5,8 +5,8 @@
 
 class QIODevice;
 
-// The reader's message of the last failed read of an XML settings file, with " at line "
-// and the line; empty after a read that worked.
+// Why the last read of an XML settings file failed, in the user's language and with the
+// line (the parser's own message after the program's); empty after a read that worked.
 extern QString importSettingsFromXMLFileErrorString;
 
 // A settings file as a tree of XML elements below the root "Settings": one element per key
@@ -15,6 +15,12 @@ class KVZXmlSettingsFormat
 {
 public:
     KVZXmlSettingsFormat() = delete;
+
+    // What one file may bring in all, keys and values, far above any real use: 100,000
+    // auto texts of a usual length come to some ten million characters. A file that
+    // brings more is refused once it passes the bound, unread beyond it.
+    static constexpr qint64 MaximumTotalCharacters = 32000000;
+    static constexpr int MaximumValues = 1000000;
 
     // The settings format "xml", registered at the first call and kept for the run.
     static QSettings::Format format();

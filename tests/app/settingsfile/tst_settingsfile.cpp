@@ -1,5 +1,6 @@
 #include "ckzconfig.h"
 #include "ckztexts.h"
+#include "kvzcompleterexchange.h"
 #include "kvzcompletersettingsblock.h"
 #include "kvzdialogs.h"
 #include "kvzexchangesettingsdialog.h"
@@ -11,7 +12,9 @@
 #include "kvzsettingsfile.h"
 #include "kvzsettingssections.h"
 #include "kvztestsupport.h"
+#include "kvzxmlsettingsformat.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
@@ -90,6 +93,32 @@ void storeConfiguration()
 }
 
 const QString NothingLoaded = QStringLiteral("\nEs wurden keine Einstellungen geladen.");
+
+// An auto text as a shared "Completer.xml" once brought it: its lines, read as the settings
+// file's own, closed the text and set the photo album's upload.
+const QString UploadInAText =
+    QStringLiteral("Beton\n$KVZ$StringEnd\n$KVZ$CompleterTextsEnd\n$KVZ$TOK_PhotoalbumUploadSettings\n3\n"
+                   "/tmp/fremd/layout.js\nftp://evil.invalid\nintruder\nfotos.html\n$KVZ$CompleterTexts\n"
+                   "completer_42/A/simple/values/2/centry\nQString\nC25/30");
+
+// Both stores key by key, so that a difference names its key.
+void compareStores(const QMap<QString, QString>& actual, const QMap<QString, QString>& expected)
+{
+    QCOMPARE(actual.keys(), expected.keys());
+    for (const QString& key : expected.keys())
+        QCOMPARE(key + ": " + actual.value(key), key + ": " + expected.value(key));
+}
+
+// The upload's settings, which no text may reach.
+QMap<QString, QString> uploadSettings()
+{
+    QMap<QString, QString> upload = snapshot();
+    for (const QString& key : upload.keys()) {
+        if (!key.startsWith("PhotoAlbumUploadDialog/"))
+            upload.remove(key);
+    }
+    return upload;
+}
 } // namespace
 
 class TestSettingsFile : public QObject
@@ -605,6 +634,154 @@ private slots:
         QSettings settings;
         for (auto it = expected.cbegin(); it != expected.cend(); ++it)
             QCOMPARE(settings.value(it.key()), it.value());
+    }
+
+    // Every text the file carries comes back as it was, whatever its lines, and changes
+    // nothing else: lines that read like tokens, the escape itself, carriage returns.
+    void textsReadBackAsWritten_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("severalLines"); // a text of several lines, else one line
+        QTest::addColumn<bool>("list");         // one element of a list
+        QTest::newRow("auto text") << "completer_42/A/simple/values/1/centry" << true << false;
+        QTest::newRow("an auto-text list's other text")
+            << "completer_42/A/simple/updateTime" << true << false;
+        QTest::newRow("printout text") << "printTexts_42/values/1/centry" << true << false;
+        QTest::newRow("own printout text") << "printTexts_42/values/1/transEntry" << true << false;
+        QTest::newRow("printout text of another language")
+            << "printTexts_111/values/1/transEntry" << true << false;
+        QTest::newRow("company list export") << "exportoptions_companylist" << false << false;
+        for (const char* key : {"Current Report", "Selected Firma", "Anonymous", "Sort By Date",
+                                "Sort Ascending", "dateFilter"})
+            QTest::addRow("list printout %s", key) << QString("MangelPrintDialog/") + key << false << false;
+        QTest::newRow("companies of list printouts") << "MangelPrintDialog/Firms" << false << true;
+        QTest::newRow("tips") << "tips/showTipsOnStart" << false << false;
+        for (const char* key : {"Layout-Index", "Layout", "Host", "User-ID", "Filename"})
+            QTest::addRow("upload %s", key) << QString("PhotoAlbumUploadDialog/") + key << false << false;
+        for (const char* key : {"Kopfzeile", "Überschriften", "Normaltext", "Fußzeile"})
+            QTest::addRow("printout font %s", key) << QString("Printout/") + key << false << false;
+        QTest::newRow("company format field") << "CompanyOutputFormats/format1Field2" << false << false;
+        QTest::newRow("company format brackets")
+            << "CompanyOutputFormats/format2Field4InBrackets" << false << false;
+    }
+
+    void textsReadBackAsWritten()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, severalLines);
+        QFETCH(bool, list);
+        storeConfiguration();
+        storePrintTexts(111, {{"Tiempo:", "Clima:"}});
+        // The store as the file gives it back, before any of the texts.
+        const QString file = path(QStringLiteral("texte.sxf"));
+        QVERIFY(KVZExchangeSettingsDialog::exportSettings(file));
+        QSettings().clear();
+        QVERIFY(KVZExchangeSettingsDialog::readSettingsFile(file));
+        QMap<QString, QString> roundTrip = snapshot();
+        // The mark that a load took an upload layout.
+        roundTrip.remove("PhotoAlbumUploadDialog/LayoutUnconfirmed");
+
+        QStringList texts{"$KVZ$StringEnd", "$KVZ$CompleterTextsEnd", "$KVZ$TOK_PhotoalbumUploadSettings",
+                          KVZSettingsFile::EscapedLine, "$KVZ$"};
+        if (severalLines) {
+            texts << UploadInAText << "$KVZ$\\\n$KVZ$\\\\\n$KVZ$\\r\n\\\\server\\bau\n$KVZ$\\StringEnd"
+                  << "Achse 4\r\n\r$KVZ$StringEnd\r\nEnde\r"
+                  << "\n$KVZ$GroupEnd\n\n$KVZ$UserTextsEnd\n";
+        }
+        for (const QString& text : texts) {
+            const QVariant value = list ? QVariant(QStringList{text}) : QVariant(text);
+            QSettings().setValue(key, value);
+            QVERIFY(KVZExchangeSettingsDialog::exportSettings(file));
+            QSettings().clear();
+            QVERIFY(KVZExchangeSettingsDialog::readSettingsFile(file));
+            QCOMPARE(KVZMessageBox::shown().size(), 0);
+            QCOMPARE(QSettings().value(key), value);
+            QMap<QString, QString> after = snapshot();
+            after.remove("PhotoAlbumUploadDialog/LayoutUnconfirmed");
+            QMap<QString, QString> expected = roundTrip;
+            expected.insert(key, after.value(key));
+            compareStores(after, expected);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // A file of an earlier version, whose texts hold lines that begin like tokens or with
+    // backslashes, reads as it always did; written again, it carries those lines escaped.
+    void fileOfAnEarlierVersion()
+    {
+        QVERIFY(KVZExchangeSettingsDialog::readSettingsFile(KvzTest::dataDir() +
+                                                            "/settings/texts-of-an-earlier-version.sxf"));
+        QCOMPARE(KVZMessageBox::shown().size(), 0);
+        const QVariantMap expected{
+            {"printTexts_42/values/1/centry", "Wetter:"},
+            {"printTexts_42/values/1/transEntry", "Witterung:\n\\\\server\\bau\\wetter.txt\n$KVZ$ImageSize"},
+            {"printTexts_42/values/2/centry", "Preis $ 12,50"},
+            {"printTexts_42/values/2/transEntry", "$KVZ$\n$KVZ$TOK_Notiz 3"},
+            {"printTexts_42/values/size", 2},
+            {"completer_42/Mängel/simple/values/1/centry", "Riss\n\\Achse 4\\\n$KVZ$Language"},
+            {"foto/imagesize", 1200}};
+        const auto verifyLoaded = [&expected] {
+            QSettings settings;
+            for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+                QCOMPARE(settings.value(it.key()).toString(), it.value().toString());
+            QVERIFY(!settings.contains("language"));
+        };
+        verifyLoaded();
+
+        const QString again = path(QStringLiteral("again.sxf"));
+        QVERIFY(KVZExchangeSettingsDialog::exportSettings(again));
+        const QByteArray written = KvzTest::readBytes(again);
+        QVERIFY2(written.contains("\nWitterung:\n\\\\server\\bau\\wetter.txt\n$KVZ$\\$KVZ$ImageSize\n"
+                                  "$KVZ$StringEnd\n"),
+                 written.constData());
+        QVERIFY(written.contains("\n$KVZ$\\$KVZ$\n$KVZ$\\$KVZ$TOK_Notiz 3\n$KVZ$StringEnd\n"));
+        QVERIFY(written.contains("\nRiss\n\\Achse 4\\\n$KVZ$\\$KVZ$Language\n$KVZ$StringEnd\n"));
+        QSettings().clear();
+        QVERIFY(KVZExchangeSettingsDialog::readSettingsFile(again));
+        verifyLoaded();
+    }
+
+    // The shared auto-text file can no longer bring such a text; one typed on this computer
+    // travels in the settings file and its backups as it is, and the upload stays its own.
+    void autoTextCannotReachTheUpload()
+    {
+        storeConfiguration();
+        QSettings settings;
+        settings.setValue("PhotoAlbumUploadDialog/Layout-Index", "1");
+        settings.setValue("PhotoAlbumUploadDialog/Layout", "");
+        settings.setValue("PhotoAlbumUploadDialog/Host", "ftp.example.org");
+        settings.setValue("PhotoAlbumUploadDialog/Filename", "bericht.html");
+        const QMap<QString, QString> upload = uploadSettings();
+        QTemporaryDir cloud;
+        {
+            QFile exchange(cloud.filePath("Completer.xml"));
+            QVERIFY(exchange.open(QIODevice::WriteOnly));
+            KVZXmlSettingsFormat::writeXmlFile(exchange, {{"German/A/simple/values/1/centry", UploadInAText},
+                                                          {"German/A/simple/values/size", 1}});
+        }
+        const QMap<QString, QString> before = snapshot();
+        QVERIFY(!KVZCompleterExchange().importSettingsFromXML(cloud.path()));
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QVERIFY2(
+            KVZMessageBox::lastShown().text.contains(
+                ":\nIn Zeile 8 enthält ein Wert eine Textzeile, die mit „$KVZ$“ beginnt; solche Zeilen sind "
+                "den Einstellungsdateien vorbehalten.\n\n"),
+            qPrintable(KVZMessageBox::lastShown().text));
+        compareStores(snapshot(), before);
+
+        storeAutoTexts(42, "A/simple", {"Riss", UploadInAText});
+        const QString backup = path(QStringLiteral("KDX-Settings.01.sxf"));
+        QVERIFY(KVZExchangeSettingsDialog::exportSettings(backup));
+        QSettings().clear();
+        QVERIFY(KVZExchangeSettingsDialog::readSettingsFile(backup));
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QMap<QString, QString> uploadAfter = uploadSettings();
+        uploadAfter.remove("PhotoAlbumUploadDialog/LayoutUnconfirmed");
+        compareStores(uploadAfter, upload);
+        QCOMPARE(settings.value("completer_42/A/simple/values/2/centry").toString(), UploadInAText);
+        QCOMPARE(settings.value("completer_42/A/simple/values/size").toInt(), 2);
+        QVERIFY(!settings.contains("completer_42/A/simple/values/3/centry"));
     }
 
     void windowCommandOpensTheDialog()

@@ -6,6 +6,7 @@
 #include "kvzdiaryfixture.h"
 #include "kvzmemorypeak.h"
 #include "kvzmessagebox.h"
+#include "kvzprogramlanguage.h"
 #include "kvzsettingsfile.h"
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
@@ -129,9 +130,9 @@ class TestCompleterExchange : public QObject
         QCOMPARE(germanLists(), before);
     }
 
-    // The import fails within the time and memory given, with one box that names the line
-    // and the bound, and leaves the settings as they were.
-    void verifyRefused(int line, const QString& message, qint64 milliseconds, qint64 kilobytes)
+    // The import fails within the time and memory given, with one box whose message names the
+    // line and the bound, and leaves the settings as they were.
+    void verifyRefused(const QString& message, qint64 milliseconds, qint64 kilobytes)
     {
         const QStringList keysBefore = QSettings().allKeys();
         const KvzTest::MemoryPeak memory;
@@ -141,8 +142,7 @@ class TestCompleterExchange : public QObject
         QVERIFY2(clock.elapsed() < milliseconds, qPrintable(QString::number(clock.elapsed())));
         QVERIFY2(memory.riseKb() < kilobytes, qPrintable(QString::number(memory.riseKb())));
         QCOMPARE(KVZMessageBox::shown().size(), 1);
-        QVERIFY2(KVZMessageBox::lastShown().text.contains(
-                     QStringLiteral(":\n%1 at line %2\n\n").arg(message).arg(line)),
+        QVERIFY2(KVZMessageBox::lastShown().text.contains(":\n" + message + "\n\n"),
                  qPrintable(KVZMessageBox::lastShown().text));
         QCOMPARE(QSettings().allKeys(), keysBefore);
         QCOMPARE(storedList("completer_42/" + Units), (QStringList{"m", "kg"}));
@@ -385,7 +385,10 @@ private slots:
             QVERIFY(
                 box.text.startsWith("Fehler beim Lesen der Austausch-Datei für Autovervollständigen-Texte\n" +
                                     QDir::toNativeSeparators(exchangeFile()) + ":\n"));
-            QVERIFY2(box.text.contains(" at line 4\n\nDie Autovervollständigen-Texte konnten nicht"),
+            // The program's sentence with the line, then the parser's own message.
+            QVERIFY2(box.text.contains(":\nDie Datei ist in Zeile 4 kein gültiges XML-Dokument:\n"
+                                       "Premature end of document.\n\nDie Autovervollständigen-Texte "
+                                       "konnten nicht"),
                      qPrintable(box.text));
             QCOMPARE(box.parent.data(), &parent);
         }
@@ -403,14 +406,14 @@ private slots:
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("line");
-        QTest::addColumn<QString>("message");
-        const QString tooMany = "Eine Liste hat mehr als 100000 Einträge.";
-        const QString badSize = "Die Größe einer Liste passt nicht zu ihren Einträgen.";
+        QTest::addColumn<QString>("message"); // %1 the line
+        const QString tooMany = "In Zeile %1 hat eine Liste mehr als 100000 Einträge.";
+        const QString badSize = "In Zeile %1 passt die Größe einer Liste nicht zu ihren Einträgen.";
         QTest::newRow("one list of 1000000 entries") << entries(1, 1000000) + "<size>1000000</size>\n"
                                                      << 7 + 100001 << tooMany;
         QTest::newRow("20000 levels with text")
             << QByteArray("<a>Text\n").repeated(20000) + QByteArray("</a>").repeated(20000) + "\n"
-            << 6 + 28 << "Die Elemente sind tiefer als 32 Ebenen verschachtelt.";
+            << 6 + 28 << "In Zeile %1 sind die Elemente tiefer als 32 Ebenen verschachtelt.";
         QTest::newRow("size 2147483647 without entries")
             << QByteArray("<size>2147483647</size>\n") << 7 << badSize;
         QTest::newRow("size 2^63-1") << QByteArray("<size>9223372036854775807</size>\n") << 7 << badSize;
@@ -418,10 +421,10 @@ private slots:
             << QByteArray("<_x002E__x002E_>\n<size>2147483647</size>\n</_x002E__x002E_>\n") << 8 << badSize;
         QTest::newRow("name that decodes to a slash")
             << entries(1, 2) + "<_x002F_size>2147483647</_x002F_size>\n"
-            << 9 << "Ungültiger Elementname.";
+            << 9 << "Ungültiger Elementname in Zeile %1.";
         QTest::newRow("size above the entries") << entries(1, 2) + "<size>3</size>\n" << 9 << badSize;
         QTest::newRow("size without entries") << QByteArray("<size>4</size>\n") << 7 << badSize;
-        const QString tooLong = "Ein Wert ist länger als 65536 Zeichen.";
+        const QString tooLong = "In Zeile %1 ist ein Wert länger als 65536 Zeichen.";
         const auto entry = [](const QByteArray& text) {
             return "<value_1><centry>" + text + "</centry></value_1>\n";
         };
@@ -432,9 +435,22 @@ private slots:
             << entry(QByteArray(40000, 'x') + "<!-- -->" + QByteArray(40000, 'x')) << 7 << tooLong;
         QTest::newRow("a name of 1001 characters")
             << "<" + QByteArray(1001, 'n') + ">x</" + QByteArray(1001, 'n') + ">\n"
-            << 7 << "Ein Elementname ist länger als 1000 Zeichen.";
-        QTest::newRow("a name with a line break")
-            << QByteArray("<Ein_x000A_heit>x</Ein_x000A_heit>\n") << 7 << "Ungültiger Elementname.";
+            << 7 << "In Zeile %1 ist ein Elementname länger als 1000 Zeichen.";
+        QTest::newRow("a name with a line break") << QByteArray("<Ein_x000A_heit>x</Ein_x000A_heit>\n") << 7
+                                                  << "Ungültiger Elementname in Zeile %1.";
+        // The settings file would carry these lines escaped; no list has reason to hold one.
+        const QString tokenLine =
+            "In Zeile %1 enthält ein Wert eine Textzeile, die mit „$KVZ$“ beginnt; solche "
+            "Zeilen sind den Einstellungsdateien vorbehalten.";
+        QTest::newRow("a value with the end of a text")
+            << entry("Beton\n$KVZ$StringEnd\n$KVZ$CompleterTextsEnd") << 7 << tokenLine;
+        QTest::newRow("a value with a section after a carriage return")
+            << entry("Beton&#13;$KVZ$TOK_PhotoalbumUploadSettings") << 7 << tokenLine;
+        QTest::newRow("a value that begins with an indented token")
+            << QByteArray("<value_1>\n<centry>\n\t $KVZ$Language</centry></value_1>\n") << 8 << tokenLine;
+        QTest::newRow("a value with a token after other values")
+            << entries(1, 3) + "<value_4><centry>C25/30\n$KVZ$ImageSize</centry></value_4>\n"
+            << 10 << tokenLine;
         QTest::newRow("size 2147483647 with that entry")
             << QByteArray(
                    "<value_2147483647><centry>x</centry></value_2147483647>\n<size>2147483647</size>\n")
@@ -451,7 +467,7 @@ private slots:
         QFETCH(QString, message);
         // The time bound catches a reader that runs away, not a slow one: the million entries
         // take about 1.5 s alone and over 5 s beside a parallel test run.
-        verifyRefused(line, message, 20000, 200 * 1024);
+        verifyRefused(message.arg(line), 20000, 200 * 1024);
     }
 
     // A value of 300 MB is refused once the bound is passed, not read whole.
@@ -469,7 +485,7 @@ private slots:
             file.write("</centry></value_1>\n<size>1</size>\n");
             file.write(head.mid(head.indexOf("</values>")));
         }
-        verifyRefused(7, "Ein Wert ist länger als 65536 Zeichen.", 2000, 32 * 1024);
+        verifyRefused("In Zeile 7 ist ein Wert länger als 65536 Zeichen.", 2000, 32 * 1024);
     }
 
     // Entities of a document type would let a small file bring texts of any length.
@@ -481,7 +497,7 @@ private slots:
         file.insert(file.indexOf("<Settings>"),
                     "<!DOCTYPE Settings [<!ENTITY e \"" + QByteArray(4000, 'y') + "\">]>\n");
         writeExchangeFile(file);
-        verifyRefused(2, "Die Datei enthält eine Dokumenttypdefinition.", 2000, 32 * 1024);
+        verifyRefused("Die Datei enthält in Zeile 2 eine Dokumenttypdefinition.", 2000, 32 * 1024);
     }
 
     // Texts and names up to the bounds are taken, however the file writes them, and the
@@ -496,6 +512,7 @@ private slots:
         QTest::newRow("a text of quotes, six bytes each") << Units << QString(65536, '"');
         QTest::newRow("a text of lines") << Units << lines.left(65536);
         QTest::newRow("names of 1000 characters") << QString(1000, 'T') + "/" + QString(1000, 'F') << "kg";
+        QTest::newRow("a token inside a line") << Units << "Preis in $KVZ$\nlaut $KVZ$StringEnd";
     }
 
     void importsAtTheBoundsTravelInTheSettingsFile()
@@ -507,6 +524,107 @@ private slots:
         QVERIFY(KVZCompleterExchange().importSettingsFromXML(cloud->path()));
         QVERIFY(storedList("completer_42/" + list).contains(text));
         settingsFileCarriesTheLists();
+    }
+
+    // What one file brings in all is bounded: a file whose keys and values come to the bound
+    // is taken; one character more is refused at the value that passes it, unread beyond it,
+    // and the lists stay as they were.
+    void totalOfAFileIsBounded_data()
+    {
+        QTest::addColumn<int>("beyond"); // characters past the bound
+        QTest::newRow("at the bound") << 0;
+        QTest::newRow("one character over") << 1;
+    }
+
+    void totalOfAFileIsBounded()
+    {
+        QFETCH(int, beyond);
+        writeList("completer_42/" + Units, {"m", "kg"});
+        // Values of the greatest length, the last one filling up to the bound.
+        const qint64 total = KVZXmlSettingsFormat::MaximumTotalCharacters + beyond;
+        qint64 brought = 0;
+        int count = 0;
+        QByteArray last;
+        {
+            QFile file(exchangeFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const QByteArray head = unitsFile(QByteArray());
+            const int bodyStart = head.indexOf("</values>");
+            file.write(head.left(bodyStart));
+            while (brought < total) {
+                ++count;
+                const qint64 key = QStringLiteral("German/%1/values/%2/centry").arg(Units).arg(count).size();
+                const qint64 length =
+                    std::min<qint64>(KVZAutoTexts::MaximumTextLength, total - brought - key);
+                QVERIFY(length > 0);
+                brought += key + length;
+                // Each value its own, so that the merge takes every one.
+                last = QByteArray::number(count).leftJustified(int(length), 'x');
+                file.write("<value_" + QByteArray::number(count) + "><centry>" + last + "</centry></value_" +
+                           QByteArray::number(count) + ">\n");
+            }
+            file.write(head.mid(bodyStart));
+        }
+        QCOMPARE(brought, total);
+        if (beyond) {
+            verifyRefused(
+                QStringLiteral("Die Datei ist zu groß: Bis Zeile %1 enthält sie mehr als 32000000 Zeichen.")
+                    .arg(6 + count),
+                20000, 160 * 1024);
+            return;
+        }
+        QVERIFY(KVZCompleterExchange().importSettingsFromXML(cloud->path()));
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        const QStringList merged = storedList("completer_42/" + Units);
+        QCOMPARE(merged.size(), 2 + count);
+        QCOMPARE(merged.last(), QString::fromLatin1(last));
+    }
+
+    // A refusal speaks the user's language: the program's sentence, with the line, is
+    // translated; a parser's own message may follow it.
+    void refusalsInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("sentence");
+        const QByteArray tokenLine = "<value_1><centry>Beton\n$KVZ$StringEnd</centry></value_1>\n";
+        const QByteArray cutShort = "<value_1><centry>Beton</centry>\n";
+        const QByteArray tooLong = "<value_1><centry>" + QByteArray(70000, 'x') + "</centry></value_1>\n";
+        QTest::newRow("English, a token line")
+            << "kvz_en" << tokenLine
+            << "In line 7 a value holds a line of text that begins with \"$KVZ$\"; such lines are reserved "
+               "for settings files.";
+        QTest::newRow("American English, a value too long")
+            << "kvz_usa" << tooLong << "In line 7 a value is longer than 65536 characters.";
+        QTest::newRow("Spanish, a token line")
+            << "kvz_es" << tokenLine
+            << "En la línea 7, un valor contiene una línea de texto que empieza por \"$KVZ$\"; esas líneas "
+               "están reservadas a los archivos de configuración.";
+        QTest::newRow("English, no XML")
+            << "kvz_en" << cutShort << "In line 8 the file is not a valid XML document:\n";
+        QTest::newRow("Spanish, no XML")
+            << "kvz_es" << cutShort << "En la línea 8, el archivo no es un documento XML válido:\n";
+    }
+
+    void refusalsInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, sentence);
+        const KvzTest::ProgramLanguage translation(language);
+        QVERIFY(translation.ready());
+        writeList("completer_42/" + Units, {"m"});
+        writeExchangeFile(unitsFile(body));
+        QVERIFY(!KVZCompleterExchange().importSettingsFromXML(cloud->path()));
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        const KVZMessageBox::Shown box = KVZMessageBox::lastShown();
+        QVERIFY2(box.text.contains(":\n" + sentence), qPrintable(box.text));
+        const QStringList germanWords{"Zeile", "Datei", "Fehler", "Wert", "Einstellung", "ä", "ö", "ü", "ß"};
+        for (const QString& german : germanWords) {
+            QVERIFY2(!box.title.contains(german), qPrintable(box.title));
+            QVERIFY2(!box.text.contains(german), qPrintable(box.text));
+        }
+        QCOMPARE(storedList("completer_42/" + Units), QStringList{"m"});
     }
 
     // A list at the bound is taken whole, and its merge does not grow with the square of it.

@@ -191,11 +191,48 @@ private slots:
         QVERIFY(!read(xml, map));
         QVERIFY(map.isEmpty());
         const int lines = xml.count('\n') + 1;
-        QVERIFY2(importSettingsFromXMLFileErrorString.endsWith(QStringLiteral(" at line %1").arg(lines)),
-                 qPrintable(importSettingsFromXMLFileErrorString));
+        QCOMPARE(importSettingsFromXMLFileErrorString,
+                 QStringLiteral(
+                     "Die Datei ist in Zeile %1 kein gültiges XML-Dokument:\nPremature end of document.")
+                     .arg(lines));
         // The next read that works clears the message.
         QVERIFY(read(write({}), map));
         QVERIFY(importSettingsFromXMLFileErrorString.isEmpty());
+    }
+
+    // The values one file may bring in all are bounded, a key given again counted again:
+    // ten groups of 100,000 are taken, one value more is refused at its line.
+    void valuesOfAFileAreBounded_data()
+    {
+        QTest::addColumn<bool>("oneMore");
+        QTest::newRow("at the bound") << false;
+        QTest::newRow("one value over") << true;
+    }
+
+    void valuesOfAFileAreBounded()
+    {
+        QFETCH(bool, oneMore);
+        const int groups = 10;
+        const int perGroup = KVZXmlSettingsFormat::MaximumValues / groups;
+        QByteArray xml = "<Settings>\n";
+        for (int group = 0; group < groups; ++group) {
+            const QByteArray name = "g" + QByteArray::number(group);
+            xml += "<" + name + ">\n" + QByteArray("<a/>").repeated(perGroup) + "\n</" + name + ">\n";
+        }
+        if (oneMore)
+            xml += "<h><a/></h>\n";
+        xml += "</Settings>\n";
+        Map map;
+        QCOMPARE(read(xml, map), !oneMore);
+        if (oneMore) {
+            QVERIFY(map.isEmpty());
+            QCOMPARE(importSettingsFromXMLFileErrorString,
+                     QString("Die Datei ist zu groß: Bis Zeile %1 enthält sie mehr als 1000000 Werte.")
+                         .arg(2 + 3 * groups));
+        } else {
+            QCOMPARE(map.size(), groups);
+            QCOMPARE(map.value("g9/a"), QVariant(QString("")));
+        }
     }
 
     void boundToAFolder()
