@@ -398,12 +398,14 @@ bool KVZSettingsFile::readNextLine(QTextStream& stream, int& lineNo, QString& li
         KVZMessageBox::critical(parent, tr(Failure), tr(EndOfFile).arg(lineNo));
         return false;
     }
-    // Read no further than one character past the bound, whatever the line's length.
-    line = stream.readLine(MaximumValueLength + 1);
+    // Read no further than one character past the bound of an escaped line, which may be
+    // twice as long as the text it carries, whatever the line's length.
+    line = stream.readLine(2 * MaximumValueLength + EscapedLine.size() + 1);
     // The stream keeps a byte-order mark as the first character; it is no part of the line.
     if (lineNo == 1 && line.startsWith(QChar(0xFEFF)))
         line.remove(0, 1);
-    if (line.size() > MaximumValueLength)
+    const int length = line.startsWith(EscapedLine) ? unescapedTextLine(line).size() : line.size();
+    if (length > MaximumValueLength)
         return refuseLongValue(parent, lineNo);
     return true;
 }

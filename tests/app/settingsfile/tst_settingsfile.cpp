@@ -594,6 +594,16 @@ private slots:
             << upload + "@\nbericht.html\n"
             << QByteArray("u") << 1024 * 1024 << QString()
             << QVariantMap{{"PhotoAlbumUploadDialog/User-ID", QString(1024 * 1024, 'u')}};
+        // An escaped line is measured by the text it carries.
+        const QByteArray escapedText = "$KVZ$CompleterTexts\ncompleter_42/B/simple/values/1/centry\nQString\n"
+                                       "$KVZ$\\@\n$KVZ$StringEnd\n$KVZ$CompleterTextsEnd\n";
+        QTest::newRow("an escaped line at the bound taken")
+            << escapedText << QByteArray("\\\\") << 1024 * 1024 << QString()
+            << QVariantMap{{"completer_42/B/simple/values/1/centry", QString(1024 * 1024, '\\')}};
+        QTest::newRow("an escaped line past the bound")
+            << escapedText << QByteArray("\\\\") << 1024 * 1024 + 1 << tooLong.arg(4) << QVariantMap();
+        QTest::newRow("an escaped line of 50 MB")
+            << escapedText << QByteArray("e") << 50 * 1024 * 1024 << tooLong.arg(4) << QVariantMap();
         QTest::newRow("a file cut short")
             << QByteArray("$KVZ$ImageSize\n1200\n$KVZ$PrintSettings\nArial,10,-1,5,75,0,0,0,0,0\nArial,17")
             << QByteArray() << 0 << "unerwartetes Dateiende in Zeile 6!" << QVariantMap();
@@ -686,7 +696,9 @@ private slots:
         if (severalLines) {
             texts << UploadInAText << "$KVZ$\\\n$KVZ$\\\\\n$KVZ$\\r\n\\\\server\\bau\n$KVZ$\\StringEnd"
                   << "Achse 4\r\n\r$KVZ$StringEnd\r\nEnde\r"
-                  << "\n$KVZ$GroupEnd\n\n$KVZ$UserTextsEnd\n";
+                  << "\n$KVZ$GroupEnd\n\n$KVZ$UserTextsEnd\n"
+                  // within the bound, though its escaped line is twice as long
+                  << "$KVZ$" + QString(KVZSettingsFile::MaximumValueLength * 3 / 4, '\\');
         }
         for (const QString& text : texts) {
             const QVariant value = list ? QVariant(QStringList{text}) : QVariant(text);
