@@ -80,8 +80,18 @@ public:
     int displayEntrySelector(QList<int>& entryIds, int preselectedMode, const QString& labelText, int kind,
                              int& outputKind, QString& fileName);
 
-    bool createDocument(bool hideSyncButton);
-    int openDocument(const QString& path, bool noRecentEntry, bool skipSave);
+    // Whose road leads to another diary: the user's (the menus, the recent files, the start page,
+    // the sync lists, the start-up) or that of the run holding the window (KVZCommandLock), which
+    // replaces the diary it works on as a step of its own. While a run holds the window, a road
+    // of the user's is refused and leaves the open diary as it is, as the window's close does.
+    enum class Road
+    {
+        User,
+        Run
+    };
+    // open: 0 opened, 1 cancelled or refused, 2 nothing opened.
+    bool createDocument(bool hideSyncButton, Road road = Road::User);
+    int openDocument(const QString& path, bool noRecentEntry, bool skipSave, Road road = Road::User);
     bool closeDocument(bool askSave);
     int saveDocument(bool saveAs, bool explicitSave);
 
@@ -214,6 +224,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The one check of the roads above and of the window's close.
+    static bool runKeepsOut(Road road);
     void buildCloudSync();
     // The steps of the manual and first imports (kvzmainwindow_exchange.cpp).
     KVZExchangeFileOwner readExchangeFileOwner(const QString& path);

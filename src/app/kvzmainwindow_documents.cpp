@@ -31,8 +31,15 @@ bool KVZMainWindow::isInsideCloudFolder(const QString& path) const
     return fileFolder.contains(QDir::toNativeSeparators(cloudFolder), Qt::CaseSensitive);
 }
 
-int KVZMainWindow::openDocument(const QString& givenPath, bool noRecentEntry, bool skipSave)
+bool KVZMainWindow::runKeepsOut(Road road)
 {
+    return road == Road::User && KVZCommandLock::active();
+}
+
+int KVZMainWindow::openDocument(const QString& givenPath, bool noRecentEntry, bool skipSave, Road road)
+{
+    if (runKeepsOut(road))
+        return 1;
     // The open brings the diary in step with its cloud copy and merges waiting files.
     const KVZCommandLock lock;
     // The file is chosen before the save prompt: cancelling the dialog leaves the open
@@ -130,8 +137,10 @@ void KVZMainWindow::warnAboutFileSize(const QString& path)
         on_actionExportMasterData_triggered();
 }
 
-bool KVZMainWindow::createDocument(bool hideSyncButton)
+bool KVZMainWindow::createDocument(bool hideSyncButton, Road road)
 {
+    if (runKeepsOut(road))
+        return false;
     if (saveDocument(false, false) != 0)
         return false;
     if (document->isStateValid() && !closeDocument(false))
@@ -162,8 +171,7 @@ bool KVZMainWindow::closeDocument(bool askSave)
 
 void KVZMainWindow::closeEvent(QCloseEvent* event)
 {
-    // Not in the middle of an import or a synchronisation: it works on the open document.
-    if (KVZCommandLock::active() || !closeDocument(true)) {
+    if (runKeepsOut(Road::User) || !closeDocument(true)) {
         event->ignore();
         return;
     }

@@ -239,7 +239,7 @@ bool KVZMainWindow::replaceOpenDiary(const QString& path)
 
 QString KVZMainWindow::placeNewDiary(const QString& diaryName, const QString& cloudFolder, bool forCloud)
 {
-    if (!(document->isStateNew() && !doc_modified) && !createDocument(true))
+    if (!(document->isStateNew() && !doc_modified) && !createDocument(true, Road::Run))
         return QString();
     const QString title = forCloud ? tr("Automatische Synchronisation") : tr("Manuelle Synchronisation");
     const QIcon icon = forCloud ? firstImportIcon() : manualIcon();
@@ -447,11 +447,11 @@ void KVZMainWindow::newCloudFile(const QString& cloudFilePath)
                 .arg(fileName, native(folder)),
             QMessageBox::Yes | QMessageBox::No, firstImportIcon()) != QMessageBox::Yes)
         return;
-    const int opened = openDocument(target, true, false);
+    const int opened = openDocument(target, true, false, Road::Run);
     if (opened == 0)
         addRecentFile(target);
     else if (opened == 2)
-        createDocument(true);
+        createDocument(true, Road::Run);
 }
 
 bool KVZMainWindow::mayReplaceLocalDiary(const QString& target)

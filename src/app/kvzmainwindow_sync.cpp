@@ -22,6 +22,9 @@ void KVZMainWindow::buildCloudSync()
     hooks.openDocument = [this](const QString& path, bool noRecentEntry, bool skipSave) {
         return openDocument(path, noRecentEntry, skipSave);
     };
+    hooks.openDocumentInRun = [this](const QString& path, bool noRecentEntry, bool skipSave) {
+        return openDocument(path, noRecentEntry, skipSave, Road::Run);
+    };
     hooks.createDocument = [this](bool hideSyncButton) { return createDocument(hideSyncButton); };
     hooks.saveDocument = [this](bool saveAs, bool explicitSave) {
         return saveDocument(saveAs, explicitSave);

@@ -11,8 +11,8 @@
 #include "kvzshellhooks.h"
 #include "kvzspellchecker.h"
 #include "kvztipswidget.h"
+#include "kvzwhenfree.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -128,13 +128,11 @@ void KVZStartup::scheduleStartPage(KVZMainWindow* window, bool documentOpened)
 void KVZStartup::showStartPageWhenFree(KVZMainWindow* window, const char* slot)
 {
     QTimer::singleShot(StartPageDelayMs, window, [window, slot]() {
-        // Another box is open: the page waits until it is answered.
-        if (QApplication::activeModalWidget()) {
-            showStartPageWhenFree(window, slot);
-            return;
-        }
-        if (window->metaObject()->indexOfMethod(QByteArray(slot) + "()") >= 0)
-            QMetaObject::invokeMethod(window, slot);
+        // A box that waits for its answer or a run (an open that merges, an import) goes first.
+        KVZWhenFree::call(window, [window, slot] {
+            if (window->metaObject()->indexOfMethod(QByteArray(slot) + "()") >= 0)
+                QMetaObject::invokeMethod(window, slot);
+        });
     });
 }
 

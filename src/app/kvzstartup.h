@@ -50,7 +50,8 @@ public:
     static bool isExchangeFile(const QString& path);
     static void openDocuments(KVZMainWindow* window, const QList<Opening>& openings);
 
-    // The welcome page or the tip, 2000 ms later, when no document was given.
+    // The welcome page or the tip, 2000 ms later, when no document was given; later still
+    // while a box waits for its answer or a run holds the window (KVZWhenFree).
     static void scheduleStartPage(KVZMainWindow* window, bool documentOpened);
 
     // The dictionary pair base for the working language, below the data folders.

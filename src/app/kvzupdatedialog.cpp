@@ -7,6 +7,7 @@
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
 #include "kvzmessagebox.h"
+#include "kvzwhenfree.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -120,9 +121,13 @@ void KVZUpdateDialog::check4NewVersion(bool silentCheck)
 
 void KVZUpdateDialog::onNetworkReplyVersionFile(QNetworkReply* reply)
 {
-    evaluate(reply);
-    reply->deleteLater();
-    emit checkFinished();
+    // The answer comes when it will: its offer or box waits while another box is open or a
+    // run holds the window.
+    KVZWhenFree::call(this, [this, reply] {
+        evaluate(reply);
+        reply->deleteLater();
+        emit checkFinished();
+    });
 }
 
 void KVZUpdateDialog::evaluate(QNetworkReply* reply)

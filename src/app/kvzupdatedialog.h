@@ -13,7 +13,8 @@ class Ui_KVZUpdateDialogClass;
 // The online update check: fetches the versions file from the update host, compares the
 // version listed for this program with the running build and offers a newer one. It only
 // reads and compares; the download is handed to the web browser. A silent check (start-up)
-// shows nothing but the offer; the menu check reports every outcome.
+// shows nothing but the offer; the menu check reports every outcome. An answer that arrives
+// while a box waits or a run holds the window is taken up once they are done.
 class KVZUpdateDialog : public QDialog
 {
     Q_OBJECT

@@ -7,6 +7,7 @@
 
 namespace {
 const char* const RefusesInput = "kvzRefusesInput";
+int liveHolds = 0;
 
 bool isUserInput(QEvent::Type type)
 {
@@ -63,12 +64,21 @@ private:
 
 KVZInputHold::KVZInputHold()
 {
+    ++liveHolds;
     // Only widgets take user input.
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         filter = std::make_unique<Filter>();
 }
 
-KVZInputHold::~KVZInputHold() = default;
+KVZInputHold::~KVZInputHold()
+{
+    --liveHolds;
+}
+
+bool KVZInputHold::active()
+{
+    return liveHolds > 0;
+}
 
 void KVZInputHold::refuseInputTo(QWidget* box)
 {

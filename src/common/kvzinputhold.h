@@ -7,7 +7,8 @@ class QWidget;
 // While one lives, the user's input (keys, clicks, the wheel, drops and the window system's
 // close requests) reaches no window of the program but the boxes opened since, so that
 // nothing the user does starts in the middle of long work that turns the event loop.
-// Repaints, timers and the program's own events go on.
+// Repaints, timers and the program's own events go on. What the program opens of its own
+// accord waits for the hold's end (KVZWhenFree), so the boxes opened since are the work's.
 class KVZInputHold
 {
 public:
@@ -19,6 +20,9 @@ public:
     // A box that takes no input while a hold lives, though it opens after the hold began
     // (the notice of the work itself).
     static void refuseInputTo(QWidget* box);
+
+    // Whether a hold lives: long work is under way and the user's input waits for it.
+    static bool active();
 
 private:
     class Filter;

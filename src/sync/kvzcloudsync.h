@@ -39,9 +39,12 @@ public:
 
     struct Hooks
     {
-        // The window's document commands: open (0 open, 1 cancelled, 2 nothing opened), create,
-        // save (0, 1 cancelled, 2 failed) and close.
+        // The window's document commands: open (0 open, 1 cancelled or refused, 2 nothing
+        // opened), create, save (0, 1 cancelled, 2 failed) and close. Open and create are the
+        // user's and refused while a run holds the window; the run holding it opens its next
+        // diary through openDocumentInRun.
         std::function<int(const QString& path, bool noRecentEntry, bool skipSave)> openDocument;
+        std::function<int(const QString& path, bool noRecentEntry, bool skipSave)> openDocumentInRun;
         std::function<bool(bool hideSyncButton)> createDocument;
         std::function<int(bool saveAs, bool explicitSave)> saveDocument;
         std::function<bool(bool askSave)> closeDocument;

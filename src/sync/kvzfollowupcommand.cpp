@@ -216,7 +216,7 @@ void KVZFollowUpCommand::handOver(KVZDocument& doc, const QString& targetPath)
     if (h.closeDocument)
         h.closeDocument(false);
     // Nothing is switched on for whatever document is open when the new one did not open.
-    if (!h.openDocument || h.openDocument(targetPath, true, true) != 0)
+    if (!h.openDocumentInRun || h.openDocumentInRun(targetPath, true, true) != 0)
         return;
     if (moveSync && sync->startCloudSync(false) && h.setCloudSyncActions)
         h.setCloudSyncActions(true);

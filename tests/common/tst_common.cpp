@@ -9,6 +9,7 @@
 #include "kvzinputhold.h"
 #include "kvzmessagebox.h"
 #include "kvztestsupport.h"
+#include "kvzwhenfree.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,6 +24,7 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 
 Q_DECLARE_METATYPE(QSqlError)
 Q_DECLARE_METATYPE(std::function<void(QWidget*)>)
@@ -240,6 +242,31 @@ private slots:
         }
         QTest::keyClicks(field, "abc");
         QCOMPARE(field->text(), QString("abc"));
+    }
+
+    // A step runs at once while the user is free and waits while work holds the input (a
+    // command lock among it); one whose context is gone meanwhile never runs.
+    void stepsWaitUntilTheUserIsFree()
+    {
+        int runs = 0;
+        const auto step = [&runs] { ++runs; };
+        QObject context;
+        QVERIFY(KVZWhenFree::now());
+        KVZWhenFree::call(&context, step);
+        QCOMPARE(runs, 1);
+        {
+            const KVZCommandLock lock;
+            QVERIFY(KVZInputHold::active());
+            QVERIFY(!KVZWhenFree::now());
+            KVZWhenFree::call(&context, step);
+            auto gone = std::make_unique<QObject>();
+            KVZWhenFree::call(gone.get(), step);
+            QCOMPARE(KVZWhenFree::waiting(), 2);
+            gone.reset();
+        }
+        QVERIFY(!KVZInputHold::active());
+        QTRY_COMPARE(KVZWhenFree::waiting(), 0);
+        QCOMPARE(runs, 2);
     }
 
     // Locks nest: the window is locked by the first and unlocked by the end of the last.

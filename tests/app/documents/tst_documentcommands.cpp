@@ -1,5 +1,7 @@
+#include "kvzallentrytablemodel.h"
 #include "kvzappfolders.h"
 #include "kvzcloudsync.h"
+#include "kvzcommandlock.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
@@ -13,6 +15,7 @@
 #include "kvzsleep.h"
 #include "kvzsyncfiletime.h"
 #include "kvztestsupport.h"
+#include "kvztipswidget.h"
 #include "kzevent.h"
 #include "kzeventscontroller.h"
 
@@ -412,6 +415,91 @@ private slots:
         QCOMPARE(w->openDocument(a, false, true), 0);
         QCOMPARE(w->document->noFileSizeWarning(), 1);
         QVERIFY(promptText.isEmpty());
+    }
+
+    // One of the user's roads to another diary.
+    void takeRoad(const QString& road, const QString& other)
+    {
+        if (road == "open") {
+            w->openDocument(other, false, false);
+        } else if (road == "dialog") {
+            w->openDocument(QString(), false, false);
+        } else if (road == "recent") {
+            // A run that opens or places a diary rebuilds the list, its entries with it.
+            w->addRecentFile(other);
+            QAction* entry = w->ui.menuFileRecent->actions().value(0);
+            QVERIFY(entry && entry->data().toString() == other);
+            entry->trigger();
+        } else if (road == "sync list") {
+            w->cloudSync->hooks().openDocument(other, true, false);
+        } else if (road == "start page") {
+            w->welcomeDialog->slot_anchorClicked(QUrl(QStringLiteral("openDemoProject")));
+        } else {
+            QCOMPARE(road, QStringLiteral("new"));
+            w->createDocument(true);
+        }
+    }
+
+    QString weather() const
+    {
+        return w->document->modelEntryAll()->data(0, QStringLiteral("env_weather1"), Qt::EditRole).toString();
+    }
+
+    void userRoadsWaitForTheRun_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("reached"); // the diary open once the run is over; empty: a new one
+        QTest::newRow("open") << "open" << "zweit.kz2";
+        QTest::newRow("open through the file dialog") << "dialog" << "zweit.kz2";
+        QTest::newRow("recent files") << "recent" << "zweit.kz2";
+        QTest::newRow("synchronised diaries") << "sync list" << "zweit.kz2";
+        QTest::newRow("sample project from the start page") << "start page" << "Projects/Ejemplo.kz2";
+        QTest::newRow("new diary") << "new" << "";
+    }
+
+    // While a run (an open that merges, an import) holds the window, no road of the user's
+    // replaces the diary it works on: nothing is asked, saved or closed.
+    void userRoadsWaitForTheRun()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, reached);
+        KVZAppFolders::setBaseFolder(path(QStringLiteral("bin")));
+        const QString other = saveAs(QStringLiteral("zweit.kz2"));
+        QVERIFY(QDir().mkpath(path(QStringLiteral("Projects"))));
+        QVERIFY(QFile::copy(other, path(QStringLiteral("Projects/Ejemplo.kz2"))));
+        w->ui.actionFileNew->trigger();
+        const QString diary = saveAs(QStringLiteral("erst.kz2"));
+        QVERIFY(w->document->modelEntryAll()->setData(0, QStringLiteral("env_weather1"),
+                                                      QStringLiteral("Nebel")));
+        KVZDocument::setModified(true);
+        const QByteArray saved = readAll(diary);
+        KVZMessageBox::clearShown();
+        const int asked = KVZFileDialogHelper::requests().size();
+        {
+            const KVZCommandLock run;
+            takeRoad(road, other);
+            QCOMPARE(w->document->getFilepath(), diary);
+            QVERIFY(doc_modified);
+            QCOMPARE(weather(), QStringLiteral("Nebel"));
+        }
+        QCOMPARE(w->document->getFilepath(), diary);
+        QCOMPARE(readAll(diary), saved);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QCOMPARE(KVZFileDialogHelper::requests().size(), asked);
+
+        // Once the run is over, the same road leads on; the change is discarded at the prompt.
+        KVZMessageBox::setNextAnswer(QMessageBox::Discard);
+        if (road == "dialog")
+            KVZFileDialogHelper::setNextFileName(other);
+        takeRoad(road, other);
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().text, SavePrompt);
+        if (reached.isEmpty())
+            QVERIFY(w->document->isStateNew());
+        else
+            QCOMPARE(w->document->getFilepath(), path(reached));
+        QCOMPARE(readAll(diary), saved);
+        KVZAppFolders::setBaseFolder(QString());
     }
 
     void closeEventCancelledKeepsEverything()

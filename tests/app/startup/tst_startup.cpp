@@ -2,8 +2,11 @@
 #include "kvzappfolders.h"
 #include "kvzapplication.h"
 #include "kvzautotexts.h"
+#include "kvzcommandlock.h"
 #include "kvzdesktop.h"
+#include "kvzdialogs.h"
 #include "kvzdocument.h"
+#include "kvzinputhold.h"
 #include "kvzlanguages.h"
 #include "kvzlanguagewidget.h"
 #include "kvzmainwindow.h"
@@ -11,6 +14,8 @@
 #include "kvzshellhooks.h"
 #include "kvzstartup.h"
 #include "kvztestsupport.h"
+#include "kvztipswidget.h"
+#include "kvzwhenfree.h"
 #include "myproxystyle.h"
 
 #include <QDialog>
@@ -26,6 +31,8 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTranslator>
+
+#include <optional>
 
 namespace {
 // "d:" a diary to open, "i:" an exchange file to import.
@@ -154,6 +161,57 @@ private slots:
         QVERIFY(KVZMessageBox::lastShown().text.contains(QDir::toNativeSeparators(missing)));
         QVERIFY(window.document->isStateValid());
         QVERIFY(window.document->isStateNew());
+    }
+
+    void startPageWaitsUntilTheUserIsFree_data()
+    {
+        QTest::addColumn<QString>("busy");
+        QTest::addColumn<bool>("welcome");
+        QTest::newRow("welcome page, a run holds the window") << "run" << true;
+        QTest::newRow("tip of the day, a run holds the window") << "run" << false;
+        QTest::newRow("welcome page, a box waits for its answer") << "box" << true;
+        QTest::newRow("welcome page, work holds the input") << "hold" << true;
+    }
+
+    // The page's time comes while the user is busy: it opens once they are free, not among
+    // the boxes of a run, where it would take input.
+    void startPageWaitsUntilTheUserIsFree()
+    {
+        QFETCH(QString, busy);
+        QFETCH(bool, welcome);
+        KVZMainWindow window;
+        QSettings settings;
+        settings.setValue(KVZTipsWidget::ShowWelcomePageOnStartKey, welcome);
+        settings.setValue(KVZTipsWidget::ShowTipsOnStartKey, true);
+        KVZDialogs::clearShown();
+        QStringList pages;
+        KVZDialogs::setNextHandler([&pages](QDialog* dialog) {
+            auto* page = qobject_cast<KVZTipsWidget*>(dialog);
+            pages << (page && page->isWelcomePage() ? "welcome" : "tip");
+            return int(QDialog::Rejected);
+        });
+        {
+            std::optional<KVZCommandLock> run;
+            std::optional<KVZInputHold> hold;
+            QDialog box;
+            if (busy == "run") {
+                run.emplace();
+            } else if (busy == "hold") {
+                hold.emplace();
+            } else {
+                box.setWindowModality(Qt::ApplicationModal);
+                box.show();
+                QCOMPARE(QApplication::activeModalWidget(), &box);
+            }
+            KVZStartup::scheduleStartPage(&window, false);
+            // The page's time has come when it opened or waits.
+            QTRY_VERIFY_WITH_TIMEOUT(!pages.isEmpty() || KVZWhenFree::waiting() == 1,
+                                     3 * KVZStartup::StartPageDelayMs);
+            QCOMPARE(pages, QStringList());
+            QCOMPARE(KVZDialogs::shown(), QStringList());
+        }
+        QTRY_COMPARE(pages, QStringList{welcome ? "welcome" : "tip"});
+        QCOMPARE(KVZWhenFree::waiting(), 0);
     }
 
     void readLanguage_data()

@@ -1,16 +1,20 @@
 #include "kvzbuildversion.h"
+#include "kvzcommandlock.h"
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
 #include "kvzhttpresponder.h"
 #include "kvzmessagebox.h"
 #include "kvztestsupport.h"
 #include "kvzupdatedialog.h"
+#include "kvzwhenfree.h"
 
 #include <QBuffer>
 #include <QCheckBox>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
+
+#include <optional>
 
 namespace {
 const QString Newer = QStringLiteral("MacOS 2999-12-31");
@@ -264,6 +268,62 @@ private slots:
         const QString installedDate = KVZBuildVersion::installedVersion().mid(6);
         QCOMPARE(offeredText, "Kelvodex MacOS\nInstalliert: " + installedDate + "\nVerfügbar: 2999-12-31");
         QVERIFY(!boxVisible); // the menu check hides "do not show again"
+    }
+
+    void answerWaitsUntilTheUserIsFree_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<QString>("busy");
+        QTest::newRow("start-up offer, a run holds the window") << true << "run";
+        QTest::newRow("start-up offer, a box waits for its answer") << true << "box";
+        QTest::newRow("menu check's answer, a run holds the window") << false << "run";
+    }
+
+    // The answer arrives while the user is busy (the start-up open merging, an import): its
+    // offer or box opens once they are free, not among the boxes of a run.
+    void answerWaitsUntilTheUserIsFree()
+    {
+        QFETCH(bool, silent);
+        QFETCH(QString, busy);
+        KVZHttpResponder responder;
+        const QString listed = silent ? Newer : KVZBuildVersion::installedVersion();
+        responder.body = "Kelvodex Mac:" + listed.toLatin1() + "\n";
+        QSettings().setValue(KVZUpdateDialog::HostKey, responder.host());
+        KVZUpdateDialog dialog(nullptr);
+        QSignalSpy finished(&dialog, &KVZUpdateDialog::checkFinished);
+        if (silent) {
+            KVZDialogs::setNextHandler([this](QDialog*) {
+                ++modalRuns;
+                return int(QDialog::Rejected);
+            });
+        }
+        {
+            std::optional<KVZCommandLock> run;
+            QDialog box;
+            if (busy == "run") {
+                run.emplace();
+            } else {
+                box.setWindowModality(Qt::ApplicationModal);
+                box.show();
+            }
+            dialog.check4NewVersion(silent);
+            // The answer has arrived when it was taken up or waits.
+            QTRY_VERIFY(!finished.isEmpty() || KVZWhenFree::waiting() == 1);
+            QCOMPARE(responder.requests.size(), 1);
+            QCOMPARE(modalRuns, 0);
+            QVERIFY(KVZMessageBox::shown().isEmpty());
+            QVERIFY(finished.isEmpty());
+        }
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(KVZWhenFree::waiting(), 0);
+        if (silent) {
+            QCOMPARE(modalRuns, 1);
+            QVERIFY(KVZMessageBox::shown().isEmpty());
+        } else {
+            QCOMPARE(modalRuns, 0);
+            QCOMPARE(KVZMessageBox::shown().size(), 1);
+            QCOMPARE(KVZMessageBox::lastShown().text, QString("Ihr Kelvodex ist auf dem neuesten Stand."));
+        }
     }
 
     void silentCheckRespectsTheDeclinedVersion_data()

@@ -209,7 +209,7 @@ private slots:
             calls << QString("close %1").arg(askSave);
             return doc()->closeDocument();
         };
-        hooks.openDocument = [this](const QString& p, bool noRecent, bool skipSave) {
+        hooks.openDocumentInRun = [this](const QString& p, bool noRecent, bool skipSave) {
             calls << QString("open %1 %2 %3").arg(QFileInfo(p).fileName()).arg(noRecent).arg(skipSave);
             bool ok = true;
             return !openFails && doc()->openDocument(p, ok) ? 0 : 2;

@@ -506,17 +506,24 @@ private slots:
     {
         QTest::addColumn<int>("clash"); // -1 no file there, else the choice in the clash box
         QTest::addColumn<QString>("saved");
-        QTest::newRow("folder cancelled") << -2 << "";
-        QTest::newRow("free folder") << -1 << "new/Bau.kz2";
-        QTest::newRow("replace") << 0 << "old/Bau.kz2";
-        QTest::newRow("another folder") << 1 << "new/Bau.kz2";
-        QTest::newRow("cancel") << 2 << "";
+        QTest::addColumn<bool>("anotherOpen"); // the import replaces another diary that is open
+        QTest::newRow("folder cancelled") << -2 << "" << false;
+        QTest::newRow("free folder") << -1 << "new/Bau.kz2" << false;
+        QTest::newRow("replace") << 0 << "old/Bau.kz2" << false;
+        QTest::newRow("another folder") << 1 << "new/Bau.kz2" << false;
+        QTest::newRow("cancel") << 2 << "" << false;
+        QTest::newRow("another diary open") << -1 << "new/Bau.kz2" << true;
     }
 
     void newDiary()
     {
         QFETCH(int, clash);
         QFETCH(QString, saved);
+        QFETCH(bool, anotherOpen);
+        if (anotherOpen) {
+            makeDiary(path("x/Anders.kz2"));
+            QCOMPARE(w->openDocument(path("x/Anders.kz2"), true, true), 0);
+        }
         QDir().mkpath(path("new"));
         const QString old = path("old/Bau.kz2");
         QDir().mkpath(path("old"));

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+class QObject;
+
+// What the program opens of its own accord (the start page, the update offer) opens only when
+// the user is free for it: no box waits for an answer and no long work holds the user's input
+// (KVZInputHold, which every run holding the window's commands takes). Until then it waits, so
+// that it never opens among the boxes of a run, where the hold would let it take input.
+class KVZWhenFree
+{
+public:
+    KVZWhenFree() = delete;
+
+    static constexpr int LookAgainMs = 250;
+
+    static bool now();
+    // Calls step at once when the user is free, otherwise as soon as a look every LookAgainMs
+    // finds them free; not at all once context is gone.
+    static void call(QObject* context, std::function<void()> step);
+    // How many steps wait.
+    static int waiting();
+};
