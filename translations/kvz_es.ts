@@ -2617,10 +2617,6 @@ Debe guardar el documento para habilitarlo para la sincronización.</translation
         <translation>Guardar archivo</translation>
     </message>
     <message>
-        <source>Kelvodex (*.kz2)</source>
-        <translation>Kelvodex (*.kz2)</translation>
-    </message>
-    <message>
         <source>Die automatische Synchronisation kann für das Dokument
 %1
 nicht eingeschaltet werden.
@@ -5122,10 +5118,6 @@ Debe guardar el documento antes de crear un vínculo con Tramveld Vondramat.</tr
         <translation>Guardar archivo</translation>
     </message>
     <message>
-        <source>Kelvodex (*.kz2)</source>
-        <translation>Kelvodex (*.kz2)</translation>
-    </message>
-    <message>
         <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
         <translation>¡Se ha producido un error al guardar el documento!</translation>
     </message>
@@ -5739,6 +5731,23 @@ Möchten Sie dennoch Einstellungen laden?</source>
     <message>
         <source>Export-Dateien (*.txt *.csv)</source>
         <translation>Archivos de exportación (*.txt *.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>KVZFileDialogHelper</name>
+    <message>
+        <source>Die Datei
+%1
+besteht bereits.
+Möchten Sie sie ersetzen?</source>
+        <translation>El archivo
+%1
+ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Kelvodex (*.kz2)</source>
+        <translation>Kelvodex (*.kz2)</translation>
     </message>
 </context>
 <context>
@@ -9935,10 +9944,6 @@ Debe guardar el documento antes de exportarlo.</translation>
     <message>
         <source>Kelvodex speichern</source>
         <translation>Guardar archivo Kelvodex</translation>
-    </message>
-    <message>
-        <source>Kelvodex (*.kz2)</source>
-        <translation>Kelvodex (*.kz2)</translation>
     </message>
     <message>
         <source>Die Kelvodex-Datei wurde nicht gefunden!</source>

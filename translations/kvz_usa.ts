@@ -2617,10 +2617,6 @@ You must save the document to release it for synchronization.</translation>
         <translation>Save file</translation>
     </message>
     <message>
-        <source>Kelvodex (*.kz2)</source>
-        <translation>Kelvodex (*.kz2)</translation>
-    </message>
-    <message>
         <source>Die automatische Synchronisation kann für das Dokument
 %1
 nicht eingeschaltet werden.
@@ -5122,10 +5118,6 @@ You must save the document before you create a link to Tramveld Vondramat.</tran
         <translation>Save file</translation>
     </message>
     <message>
-        <source>Kelvodex (*.kz2)</source>
-        <translation>Kelvodex (*.kz2)</translation>
-    </message>
-    <message>
         <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
         <translation>An error occurred while saving the document!</translation>
     </message>
@@ -5739,6 +5731,23 @@ Do you still want to load settings?</translation>
     <message>
         <source>Export-Dateien (*.txt *.csv)</source>
         <translation>Export files (*.txt *.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>KVZFileDialogHelper</name>
+    <message>
+        <source>Die Datei
+%1
+besteht bereits.
+Möchten Sie sie ersetzen?</source>
+        <translation>The file
+%1
+already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Kelvodex (*.kz2)</source>
+        <translation>Kelvodex (*.kz2)</translation>
     </message>
 </context>
 <context>
@@ -9935,10 +9944,6 @@ You must save the document before the export.</translation>
     <message>
         <source>Kelvodex speichern</source>
         <translation>Save Kelvodex file</translation>
-    </message>
-    <message>
-        <source>Kelvodex (*.kz2)</source>
-        <translation>Kelvodex (*.kz2)</translation>
     </message>
     <message>
         <source>Die Kelvodex-Datei wurde nicht gefunden!</source>

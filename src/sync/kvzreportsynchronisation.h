@@ -277,8 +277,8 @@ private:
     // The common first steps of the commands; false ends the command.
     bool prepareExport(ExportKind kind, bool byMail);
     // The memory-card save dialog at the folder last used; the folder of the chosen
-    // file is kept. Null when cancelled.
-    QString chooseMemoryCardFile(const QString& name, const QString& filter);
+    // file is kept, and its name ends in "." + suffix. Null when cancelled.
+    QString chooseMemoryCardFile(const QString& name, const QString& filter, const QString& suffix);
     // A target that is the diary, its working copy or its lock file is refused with a box.
     bool refusedAsDiaryFile(const QString& target);
     bool writeMasterData(const QString& target);
