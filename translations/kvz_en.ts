@@ -10039,6 +10039,46 @@ The master data table 'kvz' is empty.
 
  Please contact support.</translation>
     </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Persons involved in the project</translation>
+    </message>
+    <message>
+        <source>Gewerke / Baufirmen</source>
+        <translation>Trades / construction companies</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <translation>%1 – %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Tel. %1</source>
+        <translation>Tel. %1</translation>
+    </message>
+    <message>
+        <source>Mobil %1</source>
+        <translation>Mobile %1</translation>
+    </message>
+    <message>
+        <source>Fax %1</source>
+        <translation>Fax %1</translation>
+    </message>
+    <message>
+        <source>E-Mail %1</source>
+        <translation>Email %1</translation>
+    </message>
+    <message>
+        <source>Folgende Firmen fehlen in der Austauschdatei und wurden im Kelvodex gelöscht. Wird eine davon noch gebraucht, tragen Sie sie unter „Projektdaten“ wieder ein:
+
+</source>
+        <translation>The following companies are missing from the exchange file and were deleted from the Kelvodex file. If you still need one of them, enter it again under "Project data":
+
+</translation>
+    </message>
 </context>
 <context>
     <name>KVZRichTextEditClass</name>

@@ -10039,6 +10039,46 @@ La tabla de datos maestros 'kvz' está vacía.
 
  Póngase en contacto con el servicio de asistencia.</translation>
     </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Personas que participan en la obra</translation>
+    </message>
+    <message>
+        <source>Gewerke / Baufirmen</source>
+        <translation>Gremios / empresas constructoras</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <translation>%1 – %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Tel. %1</source>
+        <translation>Tel. %1</translation>
+    </message>
+    <message>
+        <source>Mobil %1</source>
+        <translation>Móvil %1</translation>
+    </message>
+    <message>
+        <source>Fax %1</source>
+        <translation>Fax %1</translation>
+    </message>
+    <message>
+        <source>E-Mail %1</source>
+        <translation>Correo electrónico %1</translation>
+    </message>
+    <message>
+        <source>Folgende Firmen fehlen in der Austauschdatei und wurden im Kelvodex gelöscht. Wird eine davon noch gebraucht, tragen Sie sie unter „Projektdaten“ wieder ein:
+
+</source>
+        <translation>Las siguientes empresas faltan en el archivo de intercambio y se han eliminado del archivo Kelvodex. Si todavía necesita alguna de ellas, vuelva a introducirla en "Datos del proyecto":
+
+</translation>
+    </message>
 </context>
 <context>
     <name>KVZRichTextEditClass</name>

@@ -259,8 +259,10 @@ public:
     bool renameAnswer = false;
     bool renameForAll = false;
     QList<KVZRecordWithInternalDocument> internalDocuments;
-    // Diary companies a master-data import kept although its file lacked them.
+    // Diary companies a master-data import kept although its file lacked them, and those it
+    // deleted because its file lacked them.
     QStringList keptCompanies;
+    QStringList deletedCompanies;
     // The diary's reports by identity during a merge.
     KVZReportIndex reportIndex;
     // The section rows by report, for replacements; the rows the report being
