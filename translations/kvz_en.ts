@@ -2629,10 +2629,6 @@ You must save the document to release it for synchronisation.</translation>
         <translation>Save file</translation>
     </message>
     <message>
-        <source>Kelvodex (*.kz2)</source>
-        <translation>Kelvodex (*.kz2)</translation>
-    </message>
-    <message>
         <source>Die automatische Synchronisation kann für das Dokument
 %1
 nicht eingeschaltet werden.
@@ -5134,10 +5130,6 @@ You must save the document before you create a link to Tramveld Vondramat.</tran
         <translation>Save file</translation>
     </message>
     <message>
-        <source>Kelvodex (*.kz2)</source>
-        <translation>Kelvodex (*.kz2)</translation>
-    </message>
-    <message>
         <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
         <translation>An error occurred while saving the document!</translation>
     </message>
@@ -5751,6 +5743,23 @@ Do you still want to load settings?</translation>
     <message>
         <source>Export-Dateien (*.txt *.csv)</source>
         <translation>Export files (*.txt *.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>KVZFileDialogHelper</name>
+    <message>
+        <source>Die Datei
+%1
+besteht bereits.
+Möchten Sie sie ersetzen?</source>
+        <translation>The file
+%1
+already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Kelvodex (*.kz2)</source>
+        <translation>Kelvodex (*.kz2)</translation>
     </message>
 </context>
 <context>
@@ -10022,10 +10031,6 @@ You must save the document before the export.</translation>
         <translation>Save Kelvodex file</translation>
     </message>
     <message>
-        <source>Kelvodex (*.kz2)</source>
-        <translation>Kelvodex (*.kz2)</translation>
-    </message>
-    <message>
         <source>Die Kelvodex-Datei wurde nicht gefunden!</source>
         <translation>The Kelvodex file was not found!</translation>
     </message>
@@ -10118,6 +10123,46 @@ Die Stammdatentabelle 'kvz' ist nicht belegt.
 The master data table 'kvz' is empty.
 
  Please contact support.</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Persons involved in the project</translation>
+    </message>
+    <message>
+        <source>Gewerke / Baufirmen</source>
+        <translation>Trades / construction companies</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <translation>%1 – %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Tel. %1</source>
+        <translation>Tel. %1</translation>
+    </message>
+    <message>
+        <source>Mobil %1</source>
+        <translation>Mobile %1</translation>
+    </message>
+    <message>
+        <source>Fax %1</source>
+        <translation>Fax %1</translation>
+    </message>
+    <message>
+        <source>E-Mail %1</source>
+        <translation>Email %1</translation>
+    </message>
+    <message>
+        <source>Folgende Firmen fehlen in der Austauschdatei und wurden im Kelvodex gelöscht. Wird eine davon noch gebraucht, tragen Sie sie unter „Projektdaten“ wieder ein:
+
+</source>
+        <translation>The following companies are missing from the exchange file and were deleted from the Kelvodex file. If you still need one of them, enter it again under "Project data":
+
+</translation>
     </message>
 </context>
 <context>

@@ -2629,10 +2629,6 @@ Debe guardar el documento para habilitarlo para la sincronización.</translation
         <translation>Guardar archivo</translation>
     </message>
     <message>
-        <source>Kelvodex (*.kz2)</source>
-        <translation>Kelvodex (*.kz2)</translation>
-    </message>
-    <message>
         <source>Die automatische Synchronisation kann für das Dokument
 %1
 nicht eingeschaltet werden.
@@ -5134,10 +5130,6 @@ Debe guardar el documento antes de crear un vínculo con Tramveld Vondramat.</tr
         <translation>Guardar archivo</translation>
     </message>
     <message>
-        <source>Kelvodex (*.kz2)</source>
-        <translation>Kelvodex (*.kz2)</translation>
-    </message>
-    <message>
         <source>Beim Speichern des Dokuments ist ein Fehler aufgetreten!</source>
         <translation>¡Se ha producido un error al guardar el documento!</translation>
     </message>
@@ -5751,6 +5743,23 @@ Möchten Sie dennoch Einstellungen laden?</source>
     <message>
         <source>Export-Dateien (*.txt *.csv)</source>
         <translation>Archivos de exportación (*.txt *.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>KVZFileDialogHelper</name>
+    <message>
+        <source>Die Datei
+%1
+besteht bereits.
+Möchten Sie sie ersetzen?</source>
+        <translation>El archivo
+%1
+ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Kelvodex (*.kz2)</source>
+        <translation>Kelvodex (*.kz2)</translation>
     </message>
 </context>
 <context>
@@ -10022,10 +10031,6 @@ Debe guardar el documento antes de exportarlo.</translation>
         <translation>Guardar archivo Kelvodex</translation>
     </message>
     <message>
-        <source>Kelvodex (*.kz2)</source>
-        <translation>Kelvodex (*.kz2)</translation>
-    </message>
-    <message>
         <source>Die Kelvodex-Datei wurde nicht gefunden!</source>
         <translation>¡No se ha encontrado el archivo Kelvodex!</translation>
     </message>
@@ -10118,6 +10123,46 @@ Die Stammdatentabelle 'kvz' ist nicht belegt.
 La tabla de datos maestros 'kvz' está vacía.
 
  Póngase en contacto con el servicio de asistencia.</translation>
+    </message>
+    <message>
+        <source>Am Bau beteiligte Personen</source>
+        <translation>Personas que participan en la obra</translation>
+    </message>
+    <message>
+        <source>Gewerke / Baufirmen</source>
+        <translation>Gremios / empresas constructoras</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <translation>%1 – %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Tel. %1</source>
+        <translation>Tel. %1</translation>
+    </message>
+    <message>
+        <source>Mobil %1</source>
+        <translation>Móvil %1</translation>
+    </message>
+    <message>
+        <source>Fax %1</source>
+        <translation>Fax %1</translation>
+    </message>
+    <message>
+        <source>E-Mail %1</source>
+        <translation>Correo electrónico %1</translation>
+    </message>
+    <message>
+        <source>Folgende Firmen fehlen in der Austauschdatei und wurden im Kelvodex gelöscht. Wird eine davon noch gebraucht, tragen Sie sie unter „Projektdaten“ wieder ein:
+
+</source>
+        <translation>Las siguientes empresas faltan en el archivo de intercambio y se han eliminado del archivo Kelvodex. Si todavía necesita alguna de ellas, vuelva a introducirla en "Datos del proyecto":
+
+</translation>
     </message>
 </context>
 <context>

@@ -147,9 +147,8 @@ int KVZMainWindow::saveDocument(bool saveAs, bool explicitSave)
         }
     } else if (!plainSave) {
         // The suffix is added here so that the document never sees a diary name without it.
-        newPath = KVZFileDialogHelper::getSaveFileName(
-            this, tr("Datei speichern"), oldPath, tr("Kelvodex (*.kz2)"), nullptr, QFileDialog::Options(),
-            KVZFileDialogHelper::FileDialogDBSave, QStringLiteral("kz2"));
+        newPath = KVZFileDialogHelper::getSaveDiaryName(this, tr("Datei speichern"), oldPath,
+                                                        KVZFileDialogHelper::FileDialogDBSave);
         if (newPath.isEmpty())
             return 1;
         if (synchronised && !isInSyncFilelist(newPath)) {

@@ -1,5 +1,7 @@
 #include "kvzfiledialoghelper.h"
 
+#include "kvzmessagebox.h"
+
 #include <QFileInfo>
 #include <QQueue>
 #include <QSettings>
@@ -34,6 +36,7 @@ struct DialogHooks
 {
     bool enabled = false;
     QQueue<QStringList> answers;
+    QQueue<KVZFileDialogHelper::DialogHandler> handlers;
     QList<KVZFileDialogHelper::Request> requests;
 };
 
@@ -116,17 +119,41 @@ QString KVZFileDialogHelper::getExistingDirectory(QWidget* parent, const QString
     return result;
 }
 
+QStringList KVZFileDialogHelper::run(QWidget* parent, const Request& request, QFileDialog::FileMode mode,
+                                     QFileDialog::Options options, QString* selectedFilter,
+                                     const QString& defaultSuffix)
+{
+    DialogHandler handler;
+    if (testMode()) {
+        if (hooks().handlers.isEmpty())
+            return takeNextAnswer(request);
+        hooks().requests.append(request);
+        handler = hooks().handlers.dequeue();
+    }
+    QFileDialog dialog(parent, request.caption, request.startPath, request.filter);
+    dialog.setFileMode(mode);
+    if (mode == QFileDialog::AnyFile)
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOptions(options);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (selectedFilter && !selectedFilter->isEmpty())
+        dialog.selectNameFilter(*selectedFilter);
+    const int result = handler ? handler(dialog) : dialog.exec();
+    if (result != QDialog::Accepted)
+        return {};
+    if (selectedFilter)
+        *selectedFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles();
+}
+
 QString KVZFileDialogHelper::getOpenFileName(QWidget* parent, const QString& caption,
                                              const QString& startName, const QString& filter,
                                              QString* selectedFilter, QFileDialog::Options options,
                                              KVZFileDialogType type)
 {
-    const QString start = startPath(type, startName);
-    QString result;
-    if (testMode())
-        result = takeNextAnswer({caption, start, filter}).value(0);
-    else
-        result = QFileDialog::getOpenFileName(parent, caption, start, filter, selectedFilter, options);
+    const QString result = run(parent, {caption, startPath(type, startName), filter},
+                               QFileDialog::ExistingFile, options, selectedFilter)
+                               .value(0);
     setDirectory(result, type, false);
     return result;
 }
@@ -136,15 +163,17 @@ QStringList KVZFileDialogHelper::getOpenFileNames(QWidget* parent, const QString
                                                   QString* selectedFilter, QFileDialog::Options options,
                                                   KVZFileDialogType type)
 {
-    const QString start = startPath(type, startName);
-    QStringList result;
-    if (testMode())
-        result = takeNextAnswer({caption, start, filter});
-    else
-        result = QFileDialog::getOpenFileNames(parent, caption, start, filter, selectedFilter, options);
+    const QStringList result = run(parent, {caption, startPath(type, startName), filter},
+                                   QFileDialog::ExistingFiles, options, selectedFilter);
     if (!result.isEmpty())
         setDirectory(result.first(), type, false);
     return result;
+}
+
+QString KVZFileDialogHelper::runSave(QWidget* parent, const Request& request, QString* selectedFilter,
+                                     QFileDialog::Options options, const QString& defaultSuffix)
+{
+    return run(parent, request, QFileDialog::AnyFile, options, selectedFilter, defaultSuffix).value(0);
 }
 
 QString KVZFileDialogHelper::getSaveFileName(QWidget* parent, const QString& caption,
@@ -152,34 +181,54 @@ QString KVZFileDialogHelper::getSaveFileName(QWidget* parent, const QString& cap
                                              QString* selectedFilter, QFileDialog::Options options,
                                              KVZFileDialogType type, const QString& defaultSuffix)
 {
-    const QString start = startPath(type, startName);
-    QString result;
-    if (testMode()) {
-        result = takeNextAnswer({caption, start, filter}).value(0);
-    } else {
-        QFileDialog dialog(parent, caption, start, filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setOptions(options);
-        dialog.setDefaultSuffix(defaultSuffix);
-        if (selectedFilter && !selectedFilter->isEmpty())
-            dialog.selectNameFilter(*selectedFilter);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-            result = dialog.selectedFiles().first();
-            if (selectedFilter)
-                *selectedFilter = dialog.selectedNameFilter();
-        }
-    }
-    result = withDefaultSuffix(result, defaultSuffix);
+    const QString result = withDefaultSuffix(runSave(parent, {caption, startPath(type, startName), filter},
+                                                     selectedFilter, options, defaultSuffix),
+                                             defaultSuffix);
     setDirectory(result, type, false);
     return result;
 }
 
-QString KVZFileDialogHelper::getPlainSaveFileName(QWidget* parent, const QString& caption,
-                                                  const QString& startName, const QString& filter)
+QString KVZFileDialogHelper::getSaveFileNameEndingIn(QWidget* parent, const QString& caption,
+                                                     const QString& startName, const QString& filter,
+                                                     KVZFileDialogType type, const QString& suffix)
 {
-    if (testMode())
-        return takeNextAnswer({caption, startName, filter}).value(0);
-    return QFileDialog::getSaveFileName(parent, caption, startName, filter);
+    // The dialog adds the suffix to a name without any and asks before it replaces that file;
+    // a name with another ending gets the suffix here, and the question with it.
+    QString start = startPath(type, startName);
+    for (;;) {
+        const QString chosen = runSave(parent, {caption, start, filter}, nullptr, {}, suffix);
+        const QString named = endingIn(chosen, suffix);
+        if (named == chosen || !QFileInfo::exists(named) ||
+            KVZMessageBox::question(parent, caption,
+                                    tr("Die Datei\n%1\nbesteht bereits.\nMöchten Sie sie ersetzen?")
+                                        .arg(QDir::toNativeSeparators(named)),
+                                    QMessageBox::Yes | QMessageBox::No,
+                                    QMessageBox::No) == QMessageBox::Yes) {
+            setDirectory(named, type, false);
+            return named;
+        }
+        start = named;
+    }
+}
+
+QString KVZFileDialogHelper::getSaveDiaryName(QWidget* parent, const QString& caption,
+                                              const QString& startName, KVZFileDialogType type)
+{
+    return getSaveFileNameEndingIn(parent, caption, startName, diaryFilter(), type,
+                                   QLatin1String(DiarySuffix));
+}
+
+QString KVZFileDialogHelper::diaryFilter()
+{
+    return tr("Kelvodex (*.kz2)");
+}
+
+QString KVZFileDialogHelper::endingIn(const QString& name, const QString& suffix)
+{
+    if (name.isEmpty() || suffix.isEmpty() || name.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
+        return name;
+    // "Bau." becomes "Bau.kz2", not "Bau..kz2".
+    return name.endsWith(QLatin1Char('.')) ? name + suffix : name + QLatin1Char('.') + suffix;
 }
 
 QDir KVZFileDialogHelper::getDirectory()
@@ -206,6 +255,7 @@ void KVZFileDialogHelper::setTestMode(bool on)
 {
     hooks().enabled = on;
     hooks().answers.clear();
+    hooks().handlers.clear();
     hooks().requests.clear();
 }
 
@@ -217,6 +267,11 @@ bool KVZFileDialogHelper::testMode()
 void KVZFileDialogHelper::setNextFileNames(const QStringList& names)
 {
     hooks().answers.enqueue(names);
+}
+
+void KVZFileDialogHelper::setNextDialogHandler(DialogHandler handler)
+{
+    hooks().handlers.enqueue(std::move(handler));
 }
 
 void KVZFileDialogHelper::setNextFileName(const QString& name)

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QStringList>
+
+#include <functional>
 
 // Open, save and folder dialogs that start in the folder last used for the same
 // purpose and remember the user's choice in the settings.
 class KVZFileDialogHelper
 {
+    Q_DECLARE_TR_FUNCTIONS(KVZFileDialogHelper)
+
 public:
     enum KVZFileDialogType
     {
@@ -25,6 +30,7 @@ public:
     static constexpr const char* SettingsGroup = "fileDialogPaths";
     static constexpr const char* CurrentDirectoryKey = "currentDirectory";
     static constexpr const char* GDriveFolderKey = "syncCloud/activeGDriveFolder";
+    static constexpr const char* DiarySuffix = "kz2";
 
     // The user's documents folder, the home folder when there is none.
     static QString documentsOrHome();
@@ -48,9 +54,19 @@ public:
                                    QFileDialog::Options options, KVZFileDialogType type,
                                    const QString& defaultSuffix = QString());
 
-    // The toolkit's own save dialog at startName, remembering nothing; null when cancelled.
-    static QString getPlainSaveFileName(QWidget* parent, const QString& caption, const QString& startName,
-                                        const QString& filter);
+    // A save dialog for a file that must end in "." + suffix (a diary, or a file another program
+    // looks for by its suffix): a chosen name that does not end in it gets it, and an existing
+    // file of the name so made that the dialog did not ask about is replaced only when the user
+    // says so (otherwise the dialog comes again).
+    static QString getSaveFileNameEndingIn(QWidget* parent, const QString& caption, const QString& startName,
+                                           const QString& filter, KVZFileDialogType type,
+                                           const QString& suffix);
+    // The save dialog of every diary file: filter "Kelvodex (*.kz2)", names end in ".kz2".
+    static QString getSaveDiaryName(QWidget* parent, const QString& caption, const QString& startName,
+                                    KVZFileDialogType type);
+    static QString diaryFilter();
+    // The name with "." + suffix added unless it ends in it (letter case aside); empty stays empty.
+    static QString endingIn(const QString& name, const QString& suffix);
 
     static QDir getDirectory();
     static void setDirectory(const QString& path);
@@ -71,10 +87,22 @@ public:
     static void setNextFileNames(const QStringList& names);
     static void setNextFileName(const QString& name);
     static QList<Request> requests();
+    // The next open or save dialog is built as the user gets it and handed to the handler (to
+    // type into, read, accept or reject) in place of a queued answer; it answers the dialog's
+    // result.
+    using DialogHandler = std::function<int(QFileDialog& dialog)>;
+    static void setNextDialogHandler(DialogHandler handler);
     // Takes the next queued answer; used by the dialogs here and by KVZFileDialog.
     static QStringList takeNextAnswer(const Request& request);
 
 private:
+    // The chosen files as the dialog gives them (no suffix added here); empty when cancelled.
+    static QStringList run(QWidget* parent, const Request& request, QFileDialog::FileMode mode,
+                           QFileDialog::Options options, QString* selectedFilter,
+                           const QString& defaultSuffix = QString());
+    static QString runSave(QWidget* parent, const Request& request, QString* selectedFilter,
+                           QFileDialog::Options options, const QString& defaultSuffix);
+
     static QString directory;
 };
 

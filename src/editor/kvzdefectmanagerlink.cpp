@@ -148,9 +148,8 @@ bool KVZDefectManagerLink::saveFirst()
             {}, QMessageBox::Save | QMessageBox::Cancel);
     if (answer != QMessageBox::Save)
         return false;
-    const QString path = KVZFileDialogHelper::getSaveFileName(
-        editor, tr("Datei speichern"), doc->getFilepath(), tr("Kelvodex (*.kz2)"), nullptr, {},
-        KVZFileDialogHelper::FileDialogDBSave);
+    const QString path = KVZFileDialogHelper::getSaveDiaryName(
+        editor, tr("Datei speichern"), doc->getFilepath(), KVZFileDialogHelper::FileDialogDBSave);
     if (path.isEmpty())
         return false;
     const int saved = doc->saveDocument(path);

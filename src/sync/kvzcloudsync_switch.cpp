@@ -179,9 +179,8 @@ bool KVZCloudSync::prepareDocument(KVZDocument& doc, bool silent)
                                        "speichern, um es zur Synchronisation freizugeben."),
                                     QMessageBox::Save | QMessageBox::Cancel) != QMessageBox::Save)
             return false;
-        const QString chosen = KVZFileDialogHelper::getSaveFileName(
-            messageParent(), tr("Datei speichern"), path, tr("Kelvodex (*.kz2)"), nullptr,
-            QFileDialog::Options(), KVZFileDialogHelper::FileDialogDBSave, QStringLiteral("kz2"));
+        const QString chosen = KVZFileDialogHelper::getSaveDiaryName(
+            messageParent(), tr("Datei speichern"), path, KVZFileDialogHelper::FileDialogDBSave);
         if (chosen.isEmpty())
             return false;
         const int saved = doc.saveDocument(chosen);

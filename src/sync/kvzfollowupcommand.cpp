@@ -162,9 +162,8 @@ bool KVZFollowUpCommand::confirmed(const KVZDocument& doc, bool& marked) const
 QString KVZFollowUpCommand::chooseTarget(const QString& path) const
 {
     // The diary's own folder every time: no folder is remembered.
-    const QString target = KVZFileDialogHelper::getSaveFileName(
-        window, title(), QFileInfo(path).absolutePath(), tr("Kelvodex (*.kz2)"), nullptr,
-        QFileDialog::Options(), KVZFileDialogHelper::FileDialogDefault);
+    const QString target = KVZFileDialogHelper::getSaveDiaryName(
+        window, title(), QFileInfo(path).absolutePath(), KVZFileDialogHelper::FileDialogDefault);
     if (target.isEmpty())
         return QString();
     if (target == path || KVZFileSafety::sameFile(target, path)) {

@@ -50,23 +50,68 @@ QSet<int> companiesNamedByReports()
     return ids;
 }
 
-// How the kept company reads in the summary: firm and person as far as given, else its role
-// ("Bauherr"), else its id.
-QString companyName(KVZSqlTableModel* list, int row)
+// One company of a list, read by its row while the list still holds it.
+class ListedCompany
 {
-    const auto text = [&](const char* column) {
-        return list->data(row, QLatin1String(column), Qt::EditRole).toString().trimmed();
-    };
-    const QString person = QStringList{text("firstname"), text("lastname")}.join(QLatin1Char(' ')).trimmed();
-    QStringList parts{text("company"), person};
-    parts.removeAll(QString());
-    if (parts.isEmpty())
-        parts << text("type");
-    parts.removeAll(QString());
-    if (parts.isEmpty())
-        parts << text("id");
-    return KVZReportSynchronisation::shownText(parts.join(QStringLiteral(", ")));
-}
+public:
+    ListedCompany(KVZSqlTableModel* list, int row) : list(list), row(row) {}
+
+    // The stored text on one line, cut as the summary cuts texts.
+    QString text(const char* column) const
+    {
+        return KVZReportSynchronisation::shownText(
+            list->data(row, QLatin1String(column), Qt::EditRole).toString().simplified());
+    }
+
+    // How the summary names it: firm and person as far as given, else its role ("Bauherr"),
+    // else its id.
+    QString name() const
+    {
+        const QString person =
+            QStringList{text("firstname"), text("lastname")}.join(QLatin1Char(' ')).trimmed();
+        QStringList parts{text("company"), person};
+        parts.removeAll(QString());
+        if (parts.isEmpty())
+            parts << text("type");
+        parts.removeAll(QString());
+        if (parts.isEmpty())
+            parts << text("id");
+        return parts.join(QStringLiteral(", "));
+    }
+
+    // A deleted company as the summary names it, with all it takes to enter it again: name,
+    // role or trade and list on the first line, address and numbers on the second.
+    QString description() const
+    {
+        const int category = list->data(row, QStringLiteral("category"), Qt::EditRole).toInt();
+        const QString listName = qAbs(category) == 1 ? KVZMasterDataImport::tr("Am Bau beteiligte Personen")
+                                                     : KVZMasterDataImport::tr("Gewerke / Baufirmen");
+        const QString shownName = name();
+        const QString type = text("type");
+        QString lines = type.isEmpty() || type == shownName
+                            ? KVZMasterDataImport::tr("%1 (%2)").arg(shownName, listName)
+                            : KVZMasterDataImport::tr("%1 – %2 (%3)").arg(shownName, type, listName);
+        const QString place = QStringList{text("plz"), text("city")}.join(QLatin1Char(' ')).trimmed();
+        QStringList details{text("street"), place};
+        const QPair<const char*, QString> numbers[] = {{"telephone", KVZMasterDataImport::tr("Tel. %1")},
+                                                       {"mobile", KVZMasterDataImport::tr("Mobil %1")},
+                                                       {"telefax", KVZMasterDataImport::tr("Fax %1")},
+                                                       {"email", KVZMasterDataImport::tr("E-Mail %1")}};
+        for (const auto& number : numbers) {
+            const QString value = text(number.first);
+            if (!value.isEmpty())
+                details << number.second.arg(value);
+        }
+        details.removeAll(QString());
+        if (!details.isEmpty())
+            lines += QStringLiteral("\n   ") + details.join(QStringLiteral(", "));
+        return lines;
+    }
+
+private:
+    KVZSqlTableModel* list;
+    int row;
+};
 
 int negativeCategories(KVZSqlTableModel* model)
 {
@@ -129,6 +174,7 @@ int KVZMasterDataImport::run(bool& masterDataImported)
     inTransaction = false;
     masterDataImported = true;
     sync.keptCompanies << kept;
+    sync.deletedCompanies << deleted;
     return 0;
 }
 
@@ -218,17 +264,23 @@ bool KVZMasterDataImport::removeUnkept(KVZSqlTableModel* list, const QSet<int>& 
 {
     list->fetch_all();
     QStringList keptHere;
+    QStringList deletedHere;
     for (int row = list->rowCount() - 1; row >= 0; --row) {
         const int id = list->data(row, QStringLiteral("id"), Qt::EditRole).toInt();
         const bool unknownToApp = exportedUpTo < 0 || id > exportedUpTo;
+        const ListedCompany company(list, row);
         if (!fileIds.contains(id) && (named.contains(id) || (!clearAll && unknownToApp))) {
-            keptHere.prepend(companyName(list, row));
+            keptHere.prepend(company.name());
             continue;
         }
+        // A company the file brings again is replaced, not deleted.
+        if (!fileIds.contains(id))
+            deletedHere.prepend(company.description());
         if (!list->removeRows(row, 1))
             return false;
     }
     kept << keptHere;
+    deleted << deletedHere;
     return true;
 }
 

@@ -16,7 +16,9 @@ class QSqlQuery;
 // record's texts and both company lists, which the file's company rows replace with
 // their own ids. A diary company the file lacks stays when a report names it or when
 // the mobile app cannot have known it when it wrote the file (no master-data export that
-// carried it was old enough then); the worker lists those it kept. Everything is written in one document
+// carried it was old enough then), else it is deleted; the worker lists those it kept and
+// those it deleted (the file cannot tell which export the app had read, so a deletion may be
+// wrong and must be seen). Everything is written in one document
 // transaction: the lists' removals before any new row, so that a company may change lists under its id, and
 // any failure takes back all of it.
 class KVZMasterDataImport
@@ -59,4 +61,6 @@ private:
     int exportedUpTo = -1;
     // The companies kept although the file lacks them, as the summary names them.
     QStringList kept;
+    // The companies deleted because the file lacks them, as the summary describes them.
+    QStringList deleted;
 };

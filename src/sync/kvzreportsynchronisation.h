@@ -259,8 +259,10 @@ public:
     bool renameAnswer = false;
     bool renameForAll = false;
     QList<KVZRecordWithInternalDocument> internalDocuments;
-    // Diary companies a master-data import kept although its file lacked them.
+    // Diary companies a master-data import kept although its file lacked them, and those it
+    // deleted because its file lacked them.
     QStringList keptCompanies;
+    QStringList deletedCompanies;
     // The diary's reports by identity during a merge.
     KVZReportIndex reportIndex;
     // The section rows by report, for replacements; the rows the report being
@@ -277,8 +279,8 @@ private:
     // The common first steps of the commands; false ends the command.
     bool prepareExport(ExportKind kind, bool byMail);
     // The memory-card save dialog at the folder last used; the folder of the chosen
-    // file is kept. Null when cancelled.
-    QString chooseMemoryCardFile(const QString& name, const QString& filter);
+    // file is kept, and its name ends in "." + suffix. Null when cancelled.
+    QString chooseMemoryCardFile(const QString& name, const QString& filter, const QString& suffix);
     // A target that is the diary, its working copy or its lock file is refused with a box.
     bool refusedAsDiaryFile(const QString& target);
     bool writeMasterData(const QString& target);

@@ -83,9 +83,9 @@ bool KVZReportSynchronisation::prepareExport(ExportKind kind, bool byMail)
                                        "vor dem Export speichern."),
                                     QMessageBox::Save | QMessageBox::Cancel) != QMessageBox::Save)
             return false;
-        const QString name = KVZFileDialogHelper::getSaveFileName(
-            dialogParent, tr("Kelvodex speichern"), document->getFilepath(), tr("Kelvodex (*.kz2)"), nullptr,
-            QFileDialog::Options(), KVZFileDialogHelper::FileDialogDBSave, QStringLiteral("kz2"));
+        const QString name = KVZFileDialogHelper::getSaveDiaryName(dialogParent, tr("Kelvodex speichern"),
+                                                                   document->getFilepath(),
+                                                                   KVZFileDialogHelper::FileDialogDBSave);
         if (name.isEmpty() || !saved(document->saveDocument(name)))
             return false;
         if (exportHooks.addRecentFile)
@@ -131,17 +131,19 @@ void KVZReportSynchronisation::exportMasterData4SynchByEmail()
         document->resetMasterDataModifiedFlags();
 }
 
-QString KVZReportSynchronisation::chooseMemoryCardFile(const QString& name, const QString& filter)
+QString KVZReportSynchronisation::chooseMemoryCardFile(const QString& name, const QString& filter,
+                                                       const QString& suffix)
 {
     QSettings settings;
     settings.beginGroup(QLatin1String(KVZManualSyncList::Group));
     QString folder = settings.value(QLatin1String(SdCardFolderKey)).toString();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = KVZFileDialogHelper::documentsOrHome();
-    const QString chosen = KVZFileDialogHelper::getPlainSaveFileName(
-        dialogParent, tr("Export-Ordner wählen"), native(folder + QLatin1Char('/') + name), filter);
-    if (chosen.isNull())
-        return chosen;
+    const QString chosen = KVZFileDialogHelper::getSaveFileNameEndingIn(
+        dialogParent, tr("Export-Ordner wählen"), native(folder + QLatin1Char('/') + name), filter,
+        KVZFileDialogHelper::FileDialogDefault, suffix);
+    if (chosen.isEmpty())
+        return QString();
     settings.setValue(QLatin1String(SdCardFolderKey), QFileInfo(chosen).absolutePath());
     return native(chosen);
 }
@@ -163,7 +165,9 @@ bool KVZReportSynchronisation::refusedAsDiaryFile(const QString& target)
 bool KVZReportSynchronisation::exportDatabase4SynchOnSDCard()
 {
     const QString diary = document->getFilepath();
-    const QString target = chooseMemoryCardFile(QFileInfo(diary).fileName(), tr("Kelvodex (*.kz2)"));
+    const QString target =
+        chooseMemoryCardFile(QFileInfo(diary).fileName(), KVZFileDialogHelper::diaryFilter(),
+                             QLatin1String(KVZFileDialogHelper::DiarySuffix));
     if (target.isNull() || refusedAsDiaryFile(target))
         return false;
     // The earlier file is replaced only by a complete copy; a failure shows "Dateifehler".
@@ -214,7 +218,7 @@ bool KVZReportSynchronisation::writeMasterData(const QString& target)
 bool KVZReportSynchronisation::exportMasterData4SynchOnSDCard()
 {
     const QString target = chooseMemoryCardFile(baseName(document->getFilepath()) + QStringLiteral(".mdd"),
-                                                tr("Austauschdatei (*.mdd)"));
+                                                tr("Austauschdatei (*.mdd)"), QStringLiteral("mdd"));
     if (target.isNull() || refusedAsDiaryFile(target))
         return false;
     if (QFile::exists(target) && !QFile::remove(target)) {

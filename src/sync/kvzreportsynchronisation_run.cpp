@@ -128,7 +128,7 @@ int KVZReportSynchronisation::importCloudReportExchangeFiles(const QString& clou
 
     const QString summary = KVZSyncSummary::fileBlock(imported, notImported) +
                             KVZSyncSummary::reportSections(resultList) +
-                            KVZSyncSummary::keptCompanies(keptCompanies);
+                            KVZSyncSummary::companySections(deletedCompanies, keptCompanies);
     if (!summary.isEmpty())
         showCloudSummary(summary);
     clearResultList(resultList);
@@ -182,8 +182,8 @@ int KVZReportSynchronisation::importManualReportExchangeFile(const QString& path
 
     const bool databaseErrors =
         KVZSyncSummary::holds(resultList, KVZReportSynchronisationResult::DatabaseError);
-    const QString sections =
-        KVZSyncSummary::reportSections(resultList) + KVZSyncSummary::keptCompanies(keptCompanies);
+    const QString sections = KVZSyncSummary::reportSections(resultList) +
+                             KVZSyncSummary::companySections(deletedCompanies, keptCompanies);
     if (!sections.isEmpty()) {
         bool deleteFile = false;
         const bool saveNow = askAfterManualImport(

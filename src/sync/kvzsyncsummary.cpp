@@ -84,14 +84,23 @@ QString KVZSyncSummary::reportSections(const QList<KVZReportSynchronisationResul
     return text;
 }
 
-QString KVZSyncSummary::keptCompanies(const QStringList& names)
+QString KVZSyncSummary::companySections(const QStringList& deleted, const QStringList& kept)
 {
-    if (names.isEmpty())
-        return QString();
-    QString text = tr("Folgende Firmen fehlen in der Austauschdatei und wurden im Kelvodex beibehalten:\n\n");
-    for (const QString& name : names)
-        text += QStringLiteral("%1\n").arg(shown(name));
-    return text + QLatin1Char('\n');
+    const QPair<QString, QStringList> sections[] = {
+        {tr("Folgende Firmen fehlen in der Austauschdatei und wurden im Kelvodex gelöscht. Wird eine "
+            "davon noch gebraucht, tragen Sie sie unter „Projektdaten“ wieder ein:\n\n"),
+         deleted},
+        {tr("Folgende Firmen fehlen in der Austauschdatei und wurden im Kelvodex beibehalten:\n\n"), kept}};
+    QString text;
+    for (const auto& section : sections) {
+        if (section.second.isEmpty())
+            continue;
+        text += section.first;
+        for (const QString& company : section.second)
+            text += company + QLatin1Char('\n');
+        text += QLatin1Char('\n');
+    }
+    return text;
 }
 
 QString KVZSyncSummary::fileBlock(const QStringList& imported, const QStringList& notImported)

@@ -19,8 +19,9 @@ public:
     // The sections of merged, locked, failed, newer-imported and deleted reports, in this
     // order; empty when no record has one of these outcomes.
     static QString reportSections(const QList<KVZReportSynchronisationResult*>& results);
-    // The companies a master-data import kept although its file lacked them; empty for none.
-    static QString keptCompanies(const QStringList& names);
+    // The companies a master-data import deleted because its file lacked them, then those it
+    // kept although its file lacked them; empty for none.
+    static QString companySections(const QStringList& deleted, const QStringList& kept);
     // The block naming the files imported and not; empty when every file was imported.
     static QString fileBlock(const QStringList& imported, const QStringList& notImported);
     // A report number as the summary shows it: digits and one following character that is no

@@ -6,6 +6,7 @@
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzfiledialogs.h"
 #include "kvzinputhold.h"
 #include "kvzmessagebox.h"
 #include "kvztestsupport.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -546,6 +548,76 @@ private slots:
         H::setNextFileName("/tmp/Neu.kz2");
         QCOMPARE(H::getSaveFileName(nullptr, "", QString(), "*.kz2", nullptr, {}, H::FileDialogDBSave, "kz2"),
                  QString("/tmp/Neu.kz2"));
+    }
+
+    // A diary name typed into the real save dialog ends in ".kz2", whatever it ended in.
+    void diaryNameEndsInItsSuffix_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("no suffix") << "Kita_Sonnenblume_2027"
+                                   << "Kita_Sonnenblume_2027.kz2";
+        QTest::newRow("another ending") << "Bauabschnitt 2.1"
+                                        << "Bauabschnitt 2.1.kz2";
+        QTest::newRow("closing point") << "Halle."
+                                       << "Halle.kz2";
+        QTest::newRow("with suffix") << "Halle.kz2"
+                                     << "Halle.kz2";
+        QTest::newRow("suffix in capitals") << "Halle.KZ2"
+                                            << "Halle.KZ2";
+    }
+
+    void diaryNameEndsInItsSuffix()
+    {
+        using H = KVZFileDialogHelper;
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QTemporaryDir dir;
+        H::setNextDialogHandler(KvzTest::typeFileName(typed));
+        QCOMPARE(H::getSaveDiaryName(nullptr, "Datei speichern", dir.path(), H::FileDialogDBSave),
+                 dir.filePath(saved));
+        QCOMPARE(H::requests().last().filter, QString("Kelvodex (*.kz2)"));
+        QCOMPARE(QSettings().value("fileDialogPaths/DBSavePath").toString(), dir.path());
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
+    // A file that the added suffix names and the dialog did not ask about is replaced only
+    // when the user says so; otherwise the dialog comes again.
+    void diaryNameMadeOfAnotherEndingAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("replaced") << int(QMessageBox::Yes) << "Bauabschnitt 2.1.kz2";
+        QTest::newRow("another name") << int(QMessageBox::No) << "Anderer.kz2";
+    }
+
+    void diaryNameMadeOfAnotherEndingAsksBeforeReplacing()
+    {
+        using H = KVZFileDialogHelper;
+        QFETCH(int, answer);
+        QFETCH(QString, saved);
+        QTemporaryDir dir;
+        QFile existing(dir.filePath("Bauabschnitt 2.1.kz2"));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
+        H::setNextDialogHandler(KvzTest::typeFileName("Bauabschnitt 2.1"));
+        if (answer == QMessageBox::No)
+            H::setNextDialogHandler(KvzTest::typeFileName("Anderer"));
+        QCOMPARE(H::getSaveDiaryName(nullptr, "Stammdaten Export", dir.path(), H::FileDialogDefault),
+                 dir.filePath(saved));
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().title, QString("Stammdaten Export"));
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QString("Die Datei\n%1\nbesteht bereits.\nMöchten Sie sie ersetzen?")
+                     .arg(dir.filePath("Bauabschnitt 2.1.kz2")));
+        H::setNextFileNames({});
+        KVZMessageBox::clearShown();
+        // The dialog closed: nothing is chosen and nothing asked.
+        QCOMPARE(H::getSaveDiaryName(nullptr, "Stammdaten Export", dir.path(), H::FileDialogDefault),
+                 QString());
+        QVERIFY(KVZMessageBox::shown().isEmpty());
     }
 
     void desktopRecorder()

@@ -1,16 +1,15 @@
 #include "ckzshared.h"
 #include "kvzexchangesettingsdialog.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzfiledialogs.h"
 #include "kvzmessagebox.h"
 #include "kvztestsupport.h"
 
 #include <QFile>
 #include <QFileDialog>
-#include <QFileSystemModel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
 namespace {
@@ -52,28 +51,7 @@ QStringList listedFiles(const QString& folder, const QString& filter)
     QFileDialog dialog(nullptr, QString(), folder, filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    auto* model = dialog.findChild<QFileSystemModel*>();
-    if (!model)
-        return {QStringLiteral("<no model>")};
-    // The model loads the folder's parents too, each with its own signal.
-    QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
-    const auto folderLoaded = [&loaded, &folder] {
-        for (const QList<QVariant>& arguments : loaded) {
-            if (QDir(arguments.at(0).toString()) == QDir(folder))
-                return true;
-        }
-        return false;
-    };
-    if (!QTest::qWaitFor(folderLoaded, 5000))
-        return {QStringLiteral("<not loaded>")};
-    QStringList names;
-    const QModelIndex parent = model->index(folder);
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        if (!model->isDir(index) && (model->flags(index) & Qt::ItemIsEnabled))
-            names << model->fileName(index);
-    }
-    return names;
+    return KvzTest::listedFiles(dialog, folder);
 }
 
 QString stored(const QString& key)

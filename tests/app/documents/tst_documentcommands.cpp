@@ -4,12 +4,16 @@
 #include "kvzcommandlock.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
+#include "kvzentrywidget.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzfiledialogs.h"
 #include "kvzfilefixtures.h"
 #include "kvzfilesizeconfigdialog.h"
 #include "kvzfilesizedialog.h"
 #include "kvzmainwindow.h"
+#include "kvzmanualsynclist.h"
 #include "kvzmessagebox.h"
+#include "kvzreportsynchronisation.h"
 #include "kvzschemadb.h"
 #include "kvzshellhooks.h"
 #include "kvzsleep.h"
@@ -23,6 +27,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -234,6 +239,104 @@ private slots:
         QCOMPARE(w->document->getFilepath(), path(QStringLiteral("ohne_endung.kz2")));
         QCOMPARE(w->recentFileList.first(), path(QStringLiteral("ohne_endung.kz2")));
         QCOMPARE(w->windowTitle(), QStringLiteral("ohne_endung.kz2 - Kelvodex"));
+    }
+
+    // "Kelvodex Folgedatei anlegen" with a name typed without ".kz2" into the real save dialog:
+    // the follow-up diary, its lock file and the title carry the suffix, and "Öffnen" lists it.
+    void followUpDiaryTypedWithoutSuffix()
+    {
+        saveAs(QStringLiteral("Kita_Sonnenblume_2026.kz2"));
+        KVZMessageBox::clearShown();
+        KVZFileDialogHelper::setNextDialogHandler(
+            KvzTest::typeFileName(QStringLiteral("Kita_Sonnenblume_2027")));
+        w->ui.actionExportMasterData->trigger();
+
+        const QString followUp = path(QStringLiteral("Kita_Sonnenblume_2027.kz2"));
+        QCOMPARE(KVZFileDialogHelper::requests().last().caption, QStringLiteral("Stammdaten Export"));
+        QCOMPARE(KVZFileDialogHelper::requests().last().startPath, dir->path());
+        QCOMPARE(w->document->getFilepath(), followUp);
+        QVERIFY(w->document->exportedFrom());
+        QVERIFY(QFileInfo::exists(followUp));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("Kita_Sonnenblume_2027"))));
+        QVERIFY(QFileInfo::exists(path(QStringLiteral("Kita_Sonnenblume_2027.udf"))));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("Kita_Sonnenblume_2027udf"))));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Kita_Sonnenblume_2027.kz2 - Kelvodex"));
+
+        QStringList listed;
+        KVZFileDialogHelper::setNextDialogHandler([&](QFileDialog& dialog) {
+            listed = KvzTest::listedFiles(dialog, dir->path());
+            return int(QDialog::Rejected);
+        });
+        w->ui.actionFileOpen->trigger();
+        QCOMPARE(KVZFileDialogHelper::requests().last().caption, QStringLiteral("Dokument öffnen"));
+        listed.sort();
+        QCOMPARE(listed, (QStringList{"Kita_Sonnenblume_2026.kz2", "Kita_Sonnenblume_2027.kz2"}));
+        QCOMPARE(w->document->getFilepath(), followUp);
+    }
+
+    // Every command that writes a diary under a name the user types: each name typed without
+    // ".kz2" into the real save dialog is written with it; the diary open afterwards has its
+    // lock file and title by that name.
+    void everyDiaryDialogAddsTheSuffix_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("Speichern unter") << "save as" << QStringList{"Datei speichern"};
+        QTest::newRow("Speichern, new diary") << "save" << QStringList{"Datei speichern"};
+        QTest::newRow("Kelvodex Folgedatei anlegen") << "follow-up" << QStringList{"Stammdaten Export"};
+        QTest::newRow("memory card, new diary")
+            << "memory card" << QStringList{"Kelvodex speichern", "Export-Ordner wählen"};
+        QTest::newRow("automatic synchronisation, new diary") << "cloud" << QStringList{"Datei speichern"};
+        QTest::newRow("Vondramat, new diary") << "vondramat" << QStringList{"Datei speichern"};
+    }
+
+    void everyDiaryDialogAddsTheSuffix()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, captions);
+        if (command == "save as" || command == "follow-up")
+            saveAs(QStringLiteral("Bestand.kz2"));
+        QSettings().setValue(QStringLiteral("fileDialogPaths/DBSavePath"), dir->path());
+        {
+            QSettings card;
+            card.beginGroup(KVZManualSyncList::Group);
+            card.setValue(KVZReportSynchronisation::SdCardFolderKey, dir->path());
+        }
+        const QStringList typed{QStringLiteral("Neubau_Halle_3"), QStringLiteral("Speicherkarte")};
+        for (int i = 0; i < captions.size(); ++i)
+            KVZFileDialogHelper::setNextDialogHandler(KvzTest::typeFileName(typed.at(i)));
+        const int asked = KVZFileDialogHelper::requests().size();
+        if (command == "save as") {
+            w->ui.actionFileSaveAs->trigger();
+        } else if (command == "save") {
+            w->ui.actionFileSave->trigger();
+        } else if (command == "follow-up") {
+            w->ui.actionExportMasterData->trigger();
+        } else if (command == "memory card") {
+            KVZMessageBox::setNextAnswer(QMessageBox::Save);
+            w->ui.actionExportDatabaseBySdCard->trigger();
+        } else if (command == "cloud") {
+            useCloud();
+            KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+            KVZMessageBox::setNextAnswer(QMessageBox::Save);
+            w->ui.actionStartCloudSync->trigger();
+        } else {
+            KVZMessageBox::setNextAnswer(QMessageBox::Save);
+            w->ui.widgetEntry->ui.pbStartVondrasuite->click();
+        }
+
+        QStringList asking;
+        for (const auto& request : KVZFileDialogHelper::requests().mid(asked))
+            asking << request.caption;
+        QCOMPARE(asking, captions);
+        for (int i = 0; i < captions.size(); ++i) {
+            QVERIFY2(QFileInfo::exists(path(typed.at(i) + ".kz2")), qPrintable(typed.at(i)));
+            QVERIFY2(!QFileInfo::exists(path(typed.at(i))), qPrintable(typed.at(i)));
+        }
+        const QString open = path(typed.first() + ".kz2");
+        QCOMPARE(w->document->getFilepath(), open);
+        QVERIFY(QFileInfo::exists(path(typed.first() + ".udf")));
+        QCOMPARE(w->windowTitle(), typed.first() + ".kz2 - Kelvodex");
     }
 
     void saveOfUnchangedDocumentWritesWithoutQuestion()

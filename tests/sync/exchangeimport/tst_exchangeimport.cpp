@@ -661,21 +661,32 @@ private slots:
     }
 
     // A diary company the file lacks stays when a report names it or when the mobile app
-    // cannot know it (added after the last export, or no export noted); the worker lists them.
+    // cannot know it (added after the last export, or no export noted); the worker lists them,
+    // and those it deleted, described to be entered again. A company the file brings again is
+    // replaced, not deleted.
     void companiesTheFileLacks_data()
     {
         QTest::addColumn<QString>("exportState"); // "noted", "none" or "cleared" (the user empties the lists)
         QTest::addColumn<QString>("ids");
         QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("deleted");
+        const QStringList persons{"Bauherr (Am Bau beteiligte Personen)",
+                                  "Bauleitung (Am Bau beteiligte Personen)",
+                                  "Architekt (Am Bau beteiligte Personen)"};
         QTest::newRow("export noted") << "noted"
-                                      << "40,42,43,50" << QStringList{"Rohbau Krämer", "Elektro Neu"};
+                                      << "40,42,43,50" << QStringList{"Rohbau Krämer", "Elektro Neu"}
+                                      << persons + QStringList{"Abbruch Alt (Gewerke / Baufirmen)"};
         // the new diary's three persons too
         QTest::newRow("no export noted")
             << "none"
             << "40,41,42,43,50" << QStringList{"Bauherr",       "Bauleitung",  "Architekt",
-                                               "Rohbau Krämer", "Abbruch Alt", "Elektro Neu"};
-        QTest::newRow("lists emptied by the user") << "cleared"
-                                                   << "40" << QStringList{"Rohbau Krämer"};
+                                               "Rohbau Krämer", "Abbruch Alt", "Elektro Neu"}
+            << QStringList();
+        QTest::newRow("lists emptied by the user")
+            << "cleared"
+            << "40" << QStringList{"Rohbau Krämer"}
+            << persons + QStringList{"Abbruch Alt (Gewerke / Baufirmen)", "Fliesen Alt (Gewerke / Baufirmen)",
+                                     "Elektro Neu (Gewerke / Baufirmen)"};
     }
 
     void companiesTheFileLacks()
@@ -683,6 +694,7 @@ private slots:
         QFETCH(QString, exportState);
         QFETCH(QString, ids);
         QFETCH(QStringList, kept);
+        QFETCH(QStringList, deleted);
         ImportFixture f;
         f.addDiaryCompany(40, 2, "Rohbau Krämer");
         f.addDiaryCompany(41, 2, "Abbruch Alt");
@@ -716,6 +728,7 @@ private slots:
                      .toString(),
                  ids);
         QCOMPARE(f.sync.keptCompanies, kept);
+        QCOMPARE(f.sync.deletedCompanies, deleted);
         if (exportState != "cleared")
             QCOMPARE(f.diary.scalar("SELECT company FROM company WHERE id = 42").toString(),
                      QString("Fliesen Neu"));

@@ -303,22 +303,26 @@ private slots:
                  QString("Das Kelvodex wurde erfolgreich in den Export-Ordner kopiert."));
     }
 
+    // A name of the open diary's own files is refused; one that the card file's suffix makes
+    // another name is written under that name, and the diary's file stays.
     void memoryCardRefusesTheDiaryFiles_data()
     {
         QTest::addColumn<bool>("masterData");
-        QTest::addColumn<int>("which"); // 0 diary, 1 working copy, 2 lock file
-        for (bool masterData : {false, true}) {
-            const char* way = masterData ? "master data" : "diary copy";
-            QTest::addRow("%s onto the diary", way) << masterData << 0;
-            QTest::addRow("%s onto the working copy", way) << masterData << 1;
-            QTest::addRow("%s onto the lock file", way) << masterData << 2;
-        }
+        QTest::addColumn<int>("which");       // 0 diary, 1 working copy, 2 lock file
+        QTest::addColumn<QString>("written"); // the suffix added; empty: refused
+        QTest::newRow("diary copy onto the diary") << false << 0 << QString();
+        QTest::newRow("diary copy onto the working copy") << false << 1 << ".kz2";
+        QTest::newRow("diary copy onto the lock file") << false << 2 << ".kz2";
+        QTest::newRow("master data onto the diary") << true << 0 << ".mdd";
+        QTest::newRow("master data onto the working copy") << true << 1 << ".mdd";
+        QTest::newRow("master data onto the lock file") << true << 2 << ".mdd";
     }
 
     void memoryCardRefusesTheDiaryFiles()
     {
         QFETCH(bool, masterData);
         QFETCH(int, which);
+        QFETCH(QString, written);
         Fixture f;
         const QString diary = f.doc()->getFilepath();
         const QString target =
@@ -326,9 +330,13 @@ private slots:
         QVERIFY(QFile::exists(target));
         const QByteArray before = bytes(diary);
         KVZFileDialogHelper::setNextFileName(target);
-        QVERIFY(masterData ? !f.worker.exportMasterData4SynchOnSDCard()
-                           : !f.worker.exportDatabase4SynchOnSDCard());
-        QCOMPARE(KvzTest::shownTitles(), QStringList{"Fehler"});
+        const bool exported =
+            masterData ? f.worker.exportMasterData4SynchOnSDCard() : f.worker.exportDatabase4SynchOnSDCard();
+        QCOMPARE(exported, !written.isEmpty());
+        if (written.isEmpty())
+            QCOMPARE(KvzTest::shownTitles(), QStringList{"Fehler"});
+        else
+            QVERIFY(QFile::exists(target + written));
         QVERIFY(QFile::exists(target));
         QCOMPARE(bytes(diary), before);
     }

@@ -38,6 +38,12 @@ const QString Failed = "Folgende Bauberichte wurden aufgrund von Datenbankfehler
 const QString Newer = "Folgende Bauberichte wurden nicht importiert, da bereits eine aktuellere Version des "
                       "Berichts importiert wurde:\n\n";
 const QString Deleted = "Folgende Bauberichte wurden nicht importiert, da sie bereits gelöscht wurden:\n\n";
+// The new diary's three persons, which a file with master data but without them deletes.
+const QString PersonsDeleted =
+    "Folgende Firmen fehlen in der Austauschdatei und wurden im Kelvodex gelöscht. Wird eine davon noch "
+    "gebraucht, tragen Sie sie unter „Projektdaten“ wieder ein:\n\n"
+    "Bauherr (Am Bau beteiligte Personen)\nBauleitung (Am Bau beteiligte Personen)\n"
+    "Architekt (Am Bau beteiligte Personen)\n\n";
 
 // Records written as "code|file number|diary number|user id".
 Results records(const QStringList& rows)
@@ -550,8 +556,8 @@ private slots:
         const KVZMessageBox::Shown box = KVZMessageBox::lastShown();
         QCOMPARE(box.title, QString("Ergebnis der Synchronisation"));
         QCOMPARE(box.buttons, (QStringList{"Jetzt speichern", "Später speichern"}));
-        QCOMPARE(box.text, Merged +
-                               "Bericht 010-MK als Bericht 010-MK \n\n"
+        QCOMPARE(box.text, Merged + "Bericht 010-MK als Bericht 010-MK \n\n" +
+                               (masterData ? PersonsDeleted : QString()) +
                                "\nNach dem Import von Berichten sollte das Kelvodex gespeichert werden.\n");
         QCOMPARE(box.checkBoxText,
                  inTempFolder ? QString() : QString("Importierte Austauschdatei Bau.A.kze löschen"));
@@ -601,15 +607,41 @@ private slots:
                      .arg(path));
     }
 
+    // Master data and no report: a file that deletes nothing has nothing to report; one that
+    // deletes the diary's persons names them. The file stays, the caller offers the export.
+    void manualMasterDataOnly_data()
+    {
+        QTest::addColumn<bool>("bringsThePersons");
+        QTest::newRow("nothing deleted") << true;
+        QTest::newRow("persons deleted") << false;
+    }
+
     void manualMasterDataOnly()
     {
+        QFETCH(bool, bringsThePersons);
         RunFixture f;
-        const QString path =
-            f.place("Bau.A.kze", 0, "010", ExchangeFileBuilder::defaultCreationTime(), "Bau.kz2", true);
+        const QString path = f.path("Bau.A.kze");
+        {
+            ExchangeFileBuilder file(path, "Bau.kz2");
+            file.setProjectRecord({{"name", "Neubau Kita"}});
+            file.addCompany(7, 1, "Planungsbüro Wendt");
+            for (int id : {1, 2, 3}) {
+                if (bringsThePersons)
+                    file.addCompany(id, 1, "");
+            }
+        }
+        KVZMessageBox::setNextChoice(1); // "Später speichern"
         bool masterDataImported = false;
         QCOMPARE(f.manual(path, masterDataImported), 1);
         QVERIFY(masterDataImported);
-        QVERIFY(KVZMessageBox::shown().isEmpty());
+        if (bringsThePersons) {
+            QVERIFY(KVZMessageBox::shown().isEmpty());
+        } else {
+            QCOMPARE(KvzTest::shownTitles(), QStringList{"Ergebnis der Synchronisation"});
+            QCOMPARE(KVZMessageBox::lastShown().text,
+                     PersonsDeleted +
+                         "\nNach dem Import von Berichten sollte das Kelvodex gespeichert werden.\n");
+        }
         QVERIFY(QFile::exists(path));
         QVERIFY(steps.isEmpty());
         // the master data are in the working copy only: the close must ask

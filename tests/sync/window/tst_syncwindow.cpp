@@ -34,6 +34,12 @@
 #include <memory>
 
 namespace {
+// When the device writes its exchange file in the master-data cases.
+const QDateTime DeviceWrote(QDate(2026, 5, 4), QTime(10, 0));
+const QString DeletedHeading =
+    "Folgende Firmen fehlen in der Austauschdatei und wurden im Kelvodex gelöscht. Wird "
+    "eine davon noch gebraucht, tragen Sie sie unter „Projektdaten“ wieder ein:\n\n";
+
 QImage picture(const QIcon& icon)
 {
     return icon.pixmap(16, 16).toImage();
@@ -82,11 +88,14 @@ class TestSyncWindow : public QObject
     QAbstractButton* syncButton() const { return w->ui.widgetEntry->findChild<QAbstractButton*>("pbSynch"); }
 
     // A firm added to the company list as the project data dialog adds one; its id.
-    int addFirm(const QString& name)
+    // A firm of the list of trades with its name and the further values given.
+    int addFirm(const QString& name, const QHash<QString, QString>& values = {})
     {
         KVZSqlTableModel* firms = w->document->modelCompany2();
         const int row = w->document->appendCompany2();
         firms->setData(row, "company", name, Qt::EditRole);
+        for (auto value = values.begin(); value != values.end(); ++value)
+            firms->setData(row, value.key(), value.value(), Qt::EditRole);
         const int id = firms->data(row, "id", Qt::EditRole).toInt();
         firms->submitAll();
         w->document->masterDataModified = true;
@@ -94,9 +103,31 @@ class TestSyncWindow : public QObject
         return id;
     }
 
+    // a.kz2 synchronised through the cloud folder (answered; empty on a failure), its master data
+    // exported the day before the device writes its file: the device has had them since.
+    QString diaryKnownToTheDevice()
+    {
+        const QString cloud = useCloud();
+        saveAs("a.kz2");
+        if (!w->cloudSync->startCloudSync(true))
+            return QString();
+        KVZClock::setNow(DeviceWrote.addDays(-1));
+        w->document->masterDataModified = true;
+        return w->saveDocument(false, true) == 0 ? cloud : QString();
+    }
+
+    // The texts of the result summaries shown.
+    static QString syncSummary()
+    {
+        QString summary;
+        for (const KVZMessageBox::Shown& box : KVZMessageBox::shown())
+            summary += box.title == "Ergebnis der Synchronisation" ? box.text : QString();
+        return summary;
+    }
+
     // The device's exchange file for a.kz2, written at `written` (its local time): the project
-    // record and the diary's companies but the one it dropped.
-    void placeDeviceFile(const QString& cloud, const QDateTime& written, int dropped)
+    // record and the diary's companies but those it lacks.
+    void placeDeviceFile(const QString& cloud, const QDateTime& written, const QSet<int>& lacking)
     {
         KvzTest::ExchangeFileBuilder file(cloud + "/a." + written.toString("yyyy-MM-ddThh-mm-ss") + ".kze",
                                           "a.kz2", written);
@@ -104,7 +135,7 @@ class TestSyncWindow : public QObject
         QSqlQuery companies(*KVZDocument::database());
         companies.exec("SELECT id, category, company FROM company");
         while (companies.next()) {
-            if (companies.value(0).toInt() != dropped)
+            if (!lacking.contains(companies.value(0).toInt()))
                 file.addCompany(companies.value(0).toInt(), companies.value(1).toInt(),
                                 companies.value(2).toString());
         }
@@ -454,15 +485,10 @@ private slots:
         QFETCH(bool, named);
         QFETCH(QString, note);
         QFETCH(bool, kept);
-        const QString cloud = useCloud();
-        const QString a = saveAs("a.kz2");
-        QVERIFY(w->cloudSync->startCloudSync(true));
-        const QDateTime written(QDate(2026, 5, 4), QTime(10, 0));
-        // The device had the diary's master data since the day before.
-        KVZClock::setNow(written.addDays(-1));
-        w->document->masterDataModified = true;
-        QCOMPARE(w->saveDocument(false, true), 0);
-
+        const QString cloud = diaryKnownToTheDevice();
+        QVERIFY(!cloud.isEmpty());
+        const QString a = path("a.kz2");
+        const QDateTime written = DeviceWrote;
         KVZClock::setNow(written.addSecs(-60 * exportedBefore));
         const int firm = addFirm("Elektro Neu");
         if (named) {
@@ -482,7 +508,7 @@ private slots:
         if (note != "open")
             QCOMPARE(w->openDocument(a, true, true), 0);
 
-        placeDeviceFile(cloud, written, firm);
+        placeDeviceFile(cloud, written, {firm});
         KVZClock::setNow(written.addSecs(3600));
         KVZMessageBox::clearShown();
         w->ui.actionFileSave->trigger();
@@ -492,11 +518,62 @@ private slots:
         QCOMPARE(
             KvzTest::scalarInFile(a, QString("SELECT count(*) FROM company WHERE id = %1").arg(firm)).toInt(),
             kept ? 1 : 0);
-        QString summary;
-        for (const KVZMessageBox::Shown& box : KVZMessageBox::shown())
-            summary += box.title == "Ergebnis der Synchronisation" ? box.text : QString();
+        const QString summary = syncSummary();
         QCOMPARE(summary.contains("wurden im Kelvodex beibehalten:\n\nElektro Neu\n"), kept);
-        QCOMPARE(summary.contains("Elektro Neu"), kept);
+        QCOMPARE(summary.contains(DeletedHeading + "Elektro Neu (Gewerke / Baufirmen)\n"), !kept);
+    }
+
+    // A device that was offline writes its file three hours after an export it never fetched:
+    // the firms that export carried are deleted all the same (the file cannot say which export
+    // the device read), and the summary names each of them with all it takes to enter it again;
+    // a firm added after the file stays and is listed as kept.
+    void companiesTheImportDeletesAreNamed()
+    {
+        const QString cloud = diaryKnownToTheDevice();
+        QVERIFY(!cloud.isEmpty());
+        const QString a = path("a.kz2");
+        const QDateTime written = DeviceWrote;
+        KVZClock::setNow(written.addSecs(-3 * 3600));
+        const int electrician = addFirm("Elektro Neu", {{"type", "Elektroinstallation"},
+                                                        {"firstname", "Jana"},
+                                                        {"lastname", "Kühn"},
+                                                        {"street", "Lindenweg 4"},
+                                                        {"plz", "50667"},
+                                                        {"city", "Köln"},
+                                                        {"telephone", "0221 4711"},
+                                                        {"mobile", "0171 2345678"},
+                                                        {"telefax", "0221 4712"},
+                                                        {"email", "info@elektro-neu.de"}});
+        const int painter = addFirm("Maler Bunt", {{"type", "Maler"}, {"city", "Bonn"}});
+        const int roofer = addFirm("Dach & Co");
+        QCOMPARE(w->saveDocument(false, true), 0);
+        KVZClock::setNow(written.addSecs(1800));
+        const int tiler = addFirm("Fliesen Spät", {{"type", "Fliesen"}});
+        QCOMPARE(w->saveDocument(false, true), 0);
+
+        placeDeviceFile(cloud, written, {electrician, painter, roofer, tiler});
+        KVZClock::setNow(written.addSecs(3 * 3600));
+        KVZMessageBox::clearShown();
+        w->ui.actionFileSave->trigger();
+        KVZClock::reset();
+
+        const auto inDiary = [&a](int id) {
+            return KvzTest::scalarInFile(a, QString("SELECT count(*) FROM company WHERE id = %1").arg(id))
+                .toInt();
+        };
+        QCOMPARE((QList<int>{inDiary(electrician), inDiary(painter), inDiary(roofer), inDiary(tiler)}),
+                 (QList<int>{0, 0, 0, 1}));
+        const QString summary = syncSummary();
+        QVERIFY2(summary.endsWith(DeletedHeading +
+                                  "Elektro Neu, Jana Kühn – Elektroinstallation (Gewerke / Baufirmen)\n"
+                                  "   Lindenweg 4, 50667 Köln, Tel. 0221 4711, Mobil 0171 2345678, "
+                                  "Fax 0221 4712, E-Mail info@elektro-neu.de\n"
+                                  "Maler Bunt – Maler (Gewerke / Baufirmen)\n"
+                                  "   Bonn\n"
+                                  "Dach & Co (Gewerke / Baufirmen)\n\n"
+                                  "Folgende Firmen fehlen in der Austauschdatei und wurden im Kelvodex "
+                                  "beibehalten:\n\nFliesen Spät\n\n"),
+                 qPrintable(summary));
     }
 
     // A master-data file that a full cloud disk or a folder without write permission refuses:

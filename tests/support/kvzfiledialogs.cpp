@@ -1,0 +1,54 @@
+#include "kvzfiledialogs.h"
+
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+KVZFileDialogHelper::DialogHandler KvzTest::typeFileName(const QString& name)
+{
+    return [name](QFileDialog& dialog) {
+        // Modal as exec() shows it, so that a command's input hold lets the keys through.
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        if (!QTest::qWaitForWindowExposed(&dialog))
+            return int(QDialog::Rejected);
+        auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!field)
+            return int(QDialog::Rejected);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, name);
+        QTest::keyClick(field, Qt::Key_Return);
+        return dialog.result();
+    };
+}
+
+QStringList KvzTest::listedFiles(QFileDialog& dialog, const QString& folder)
+{
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (!model)
+        return {QStringLiteral("<no model>")};
+    // The model loads the folder's parents too, each with its own signal.
+    QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+    dialog.setDirectory(folder);
+    const auto folderLoaded = [&loaded, &folder] {
+        for (const QList<QVariant>& arguments : loaded) {
+            if (QDir(arguments.at(0).toString()) == QDir(folder))
+                return true;
+        }
+        return false;
+    };
+    if (!QTest::qWaitFor(folderLoaded, 5000))
+        return {QStringLiteral("<not loaded>")};
+    QStringList names;
+    const QModelIndex parent = model->index(folder);
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        if (!model->isDir(index) && (model->flags(index) & Qt::ItemIsEnabled))
+            names << model->fileName(index);
+    }
+    return names;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "kvzfiledialoghelper.h"
+
+#include <QString>
+#include <QStringList>
+
+class QFileDialog;
+
+// The program's real file dialogs driven as a user drives them.
+namespace KvzTest {
+// A handler for KVZFileDialogHelper::setNextDialogHandler: shows the dialog, replaces the
+// text of its file-name field by the name typed key by key and presses Return; answers the
+// dialog's result.
+KVZFileDialogHelper::DialogHandler typeFileName(const QString& name);
+// The files the dialog lists in the folder under its name filter, once the folder is loaded.
+QStringList listedFiles(QFileDialog& dialog, const QString& folder);
+} // namespace KvzTest
