@@ -121,6 +121,9 @@ class TstTextWidths : public QObject
             for (KVZTableView* view : w->ui.widgetEntry->sectionViews())
                 view->addButton()->click();
             cut = KvzTest::cutTexts(w->ui.widgetEntry);
+        } else if (window == "enlarged table") {
+            collectNextDialog(&cut);
+            w->ui.widgetEntry->ui.entrydataEquipment->bigviewButton()->click();
         } else if (window == "time recording") {
             KVZSqlTableModel* rows = doc()->modelEntryWorkforce(shownReport());
             doc()->appendEntryWorkforce(shownReport());
@@ -189,7 +192,7 @@ private slots:
             {"German", ""}, {"English", "kvz_en"}, {"English USA", "kvz_usa"}, {"Spanish", "kvz_es"}};
         const QStringList windows{"photos",         "dictation",      "project data",
                                   "import choice",  "report list",    "report list narrowed",
-                                  "language choice", "report editor", "time recording",
+                                  "language choice", "report editor", "enlarged table", "time recording",
                                   "company assignment", "csv result"};
         for (const auto& language : languages) {
             for (const QString& window : windows)
