@@ -758,22 +758,6 @@ Please choose a font size smaller than 6 points.</translation>
  The font size has been reduced.</translation>
     </message>
     <message>
-        <source>Mannstunden</source>
-        <translation>Man-hours</translation>
-    </message>
-    <message>
-        <source>Person</source>
-        <translation>Person</translation>
-    </message>
-    <message>
-        <source>Personen</source>
-        <translation>Persons</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>min</translation>
-    </message>
-    <message>
         <source>[Text gekürzt: gedruckt sind die ersten %1 von %2 Zeichen.]</source>
         <translation>[Text shortened: the first %1 of %2 characters are printed.]</translation>
     </message>
@@ -830,22 +814,6 @@ Please choose a font size smaller than 6 points.</translation>
     <message>
         <source>Der ausgewählte Datumsbereich enthält keine Berichte!</source>
         <translation>The selected date range contains no reports!</translation>
-    </message>
-    <message>
-        <source>Person</source>
-        <translation>Person</translation>
-    </message>
-    <message>
-        <source>Personen</source>
-        <translation>Persons</translation>
-    </message>
-    <message>
-        <source>Mannstunden</source>
-        <translation>Man-hours</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>min</translation>
     </message>
 </context>
 <context>
@@ -966,6 +934,28 @@ Please choose a font size smaller than 6 points.</translation>
     <message>
         <source>usw...</source>
         <translation>etc...</translation>
+    </message>
+</context>
+<context>
+    <name>CKzWorkforceCells</name>
+    <message>
+        <source>Person</source>
+        <extracomment>A row's sum of persons, beside its count: written as in the printout text "%1 Personen"</extracomment>
+        <translation>person</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <extracomment>A row's sum of persons, beside its count: written as in the printout text "%1 Personen"</extracomment>
+        <translation>persons</translation>
+    </message>
+    <message>
+        <source>Mannstunden</source>
+        <extracomment>After hours, as in "7,50 Mannstunden": written as in the printout text "%1 Mannstunden"</extracomment>
+        <translation>man-hours</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
     </message>
 </context>
 <context>

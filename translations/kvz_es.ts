@@ -758,22 +758,6 @@ Elija un tamaño de fuente menor de 6 puntos.</translation>
  Se ha reducido el tamaño de fuente.</translation>
     </message>
     <message>
-        <source>Mannstunden</source>
-        <translation>Horas-hombre</translation>
-    </message>
-    <message>
-        <source>Person</source>
-        <translation>Persona</translation>
-    </message>
-    <message>
-        <source>Personen</source>
-        <translation>Personas</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>min</translation>
-    </message>
-    <message>
         <source>[Text gekürzt: gedruckt sind die ersten %1 von %2 Zeichen.]</source>
         <translation>[Texto acortado: se imprimen los primeros %1 de %2 caracteres.]</translation>
     </message>
@@ -830,22 +814,6 @@ Elija un tamaño de fuente menor de 6 puntos.</translation>
     <message>
         <source>Der ausgewählte Datumsbereich enthält keine Berichte!</source>
         <translation>¡El intervalo de fechas seleccionado no contiene partes!</translation>
-    </message>
-    <message>
-        <source>Person</source>
-        <translation>Persona</translation>
-    </message>
-    <message>
-        <source>Personen</source>
-        <translation>Personas</translation>
-    </message>
-    <message>
-        <source>Mannstunden</source>
-        <translation>Horas-hombre</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>min</translation>
     </message>
 </context>
 <context>
@@ -966,6 +934,28 @@ Elija un tamaño de fuente menor de 6 puntos.</translation>
     <message>
         <source>usw...</source>
         <translation>etc...</translation>
+    </message>
+</context>
+<context>
+    <name>CKzWorkforceCells</name>
+    <message>
+        <source>Person</source>
+        <extracomment>A row's sum of persons, beside its count: written as in the printout text "%1 Personen"</extracomment>
+        <translation>persona</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <extracomment>A row's sum of persons, beside its count: written as in the printout text "%1 Personen"</extracomment>
+        <translation>personas</translation>
+    </message>
+    <message>
+        <source>Mannstunden</source>
+        <extracomment>After hours, as in "7,50 Mannstunden": written as in the printout text "%1 Mannstunden"</extracomment>
+        <translation>horas-hombre</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
     </message>
 </context>
 <context>
