@@ -1396,16 +1396,6 @@ You can also use the key combination Ctrl + Right arrow</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Bitte spielen Sie das Diktat ab und schreiben Sie den Text in das Text-Feld. Folgende Tastenkombinationen stehen zur Verfügung:
-  Strg + Pfeil unten	= Diktat anhalten / fortsetzen
-  Strg + Pfeil links		= 5 Sekunden zurückspringen
-  Strg + Pfeil rechts	= 5 Sekunden vorspringen</source>
-        <translation>Please play the dictation and type the text into the text field. The following key combinations are available:
-  Ctrl + Down arrow	= pause / resume dictation
-  Ctrl + Left arrow		= skip back 5 seconds
-  Ctrl + Right arrow	= skip forward 5 seconds</translation>
-    </message>
-    <message>
         <source>aufgenommen am %1 um %2 Uhr</source>
         <translation>recorded on %1 at %2</translation>
     </message>
@@ -1448,6 +1438,34 @@ Discard the changes?</translation>
 Die Aufnahme läuft, ist aber nicht zu hören. Schließen Sie Lautsprecher oder Kopfhörer an oder prüfen Sie die Toneinstellungen des Systems.</source>
         <translation>No sound output device was found.
 The recording is playing but cannot be heard. Connect speakers or headphones or check the system's sound settings.</translation>
+    </message>
+    <message>
+        <source>Strg + Pfeil unten</source>
+        <translation>Ctrl + Down arrow</translation>
+    </message>
+    <message>
+        <source>Diktat anhalten / fortsetzen</source>
+        <translation>pause / resume dictation</translation>
+    </message>
+    <message>
+        <source>Strg + Pfeil links</source>
+        <translation>Ctrl + Left arrow</translation>
+    </message>
+    <message>
+        <source>5 Sekunden zurückspringen</source>
+        <translation>skip back 5 seconds</translation>
+    </message>
+    <message>
+        <source>Strg + Pfeil rechts</source>
+        <translation>Ctrl + Right arrow</translation>
+    </message>
+    <message>
+        <source>5 Sekunden vorspringen</source>
+        <translation>skip forward 5 seconds</translation>
+    </message>
+    <message>
+        <source>Bitte spielen Sie das Diktat ab und schreiben Sie den Text in das Text-Feld. Folgende Tastenkombinationen stehen zur Verfügung:</source>
+        <translation>Please play the dictation and type the text into the text field. The following key combinations are available:</translation>
     </message>
 </context>
 <context>
