@@ -56,7 +56,8 @@ void KVZTextRoom::raiseFormMinimum(QWidget* widget)
             minimum.setWidth(qMax(minimum.width(), own.width()));
         if (minimum.height() > 0)
             minimum.setHeight(qMax(minimum.height(), own.height()));
-    } else if ((qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)) && minimum.width() > 0) {
+    } else if ((qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)) &&
+               minimum.width() > 0) {
         minimum.setWidth(qMax(minimum.width(), own.width()));
     }
     if (minimum != widget->minimumSize())

@@ -13,7 +13,8 @@ namespace {
 // Each weighted column's share of the width left, in proportion to its weight out of
 // the total; one that would fall below its floor keeps the floor, and the others share
 // what remains in their proportions.
-QMap<int, int> weightedShares(const QMap<int, int>& weights, const QHash<int, int>& floors, int left, int total)
+QMap<int, int> weightedShares(const QMap<int, int>& weights, const QHash<int, int>& floors, int left,
+                              int total)
 {
     QSet<int> floored;
     for (;;) {

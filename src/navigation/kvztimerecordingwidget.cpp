@@ -16,7 +16,6 @@
 #include <QSignalBlocker>
 #include <QTime>
 
-
 const QString KVZTimeRecordingWidget::TimeRecordingWidgetWidthKey =
     QStringLiteral("TimeRecordingWidget/width");
 const QString KVZTimeRecordingWidget::TimeRecordingWidgetHeightKey =

@@ -107,7 +107,8 @@ private slots:
         QTest::newRow("plain text") << "plain" << longTitle << "a.csv";
         QTest::newRow("check box") << "check box" << longTitle << "Nota.";
         QTest::newRow("text wider than the title")
-            << "information" << "Kurz" << QString(QStringLiteral("Ein langer Satz. ")).repeated(20);
+            << "information"
+            << "Kurz" << QString(QStringLiteral("Ein langer Satz. ")).repeated(20);
         QTest::newRow("title wider than a wrapped text")
             << "information" << longTitle + QStringLiteral(" (2024)")
             << QString(QStringLiteral("Wort ")).repeated(150);

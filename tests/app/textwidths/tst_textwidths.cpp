@@ -7,8 +7,8 @@
 #include "kvzdictationfixture.h"
 #include "kvzdocument.h"
 #include "kvzentrylistwidget.h"
-#include "kvzfiledialoghelper.h"
 #include "kvzentrywidget.h"
+#include "kvzfiledialoghelper.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
 #include "kvzprogramlanguage.h"
@@ -162,7 +162,8 @@ class TstTextWidths : public QObject
             writer.writeData2File(QBitArray(3), false, QDate(), QDate(), {}, 0, QBitArray(2),
                                   QStringLiteral("Mängel.csv"));
             if (!shown)
-                cut << KvzTest::CutText{QStringLiteral("export result box"), QStringLiteral("not shown"), 1, 0};
+                cut << KvzTest::CutText{QStringLiteral("export result box"), QStringLiteral("not shown"), 1,
+                                        0};
         }
         return cut;
     }
@@ -190,10 +191,10 @@ private slots:
         QTest::addColumn<QString>("window");
         const QList<QPair<QString, QString>> languages{
             {"German", ""}, {"English", "kvz_en"}, {"English USA", "kvz_usa"}, {"Spanish", "kvz_es"}};
-        const QStringList windows{"photos",         "dictation",      "project data",
-                                  "import choice",  "report list",    "report list narrowed",
-                                  "language choice", "report editor", "enlarged table", "time recording",
-                                  "company assignment", "csv result"};
+        const QStringList windows{"photos",          "dictation",          "project data",
+                                  "import choice",   "report list",        "report list narrowed",
+                                  "language choice", "report editor",      "enlarged table",
+                                  "time recording",  "company assignment", "csv result"};
         for (const auto& language : languages) {
             for (const QString& window : windows)
                 QTest::addRow("%s, %s", qPrintable(language.first), qPrintable(window))

@@ -192,7 +192,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(player.get()));
         const Ui_KVZAudioPlayer& form = player->form();
         const QList<QLabel*> keys{form.lblKeyPlayPause, form.lblKeyRewind, form.lblKeyFastForward};
-        const QList<QLabel*> actions{form.lblActionPlayPause, form.lblActionRewind, form.lblActionFastForward};
+        const QList<QLabel*> actions{form.lblActionPlayPause, form.lblActionRewind,
+                                     form.lblActionFastForward};
         QVERIFY(form.label->y() + form.label->height() <= keys.first()->y());
         for (int i = 0; i < keys.size(); ++i) {
             for (QLabel* label : {keys.at(i), actions.at(i)}) {

@@ -145,14 +145,14 @@ private slots:
         // floored columns leave
         QTest::addColumn<QList<int>>("widths");
         const QString wide = QStringLiteral("Ein Spaltentitel, der viel Platz braucht");
-        QTest::newRow("in proportion") << QStringList{"a", "b", "c"} << QList<int>{1, 2, 1} << 400
-                                       << QList<int>{100, 200, 100};
+        QTest::newRow("in proportion")
+            << QStringList{"a", "b", "c"} << QList<int>{1, 2, 1} << 400 << QList<int>{100, 200, 100};
         QTest::newRow("a wide header takes its width from the others")
             << QStringList{"a", wide, "c"} << QList<int>{3, 1, 1} << 800 << QList<int>{-2, -1, -3};
         QTest::newRow("a column the user closed opens to its header")
             << QStringList{"a", "Mannstunden", "c"} << QList<int>{50, 0, 50} << 400 << QList<int>{-2, -1, -3};
-        QTest::newRow("headers wider than the room") << QStringList{wide, wide, "c"} << QList<int>{1, 1, 1}
-                                                    << 100 << QList<int>{-1, -1, -1};
+        QTest::newRow("headers wider than the room")
+            << QStringList{wide, wide, "c"} << QList<int>{1, 1, 1} << 100 << QList<int>{-1, -1, -1};
     }
 
     void spreadColumns()

@@ -259,10 +259,10 @@ private slots:
         QCOMPARE(widths.size(), 6);
         int sum = 0;
         for (int i = 0; i < widths.size(); ++i) {
-            QVERIFY2(widths.at(i) >= needed.at(i), qPrintable(QStringLiteral("column %1: %2 of %3")
-                                                                   .arg(i + 3)
-                                                                   .arg(widths.at(i))
-                                                                   .arg(needed.at(i))));
+            QVERIFY2(
+                widths.at(i) >= needed.at(i),
+                qPrintable(
+                    QStringLiteral("column %1: %2 of %3").arg(i + 3).arg(widths.at(i)).arg(needed.at(i))));
             sum += widths.at(i);
         }
         QVERIFY2(sum <= room + 6, qPrintable(QStringLiteral("%1 of %2").arg(sum).arg(room)));

@@ -665,11 +665,20 @@ void TestReportPrintout::workforceTermsInOneForm()
     const int roof = 1000 * id + 2;
     insertRow(workforce, id, 1, {{"id", wall}, {"comment", "Decke"}});
     insertRow(times, id, 1,
-              {{"workforce_id", wall}, {"person_count", 3}, {"person_type", "Maurer"}, {"time_from", "07:00"},
-               {"time_to", "15:30"}, {"breaks", 30}, {"hours", 24.0}});
+              {{"workforce_id", wall},
+               {"person_count", 3},
+               {"person_type", "Maurer"},
+               {"time_from", "07:00"},
+               {"time_to", "15:30"},
+               {"breaks", 30},
+               {"hours", 24.0}});
     insertRow(times, id, 2,
-              {{"workforce_id", wall}, {"person_count", 1}, {"person_type", "Helfer"}, {"time_from", "07:00"},
-               {"time_to", "15:00"}, {"hours", 8.0}});
+              {{"workforce_id", wall},
+               {"person_count", 1},
+               {"person_type", "Helfer"},
+               {"time_from", "07:00"},
+               {"time_to", "15:00"},
+               {"hours", 8.0}});
     insertRow(workforce, id, 2, {{"id", roof}, {"comment", "Dach"}});
     insertRow(times, id, 1,
               {{"workforce_id", roof}, {"person_count", 1}, {"person_type", "Polier"}, {"hours", 7.5}});
