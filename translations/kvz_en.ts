@@ -758,22 +758,6 @@ Please choose a font size smaller than 6 points.</translation>
  The font size has been reduced.</translation>
     </message>
     <message>
-        <source>Mannstunden</source>
-        <translation>Man-hours</translation>
-    </message>
-    <message>
-        <source>Person</source>
-        <translation>Person</translation>
-    </message>
-    <message>
-        <source>Personen</source>
-        <translation>Persons</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>min</translation>
-    </message>
-    <message>
         <source>[Text gekürzt: gedruckt sind die ersten %1 von %2 Zeichen.]</source>
         <translation>[Text shortened: the first %1 of %2 characters are printed.]</translation>
     </message>
@@ -830,22 +814,6 @@ Please choose a font size smaller than 6 points.</translation>
     <message>
         <source>Der ausgewählte Datumsbereich enthält keine Berichte!</source>
         <translation>The selected date range contains no reports!</translation>
-    </message>
-    <message>
-        <source>Person</source>
-        <translation>Person</translation>
-    </message>
-    <message>
-        <source>Personen</source>
-        <translation>Persons</translation>
-    </message>
-    <message>
-        <source>Mannstunden</source>
-        <translation>Man-hours</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>min</translation>
     </message>
 </context>
 <context>
@@ -978,6 +946,28 @@ Please choose a font size smaller than 6 points.</translation>
     <message>
         <source>usw...</source>
         <translation>etc...</translation>
+    </message>
+</context>
+<context>
+    <name>CKzWorkforceCells</name>
+    <message>
+        <source>Person</source>
+        <extracomment>A row's sum of persons, beside its count: written as in the printout text "%1 Personen"</extracomment>
+        <translation>person</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <extracomment>A row's sum of persons, beside its count: written as in the printout text "%1 Personen"</extracomment>
+        <translation>persons</translation>
+    </message>
+    <message>
+        <source>Mannstunden</source>
+        <extracomment>After hours, as in "7,50 Mannstunden": written as in the printout text "%1 Mannstunden"</extracomment>
+        <translation>man-hours</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
     </message>
 </context>
 <context>
@@ -1418,16 +1408,6 @@ You can also use the key combination Ctrl + Right arrow</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Bitte spielen Sie das Diktat ab und schreiben Sie den Text in das Text-Feld. Folgende Tastenkombinationen stehen zur Verfügung:
-  Strg + Pfeil unten	= Diktat anhalten / fortsetzen
-  Strg + Pfeil links		= 5 Sekunden zurückspringen
-  Strg + Pfeil rechts	= 5 Sekunden vorspringen</source>
-        <translation>Please play the dictation and type the text into the text field. The following key combinations are available:
-  Ctrl + Down arrow	= pause / resume dictation
-  Ctrl + Left arrow		= skip back 5 seconds
-  Ctrl + Right arrow	= skip forward 5 seconds</translation>
-    </message>
-    <message>
         <source>aufgenommen am %1 um %2 Uhr</source>
         <translation>recorded on %1 at %2</translation>
     </message>
@@ -1470,6 +1450,34 @@ Discard the changes?</translation>
 Die Aufnahme läuft, ist aber nicht zu hören. Schließen Sie Lautsprecher oder Kopfhörer an oder prüfen Sie die Toneinstellungen des Systems.</source>
         <translation>No sound output device was found.
 The recording is playing but cannot be heard. Connect speakers or headphones or check the system's sound settings.</translation>
+    </message>
+    <message>
+        <source>Strg + Pfeil unten</source>
+        <translation>Ctrl + Down arrow</translation>
+    </message>
+    <message>
+        <source>Diktat anhalten / fortsetzen</source>
+        <translation>pause / resume dictation</translation>
+    </message>
+    <message>
+        <source>Strg + Pfeil links</source>
+        <translation>Ctrl + Left arrow</translation>
+    </message>
+    <message>
+        <source>5 Sekunden zurückspringen</source>
+        <translation>skip back 5 seconds</translation>
+    </message>
+    <message>
+        <source>Strg + Pfeil rechts</source>
+        <translation>Ctrl + Right arrow</translation>
+    </message>
+    <message>
+        <source>5 Sekunden vorspringen</source>
+        <translation>skip forward 5 seconds</translation>
+    </message>
+    <message>
+        <source>Bitte spielen Sie das Diktat ab und schreiben Sie den Text in das Text-Feld. Folgende Tastenkombinationen stehen zur Verfügung:</source>
+        <translation>Please play the dictation and type the text into the text field. The following key combinations are available:</translation>
     </message>
 </context>
 <context>

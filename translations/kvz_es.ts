@@ -758,22 +758,6 @@ Elija un tamaño de fuente menor de 6 puntos.</translation>
  Se ha reducido el tamaño de fuente.</translation>
     </message>
     <message>
-        <source>Mannstunden</source>
-        <translation>Horas-hombre</translation>
-    </message>
-    <message>
-        <source>Person</source>
-        <translation>Persona</translation>
-    </message>
-    <message>
-        <source>Personen</source>
-        <translation>Personas</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>min</translation>
-    </message>
-    <message>
         <source>[Text gekürzt: gedruckt sind die ersten %1 von %2 Zeichen.]</source>
         <translation>[Texto acortado: se imprimen los primeros %1 de %2 caracteres.]</translation>
     </message>
@@ -830,22 +814,6 @@ Elija un tamaño de fuente menor de 6 puntos.</translation>
     <message>
         <source>Der ausgewählte Datumsbereich enthält keine Berichte!</source>
         <translation>¡El intervalo de fechas seleccionado no contiene partes!</translation>
-    </message>
-    <message>
-        <source>Person</source>
-        <translation>Persona</translation>
-    </message>
-    <message>
-        <source>Personen</source>
-        <translation>Personas</translation>
-    </message>
-    <message>
-        <source>Mannstunden</source>
-        <translation>Horas-hombre</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>min</translation>
     </message>
 </context>
 <context>
@@ -978,6 +946,28 @@ Elija un tamaño de fuente menor de 6 puntos.</translation>
     <message>
         <source>usw...</source>
         <translation>etc...</translation>
+    </message>
+</context>
+<context>
+    <name>CKzWorkforceCells</name>
+    <message>
+        <source>Person</source>
+        <extracomment>A row's sum of persons, beside its count: written as in the printout text "%1 Personen"</extracomment>
+        <translation>persona</translation>
+    </message>
+    <message>
+        <source>Personen</source>
+        <extracomment>A row's sum of persons, beside its count: written as in the printout text "%1 Personen"</extracomment>
+        <translation>personas</translation>
+    </message>
+    <message>
+        <source>Mannstunden</source>
+        <extracomment>After hours, as in "7,50 Mannstunden": written as in the printout text "%1 Mannstunden"</extracomment>
+        <translation>horas-hombre</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
     </message>
 </context>
 <context>
@@ -1418,16 +1408,6 @@ También puede usar la combinación de teclas Ctrl + flecha derecha</translation
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Bitte spielen Sie das Diktat ab und schreiben Sie den Text in das Text-Feld. Folgende Tastenkombinationen stehen zur Verfügung:
-  Strg + Pfeil unten	= Diktat anhalten / fortsetzen
-  Strg + Pfeil links		= 5 Sekunden zurückspringen
-  Strg + Pfeil rechts	= 5 Sekunden vorspringen</source>
-        <translation>Reproduzca el dictado y escriba el texto en el campo de texto. Dispone de las siguientes combinaciones de teclas:
-  Ctrl + flecha abajo	= pausar / reanudar el dictado
-  Ctrl + flecha izquierda		= retroceder 5 segundos
-  Ctrl + flecha derecha	= avanzar 5 segundos</translation>
-    </message>
-    <message>
         <source>aufgenommen am %1 um %2 Uhr</source>
         <translation>grabado el %1 a las %2 h</translation>
     </message>
@@ -1470,6 +1450,34 @@ También puede usar la combinación de teclas Ctrl + flecha derecha</translation
 Die Aufnahme läuft, ist aber nicht zu hören. Schließen Sie Lautsprecher oder Kopfhörer an oder prüfen Sie die Toneinstellungen des Systems.</source>
         <translation>No se ha encontrado ningún dispositivo de salida de sonido.
 La grabación se está reproduciendo, pero no se oye. Conecte altavoces o auriculares o compruebe la configuración de sonido del sistema.</translation>
+    </message>
+    <message>
+        <source>Strg + Pfeil unten</source>
+        <translation>Ctrl + flecha abajo</translation>
+    </message>
+    <message>
+        <source>Diktat anhalten / fortsetzen</source>
+        <translation>pausar / reanudar el dictado</translation>
+    </message>
+    <message>
+        <source>Strg + Pfeil links</source>
+        <translation>Ctrl + flecha izquierda</translation>
+    </message>
+    <message>
+        <source>5 Sekunden zurückspringen</source>
+        <translation>retroceder 5 segundos</translation>
+    </message>
+    <message>
+        <source>Strg + Pfeil rechts</source>
+        <translation>Ctrl + flecha derecha</translation>
+    </message>
+    <message>
+        <source>5 Sekunden vorspringen</source>
+        <translation>avanzar 5 segundos</translation>
+    </message>
+    <message>
+        <source>Bitte spielen Sie das Diktat ab und schreiben Sie den Text in das Text-Feld. Folgende Tastenkombinationen stehen zur Verfügung:</source>
+        <translation>Reproduzca el dictado y escriba el texto en el campo de texto. Dispone de las siguientes combinaciones de teclas:</translation>
     </message>
 </context>
 <context>

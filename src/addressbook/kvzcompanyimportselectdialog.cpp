@@ -6,10 +6,12 @@
 #include "kvzcompanylistwriter.h"
 #include "kvzdialogs.h"
 #include "kvzmessagebox.h"
+#include "kvztextroom.h"
 
 #include <QColor>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 
 namespace {
 const int EntryCount = 12; // "nicht zuordnen" and the eleven company fields
@@ -34,6 +36,7 @@ KVZCompanyImportSelectDialog::KVZCompanyImportSelectDialog(KVZDocument* document
     table->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Firmenliste")));
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     ui.lblActRowIdx->setText(recordLabelText.arg(1));
+    fitTexts();
     connect(ui.pbFirstRecord, &QPushButton::clicked, this,
             &KVZCompanyImportSelectDialog::slot_pbFirstRecord_clicked);
     connect(ui.pbNextRecord, &QPushButton::clicked, this,
@@ -53,6 +56,21 @@ KVZCompanyImportSelectDialog::KVZCompanyImportSelectDialog(KVZDocument* document
 }
 
 KVZCompanyImportSelectDialog::~KVZCompanyImportSelectDialog() = default;
+
+// Room for the record line with the highest record number and for both headers: the
+// two columns stretch alike, so the table takes twice the wider one.
+void KVZCompanyImportSelectDialog::fitTexts()
+{
+    QLabel* record = ui.lblActRowIdx;
+    record->setMinimumWidth(record->fontMetrics().horizontalAdvance(recordLabelText.arg(records.size())) +
+                            2 * record->margin() + qMax(0, record->indent()));
+    QTableWidget* table = ui.twAssignTable;
+    const QHeaderView* header = table->horizontalHeader();
+    const int widest = qMax(header->sectionSizeHint(0), header->sectionSizeHint(1));
+    table->setMinimumWidth(2 * widest + table->verticalHeader()->sizeHint().width() +
+                           table->verticalScrollBar()->sizeHint().width() + 2 * table->frameWidth());
+    KVZTextRoom::fitTexts(this);
+}
 
 void KVZCompanyImportSelectDialog::setTableDataColumn(int record)
 {

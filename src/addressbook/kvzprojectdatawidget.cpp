@@ -14,6 +14,8 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QScrollArea>
+#include <QScrollBar>
 
 const QString KVZProjectDataWidget::GeometryKey = QStringLiteral("Geometries/ProjectData/Geometry");
 const QString KVZProjectDataWidget::OpenFilterCompany1 = QStringLiteral("category = '1'");
@@ -109,6 +111,10 @@ KVZProjectDataWidget::KVZProjectDataWidget(QWidget* parent)
     setUpCompanyView(ui.tableViewCompanies1);
     setUpCompanyView(ui.tableViewCompanies2);
     restoreGeometry(CKzSettings().value(GeometryKey).toByteArray());
+    // The project page scrolls upright on a low screen, never sideways.
+    QScrollArea* page = ui.scrollAreaProjectData;
+    page->setMinimumWidth(page->widget()->minimumSizeHint().width() +
+                          page->verticalScrollBar()->sizeHint().width());
     KVZTextRoom::fitTexts(this);
     connect(this, &QDialog::rejected, this, &KVZProjectDataWidget::actionRevert);
     connect(ui.pbPrint, &QPushButton::clicked, this, &KVZProjectDataWidget::sl_printProjectData);

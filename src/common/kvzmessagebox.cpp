@@ -1,5 +1,7 @@
 #include "kvzmessagebox.h"
 
+#include "kvztextroom.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QMetaEnum>
@@ -78,16 +80,10 @@ QMessageBox::StandardButton KVZMessageBox::show(QWidget* parent, QMessageBox::Ic
                                                 const QString& text, QMessageBox::StandardButtons buttons,
                                                 QMessageBox::StandardButton defaultButton)
 {
-    if (testMode()) {
-        record(parent, icon, title, text, buttonNames(buttons));
-        const QMessageBox::StandardButton fallback =
-            defaultButton != QMessageBox::NoButton ? defaultButton : firstButton(buttons);
-        return QMessageBox::StandardButton(nextAnswer(fallback));
-    }
     QMessageBox box(icon, title, text, buttons, parent);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
-    return QMessageBox::StandardButton(box.exec());
+    return QMessageBox::StandardButton(exec(box));
 }
 
 QMessageBox::StandardButton KVZMessageBox::critical(QWidget* parent, const QString& title,
@@ -128,6 +124,7 @@ int KVZMessageBox::choose(QWidget* parent, QMessageBox::Icon icon, const QString
     }
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
     const QList<QAbstractButton*> buttons = addChoiceButtons(box, buttonTexts, defaultIndex, escapeIndex);
+    KVZTextRoom::fitTitle(box);
     box.exec();
     return buttons.indexOf(box.clickedButton());
 }
@@ -149,6 +146,7 @@ int KVZMessageBox::chooseWithCheckBox(QWidget* parent, QMessageBox::Icon icon, c
         recordBox(box);
         answer = nextAnswer(defaultIndex);
     } else {
+        KVZTextRoom::fitTitle(box);
         box.exec();
         answer = buttons.indexOf(box.clickedButton());
     }
@@ -176,6 +174,7 @@ void KVZMessageBox::recordBox(QMessageBox& box)
 
 int KVZMessageBox::exec(QMessageBox& box)
 {
+    KVZTextRoom::fitTitle(box);
     if (testMode()) {
         recordBox(box);
         if (!testState().boxHandlers.isEmpty())

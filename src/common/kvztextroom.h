@@ -1,6 +1,7 @@
 #pragma once
 
 class QFont;
+class QMessageBox;
 class QWidget;
 
 // The width a window needs to show its texts whole in every language: its title on
@@ -18,8 +19,18 @@ public:
     // The width at which the window's title shows whole on its title bar.
     static int titleWidth(const QWidget* window);
 
-    // Raises the window's minimum width to what its title and its layout need (a
-    // minimum size set in the form hides the layout's own) and widens the window when
-    // it is narrower. Called again after a text changed.
+    // Raises the window's minimum size to what its title and its layout need (a
+    // minimum size set in the form hides the layout's own) and enlarges the window when
+    // it is smaller. A minimum width set in the form on a label, a button or a widget
+    // with a layout (and a minimum height on the latter) counts as a floor, raised to
+    // what the widget's own texts or layout need. Called again after a text changed.
     static void fitTexts(QWidget* window);
+    // A message box fixes its width to its texts and buttons each time it is shown,
+    // counting its title in a smaller font than the title bar's; a spacer in its layout
+    // keeps it as wide as its title needs. Called last before the box is shown (the box
+    // rebuilds its layout when given an icon, a check box or further texts).
+    static void fitTitle(QMessageBox& box);
+
+private:
+    static void raiseFormMinimum(QWidget* widget);
 };

@@ -75,11 +75,9 @@ bool KVZAudioPlayer::initPlayer(KVZSqlTableModel* model, const QModelIndex& audi
     this->audioIdIndex = audioIdIndex;
     this->textIndex = textIndex;
     this->title = title;
-    ui.label->setText(tr(
-        "Bitte spielen Sie das Diktat ab und schreiben Sie den Text in das Text-Feld. Folgende "
-        "Tastenkombinationen stehen zur Verfügung:\n  Strg + Pfeil unten\t= Diktat anhalten / fortsetzen\n  "
-        "Strg + Pfeil links\t\t= 5 Sekunden zurückspringen\n  Strg + Pfeil rechts\t= 5 Sekunden "
-        "vorspringen"));
+    // The keys and what they do stand in a table of the form below the text.
+    ui.label->setText(tr("Bitte spielen Sie das Diktat ab und schreiben Sie den Text in das Text-Feld. "
+                         "Folgende Tastenkombinationen stehen zur Verfügung:"));
     ui.textEdit->setText(model->data(textIndex, Qt::EditRole).toString());
     // Compared with the field's own export of the loaded text, an untouched text is unchanged.
     initialText = ui.textEdit->toHtml();

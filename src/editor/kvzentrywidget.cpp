@@ -415,6 +415,7 @@ void KVZEntryWidget::bindSections(int reportId)
             view->setColumnHidden(QLatin1String(column.name), false);
         for (const Column& column : columns)
             view->setColumnWidth(QLatin1String(column.name), column.type, column.width);
+        view->floorColumnsAtHeaders();
         view->resizeColumns();
         view->setSortingEnabled(false);
     }

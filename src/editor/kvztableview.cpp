@@ -314,6 +314,8 @@ void KVZTableView::slotButtonBigviewClicked()
             big->setColumnHidden(column, isColumnHidden(column));
     }
     big->columnWidths = columnWidths;
+    // Its own font: its headers need their own floors.
+    big->floorColumnsAtHeaders();
     big->setDragEnabled(dragEnabled());
     big->setAcceptDrops(acceptDrops());
     big->setDropIndicatorShown(showDropIndicator());

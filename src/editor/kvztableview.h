@@ -86,6 +86,9 @@ public:
     // The width at which every shown column gets its floor or its fixed width.
     int floorWidth() const;
     void resizeColumns();
+    // Lays the given columns out over the room in proportion to their weights, none
+    // below its floor (a wider floor takes its width from the others).
+    void spreadColumns(const QMap<int, int>& weights, int room);
     void save_metrics(int key);
     void restore_metrics(int key);
     void setSaveMetricsFlag(bool on) { saveMetricsFlag = on; }
@@ -164,6 +167,7 @@ private:
     bool flagAutodelete = true;
     // The width a fixed or minimum column takes, and a percent column at least.
     int leastWidth(int column) const;
+    void resizeShares(const QMap<int, int>& shares);
 
     QMap<int, COLUMNWIDTH> columnWidths;
     QHash<int, int> columnFloors;

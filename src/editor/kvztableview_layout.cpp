@@ -10,24 +10,26 @@
 #include <QSet>
 
 namespace {
-// Each percent column's share of the width left; one that would fall below its floor
-// keeps the floor, and the others share what remains in their proportions.
-QMap<int, int> percentShares(const QMap<int, int>& percents, const QHash<int, int>& floors, int left)
+// Each weighted column's share of the width left, in proportion to its weight out of
+// the total; one that would fall below its floor keeps the floor, and the others share
+// what remains in their proportions.
+QMap<int, int> weightedShares(const QMap<int, int>& weights, const QHash<int, int>& floors, int left,
+                              int total)
 {
     QSet<int> floored;
     for (;;) {
         int room = left;
-        int percentLeft = 100;
+        int weightLeft = total;
         for (int c : floored) {
             room -= floors.value(c);
-            percentLeft -= percents.value(c);
+            weightLeft -= weights.value(c);
         }
         QMap<int, int> shares;
         bool settled = true;
-        for (auto it = percents.cbegin(); it != percents.cend() && settled; ++it) {
+        for (auto it = weights.cbegin(); it != weights.cend() && settled; ++it) {
             const int c = it.key();
             const int share = floored.contains(c) ? floors.value(c)
-                              : percentLeft > 0   ? it.value() * room / percentLeft
+                              : weightLeft > 0    ? int(qint64(it.value()) * room / weightLeft)
                                                   : 0;
             if (!floored.contains(c) && floors.contains(c) && share < floors.value(c)) {
                 floored.insert(c);
@@ -121,10 +123,22 @@ void KVZTableView::resizeColumns()
         header->resizeSection(c, leastWidth(c));
         left -= leastWidth(c);
     }
-    const QMap<int, int> shares = percentShares(percents, columnFloors, left);
+    resizeShares(weightedShares(percents, columnFloors, left, 100));
+}
+
+void KVZTableView::spreadColumns(const QMap<int, int>& weights, int room)
+{
+    int total = 0;
+    for (int weight : weights)
+        total += weight;
+    resizeShares(weightedShares(weights, columnFloors, room, total));
+}
+
+void KVZTableView::resizeShares(const QMap<int, int>& shares)
+{
     for (auto it = shares.cbegin(); it != shares.cend(); ++it) {
         if (it.value() >= 0)
-            header->resizeSection(it.key(), it.value());
+            horizontalHeader()->resizeSection(it.key(), it.value());
     }
 }
 

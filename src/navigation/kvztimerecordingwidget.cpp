@@ -7,6 +7,7 @@
 #include "kvzdocument.h"
 #include "kvzmessagebox.h"
 #include "kvzsqltablemodel.h"
+#include "kvztextroom.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -14,8 +15,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTime>
-
-#include <cmath>
 
 const QString KVZTimeRecordingWidget::TimeRecordingWidgetWidthKey =
     QStringLiteral("TimeRecordingWidget/width");
@@ -126,6 +125,10 @@ bool KVZTimeRecordingWidget::prepare()
             view->setColumnWidth(column, KVZTableView::COLUMNWIDTH_FIXED, 70);
         resizeColumnsPending = true;
     }
+    // No column narrower than its header, the dialog wide enough for them all.
+    view->floorColumnsAtHeaders();
+    view->setMinimumWidth(view->floorWidth());
+    KVZTextRoom::fitTexts(this);
 
     view->setSortingEnabled(false);
     connect(model, &QAbstractItemModel::dataChanged, this, &KVZTimeRecordingWidget::dataChangedHandler);
@@ -420,16 +423,18 @@ void KVZTimeRecordingWidget::resizeTable()
     view->horizontalHeader()->setStretchLastSection(false);
     if (columnWidths.isEmpty())
         save_current_sizes();
+    // The columns keep their proportions across the table's width.
+    QMap<int, int> weights;
     const int n = qMin(view->model()->columnCount(), columnWidths.size());
-    int old = 0;
-    for (int i = 0; i < n; ++i)
-        old += columnWidths.at(i);
-    if (n == 0 || old == 0)
+    for (int i = 0; i < n; ++i) {
+        if (!view->isColumnHidden(i))
+            weights.insert(i, columnWidths.at(i));
+    }
+    if (weights.isEmpty())
         return;
     const int tableWidth =
         view->width() - view->verticalScrollBar()->width() - view->verticalHeader()->width() - 2;
-    for (int i = 0; i < n; ++i)
-        view->setColumnWidth(i, int(std::floor(columnWidths.at(i) * double(tableWidth) / old + 0.5)));
+    view->spreadColumns(weights, tableWidth);
     save_current_sizes();
 }
 

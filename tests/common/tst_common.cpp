@@ -10,6 +10,7 @@
 #include "kvzinputhold.h"
 #include "kvzmessagebox.h"
 #include "kvztestsupport.h"
+#include "kvztextroom.h"
 #include "kvzwhenfree.h"
 
 #include <QAbstractButton>
@@ -95,6 +96,57 @@ private slots:
         KVZMessageBox::plain(nullptr, QMessageBox::Warning, "Dokument", "<b>a&amp;b</b>.pdf");
         QCOMPARE(KVZMessageBox::lastShown().text, QString("<b>a&amp;b</b>.pdf"));
         QCOMPARE(KVZMessageBox::lastShown().format, Qt::PlainText);
+    }
+
+    // A box shown is as wide as its title needs on the title bar, whatever its text,
+    // its buttons or its check box; the answer is the queued one as ever.
+    void messageBoxesLeaveRoomForTheirTitles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        const QString longTitle = QStringLiteral("Exportación de datos de la tabla 'Defectos' del diario");
+        QTest::newRow("information") << "information" << longTitle << "1 registro.";
+        QTest::newRow("question") << "question" << longTitle << "¿Seguir?";
+        QTest::newRow("plain text") << "plain" << longTitle << "a.csv";
+        QTest::newRow("check box") << "check box" << longTitle << "Nota.";
+        QTest::newRow("text wider than the title")
+            << "information"
+            << "Kurz" << QString(QStringLiteral("Ein langer Satz. ")).repeated(20);
+        QTest::newRow("title wider than a wrapped text")
+            << "information" << longTitle + QStringLiteral(" (2024)")
+            << QString(QStringLiteral("Wort ")).repeated(150);
+    }
+
+    void messageBoxesLeaveRoomForTheirTitles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        int width = 0;
+        int needed = 0;
+        KVZMessageBox::setNextBoxHandler([&](QMessageBox& box) {
+            box.show();
+            QApplication::processEvents();
+            width = box.width();
+            needed = KVZTextRoom::titleWidth(&box);
+            return int(QMessageBox::No);
+        });
+        int answer = 0;
+        bool checked = false;
+        if (kind == "information")
+            answer = KVZMessageBox::information(nullptr, title, text);
+        else if (kind == "question")
+            answer = KVZMessageBox::question(nullptr, title, text);
+        else if (kind == "plain")
+            answer = KVZMessageBox::plain(nullptr, QMessageBox::Warning, title, text);
+        else
+            answer = KVZMessageBox::withCheckBox(nullptr, QMessageBox::Information, title, text,
+                                                 "Nicht mehr anzeigen", &checked);
+        QCOMPARE(answer, int(QMessageBox::No));
+        QCOMPARE(KVZMessageBox::lastShown().title, title);
+        QVERIFY(needed > 0);
+        QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 of %2").arg(width).arg(needed)));
     }
 
     void dialogRunner()

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOption>
@@ -63,6 +64,8 @@ public:
             checkComboBox(combo);
         else if (auto* view = qobject_cast<QAbstractItemView*>(widget))
             checkHeader(view);
+        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            checkLineEdit(edit);
         if (widget->isWindow() && !widget->windowTitle().isEmpty())
             checkTitle(widget);
         for (QObject* child : widget->children()) {
@@ -162,6 +165,13 @@ private:
         if (button->text().isEmpty() || button->toolButtonStyle() == Qt::ToolButtonIconOnly ||
             (button->toolButtonStyle() == Qt::ToolButtonFollowStyle && !button->icon().isNull()))
             return;
+        if (button->toolButtonStyle() == Qt::ToolButtonTextOnly) {
+            // The style draws the text within the button's frame.
+            const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+            report(nameOf(button), button->text(), textWidth(button->fontMetrics(), button->text()),
+                   button->width() - 2 * frame);
+            return;
+        }
         report(nameOf(button), button->text(), button->sizeHint().width(), button->width());
     }
 
@@ -222,6 +232,26 @@ private:
             report(QStringLiteral("%1[%2]").arg(nameOf(view)).arg(section), text,
                    header->sectionSizeHint(section), header->sectionSize(section));
         }
+    }
+
+    // A line edit lower than its font's line clips the descenders of its text. A cell
+    // editor takes the height of its row, which the user sets.
+    void checkLineEdit(QLineEdit* edit)
+    {
+        for (QWidget* above = edit->parentWidget(); above && above != window; above = above->parentWidget()) {
+            if (qobject_cast<QAbstractItemView*>(above))
+                return;
+        }
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth =
+            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QMargins margins = edit->textMargins();
+        const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).height() -
+                         margins.top() - margins.bottom();
+        report(nameOf(edit) + QStringLiteral(" (height)"),
+               edit->text().isEmpty() ? edit->placeholderText() : edit->text(), edit->fontMetrics().height(),
+               room);
     }
 
     void checkTitle(QWidget* shown)

@@ -22,8 +22,8 @@ struct CutText
 // Walks the shown window and every child visible on it, each page of its tab widgets
 // in turn, and lists the texts wider than their room: labels (word-wrapped ones by
 // their longest word and their height), buttons, group box titles, the sections of
-// horizontal headers (against the header's own size hint), the items of combo boxes
-// and the window title (against the window's width less the title bar's icon and
-// buttons).
+// horizontal headers (against the header's own size hint), the items of combo boxes,
+// the height of line edits (against their font's line; cell editors aside) and the
+// window title (against the window's width less the title bar's icon and buttons).
 QList<CutText> cutTexts(QWidget* window);
 } // namespace KvzTest

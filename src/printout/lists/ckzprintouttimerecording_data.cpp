@@ -59,9 +59,8 @@ int CKzPrintoutTimeRecording::getTimeRecordingData(int entryId, Column& companyC
     if (query.exec()) {
         const CKzSqlRow row(query);
         const bool withoutCompany = bit(options, 1);
-        CKzWorkforceCells cells(
-            {tr("Person"), tr("Personen"), tr("Mannstunden"), tr("min"), CKzTexts::self()->text(ClockWord)},
-            smallFont);
+        CKzWorkforceCells cells(CKzWorkforceCells::printedWords(CKzTexts::self()->text(ClockWord)),
+                                smallFont);
         bool first = true;
         int previousId = -1;
         while (query.next()) {

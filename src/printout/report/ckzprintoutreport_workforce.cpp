@@ -32,9 +32,7 @@ int CKzPrintoutReport::get_workforce(int entryId, Column& companiesAndComments, 
     query.bindValue(QStringLiteral(":entry_id"), entryId);
     if (query.exec()) {
         const CKzSqlRow row(query);
-        CKzWorkforceCells cells(
-            {tr("Person"), tr("Personen"), tr("Mannstunden"), tr("min"), CKzTexts::self()->text(4)},
-            smallFont);
+        CKzWorkforceCells cells(CKzWorkforceCells::printedWords(CKzTexts::self()->text(4)), smallFont);
         int previousId = -1;
         bool first = true;
         while (query.next()) {

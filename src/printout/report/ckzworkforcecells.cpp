@@ -4,6 +4,17 @@
 
 const int CKzWorkforceCells::MaxPersonTypeStringLength = 25;
 
+CKzWorkforceCells::Words CKzWorkforceCells::printedWords(const QString& clock)
+{
+    //: A row's sum of persons, beside its count: written as in the printout text "%1 Personen"
+    const QString one = tr("Person");
+    //: A row's sum of persons, beside its count: written as in the printout text "%1 Personen"
+    const QString more = tr("Personen");
+    //: After hours, as in "7,50 Mannstunden": written as in the printout text "%1 Mannstunden"
+    const QString manHours = tr("Mannstunden");
+    return {one, more, manHours, tr("min"), clock};
+}
+
 CKzWorkforceCells::CKzWorkforceCells(const Words& words, const QFont& smallFont)
     : words(words), smallFont(smallFont)
 {

@@ -2,6 +2,7 @@
 
 #include "ctext.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -10,6 +11,8 @@
 // then, when the row has persons or hours, an empty line and its sums.
 class CKzWorkforceCells
 {
+    Q_DECLARE_TR_FUNCTIONS(CKzWorkforceCells)
+
 public:
     using Column = QList<QList<CText>>;
     // The translated words of the cells and the clock word after a working time.
@@ -22,6 +25,10 @@ public:
         QString clock;
     };
     static const int MaxPersonTypeStringLength; // 25
+
+    // The words in the program's language, as the report and the hour list print them;
+    // clock is the word after a working time.
+    static Words printedWords(const QString& clock);
 
     CKzWorkforceCells(const Words& words, const QFont& smallFont);
 

@@ -1,20 +1,28 @@
 #include "kvzallentrytablemodel.h"
+#include "kvzcdataexport4deficiencies.h"
+#include "kvzcompanyimportdialog.h"
+#include "kvzcompanyimports.h"
 #include "kvzcuttexts.h"
 #include "kvzdialogs.h"
 #include "kvzdictationfixture.h"
 #include "kvzdocument.h"
 #include "kvzentrylistwidget.h"
 #include "kvzentrywidget.h"
+#include "kvzfiledialoghelper.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
 #include "kvzprogramlanguage.h"
 #include "kvzprojectdatawidget.h"
 #include "kvzshellhooks.h"
+#include "kvzsqltablemodel.h"
 #include "kvztableview.h"
 #include "kvztestsupport.h"
 
+#include <QBitArray>
 #include <QDockWidget>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -29,6 +37,7 @@ class TstTextWidths : public QObject
     static constexpr int ScreenHeight = 900;
 
     std::unique_ptr<KVZMainWindow> w;
+    QTemporaryDir dir;
 
     KVZDocument* doc() { return w->document; }
     int shownReport() { return w->ui.widgetEntry->currentReportId(); }
@@ -45,7 +54,7 @@ class TstTextWidths : public QObject
     }
 
     // The texts of the next dialog the program runs, shown at its start size, and the
-    // dialog itself if it is wider than the screen.
+    // dialog itself if it is wider or higher than the screen.
     static void collectNextDialog(QList<KvzTest::CutText>* cut, std::function<void(QDialog*)> meanwhile = {})
     {
         KVZDialogs::setNextHandler([cut, meanwhile](QDialog* dialog) {
@@ -54,6 +63,9 @@ class TstTextWidths : public QObject
             if (dialog->width() > ScreenWidth)
                 *cut << KvzTest::CutText{dialog->objectName() + QStringLiteral(" (screen)"),
                                          dialog->windowTitle(), dialog->width(), ScreenWidth};
+            if (dialog->height() > ScreenHeight)
+                *cut << KvzTest::CutText{dialog->objectName() + QStringLiteral(" (screen height)"),
+                                         dialog->windowTitle(), dialog->height(), ScreenHeight};
             if (meanwhile)
                 meanwhile(dialog);
             dialog->reject();
@@ -104,6 +116,54 @@ class TstTextWidths : public QObject
         } else if (window == "language choice") {
             collectNextDialog(&cut);
             w->ui.actionSettingsLanguage->trigger();
+        } else if (window == "report editor") {
+            // Every section table with a row, so that its row numbers take their room too.
+            for (KVZTableView* view : w->ui.widgetEntry->sectionViews())
+                view->addButton()->click();
+            cut = KvzTest::cutTexts(w->ui.widgetEntry);
+        } else if (window == "enlarged table") {
+            collectNextDialog(&cut);
+            w->ui.widgetEntry->ui.entrydataEquipment->bigviewButton()->click();
+        } else if (window == "time recording") {
+            KVZSqlTableModel* rows = doc()->modelEntryWorkforce(shownReport());
+            doc()->appendEntryWorkforce(shownReport());
+            rows->submitAll();
+            const int workforce = rows->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
+            doc()->appendEntryTimeRecording(shownReport(), workforce);
+            doc()->modelEntryTimeRecording(shownReport())->submitAll();
+            collectNextDialog(&cut);
+            KVZShellHooks::instance().startTimeRecording(w.get(), doc(), workforce, shownReport());
+        } else if (window == "company assignment") {
+            const QString file = dir.filePath(QStringLiteral("adressen.csv"));
+            QFile addresses(file);
+            addresses.open(QIODevice::WriteOnly);
+            addresses.write("Alpha Bau,Hauptstr. 1,Berlin\nBeta Dach,Ringweg 7,Potsdam\n");
+            addresses.close();
+            QList<KvzTest::CutText> firstStep;
+            collectNextDialog(&firstStep, [&cut](QDialog* dialog) {
+                collectNextDialog(&cut);
+                static_cast<KVZCompanyImportDialog*>(dialog)->ui.pbNext->click();
+            });
+            KVZCompanyImports::importAddressFile(doc(), file, w.get());
+        } else if (window == "csv result") {
+            KVZSqlTableModel* defects = doc()->modelEntryDfcy(shownReport());
+            defects->setData(doc()->appendEntryDfcy(shownReport()), QStringLiteral("description"),
+                             QStringLiteral("Riss"));
+            defects->submitAll();
+            KVZFileDialogHelper::setNextFileName(dir.filePath(QStringLiteral("maengel.csv")));
+            bool shown = false;
+            KVZMessageBox::setNextBoxHandler([&cut, &shown](QMessageBox& box) {
+                box.show();
+                cut = KvzTest::cutTexts(&box);
+                shown = true;
+                return int(QMessageBox::Ok);
+            });
+            KVZCDataExport4Deficiencies writer(w.get(), 0);
+            writer.writeData2File(QBitArray(3), false, QDate(), QDate(), {}, 0, QBitArray(2),
+                                  QStringLiteral("Mängel.csv"));
+            if (!shown)
+                cut << KvzTest::CutText{QStringLiteral("export result box"), QStringLiteral("not shown"), 1,
+                                        0};
         }
         return cut;
     }
@@ -131,9 +191,10 @@ private slots:
         QTest::addColumn<QString>("window");
         const QList<QPair<QString, QString>> languages{
             {"German", ""}, {"English", "kvz_en"}, {"English USA", "kvz_usa"}, {"Spanish", "kvz_es"}};
-        const QStringList windows{"photos",         "dictation",   "project data",
-                                  "import choice",  "report list", "report list narrowed",
-                                  "language choice"};
+        const QStringList windows{"photos",          "dictation",          "project data",
+                                  "import choice",   "report list",        "report list narrowed",
+                                  "language choice", "report editor",      "enlarged table",
+                                  "time recording",  "company assignment", "csv result"};
         for (const auto& language : languages) {
             for (const QString& window : windows)
                 QTest::addRow("%s, %s", qPrintable(language.first), qPrintable(window))

@@ -6,10 +6,12 @@
 #include "kvzdictationfixture.h"
 #include "kvzdocument.h"
 #include "kvzmessagebox.h"
+#include "kvzprogramlanguage.h"
 #include "kvzsoundoutput.h"
 #include "kvztestsupport.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -168,6 +170,49 @@ private slots:
         QVERIFY(KVZMessageBox::shown().isEmpty());
     }
 
+    // The keys stand in one column and what they do in another, whatever the language's
+    // words: a table, not a text aligned with blanks or tabs.
+    void keyListIsATable_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << "";
+        QTest::newRow("English") << "kvz_en";
+        QTest::newRow("English USA") << "kvz_usa";
+        QTest::newRow("Spanish") << "kvz_es";
+    }
+
+    void keyListIsATable()
+    {
+        QFETCH(QString, language);
+        const KvzTest::ProgramLanguage translation(language);
+        QVERIFY(translation.ready());
+        auto player = startedPlayer();
+        QVERIFY(player);
+        player->show();
+        QVERIFY(QTest::qWaitForWindowExposed(player.get()));
+        const Ui_KVZAudioPlayer& form = player->form();
+        const QList<QLabel*> keys{form.lblKeyPlayPause, form.lblKeyRewind, form.lblKeyFastForward};
+        const QList<QLabel*> actions{form.lblActionPlayPause, form.lblActionRewind,
+                                     form.lblActionFastForward};
+        QVERIFY(form.label->y() + form.label->height() <= keys.first()->y());
+        for (int i = 0; i < keys.size(); ++i) {
+            for (QLabel* label : {keys.at(i), actions.at(i)}) {
+                const QString text = label->text();
+                QVERIFY2(!text.isEmpty() && text == text.simplified(), qPrintable(text));
+                QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width(),
+                         qPrintable(text));
+            }
+            QCOMPARE(keys.at(i)->x(), keys.first()->x());
+            QCOMPARE(actions.at(i)->x(), actions.first()->x());
+            QVERIFY(actions.first()->x() > keys.at(i)->geometry().right());
+            QCOMPARE(actions.at(i)->geometry().center().y(), keys.at(i)->geometry().center().y());
+            if (i > 0)
+                QVERIFY(keys.at(i)->y() > keys.at(i - 1)->geometry().bottom());
+        }
+        if (!language.isEmpty())
+            QVERIFY(form.lblKeyRewind->text() != QStringLiteral("Strg + Pfeil links"));
+    }
+
     void recordingIsPlayedFromATemporaryCopy()
     {
         QString temporary;
@@ -184,7 +229,9 @@ private slots:
             QCOMPARE(player->form().lblRecordingDate->text(),
                      QString("aufgenommen am 05.03.24 um 07:45 Uhr"));
             QCOMPARE(player->form().lblCurrentTime->text(), QString("00:00"));
-            QVERIFY(player->form().label->text().contains("Strg + Pfeil unten"));
+            QVERIFY(player->form().label->text().endsWith("Tastenkombinationen stehen zur Verfügung:"));
+            QCOMPARE(player->form().lblKeyPlayPause->text(), QString("Strg + Pfeil unten"));
+            QCOMPARE(player->form().lblActionPlayPause->text(), QString("Diktat anhalten / fortsetzen"));
             QCOMPARE(player->form().textEdit->toPlainText(), QString("Schalung der Decke gestellt."));
             QCOMPARE(player->form().volumeBar->value(), 30);
             QCOMPARE(player->mediaPlayer()->volume(), 30);

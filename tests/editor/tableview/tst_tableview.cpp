@@ -134,6 +134,97 @@ private slots:
                          widths.at(c) < 0 ? unchanged : widths.at(c));
     }
 
+    // Columns spread in proportion to their weights; none narrower than its header,
+    // whose text a floor keeps whole while the others share what is left.
+    void spreadColumns_data()
+    {
+        QTest::addColumn<QStringList>("headers");
+        QTest::addColumn<QList<int>>("weights");
+        QTest::addColumn<int>("room");
+        // -1: the header's own width; below -1: the column's share of the room the
+        // floored columns leave
+        QTest::addColumn<QList<int>>("widths");
+        const QString wide = QStringLiteral("Ein Spaltentitel, der viel Platz braucht");
+        QTest::newRow("in proportion")
+            << QStringList{"a", "b", "c"} << QList<int>{1, 2, 1} << 400 << QList<int>{100, 200, 100};
+        QTest::newRow("a wide header takes its width from the others")
+            << QStringList{"a", wide, "c"} << QList<int>{3, 1, 1} << 800 << QList<int>{-2, -1, -3};
+        QTest::newRow("a column the user closed opens to its header")
+            << QStringList{"a", "Mannstunden", "c"} << QList<int>{50, 0, 50} << 400 << QList<int>{-2, -1, -3};
+        QTest::newRow("headers wider than the room")
+            << QStringList{wide, wide, "c"} << QList<int>{1, 1, 1} << 100 << QList<int>{-1, -1, -1};
+    }
+
+    void spreadColumns()
+    {
+        QFETCH(QStringList, headers);
+        QFETCH(QList<int>, weights);
+        QFETCH(int, room);
+        QFETCH(QList<int>, widths);
+        QStandardItemModel model(2, headers.size());
+        model.setHorizontalHeaderLabels(headers);
+        KVZTableView view;
+        prepare(view, &model);
+        view.horizontalHeader()->setStretchLastSection(false);
+        view.floorColumnsAtHeaders();
+        QMap<int, int> spread;
+        for (int c = 0; c < weights.size(); ++c)
+            spread.insert(c, weights.at(c));
+        view.spreadColumns(spread, room);
+        const QHeaderView* header = view.horizontalHeader();
+        int floored = 0;
+        int weightLeft = 0;
+        for (int c = 0; c < widths.size(); ++c) {
+            if (widths.at(c) == -1)
+                floored += header->sectionSizeHint(c);
+            else if (widths.at(c) < -1)
+                weightLeft += weights.at(c);
+        }
+        for (int c = 0; c < widths.size(); ++c) {
+            const int hint = header->sectionSizeHint(c);
+            int expected = widths.at(c);
+            if (expected == -1)
+                expected = hint;
+            else if (expected < -1)
+                expected = (room - floored) * weights.at(c) / weightLeft;
+            QCOMPARE(header->sectionSize(c), expected);
+            QVERIFY(header->sectionSize(c) >= hint);
+        }
+    }
+
+    // The widths the user gave a report's columns come back over the header floors.
+    void storedWidthsWinOverFloors()
+    {
+        KvzTest::DiaryFixture diary;
+        const QList<int> ids = diary.buildDiary(1, 2);
+        KVZSqlTableModel* a = diary.doc()->modelEntryConcern(ids.at(0));
+        KVZSqlTableModel* b = diary.doc()->modelEntryConcern(ids.at(1));
+        KVZTableView view;
+        prepare(view, a);
+        view.horizontalHeader()->setStretchLastSection(false);
+        const int description = a->fieldIndex(QStringLiteral("description"));
+        const int floor = view.horizontalHeader()->sectionSizeHint(description);
+        view.setColumnWidth(description, KVZTableView::COLUMNWIDTH_FIXED, 10);
+        view.floorColumnsAtHeaders();
+        view.resizeColumns();
+        QCOMPARE(view.columnWidth(description), floor);
+        view.viewport()->repaint();
+        const int narrowed = qMax(view.horizontalHeader()->minimumSectionSize(), floor / 2);
+        QVERIFY(narrowed < floor);
+        view.setColumnWidth(description, narrowed); // the user narrows the column below its header
+        KzEventsController* bus = KzEventsController::instance();
+        bus->send_event(EVENT_SAVE_TABLE_METRICS, ids.at(0));
+        deliverBus();
+        view.setModel(b);
+        view.resizeColumns();
+        QCOMPARE(view.columnWidth(description), floor);
+        view.setModel(a);
+        view.resizeColumns();
+        bus->send_event(EVENT_RESTORE_TABLE_METRICS, ids.at(0));
+        deliverBus();
+        QCOMPARE(view.columnWidth(description), narrowed);
+    }
+
     void companyLayout_data()
     {
         QTest::addColumn<QVariant>("stored");

@@ -8,7 +8,10 @@
 #include "kvztimeedit.h"
 #include "kvztimerecordingwidget.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QLocale>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTime>
@@ -213,6 +216,61 @@ private slots:
         QCOMPARE(times()->filter(), QStringLiteral("entry_id = '%1'").arg(reportId));
         times()->fetch_all();
         QCOMPARE(times()->rowCount(), 2);
+    }
+
+    // The widths the user left keep their proportions across the table, but no column
+    // is narrower than its header, however narrow it was stored.
+    void storedWidthsKeepEveryHeaderWhole_data()
+    {
+        QTest::addColumn<QStringList>("columns"); // widths of the model's ten columns
+        QTest::newRow("hours closed") << QStringList{"0", "0", "0", "40", "300", "60", "60", "60", "3", "0"};
+        QTest::newRow("all narrow") << QStringList{"0", "0", "0", "5", "5", "5", "5", "5", "5", "0"};
+        QTest::newRow("the user's wide person types")
+            << QStringList{"0", "0", "0", "60", "900", "80", "80", "80", "120", "0"};
+    }
+
+    void storedWidthsKeepEveryHeaderWhole()
+    {
+        QFETCH(QStringList, columns);
+        addRecord(workforceId, 2, QStringLiteral("Maurer"));
+        QSettings settings;
+        settings.setValue(KVZTimeRecordingWidget::TimeRecordingWidgetColumnsKey, columns);
+        settings.setValue(KVZTimeRecordingWidget::TimeRecordingWidgetRowsKey, QStringList{"30"});
+        settings.setValue(KVZTimeRecordingWidget::TimeRecordingWidgetWidthKey, 560);
+        settings.setValue(KVZTimeRecordingWidget::TimeRecordingWidgetHeightKey, 300);
+        QList<int> widths;
+        QList<int> needed;
+        int room = 0;
+        KVZDialogs::setNextHandler([&](QDialog* d) {
+            auto* dialog = static_cast<KVZTimeRecordingWidget*>(d);
+            dialog->show();
+            QApplication::processEvents();
+            KVZTableView* view = dialog->ui.tableViewTimeRecording;
+            for (int c = 3; c <= 8; ++c) {
+                widths << view->columnWidth(c);
+                needed << view->horizontalHeader()->sectionSizeHint(c);
+            }
+            room = view->viewport()->width();
+            dialog->reject();
+            return int(QDialog::Rejected);
+        });
+        KVZTimeRecordingWidget::run(nullptr, doc(), workforceId, reportId);
+        settings.remove(QStringLiteral("TimeRecordingWidget"));
+        QCOMPARE(widths.size(), 6);
+        int sum = 0;
+        for (int i = 0; i < widths.size(); ++i) {
+            QVERIFY2(
+                widths.at(i) >= needed.at(i),
+                qPrintable(
+                    QStringLiteral("column %1: %2 of %3").arg(i + 3).arg(widths.at(i)).arg(needed.at(i))));
+            sum += widths.at(i);
+        }
+        QVERIFY2(sum <= room + 6, qPrintable(QStringLiteral("%1 of %2").arg(sum).arg(room)));
+        // The person types stay the widest column where the user made them so.
+        if (columns.at(4).toInt() > 100) {
+            for (int i = 0; i < widths.size(); ++i)
+                QVERIFY(i == 1 || widths.at(i) < widths.at(1));
+        }
     }
 
     void okWritesTheTotalsIntoTheWorkforceRow()

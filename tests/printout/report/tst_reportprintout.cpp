@@ -6,6 +6,7 @@
 #include "kvzdialogs.h"
 #include "kvzdiaryfixture.h"
 #include "kvzmessagebox.h"
+#include "kvzprinttextmodel.h"
 #include "kvzprogramlanguage.h"
 #include "kvzsectionrows.h"
 #include "kvztestsupport.h"
@@ -16,11 +17,13 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+using KvzTest::insertRow;
 using KvzTest::setEntry;
 
 namespace {
@@ -68,6 +71,43 @@ QStringList words(const QString& prefix, int count)
     for (int i = 1; i <= count; ++i)
         list << prefix + QString::number(i);
     return list;
+}
+
+// The printout texts' defaults in the installed language, as a program started in it
+// reads them (the catalogue reads them once, in German here).
+class TranslatedPrintTexts
+{
+public:
+    TranslatedPrintTexts() : previous(CKzTexts::self()->textModel)
+    {
+        QStringList texts;
+        for (const QString& german : CKzTexts::TextList)
+            texts << (german.isEmpty() ? QString()
+                                       : QCoreApplication::translate("QObject", german.toUtf8().constData()));
+        model = std::make_unique<KVZPrintTextModel>(texts, nullptr);
+        CKzTexts::self()->textModel = model.get();
+    }
+    ~TranslatedPrintTexts() { CKzTexts::self()->textModel = previous; }
+    TranslatedPrintTexts(const TranslatedPrintTexts&) = delete;
+    TranslatedPrintTexts& operator=(const TranslatedPrintTexts&) = delete;
+
+private:
+    KVZPrintTextModel* previous;
+    std::unique_ptr<KVZPrintTextModel> model;
+};
+
+// The distinct spellings of a word in a text, whatever their case, in order.
+QStringList spellings(const QString& text, const QString& word)
+{
+    QSet<QString> found;
+    const QRegularExpression pattern(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(word)),
+                                     QRegularExpression::CaseInsensitiveOption |
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    for (auto it = pattern.globalMatch(text); it.hasNext();)
+        found << it.next().captured(0);
+    QStringList sorted(found.cbegin(), found.cend());
+    sorted.sort();
+    return sorted;
 }
 
 // Lays a printout's page geometry out on an image, without a print run.
@@ -133,6 +173,8 @@ private slots:
     void threeReportsInOnePdf();
     void draftMarkPrintedInTheUsersLanguage_data();
     void draftMarkPrintedInTheUsersLanguage();
+    void workforceTermsInOneForm_data();
+    void workforceTermsInOneForm();
     void tallParagraphsPrintEveryWord();
     void outputRoutes();
     void printerRoute();
@@ -144,6 +186,7 @@ void TestReportPrintout::initTestCase()
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     diary = std::make_unique<KvzTest::DiaryFixture>();
     QVERIFY(diary->created());
+    CKzTexts::self(); // the catalogue's defaults in German
     entry = diary->addReport();
     QVERIFY(entry > 0);
     CKzPrintoutReport::pdfOpenDelay = 0;
@@ -579,6 +622,78 @@ void TestReportPrintout::draftMarkPrintedInTheUsersLanguage()
     QVERIFY(query.exec(QStringLiteral("SELECT number FROM entry WHERE id=%1").arg(id)));
     QVERIFY(query.next());
     QCOMPARE(query.value(0).toString(), stored);
+}
+
+void TestReportPrintout::workforceTermsInOneForm_data()
+{
+    QTest::addColumn<QString>("language"); // translation file, empty for German
+    QTest::addColumn<QString>("manHours");
+    QTest::addColumn<QString>("persons");
+    QTest::addColumn<QString>("person");
+    QTest::newRow("English") << "kvz_en"
+                             << "man-hours"
+                             << "persons"
+                             << "person";
+    QTest::newRow("English USA") << "kvz_usa"
+                                 << "man-hours"
+                                 << "persons"
+                                 << "person";
+    QTest::newRow("Spanish") << "kvz_es"
+                             << "horas-hombre"
+                             << "personas"
+                             << "persona";
+    QTest::newRow("German") << ""
+                            << "Mannstunden"
+                            << "Personen"
+                            << "Person";
+}
+
+// The heading's counts and the rows' sums name persons and man-hours alike.
+void TestReportPrintout::workforceTermsInOneForm()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, manHours);
+    QFETCH(QString, persons);
+    QFETCH(QString, person);
+    const KvzTest::ProgramLanguage translation(language);
+    QVERIFY(translation.ready());
+    const TranslatedPrintTexts texts;
+    const int id = diary->addReport();
+    const QString workforce = QStringLiteral("entry_workforce");
+    const QString times = QStringLiteral("entry_time_recording");
+    const int wall = 1000 * id + 1;
+    const int roof = 1000 * id + 2;
+    insertRow(workforce, id, 1, {{"id", wall}, {"comment", "Decke"}});
+    insertRow(times, id, 1,
+              {{"workforce_id", wall},
+               {"person_count", 3},
+               {"person_type", "Maurer"},
+               {"time_from", "07:00"},
+               {"time_to", "15:30"},
+               {"breaks", 30},
+               {"hours", 24.0}});
+    insertRow(times, id, 2,
+              {{"workforce_id", wall},
+               {"person_count", 1},
+               {"person_type", "Helfer"},
+               {"time_from", "07:00"},
+               {"time_to", "15:00"},
+               {"hours", 8.0}});
+    insertRow(workforce, id, 2, {{"id", roof}, {"comment", "Dach"}});
+    insertRow(times, id, 1,
+              {{"workforce_id", roof}, {"person_count", 1}, {"person_type", "Polier"}, {"hours", 7.5}});
+    const QString file = dir.filePath(QStringLiteral("besetzung.pdf"));
+    {
+        CKzPrintoutReport printout(nullptr, {id});
+        printout.print(CKzPrintout::Pdf, file, false, QString());
+    }
+    const QString text = pdfText(file);
+    QCOMPARE(spellings(text, manHours), QStringList{manHours});
+    QCOMPARE(spellings(text, persons), QStringList{persons});
+    QCOMPARE(spellings(text, person), QStringList{person});
+    // The heading's count, a row's sum and each line's hours.
+    QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\b%1\\b").arg(persons))), 2);
+    QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\b%1\\b").arg(manHours))), 6);
 }
 
 void TestReportPrintout::tallParagraphsPrintEveryWord()
