@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QQueue>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -32,10 +33,16 @@ const char* purposeKey(KVZFileDialogHelper::KVZFileDialogType type)
     }
 }
 
+struct QueuedAnswer
+{
+    QStringList names;
+    QString selectedFilter;
+};
+
 struct DialogHooks
 {
     bool enabled = false;
-    QQueue<QStringList> answers;
+    QQueue<QueuedAnswer> answers;
     QQueue<KVZFileDialogHelper::DialogHandler> handlers;
     QList<KVZFileDialogHelper::Request> requests;
 };
@@ -46,11 +53,10 @@ DialogHooks& hooks()
     return h;
 }
 
-QString withDefaultSuffix(const QString& name, const QString& suffix)
+// The filter a dialog preselects when it is given none: the first of the list.
+QString firstFilter(const QString& filters)
 {
-    if (name.isEmpty() || suffix.isEmpty() || !QFileInfo(name).suffix().isEmpty())
-        return name;
-    return name + QLatin1Char('.') + suffix;
+    return filters.section(QStringLiteral(";;"), 0, 0);
 }
 } // namespace
 
@@ -121,12 +127,15 @@ QString KVZFileDialogHelper::getExistingDirectory(QWidget* parent, const QString
 
 QStringList KVZFileDialogHelper::run(QWidget* parent, const Request& request, QFileDialog::FileMode mode,
                                      QFileDialog::Options options, QString* selectedFilter,
-                                     const QString& defaultSuffix)
+                                     const std::function<void(QFileDialog&)>& setUp)
 {
     DialogHandler handler;
     if (testMode()) {
-        if (hooks().handlers.isEmpty())
-            return takeNextAnswer(request);
+        if (hooks().handlers.isEmpty()) {
+            if (selectedFilter && selectedFilter->isEmpty())
+                *selectedFilter = firstFilter(request.filter);
+            return takeNextAnswer(request, selectedFilter);
+        }
         hooks().requests.append(request);
         handler = hooks().handlers.dequeue();
     }
@@ -135,9 +144,10 @@ QStringList KVZFileDialogHelper::run(QWidget* parent, const Request& request, QF
     if (mode == QFileDialog::AnyFile)
         dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOptions(options);
-    dialog.setDefaultSuffix(defaultSuffix);
     if (selectedFilter && !selectedFilter->isEmpty())
         dialog.selectNameFilter(*selectedFilter);
+    if (setUp)
+        setUp(dialog);
     const int result = handler ? handler(dialog) : dialog.exec();
     if (result != QDialog::Accepted)
         return {};
@@ -170,10 +180,35 @@ QStringList KVZFileDialogHelper::getOpenFileNames(QWidget* parent, const QString
     return result;
 }
 
-QString KVZFileDialogHelper::runSave(QWidget* parent, const Request& request, QString* selectedFilter,
-                                     QFileDialog::Options options, const QString& defaultSuffix)
+QString KVZFileDialogHelper::getSaveName(QWidget* parent, const SaveRequest& save, QString* selectedFilter)
 {
-    return run(parent, request, QFileDialog::AnyFile, options, selectedFilter, defaultSuffix).value(0);
+    Request request{save.caption, startPath(save.type, save.startName), save.filter};
+    QString filter = selectedFilter ? *selectedFilter : QString();
+    for (;;) {
+        const QString chosen = run(parent, request, QFileDialog::AnyFile,
+                                   save.options | QFileDialog::DontConfirmOverwrite, &filter, save.setUp)
+                                   .value(0);
+        if (chosen.isEmpty())
+            return QString();
+        const QString named = save.complete ? save.complete(chosen, filter) : chosen;
+        // A folder is not replaced: its name goes on to the write, which reports it.
+        const QFileInfo target(named);
+        if (!target.exists() || target.isDir() || mayReplace(parent, save.caption, named)) {
+            if (selectedFilter)
+                *selectedFilter = filter;
+            setDirectory(named, save.type, false);
+            return named;
+        }
+        request.startPath = named;
+    }
+}
+
+bool KVZFileDialogHelper::mayReplace(QWidget* parent, const QString& caption, const QString& path)
+{
+    return KVZMessageBox::question(parent, caption,
+                                   tr("Die Datei\n%1\nbesteht bereits.\nMöchten Sie sie ersetzen?")
+                                       .arg(QDir::toNativeSeparators(path)),
+                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 QString KVZFileDialogHelper::getSaveFileName(QWidget* parent, const QString& caption,
@@ -181,34 +216,18 @@ QString KVZFileDialogHelper::getSaveFileName(QWidget* parent, const QString& cap
                                              QString* selectedFilter, QFileDialog::Options options,
                                              KVZFileDialogType type, const QString& defaultSuffix)
 {
-    const QString result = withDefaultSuffix(runSave(parent, {caption, startPath(type, startName), filter},
-                                                     selectedFilter, options, defaultSuffix),
-                                             defaultSuffix);
-    setDirectory(result, type, false);
-    return result;
+    const auto complete = [defaultSuffix](const QString& chosen, const QString& selected) {
+        return withSuffix(chosen, defaultSuffix.isEmpty() ? filterSuffix(selected) : defaultSuffix);
+    };
+    return getSaveName(parent, {caption, startName, filter, type, complete, options, {}}, selectedFilter);
 }
 
 QString KVZFileDialogHelper::getSaveFileNameEndingIn(QWidget* parent, const QString& caption,
                                                      const QString& startName, const QString& filter,
                                                      KVZFileDialogType type, const QString& suffix)
 {
-    // The dialog adds the suffix to a name without any and asks before it replaces that file;
-    // a name with another ending gets the suffix here, and the question with it.
-    QString start = startPath(type, startName);
-    for (;;) {
-        const QString chosen = runSave(parent, {caption, start, filter}, nullptr, {}, suffix);
-        const QString named = endingIn(chosen, suffix);
-        if (named == chosen || !QFileInfo::exists(named) ||
-            KVZMessageBox::question(parent, caption,
-                                    tr("Die Datei\n%1\nbesteht bereits.\nMöchten Sie sie ersetzen?")
-                                        .arg(QDir::toNativeSeparators(named)),
-                                    QMessageBox::Yes | QMessageBox::No,
-                                    QMessageBox::No) == QMessageBox::Yes) {
-            setDirectory(named, type, false);
-            return named;
-        }
-        start = named;
-    }
+    const auto complete = [suffix](const QString& chosen, const QString&) { return endingIn(chosen, suffix); };
+    return getSaveName(parent, {caption, startName, filter, type, complete, {}, {}});
 }
 
 QString KVZFileDialogHelper::getSaveDiaryName(QWidget* parent, const QString& caption,
@@ -229,6 +248,27 @@ QString KVZFileDialogHelper::endingIn(const QString& name, const QString& suffix
         return name;
     // "Bau." becomes "Bau.kz2", not "Bau..kz2".
     return name.endsWith(QLatin1Char('.')) ? name + suffix : name + QLatin1Char('.') + suffix;
+}
+
+QString KVZFileDialogHelper::withSuffix(const QString& name, const QString& suffix)
+{
+    if (name.isEmpty() || suffix.isEmpty() || !QFileInfo(name).suffix().isEmpty())
+        return name;
+    return endingIn(name, suffix);
+}
+
+QString KVZFileDialogHelper::filterSuffix(const QString& filter)
+{
+    // The patterns stand in brackets after the filter's name, or make the whole filter.
+    const int open = filter.lastIndexOf(QLatin1Char('('));
+    const int close = filter.lastIndexOf(QLatin1Char(')'));
+    const QString patterns = open >= 0 && close > open ? filter.mid(open + 1, close - open - 1) : filter;
+    QString pattern = patterns.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    if (!pattern.startsWith(QLatin1Char('*')))
+        return QString();
+    pattern.remove(0, pattern.startsWith(QLatin1String("*.")) ? 2 : 1);
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9]+$"));
+    return plain.match(pattern).hasMatch() ? pattern : QString();
 }
 
 QDir KVZFileDialogHelper::getDirectory()
@@ -266,7 +306,7 @@ bool KVZFileDialogHelper::testMode()
 
 void KVZFileDialogHelper::setNextFileNames(const QStringList& names)
 {
-    hooks().answers.enqueue(names);
+    hooks().answers.enqueue({names, QString()});
 }
 
 void KVZFileDialogHelper::setNextDialogHandler(DialogHandler handler)
@@ -274,9 +314,9 @@ void KVZFileDialogHelper::setNextDialogHandler(DialogHandler handler)
     hooks().handlers.enqueue(std::move(handler));
 }
 
-void KVZFileDialogHelper::setNextFileName(const QString& name)
+void KVZFileDialogHelper::setNextFileName(const QString& name, const QString& selectedFilter)
 {
-    hooks().answers.enqueue(name.isEmpty() ? QStringList() : QStringList{name});
+    hooks().answers.enqueue({name.isEmpty() ? QStringList() : QStringList{name}, selectedFilter});
 }
 
 QList<KVZFileDialogHelper::Request> KVZFileDialogHelper::requests()
@@ -284,10 +324,15 @@ QList<KVZFileDialogHelper::Request> KVZFileDialogHelper::requests()
     return hooks().requests;
 }
 
-QStringList KVZFileDialogHelper::takeNextAnswer(const Request& request)
+QStringList KVZFileDialogHelper::takeNextAnswer(const Request& request, QString* selectedFilter)
 {
     hooks().requests.append(request);
-    return hooks().answers.isEmpty() ? QStringList() : hooks().answers.dequeue();
+    if (hooks().answers.isEmpty())
+        return {};
+    const QueuedAnswer answer = hooks().answers.dequeue();
+    if (selectedFilter && !answer.selectedFilter.isEmpty())
+        *selectedFilter = answer.selectedFilter;
+    return answer.names;
 }
 
 KVZFileDialog::KVZFileDialog(QWidget* parent, Qt::WindowFlags flags) : QFileDialog(parent, flags)

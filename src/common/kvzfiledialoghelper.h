@@ -48,16 +48,36 @@ public:
     static QStringList getOpenFileNames(QWidget* parent, const QString& caption, const QString& startName,
                                         const QString& filter, QString* selectedFilter,
                                         QFileDialog::Options options, KVZFileDialogType type);
-    // defaultSuffix (without dot) is added to a typed name that has no suffix.
+    // What a save dialog asks for. Neither Qt's dialog nor the desktop's asks before it replaces
+    // a file: they know only the name as typed. The name is completed first, then an existing
+    // file of the completed name is replaced only when the user says so; otherwise the dialog
+    // comes again at that name.
+    struct SaveRequest
+    {
+        QString caption;
+        QString startName;
+        QString filter;
+        KVZFileDialogType type = FileDialogDefault;
+        // The name that will be written, made of the chosen one and the selected filter;
+        // the chosen name as it stands when not set.
+        std::function<QString(const QString& chosen, const QString& selectedFilter)> complete;
+        QFileDialog::Options options;
+        // Further set-up of the dialog shown: view mode, button texts.
+        std::function<void(QFileDialog&)> setUp;
+    };
+    // The one save dialog of the program; empty when cancelled. selectedFilter receives the
+    // filter chosen and may preselect one.
+    static QString getSaveName(QWidget* parent, const SaveRequest& request, QString* selectedFilter = nullptr);
+
+    // A name without a suffix of its own gets defaultSuffix (without dot), or the suffix of
+    // the selected filter ("Export-Dateien (*csv)": ".csv") when none is given.
     static QString getSaveFileName(QWidget* parent, const QString& caption, const QString& startName,
                                    const QString& filter, QString* selectedFilter,
                                    QFileDialog::Options options, KVZFileDialogType type,
                                    const QString& defaultSuffix = QString());
 
     // A save dialog for a file that must end in "." + suffix (a diary, or a file another program
-    // looks for by its suffix): a chosen name that does not end in it gets it, and an existing
-    // file of the name so made that the dialog did not ask about is replaced only when the user
-    // says so (otherwise the dialog comes again).
+    // looks for by its suffix): a chosen name that does not end in it gets it.
     static QString getSaveFileNameEndingIn(QWidget* parent, const QString& caption, const QString& startName,
                                            const QString& filter, KVZFileDialogType type,
                                            const QString& suffix);
@@ -67,6 +87,10 @@ public:
     static QString diaryFilter();
     // The name with "." + suffix added unless it ends in it (letter case aside); empty stays empty.
     static QString endingIn(const QString& name, const QString& suffix);
+    // The name with "." + suffix added when its file name has no suffix; empty stays empty.
+    static QString withSuffix(const QString& name, const QString& suffix);
+    // The suffix of a filter's first pattern: "PDF (*.pdf)" and "(*pdf)" give "pdf"; none for "*".
+    static QString filterSuffix(const QString& filter);
 
     static QDir getDirectory();
     static void setDirectory(const QString& path);
@@ -82,10 +106,12 @@ public:
         QString startPath;
         QString filter;
     };
+    // A queued answer stands in for the desktop's dialog: it gives the name as typed and has
+    // asked nothing; its selected filter is the one given, else the one the dialog preselects.
     static void setTestMode(bool on);
     static bool testMode();
     static void setNextFileNames(const QStringList& names);
-    static void setNextFileName(const QString& name);
+    static void setNextFileName(const QString& name, const QString& selectedFilter = QString());
     static QList<Request> requests();
     // The next open or save dialog is built as the user gets it and handed to the handler (to
     // type into, read, accept or reject) in place of a queued answer; it answers the dialog's
@@ -93,15 +119,14 @@ public:
     using DialogHandler = std::function<int(QFileDialog& dialog)>;
     static void setNextDialogHandler(DialogHandler handler);
     // Takes the next queued answer; used by the dialogs here and by KVZFileDialog.
-    static QStringList takeNextAnswer(const Request& request);
+    static QStringList takeNextAnswer(const Request& request, QString* selectedFilter = nullptr);
 
 private:
     // The chosen files as the dialog gives them (no suffix added here); empty when cancelled.
     static QStringList run(QWidget* parent, const Request& request, QFileDialog::FileMode mode,
                            QFileDialog::Options options, QString* selectedFilter,
-                           const QString& defaultSuffix = QString());
-    static QString runSave(QWidget* parent, const Request& request, QString* selectedFilter,
-                           QFileDialog::Options options, const QString& defaultSuffix);
+                           const std::function<void(QFileDialog&)>& setUp = {});
+    static bool mayReplace(QWidget* parent, const QString& caption, const QString& path);
 
     static QString directory;
 };

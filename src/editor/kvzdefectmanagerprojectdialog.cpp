@@ -5,36 +5,40 @@
 #include <QCoreApplication>
 #include <QDir>
 
+QString KVZDefectManagerProjectDialog::filter()
+{
+    return tr("Vondramat Projekt (*.vdx)");
+}
+
+void KVZDefectManagerProjectDialog::setUp(QFileDialog& dialog, const QString& acceptText)
+{
+    dialog.setViewMode(QFileDialog::List);
+    dialog.setLabelText(QFileDialog::Accept, acceptText);
+}
+
 QString KVZDefectManagerProjectDialog::create(QWidget* parent, const QString& folder, const QString& name)
 {
-    return run(parent, tr("Dateinamen der neuen Vondramat-Projektdatei wählen"), folder, name,
-               QFileDialog::AcceptSave, tr("Datei erstellen"));
+    const auto complete = [](const QString& chosen, const QString& selected) {
+        return KVZFileDialogHelper::withSuffix(chosen, KVZFileDialogHelper::filterSuffix(selected));
+    };
+    const auto setUpCreate = [](QFileDialog& dialog) { setUp(dialog, tr("Datei erstellen")); };
+    return KVZFileDialogHelper::getSaveName(parent, {tr("Dateinamen der neuen Vondramat-Projektdatei wählen"),
+                                                     QDir(folder).filePath(name), filter(),
+                                                     KVZFileDialogHelper::FileDialogDefault, complete,
+                                                     {}, setUpCreate});
 }
 
 QString KVZDefectManagerProjectDialog::choose(QWidget* parent, const QString& folder)
 {
-    return run(parent, tr("Vondramat-Projektdatei wählen"), folder, QString(), QFileDialog::AcceptOpen,
-               tr("Datei wählen"));
-}
-
-QString KVZDefectManagerProjectDialog::run(QWidget* parent, const QString& caption, const QString& folder,
-                                           const QString& name, QFileDialog::AcceptMode mode,
-                                           const QString& acceptText)
-{
-    const QString filter = tr("Vondramat Projekt (*.vdx)");
-    if (KVZFileDialogHelper::testMode()) {
-        const QString start = name.isEmpty() ? folder : QDir(folder).filePath(name);
-        return KVZFileDialogHelper::takeNextAnswer({caption, start, filter}).value(0);
-    }
+    const QString caption = tr("Vondramat-Projektdatei wählen");
+    if (KVZFileDialogHelper::testMode())
+        return KVZFileDialogHelper::takeNextAnswer({caption, folder, filter()}).value(0);
     QFileDialog dialog(parent, caption, QString(), QString());
-    dialog.setNameFilter(filter);
+    dialog.setNameFilter(filter());
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setViewMode(QFileDialog::List);
     dialog.setDirectory(folder);
-    if (!name.isEmpty())
-        dialog.selectFile(name);
-    dialog.setAcceptMode(mode);
-    dialog.setLabelText(QFileDialog::Accept, acceptText);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    setUp(dialog, tr("Datei wählen"));
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);

@@ -13,11 +13,12 @@ class KVZDefectManagerProjectDialog
     Q_DECLARE_TR_FUNCTIONS(KVZEntryWidget)
 
 public:
-    // The chosen file (the first selected one), empty when the dialog was not accepted.
+    // The chosen file (the first selected one), empty when the dialog was not accepted. A new
+    // project's name without a suffix gets ".vdx"; an existing file is replaced only when the user says so.
     static QString create(QWidget* parent, const QString& folder, const QString& name);
     static QString choose(QWidget* parent, const QString& folder);
 
 private:
-    static QString run(QWidget* parent, const QString& caption, const QString& folder, const QString& name,
-                       QFileDialog::AcceptMode mode, const QString& acceptText);
+    static QString filter();
+    static void setUp(QFileDialog& dialog, const QString& acceptText);
 };

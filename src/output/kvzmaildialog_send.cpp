@@ -49,16 +49,14 @@ QString KVZMailDialog::writePdf(const QString& numberText, const QString& projec
         folder += QDir::separator();
     const QString start = QDir::toNativeSeparators(folder + defaultName);
 
-    QString path = KVZFileDialogHelper::getSaveFileName(
-        nullptr, tr("Anhang speichern als PDF-Dokument"), start, tr("Pdf files (*.pdf)"), nullptr,
-        QFileDialog::Options(), KVZFileDialogHelper::FileDialogDefault);
+    QString path = KVZFileDialogHelper::getSaveFileNameEndingIn(
+        nullptr, tr("Anhang speichern als PDF-Dokument"), start, tr("Pdf files (*.pdf)"),
+        KVZFileDialogHelper::FileDialogDefault, QStringLiteral("pdf"));
     if (path.isEmpty())
         return QString();
     path = QFileInfo(path).absoluteFilePath();
     settings.setValue(QLatin1String(MailAttachmentPdfDirKey), QFileInfo(path).absolutePath());
     settings.endGroup();
-    if (QFileInfo(path).suffix().toLower() != QLatin1String("pdf"))
-        path += QStringLiteral(".pdf");
 
     // Only a file this run wrote goes out: an old one that cannot be replaced does not.
     const bool fresh = !QFileInfo::exists(path) || QFile::remove(path);

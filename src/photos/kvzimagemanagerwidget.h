@@ -74,7 +74,8 @@ public:
     QString createDefaultFilename4ImageExport(const QString& documentPath, int row);
     QString readImageExportPathFromSettings(const QString& defaultPath) const;
     void saveImageExportPathToSettings(const QString& path) const;
-    QString checkFilepath4ImageExport(const QString& selectedFilter, const QString& filePath);
+    // The chosen path with the suffix of the selected filter ensured.
+    static QString checkFilepath4ImageExport(const QString& selectedFilter, const QString& filePath);
 
     // Whether removing a photo row deletes its stored image, by the image's use count
     // taken while the row still exists (-1: the count failed).

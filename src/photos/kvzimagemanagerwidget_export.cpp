@@ -50,13 +50,7 @@ QString KVZImageManagerWidget::checkFilepath4ImageExport(const QString& selected
     const QString suffix = KVZImageFormats::suffix(format);
     if (QFileInfo(filePath).suffix() == suffix)
         return filePath;
-    const QString extended = filePath + QLatin1Char('.') + suffix;
-    if (!QFileInfo::exists(extended))
-        return extended;
-    const int answer = KVZMessageBox::choose(this, QMessageBox::Warning, tr("Bilder Export"),
-                                             tr("Die Datei\n%1\nexistiert bereits.\n").arg(extended),
-                                             {tr("Datei ersetzen"), tr("Abbrechen")}, 0, 1);
-    return answer == 0 ? extended : QString();
+    return filePath + QLatin1Char('.') + suffix;
 }
 
 void KVZImageManagerWidget::on_toolButtonExportImages_clicked()
@@ -79,13 +73,12 @@ void KVZImageManagerWidget::exportPhoto(int row)
     const QString documentPath = document->getFilepath();
     const QString start = KVZImageExportFolder::startFolder(documentPath) + QLatin1Char('/') +
                           createDefaultFilename4ImageExport(documentPath, row);
-    QString filter;
-    const QString chosen = KVZFileDialogHelper::getSaveFileName(
-        this, tr("Bild exportieren"), start, KVZImageFormats::filterList(), &filter, QFileDialog::Options(),
-        KVZFileDialogHelper::FileDialogDefault);
-    if (chosen.isEmpty())
-        return;
-    const QString path = checkFilepath4ImageExport(filter, chosen);
+    const auto complete = [](const QString& chosen, const QString& filter) {
+        return checkFilepath4ImageExport(filter, chosen);
+    };
+    const QString path = KVZFileDialogHelper::getSaveName(
+        this, {tr("Bild exportieren"), start, KVZImageFormats::filterList(),
+               KVZFileDialogHelper::FileDialogDefault, complete, {}, {}});
     if (path.isEmpty())
         return;
     saveImageExportPathToSettings(QFileInfo(path).absolutePath());

@@ -21,6 +21,8 @@
 #include <QStandardPaths>
 
 namespace {
+const QString PdfSuffix = QStringLiteral("pdf");
+
 const char* pdfDirKey(int pdfKind)
 {
     switch (pdfKind) {
@@ -47,16 +49,11 @@ QString startPath(QString folder, const QString& path)
     return QDir::toNativeSeparators(folder);
 }
 
-QString withPdfSuffix(const QString& file)
-{
-    return QFileInfo(file).suffix().toLower() == QLatin1String("pdf") ? file : file + QStringLiteral(".pdf");
-}
-
 QString askPdfFile(const QString& start)
 {
-    return KVZFileDialogHelper::getSaveFileName(nullptr, CKzPrintout::tr("Speichern als PDF-Dokument"), start,
-                                                CKzPrintout::tr("Pdf files (*.pdf)"), nullptr, {},
-                                                KVZFileDialogHelper::FileDialogDefault);
+    return KVZFileDialogHelper::getSaveFileNameEndingIn(nullptr, CKzPrintout::tr("Speichern als PDF-Dokument"),
+                                                        start, CKzPrintout::tr("Pdf files (*.pdf)"),
+                                                        KVZFileDialogHelper::FileDialogDefault, PdfSuffix);
 }
 
 QString defaultPdfFolder(const QString& dir)
@@ -147,7 +144,7 @@ bool CKzPrintout::set_output(const QString& path, bool ask)
         }
         if (file.isEmpty())
             return false;
-        return finishPdf(withPdfSuffix(file));
+        return finishPdf(KVZFileDialogHelper::endingIn(file, PdfSuffix));
     }
     }
     return false;
@@ -200,14 +197,13 @@ bool CKzPrintout::setOutput4PDF(const QString& path, bool ask, int pdfKind, QStr
         const QString file = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
         if (file.isEmpty())
             return false;
-        return finishPdf(withPdfSuffix(file));
+        return finishPdf(KVZFileDialogHelper::endingIn(file, PdfSuffix));
     }
     for (;;) {
-        QString file = askPdfFile(start);
+        const QString file = askPdfFile(start);
         openPdf = true;
         if (file.isEmpty())
             return false;
-        file = withPdfSuffix(file);
         if (!removeOrReport(file)) {
             start = file;
             continue;

@@ -157,9 +157,9 @@ bool KVZScriptEnv::processPrinting(PRINTING_TARGET target, PRINTING_MODE mode, K
         printer->setPageOrientation(QPageLayout::Portrait);
     }
     if (target == PRINTING_TARGET_PDF_DIALOG)
-        pdfPath = KVZFileDialogHelper::getSaveFileName(
+        pdfPath = KVZFileDialogHelper::getSaveFileNameEndingIn(
             nullptr, tr("PDF erzeugen"), defaultPdfName(mode, document, reportIds), tr("PDF (*.pdf)"),
-            nullptr, QFileDialog::Options(), KVZFileDialogHelper::FileDialogDefault);
+            KVZFileDialogHelper::FileDialogDefault, QStringLiteral("pdf"));
     if (target == PRINTING_TARGET_PDF || target == PRINTING_TARGET_PDF_DIALOG) {
         if (pdfPath.isEmpty())
             return false;

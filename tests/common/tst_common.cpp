@@ -7,6 +7,7 @@
 #include "kvzdialogs.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfiledialogs.h"
+#include "kvzfilefixtures.h"
 #include "kvzinputhold.h"
 #include "kvzmessagebox.h"
 #include "kvztestsupport.h"
@@ -24,6 +25,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <limits>
@@ -670,6 +672,143 @@ private slots:
         QCOMPARE(H::getSaveDiaryName(nullptr, "Stammdaten Export", dir.path(), H::FileDialogDefault),
                  QString());
         QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
+    void suffixOfAFilter_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("pattern without a point") << "Export-Dateien (*csv)"
+                                                 << "csv";
+        QTest::newRow("pattern") << "PDF (*.pdf)"
+                                 << "pdf";
+        QTest::newRow("two patterns") << "Export-Dateien (*.txt *.csv)"
+                                      << "txt";
+        QTest::newRow("brackets in the name") << "Kelvodex (neu) (*.kz2)"
+                                              << "kz2";
+        QTest::newRow("bare pattern") << "*.sxf"
+                                      << "sxf";
+        QTest::newRow("every file") << "Alle Dateien (*)" << QString();
+        QTest::newRow("no pattern") << "Alle Dateien" << QString();
+        QTest::newRow("wildcards") << "Sicherungen (*.kz?)" << QString();
+        QTest::newRow("none") << QString() << QString();
+    }
+
+    void suffixOfAFilter()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, suffix);
+        QCOMPARE(KVZFileDialogHelper::filterSuffix(filter), suffix);
+    }
+
+    // The desktop's dialog gives the name as typed and has asked nothing. The name that will
+    // be written is asked about once; "Nein" shows the dialog again at
+    // that name, and "Ja" gives it.
+    void desktopDialogNamesAreAskedAboutOnce_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 diary, 1 a suffix if none, 2 ending in the suffix
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("diary typed bare") << 0 << QString() << QString() << "Probe"
+                                          << "Probe.kz2";
+        QTest::newRow("diary typed whole") << 0 << QString() << QString() << "Probe.kz2"
+                                           << "Probe.kz2";
+        QTest::newRow("CSV") << 1 << "Export-Dateien (*csv)" << QString() << "maengel"
+                             << "maengel.csv";
+        QTest::newRow("company list") << 1 << "Export-Dateien (*.txt *.csv)" << QString() << "firmen"
+                                      << "firmen.txt";
+        QTest::newRow("settings file") << 1 << "Einstellungen (*.sxf)"
+                                       << "sxf"
+                                       << "Sicherung"
+                                       << "Sicherung.sxf";
+        QTest::newRow("PDF") << 2 << "Pdf files (*.pdf)"
+                             << "pdf"
+                             << "Bericht"
+                             << "Bericht.pdf";
+        QTest::newRow("PDF of another ending") << 2 << "Pdf files (*.pdf)"
+                                               << "pdf"
+                                               << "Bericht.2026"
+                                               << "Bericht.2026.pdf";
+    }
+
+    void desktopDialogNamesAreAskedAboutOnce()
+    {
+        using H = KVZFileDialogHelper;
+        QFETCH(int, kind);
+        QFETCH(QString, filter);
+        QFETCH(QString, suffix);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        const QString existing = dir.filePath(written);
+        QVERIFY(KvzTest::writeBytes(existing, "alt"));
+        const auto save = [&] {
+            if (kind == 0)
+                return H::getSaveDiaryName(nullptr, "Speichern unter", dir.path(), H::FileDialogDBSave);
+            if (kind == 1)
+                return H::getSaveFileName(nullptr, "Speichern unter", dir.path(), filter, nullptr, {},
+                                          H::FileDialogImportExport, suffix);
+            return H::getSaveFileNameEndingIn(nullptr, "Speichern unter", dir.path(), filter,
+                                              H::FileDialogDefault, suffix);
+        };
+
+        H::setNextDialogHandler(KvzTest::answerAsDesktop(dir.filePath(typed)));
+        KVZMessageBox::setNextAnswer(QMessageBox::No);
+        H::setNextDialogHandler([](QFileDialog&) { return int(QDialog::Rejected); });
+        QCOMPARE(save(), QString());
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().title, QString("Speichern unter"));
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QString("Die Datei\n%1\nbesteht bereits.\nMöchten Sie sie ersetzen?").arg(existing));
+        QCOMPARE(H::requests().last().startPath, existing);
+        QCOMPARE(KvzTest::readBytes(existing), QByteArray("alt"));
+
+        KVZMessageBox::clearShown();
+        H::setNextDialogHandler(KvzTest::answerAsDesktop(dir.filePath(typed)));
+        KVZMessageBox::setNextAnswer(QMessageBox::Yes);
+        QCOMPARE(save(), existing);
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+    }
+
+    // Qt's own dialog, typed key by key where "Probe.kz2" exists: the program asks once and
+    // the dialog itself never, whether the suffix was typed or not.
+    void qtDialogAsksOnce_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("bare") << "Probe";
+        QTest::newRow("with suffix") << "Probe.kz2";
+    }
+
+    void qtDialogAsksOnce()
+    {
+        using H = KVZFileDialogHelper;
+        QFETCH(QString, typed);
+        QTemporaryDir dir;
+        const QString existing = dir.filePath("Probe.kz2");
+        QVERIFY(KvzTest::writeBytes(existing, "alt"));
+        // Closes a box of Qt's own dialog, which would otherwise wait for an answer.
+        int askedByQt = 0;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&askedByQt] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(window);
+                if (box && box->isVisible()) {
+                    ++askedByQt;
+                    box->done(QMessageBox::Yes);
+                }
+            }
+        });
+        watch.start(10);
+        KVZMessageBox::setNextAnswer(QMessageBox::No);
+        H::setNextDialogHandler(KvzTest::typeFileName(typed));
+        H::setNextDialogHandler([](QFileDialog&) { return int(QDialog::Rejected); });
+        QCOMPARE(H::getSaveDiaryName(nullptr, "Datei speichern", dir.path(), H::FileDialogDBSave), QString());
+        QCOMPARE(askedByQt, 0);
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(H::requests().last().startPath, existing);
+        QCOMPARE(KvzTest::readBytes(existing), QByteArray("alt"));
     }
 
     void desktopRecorder()

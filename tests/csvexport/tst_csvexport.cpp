@@ -16,6 +16,7 @@
 #include "kvzcsvrows.h"
 #include "kvzdiaryfixture.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzfiledialogs.h"
 #include "kvzmessagebox.h"
 #include "kvzsectionrows.h"
 #include "kvztestsupport.h"
@@ -184,7 +185,7 @@ const QVector<TextColumns>& textColumns()
 // last field, after the closing separator, must be empty and is dropped.
 QList<QStringList> exported(int position, const QString& path, int reportId, const Choice& choice)
 {
-    KVZFileDialogHelper::setNextFileName(path);
+    KvzTest::replaceWith(path);
     if (!writers().at(position).write(reportId, choice))
         return {};
     QList<QStringList> rows = csvRows(path);
@@ -476,7 +477,7 @@ void TestCsvExport::comparators()
 void TestCsvExport::acceptancesBytes()
 {
     const QString file = dir.filePath("abnahmen.csv");
-    KVZFileDialogHelper::setNextFileName(file);
+    KvzTest::replaceWith(file);
     KVZCDataExport4Acceptances writer(nullptr, reports[0]);
     QVERIFY(writer.writeData2File(bits("000"), true, QDate(2014, 6, 2), QDate(2014, 6, 3), {}, 0, bits("01"),
                                   "Neubau - Abnahmen.csv"));
@@ -525,7 +526,7 @@ void TestCsvExport::acceptanceOptions()
     QFETCH(QDate, to);
     QFETCH(QStringList, descriptions);
     const QString file = dir.filePath("optionen.csv");
-    KVZFileDialogHelper::setNextFileName(file);
+    KvzTest::replaceWith(file);
     KVZCDataExport4Acceptances writer(nullptr, reports[0]);
     // By company descending, then by description for the rows of one company.
     QVERIFY(writer.writeData2File(bits(options), dateFilter, from, to, ids, 0, bits("01"), "a.csv"));
@@ -544,7 +545,7 @@ void TestCsvExport::acceptanceOptions()
 void TestCsvExport::attendeesAndDeficiencies()
 {
     const QString people = dir.filePath("personen.csv");
-    KVZFileDialogHelper::setNextFileName(people);
+    KvzTest::replaceWith(people);
     KVZCDataExport4Attendees attendees(nullptr, 0);
     QVERIFY(attendees.writeData2File(bits("010"), false, QDate(), QDate(), {}, 2, bits("01"), "p.csv"));
     QCOMPARE(csvRows(people),
@@ -556,7 +557,7 @@ void TestCsvExport::attendeesAndDeficiencies()
                   "Bauleiter", ""}}));
 
     const QString defects = dir.filePath("maengel.csv");
-    KVZFileDialogHelper::setNextFileName(defects);
+    KvzTest::replaceWith(defects);
     KVZCDataExport4Deficiencies deficiencies(nullptr, 0);
     QVERIFY(deficiencies.writeData2File(bits("010"), false, QDate(), QDate(), {}, 1, bits("01"), "m.csv"));
     const QList<QStringList> rows = csvRows(defects);
@@ -1055,7 +1056,7 @@ void TestCsvExport::emptySelectionAndCancel()
 
     KVZMessageBox::clearShown();
     const QStringList files = QDir(dir.path()).entryList(QDir::Files);
-    KVZFileDialogHelper::setNextFileName(QString()); // cancelled
+    KvzTest::replaceWith(QString()); // cancelled
     QVERIFY(writers().at(position).write(0, Choice()));
     QCOMPARE(KVZFileDialogHelper::requests().size(), requests + 1);
     QVERIFY(KVZMessageBox::shown().isEmpty());
@@ -1105,9 +1106,10 @@ void TestCsvExport::unwritableTarget()
         QVERIFY(existing.open(QIODevice::WriteOnly));
         existing.write("alt\n");
     }
-    for (const QString& target : {dir.filePath("fehlt/neu.csv"), dir.path()}) {
+    QVERIFY(QDir().mkpath(dir.filePath("ordner.csv")));
+    for (const QString& target : {dir.filePath("fehlt/neu.csv"), dir.filePath("ordner.csv")}) {
         KVZMessageBox::clearShown();
-        KVZFileDialogHelper::setNextFileName(target);
+        KvzTest::replaceWith(target);
         KVZCDataExport4Acceptances writer(nullptr, 0);
         QVERIFY(!writer.writeData2File(bits("000"), false, QDate(), QDate(), {}, 0, bits("01"), "a.csv"));
         QCOMPARE(KVZMessageBox::shown().size(), 1);
@@ -1121,7 +1123,7 @@ void TestCsvExport::utf8UnderCLocale()
     QTextCodec* system = QTextCodec::codecForLocale();
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
     const QString file = dir.filePath("utf8.csv");
-    KVZFileDialogHelper::setNextFileName(file);
+    KvzTest::replaceWith(file);
     KVZCDataExport4Deficiencies writer(nullptr, 0);
     QVERIFY(writer.writeData2File(bits("000"), false, QDate(), QDate(), {}, 0, bits("01"), "m.csv"));
     QTextCodec::setCodecForLocale(system);

@@ -1,6 +1,9 @@
 #include "kvzfiledialogs.h"
 
+#include "kvzmessagebox.h"
+
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -24,6 +27,22 @@ KVZFileDialogHelper::DialogHandler KvzTest::typeFileName(const QString& name)
         QTest::keyClick(field, Qt::Key_Return);
         return dialog.result();
     };
+}
+
+KVZFileDialogHelper::DialogHandler KvzTest::answerAsDesktop(const QString& name)
+{
+    return [name](QFileDialog& dialog) {
+        dialog.selectFile(name);
+        static_cast<QDialog&>(dialog).done(QDialog::Accepted);
+        return int(QDialog::Accepted);
+    };
+}
+
+void KvzTest::replaceWith(const QString& name)
+{
+    KVZFileDialogHelper::setNextFileName(name);
+    if (QFileInfo(name).isFile())
+        KVZMessageBox::setNextAnswer(QMessageBox::Yes);
 }
 
 QStringList KvzTest::listedFiles(QFileDialog& dialog, const QString& folder)

@@ -13,6 +13,12 @@ namespace KvzTest {
 // text of its file-name field by the name typed key by key and presses Return; answers the
 // dialog's result.
 KVZFileDialogHelper::DialogHandler typeFileName(const QString& name);
+// Stands in for the desktop's dialog: hands the name as typed to the dialog and closes it
+// accepted, with no check of its own (Qt's own dialog checks the name on Return).
+KVZFileDialogHelper::DialogHandler answerAsDesktop(const QString& name);
+// Queues the name as the next save dialog's answer; an existing file of that name is
+// replaced (the question before is answered "Ja"; a folder is not asked about).
+void replaceWith(const QString& name);
 // The files the dialog lists in the folder under its name filter, once the folder is loaded.
 QStringList listedFiles(QFileDialog& dialog, const QString& folder);
 } // namespace KvzTest

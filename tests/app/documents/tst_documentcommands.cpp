@@ -95,6 +95,42 @@ class TstDocumentCommands : public QObject
         w->cloudSync->addSyncFile2List(diary, {KVZSyncFileTime::of(diary), KVZSyncFileTime::of(cloudFile)});
     }
 
+    // The diary's own save dialogs start in the test folder; the open diary is saved where
+    // the command needs one.
+    void prepareDiaryCommand(const QString& command)
+    {
+        if (command == "save as" || command == "follow-up")
+            saveAs(QStringLiteral("Bestand.kz2"));
+        QSettings().setValue(QStringLiteral("fileDialogPaths/DBSavePath"), dir->path());
+        QSettings card;
+        card.beginGroup(KVZManualSyncList::Group);
+        card.setValue(KVZReportSynchronisation::SdCardFolderKey, dir->path());
+    }
+
+    // Runs a command that writes a diary under a name the user chooses, answering the
+    // questions before its first save dialog.
+    void runDiaryCommand(const QString& command)
+    {
+        if (command == "save as") {
+            w->ui.actionFileSaveAs->trigger();
+        } else if (command == "save") {
+            w->ui.actionFileSave->trigger();
+        } else if (command == "follow-up") {
+            w->ui.actionExportMasterData->trigger();
+        } else if (command == "memory card") {
+            KVZMessageBox::setNextAnswer(QMessageBox::Save);
+            w->ui.actionExportDatabaseBySdCard->trigger();
+        } else if (command == "cloud") {
+            useCloud();
+            KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+            KVZMessageBox::setNextAnswer(QMessageBox::Save);
+            w->ui.actionStartCloudSync->trigger();
+        } else {
+            KVZMessageBox::setNextAnswer(QMessageBox::Save);
+            w->ui.widgetEntry->ui.pbStartVondrasuite->click();
+        }
+    }
+
     QString saveAs(const QString& name)
     {
         KVZFileDialogHelper::setNextFileName(path(name));
@@ -294,36 +330,12 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(QStringList, captions);
-        if (command == "save as" || command == "follow-up")
-            saveAs(QStringLiteral("Bestand.kz2"));
-        QSettings().setValue(QStringLiteral("fileDialogPaths/DBSavePath"), dir->path());
-        {
-            QSettings card;
-            card.beginGroup(KVZManualSyncList::Group);
-            card.setValue(KVZReportSynchronisation::SdCardFolderKey, dir->path());
-        }
+        prepareDiaryCommand(command);
         const QStringList typed{QStringLiteral("Neubau_Halle_3"), QStringLiteral("Speicherkarte")};
         for (int i = 0; i < captions.size(); ++i)
             KVZFileDialogHelper::setNextDialogHandler(KvzTest::typeFileName(typed.at(i)));
         const int asked = KVZFileDialogHelper::requests().size();
-        if (command == "save as") {
-            w->ui.actionFileSaveAs->trigger();
-        } else if (command == "save") {
-            w->ui.actionFileSave->trigger();
-        } else if (command == "follow-up") {
-            w->ui.actionExportMasterData->trigger();
-        } else if (command == "memory card") {
-            KVZMessageBox::setNextAnswer(QMessageBox::Save);
-            w->ui.actionExportDatabaseBySdCard->trigger();
-        } else if (command == "cloud") {
-            useCloud();
-            KVZMessageBox::setNextAnswer(QMessageBox::Ok);
-            KVZMessageBox::setNextAnswer(QMessageBox::Save);
-            w->ui.actionStartCloudSync->trigger();
-        } else {
-            KVZMessageBox::setNextAnswer(QMessageBox::Save);
-            w->ui.widgetEntry->ui.pbStartVondrasuite->click();
-        }
+        runDiaryCommand(command);
 
         QStringList asking;
         for (const auto& request : KVZFileDialogHelper::requests().mid(asked))
@@ -337,6 +349,57 @@ private slots:
         QCOMPARE(w->document->getFilepath(), open);
         QVERIFY(QFileInfo::exists(path(typed.first() + ".udf")));
         QCOMPARE(w->windowTitle(), typed.first() + ".kz2 - Kelvodex");
+    }
+
+    // The desktop's dialog gives the name as typed and has asked nothing: "Probe" typed where
+    // "Probe.kz2" exists. The question comes once, about "Probe.kz2"; "Nein" shows the dialog
+    // again at that name, and cancelling it leaves the file as it was.
+    void everyDiaryRoadAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Speichern unter") << "save as" << "Datei speichern";
+        QTest::newRow("Speichern, new diary") << "save" << "Datei speichern";
+        QTest::newRow("Kelvodex Folgedatei anlegen") << "follow-up" << "Stammdaten Export";
+        QTest::newRow("memory card, new diary") << "memory card" << "Kelvodex speichern";
+        QTest::newRow("automatic synchronisation, new diary") << "cloud" << "Datei speichern";
+        QTest::newRow("Vondramat, new diary") << "vondramat" << "Datei speichern";
+    }
+
+    void everyDiaryRoadAsksBeforeReplacing()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, caption);
+        prepareDiaryCommand(command);
+        const QString existing = path(QStringLiteral("Probe.kz2"));
+        const QByteArray before = "SQLite format 3 – the diary of another site";
+        QVERIFY(KvzTest::writeBytes(existing, before));
+        const QString open = w->document->getFilepath();
+        KVZMessageBox::clearShown();
+        const int asked = KVZFileDialogHelper::requests().size();
+        KVZFileDialogHelper::setNextDialogHandler(KvzTest::answerAsDesktop(path(QStringLiteral("Probe"))));
+        KVZFileDialogHelper::setNextDialogHandler([](QFileDialog&) { return int(QDialog::Rejected); });
+        // The command's own questions come first; "Nein" is the default of the replace question.
+        runDiaryCommand(command);
+
+        QList<KVZMessageBox::Shown> replaceQuestions;
+        for (const auto& box : KVZMessageBox::shown()) {
+            if (box.text.contains(QLatin1String("besteht bereits")))
+                replaceQuestions << box;
+        }
+        QCOMPARE(replaceQuestions.size(), 1);
+        QCOMPARE(replaceQuestions.first().title, caption);
+        QCOMPARE(replaceQuestions.first().text,
+                 QStringLiteral("Die Datei\n%1\nbesteht bereits.\nMöchten Sie sie ersetzen?").arg(existing));
+        const auto requests = KVZFileDialogHelper::requests().mid(asked);
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.at(0).caption, caption);
+        QCOMPARE(requests.at(1).caption, caption);
+        QCOMPARE(requests.at(1).startPath, existing);
+        QCOMPARE(KvzTest::readBytes(existing), before);
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("Probe"))));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("Probe.udf"))));
+        QCOMPARE(w->document->getFilepath(), open);
     }
 
     void saveOfUnchangedDocumentWritesWithoutQuestion()

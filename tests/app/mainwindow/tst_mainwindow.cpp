@@ -17,6 +17,7 @@
 #include "kvzentryselectorwidget.h"
 #include "kvzentrywidget.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzfiledialogs.h"
 #include "kvzhelp.h"
 #include "kvzimagemanagerwidget.h"
 #include "kvzmainwindow.h"
@@ -67,7 +68,7 @@ class TstMainWindow : public QObject
     // A diary file written through the document itself.
     QString saveNewDiary(KVZMainWindow& window, const QString& name)
     {
-        KVZFileDialogHelper::setNextFileName(dir.filePath(name));
+        KvzTest::replaceWith(dir.filePath(name));
         window.ui.actionFileSaveAs->trigger();
         return dir.filePath(name);
     }

@@ -4,6 +4,7 @@
 #include "kvzdialogs.h"
 #include "kvzdiaryfixture.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzfiledialogs.h"
 #include "kvzmaildialog.h"
 #include "kvzmailhandover.h"
 #include "kvzmessagebox.h"
@@ -281,7 +282,7 @@ private slots:
             KVZDialogs::setNextHandler([&](QDialog* d) {
                 auto* mail = static_cast<KVZMailDialog*>(d);
                 addList({{true, false, "huber@bau.de"}});
-                KVZFileDialogHelper::setNextFileName(pdf);
+                KvzTest::replaceWith(pdf);
                 mail->on_pushButtonSend_clicked();
                 return d->result();
             });
@@ -336,7 +337,7 @@ private slots:
         KVZDesktop::setRecording(false);
 
         addList({{true, false, "huber@bau.de"}});
-        KVZFileDialogHelper::setNextFileName(dir.filePath(QStringLiteral("Versand.pdf")));
+        KvzTest::replaceWith(dir.filePath(QStringLiteral("Versand.pdf")));
         dialog->on_pushButtonSend_clicked();
         KVZDesktop::setRecording(true);
         qputenv("PATH", path);

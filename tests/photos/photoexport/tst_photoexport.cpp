@@ -2,6 +2,7 @@
 #include "kvzdialogs.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfileexistsdialog.h"
+#include "kvzfilefixtures.h"
 #include "kvzimageexportfolder.h"
 #include "kvzimageexportselectordialog.h"
 #include "kvzimagefileformatdialog.h"
@@ -175,20 +176,32 @@ private slots:
         QVERIFY(KVZMessageBox::shown().isEmpty());
     }
 
+    // "Plan" typed with JPEG chosen where "Plan.jpg" exists: asked once about "Plan.jpg";
+    // "Nein" shows the dialog again at that name and leaves the file, "Ja" replaces it.
     void extendedPathThatExists()
     {
-        auto w = window(1);
-        QFile(target("Plan.jpg")).open(QIODevice::WriteOnly);
+        addPhotos({5});
+        auto w = window(2);
+        KvzTest::selectRows(w->ui.tableViewImages, {0});
         const QString jpg = "Joint Photographic Experts Group (*.jpg)";
-        KVZMessageBox::setNextChoice(1);
-        QCOMPARE(w->checkFilepath4ImageExport(jpg, target("Plan")), QString());
+        const QString existing = target("Plan.jpg");
+        KvzTest::writeBytes(existing, "earlier");
+
+        KVZFileDialogHelper::setNextFileName(target("Plan"), jpg);
+        KVZMessageBox::setNextAnswer(QMessageBox::No);
+        KVZFileDialogHelper::setNextFileNames({});
+        w->on_toolButtonExportImages_clicked();
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Bild exportieren"));
         QCOMPARE(KVZMessageBox::lastShown().text,
-                 "Die Datei\n" + target("Plan.jpg") + "\nexistiert bereits.\n");
-        QCOMPARE(KVZMessageBox::lastShown().buttons, (QStringList{"Datei ersetzen", "Abbrechen"}));
-        KVZMessageBox::setNextChoice(0);
-        QCOMPARE(w->checkFilepath4ImageExport(jpg, target("Plan")), target("Plan.jpg"));
-        KVZMessageBox::setNextChoice(-1); // closed without a button: nothing replaced
-        QCOMPARE(w->checkFilepath4ImageExport(jpg, target("Plan")), QString());
+                 "Die Datei\n" + existing + "\nbesteht bereits.\nMöchten Sie sie ersetzen?");
+        QCOMPARE(KVZFileDialogHelper::requests().last().startPath, existing);
+        QCOMPARE(KvzTest::readBytes(existing), QByteArray("earlier"));
+
+        KVZFileDialogHelper::setNextFileName(target("Plan"), jpg);
+        KVZMessageBox::setNextAnswer(QMessageBox::Yes);
+        w->on_toolButtonExportImages_clicked();
+        QCOMPARE(QImageReader(existing).format(), QByteArray("jpeg"));
     }
 
     void rememberedFolder()
@@ -223,7 +236,7 @@ private slots:
         addPhotos({5, 6});
         auto w = window(2);
         KvzTest::selectRows(w->ui.tableViewImages, {1});
-        KVZFileDialogHelper::setNextFileName(target("Riss.jpg"));
+        KVZFileDialogHelper::setNextFileName(target("Riss.jpg"), "Joint Photographic Experts Group (*.jpg)");
         w->on_toolButtonExportImages_clicked();
         const auto request = KVZFileDialogHelper::requests().last();
         QCOMPARE(request.caption, QStringLiteral("Bild exportieren"));

@@ -5,6 +5,7 @@
 #include "kvzdesktop.h"
 #include "kvzdiaryfixture.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzfiledialogs.h"
 #include "kvzlistpaper.h"
 #include "kvzmessagebox.h"
 #include "kvzpdftools.h"
@@ -130,7 +131,7 @@ class TestFirmList : public QObject
     QString printToPdf(bool both, const QString& name, CKzPrintFirmList* list = nullptr)
     {
         const QString file = dir.filePath(name);
-        KVZFileDialogHelper::setNextFileName(file);
+        KvzTest::replaceWith(file);
         if (list) {
             list->print(both, true, name, dir.path());
         } else {
@@ -421,7 +422,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         QSettings().setValue(QStringLiteral("PDFExport/stdCompanyListPDFDir"), folder);
         const QString file = folder + QStringLiteral("/Neubau -  Firmenliste.pdf");
-        KVZFileDialogHelper::setNextFileName(file);
+        KvzTest::replaceWith(file);
         CKzPrintFirmList list(nullptr);
         list.print(false, true, QStringLiteral("Neubau -  Firmenliste.pdf"), dir.path());
         QCOMPARE(KVZFileDialogHelper::requests().last().startPath, file);
@@ -501,7 +502,7 @@ private slots:
         CKzConfig::self()->contentsFont.setPointSize(150);
         CKzPrintFirmList list(nullptr);
         const QString file = dir.filePath(QStringLiteral("gross.pdf"));
-        KVZFileDialogHelper::setNextFileName(file);
+        KvzTest::replaceWith(file);
         QSqlDatabase* db = KVZDocument::database();
         QVERIFY(db->transaction());
         exec(QStringLiteral("DELETE FROM company WHERE pos > 2"));

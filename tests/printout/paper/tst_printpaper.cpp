@@ -5,6 +5,7 @@
 #include "ckztableprintout.h"
 #include "kvzdiaryfixture.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzfiledialogs.h"
 #include "kvzmessagebox.h"
 #include "kvzpdftools.h"
 #include "kvzsectionrows.h"
@@ -396,7 +397,7 @@ public:
     SiteList() : CKzTablePrintout(nullptr, 0, QStringLiteral("Liste")) { cellCount_ = 4; }
     void printPdf(const QString& file, int columns)
     {
-        KVZFileDialogHelper::setNextFileName(file);
+        KvzTest::replaceWith(file);
         if (columns == 2)
             print(true, QBitArray(), {}, file, 0.3, 0.7, QString());
         else if (columns == 3)

@@ -3,6 +3,7 @@
 #include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzfiledialogs.h"
 #include "kvzfilefixtures.h"
 #include "kvzlockinfo.h"
 #include "kvzmanualsynclist.h"
@@ -330,11 +331,13 @@ private slots:
         QVERIFY(QFile::exists(target));
         const QByteArray before = bytes(diary);
         KVZFileDialogHelper::setNextFileName(target);
+        if (written.isEmpty())
+            KVZMessageBox::setNextAnswer(QMessageBox::Yes); // replace it: refused all the same
         const bool exported =
             masterData ? f.worker.exportMasterData4SynchOnSDCard() : f.worker.exportDatabase4SynchOnSDCard();
         QCOMPARE(exported, !written.isEmpty());
         if (written.isEmpty())
-            QCOMPARE(KvzTest::shownTitles(), QStringList{"Fehler"});
+            QCOMPARE(KvzTest::shownTitles(), (QStringList{"Export-Ordner wählen", "Fehler"}));
         else
             QVERIFY(QFile::exists(target + written));
         QVERIFY(QFile::exists(target));
@@ -369,10 +372,11 @@ private slots:
                 shim = std::make_unique<KvzTest::ShimmedPath>(
                     cause == "full" ? KvzTest::ShimmedPath::Full : KvzTest::ShimmedPath::ReadOnly,
                     f.dir.filePath("karte"));
-            KVZFileDialogHelper::setNextFileName(target);
+            KvzTest::replaceWith(target);
             QVERIFY(!f.worker.exportDatabase4SynchOnSDCard());
         }
-        QCOMPARE(KvzTest::shownTitles(), QStringList{"Dateifehler"});
+        const QStringList asked = cause == "missing" ? QStringList() : QStringList{"Export-Ordner wählen"};
+        QCOMPARE(KvzTest::shownTitles(), asked + QStringList{"Dateifehler"});
         const QString text = KVZMessageBox::lastShown().text;
         QVERIFY2(text.endsWith("\n" + qt_error_string(error)), qPrintable(text));
         QCOMPARE(QDir(f.dir.filePath("karte")).entryList(QDir::Files),
@@ -388,7 +392,7 @@ private slots:
         KvzTest::writeBytes(target, "earlier");
         f.doc()->companiesModified = true; // no save first: that would drop the broken table
         f.breakWriter();
-        KVZFileDialogHelper::setNextFileName(target);
+        KvzTest::replaceWith(target);
         f.run(MasterDataToCard);
         f.mendWriter();
         QCOMPARE(KvzTest::shownTitles().last(), QString("Fehler"));

@@ -5,6 +5,7 @@
 #include "kvzdocument.h"
 #include "kvzexchangebuilder.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzfiledialogs.h"
 #include "kvzfilefixtures.h"
 #include "kvzfileops.h"
 #include "kvzfollowupcommand.h"
@@ -406,10 +407,12 @@ private slots:
                                              << "Die Datei wird vor dem Exportieren der Stammdaten "
                                                 "gespeichert!\nExport der Stammdaten fortsetzen?";
         QTest::newRow("dialog cancelled") << "cancel" << QStringList{} << "";
+        // An existing file is asked about first, then refused.
+        const QStringList replaceAndRefuse{"Stammdaten Export", "Fehler"};
         QTest::newRow("the diary as target")
-            << "same" << QStringList{"Fehler"} << "Sie können nicht in die Originaldatei exportieren!";
-        QTest::newRow("the diary through a link") << "link" << QStringList{"Fehler"} << "";
-        QTest::newRow("the diary spelled otherwise") << "spelling" << QStringList{"Fehler"} << "";
+            << "same" << replaceAndRefuse << "Sie können nicht in die Originaldatei exportieren!";
+        QTest::newRow("the diary through a link") << "link" << replaceAndRefuse << "";
+        QTest::newRow("the diary spelled otherwise") << "spelling" << replaceAndRefuse << "";
     }
 
     void commandStops()
@@ -459,7 +462,7 @@ private slots:
         if (setup == "spelling")
             chosen = path("neu/../local//Bau.kz2");
         if (asksForTarget)
-            KVZFileDialogHelper::setNextFileName(chosen);
+            KvzTest::replaceWith(chosen);
         const QByteArray diaryBytes = KvzTest::readBytes(local());
         const QStringList before = tempFiles();
 
@@ -482,10 +485,10 @@ private slots:
     void followUpTakesOver()
     {
         QVERIFY(KvzTest::writeBytes(target(), "alt"));
-        KVZFileDialogHelper::setNextFileName(target());
+        KvzTest::replaceWith(target());
         const QStringList before = tempFiles();
         runCommand();
-        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QCOMPARE(shownTitles(), QStringList{"Stammdaten Export"}); // the replace question
         const KVZFileDialogHelper::Request asked = KVZFileDialogHelper::requests().last();
         QCOMPARE(asked.caption, QString("Stammdaten Export"));
         QCOMPARE(asked.startPath, path("local"));
@@ -591,10 +594,12 @@ private slots:
         QTest::addColumn<QString>("failure");
         QTest::addColumn<bool>("marked"); // an earlier follow-up: its mark stays
         QTest::addColumn<QStringList>("titles");
-        QTest::newRow("writer") << "writer" << false << QStringList{};
-        QTest::newRow("writer, earlier mark") << "writer" << true << QStringList{"Hinweis"};
-        QTest::newRow("save") << "save" << false << QStringList{};
-        QTest::newRow("placement") << "placement" << false << QStringList{"Fehler"};
+        // Each replaces the earlier file at the target: asked about first.
+        const QString replace = "Stammdaten Export";
+        QTest::newRow("writer") << "writer" << false << QStringList{replace};
+        QTest::newRow("writer, earlier mark") << "writer" << true << QStringList{"Hinweis", replace};
+        QTest::newRow("save") << "save" << false << QStringList{replace};
+        QTest::newRow("placement") << "placement" << false << QStringList{replace, "Fehler"};
     }
 
     void failuresLeaveNoMark()
@@ -627,7 +632,7 @@ private slots:
                 return saved;
             };
         }
-        KVZFileDialogHelper::setNextFileName(target());
+        KvzTest::replaceWith(target());
         const QStringList before = tempFiles();
         runCommand();
         QCOMPARE(shownTitles(), titles);
