@@ -43,7 +43,10 @@ void KVZSpellCheckerCompleterTextEdit::setCompleterButtonText()
     button->setText(QStringLiteral("AutoText"));
     button->setArrowType(Qt::NoArrow);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setFixedSize(51, 17);
+    // 51 pixels, or what the text needs in the font of this system.
+    button->setMinimumWidth(0);
+    button->setMaximumWidth(QWIDGETSIZE_MAX);
+    button->setFixedSize(qMax(CompleterButtonWidth, button->sizeHint().width()), CompleterButtonHeight);
 }
 
 void KVZSpellCheckerCompleterTextEdit::enableLargeEditorButton(bool on)

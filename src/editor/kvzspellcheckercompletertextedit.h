@@ -17,6 +17,11 @@ class KVZSpellCheckerCompleterTextEdit : public KVZCompleterTextEdit
 public:
     explicit KVZSpellCheckerCompleterTextEdit(QWidget* parent = nullptr);
 
+    // The completer button's floor width and its height.
+    static constexpr int CompleterButtonWidth = 51;
+    static constexpr int CompleterButtonHeight = 17;
+
+    // Makes the completer button the text button "AutoText".
     void setCompleterButtonText();
     void enableLargeEditorButton(bool on);
     void positionLargeEditorButton();

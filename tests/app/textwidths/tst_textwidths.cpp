@@ -13,6 +13,8 @@
 #include "kvzmessagebox.h"
 #include "kvzprogramlanguage.h"
 #include "kvzprojectdatawidget.h"
+#include "kvzrichtextedit.h"
+#include "kvzspellcheckercompletertextedit.h"
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
@@ -121,6 +123,23 @@ class TstTextWidths : public QObject
             for (KVZTableView* view : w->ui.widgetEntry->sectionViews())
                 view->addButton()->click();
             cut = KvzTest::cutTexts(w->ui.widgetEntry);
+        } else if (window == "formatted-text fields") {
+            // A field shows its "AutoText" button while it has the focus.
+            QApplication::setActiveWindow(w.get());
+            QApplication::processEvents(); // the report list takes the focus first
+            int fields = 0;
+            for (KVZRichTextEdit* field : w->ui.widgetEntry->findChildren<KVZRichTextEdit*>()) {
+                if (!field->isVisibleTo(w.get()))
+                    continue;
+                ++fields;
+                field->editor()->setFocus();
+                QApplication::processEvents();
+                if (!field->editor()->completerButton()->isVisible())
+                    cut << KvzTest::CutText{field->objectName(), QStringLiteral("AutoText not shown"), 1, 0};
+                cut << KvzTest::cutTexts(field);
+            }
+            if (fields == 0)
+                cut << KvzTest::CutText{QStringLiteral("report editor"), QStringLiteral("no field shown"), 1, 0};
         } else if (window == "enlarged table") {
             collectNextDialog(&cut);
             w->ui.widgetEntry->ui.entrydataEquipment->bigviewButton()->click();
@@ -193,7 +212,8 @@ private slots:
             {"German", ""}, {"English", "kvz_en"}, {"English USA", "kvz_usa"}, {"Spanish", "kvz_es"}};
         const QStringList windows{"photos",          "dictation",          "project data",
                                   "import choice",   "report list",        "report list narrowed",
-                                  "language choice", "report editor",      "enlarged table",
+                                  "language choice", "report editor",      "formatted-text fields",
+                                  "enlarged table",
                                   "time recording",  "company assignment", "csv result"};
         for (const auto& language : languages) {
             for (const QString& window : windows)
