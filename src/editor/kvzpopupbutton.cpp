@@ -9,6 +9,9 @@ QToolButton* create(QWidget* field)
     auto* button = new QToolButton(field);
     button->setArrowType(Qt::DownArrow);
     button->setCursor(Qt::ArrowCursor);
+    // Mouse only: Tab passes on to the next field, and no key meant for that field
+    // lands on the button and so in this field.
+    button->setFocusPolicy(Qt::NoFocus);
     button->show();
     return button;
 }

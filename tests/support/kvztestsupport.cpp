@@ -6,7 +6,10 @@
 #include "kvzfiledialoghelper.h"
 #include "kvzmessagebox.h"
 
+#include <QAbstractProxyModel>
 #include <QSettings>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -35,13 +38,38 @@ QString dataDir()
     return QStringLiteral(KVZ_TEST_DATA_DIR);
 }
 
-void typeCellByCell(const QStringList& texts)
+QStringList typeCellByCell(const QStringList& texts, const std::function<QString(QWidget*)>& name)
 {
+    QStringList reached;
     for (const QString& text : texts) {
         QWidget* target = QApplication::focusWidget();
-        QVERIFY(target);
+        if (!QTest::qVerify(target != nullptr, "QApplication::focusWidget()", "", __FILE__, __LINE__))
+            break;
+        reached << (name ? name(target) : target->objectName());
         QTest::keyClicks(target, text);
         QTest::keyClick(target, Qt::Key_Tab);
     }
+    return reached;
+}
+
+void doubleClickCell(QAbstractItemView* view, const QModelIndex& cell)
+{
+    const QPoint centre = view->visualRect(cell).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+}
+
+std::function<QString(QWidget*)> editedColumn(const QAbstractItemView* view)
+{
+    return [view](QWidget* focused) {
+        const QModelIndex cell = view->currentIndex();
+        if (!cell.isValid() || view->indexWidget(cell) != focused)
+            return QString();
+        const QAbstractItemModel* model = view->model();
+        while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(model))
+            model = proxy->sourceModel();
+        const auto* table = qobject_cast<const QSqlQueryModel*>(model);
+        return table ? table->record().fieldName(cell.column()) : QString::number(cell.column());
+    };
 }
 } // namespace KvzTest

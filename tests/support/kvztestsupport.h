@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QTest>
 #include <QWindow>
+
+#include <functional>
 
 // Puts the process into test mode: temporary settings and data folders, and
 // every message box, file dialog and desktop call answered by the test.
@@ -11,8 +14,16 @@ namespace KvzTest {
 void init();
 QString dataDir();
 // Types each text key by key into the widget that has the focus, a Tab after each, as
-// a user fills the cells of a table row one after the other.
-void typeCellByCell(const QStringList& texts);
+// a user fills the fields of a form or the cells of a table row one after the other.
+// Answers where each text went: the focus widget as `name` calls it, by default its
+// object name.
+QStringList typeCellByCell(const QStringList& texts, const std::function<QString(QWidget*)>& name = {});
+// Opens a table cell's editor as a user does: a click that makes the cell current,
+// then a double click.
+void doubleClickCell(QAbstractItemView* view, const QModelIndex& cell);
+// A name for typeCellByCell in a table: the column name of the view's current cell
+// when the focus widget is that cell's editor, else "".
+std::function<QString(QWidget*)> editedColumn(const QAbstractItemView* view);
 
 // A close request as the window system sends it (the frame's close button, Alt+F4): a
 // spontaneous close event to the widget's window, which must have been shown. Delivered

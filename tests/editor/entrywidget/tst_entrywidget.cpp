@@ -10,6 +10,7 @@
 #include "kvztableview.h"
 #include "kvztestsupport.h"
 #include "kvztimeedit.h"
+#include "kvztypedspans.h"
 #include "kzevent.h"
 #include "kzeventscontroller.h"
 
@@ -336,6 +337,107 @@ private slots:
         QVERIFY(editor->actionSubmit());
         QCOMPARE(stored(QStringLiteral("SELECT %1 FROM entry WHERE id = %2").arg(column).arg(ids.at(1))).toTime(),
                  time);
+    }
+
+    // The header filled as any form: click into the first field, select all, then type
+    // and press Tab field by field. Each text lands in the field Tab reached, and the
+    // report stores it as typed over the values it had.
+    void headerFilledTabByTab_data()
+    {
+        QTest::addColumn<QStringList>("fields"); // in the order Tab reaches them
+        QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QVariantList>("expected");
+        const QStringList times{"entrydataInspectionTimeFrom", "entrydataInspectionTimeTo"};
+        const QStringList timeColumns{"inspection_time_from", "inspection_time_to"};
+        for (const KvzTest::TypedSpan& span : KvzTest::typedSpans())
+            QTest::addRow("von %s, bis %s", span.from, span.to)
+                << times << timeColumns << QStringList{span.from, span.to}
+                << QVariantList{span.fromTime, span.toTime};
+        QTest::newRow("Datum, von, bis")
+            << QStringList{"entrydataInspectionDate"} + times << QStringList{"inspection_date"} + timeColumns
+            << QStringList{"3.6.2024", "700", "1630"}
+            << QVariantList{QDate(2024, 6, 3), QTime(7, 0), QTime(16, 30)};
+    }
+
+    void headerFilledTabByTab()
+    {
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, columns);
+        QFETCH(QStringList, typed);
+        QFETCH(QVariantList, expected);
+        all()->setData(1, QStringLiteral("inspection_date"), QDate(2024, 5, 2));
+        all()->setData(1, QStringLiteral("inspection_time_from"), QTime(9, 10));
+        all()->setData(1, QStringLiteral("inspection_time_to"), QTime(18, 20));
+        QVERIFY(all()->submitAll());
+        editor->actionGoto(1);
+        auto* first = editor->findChild<QLineEdit*>(fields.first());
+        QVERIFY(first);
+        showWith(first);
+        QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(4, first->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), first);
+        QTest::keyClick(first, Qt::Key_A, Qt::ControlModifier);
+        const QStringList reached = KvzTest::typeCellByCell(typed);
+        QVERIFY(editor->actionSubmit());
+        for (int i = 0; i < columns.size(); ++i) {
+            QVariant value = stored(
+                QStringLiteral("SELECT %1 FROM entry WHERE id = %2").arg(columns.at(i)).arg(ids.at(1)));
+            QVERIFY(value.convert(expected.at(i).userType()));
+            QCOMPARE(value, expected.at(i));
+        }
+        QCOMPARE(reached, fields);
+    }
+
+    // The time cells of the report tables filled as the header: double-click into the
+    // first, type, Tab, type, Tab. Each time lands in the cell whose editor has the focus and
+    // is stored as typed over the times the row had.
+    void tableTimesTabByTab_data()
+    {
+        QTest::addColumn<QString>("table");       // the section view
+        QTest::addColumn<QStringList>("columns"); // in the order Tab reaches them
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QList<QTime>>("expected");
+        const struct
+        {
+            const char* label;
+            const char* table;
+            const char* from;
+            const char* to;
+        } tables[] = {{"Baumaßnahmen", "entrydataConstructionMeasures", "timefrom", "timeto"},
+                      {"Geräte", "entrydataEquipment", "entry_time", "exit_time"}};
+        for (const auto& table : tables)
+            for (const KvzTest::TypedSpan& span : KvzTest::typedSpans())
+                QTest::addRow("%s %s, %s", table.label, span.from, span.to)
+                    << table.table << QStringList{table.from, table.to} << QStringList{span.from, span.to}
+                    << QList<QTime>{span.fromTime, span.toTime};
+        QTest::newRow("Telefonnotizen 1415") << "entrydataTelephoneNotice" << QStringList{"time"}
+                                             << QStringList{"1415"} << QList<QTime>{QTime(14, 15)};
+    }
+
+    void tableTimesTabByTab()
+    {
+        QFETCH(QString, table);
+        QFETCH(QStringList, columns);
+        QFETCH(QStringList, typed);
+        QFETCH(QList<QTime>, expected);
+        editor->actionGoto(0);
+        auto* view = editor->findChild<KVZTableView*>(table);
+        QVERIFY(view);
+        KVZSqlTableModel* rows = view->kvzModel();
+        QVERIFY(rows->rowCount() > 0);
+        for (const QString& column : columns)
+            rows->setData(0, column, QTime(9, 10));
+        QVERIFY(rows->submitAll());
+        const int id = rows->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
+        showWith(view);
+        KvzTest::doubleClickCell(view, view->model()->index(0, rows->fieldIndex(columns.first())));
+        QVERIFY(qobject_cast<KVZTimeEdit*>(QApplication::focusWidget()));
+        const QStringList reached = KvzTest::typeCellByCell(typed, KvzTest::editedColumn(view));
+        QVERIFY(editor->actionSubmit());
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE id = %3");
+        for (int i = 0; i < columns.size(); ++i)
+            QCOMPARE(stored(sql.arg(columns.at(i), rows->tableName()).arg(id)).toTime(), expected.at(i));
+        QCOMPARE(reached, columns);
     }
 
     // A double click below the rows gives a new row whose first cell takes the typing,

@@ -16,7 +16,9 @@
 #include "kvztimepickerwidget.h"
 #include "qspinboxletter.h"
 
+#include <QCalendarWidget>
 #include <QFocusEvent>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -240,6 +242,53 @@ private slots:
         QCOMPARE(edit.text(), typed);
         QCOMPARE(edit.time(), time);
         QCOMPARE(edit.text(), time.toString("hh:mm"));
+    }
+
+    // The arrow button is for the mouse: Tab and Backtab go from field to field past
+    // it, and a click on it still opens the pop-up.
+    void arrowButtonLeftToTheMouse_data()
+    {
+        QTest::addColumn<bool>("time");
+        QTest::newRow("Uhrzeit") << true;
+        QTest::newRow("Datum") << false;
+    }
+
+    void arrowButtonLeftToTheMouse()
+    {
+        QFETCH(bool, time);
+        QWidget form;
+        auto* layout = new QHBoxLayout(&form);
+        auto* before = new QLineEdit(&form);
+        auto* timeEdit = time ? new KVZTimeEdit(&form) : nullptr;
+        auto* dateEdit = time ? nullptr : new KVZDateEdit(&form);
+        QLineEdit* field = time ? static_cast<QLineEdit*>(timeEdit) : dateEdit;
+        auto* after = new QLineEdit(&form);
+        layout->addWidget(before);
+        layout->addWidget(field);
+        layout->addWidget(after);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::mouseClick(before, Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), field);
+
+        if (time) {
+            bool pickerRan = false;
+            KVZDialogs::setNextHandler([&](QDialog* picker) {
+                pickerRan = picker == timeEdit->picker();
+                return int(QDialog::Rejected);
+            });
+            QTest::mouseClick(timeEdit->button(), Qt::LeftButton);
+            QVERIFY(pickerRan);
+        } else {
+            QTest::mouseClick(dateEdit->popupButton(), Qt::LeftButton);
+            QVERIFY(dateEdit->calendar()->isVisible());
+        }
     }
 
     // A field left on the way to a time ("83" of "830") shows the completed time and

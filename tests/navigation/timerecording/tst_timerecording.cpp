@@ -7,6 +7,7 @@
 #include "kvztestsupport.h"
 #include "kvztimeedit.h"
 #include "kvztimerecordingwidget.h"
+#include "kvztypedspans.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -197,6 +198,45 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Tab);
         QCOMPARE(m->data(0, QStringLiteral("time_from"), Qt::EditRole).toTime(), time);
         QCOMPARE(m->data(0, QStringLiteral("hours"), Qt::EditRole).toDouble(), hours);
+    }
+
+    // Start and end typed as a user fills the row: double-click into the start, type,
+    // Tab, type, Tab, then "OK". Each time lands in the cell whose editor has the focus
+    // and the file holds both times and their hours.
+    void typedTimesTabByTab_data()
+    {
+        QTest::addColumn<KvzTest::TypedSpan>("span");
+        for (const KvzTest::TypedSpan& span : KvzTest::typedSpans())
+            QTest::addRow("%s, %s", span.from, span.to) << span;
+    }
+    void typedTimesTabByTab()
+    {
+        QFETCH(KvzTest::TypedSpan, span);
+        const int id = addRecord(workforceId, 2, QStringLiteral("Maurer"));
+        auto dialog = openDialog();
+        QVERIFY(dialog->prepare());
+        KVZSqlTableModel* m = times();
+        m->setData(0, QStringLiteral("breaks"), 30);
+        commitTime(*dialog, m, 0, QStringLiteral("time_from"), QTime(9, 10));
+        commitTime(*dialog, m, 0, QStringLiteral("time_to"), QTime(18, 20));
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        KVZTableView* view = dialog->ui.tableViewTimeRecording;
+        KvzTest::doubleClickCell(view, view->model()->index(0, m->fieldIndex(QStringLiteral("time_from"))));
+        QVERIFY(qobject_cast<KVZTimeEdit*>(QApplication::focusWidget()));
+        const QStringList reached =
+            KvzTest::typeCellByCell({span.from, span.to}, KvzTest::editedColumn(view));
+        dialog->on_pushButtonOk_clicked();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        const QString sql = QStringLiteral("SELECT %1 FROM entry_time_recording WHERE id = %2");
+        QCOMPARE(diary->scalar(sql.arg("time_from").arg(id)).toTime(), span.fromTime);
+        QCOMPARE(diary->scalar(sql.arg("time_to").arg(id)).toTime(), span.toTime);
+        // Two persons with half an hour's break each.
+        const int minutes =
+            span.fromTime.secsTo(span.toTime) / 60 + (span.toTime < span.fromTime ? 24 * 60 : 0);
+        QCOMPARE(diary->scalar(sql.arg("hours").arg(id)).toDouble(), 2 * (minutes - 30) / 60.0);
+        QCOMPARE(reached, (QStringList{"time_from", "time_to"}));
     }
 
     void filterNarrowedAndRestored()
