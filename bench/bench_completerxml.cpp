@@ -12,7 +12,13 @@
 // same total and no further. Each run is a process of its own, so that its peak resident
 // size (ru_maxrss) is its own. The aim: time and memory bounded by the total, not the file.
 //
-//   bench_completerxml [--pairs N] [--megabytes A,B] [--values N] [--only value|total]
+// A file of 1 GB whose bulk is comments (one entry, then lines of a 1000-character comment),
+// made as it is read, which the reader refuses once it has read more characters than the
+// total, against its XML tokens read up to the same total and no further. The aim: the
+// refusal costs what reading to the bound does, not what the file's size would.
+//
+//   bench_completerxml [--pairs N] [--megabytes A,B] [--values N] [--comment-megabytes N]
+//                      [--only value|total|comments]
 #include "benchsupport.h"
 #include "kvzautotexts.h"
 #include "kvzmemorypeak.h"
@@ -28,6 +34,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 // An exchange file of one German list whose one entry holds `length` letters.
@@ -141,6 +148,145 @@ SideRun runSideProcess(const QString& side, const QString& path)
     return {fields.at(0).toDouble(), fields.at(1).toDouble() / 1024.0, fields.at(2)};
 }
 
+// An exchange file of one entry and comment lines, `size` bytes in all, made as it is read.
+class CommentBulk : public QIODevice
+{
+public:
+    explicit CommentBulk(qint64 size)
+        : head("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Settings>\n<German>\n<Baustoffe>\n<Einheit>\n"
+               "<values>\n<value_1><centry>Beton</centry></value_1>\n"),
+          line("<!-- " + QByteArray(990, 'c') + " -->\n"),
+          tail("</values>\n</Einheit>\n</Baustoffe>\n</German>\n</Settings>\n"),
+          lines((size - head.size() - tail.size()) / line.size())
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return true; }
+    qint64 size() const override { return head.size() + lines * line.size() + tail.size(); }
+    // Bytes handed out so far.
+    qint64 delivered() const { return at; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        qint64 copied = 0;
+        while (copied < maxSize && at < size()) {
+            const qint64 body = lines * line.size();
+            QByteArray piece;
+            qint64 offset = 0;
+            if (at < head.size()) {
+                piece = head;
+                offset = at;
+            } else if (at < head.size() + body) {
+                piece = line;
+                offset = (at - head.size()) % line.size();
+            } else {
+                piece = tail;
+                offset = at - head.size() - body;
+            }
+            const qint64 n = std::min(maxSize - copied, piece.size() - offset);
+            std::memcpy(data + copied, piece.constData() + offset, size_t(n));
+            copied += n;
+            at += n;
+        }
+        return copied;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const QByteArray head, line, tail;
+    const qint64 lines;
+    qint64 at = 0;
+};
+
+struct BulkRun
+{
+    double ms = 0;
+    double readMb = 0;
+    double peakMb = 0;
+    QString outcome;
+};
+
+// The reader on the comment file: refused or taken, and how much of it was read.
+BulkRun refuseBulk(qint64 size)
+{
+    BulkRun run;
+    CommentBulk file(size);
+    const KvzTest::MemoryPeak memory;
+    run.ms = KvzBench::timeMs([&] {
+        QSettings::SettingsMap map;
+        run.outcome = KVZXmlSettingsFormat::readXmlFile(file, map) ? QStringLiteral("TAKEN")
+                                                                   : QStringLiteral("refused");
+    });
+    run.peakMb = memory.riseKb() / 1024.0;
+    run.readMb = file.delivered() / 1e6;
+    return run;
+}
+
+// The baseline: the same file's XML tokens, read until the reader stands past the total.
+BulkRun tokensToTheTotal(qint64 size)
+{
+    BulkRun run;
+    CommentBulk file(size);
+    const KvzTest::MemoryPeak memory;
+    int tokens = 0;
+    run.ms = KvzBench::timeMs([&] {
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd() && xml.characterOffset() <= KVZXmlSettingsFormat::MaximumTotalCharacters) {
+            xml.readNext();
+            ++tokens;
+        }
+    });
+    run.peakMb = memory.riseKb() / 1024.0;
+    run.readMb = file.delivered() / 1e6;
+    run.outcome = QStringLiteral("%1 tokens").arg(tokens);
+    return run;
+}
+
+std::vector<double> timesOf(const std::vector<BulkRun>& runs)
+{
+    std::vector<double> ms;
+    for (const BulkRun& run : runs)
+        ms.push_back(run.ms);
+    return ms;
+}
+
+// One side's lines: time, megabytes read and the rise of the resident peak.
+void printBulkSide(const QString& title, const std::vector<BulkRun>& runs)
+{
+    std::vector<double> read, peak;
+    for (const BulkRun& run : runs) {
+        read.push_back(run.readMb);
+        peak.push_back(run.peakMb);
+    }
+    std::printf("%s (%s):\n%s%s%s", qPrintable(title), qPrintable(runs.back().outcome),
+                qPrintable(KvzBench::spreadLine("  time", timesOf(runs), "ms")),
+                qPrintable(KvzBench::spreadLine("  read", read, "MB")),
+                qPrintable(KvzBench::spreadLine("  peak rise", peak, "MB")));
+}
+
+void benchCommentBulk(int pairs, qint64 size)
+{
+    std::vector<BulkRun> refused, base;
+    for (int pair = 0; pair < pairs; ++pair) {
+        // Each side first in turn.
+        if (pair % 2 == 0) {
+            refused.push_back(refuseBulk(size));
+            base.push_back(tokensToTheTotal(size));
+        } else {
+            base.push_back(tokensToTheTotal(size));
+            refused.push_back(refuseBulk(size));
+        }
+    }
+    printBulkSide(
+        QStringLiteral("file of %1 MB whose bulk is comments").arg(CommentBulk(size).size() / 1000000),
+        refused);
+    printBulkSide(QStringLiteral("baseline, its tokens read up to the total"), base);
+    std::printf("%s", qPrintable(KvzBench::spreadLine(
+                          "ratio of time", KvzBench::ratios(timesOf(refused), timesOf(base)), "")));
+}
+
 int benchTotal(const QTemporaryDir& dir, int pairs, int count)
 {
     const int length = 62500;
@@ -191,6 +337,11 @@ int main(int argc, char* argv[])
 
     QTemporaryDir dir;
     std::printf("load %s\n", qPrintable(KvzBench::loadAverage()));
+    if (only.isEmpty() || only == QLatin1String("comments"))
+        benchCommentBulk(pairs, qint64(KvzBench::intOption(args, QStringLiteral("--comment-megabytes"), 1024))
+                                    << 20);
+    if (only == QLatin1String("comments"))
+        return 0;
     if (only != QLatin1String("value")) {
         if (const int failed =
                 benchTotal(dir, pairs, KvzBench::intOption(args, QStringLiteral("--values"), 9600)))

@@ -11543,10 +11543,6 @@ Al pulsar Aceptar se abre la página de descarga.</translation>
         <translation>Nombre de elemento no válido en la línea %1.</translation>
     </message>
     <message>
-        <source>In Zeile %1 enthält ein Wert eine Textzeile, die mit „%2“ beginnt; solche Zeilen sind den Einstellungsdateien vorbehalten.</source>
-        <translation>En la línea %1, un valor contiene una línea de texto que empieza por "%2"; esas líneas están reservadas a los archivos de configuración.</translation>
-    </message>
-    <message>
         <source>Die Datei ist zu groß: Bis Zeile %1 enthält sie mehr als %2 Zeichen.</source>
         <translation>El archivo es demasiado grande: hasta la línea %1 contiene más de %2 caracteres.</translation>
     </message>

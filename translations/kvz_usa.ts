@@ -11543,10 +11543,6 @@ Click OK to open the download page.</translation>
         <translation>Invalid element name in line %1.</translation>
     </message>
     <message>
-        <source>In Zeile %1 enthält ein Wert eine Textzeile, die mit „%2“ beginnt; solche Zeilen sind den Einstellungsdateien vorbehalten.</source>
-        <translation>In line %1 a value holds a line of text that begins with "%2"; such lines are reserved for settings files.</translation>
-    </message>
-    <message>
         <source>Die Datei ist zu groß: Bis Zeile %1 enthält sie mehr als %2 Zeichen.</source>
         <translation>The file is too large: up to line %1 it holds more than %2 characters.</translation>
     </message>

@@ -426,18 +426,6 @@ void KVZSettingsFile::writeText(QTextStream& out, const QString& text)
     out << TOK_StringEnd << '\n';
 }
 
-bool KVZSettingsFile::holdsTokenLine(const QString& text)
-{
-    if (!text.contains(TokenPrefix))
-        return false;
-    static const QRegularExpression lineBreak(QStringLiteral("[\\n\\r]"));
-    for (const QStringRef& line : text.splitRef(lineBreak)) {
-        if (line.trimmed().startsWith(TokenPrefix))
-            return true;
-    }
-    return false;
-}
-
 int KVZSettingsFile::toInt(const QString& line)
 {
     bool ok = false;

@@ -142,9 +142,6 @@ public:
     // reads as a token, and every text reads back as it was. Files of earlier versions
     // hold no line that begins with EscapedLine and read as they always did.
     static void writeText(QTextStream& out, const QString& text);
-    // Whether a line of the text, blanks before it aside, begins with TokenPrefix:
-    // carried escaped here, but no text from outside has reason to hold one.
-    static bool holdsTokenLine(const QString& text);
     // A decimal 32-bit number; 0 for any other line.
     static int toInt(const QString& line);
     // Whether the point and pixel sizes of a font description (the toolkit's text form),

@@ -58,6 +58,18 @@ bool isNameChar(uint c)
            inRanges(c, {{'-', '-'}, {'.', '.'}, {'0', '9'}, {0xB7, 0xB7}, {0x300, 0x36F}, {0x203F, 0x2040}});
 }
 
+// A carriage return written as it is would be read back as a line feed: it goes as a
+// character reference.
+void writeText(QXmlStreamWriter& writer, const QString& text)
+{
+    const QVector<QStringRef> pieces = text.splitRef(QLatin1Char('\r'));
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            writer.writeEntityReference(QStringLiteral("#13"));
+        writer.writeCharacters(pieces.at(i).toString());
+    }
+}
+
 QString hexCode(ushort unit)
 {
     return QStringLiteral("_x%1_").arg(
@@ -179,9 +191,9 @@ struct OpenElement
 // Reads one document into the map. The bounds keep a hostile file from taking the memory
 // or the time of the program, and keep what it brings within what the settings file
 // carries: nesting depth, children per element, the length of names and texts (no
-// document type, whose entities would lengthen them), what the whole file brings, no
-// text line that the settings file would have to escape, and an array's "size", which
-// may not lie beyond its highest entry. Each refusal names the line it met.
+// document type, whose entities would lengthen them), the characters read of the whole
+// file and what it brings, and an array's "size", which may not lie beyond its highest
+// entry. Each refusal names the line it met.
 class Reader
 {
     Q_DECLARE_TR_FUNCTIONS(KVZXmlSettingsFormat)
@@ -200,6 +212,12 @@ public:
             if (xml.hasError())
                 break;
             budget.tokenReported();
+            // Markup, comments, instructions and blanks count as much as the texts: a file
+            // of them alone would otherwise be read to its end.
+            if (xml.characterOffset() > KVZXmlSettingsFormat::MaximumTotalCharacters) {
+                refuseTooManyCharacters(xml.lineNumber());
+                continue;
+            }
             switch (token) {
             case QXmlStreamReader::DTD:
                 // Its entities would let a few bytes stand for texts of any length.
@@ -307,15 +325,6 @@ private:
     bool insert(const QString& value)
     {
         const qint64 line = open.back().line;
-        // The settings file would carry such a line escaped; a text from elsewhere has no
-        // reason to hold one.
-        if (KVZSettingsFile::holdsTokenLine(value)) {
-            refuse(tr("In Zeile %1 enthält ein Wert eine Textzeile, die mit „%2“ beginnt; solche Zeilen "
-                      "sind den Einstellungsdateien vorbehalten.")
-                       .arg(line)
-                       .arg(KVZSettingsFile::TokenPrefix));
-            return false;
-        }
         QStringList segments;
         for (auto it = open.cbegin() + 1; it != open.cend(); ++it)
             segments << it->segment;
@@ -323,9 +332,7 @@ private:
         // A key given again counts again: what is read, not what is kept, is bounded.
         broughtCharacters += key.size() + value.size();
         if (broughtCharacters > KVZXmlSettingsFormat::MaximumTotalCharacters) {
-            refuse(tr("Die Datei ist zu groß: Bis Zeile %1 enthält sie mehr als %2 Zeichen.")
-                       .arg(line)
-                       .arg(KVZXmlSettingsFormat::MaximumTotalCharacters));
+            refuseTooManyCharacters(line);
             return false;
         }
         if (++broughtValues > KVZXmlSettingsFormat::MaximumValues) {
@@ -356,6 +363,13 @@ private:
             return true;
         refuse(tr("In Zeile %1 passt die Größe einer Liste nicht zu ihren Einträgen.").arg(array.sizeLine));
         return false;
+    }
+
+    void refuseTooManyCharacters(qint64 line)
+    {
+        refuse(tr("Die Datei ist zu groß: Bis Zeile %1 enthält sie mehr als %2 Zeichen.")
+                   .arg(line)
+                   .arg(KVZXmlSettingsFormat::MaximumTotalCharacters));
     }
 
     void refuseLongText(qint64 line)
@@ -429,7 +443,7 @@ bool KVZXmlSettingsFormat::writeXmlFile(QIODevice& device, const QSettings::Sett
             writer.writeEndElement();
         for (int i = common; i < names.size(); ++i)
             writer.writeStartElement(names.at(i));
-        writer.writeCharacters(it.value().toString());
+        writeText(writer, it.value().toString());
         previous = names;
     }
     writer.writeEndDocument();

@@ -16,9 +16,11 @@ class KVZXmlSettingsFormat
 public:
     KVZXmlSettingsFormat() = delete;
 
-    // What one file may bring in all, keys and values, far above any real use: 100,000
-    // auto texts of a usual length come to some ten million characters. A file that
-    // brings more is refused once it passes the bound, unread beyond it.
+    // What one file may hold in all, far above any real use: 100,000 auto texts of a usual
+    // length come to some fourteen million characters of an exported file. Bounded by it are
+    // both the characters read of the file, markup, comments, instructions and blanks
+    // included, and the keys and values it brings, each key counted whole for each value.
+    // A file that passes either is refused there, unread beyond it.
     static constexpr qint64 MaximumTotalCharacters = 32000000;
     static constexpr int MaximumValues = 1000000;
 

@@ -754,8 +754,8 @@ private slots:
         verifyLoaded();
     }
 
-    // The shared auto-text file can no longer bring such a text; one typed on this computer
-    // travels in the settings file and its backups as it is, and the upload stays its own.
+    // The shared auto-text file brings such a text like any other; the settings file and its
+    // backups carry it as it is, and the upload stays its own.
     void autoTextCannotReachTheUpload()
     {
         storeConfiguration();
@@ -772,28 +772,22 @@ private slots:
             KVZXmlSettingsFormat::writeXmlFile(exchange, {{"German/A/simple/values/1/centry", UploadInAText},
                                                           {"German/A/simple/values/size", 1}});
         }
-        const QMap<QString, QString> before = snapshot();
-        QVERIFY(!KVZCompleterExchange().importSettingsFromXML(cloud.path()));
-        QCOMPARE(KVZMessageBox::shown().size(), 1);
-        QVERIFY2(
-            KVZMessageBox::lastShown().text.contains(
-                ":\nIn Zeile 8 enthält ein Wert eine Textzeile, die mit „$KVZ$“ beginnt; solche Zeilen sind "
-                "den Einstellungsdateien vorbehalten.\n\n"),
-            qPrintable(KVZMessageBox::lastShown().text));
-        compareStores(snapshot(), before);
+        QVERIFY(KVZCompleterExchange().importSettingsFromXML(cloud.path()));
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QCOMPARE(settings.value("completer_42/A/simple/values/3/centry").toString(), UploadInAText);
 
-        storeAutoTexts(42, "A/simple", {"Riss", UploadInAText});
         const QString backup = path(QStringLiteral("KDX-Settings.01.sxf"));
         QVERIFY(KVZExchangeSettingsDialog::exportSettings(backup));
         QSettings().clear();
         QVERIFY(KVZExchangeSettingsDialog::readSettingsFile(backup));
-        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
         QMap<QString, QString> uploadAfter = uploadSettings();
         uploadAfter.remove("PhotoAlbumUploadDialog/LayoutUnconfirmed");
         compareStores(uploadAfter, upload);
-        QCOMPARE(settings.value("completer_42/A/simple/values/2/centry").toString(), UploadInAText);
-        QCOMPARE(settings.value("completer_42/A/simple/values/size").toInt(), 2);
-        QVERIFY(!settings.contains("completer_42/A/simple/values/3/centry"));
+        QCOMPARE(settings.value("completer_42/A/simple/values/1/centry").toString(), QString("Riss"));
+        QCOMPARE(settings.value("completer_42/A/simple/values/3/centry").toString(), UploadInAText);
+        QCOMPARE(settings.value("completer_42/A/simple/values/size").toInt(), 3);
+        QVERIFY(!settings.contains("completer_42/A/simple/values/4/centry"));
     }
 
     void windowCommandOpensTheDialog()

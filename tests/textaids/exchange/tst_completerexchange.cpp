@@ -59,6 +59,23 @@ QByteArray entries(int from, int to)
     return lines;
 }
 
+// The line that holds the character at index.
+qint64 lineOf(const QByteArray& file, qint64 index)
+{
+    return file.left(index).count('\n') + 1;
+}
+
+// An exchange file of one entry and comments, which pass the total by a few characters.
+QByteArray commentsPastTheTotal()
+{
+    const QByteArray entry = "<value_1><centry>Beton</centry></value_1>\n";
+    const int head = unitsFile(entry).indexOf("</values>");
+    QByteArray body = entry;
+    for (int n = 1; head + body.size() <= KVZXmlSettingsFormat::MaximumTotalCharacters; ++n)
+        body += "<!-- " + QByteArray::number(n).leftJustified(990, 'c') + " -->\n";
+    return unitsFile(body);
+}
+
 Map fileList(const QString& group, const QStringList& values)
 {
     Map map{{group + "/values/size", values.size()}};
@@ -438,19 +455,6 @@ private slots:
             << 7 << "In Zeile %1 ist ein Elementname länger als 1000 Zeichen.";
         QTest::newRow("a name with a line break") << QByteArray("<Ein_x000A_heit>x</Ein_x000A_heit>\n") << 7
                                                   << "Ungültiger Elementname in Zeile %1.";
-        // The settings file would carry these lines escaped; no list has reason to hold one.
-        const QString tokenLine =
-            "In Zeile %1 enthält ein Wert eine Textzeile, die mit „$KVZ$“ beginnt; solche "
-            "Zeilen sind den Einstellungsdateien vorbehalten.";
-        QTest::newRow("a value with the end of a text")
-            << entry("Beton\n$KVZ$StringEnd\n$KVZ$CompleterTextsEnd") << 7 << tokenLine;
-        QTest::newRow("a value with a section after a carriage return")
-            << entry("Beton&#13;$KVZ$TOK_PhotoalbumUploadSettings") << 7 << tokenLine;
-        QTest::newRow("a value that begins with an indented token")
-            << QByteArray("<value_1>\n<centry>\n\t $KVZ$Language</centry></value_1>\n") << 8 << tokenLine;
-        QTest::newRow("a value with a token after other values")
-            << entries(1, 3) + "<value_4><centry>C25/30\n$KVZ$ImageSize</centry></value_4>\n"
-            << 10 << tokenLine;
         QTest::newRow("size 2147483647 with that entry")
             << QByteArray(
                    "<value_2147483647><centry>x</centry></value_2147483647>\n<size>2147483647</size>\n")
@@ -468,6 +472,70 @@ private slots:
         // The time bound catches a reader that runs away, not a slow one: the million entries
         // take about 1.5 s alone and over 5 s beside a parallel test run.
         verifyRefused(message.arg(line), 20000, 200 * 1024);
+    }
+
+    // Lines that begin like the settings file's own are texts like any other: the file is
+    // merged, the settings file written afterwards reads them back whole, and the next
+    // export gives them to the other computers as they came.
+    void tokenLinesAreTakenLikeAnyText_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("text");
+        const auto entry = [](const QByteArray& text) {
+            return "<value_1><centry>" + text + "</centry></value_1>\n";
+        };
+        QTest::newRow("a value with the end of a text")
+            << entry("Beton\n$KVZ$StringEnd\n$KVZ$CompleterTextsEnd")
+            << "Beton\n$KVZ$StringEnd\n$KVZ$CompleterTextsEnd";
+        QTest::newRow("a value with a section after a carriage return")
+            << entry("Beton&#13;$KVZ$TOK_PhotoalbumUploadSettings")
+            << "Beton\r$KVZ$TOK_PhotoalbumUploadSettings";
+        QTest::newRow("lines ended by carriage return and line feed")
+            << entry("Achse 4&#13;\n$KVZ$StringEnd&#13;\n") << "Achse 4\r\n$KVZ$StringEnd\r\n";
+        QTest::newRow("a value that begins with an indented token")
+            << QByteArray("<value_1>\n<centry>\n\t $KVZ$Language</centry></value_1>\n")
+            << "\n\t $KVZ$Language";
+        QTest::newRow("a value with a token after other values")
+            << entries(1, 3) + "<value_4><centry>C25/30\n$KVZ$ImageSize</centry></value_4>\n"
+            << "C25/30\n$KVZ$ImageSize";
+        QTest::newRow("the settings file's escape and backslashes")
+            << entry("$KVZ$\\\\server\\bau\n$KVZ$\\r") << "$KVZ$\\\\server\\bau\n$KVZ$\\r";
+    }
+
+    void tokenLinesAreTakenLikeAnyText()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, text);
+        writeList("completer_42/" + Units, {"m", "kg"});
+        writeExchangeFile(unitsFile(body));
+        QVERIFY(KVZCompleterExchange().importSettingsFromXML(cloud->path()));
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        const QStringList merged = storedList("completer_42/" + Units);
+        QCOMPARE(merged.mid(0, 2), (QStringList{"m", "kg"}));
+        QVERIFY(merged.contains(text));
+        settingsFileCarriesTheLists();
+        QCOMPARE(storedList("completer_42/" + Units), merged);
+
+        QVERIFY(KVZCompleterExchange().exportSettings2XML(cloud->path()));
+        const Map exported = exchangeFileKeys();
+        QCOMPARE(exported.value("German/" + Units + "/values/size").toInt(), merged.size());
+        for (int i = 0; i < merged.size(); ++i)
+            QCOMPARE(
+                exported.value(QStringLiteral("German/%1/values/%2/centry").arg(Units).arg(i + 1)).toString(),
+                merged.at(i));
+    }
+
+    // Comments count toward the total as much as values: a file whose bulk they are is refused
+    // once it passes the bound.
+    void fileOfCommentsPastTheTotalIsRefused()
+    {
+        writeList("completer_42/" + Units, {"m", "kg"});
+        const QByteArray file = commentsPastTheTotal();
+        writeExchangeFile(file);
+        verifyRefused(
+            QStringLiteral("Die Datei ist zu groß: Bis Zeile %1 enthält sie mehr als 32000000 Zeichen.")
+                .arg(lineOf(file, KVZXmlSettingsFormat::MaximumTotalCharacters)),
+            20000, 32 * 1024);
     }
 
     // A value of 300 MB is refused once the bound is passed, not read whole.
@@ -528,7 +596,8 @@ private slots:
 
     // What one file brings in all is bounded: a file whose keys and values come to the bound
     // is taken; one character more is refused at the value that passes it, unread beyond it,
-    // and the lists stay as they were.
+    // and the lists stay as they were. (The file itself, with little markup, holds fewer
+    // characters than the keys and values it brings, each key counted whole.)
     void totalOfAFileIsBounded_data()
     {
         QTest::addColumn<int>("beyond"); // characters past the bound
@@ -580,26 +649,96 @@ private slots:
         QCOMPARE(merged.last(), QString::fromLatin1(last));
     }
 
+    // Every character of the file counts toward the total: a file as the export writes it,
+    // with its markup and indentation, that comes to the bound is taken whole; one whose
+    // last text passes it is refused there.
+    void charactersOfAnExportedFileAreBounded_data()
+    {
+        QTest::addColumn<bool>("past");
+        QTest::newRow("at the bound") << false;
+        QTest::newRow("the last text past the bound") << true;
+    }
+
+    void charactersOfAnExportedFileAreBounded()
+    {
+        QFETCH(bool, past);
+        const qint64 bound = KVZXmlSettingsFormat::MaximumTotalCharacters;
+        writeList("completer_42/" + Units, {"m", "kg"});
+        // Lists of a thousand texts of 300 to 1000 characters, each line of an entry indented:
+        // 101 characters of markup an entry and its index twice.
+        Map lists;
+        qint64 estimate = 0;
+        for (int list = 1; estimate < bound - 20000; ++list) {
+            QStringList texts;
+            for (int i = 1; i <= 1000 && estimate < bound - 20000; ++i) {
+                texts
+                    << QStringLiteral("Text %1.%2 ").arg(list).arg(i).leftJustified(300 + i * 37 % 700, 'x');
+                estimate += 101 + 2 * QString::number(i).size() + texts.last().size();
+            }
+            const Map one = fileList(QStringLiteral("German/Liste %1/Text").arg(list), texts);
+            for (auto it = one.constBegin(); it != one.constEnd(); ++it)
+                lists.insert(it.key(), it.value());
+        }
+        // The text that stands last in the file fills it up to the bound.
+        QString lastKey;
+        for (auto it = lists.constBegin(); it != lists.constEnd(); ++it) {
+            if (it.key().endsWith("/centry"))
+                lastKey = it.key();
+        }
+        const auto written = [&lists] {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            KVZXmlSettingsFormat::writeXmlFile(buffer, lists);
+            return buffer.data();
+        };
+        QString last = lists.value(lastKey).toString();
+        last = last.leftJustified(int(last.size() + bound - written().size()), 'x');
+        lists.insert(lastKey, last);
+        QByteArray file = written();
+        QCOMPARE(file.size(), bound);
+        if (past) {
+            // Past the bound by its last character.
+            const int tail = file.size() - (file.lastIndexOf(last.toLatin1()) + last.size());
+            last = last.leftJustified(last.size() + tail + 1, 'x');
+            lists.insert(lastKey, last);
+            file = written();
+            QCOMPARE(file.at(bound), 'x');
+            QCOMPARE(file.at(bound + 1), '<');
+        }
+        writeExchangeFile(file);
+        if (past) {
+            verifyRefused(
+                QStringLiteral("Die Datei ist zu groß: Bis Zeile %1 enthält sie mehr als 32000000 Zeichen.")
+                    .arg(lineOf(file, bound)),
+                20000, 160 * 1024);
+            return;
+        }
+        QVERIFY(KVZCompleterExchange().importSettingsFromXML(cloud->path()));
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        const QString lastList = lastKey.left(lastKey.indexOf("/values/"));
+        const QStringList merged = storedList("completer_42/" + lastList.mid(QString("German/").size()));
+        QVERIFY(merged.contains(last));
+        QCOMPARE(merged.size(), lists.value(lastList + "/values/size").toInt());
+        QCOMPARE(storedList("completer_42/" + Units), (QStringList{"m", "kg"}));
+    }
+
     // A refusal speaks the user's language: the program's sentence, with the line, is
     // translated; a parser's own message may follow it.
     void refusalsInTheUsersLanguage_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<QString>("sentence");
-        const QByteArray tokenLine = "<value_1><centry>Beton\n$KVZ$StringEnd</centry></value_1>\n";
+        QTest::addColumn<QByteArray>("body");  // empty: comments past the total
+        QTest::addColumn<QString>("sentence"); // %1 the line that passes the total
         const QByteArray cutShort = "<value_1><centry>Beton</centry>\n";
         const QByteArray tooLong = "<value_1><centry>" + QByteArray(70000, 'x') + "</centry></value_1>\n";
-        QTest::newRow("English, a token line")
-            << "kvz_en" << tokenLine
-            << "In line 7 a value holds a line of text that begins with \"$KVZ$\"; such lines are reserved "
-               "for settings files.";
+        QTest::newRow("English, comments past the total")
+            << "kvz_en" << QByteArray()
+            << "The file is too large: up to line %1 it holds more than 32000000 characters.";
         QTest::newRow("American English, a value too long")
             << "kvz_usa" << tooLong << "In line 7 a value is longer than 65536 characters.";
-        QTest::newRow("Spanish, a token line")
-            << "kvz_es" << tokenLine
-            << "En la línea 7, un valor contiene una línea de texto que empieza por \"$KVZ$\"; esas líneas "
-               "están reservadas a los archivos de configuración.";
+        QTest::newRow("Spanish, comments past the total")
+            << "kvz_es" << QByteArray()
+            << "El archivo es demasiado grande: hasta la línea %1 contiene más de 32000000 caracteres.";
         QTest::newRow("English, no XML")
             << "kvz_en" << cutShort << "In line 8 the file is not a valid XML document:\n";
         QTest::newRow("Spanish, no XML")
@@ -614,7 +753,13 @@ private slots:
         const KvzTest::ProgramLanguage translation(language);
         QVERIFY(translation.ready());
         writeList("completer_42/" + Units, {"m"});
-        writeExchangeFile(unitsFile(body));
+        if (body.isEmpty()) {
+            const QByteArray file = commentsPastTheTotal();
+            sentence = sentence.arg(lineOf(file, KVZXmlSettingsFormat::MaximumTotalCharacters));
+            writeExchangeFile(file);
+        } else {
+            writeExchangeFile(unitsFile(body));
+        }
         QVERIFY(!KVZCompleterExchange().importSettingsFromXML(cloud->path()));
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         const KVZMessageBox::Shown box = KVZMessageBox::lastShown();

@@ -89,6 +89,9 @@ private slots:
             << "<b>outer<c>inner</c>";
         QTest::newRow("escaped text") << Map{{"a", "<b> & \"c\""}} << Map{{"a", "<b> & \"c\""}}
                                       << "<a>&lt;b&gt; &amp; &quot;c&quot;</a>";
+        QTest::newRow("carriage returns") << Map{{"a", "Achse 4\r$KVZ$StringEnd\r\nEnde\r"}}
+                                          << Map{{"a", "Achse 4\r$KVZ$StringEnd\r\nEnde\r"}}
+                                          << "<a>Achse 4&#13;$KVZ$StringEnd&#13;\nEnde&#13;</a>";
     }
 
     void roundTrip()
@@ -233,6 +236,46 @@ private slots:
             QCOMPARE(map.size(), groups);
             QCOMPARE(map.value("g9/a"), QVariant(QString("")));
         }
+    }
+
+    // Every character read counts toward the total, not only those of keys and values: a
+    // file whose bulk is comments, instructions, blanks between elements or character data
+    // that no value keeps is refused at the line that passes the bound, unread beyond it.
+    void everyCharacterReadCountsTowardTheTotal_data()
+    {
+        QTest::addColumn<QByteArray>("line"); // repeated, each time with its number
+        QTest::newRow("comments") << QByteArray("<!-- Kommentar %1 " + QByteArray(980, 'c') + " -->");
+        QTest::newRow("processing instructions") << QByteArray("<?notiz %1 " + QByteArray(980, 'p') + "?>");
+        QTest::newRow("blanks between entries")
+            << QByteArray(980, ' ') + "<value_%1><centry>Eintrag %1</centry></value_%1>";
+        QTest::newRow("character data beside entries")
+            << QByteArray("<![CDATA[Notiz %1 " + QByteArray(980, 'd') + "]]>");
+    }
+
+    void everyCharacterReadCountsTowardTheTotal()
+    {
+        QFETCH(QByteArray, line);
+        const qint64 bound = KVZXmlSettingsFormat::MaximumTotalCharacters;
+        QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Settings>\n<German>\n<Baustoffe>\n"
+                         "<Einheit>\n<values>\n<value_1><centry>m</centry></value_1>\n";
+        // Twice the bound, so that a reader that went on would be seen to.
+        for (int n = 2; xml.size() < 2 * bound; ++n)
+            xml += QByteArray(line).replace("%1", QByteArray::number(n)) + '\n';
+        xml += "</values>\n</Einheit>\n</Baustoffe>\n</German>\n</Settings>\n";
+        // The line that holds the first character past the bound, in its midst.
+        QVERIFY(xml.at(bound) != '\n');
+        const qint64 expectedLine = xml.left(bound).count('\n') + 1;
+
+        QBuffer buffer(&xml);
+        buffer.open(QIODevice::ReadOnly);
+        Map map;
+        QVERIFY(!KVZXmlSettingsFormat::readXmlFile(buffer, map));
+        QVERIFY(map.isEmpty());
+        QCOMPARE(importSettingsFromXMLFileErrorString,
+                 QString("Die Datei ist zu groß: Bis Zeile %1 enthält sie mehr als 32000000 Zeichen.")
+                     .arg(expectedLine));
+        // No more than the reader's look-ahead beyond the bound.
+        QVERIFY2(buffer.pos() < bound + (1 << 20), qPrintable(QString::number(buffer.pos())));
     }
 
     void boundToAFolder()
