@@ -216,18 +216,21 @@ QString KVZFileDialogHelper::getSaveFileName(QWidget* parent, const QString& cap
                                              QString* selectedFilter, QFileDialog::Options options,
                                              KVZFileDialogType type, const QString& defaultSuffix)
 {
-    const auto complete = [defaultSuffix](const QString& chosen, const QString& selected) {
+    SaveRequest request{caption, startName, filter, type};
+    request.options = options;
+    request.complete = [defaultSuffix](const QString& chosen, const QString& selected) {
         return withSuffix(chosen, defaultSuffix.isEmpty() ? filterSuffix(selected) : defaultSuffix);
     };
-    return getSaveName(parent, {caption, startName, filter, type, complete, options, {}}, selectedFilter);
+    return getSaveName(parent, request, selectedFilter);
 }
 
 QString KVZFileDialogHelper::getSaveFileNameEndingIn(QWidget* parent, const QString& caption,
                                                      const QString& startName, const QString& filter,
                                                      KVZFileDialogType type, const QString& suffix)
 {
-    const auto complete = [suffix](const QString& chosen, const QString&) { return endingIn(chosen, suffix); };
-    return getSaveName(parent, {caption, startName, filter, type, complete, {}, {}});
+    SaveRequest request{caption, startName, filter, type};
+    request.complete = [suffix](const QString& chosen, const QString&) { return endingIn(chosen, suffix); };
+    return getSaveName(parent, request);
 }
 
 QString KVZFileDialogHelper::getSaveDiaryName(QWidget* parent, const QString& caption,

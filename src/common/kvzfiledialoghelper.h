@@ -67,7 +67,8 @@ public:
     };
     // The one save dialog of the program; empty when cancelled. selectedFilter receives the
     // filter chosen and may preselect one.
-    static QString getSaveName(QWidget* parent, const SaveRequest& request, QString* selectedFilter = nullptr);
+    static QString getSaveName(QWidget* parent, const SaveRequest& request,
+                               QString* selectedFilter = nullptr);
 
     // A name without a suffix of its own gets defaultSuffix (without dot), or the suffix of
     // the selected filter ("Export-Dateien (*csv)": ".csv") when none is given.

@@ -18,14 +18,15 @@ void KVZDefectManagerProjectDialog::setUp(QFileDialog& dialog, const QString& ac
 
 QString KVZDefectManagerProjectDialog::create(QWidget* parent, const QString& folder, const QString& name)
 {
-    const auto complete = [](const QString& chosen, const QString& selected) {
+    KVZFileDialogHelper::SaveRequest request;
+    request.caption = tr("Dateinamen der neuen Vondramat-Projektdatei wählen");
+    request.startName = QDir(folder).filePath(name);
+    request.filter = filter();
+    request.complete = [](const QString& chosen, const QString& selected) {
         return KVZFileDialogHelper::withSuffix(chosen, KVZFileDialogHelper::filterSuffix(selected));
     };
-    const auto setUpCreate = [](QFileDialog& dialog) { setUp(dialog, tr("Datei erstellen")); };
-    return KVZFileDialogHelper::getSaveName(parent, {tr("Dateinamen der neuen Vondramat-Projektdatei wählen"),
-                                                     QDir(folder).filePath(name), filter(),
-                                                     KVZFileDialogHelper::FileDialogDefault, complete,
-                                                     {}, setUpCreate});
+    request.setUp = [](QFileDialog& dialog) { setUp(dialog, tr("Datei erstellen")); };
+    return KVZFileDialogHelper::getSaveName(parent, request);
 }
 
 QString KVZDefectManagerProjectDialog::choose(QWidget* parent, const QString& folder)

@@ -73,12 +73,14 @@ void KVZImageManagerWidget::exportPhoto(int row)
     const QString documentPath = document->getFilepath();
     const QString start = KVZImageExportFolder::startFolder(documentPath) + QLatin1Char('/') +
                           createDefaultFilename4ImageExport(documentPath, row);
-    const auto complete = [](const QString& chosen, const QString& filter) {
+    KVZFileDialogHelper::SaveRequest request;
+    request.caption = tr("Bild exportieren");
+    request.startName = start;
+    request.filter = KVZImageFormats::filterList();
+    request.complete = [](const QString& chosen, const QString& filter) {
         return checkFilepath4ImageExport(filter, chosen);
     };
-    const QString path = KVZFileDialogHelper::getSaveName(
-        this, {tr("Bild exportieren"), start, KVZImageFormats::filterList(),
-               KVZFileDialogHelper::FileDialogDefault, complete, {}, {}});
+    const QString path = KVZFileDialogHelper::getSaveName(this, request);
     if (path.isEmpty())
         return;
     saveImageExportPathToSettings(QFileInfo(path).absolutePath());

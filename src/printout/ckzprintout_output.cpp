@@ -51,9 +51,9 @@ QString startPath(QString folder, const QString& path)
 
 QString askPdfFile(const QString& start)
 {
-    return KVZFileDialogHelper::getSaveFileNameEndingIn(nullptr, CKzPrintout::tr("Speichern als PDF-Dokument"),
-                                                        start, CKzPrintout::tr("Pdf files (*.pdf)"),
-                                                        KVZFileDialogHelper::FileDialogDefault, PdfSuffix);
+    return KVZFileDialogHelper::getSaveFileNameEndingIn(
+        nullptr, CKzPrintout::tr("Speichern als PDF-Dokument"), start, CKzPrintout::tr("Pdf files (*.pdf)"),
+        KVZFileDialogHelper::FileDialogDefault, PdfSuffix);
 }
 
 QString defaultPdfFolder(const QString& dir)

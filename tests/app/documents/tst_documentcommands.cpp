@@ -358,12 +358,18 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Speichern unter") << "save as" << "Datei speichern";
-        QTest::newRow("Speichern, new diary") << "save" << "Datei speichern";
-        QTest::newRow("Kelvodex Folgedatei anlegen") << "follow-up" << "Stammdaten Export";
-        QTest::newRow("memory card, new diary") << "memory card" << "Kelvodex speichern";
-        QTest::newRow("automatic synchronisation, new diary") << "cloud" << "Datei speichern";
-        QTest::newRow("Vondramat, new diary") << "vondramat" << "Datei speichern";
+        QTest::newRow("Speichern unter") << "save as"
+                                         << "Datei speichern";
+        QTest::newRow("Speichern, new diary") << "save"
+                                              << "Datei speichern";
+        QTest::newRow("Kelvodex Folgedatei anlegen") << "follow-up"
+                                                     << "Stammdaten Export";
+        QTest::newRow("memory card, new diary") << "memory card"
+                                                << "Kelvodex speichern";
+        QTest::newRow("automatic synchronisation, new diary") << "cloud"
+                                                              << "Datei speichern";
+        QTest::newRow("Vondramat, new diary") << "vondramat"
+                                              << "Datei speichern";
     }
 
     void everyDiaryRoadAsksBeforeReplacing()

@@ -14,8 +14,8 @@
 #include "kvzprogramlanguage.h"
 #include "kvzprojectdatawidget.h"
 #include "kvzrichtextedit.h"
-#include "kvzspellcheckercompletertextedit.h"
 #include "kvzshellhooks.h"
+#include "kvzspellcheckercompletertextedit.h"
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
 #include "kvztestsupport.h"
@@ -139,7 +139,8 @@ class TstTextWidths : public QObject
                 cut << KvzTest::cutTexts(field);
             }
             if (fields == 0)
-                cut << KvzTest::CutText{QStringLiteral("report editor"), QStringLiteral("no field shown"), 1, 0};
+                cut << KvzTest::CutText{QStringLiteral("report editor"), QStringLiteral("no field shown"), 1,
+                                        0};
         } else if (window == "enlarged table") {
             collectNextDialog(&cut);
             w->ui.widgetEntry->ui.entrydataEquipment->bigviewButton()->click();
@@ -210,11 +211,11 @@ private slots:
         QTest::addColumn<QString>("window");
         const QList<QPair<QString, QString>> languages{
             {"German", ""}, {"English", "kvz_en"}, {"English USA", "kvz_usa"}, {"Spanish", "kvz_es"}};
-        const QStringList windows{"photos",          "dictation",          "project data",
-                                  "import choice",   "report list",        "report list narrowed",
-                                  "language choice", "report editor",      "formatted-text fields",
-                                  "enlarged table",
-                                  "time recording",  "company assignment", "csv result"};
+        const QStringList windows{"photos",          "dictation",      "project data",
+                                  "import choice",   "report list",    "report list narrowed",
+                                  "language choice", "report editor",  "formatted-text fields",
+                                  "enlarged table",  "time recording", "company assignment",
+                                  "csv result"};
         for (const auto& language : languages) {
             for (const QString& window : windows)
                 QTest::addRow("%s, %s", qPrintable(language.first), qPrintable(window))
