@@ -664,8 +664,7 @@ private slots:
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QCOMPARE(KVZMessageBox::lastShown().title, QString("Stammdaten Export"));
         QCOMPARE(KVZMessageBox::lastShown().text,
-                 QString("Die Datei\n%1\nbesteht bereits.\nMöchten Sie sie ersetzen?")
-                     .arg(dir.filePath("Bauabschnitt 2.1.kz2")));
+                 KvzTest::replaceQuestion(dir.filePath("Bauabschnitt 2.1.kz2")));
         H::setNextFileNames({});
         KVZMessageBox::clearShown();
         // The dialog closed: nothing is chosen and nothing asked.
@@ -760,8 +759,7 @@ private slots:
         QCOMPARE(save(), QString());
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QCOMPARE(KVZMessageBox::lastShown().title, QString("Speichern unter"));
-        QCOMPARE(KVZMessageBox::lastShown().text,
-                 QString("Die Datei\n%1\nbesteht bereits.\nMöchten Sie sie ersetzen?").arg(existing));
+        QCOMPARE(KVZMessageBox::lastShown().text, KvzTest::replaceQuestion(existing));
         QCOMPARE(H::requests().last().startPath, existing);
         QCOMPARE(KvzTest::readBytes(existing), QByteArray("alt"));
 

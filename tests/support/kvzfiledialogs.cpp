@@ -45,6 +45,21 @@ void KvzTest::replaceWith(const QString& name)
         KVZMessageBox::setNextAnswer(QMessageBox::Yes);
 }
 
+QString KvzTest::replaceQuestion(const QString& path)
+{
+    return QStringLiteral("Die Datei\n%1\nbesteht bereits.\nMöchten Sie sie ersetzen?").arg(path);
+}
+
+QList<KVZMessageBox::Shown> KvzTest::replaceQuestionsShown()
+{
+    QList<KVZMessageBox::Shown> asked;
+    for (const KVZMessageBox::Shown& box : KVZMessageBox::shown()) {
+        if (box.text.endsWith(QStringLiteral("\nbesteht bereits.\nMöchten Sie sie ersetzen?")))
+            asked << box;
+    }
+    return asked;
+}
+
 QStringList KvzTest::listedFiles(QFileDialog& dialog, const QString& folder)
 {
     auto* model = dialog.findChild<QFileSystemModel*>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvzfiledialoghelper.h"
+#include "kvzmessagebox.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,10 @@ KVZFileDialogHelper::DialogHandler answerAsDesktop(const QString& name);
 // Queues the name as the next save dialog's answer; an existing file of that name is
 // replaced (the question before is answered "Ja"; a folder is not asked about).
 void replaceWith(const QString& name);
+// The question a save dialog asks before it replaces the file at path.
+QString replaceQuestion(const QString& path);
+// The boxes shown so far that asked it, about any file.
+QList<KVZMessageBox::Shown> replaceQuestionsShown();
 // The files the dialog lists in the folder under its name filter, once the folder is loaded.
 QStringList listedFiles(QFileDialog& dialog, const QString& folder);
 } // namespace KvzTest

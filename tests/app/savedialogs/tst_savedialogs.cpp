@@ -170,15 +170,10 @@ private slots:
         // question's default.
         run(command);
 
-        QList<KVZMessageBox::Shown> replaceQuestions;
-        for (const auto& box : KVZMessageBox::shown()) {
-            if (box.text.contains(QLatin1String("besteht bereits")))
-                replaceQuestions << box;
-        }
+        const QList<KVZMessageBox::Shown> replaceQuestions = KvzTest::replaceQuestionsShown();
         QCOMPARE(replaceQuestions.size(), 1);
         QCOMPARE(replaceQuestions.first().title, caption);
-        QCOMPARE(replaceQuestions.first().text,
-                 QStringLiteral("Die Datei\n%1\nbesteht bereits.\nMöchten Sie sie ersetzen?").arg(existing));
+        QCOMPARE(replaceQuestions.first().text, KvzTest::replaceQuestion(existing));
         const auto requests = KVZFileDialogHelper::requests().mid(asked);
         QCOMPARE(requests.size(), 2);
         QCOMPARE(requests.at(0).caption, caption);

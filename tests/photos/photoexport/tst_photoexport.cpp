@@ -1,6 +1,7 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzdialogs.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzfiledialogs.h"
 #include "kvzfileexistsdialog.h"
 #include "kvzfilefixtures.h"
 #include "kvzimageexportfolder.h"
@@ -193,8 +194,7 @@ private slots:
         w->on_toolButtonExportImages_clicked();
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Bild exportieren"));
-        QCOMPARE(KVZMessageBox::lastShown().text,
-                 "Die Datei\n" + existing + "\nbesteht bereits.\nMöchten Sie sie ersetzen?");
+        QCOMPARE(KVZMessageBox::lastShown().text, KvzTest::replaceQuestion(existing));
         QCOMPARE(KVZFileDialogHelper::requests().last().startPath, existing);
         QCOMPARE(KvzTest::readBytes(existing), QByteArray("earlier"));
 
