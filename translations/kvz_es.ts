@@ -6656,20 +6656,6 @@ al defecto
         <translation>Exportación de fotos</translation>
     </message>
     <message>
-        <source>Die Datei
-%1
-existiert bereits.
-</source>
-        <translation>El archivo
-%1
-ya existe.
-</translation>
-    </message>
-    <message>
-        <source>Datei ersetzen</source>
-        <translation>Reemplazar archivo</translation>
-    </message>
-    <message>
         <source>Bild exportieren</source>
         <translation>Exportar foto</translation>
     </message>

@@ -6656,20 +6656,6 @@ to the defect
         <translation>Photo export</translation>
     </message>
     <message>
-        <source>Die Datei
-%1
-existiert bereits.
-</source>
-        <translation>The file
-%1
-already exists.
-</translation>
-    </message>
-    <message>
-        <source>Datei ersetzen</source>
-        <translation>Replace file</translation>
-    </message>
-    <message>
         <source>Bild exportieren</source>
         <translation>Export photo</translation>
     </message>
