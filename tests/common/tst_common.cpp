@@ -753,14 +753,14 @@ private slots:
                                               H::FileDialogDefault, suffix);
         };
 
-        H::setNextDialogHandler(KvzTest::answerAsDesktop(dir.filePath(typed)));
+        const int asked = H::requests().size();
+        KvzTest::typeAsDesktopThenCancel(dir.filePath(typed));
         KVZMessageBox::setNextAnswer(QMessageBox::No);
-        H::setNextDialogHandler([](QFileDialog&) { return int(QDialog::Rejected); });
         QCOMPARE(save(), QString());
         QCOMPARE(KVZMessageBox::shown().size(), 1);
-        QCOMPARE(KVZMessageBox::lastShown().title, QString("Speichern unter"));
-        QCOMPARE(KVZMessageBox::lastShown().text, KvzTest::replaceQuestion(existing));
-        QCOMPARE(H::requests().last().startPath, existing);
+        KvzTest::verifyAskedOnceAbout("Speichern unter", existing, asked);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(KvzTest::readBytes(existing), QByteArray("alt"));
 
         KVZMessageBox::clearShown();

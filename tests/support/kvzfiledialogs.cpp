@@ -38,6 +38,25 @@ KVZFileDialogHelper::DialogHandler KvzTest::answerAsDesktop(const QString& name)
     };
 }
 
+void KvzTest::typeAsDesktopThenCancel(const QString& typed)
+{
+    KVZFileDialogHelper::setNextDialogHandler(answerAsDesktop(typed));
+    KVZFileDialogHelper::setNextDialogHandler([](QFileDialog&) { return int(QDialog::Rejected); });
+}
+
+void KvzTest::verifyAskedOnceAbout(const QString& caption, const QString& existing, int firstRequest)
+{
+    const QList<KVZMessageBox::Shown> asked = replaceQuestionsShown();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().title, caption);
+    QCOMPARE(asked.first().text, replaceQuestion(existing));
+    const auto requests = KVZFileDialogHelper::requests().mid(firstRequest);
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(0).caption, caption);
+    QCOMPARE(requests.at(1).caption, caption);
+    QCOMPARE(requests.at(1).startPath, existing);
+}
+
 void KvzTest::replaceWith(const QString& name)
 {
     KVZFileDialogHelper::setNextFileName(name);

@@ -17,6 +17,12 @@ KVZFileDialogHelper::DialogHandler typeFileName(const QString& name);
 // Stands in for the desktop's dialog: hands the name as typed to the dialog and closes it
 // accepted, with no check of its own (Qt's own dialog checks the name on Return).
 KVZFileDialogHelper::DialogHandler answerAsDesktop(const QString& name);
+// Answers the next save dialog as the desktop's with the typed name and cancels the one after.
+void typeAsDesktopThenCancel(const QString& typed);
+// Checks what a save so answered, with "Nein" to the replace question, asked since the request
+// numbered firstRequest: the question once, under the caption and about existing, and the
+// dialog twice under the caption, the second time at that name.
+void verifyAskedOnceAbout(const QString& caption, const QString& existing, int firstRequest);
 // Queues the name as the next save dialog's answer; an existing file of that name is
 // replaced (the question before is answered "Ja"; a folder is not asked about).
 void replaceWith(const QString& name);

@@ -383,20 +383,13 @@ private slots:
         const QString open = w->document->getFilepath();
         KVZMessageBox::clearShown();
         const int asked = KVZFileDialogHelper::requests().size();
-        KVZFileDialogHelper::setNextDialogHandler(KvzTest::answerAsDesktop(path(QStringLiteral("Probe"))));
-        KVZFileDialogHelper::setNextDialogHandler([](QFileDialog&) { return int(QDialog::Rejected); });
+        KvzTest::typeAsDesktopThenCancel(path(QStringLiteral("Probe")));
         // The command's own questions come first; "Nein" is the default of the replace question.
         runDiaryCommand(command);
 
-        const QList<KVZMessageBox::Shown> replaceQuestions = KvzTest::replaceQuestionsShown();
-        QCOMPARE(replaceQuestions.size(), 1);
-        QCOMPARE(replaceQuestions.first().title, caption);
-        QCOMPARE(replaceQuestions.first().text, KvzTest::replaceQuestion(existing));
-        const auto requests = KVZFileDialogHelper::requests().mid(asked);
-        QCOMPARE(requests.size(), 2);
-        QCOMPARE(requests.at(0).caption, caption);
-        QCOMPARE(requests.at(1).caption, caption);
-        QCOMPARE(requests.at(1).startPath, existing);
+        KvzTest::verifyAskedOnceAbout(caption, existing, asked);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(KvzTest::readBytes(existing), before);
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("Probe"))));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("Probe.udf"))));

@@ -18,7 +18,6 @@
 #include "kvztestsupport.h"
 
 #include <QBitArray>
-#include <QFileDialog>
 #include <QMainWindow>
 #include <QRadioButton>
 #include <QSettings>
@@ -164,20 +163,14 @@ private slots:
         const QByteArray before = "the earlier file";
         QVERIFY(KvzTest::writeBytes(existing, before));
         const int asked = KVZFileDialogHelper::requests().size();
-        KVZFileDialogHelper::setNextDialogHandler(KvzTest::answerAsDesktop(dir->filePath(typed)));
-        KVZFileDialogHelper::setNextDialogHandler([](QFileDialog&) { return int(QDialog::Rejected); });
+        KvzTest::typeAsDesktopThenCancel(dir->filePath(typed));
         // Questions before the dialog are answered in the command; "Nein" is the replace
         // question's default.
         run(command);
 
-        const QList<KVZMessageBox::Shown> replaceQuestions = KvzTest::replaceQuestionsShown();
-        QCOMPARE(replaceQuestions.size(), 1);
-        QCOMPARE(replaceQuestions.first().title, caption);
-        QCOMPARE(replaceQuestions.first().text, KvzTest::replaceQuestion(existing));
-        const auto requests = KVZFileDialogHelper::requests().mid(asked);
-        QCOMPARE(requests.size(), 2);
-        QCOMPARE(requests.at(0).caption, caption);
-        QCOMPARE(requests.at(1).startPath, existing);
+        KvzTest::verifyAskedOnceAbout(caption, existing, asked);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(KvzTest::readBytes(existing), before);
         QVERIFY(!QFileInfo::exists(dir->filePath(typed)));
         QVERIFY(KVZDesktop::calls().isEmpty());
