@@ -1,5 +1,7 @@
 #include "kvzautotexts.h"
 
+#include "kvzautotextsbroadcast.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QSettings>
@@ -207,4 +209,5 @@ void KVZAutoTexts::resetToDefaults(bool onlyIfMissing)
             values << tr(value);
         writeEntry(list.registerIndex, tr(list.table), *list.column ? tr(list.column) : QString(), values);
     }
+    emit KVZAutoTextsBroadcast::instance()->listsReplaced();
 }

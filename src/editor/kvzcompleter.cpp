@@ -1,6 +1,7 @@
 #include "kvzcompleter.h"
 
 #include "kvzautotexts.h"
+#include "kvzautotextsbroadcast.h"
 #include "kvzcompleterlineedit.h"
 #include "kvzcompletertextedit.h"
 
@@ -39,10 +40,16 @@ KVZCompleter::KVZCompleter(int registerIndex, const QString& tableTitle, const i
     popup()->installEventFilter(this);
     // The click that closes the pop-up is passed on here, not by the platform.
     popup()->setAttribute(Qt::WA_NoMouseReplay);
+
+    auto* broadcast = KVZAutoTextsBroadcast::instance();
+    connect(broadcast, &KVZAutoTextsBroadcast::listsReplaced, this, &KVZCompleter::updateStatus);
+    connect(broadcast, &KVZAutoTextsBroadcast::listWritten, this, &KVZCompleter::takeUpWrite);
 }
 
 KVZCompleter::~KVZCompleter()
 {
+    // Half destroyed, this object takes up no other write.
+    KVZAutoTextsBroadcast::instance()->disconnect(this);
     writeSettings(true);
 }
 
@@ -60,35 +67,78 @@ QString KVZCompleter::settingsGroup() const
     return KVZAutoTexts::currentGroup() + QLatin1Char('/') + m_tableTitle;
 }
 
+// Deletions not written yet stay deleted.
 void KVZCompleter::readSettings()
 {
-    entries.clear();
-    displayEntries.clear();
     QSettings settings;
     settings.beginGroup(settingsGroup());
     m_tableIdStored = settings.value(KVZAutoTexts::TableIdKey, -1).toInt() != -1;
     settings.beginGroup(m_fieldTitle);
     enabled = settings.value(KVZAutoTexts::EnabledKey, true).toBool();
+    enabledAsRead = enabled;
     m_registerIndex = settings.value(KVZAutoTexts::RegisterIndexSettingsKey, m_registerIndex).toInt();
     m_columnIdStored = settings.value(KVZAutoTexts::ColumnIdKey, -1).toInt() != -1;
-    entries = KVZAutoTexts::readValues(settings);
-    for (const QString& entry : qAsConst(entries))
-        displayEntries << displayText(entry);
+    setEntries(withOwnChanges(KVZAutoTexts::readValues(settings)));
 }
 
 void KVZCompleter::writeSettings(bool onlyIfModified)
 {
     if (onlyIfModified && !modified)
         return;
-    QSettings settings;
-    settings.beginGroup(settingsGroup());
-    settings.setValue(KVZAutoTexts::TableIdKey, m_tableId);
-    settings.beginGroup(m_fieldTitle);
-    settings.setValue(KVZAutoTexts::EnabledKey, enabled);
-    settings.setValue(KVZAutoTexts::RegisterIndexSettingsKey, m_registerIndex);
-    settings.setValue(KVZAutoTexts::ColumnIdKey, m_columnId);
-    KVZAutoTexts::writeValues(settings, entries);
+    store(QString());
+}
+
+void KVZCompleter::store(const QString& learned)
+{
+    QStringList list;
+    {
+        QSettings settings;
+        settings.beginGroup(settingsGroup());
+        settings.setValue(KVZAutoTexts::TableIdKey, m_tableId);
+        settings.beginGroup(m_fieldTitle);
+        // A switch or page that the auto-text editor, an import or the page repair stored since
+        // the read stays.
+        if (enabled != enabledAsRead || !settings.contains(KVZAutoTexts::EnabledKey))
+            settings.setValue(KVZAutoTexts::EnabledKey, enabled);
+        if (!settings.contains(KVZAutoTexts::RegisterIndexSettingsKey))
+            settings.setValue(KVZAutoTexts::RegisterIndexSettingsKey, m_registerIndex);
+        settings.setValue(KVZAutoTexts::ColumnIdKey, m_columnId);
+        list = withOwnChanges(KVZAutoTexts::readValues(settings));
+        if (!learned.isEmpty()) {
+            list.removeAll(learned);
+            list.prepend(learned);
+        }
+        KVZAutoTexts::writeValues(settings, list);
+    }
+    deleted.clear();
+    enabledAsRead = enabled;
+    setEntries(list);
     completer_modified = true;
+    emit KVZAutoTextsBroadcast::instance()->listWritten(listName(), this);
+}
+
+QStringList KVZCompleter::withOwnChanges(QStringList stored) const
+{
+    for (const QString& text : deleted)
+        stored.removeOne(text);
+    return stored;
+}
+
+void KVZCompleter::setEntries(const QStringList& list)
+{
+    entries = list;
+    displayEntries.clear();
+    for (const QString& entry : list)
+        displayEntries << displayText(entry);
+    // An unchanged list leaves the pop-up's rows and its highlighted entry alone.
+    if (listModel && listModel->stringList() != displayEntries)
+        listModel->setStringList(displayEntries);
+}
+
+void KVZCompleter::takeUpWrite(const QString& list, const QObject* writer)
+{
+    if (writer != this && list == listName())
+        readSettings();
 }
 
 void KVZCompleter::setActive(bool on)
@@ -100,7 +150,6 @@ void KVZCompleter::setActive(bool on)
 void KVZCompleter::updateStatus()
 {
     readSettings();
-    listModel->setStringList(displayEntries);
     if (auto* lineEdit = qobject_cast<KVZCompleterLineEdit*>(parent()))
         lineEdit->enableCompleter(enabled);
     else if (auto* textEdit = qobject_cast<KVZCompleterTextEdit*>(parent()))
@@ -125,7 +174,7 @@ void KVZCompleter::removeEntry(int index)
 {
     if (index < 0 || index >= entries.size())
         return;
-    entries.removeAt(index);
+    deleted << entries.takeAt(index);
     displayEntries.removeAt(index);
     listModel->removeRow(index);
 }
@@ -135,23 +184,13 @@ void KVZCompleter::highlightFirst()
     popup()->setCurrentIndex(completionModel()->index(0, 0));
 }
 
-void KVZCompleter::rebuildModel()
-{
-    // The completer deletes the model it owned before.
-    listModel = new QStringListModel(displayEntries, this);
-    setModel(listModel);
-}
-
 void KVZCompleter::appendEntry(const QString& text)
 {
     const QString trimmed = text.trimmed();
     if (entries.contains(trimmed) || trimmed.simplified().isEmpty())
         return;
     modified = true;
-    entries.prepend(trimmed);
-    displayEntries.prepend(displayText(trimmed));
-    rebuildModel();
-    writeSettings(false);
+    store(trimmed);
 }
 
 void KVZCompleter::updateFromWidget()
@@ -199,7 +238,7 @@ bool KVZCompleter::eventFilter(QObject* watched, QEvent* event)
     if (index >= 0) {
         displayEntries.removeAt(index);
         if (index < entries.size())
-            entries.removeAt(index);
+            deleted << entries.takeAt(index);
         // Equal display texts are interchangeable, so the model stays equal to the list.
         listModel->removeRow(index);
     }

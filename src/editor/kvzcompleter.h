@@ -7,7 +7,8 @@ class QMouseEvent;
 class QStringListModel;
 
 // The learned auto-text list of one input field, per language, table and field,
-// kept in the application settings and offered in a filtered pop-up.
+// kept in the application settings and offered in a filtered pop-up. Several objects may
+// show one list: each writes only what it changed itself onto the list as stored now.
 class KVZCompleter : public QCompleter
 {
     Q_OBJECT
@@ -52,12 +53,21 @@ public slots:
     void updateFromWidget();
 
 private:
-    void rebuildModel();
+    // Writes the stored list with this object's changes (and the learned text at its front),
+    // and takes the result as its own.
+    void store(const QString& learned);
+    QStringList withOwnChanges(QStringList stored) const;
+    void setEntries(const QStringList& list);
+    void takeUpWrite(const QString& list, const QObject* writer);
     static void passClickOn(const QMouseEvent& press);
     QString settingsGroup() const;
+    QString listName() const { return m_tableTitle + QLatin1Char('/') + m_fieldTitle; }
 
     bool enabled = true;
+    bool enabledAsRead = true;
     bool modified = false;
+    // Taken from the list by this object and not written yet.
+    QStringList deleted;
     QStringList entries;
     QStringList displayEntries;
     int m_registerIndex;

@@ -1,6 +1,7 @@
 #include "kvzcompleterexchange.h"
 
 #include "kvzautotexts.h"
+#include "kvzautotextsbroadcast.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
 #include "kvzsyncfiletime.h"
@@ -233,6 +234,7 @@ bool KVZCompleterExchange::importSettingsFromXML(const QString& folder)
     }
     local.sync();
     saveCompleterSyncModifiedDate(KVZSyncFileTime::of(path));
+    emit KVZAutoTextsBroadcast::instance()->listsReplaced();
     return true;
 }
 

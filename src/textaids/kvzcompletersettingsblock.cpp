@@ -1,6 +1,7 @@
 #include "kvzcompletersettingsblock.h"
 
 #include "kvzautotexts.h"
+#include "kvzautotextsbroadcast.h"
 #include "kvzmessagebox.h"
 #include "kvzsettingsfile.h"
 
@@ -89,6 +90,9 @@ void KVZCompleterSettingsBlock::registerSection()
 {
     KVZSettingsFile::registerSection(KVZSettingsFile::CompleterTexts, TOK_CompleterTexts, &writeBlock,
                                      &readBlock);
+    // The open fields offer the lists that a settings file brought.
+    KVZSettingsFile::registerAfterImport(QStringLiteral("autoTextFields"),
+                                         [] { emit KVZAutoTextsBroadcast::instance()->listsReplaced(); });
 }
 
 QString KVZCompleterSettingsBlock::typeOf(const QString& key)

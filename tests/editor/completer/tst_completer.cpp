@@ -1,16 +1,27 @@
+#include "completereditor.h"
 #include "kvzautotexts.h"
 #include "kvzcompleter.h"
+#include "kvzcompleterexchange.h"
 #include "kvzcompleterfield.h"
+#include "kvzcompletergroups.h"
 #include "kvzcompleterlineedit.h"
+#include "kvzcompletersettingsblock.h"
 #include "kvzcompletertextedit.h"
 #include "kvzdocument.h"
+#include "kvzfilefixtures.h"
 #include "kvzmessagebox.h"
+#include "kvzsettingsfile.h"
 #include "kvzshellhooks.h"
+#include "kvzsyncfiletime.h"
 #include "kvztestsupport.h"
+#include "kvzxmlsettingsformat.h"
 
 #include <QAbstractItemView>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTextBlock>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <limits>
 #include <memory>
@@ -48,11 +59,116 @@ KVZCompleter* memoList(QObject* parent = nullptr)
 {
     return new KVZCompleter(5, "Baustoffe", 9, "Memo", 4, parent);
 }
+
+// A completing field on the list "Memo", made as the report form and the item delegate make
+// them: "line" a line edit, "text" a text edit, "large" the large editor's text edit, whose
+// list belongs to the field it was opened from.
+QWidget* memoField(const QString& kind, QWidget* window, QWidget* openedFrom = nullptr)
+{
+    if (kind == "line") {
+        auto* edit = new KVZCompleterLineEdit(window);
+        edit->setOwnCompleter(memoList(edit));
+        return edit;
+    }
+    auto* edit = new KVZCompleterTextEdit(window);
+    edit->setCompleter(memoList(kind == "large" ? openedFrom : edit));
+    return edit;
+}
+
+KVZCompleter* listOf(QWidget* field)
+{
+    if (auto* line = qobject_cast<KVZCompleterLineEdit*>(field))
+        return line->ownCompleter();
+    return static_cast<KVZCompleterTextEdit*>(field)->completer();
+}
+
+// A click as the window system delivers it: to the window, where an open pop-up takes it first.
+void clickOn(QWidget* target)
+{
+    QWidget* window = target->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      target->mapTo(window, target->rect().center()));
+}
+
+// Opens the field's pop-up with all its entries and deletes the text there.
+void deleteInPopup(QWidget* field, const QString& text)
+{
+    clickOn(field);
+    QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
+    QAbstractItemView* popup = listOf(field)->popup();
+    QVERIFY(popup->isVisible());
+    const QModelIndexList rows =
+        popup->model()->match(popup->model()->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly);
+    QCOMPARE(rows.size(), 1);
+    popup->setCurrentIndex(rows.first());
+    QTest::keyClick(popup, Qt::Key_Delete);
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QVERIFY(!popup->isVisible());
+    // The offscreen platform does not give the activation back by itself.
+    field->window()->activateWindow();
+    QCoreApplication::processEvents();
+    QCOMPARE(QGuiApplication::focusWindow(), field->window()->windowHandle());
+}
+
+void typeAndLeave(QWidget* field, const QString& text, QWidget* next)
+{
+    clickOn(field);
+    QTest::keyClicks(field, text);
+    clickOn(next);
+}
+
+const QString ExchangedMemo = QStringLiteral("German/Baustoffe/Memo/values");
+
+// Another computer's exchange file, whose German list "Memo" holds the texts.
+void writeExchangeFile(const QString& folder, const QStringList& texts, const QDateTime& time)
+{
+    QSettings::SettingsMap map{{ExchangedMemo + "/size", texts.size()}};
+    for (int i = 0; i < texts.size(); ++i)
+        map.insert(QStringLiteral("%1/%2/centry").arg(ExchangedMemo).arg(i + 1), texts.at(i));
+    QFile file(KVZCompleterExchange::exchangeFilePath(folder));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(KVZXmlSettingsFormat::writeXmlFile(file, map));
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+QStringList exchangedMemo(const QString& folder)
+{
+    QFile file(KVZCompleterExchange::exchangeFilePath(folder));
+    QSettings::SettingsMap map;
+    if (file.open(QIODevice::ReadOnly))
+        KVZXmlSettingsFormat::readXmlFile(file, map);
+    QStringList texts;
+    for (int i = 1; i <= map.value(ExchangedMemo + "/size").toInt(); ++i)
+        texts << map.value(QStringLiteral("%1/%2/centry").arg(ExchangedMemo).arg(i)).toString();
+    return texts;
+}
+
+// A window with a plain line edit, the place a user clicks to leave a field; show() lays out
+// the fields made in it since and makes it the active window.
+struct Window
+{
+    QWidget widget;
+    QLineEdit* elsewhere = new QLineEdit(&widget);
+
+    void show()
+    {
+        auto* layout = new QVBoxLayout(&widget);
+        for (QWidget* child : widget.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            layout->addWidget(child);
+        widget.show();
+        QApplication::setActiveWindow(&widget);
+        QVERIFY(QTest::qWaitForWindowActive(&widget));
+    }
+};
 } // namespace
 
 class TestCompleter : public QObject
 {
     Q_OBJECT
+    // The cloud folder that the exchange file lies in.
+    std::unique_ptr<QTemporaryDir> cloud;
 
     // A shown text edit with the list "Beton", "Betonstahl".
     std::unique_ptr<KVZCompleterTextEdit> betonEdit()
@@ -74,8 +190,10 @@ private slots:
         settings.setValue("completer_42/init", 1);
         KVZMessageBox::setTestMode(true);
         KVZShellHooks::reset();
+        KVZShellHooks::instance().hasAutoSyncFiles = [] { return true; };
         completer_modified = false;
         KVZDocument::setModified(false);
+        cloud = std::make_unique<QTemporaryDir>();
     }
 
     void learningStoresTheListAtOnce_data()
@@ -333,6 +451,204 @@ private slots:
         QCOMPARE(seenByTheEditor, QStringList{"gelagert"}); // the deletion was stored first
         QVERIFY(!line->ownCompleter());
         QCOMPARE(completer->entryList(), QStringList{"eingebaut"});
+    }
+
+    // ---- several objects on one list ----
+
+    // Two fields on one list learn and delete in turn, an exchange import perhaps between
+    // their writes: every text added anywhere stays, a deleted one stays deleted.
+    void everyFieldKeepsWhatTheOthersAdded_data()
+    {
+        QTest::addColumn<QString>("firstKind");
+        QTest::addColumn<QString>("secondKind");
+        QTest::addColumn<bool>("import");
+        for (bool import : {false, true}) {
+            const char* between = import ? ", import between" : "";
+            QTest::addRow("two table cells%s", between) << "line"
+                                                        << "line" << import;
+            QTest::addRow("form field and large editor%s", between) << "text"
+                                                                    << "large" << import;
+            QTest::addRow("line edit and text edit%s", between) << "line"
+                                                                << "text" << import;
+        }
+    }
+    void everyFieldKeepsWhatTheOthersAdded()
+    {
+        QFETCH(QString, firstKind);
+        QFETCH(QString, secondKind);
+        QFETCH(bool, import);
+        storeValues(Group, {"Altbestand", "Beton"});
+        writeExchangeFile(cloud->path(), {"Vom anderen Rechner"}, QDateTime::currentDateTime());
+        auto window = std::make_unique<Window>();
+        QWidget* first = memoField(firstKind, &window->widget);
+        QWidget* second = memoField(secondKind, &window->widget, first);
+        window->show();
+
+        deleteInPopup(second, "Altbestand");
+        typeAndLeave(first, "Schalung Achse 3", window->elsewhere);
+        QCOMPARE(storedValues(Group), (QStringList{"Schalung Achse 3", "Altbestand", "Beton"}));
+        if (import) {
+            QVERIFY(KVZCompleterExchange().importSettingsFromXML(cloud->path()));
+            QVERIFY(listOf(first)->entryList().contains("Vom anderen Rechner"));
+            QVERIFY(listOf(second)->entryList().contains("Vom anderen Rechner"));
+            QVERIFY(!listOf(second)->entryList().contains("Altbestand"));
+        }
+        typeAndLeave(second, "Kran gestellt", window->elsewhere);
+
+        QStringList expected{"Kran gestellt", "Schalung Achse 3", "Beton"};
+        if (import)
+            expected << "Vom anderen Rechner";
+        QCOMPARE(storedValues(Group), expected);
+        QCOMPARE(listOf(first)->entryList(), expected);
+        QCOMPARE(listOf(second)->entryList(), expected);
+        window.reset(); // the fields write once more
+        QCOMPARE(storedValues(Group), expected);
+        QVERIFY(KVZCompleterExchange().exportSettings2XML(cloud->path()));
+        QCOMPARE(exchangedMemo(cloud->path()), expected);
+    }
+
+    // A text another computer added arrives by the exchange while the report is open; then
+    // "Beto" is typed into the field and the field is left.
+    void textTypedAfterAnImportJoinsWhatArrived_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("line edit") << "line";
+        QTest::newRow("text edit") << "text";
+    }
+    void textTypedAfterAnImportJoinsWhatArrived()
+    {
+        QFETCH(QString, kind);
+        const QDateTime written = KVZSyncFileTime::toWholeSecond(QDateTime::currentDateTime().addSecs(-3600));
+        storeValues(Group, {"Beton"});
+        KVZCompleterExchange::saveCompleterSyncModifiedDate(written.addSecs(-3600));
+        writeExchangeFile(cloud->path(), {"Beton", "Betonage Decke über EG"}, written);
+        Window window;
+        QWidget* field = memoField(kind, &window.widget);
+        window.show();
+        KVZCompleterExchange exchange(nullptr, [this](bool) { return cloud->path(); });
+
+        QVERIFY(exchange.syncCompleterTexts()); // the newer file is imported
+        KVZCompleter* list = listOf(field);
+        QCOMPARE(list->entryList(), (QStringList{"Beton", "Betonage Decke über EG"}));
+        clickOn(field);
+        QTest::keyClicks(field, "Beto");
+        QVERIFY(list->popup()->isVisible());
+        QCOMPARE(list->completionCount(), 2);
+        clickOn(window.elsewhere);
+        QCOMPARE(QApplication::focusWidget(), window.elsewhere);
+
+        const QStringList expected{"Beto", "Beton", "Betonage Decke über EG"};
+        QCOMPARE(storedValues(Group), expected);
+        QVERIFY(exchange.syncCompleterTexts()); // the learned text is exported
+        QCOMPARE(exchangedMemo(cloud->path()), expected);
+    }
+
+    // The lists change under an open field whose pop-up is shown: it offers what arrived at
+    // once and keeps the deletion it has not written yet.
+    void openFieldsTakeUpChangedLists_data()
+    {
+        QTest::addColumn<int>("change"); // 0 exchange import, 1 settings file, 2 factory lists
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<QString>("chosen");
+        const QStringList arrived{"Beton", "Betonage Decke"};
+        QTest::newRow("exchange import") << 0 << arrived << "Betonage Decke";
+        QTest::newRow("settings file") << 1 << arrived << "Betonage Decke";
+        QTest::newRow("factory lists")
+            << 2 << QStringList{"Lieferschein-Nr.:", "Chargen-Nr.:", "Lagerplatz:", "Einbauort:"}
+            << "Lagerplatz:";
+    }
+    void openFieldsTakeUpChangedLists()
+    {
+        QFETCH(int, change);
+        QFETCH(QStringList, offered);
+        QFETCH(QString, chosen);
+        storeValues(Group, {"Altbestand", "Beton"});
+        Window window;
+        QWidget* field = memoField("text", &window.widget);
+        window.show();
+        deleteInPopup(field, "Altbestand");
+        QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
+        KVZCompleter* list = listOf(field);
+        QVERIFY(list->popup()->isVisible());
+
+        if (change == 0) {
+            writeExchangeFile(cloud->path(), {"Betonage Decke"}, QDateTime::currentDateTime());
+            QVERIFY(KVZCompleterExchange().importSettingsFromXML(cloud->path()));
+        } else if (change == 1) {
+            KVZCompleterSettingsBlock::registerSection();
+            const QString file = cloud->filePath("Einstellungen.sxf");
+            QVERIFY(KvzTest::writeBytes(file, "$KVZ$CompleterTexts\n"
+                                              "completer_42/Baustoffe/Memo/values/3/centry\nQString\n"
+                                              "Betonage Decke\n$KVZ$StringEnd\n"
+                                              "completer_42/Baustoffe/Memo/values/size\nint\n3\n"
+                                              "$KVZ$CompleterTextsEnd\n"));
+            QCOMPARE(KVZSettingsFile::read(file, nullptr, false), KVZSettingsFile::Complete);
+        } else {
+            CompleterEditor editor(nullptr);
+            KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+            editor.findChild<QToolButton*>("tb_resetDefaults")->click();
+        }
+
+        QCOMPARE(list->entryList(), offered);
+        QAbstractItemView* popup = list->popup();
+        QStringList shown;
+        for (int row = 0; row < popup->model()->rowCount(); ++row)
+            shown << popup->model()->index(row, 0).data().toString();
+        QCOMPARE(shown, offered);
+        QVERIFY(popup->isVisible());
+        popup->setCurrentIndex(popup->model()->index(offered.indexOf(chosen), 0));
+        QTest::keyClick(popup, Qt::Key_Return);
+        QCOMPARE(static_cast<QTextEdit*>(field)->toPlainText(), chosen);
+    }
+
+    // A switch or page stored by the auto-text editor or an import since the list was read is
+    // not overwritten by the list's next write.
+    void aWriteKeepsTheStoredSwitchAndPage_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("list switched off") << "enabled" << QVariant(false);
+        QTest::newRow("list on another page") << "regIdx" << QVariant(3);
+    }
+    void aWriteKeepsTheStoredSwitchAndPage()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        std::unique_ptr<KVZCompleter> completer(memoList());
+        completer->appendEntry("Beton");
+        QSettings().setValue(Group + "/" + key, stored);
+        completer->appendEntry("Schalung");
+        QCOMPARE(QSettings().value(Group + "/" + key), stored);
+    }
+
+    // A deletion not written yet outlives a read of the settings (the sync preparation reads
+    // and writes live lists) and another list's write.
+    void aDeletionWaitsForTheNextWrite_data()
+    {
+        QTest::addColumn<bool>("inPopup"); // else taken back by removeEntry
+        QTest::newRow("Delete in the pop-up") << true;
+        QTest::newRow("taken back") << false;
+    }
+    void aDeletionWaitsForTheNextWrite()
+    {
+        QFETCH(bool, inPopup);
+        storeValues(Group, {"eins", "zwei"});
+        std::unique_ptr<KVZCompleter> other(memoList());
+        Window window;
+        QWidget* field = memoField("text", &window.widget);
+        window.show();
+        if (inPopup)
+            deleteInPopup(field, "eins");
+        else
+            listOf(field)->removeEntry(0);
+        QCOMPARE(storedValues(Group), (QStringList{"eins", "zwei"}));
+
+        // The group lacks its table id: the list is read and written.
+        KVZCompleterGroups::initCompleters4Sync(&window.widget);
+        QCOMPARE(storedValues(Group), QStringList{"zwei"});
+        other->appendEntry("drei");
+        QCOMPARE(storedValues(Group), (QStringList{"drei", "zwei"}));
+        QCOMPARE(listOf(field)->entryList(), (QStringList{"drei", "zwei"}));
     }
 };
 

@@ -1,0 +1,7 @@
+#include "kvzautotextsbroadcast.h"
+
+KVZAutoTextsBroadcast* KVZAutoTextsBroadcast::instance()
+{
+    static KVZAutoTextsBroadcast broadcast;
+    return &broadcast;
+}
