@@ -17,32 +17,20 @@
 #include <QSettings>
 
 KVZCloudSync::KVZCloudSync(QWidget* owner, QMenu* syncFilesMenu, Hooks hooks)
-    : QObject(owner), window(owner), menu(syncFilesMenu), h(std::move(hooks)),
+    : QObject(owner), window(owner), h(std::move(hooks)),
       cloudFolders(owner, [this](const QString& root) { return authorizeDropbox(root); })
 {
     qRegisterMetaType<syncTimes>("syncTimes");
-    readSyncFileList();
-    readManualSyncFileList();
+    setSyncFilesMenu(syncFilesMenu);
 }
 
 KVZCloudSync::~KVZCloudSync() = default;
 
 // ---- the list of automatically synchronised diaries ----
 
-void KVZCloudSync::readSyncFileList()
-{
-    syncFiles.read();
-}
-
-void KVZCloudSync::saveSyncFileList()
-{
-    syncFiles.save();
-}
-
 void KVZCloudSync::addSyncFile2List(const QString& path, const syncTimes& times)
 {
     const QString absolutePath = syncFiles.add(path, times);
-    saveSyncFileList();
     if (syncFiles.count() == 1)
         KVZCompleterExchange(window, [this](bool silent) {
             return getActiveCloudFolder(silent);
@@ -53,17 +41,16 @@ void KVZCloudSync::addSyncFile2List(const QString& path, const syncTimes& times)
 bool KVZCloudSync::setDate4SyncFile(const QString& path, const QDateTime& localTime,
                                     const QDateTime& cloudTime)
 {
-    if (!syncFiles.setTimes(path, localTime, cloudTime))
-        return false;
-    saveSyncFileList();
-    return true;
+    return syncFiles.setTimes(path, localTime, cloudTime);
 }
 
 void KVZCloudSync::clearSyncFilelist(bool ask)
 {
+    // What another copy of the program lists while the question is open stays.
+    const QStringList listed = syncFiles.paths();
     if (ask) {
         QString text = tr("Für folgende Dokumente ist die automatische Synchronisation eingeschaltet:\n");
-        for (const QString& path : syncFiles.paths())
+        for (const QString& path : listed)
             text += QDir::toNativeSeparators(path) + QLatin1Char('\n');
         text += QStringLiteral("\n\n") +
                 tr("Automatische Synchronisation für diese Dokumente jetzt ausschalten?");
@@ -71,17 +58,17 @@ void KVZCloudSync::clearSyncFilelist(bool ask)
                                   text, {tr("Synchronisation ausschalten"), tr("Abbrechen")}, -1, 1) != 0)
             return;
     }
-    syncFiles.clear();
-    saveSyncFileList();
-    deleteCompleterXMLFile();
-    updateGuiSyncFileList();
+    takeOutOfSyncFileList(listed);
 }
 
 void KVZCloudSync::removeFromSyncFilelist(const QString& path)
 {
-    syncFiles.remove(path);
-    saveSyncFileList();
-    if (syncFiles.isEmpty())
+    takeOutOfSyncFileList({QFileInfo(path).absoluteFilePath()});
+}
+
+void KVZCloudSync::takeOutOfSyncFileList(const QStringList& paths)
+{
+    if (syncFiles.remove(paths) == 0)
         deleteCompleterXMLFile();
     updateGuiSyncFileList();
 }
@@ -99,22 +86,10 @@ QDateTime KVZCloudSync::getlastModifiedDateTime4CloudSync(const QFileInfo& info)
 
 // ---- the list of diaries exchanged by hand ----
 
-void KVZCloudSync::readManualSyncFileList()
-{
-    manualSyncFiles.read();
-}
-
-void KVZCloudSync::saveManualSyncFileList()
-{
-    manualSyncFiles.save();
-}
-
 void KVZCloudSync::purgeManualSyncFileList()
 {
-    const bool dropped = manualSyncFiles.purge();
+    manualSyncFiles.purge();
     updateGuiSyncFileList();
-    if (dropped)
-        saveManualSyncFileList();
 }
 
 bool KVZCloudSync::addManualSyncFile2List(const QString& path)
@@ -138,7 +113,6 @@ bool KVZCloudSync::addManualSyncFile2List(const QString& path)
             h.setCloudSyncActions(false);
     }
     manualSyncFiles.add(absolutePath);
-    saveManualSyncFileList();
     updateGuiSyncFileList();
     return true;
 }
@@ -146,31 +120,41 @@ bool KVZCloudSync::addManualSyncFile2List(const QString& path)
 void KVZCloudSync::removeFromManualSyncFilelist(const QString& path)
 {
     manualSyncFiles.remove(path);
-    saveManualSyncFileList();
     updateGuiSyncFileList();
 }
 
 // ---- the menu of both lists ----
 
+void KVZCloudSync::setSyncFilesMenu(QMenu* syncFilesMenu)
+{
+    menu = syncFilesMenu;
+    // Another copy of the program may have changed the lists since the last rebuild.
+    if (auto* holder = menu ? qobject_cast<QMenu*>(menu->parentWidget()) : nullptr)
+        connect(holder, &QMenu::aboutToShow, this, &KVZCloudSync::updateGuiSyncFileList,
+                Qt::UniqueConnection);
+}
+
 void KVZCloudSync::updateGuiSyncFileList()
 {
     if (!menu)
         return;
+    const QStringList automatic = syncFiles.paths();
+    const QStringList manual = manualSyncFiles.all();
     // The entry that opened a diary may still be emitting: entries go later, not now.
     for (QAction* action : menu->actions()) {
         menu->removeAction(action);
         if (action->parent() == menu)
             action->deleteLater();
     }
-    menu->menuAction()->setVisible(!syncFiles.isEmpty() || !manualSyncFiles.isEmpty());
+    menu->menuAction()->setVisible(!automatic.isEmpty() || !manual.isEmpty());
     const auto addEntry = [this](const QString& path, const char* icon) {
         QAction* action = menu->addAction(QIcon(QLatin1String(icon)), QFileInfo(path).fileName());
         action->setData(path);
         connect(action, &QAction::triggered, this, &KVZCloudSync::slot_actionSyncFile_triggered);
     };
-    for (const QString& path : syncFiles.paths())
+    for (const QString& path : automatic)
         addEntry(path, AutoSyncIcon);
-    for (const QString& path : manualSyncFiles.all())
+    for (const QString& path : manual)
         addEntry(path, ManualSyncIcon);
 }
 

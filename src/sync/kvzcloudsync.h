@@ -18,7 +18,9 @@ class QFileInfo;
 
 // The cloud synchronisation of the main window: the list of automatically synchronised
 // diaries, the list of diaries exchanged by hand, the menu of both, and the cloud folder.
-// The window owns one and hands it what it needs of the window through the hooks.
+// The window owns one and hands it what it needs of the window through the hooks. Both lists
+// live in the settings only (each question reads them, each change writes at once), so two
+// copies of the program keep each other's entries.
 class KVZCloudSync : public QObject
 {
     Q_OBJECT
@@ -65,23 +67,23 @@ public:
         std::function<void(const QString& path)> syncStateChanged;
     };
 
-    // Reads both lists. The window is the parent of every box; syncFilesMenu is the menu
-    // "Synchronisierte Dateien..." (may be null).
+    // The window is the parent of every box; syncFilesMenu is the menu "Synchronisierte
+    // Dateien..." (may be null).
     KVZCloudSync(QWidget* window, QMenu* syncFilesMenu, Hooks hooks);
     ~KVZCloudSync() override;
 
     Hooks& hooks() { return h; }
-    void setSyncFilesMenu(QMenu* syncFilesMenu) { menu = syncFilesMenu; }
+    // The menu is rebuilt whenever the menu that holds it opens.
+    void setSyncFilesMenu(QMenu* syncFilesMenu);
     KVZCloudFolders& folders() { return cloudFolders; }
 
     // ---- the list of automatically synchronised diaries ----
-    void readSyncFileList();
-    void saveSyncFileList();
     // Puts the diary first, creates the auto-text exchange file for the only entry, takes the
     // diary off the manual list and rebuilds the menu.
     void addSyncFile2List(const QString& path, const syncTimes& times);
     bool setDate4SyncFile(const QString& path, const QDateTime& localTime, const QDateTime& cloudTime);
-    // Empties the list (after the question when ask) and deletes the auto-text exchange file.
+    // Takes every listed diary out (after the question when ask: those it named) and deletes the
+    // auto-text exchange file when the list is empty then.
     void clearSyncFilelist(bool ask);
     int countSyncFiles() const { return syncFiles.count(); }
     QStringList getSyncFilePathList() const { return syncFiles.paths(); }
@@ -103,8 +105,6 @@ public:
     static QDateTime getlastModifiedDateTime4CloudSync(const QFileInfo& info);
 
     // ---- the list of diaries exchanged by hand ----
-    void readManualSyncFileList();
-    void saveManualSyncFileList();
     void purgeManualSyncFileList();
     bool isInManualSyncFilelist(const QString& path) const { return manualSyncFiles.contains(path); }
     // Puts the diary on the list, switching its automatic synchronisation off first (asked).
@@ -184,6 +184,9 @@ public slots:
 private:
     QWidget* messageParent() const { return window; }
     KVZCloudCopies copies();
+    // Takes the listed paths out, deletes the auto-text exchange file when none is left and
+    // rebuilds the menu.
+    void takeOutOfSyncFileList(const QStringList& paths);
     // Runs a switch on the open diary and tells the window its new state.
     bool onOpenDocument(bool (KVZCloudSync::*step)(KVZDocument&, bool), bool flag);
 

@@ -217,12 +217,13 @@ bool KVZCloudSync::checkCloudSyncFile4Sync(const QString& localPath, const QStri
 QStringList KVZCloudSync::checkCloudSyncFileList4Sync()
 {
     QStringList changed;
-    if (syncFiles.isEmpty())
+    const QStringList listed = syncFiles.paths();
+    if (listed.isEmpty())
         return changed;
     const QString folder = getActiveCloudFolder(true);
     if (folder.isEmpty())
         return changed;
-    for (const QString& path : syncFiles.paths()) {
+    for (const QString& path : listed) {
         if (checkCloudSyncFile4Sync(path, folder))
             changed << path;
     }
@@ -231,10 +232,10 @@ QStringList KVZCloudSync::checkCloudSyncFileList4Sync()
 
 void KVZCloudSync::syncCloudSyncFileList()
 {
-    if (syncFiles.isEmpty())
+    const QStringList paths = syncFiles.paths();
+    if (paths.isEmpty())
         return;
     const KVZCommandLock lock;
-    const QStringList paths = syncFiles.paths();
     QString folder = getActiveCloudFolder(false);
     if (folder.isEmpty())
         return;
@@ -304,8 +305,8 @@ void KVZCloudSync::syncCloudSyncFileList()
         KVZBusyNotice notice(messageParent(), QString(), tr("Automatische Synchronisation läuft."));
         QApplication::processEvents();
         folder = getActiveCloudFolder(false);
-        for (int i = 0; i < syncFiles.count(); ++i) {
-            const QString path = syncFiles.all().at(i).first;
+        // The list as it stands now: another copy of the program may have changed it meanwhile.
+        for (const QString& path : syncFiles.paths()) {
             const int result = syncCloudFile(path, folder);
             if (result == -6 || result == -4 || result == -3 || result == -2)
                 ended << path;

@@ -13,10 +13,9 @@ QString absolute(const QString& path)
 }
 } // namespace
 
-void KVZManualSyncList::read()
+QStringList KVZManualSyncList::read(QSettings& settings)
 {
-    paths.clear();
-    QSettings settings;
+    QStringList paths;
     settings.beginGroup(QLatin1String(Group));
     const int size = settings.beginReadArray(QLatin1String(Array));
     for (int i = 0; i < size; ++i) {
@@ -25,11 +24,11 @@ void KVZManualSyncList::read()
     }
     settings.endArray();
     settings.endGroup();
+    return paths;
 }
 
-void KVZManualSyncList::save() const
+void KVZManualSyncList::write(QSettings& settings, const QStringList& paths)
 {
-    QSettings settings;
     settings.beginGroup(QLatin1String(Group));
     settings.remove(QLatin1String(Array));
     settings.beginWriteArray(QLatin1String(Array));
@@ -41,37 +40,54 @@ void KVZManualSyncList::save() const
     settings.endGroup();
 }
 
+QStringList KVZManualSyncList::all() const
+{
+    QSettings settings;
+    return read(settings);
+}
+
 bool KVZManualSyncList::purge()
 {
+    QSettings settings;
+    QStringList paths = read(settings);
     const int before = paths.size();
     paths.erase(
         std::remove_if(paths.begin(), paths.end(), [](const QString& path) { return !QFile::exists(path); }),
         paths.end());
-    return paths.size() != before;
+    if (paths.size() == before)
+        return false;
+    write(settings, paths);
+    return true;
 }
 
 bool KVZManualSyncList::add(const QString& path)
 {
     const QString absolutePath = absolute(path);
+    QSettings settings;
+    QStringList paths = read(settings);
     if (paths.contains(absolutePath))
         return false;
     paths << absolutePath;
+    write(settings, paths);
     return true;
 }
 
 void KVZManualSyncList::remove(const QString& path)
 {
+    QSettings settings;
+    QStringList paths = read(settings);
     paths.removeAll(absolute(path));
+    write(settings, paths);
 }
 
 bool KVZManualSyncList::contains(const QString& path) const
 {
-    return paths.contains(absolute(path));
+    return all().contains(absolute(path));
 }
 
 QString KVZManualSyncList::findContaining(const QString& name) const
 {
-    for (const QString& path : paths) {
+    for (const QString& path : all()) {
         if (path.contains(name, Qt::CaseSensitive))
             return path;
     }

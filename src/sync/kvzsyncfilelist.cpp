@@ -14,10 +14,9 @@ QString absolute(const QString& path)
 }
 } // namespace
 
-void KVZSyncFileList::read()
+QList<KVZSyncFileList::Entry> KVZSyncFileList::read(QSettings& settings)
 {
-    entries.clear();
-    QSettings settings;
+    QList<Entry> entries;
     settings.beginGroup(QLatin1String(Group));
     const int size = settings.beginReadArray(QLatin1String(Array));
     for (int i = 0; i < size; ++i) {
@@ -28,11 +27,11 @@ void KVZSyncFileList::read()
     }
     settings.endArray();
     settings.endGroup();
+    return entries;
 }
 
-void KVZSyncFileList::save() const
+void KVZSyncFileList::write(QSettings& settings, const QList<Entry>& entries)
 {
-    QSettings settings;
     settings.beginGroup(QLatin1String(Group));
     settings.remove(QString());
     settings.beginWriteArray(QLatin1String(Array));
@@ -47,18 +46,27 @@ void KVZSyncFileList::save() const
     settings.endGroup();
 }
 
+QList<KVZSyncFileList::Entry> KVZSyncFileList::all() const
+{
+    QSettings settings;
+    return read(settings);
+}
+
 QString KVZSyncFileList::add(const QString& path, const syncTimes& times)
 {
     qCDebug(kvzLog) << "AddFile Datei: " << path;
     qCDebug(kvzLog) << "AddFile Datum lokal: " << times.localSyncTime;
     qCDebug(kvzLog) << "AddFile Datum Cloud: " << times.cloudSyncTime;
     const QString absolutePath = absolute(path);
+    QSettings settings;
+    QList<Entry> entries = read(settings);
     entries.erase(std::remove_if(entries.begin(), entries.end(),
                                  [&](const Entry& entry) {
                                      return entry.first == absolutePath && timesOf(entry) == times;
                                  }),
                   entries.end());
     entries.prepend({absolutePath, QVariant::fromValue(times)});
+    write(settings, entries);
     return absolutePath;
 }
 
@@ -66,6 +74,8 @@ bool KVZSyncFileList::setTimes(const QString& path, const QDateTime& localTime, 
 {
     qCDebug(kvzLog) << "SetDate lokal: " << localTime;
     qCDebug(kvzLog) << "SetDate Cloud: " << cloudTime;
+    QSettings settings;
+    QList<Entry> entries = read(settings);
     bool matched = false;
     for (Entry& entry : entries) {
         if (entry.first == path) {
@@ -73,22 +83,26 @@ bool KVZSyncFileList::setTimes(const QString& path, const QDateTime& localTime, 
             matched = true;
         }
     }
+    if (matched)
+        write(settings, entries);
     return matched;
 }
 
-int KVZSyncFileList::remove(const QString& path)
+int KVZSyncFileList::remove(const QStringList& paths)
 {
-    const QString absolutePath = absolute(path);
-    const int before = entries.size();
+    QSettings settings;
+    QList<Entry> entries = read(settings);
     entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                 [&](const Entry& entry) { return entry.first == absolutePath; }),
+                                 [&](const Entry& entry) { return paths.contains(entry.first); }),
                   entries.end());
-    return before - entries.size();
+    write(settings, entries);
+    return entries.size();
 }
 
 bool KVZSyncFileList::contains(const QString& path) const
 {
     const QString absolutePath = absolute(path);
+    const QList<Entry> entries = all();
     return std::any_of(entries.begin(), entries.end(),
                        [&](const Entry& entry) { return entry.first == absolutePath; });
 }
@@ -96,7 +110,7 @@ bool KVZSyncFileList::contains(const QString& path) const
 QStringList KVZSyncFileList::paths() const
 {
     QStringList out;
-    for (const Entry& entry : entries)
+    for (const Entry& entry : all())
         out << entry.first;
     return out;
 }
@@ -104,14 +118,14 @@ QStringList KVZSyncFileList::paths() const
 QStringList KVZSyncFileList::fileNames() const
 {
     QStringList out;
-    for (const Entry& entry : entries)
+    for (const Entry& entry : all())
         out << QFileInfo(entry.first).fileName();
     return out;
 }
 
 QString KVZSyncFileList::findContaining(const QString& fileName) const
 {
-    for (const Entry& entry : entries) {
+    for (const Entry& entry : all()) {
         if (entry.first.contains(fileName, Qt::CaseSensitive))
             return entry.first;
     }
@@ -122,7 +136,7 @@ QDateTime KVZSyncFileList::syncTime(const QString& path, int which) const
 {
     const QString absolutePath = absolute(path);
     QDateTime time;
-    for (const Entry& entry : entries) {
+    for (const Entry& entry : all()) {
         if (entry.first != absolutePath)
             continue;
         const syncTimes times = timesOf(entry);

@@ -8,9 +8,13 @@
 #include <QStringList>
 #include <QVariant>
 
+class QSettings;
+
 // The diaries synchronised automatically, newest first, each with its times of the last
-// copy; stored in the settings group "syncFileList" (array "syncFiles") and written whole
-// after every change. Paths are compared exactly, as absolute paths.
+// copy; stored in the settings group "syncFileList" (array "syncFiles"). It keeps no copy:
+// every question reads the stored list, and every change reads it, makes its one change and
+// writes it back whole at once, so a second copy of the program on the same settings keeps
+// what this one wrote and the other way round. Paths are compared exactly, as absolute paths.
 class KVZSyncFileList
 {
 public:
@@ -22,20 +26,17 @@ public:
     static constexpr const char* LocalTimeKey = "localSyncTime";
     static constexpr const char* CloudTimeKey = "cloudSyncTime";
 
-    void read();
-    void save() const;
-
     // Puts the absolute path first; an entry with the same path and times goes. Answers the
     // absolute path.
     QString add(const QString& path, const syncTimes& times);
-    // New times for every entry of exactly this path; false when none matched.
+    // New times for every entry of exactly this path; false (nothing written) when none matched.
     bool setTimes(const QString& path, const QDateTime& localTime, const QDateTime& cloudTime);
-    // Takes out every entry of the absolute path; answers how many went.
-    int remove(const QString& path);
-    void clear() { entries.clear(); }
+    // Takes out every entry of these paths, compared as given; answers how many entries are left.
+    int remove(const QStringList& paths);
 
-    int count() const { return entries.size(); }
-    bool isEmpty() const { return entries.isEmpty(); }
+    QList<Entry> all() const;
+    int count() const { return all().size(); }
+    bool isEmpty() const { return all().isEmpty(); }
     bool contains(const QString& path) const;
     QStringList paths() const;
     QStringList fileNames() const;
@@ -44,10 +45,11 @@ public:
     // The recorded local (which 1) or cloud (2) time of the absolute path; the last matching
     // entry counts; invalid when none matches.
     QDateTime syncTime(const QString& path, int which) const;
-    const QList<Entry>& all() const { return entries; }
 
     static syncTimes timesOf(const Entry& entry) { return entry.second.value<syncTimes>(); }
 
 private:
-    QList<Entry> entries;
+    static QList<Entry> read(QSettings& settings);
+    // Removes every key of the group first, so no element of a longer list survives.
+    static void write(QSettings& settings, const QList<Entry>& entries);
 };

@@ -23,10 +23,15 @@ void init()
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
     qputenv("TMPDIR", (home.path() + "/tmp").toLocal8Bit());
     QDir().mkpath(home.path() + "/tmp");
+    initStartedProcess();
+    QSettings().clear();
+}
+
+void initStartedProcess()
+{
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("Tramveld - Software"));
     QCoreApplication::setApplicationName(QStringLiteral("Kelvodex"));
-    QSettings().clear();
     KVZMessageBox::setTestMode(true);
     KVZFileDialogHelper::setTestMode(true);
     KVZDesktop::setRecording(true);

@@ -12,6 +12,9 @@
 // every message box, file dialog and desktop call answered by the test.
 namespace KvzTest {
 void init();
+// Test mode for a process that a test started, e.g. a second copy of the program: the folders
+// come with the environment, so it shares the settings of the test that started it.
+void initStartedProcess();
 QString dataDir();
 // Types each text key by key into the widget that has the focus, a Tab after each, as
 // a user fills the fields of a form or the cells of a table row one after the other.
@@ -39,8 +42,8 @@ inline void requestClose(QWidget* window)
 #define KVZ_TEST_MAIN(TestObject)                                                                            \
     int main(int argc, char* argv[])                                                                         \
     {                                                                                                        \
-        qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"                       \
-                                                                         : qgetenv("QT_QPA_PLATFORM"));     \
+        qputenv("QT_QPA_PLATFORM",                                                                           \
+                qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));            \
         QApplication app(argc, argv);                                                                        \
         KvzTest::init();                                                                                     \
         TestObject tc;                                                                                       \

@@ -529,6 +529,33 @@ private slots:
         activeCloud = 0;
         QVERIFY(sync->checkCloudSyncFileList4Sync().isEmpty());
     }
+
+    // A second copy of the program, started after this one, switches the diary on; then a device
+    // changes the cloud copy. The offer at close names it, the run brings it in and records times
+    // that the other copy reads; once the other copy switched it off, neither names it.
+    void runOverTheListTakesWhatAnotherCopyListed()
+    {
+        KVZCloudSync::Hooks hooks;
+        hooks.activeCloud = [this] { return activeCloud; };
+        KVZCloudSync other(window.get(), nullptr, std::move(hooks));
+        pair(0, 60, false);
+        other.addSyncFile2List(local(), {Base, Base});
+        QCOMPARE(sync->checkCloudSyncFileList4Sync(), QStringList{local()});
+        sync->syncCloudSyncFileList();
+        QCOMPARE(markerOf(local()), QString("cloud"));
+        QCOMPARE(other.getSyncFilePathList(), QStringList{local()});
+        QCOMPARE(other.getDatefromSyncFile(local(), 1), KVZSyncFileTime::of(local()));
+        QCOMPARE(other.getDatefromSyncFile(local(), 2), Base.addSecs(60));
+
+        other.removeFromSyncFilelist(local());
+        setTime(cloud(), Base.addSecs(120));
+        QVERIFY(sync->checkCloudSyncFileList4Sync().isEmpty());
+        KVZMessageBox::clearShown();
+        sync->syncCloudSyncFileList();
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QCOMPARE(markerOf(local()), QString("cloud"));
+        QCOMPARE(sync->countSyncFiles(), 0);
+    }
 };
 
 KVZ_TEST_MAIN(TestCloudCopies)

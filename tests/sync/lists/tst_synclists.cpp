@@ -7,9 +7,11 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -31,6 +33,55 @@ syncTimes times(int minutes)
 {
     const QDateTime base(QDate(2026, 3, 4), QTime(7, 30));
     return {base.addSecs(60 * minutes), base.addSecs(60 * minutes + 5)};
+}
+
+// Makes this program a second copy that makes one change on the settings of the test and ends.
+const char* const OtherCopy = "--other-copy";
+
+// One change by one copy of the program to the diary at path: "on", "times", "off", "clear",
+// "manual", "unmanual" or "purge".
+void change(KVZCloudSync& copy, const QString& verb, const QString& path, int minutes)
+{
+    if (verb == "on")
+        copy.addSyncFile2List(path, times(minutes));
+    else if (verb == "times")
+        copy.setDate4SyncFile(path, times(minutes).localSyncTime, times(minutes).cloudSyncTime);
+    else if (verb == "off")
+        copy.removeFromSyncFilelist(path);
+    else if (verb == "clear")
+        copy.clearSyncFilelist(false);
+    else if (verb == "manual")
+        copy.addManualSyncFile2List(path);
+    else if (verb == "unmanual")
+        copy.removeFromManualSyncFilelist(path);
+    else if (verb == "purge")
+        copy.purgeManualSyncFileList();
+    else
+        qFatal("unknown change %s", qPrintable(verb));
+}
+
+int runOtherCopy(const QStringList& arguments)
+{
+    QWidget window;
+    KVZCloudSync::Hooks hooks;
+    hooks.activeCloud = [] { return 2; };
+    KVZCloudSync copy(&window, nullptr, std::move(hooks));
+    change(copy, arguments.value(0), arguments.value(1), arguments.value(2).toInt());
+    return 0;
+}
+
+QString entryText(const QString& path, const syncTimes& times)
+{
+    return path + " " + times.localSyncTime.toString(Qt::ISODate) + " " +
+           times.cloudSyncTime.toString(Qt::ISODate);
+}
+
+QStringList entryTexts(const QList<KVZSyncFileList::Entry>& entries)
+{
+    QStringList out;
+    for (const auto& entry : entries)
+        out << entryText(entry.first, KVZSyncFileList::timesOf(entry));
+    return out;
 }
 
 QStringList entryTexts(QMenu& menu)
@@ -56,7 +107,9 @@ class TestSyncLists : public QObject
     QString path(const QString& name) const { return dir->filePath(name); }
     QString cloudFolder() const { return path("Drive/Apps/Tramveld"); }
 
-    std::unique_ptr<RecordingCloudSync> makeSync()
+    std::unique_ptr<RecordingCloudSync> makeSync() { return makeSync(menu); }
+
+    std::unique_ptr<RecordingCloudSync> makeSync(QMenu* syncMenu)
     {
         KVZCloudSync::Hooks hooks;
         hooks.activeCloud = [this] { return activeCloud; };
@@ -71,7 +124,7 @@ class TestSyncLists : public QObject
         hooks.setCloudSyncActions = [this](bool synchronised) {
             calls << QString("actions %1").arg(synchronised);
         };
-        return std::make_unique<RecordingCloudSync>(window.get(), menu, std::move(hooks));
+        return std::make_unique<RecordingCloudSync>(window.get(), syncMenu, std::move(hooks));
     }
 
     QString file(const QString& name)
@@ -97,17 +150,61 @@ class TestSyncLists : public QObject
         settings.endArray();
     }
 
-    static QStringList storedManualList()
+    // Each element of the stored array as element() reads it.
+    static QStringList storedArray(const QString& array, const std::function<QString(QSettings&)>& element)
     {
         QSettings settings;
         QStringList out;
-        const int size = settings.beginReadArray("manualSynch/syncFiles");
+        const int size = settings.beginReadArray(array);
         for (int i = 0; i < size; ++i) {
             settings.setArrayIndex(i);
-            out << settings.value("filePath").toString();
+            out << element(settings);
         }
         settings.endArray();
         return out;
+    }
+
+    static QStringList storedManualList()
+    {
+        return storedArray("manualSynch/syncFiles",
+                           [](QSettings& settings) { return settings.value("filePath").toString(); });
+    }
+
+    static QStringList storedAutomaticList()
+    {
+        return storedArray("syncFileList/syncFiles", [](QSettings& settings) {
+            return entryText(
+                settings.value("filePath").toString(),
+                {settings.value("localSyncTime").toDateTime(), settings.value("cloudSyncTime").toDateTime()});
+        });
+    }
+
+    // The keys of the stored array that belong to none of its elements.
+    static QStringList strayKeys(const QString& array)
+    {
+        QSettings settings;
+        const int size = settings.beginReadArray(array);
+        settings.endArray();
+        settings.beginGroup(array);
+        QStringList stray;
+        for (const QString& key : settings.allKeys()) {
+            const int element = key.section('/', 0, 0).toInt();
+            if (key != "size" && (element < 1 || element > size))
+                stray << key;
+        }
+        return stray;
+    }
+
+    // The change of a step made by a second program on the same settings, started for it: a
+    // program notices another's write by the file's size and time, and two writes within one
+    // tick of the file clock could look alike.
+    static bool changeInOtherProgram(const QString& verb, const QString& diary, int minutes)
+    {
+        QProcess other;
+        other.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(OtherCopy), verb, diary, QString::number(minutes)});
+        return other.waitForFinished(60000) && other.exitStatus() == QProcess::NormalExit &&
+               other.exitCode() == 0;
     }
 
 private slots:
@@ -149,11 +246,12 @@ private slots:
         QCOMPARE(sync->getDatefromSyncFile("/d/b.kz2", 3), QDateTime());
         QCOMPARE(sync->getDatefromSyncFile("/d/c.kz2", 1), QDateTime());
 
+        // A change writes the group anew: the entries read back as they were, nothing else stays.
+        const auto before = sync->syncFileList().all();
         QSettings().setValue("syncFileList/leftOver", 1);
-        sync->saveSyncFileList();
+        QVERIFY(sync->setDate4SyncFile("/d/a.kz2", QDateTime(), QDateTime()));
         QVERIFY(!QSettings().contains("syncFileList/leftOver"));
-        auto again = makeSync();
-        QCOMPARE(again->syncFileList().all(), sync->syncFileList().all());
+        QCOMPARE(makeSync()->syncFileList().all(), before);
     }
 
     void addingPutsTheEntryFirst()
@@ -281,11 +379,11 @@ private slots:
         QVERIFY(!sync->isInManualSyncFilelist(path("Doc.kz2")));
 
         // A listed path answers at once and writes nothing.
-        QSettings().remove("manualSynch");
-        const int entries = menu->actions().size();
+        QSettings().setValue("manualSynch/syncFiles/1/mark", "untouched");
+        const QList<QAction*> entries = menu->actions();
         QVERIFY(sync->addManualSyncFile2List(path("doc.kz2")));
-        QVERIFY(!QSettings().contains("manualSynch/syncFiles/size"));
-        QCOMPARE(menu->actions().size(), entries);
+        QCOMPARE(QSettings().value("manualSynch/syncFiles/1/mark").toString(), QString("untouched"));
+        QCOMPARE(menu->actions(), entries);
         QVERIFY(KVZMessageBox::shown().isEmpty());
 
         sync->removeFromManualSyncFilelist("doc.kz2");
@@ -314,9 +412,10 @@ private slots:
         QCOMPARE(entryTexts(*menu), QStringList{"kept.kz2=" + kept});
 
         // Nothing dropped: the settings stay as they are.
-        QSettings().setValue("manualSynch/syncFiles/1/filePath", "/written/elsewhere.kz2");
+        QSettings().setValue("manualSynch/syncFiles/1/mark", "untouched");
         sync->purgeManualSyncFileList();
-        QCOMPARE(storedManualList(), QStringList{"/written/elsewhere.kz2"});
+        QCOMPARE(storedManualList(), QStringList{kept});
+        QCOMPARE(QSettings().value("manualSynch/syncFiles/1/mark").toString(), QString("untouched"));
     }
 
     void manualLookUpByName()
@@ -400,6 +499,104 @@ private slots:
         QVERIFY(!menu->menuAction()->isVisible());
     }
 
+    // ---- two copies of the program on one settings file ----
+
+    void twoCopiesKeepEachOthersEntries_data()
+    {
+        QTest::addColumn<QStringList>("steps");     // "<copy a or b> <change> [diary] [minutes]"
+        QTest::addColumn<QStringList>("automatic"); // "<diary> <minutes>", as stored
+        QTest::addColumn<QStringList>("manual");
+        QTest::addColumn<bool>("otherProgram"); // b a second program, else a second object in this one
+        const struct
+        {
+            const char* name;
+            QStringList steps, automatic, manual;
+        } cases[] = {
+            {"switching on and recording times in turn",
+             {"a on x.kz2 1", "b on y.kz2 1", "a times x.kz2 2", "b times y.kz2 3", "a on z.kz2 1",
+              "b times x.kz2 4", "a times y.kz2 5"},
+             {"z.kz2 1", "y.kz2 5", "x.kz2 4"},
+             {}},
+            {"switching off in turn",
+             {"a on x.kz2 1", "b on y.kz2 1", "a on z.kz2 1", "b off x.kz2", "a times x.kz2 5",
+              "a times z.kz2 2", "b off z.kz2", "a on w.kz2 3"},
+             {"w.kz2 3", "y.kz2 1"},
+             {}},
+            {"clearing",
+             {"a on x.kz2 1", "b on y.kz2 1", "a clear", "b times y.kz2 2", "b on z.kz2 1",
+              "a times z.kz2 4"},
+             {"z.kz2 4"},
+             {}},
+            {"the manual list in turn",
+             {"a manual m1.kz2", "b manual m2.kz2", "a manual m3.kz2", "b unmanual m1.kz2",
+              "a manual m1.kz2"},
+             {},
+             {"m2.kz2", "m3.kz2", "m1.kz2"}},
+            {"purging the manual list",
+             {"a manual e1.kz2", "a manual gone.kz2", "b manual e2.kz2", "a purge"},
+             {},
+             {"e1.kz2", "e2.kz2"}},
+            {"switching on takes the diary off the manual list",
+             {"a manual m1.kz2", "b manual m2.kz2", "a on m1.kz2 1"},
+             {"m1.kz2 1"},
+             {"m2.kz2"}},
+        };
+        for (const auto& c : cases) {
+            QTest::addRow("%s, two objects", c.name) << c.steps << c.automatic << c.manual << false;
+            QTest::addRow("%s, two programs", c.name) << c.steps << c.automatic << c.manual << true;
+        }
+    }
+
+    void twoCopiesKeepEachOthersEntries()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, automatic);
+        QFETCH(QStringList, manual);
+        QFETCH(bool, otherProgram);
+        for (const QString& step : steps) {
+            const QString name = step.section(' ', 2, 2);
+            if (!name.isEmpty() && !name.startsWith("gone"))
+                file(name);
+        }
+        auto a = makeSync();
+        auto b = otherProgram ? nullptr : makeSync(nullptr);
+        for (const QString& step : steps) {
+            const QStringList words = step.split(' ');
+            const QString diary = words.size() > 2 ? path(words.at(2)) : QString();
+            const int minutes = words.value(3).toInt();
+            if (words.at(0) == "a")
+                change(*a, words.at(1), diary, minutes);
+            else if (b)
+                change(*b, words.at(1), diary, minutes);
+            else
+                QVERIFY2(changeInOtherProgram(words.at(1), diary, minutes), qPrintable(step));
+        }
+
+        QStringList expected, expectedPaths, expectedManual;
+        for (const QString& entry : automatic) {
+            expectedPaths << path(entry.section(' ', 0, 0));
+            expected << entryText(expectedPaths.last(), times(entry.section(' ', 1, 1).toInt()));
+        }
+        for (const QString& name : manual)
+            expectedManual << path(name);
+        QCOMPARE(storedAutomaticList(), expected);
+        QCOMPARE(storedManualList(), expectedManual);
+        QCOMPARE(strayKeys("syncFileList/syncFiles"), QStringList());
+        QCOMPARE(strayKeys("manualSynch/syncFiles"), QStringList());
+        // Each copy answers from the lists as stored, its menu too.
+        QCOMPARE(entryTexts(a->syncFileList().all()), expected);
+        QCOMPARE(a->manualSyncFileList().all(), expectedManual);
+        if (b) {
+            QCOMPARE(entryTexts(b->syncFileList().all()), expected);
+            QCOMPARE(b->manualSyncFileList().all(), expectedManual);
+        }
+        a->updateGuiSyncFileList();
+        QStringList menuPaths;
+        for (QAction* action : menu->actions())
+            menuPaths << action->data().toString();
+        QCOMPARE(menuPaths, expectedPaths + expectedManual);
+    }
+
     void syncFileTime()
     {
         const QString name = file("a.kz2");
@@ -414,5 +611,18 @@ private slots:
     }
 };
 
-KVZ_TEST_MAIN(TestSyncLists)
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.value(1) == QLatin1String(OtherCopy)) {
+        KvzTest::initStartedProcess();
+        return runOtherCopy(arguments.mid(2));
+    }
+    KvzTest::init();
+    TestSyncLists tc;
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_synclists.moc"

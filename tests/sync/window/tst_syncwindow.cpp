@@ -191,6 +191,36 @@ private slots:
         QVERIFY(syncButton()->isHidden());
     }
 
+    // A second copy of the program, started after this window, switches a diary on: the File menu
+    // lists it when it opens, and opening the diary here keeps it in step.
+    void theWindowSeesWhatAnotherCopyListed()
+    {
+        const QString cloud = useCloud();
+        const QString a = saveAs("a.kz2");
+        w->ui.actionFileNew->trigger();
+        QVERIFY(QFile::copy(a, cloud + "/a.kz2"));
+        KVZCloudSync::Hooks hooks;
+        hooks.activeCloud = [] { return 2; };
+        KVZCloudSync other(nullptr, nullptr, std::move(hooks));
+        other.addSyncFile2List(a, {KVZSyncFileTime::of(a), KVZSyncFileTime::of(cloud + "/a.kz2")});
+        QVERIFY(!w->ui.menuSyncFiles->menuAction()->isVisible());
+
+        w->ui.menuFile->popup(w->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(w->ui.menuSyncFiles->menuAction()->isVisible());
+        const QList<QAction*> entries = w->ui.menuSyncFiles->actions();
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.first()->data().toString(), a);
+        w->ui.menuFile->hide();
+
+        KVZMessageBox::clearShown();
+        entries.first()->trigger();
+        QCOMPARE(w->document->getFilepath(), a);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QVERIFY(!syncButton()->isHidden());
+        QVERIFY(w->ui.actionStopCloudSync->isEnabled());
+        QVERIFY(!w->ui.actionStartCloudSync->isEnabled());
+    }
+
     void failedOpenFromTheMenuLeavesANewDocument()
     {
         const QString a = saveAs("a.kz2");
