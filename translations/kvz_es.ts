@@ -5769,6 +5769,16 @@ ya existe.
         <source>Kelvodex (*.kz2)</source>
         <translation>Kelvodex (*.kz2)</translation>
     </message>
+    <message>
+        <source>Unter dem Namen
+%1
+besteht bereits ein Ordner.
+Bitte wählen Sie einen anderen Namen.</source>
+        <translation>El nombre
+%1
+pertenece a una carpeta existente.
+Elija otro nombre.</translation>
+    </message>
 </context>
 <context>
     <name>KVZFileExistsDialogClass</name>

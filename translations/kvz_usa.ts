@@ -5769,6 +5769,16 @@ Do you want to replace it?</translation>
         <source>Kelvodex (*.kz2)</source>
         <translation>Kelvodex (*.kz2)</translation>
     </message>
+    <message>
+        <source>Unter dem Namen
+%1
+besteht bereits ein Ordner.
+Bitte wählen Sie einen anderen Namen.</source>
+        <translation>A folder named
+%1
+already exists.
+Please choose a different name.</translation>
+    </message>
 </context>
 <context>
     <name>KVZFileExistsDialogClass</name>

@@ -58,6 +58,37 @@ QString firstFilter(const QString& filters)
 {
     return filters.section(QStringLiteral(";;"), 0, 0);
 }
+
+// The patterns of a filter: in brackets after its name, or the whole filter.
+QStringList filterPatterns(const QString& filter)
+{
+    const int open = filter.lastIndexOf(QLatin1Char('('));
+    const int close = filter.lastIndexOf(QLatin1Char(')'));
+    const QString patterns = open >= 0 && close > open ? filter.mid(open + 1, close - open - 1) : filter;
+    return patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// The suffix a pattern asks for: "*.pdf" and "*pdf" give "pdf"; none for "*" or "*.kz?".
+QString patternSuffix(const QString& pattern)
+{
+    if (!pattern.startsWith(QLatin1Char('*')))
+        return QString();
+    const QString ending = pattern.mid(pattern.startsWith(QLatin1String("*.")) ? 2 : 1);
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9]+$"));
+    return plain.match(ending).hasMatch() ? ending : QString();
+}
+
+// A pattern with a suffix asks the name to end in a point and that suffix (letter case aside);
+// any other is matched as a wildcard.
+bool matchesPattern(const QString& fileName, const QString& pattern)
+{
+    const QString suffix = patternSuffix(pattern);
+    if (!suffix.isEmpty())
+        return fileName.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive);
+    const QRegularExpression wildcard(QRegularExpression::wildcardToRegularExpression(pattern),
+                                      QRegularExpression::CaseInsensitiveOption);
+    return wildcard.match(fileName).hasMatch();
+}
 } // namespace
 
 QString KVZFileDialogHelper::commonStartFolder()
@@ -191,9 +222,15 @@ QString KVZFileDialogHelper::getSaveName(QWidget* parent, const SaveRequest& sav
         if (chosen.isEmpty())
             return QString();
         const QString named = save.complete ? save.complete(chosen, filter) : chosen;
-        // A folder is not replaced: its name goes on to the write, which reports it.
         const QFileInfo target(named);
-        if (!target.exists() || target.isDir() || mayReplace(parent, save.caption, named)) {
+        if (target.isDir()) {
+            // A folder is never replaced: the user chooses another name.
+            KVZMessageBox::warning(
+                parent, save.caption,
+                tr("Unter dem Namen\n%1\nbesteht bereits ein Ordner.\nBitte wählen Sie einen "
+                   "anderen Namen.")
+                    .arg(QDir::toNativeSeparators(named)));
+        } else if (!target.exists() || mayReplace(parent, save.caption, named)) {
             if (selectedFilter)
                 *selectedFilter = filter;
             setDirectory(named, save.type, false);
@@ -219,7 +256,7 @@ QString KVZFileDialogHelper::getSaveFileName(QWidget* parent, const QString& cap
     SaveRequest request{caption, startName, filter, type};
     request.options = options;
     request.complete = [defaultSuffix](const QString& chosen, const QString& selected) {
-        return withSuffix(chosen, defaultSuffix.isEmpty() ? filterSuffix(selected) : defaultSuffix);
+        return completeName(chosen, selected, defaultSuffix);
     };
     return getSaveName(parent, request, selectedFilter);
 }
@@ -253,25 +290,21 @@ QString KVZFileDialogHelper::endingIn(const QString& name, const QString& suffix
     return name.endsWith(QLatin1Char('.')) ? name + suffix : name + QLatin1Char('.') + suffix;
 }
 
-QString KVZFileDialogHelper::withSuffix(const QString& name, const QString& suffix)
+QString KVZFileDialogHelper::completeName(const QString& name, const QString& filter, const QString& suffix)
 {
-    if (name.isEmpty() || suffix.isEmpty() || !QFileInfo(name).suffix().isEmpty())
+    if (name.isEmpty())
         return name;
-    return endingIn(name, suffix);
+    const QString fileName = QFileInfo(name).fileName();
+    for (const QString& pattern : filterPatterns(filter)) {
+        if (matchesPattern(fileName, pattern))
+            return name;
+    }
+    return endingIn(name, suffix.isEmpty() ? filterSuffix(filter) : suffix);
 }
 
 QString KVZFileDialogHelper::filterSuffix(const QString& filter)
 {
-    // The patterns stand in brackets after the filter's name, or make the whole filter.
-    const int open = filter.lastIndexOf(QLatin1Char('('));
-    const int close = filter.lastIndexOf(QLatin1Char(')'));
-    const QString patterns = open >= 0 && close > open ? filter.mid(open + 1, close - open - 1) : filter;
-    QString pattern = patterns.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
-    if (!pattern.startsWith(QLatin1Char('*')))
-        return QString();
-    pattern.remove(0, pattern.startsWith(QLatin1String("*.")) ? 2 : 1);
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9]+$"));
-    return plain.match(pattern).hasMatch() ? pattern : QString();
+    return patternSuffix(filterPatterns(filter).value(0));
 }
 
 QDir KVZFileDialogHelper::getDirectory()

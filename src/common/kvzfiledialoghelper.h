@@ -50,8 +50,8 @@ public:
                                         QFileDialog::Options options, KVZFileDialogType type);
     // What a save dialog asks for. Neither Qt's dialog nor the desktop's asks before it replaces
     // a file: they know only the name as typed. The name is completed first, then an existing
-    // file of the completed name is replaced only when the user says so; otherwise the dialog
-    // comes again at that name.
+    // file of the completed name is replaced only when the user says so; otherwise, and after
+    // the warning when the name is a folder's, the dialog comes again at that name.
     struct SaveRequest
     {
         QString caption;
@@ -70,8 +70,8 @@ public:
     static QString getSaveName(QWidget* parent, const SaveRequest& request,
                                QString* selectedFilter = nullptr);
 
-    // A name without a suffix of its own gets defaultSuffix (without dot), or the suffix of
-    // the selected filter ("Export-Dateien (*csv)": ".csv") when none is given.
+    // A name that ends in none of the selected filter's patterns gets defaultSuffix (without
+    // dot), or the suffix of the filter ("Export-Dateien (*csv)": ".csv") when none is given.
     static QString getSaveFileName(QWidget* parent, const QString& caption, const QString& startName,
                                    const QString& filter, QString* selectedFilter,
                                    QFileDialog::Options options, KVZFileDialogType type,
@@ -88,8 +88,12 @@ public:
     static QString diaryFilter();
     // The name with "." + suffix added unless it ends in it (letter case aside); empty stays empty.
     static QString endingIn(const QString& name, const QString& suffix);
-    // The name with "." + suffix added when its file name has no suffix; empty stays empty.
-    static QString withSuffix(const QString& name, const QString& suffix);
+    // The name a save dialog's choice is written under: a name that ends in one of the filter's
+    // patterns as it stands ("*csv" stands for ".csv"), any other with "." + suffix added, the
+    // suffix of the filter when none is given ("Mängel 03.06.2024" under "(*csv)": "Mängel
+    // 03.06.2024.csv"); empty stays empty.
+    static QString completeName(const QString& name, const QString& filter,
+                                const QString& suffix = QString());
     // The suffix of a filter's first pattern: "PDF (*.pdf)" and "(*pdf)" give "pdf"; none for "*".
     static QString filterSuffix(const QString& filter);
 

@@ -5,9 +5,9 @@
 #include "kvzmessagebox.h"
 #include "kvzpopupbutton.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
-#include <QCursor>
-#include <QEvent>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -23,6 +23,11 @@ KVZDateEdit::KVZDateEdit(QWidget* parent) : QLineEdit(parent)
     calendarWidget->installEventFilter(this);
     connect(toolButtonPopup, &QToolButton::clicked, this, &KVZDateEdit::on_toolButtonPopup_clicked);
     connect(calendarWidget, &QCalendarWidget::clicked, this, &KVZDateEdit::on_calendarWidget_clicked);
+    // Return chooses the date as a click does; some styles report a click as both.
+    connect(calendarWidget, &QCalendarWidget::activated, this, [this](const QDate& date) {
+        if (calendarWidget->isVisible())
+            on_calendarWidget_clicked(date);
+    });
 }
 
 QDate KVZDateEdit::parse(const QString& text) const
@@ -95,24 +100,39 @@ void KVZDateEdit::showFormatWarning()
 void KVZDateEdit::on_calendarWidget_clicked(const QDate& date)
 {
     setDate(date);
-    calendarWidget->hide();
+    closeCalendar();
 }
 
 void KVZDateEdit::on_toolButtonPopup_clicked(bool)
 {
-    calendarWidget->move(QCursor::pos());
+    calendarWidget->move(KVZPopupButton::popupPosition(toolButtonPopup, this));
     calendarWidget->resize(calendarWidget->sizeHint());
     calendarWidget->setSelectedDate(date());
     calendarWidget->setSelectionMode(QCalendarWidget::SingleSelection);
     calendarWidget->show();
     calendarWidget->activateWindow();
+    calendarWidget->setFocus(Qt::PopupFocusReason);
+}
+
+void KVZDateEdit::closeCalendar()
+{
+    const bool active = QApplication::activeWindow() == calendarWidget;
+    calendarWidget->hide();
+    if (active)
+        KVZPopupButton::refocus(this);
 }
 
 bool KVZDateEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    // The calendar closes when it loses activation to another window.
-    if (watched == calendarWidget && event->type() == QEvent::WindowDeactivate)
-        calendarWidget->hide();
+    if (watched == calendarWidget) {
+        // The calendar closes when it loses activation to another window, and on Escape.
+        if (event->type() == QEvent::WindowDeactivate)
+            calendarWidget->hide();
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            closeCalendar();
+            return true;
+        }
+    }
     return QLineEdit::eventFilter(watched, event);
 }
 

@@ -51,6 +51,8 @@ protected:
 
 private:
     QDate repaired();
+    // Hides the calendar; the field takes the focus back when the calendar had it.
+    void closeCalendar();
 
     bool marking = true;
     QToolButton* toolButtonPopup;

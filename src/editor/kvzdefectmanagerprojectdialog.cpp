@@ -23,7 +23,7 @@ QString KVZDefectManagerProjectDialog::create(QWidget* parent, const QString& fo
     request.startName = QDir(folder).filePath(name);
     request.filter = filter();
     request.complete = [](const QString& chosen, const QString& selected) {
-        return KVZFileDialogHelper::withSuffix(chosen, KVZFileDialogHelper::filterSuffix(selected));
+        return KVZFileDialogHelper::completeName(chosen, selected);
     };
     request.setUp = [](QFileDialog& dialog) { setUp(dialog, tr("Datei erstellen")); };
     return KVZFileDialogHelper::getSaveName(parent, request);

@@ -1,7 +1,35 @@
 #include "kvzpopupbutton.h"
 
+#include <QCursor>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QToolButton>
+
+namespace {
+// Clicks the button on the field's keys that open a drop-down.
+class OpeningKeys : public QObject
+{
+public:
+    explicit OpeningKeys(QToolButton* button) : QObject(button), button(button) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !button->isEnabled())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        const bool opens = (key->key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+                           (key->key() == Qt::Key_Down && modifiers == Qt::AltModifier);
+        if (!opens)
+            return false;
+        button->click();
+        return true;
+    }
+
+private:
+    QToolButton* button;
+};
+} // namespace
 
 namespace KVZPopupButton {
 QToolButton* create(QWidget* field)
@@ -12,6 +40,7 @@ QToolButton* create(QWidget* field)
     // Mouse only: Tab passes on to the next field, and no key meant for that field
     // lands on the button and so in this field.
     button->setFocusPolicy(Qt::NoFocus);
+    field->installEventFilter(new OpeningKeys(button));
     button->show();
     return button;
 }
@@ -21,5 +50,19 @@ void place(QToolButton* button, QWidget* field)
     const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     button->resize(14, field->height() - 1 - 2 * frame);
     button->move(field->width() - button->width() - frame, frame + 1);
+}
+
+QPoint popupPosition(const QToolButton* button, const QWidget* field)
+{
+    const QPoint mouse = QCursor::pos();
+    if (button->rect().contains(button->mapFromGlobal(mouse)))
+        return mouse;
+    return field->mapToGlobal(field->rect().bottomLeft());
+}
+
+void refocus(QWidget* field)
+{
+    field->activateWindow();
+    field->setFocus(Qt::PopupFocusReason);
 }
 } // namespace KVZPopupButton

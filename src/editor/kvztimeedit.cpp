@@ -5,7 +5,6 @@
 #include "kvzpopupbutton.h"
 #include "kvztimepickerwidget.h"
 
-#include <QCursor>
 #include <QToolButton>
 
 const QTime KVZTimeEdit::EmptyTime(0, 0, 10);
@@ -59,11 +58,14 @@ void KVZTimeEdit::setTime(const QTime& time)
 
 void KVZTimeEdit::on_tb_timePicker_clicked(bool)
 {
+    const bool focused = hasFocus();
     timePicker->setTime(time());
-    timePicker->move(QCursor::pos());
+    timePicker->move(KVZPopupButton::popupPosition(pickerButton, this));
     pickerOpen = true;
     KVZDialogs::exec(timePicker);
     pickerOpen = false;
+    if (focused)
+        KVZPopupButton::refocus(this);
 }
 
 void KVZTimeEdit::slot_timePickerWidgetOK(const QTime& time)

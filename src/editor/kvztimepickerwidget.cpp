@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 
 KVZTimePickerWidget::KVZTimePickerWidget(QWidget* parent)
@@ -25,8 +26,14 @@ void KVZTimePickerWidget::setupForm()
     setWindowTitle(QStringLiteral("Dialog"));
     QFont font(QStringLiteral("Arial"), 12);
     font.setWeight(QFont::Normal);
+    // Auto-exclusive buttons exclude every such button below their parent: the hours get
+    // one of their own, as the minutes have the frame, so that each group keeps its choice
+    // and its own Tab stop and arrow keys.
+    auto* hours = new QWidget(this);
+    hours->setObjectName(QStringLiteral("hours"));
+    hours->setGeometry(0, 0, 360, 40);
     for (int hour = 0; hour < 24; ++hour) {
-        auto* button = new QPushButton(QString::number(hour), this);
+        auto* button = new QPushButton(QString::number(hour), hours);
         button->setObjectName(QStringLiteral("pb_hour%1").arg(hour));
         button->setGeometry(30 * (hour % 12), hour < 12 ? 0 : 20, 30, 20);
         button->setFont(font);
@@ -41,9 +48,10 @@ void KVZTimePickerWidget::setupForm()
         const QString mm = QStringLiteral("%1").arg(5 * i, 2, 10, QLatin1Char('0'));
         auto* button = new QPushButton(QLatin1Char(':') + mm, frame);
         button->setObjectName(QStringLiteral("pb_time") + mm);
-        button->setGeometry(60 * (i % 6), i < 6 ? 0 : 20, 60, 20);
+        button->setGeometry(60 * (i % MinuteColumns), i < MinuteColumns ? 0 : 20, 60, 20);
         button->setFont(font);
         setButtonStyleSheet(button);
+        button->installEventFilter(this);
         minuteButtons << button;
     }
     auto* row = new QWidget(this);
@@ -101,6 +109,14 @@ void KVZTimePickerWidget::uncheckButtons()
 void KVZTimePickerWidget::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    preselect();
+    // The keys start on the hour; Tab goes on to the minutes.
+    tabStop(minuteButtons);
+    tabStop(hourButtons)->setFocus(Qt::PopupFocusReason);
+}
+
+void KVZTimePickerWidget::preselect()
+{
     if (currentTime.isNull())
         return;
     uncheckButtons();
@@ -111,6 +127,51 @@ void KVZTimePickerWidget::showEvent(QShowEvent* event)
     const int step = (minute + 2) / 5;
     minuteButtons.at(step)->setChecked(true);
     currentTime = QTime(currentTime.hour(), 5 * step);
+}
+
+QPushButton* KVZTimePickerWidget::tabStop(const QVector<QPushButton*>& buttons)
+{
+    // As in a group of radio buttons: Tab reaches the checked one, else the first.
+    QPushButton* stop = buttons.first();
+    for (QPushButton* button : buttons) {
+        if (button->isChecked())
+            stop = button;
+    }
+    for (QPushButton* button : buttons)
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    return stop;
+}
+
+bool KVZTimePickerWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // The arrows only move among the minutes, since a minute confirms at once: Return or
+    // Space takes the one reached.
+    const int index = minuteButtons.indexOf(qobject_cast<QPushButton*>(watched));
+    if (index < 0 || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const int column = index % MinuteColumns;
+    int target = index;
+    switch (key->key()) {
+    case Qt::Key_Left:
+        target -= column > 0 ? 1 : 0;
+        break;
+    case Qt::Key_Right:
+        target += column < MinuteColumns - 1 ? 1 : 0;
+        break;
+    case Qt::Key_Up:
+        target -= index >= MinuteColumns ? MinuteColumns : 0;
+        break;
+    case Qt::Key_Down:
+        target += index < MinuteColumns ? MinuteColumns : 0;
+        break;
+    default:
+        return false;
+    }
+    minuteButtons.at(target)->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void KVZTimePickerWidget::slot_hour_clicked(int hour)

@@ -35,9 +35,15 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The minute buttons stand in two rows of six.
+    static constexpr int MinuteColumns = 6;
+
     void setupForm();
+    void preselect();
+    static QPushButton* tabStop(const QVector<QPushButton*>& buttons);
     static void setButtonStyleSheet(QPushButton* button);
     void confirm();
 

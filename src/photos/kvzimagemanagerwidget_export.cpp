@@ -40,7 +40,9 @@ void KVZImageManagerWidget::saveImageExportPathToSettings(const QString& path) c
     KVZImageExportFolder::save(path);
 }
 
-// Escape keeps the existing file, as "Abbrechen" does.
+// The name ends in the selected format's suffix: exactly that suffix, or it is added (so
+// "Foto.JPG" under JPEG becomes "Foto.JPG.jpg"). A filter that is no format keeps the name.
+// Whether an existing file is replaced is asked after this, about the name completed here.
 QString KVZImageManagerWidget::checkFilepath4ImageExport(const QString& selectedFilter,
                                                          const QString& filePath)
 {

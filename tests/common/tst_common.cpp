@@ -44,6 +44,14 @@ private slots:
         KVZMessageBox::clearShown();
     }
 
+    // Answers a failed row left queued go with it, not to the rows after it.
+    void cleanup()
+    {
+        KVZMessageBox::clearShown();
+        KVZFileDialogHelper::setTestMode(true);
+        KVZDialogs::clearShown();
+    }
+
     void messageBoxAnswersFromQueue()
     {
         KVZMessageBox::setNextAnswer(QMessageBox::No);
@@ -700,6 +708,106 @@ private slots:
         QCOMPARE(KVZFileDialogHelper::filterSuffix(filter), suffix);
     }
 
+    // The name a save writes: one that does not end in a pattern of the selected filter gets the
+    // filter's suffix (or the one given), whatever points it holds.
+    void completedName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("written");
+        const QString csv = "Export-Dateien (*csv)";
+        const QString lists = "Export-Dateien (*.txt *.csv)";
+        const QString settings = "Settings Exchange Files (*.sxf)";
+        QTest::newRow("date in the name")
+            << "/bau/Mängel 03.06.2024" << csv << QString() << "/bau/Mängel 03.06.2024.csv";
+        QTest::newRow("with its suffix") << "/bau/Mängel.csv" << csv << QString() << "/bau/Mängel.csv";
+        QTest::newRow("suffix in capitals") << "/bau/Mängel.CSV" << csv << QString() << "/bau/Mängel.CSV";
+        QTest::newRow("no point") << "/bau/Mängel" << csv << QString() << "/bau/Mängel.csv";
+        QTest::newRow("no point, ending in the letters")
+            << "/bau/Mängelcsv" << csv << QString() << "/bau/Mängelcsv.csv";
+        QTest::newRow("closing point") << "/bau/Mängel." << csv << QString() << "/bau/Mängel.csv";
+        QTest::newRow("point in the folder")
+            << "/bau/Haus 2.OG/Mängel" << csv << QString() << "/bau/Haus 2.OG/Mängel.csv";
+        QTest::newRow("floor in the name")
+            << "/bau/Firmen 2.OG" << lists << QString() << "/bau/Firmen 2.OG.txt";
+        QTest::newRow("first pattern") << "/bau/Firmen.txt" << lists << QString() << "/bau/Firmen.txt";
+        QTest::newRow("second pattern") << "/bau/Firmen.csv" << lists << QString() << "/bau/Firmen.csv";
+        QTest::newRow("another ending") << "/bau/Firmen.doc" << lists << QString() << "/bau/Firmen.doc.txt";
+        QTest::newRow("version in the name") << "/bau/Sicherung v1.2" << settings << "sxf"
+                                             << "/bau/Sicherung v1.2.sxf";
+        QTest::newRow("settings file with its suffix") << "/bau/Sicherung.sxf" << settings << "sxf"
+                                                       << "/bau/Sicherung.sxf";
+        QTest::newRow("suffix given") << "/bau/Neu 1.5"
+                                      << "*.kz2"
+                                      << "kz2"
+                                      << "/bau/Neu 1.5.kz2";
+        QTest::newRow("every file") << "/bau/Notiz 1.2"
+                                    << "Alle Dateien (*)" << QString() << "/bau/Notiz 1.2";
+        QTest::newRow("bare star") << "/bau/Notiz"
+                                   << "*" << QString() << "/bau/Notiz";
+        QTest::newRow("wildcards matched") << "/bau/Bau.kz1"
+                                           << "Sicherungen (*.kz?)" << QString() << "/bau/Bau.kz1";
+        QTest::newRow("wildcards, no suffix to give") << "/bau/Bau 1.0"
+                                                      << "Sicherungen (*.kz?)" << QString() << "/bau/Bau 1.0";
+        QTest::newRow("no filter") << "/bau/Notiz 1.2" << QString() << QString() << "/bau/Notiz 1.2";
+        QTest::newRow("nothing chosen") << QString() << csv << QString() << QString();
+    }
+
+    void completedName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, filter);
+        QFETCH(QString, suffix);
+        QFETCH(QString, written);
+        QCOMPARE(KVZFileDialogHelper::completeName(name, filter, suffix), written);
+    }
+
+    // A completed name that is a folder's is refused with a word, and the dialog comes again
+    // at that name, as after "Nein".
+    void folderNameIsRefused_data()
+    {
+        QTest::addColumn<bool>("diary");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("CSV") << false << "Mängel"
+                             << "Mängel.csv";
+        QTest::newRow("CSV typed whole") << false << "Mängel.csv"
+                                         << "Mängel.csv";
+        QTest::newRow("diary") << true << "Bau 2.OG"
+                               << "Bau 2.OG.kz2";
+    }
+
+    void folderNameIsRefused()
+    {
+        using H = KVZFileDialogHelper;
+        QFETCH(bool, diary);
+        QFETCH(QString, typed);
+        QFETCH(QString, folder);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(folder));
+        const auto save = [&] {
+            return diary ? H::getSaveDiaryName(nullptr, "Speichern unter", dir.path(), H::FileDialogDBSave)
+                         : H::getSaveFileName(nullptr, "Speichern unter", dir.path(), "Export-Dateien (*csv)",
+                                              nullptr, {}, H::FileDialogImportExport);
+        };
+        const int asked = H::requests().size();
+        H::setNextDialogHandler(KvzTest::answerAsDesktop(dir.filePath(typed)));
+        H::setNextDialogHandler(KvzTest::answerAsDesktop(dir.filePath("Anders")));
+        const QString written = dir.filePath(diary ? "Anders.kz2" : "Anders.csv");
+        QCOMPARE(save(), written);
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        const KVZMessageBox::Shown box = KVZMessageBox::lastShown();
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.title, QString("Speichern unter"));
+        QCOMPARE(box.text, QString("Unter dem Namen\n%1\nbesteht bereits ein Ordner.\nBitte wählen Sie einen "
+                                   "anderen Namen.")
+                               .arg(dir.filePath(folder)));
+        QCOMPARE(H::requests().size(), asked + 2);
+        QCOMPARE(H::requests().last().startPath, dir.filePath(folder));
+        QVERIFY(QFileInfo(dir.filePath(folder)).isDir());
+    }
+
     // The desktop's dialog gives the name as typed and has asked nothing. The name that will
     // be written is asked about once; "Nein" shows the dialog again at
     // that name, and "Ja" gives it.
@@ -718,6 +826,15 @@ private slots:
                              << "maengel.csv";
         QTest::newRow("company list") << 1 << "Export-Dateien (*.txt *.csv)" << QString() << "firmen"
                                       << "firmen.txt";
+        QTest::newRow("CSV with a date") << 1 << "Export-Dateien (*csv)" << QString() << "Mängel 03.06.2024"
+                                         << "Mängel 03.06.2024.csv";
+        QTest::newRow("company list of a floor")
+            << 1 << "Export-Dateien (*.txt *.csv)" << QString() << "Firmen 2.OG"
+            << "Firmen 2.OG.txt";
+        QTest::newRow("settings file of a version") << 1 << "Einstellungen (*.sxf)"
+                                                    << "sxf"
+                                                    << "Sicherung v1.2"
+                                                    << "Sicherung v1.2.sxf";
         QTest::newRow("settings file") << 1 << "Einstellungen (*.sxf)"
                                        << "sxf"
                                        << "Sicherung"

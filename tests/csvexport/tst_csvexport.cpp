@@ -1106,15 +1106,23 @@ void TestCsvExport::unwritableTarget()
         QVERIFY(existing.open(QIODevice::WriteOnly));
         existing.write("alt\n");
     }
+    KVZMessageBox::clearShown();
+    KvzTest::replaceWith(dir.filePath("fehlt/neu.csv"));
+    KVZCDataExport4Acceptances writer(nullptr, 0);
+    QVERIFY(!writer.writeData2File(bits("000"), false, QDate(), QDate(), {}, 0, bits("01"), "a.csv"));
+    QCOMPARE(KVZMessageBox::shown().size(), 1);
+    QCOMPARE(KVZMessageBox::lastShown().title, QString("Dateifehler"));
+
+    // A folder's name is refused before the write, and the dialog comes again.
     QVERIFY(QDir().mkpath(dir.filePath("ordner.csv")));
-    for (const QString& target : {dir.filePath("fehlt/neu.csv"), dir.filePath("ordner.csv")}) {
-        KVZMessageBox::clearShown();
-        KvzTest::replaceWith(target);
-        KVZCDataExport4Acceptances writer(nullptr, 0);
-        QVERIFY(!writer.writeData2File(bits("000"), false, QDate(), QDate(), {}, 0, bits("01"), "a.csv"));
-        QCOMPARE(KVZMessageBox::shown().size(), 1);
-        QCOMPARE(KVZMessageBox::lastShown().title, QString("Dateifehler"));
-    }
+    KVZMessageBox::clearShown();
+    const int asked = KVZFileDialogHelper::requests().size();
+    KvzTest::replaceWith(dir.filePath("ordner.csv"));
+    QVERIFY(writer.writeData2File(bits("000"), false, QDate(), QDate(), {}, 0, bits("01"), "a.csv"));
+    QCOMPARE(KVZMessageBox::shown().size(), 1);
+    QCOMPARE(KVZMessageBox::lastShown().title, QString("Wählen Sie die Datei für den Datenexport"));
+    QCOMPARE(KVZFileDialogHelper::requests().size(), asked + 2);
+    QVERIFY(QFileInfo(dir.filePath("ordner.csv")).isDir());
     QCOMPARE(fileBytes(file), QByteArray("alt\n"));
 }
 

@@ -133,6 +133,8 @@ private slots:
         QTest::newRow("no suffix") << "meine_einstellungen" << "meine_einstellungen.sxf";
         QTest::newRow("with suffix") << "meine_einstellungen.sxf" << "meine_einstellungen.sxf";
         QTest::newRow("blank and umlaut") << "Einstellungen Büro" << "Einstellungen Büro.sxf";
+        QTest::newRow("point in the name") << "Sicherung v1.2"
+                                           << "Sicherung v1.2.sxf";
     }
     void savedFileIsListedForLoading()
     {

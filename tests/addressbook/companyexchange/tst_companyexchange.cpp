@@ -496,19 +496,19 @@ private slots:
     void unwritableTarget()
     {
         Diary diary;
-        const QString folder = dir.filePath(QStringLiteral("ordner.csv"));
-        QVERIFY(QDir().mkpath(folder));
+        // In a folder that is not there.
+        const QString target = dir.filePath(QStringLiteral("fehlt/firmen.kzm"));
         KVZExportoptionsDialog dialog(diary.doc());
-        KVZFileDialogHelper::setNextFileName(folder);
+        KVZFileDialogHelper::setNextFileName(dir.filePath(QStringLiteral("fehlt/firmen.csv")));
         dialog.ui.ok->click();
-        KVZFileDialogHelper::setNextFileName(folder);
+        KVZFileDialogHelper::setNextFileName(target);
         QMainWindow window;
         QVERIFY(!KVZExportoptionsDialog::ExportCompanyListPocketPc(&window, diary.doc()));
         QCOMPARE(KvzTest::shownTitles(), QStringList({"Dateifehler", "Dateifehler"}));
         QVERIFY(KVZMessageBox::lastShown().text.startsWith(
-            QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.\n").arg(folder)));
+            QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.\n").arg(target)));
         QCOMPARE(dialog.result(), 0);
-        QVERIFY(QFileInfo(folder).isDir());
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("fehlt"))));
     }
 };
 

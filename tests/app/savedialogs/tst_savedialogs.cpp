@@ -18,6 +18,7 @@
 #include "kvztestsupport.h"
 
 #include <QBitArray>
+#include <QFileDialog>
 #include <QMainWindow>
 #include <QRadioButton>
 #include <QSettings>
@@ -151,6 +152,28 @@ private slots:
                                                << "Dateinamen der neuen Vondramat-Projektdatei wählen"
                                                << "Neubau"
                                                << "Neubau.vdx";
+        // A point in the name is no suffix.
+        QTest::newRow("CSV export, a date in the name") << "csv"
+                                                        << "Wählen Sie die Datei für den Datenexport"
+                                                        << "Mängel 03.06.2024"
+                                                        << "Mängel 03.06.2024.csv";
+        QTest::newRow("Firmenliste exportieren, a floor in the name") << "company list"
+                                                                      << "Firmenliste exportieren"
+                                                                      << "Firmen 2.OG"
+                                                                      << "Firmen 2.OG.txt";
+        QTest::newRow("Einstellungen speichern, a version in the name") << "settings file"
+                                                                        << "Einstellungen speichern"
+                                                                        << "Sicherung v1.2"
+                                                                        << "Sicherung v1.2.sxf";
+        QTest::newRow("a script's file, a version in the name") << "script file"
+                                                                << "Datei speichern"
+                                                                << "Bericht 1.2"
+                                                                << "Bericht 1.2.txt";
+        QTest::newRow("new Vondramat project, a point in the name")
+            << "defect manager project"
+            << "Dateinamen der neuen Vondramat-Projektdatei wählen"
+            << "Neubau 2.BA"
+            << "Neubau 2.BA.vdx";
     }
 
     void existingFileIsAskedAboutOnce()
@@ -174,6 +197,49 @@ private slots:
         QCOMPARE(KvzTest::readBytes(existing), before);
         QVERIFY(!QFileInfo::exists(dir->filePath(typed)));
         QVERIFY(KVZDesktop::calls().isEmpty());
+    }
+
+    // A new name with a point in it is written with the filter's suffix, once and without a
+    // question; "Einstellungen laden" then lists the settings file.
+    void pointInTheNameIsNoSuffix_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("CSV export") << "csv"
+                                    << "Mängel 03.06.2024"
+                                    << "Mängel 03.06.2024.csv";
+        QTest::newRow("Firmenliste exportieren") << "company list"
+                                                 << "Firmen 2.OG"
+                                                 << "Firmen 2.OG.txt";
+        QTest::newRow("Einstellungen speichern") << "settings file"
+                                                 << "Sicherung v1.2"
+                                                 << "Sicherung v1.2.sxf";
+    }
+
+    void pointInTheNameIsNoSuffix()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        KVZFileDialogHelper::setNextDialogHandler(KvzTest::answerAsDesktop(dir->filePath(typed)));
+        run(command);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{written});
+        QVERIFY(KvzTest::replaceQuestionsShown().isEmpty());
+        if (command != "settings file")
+            return;
+
+        KVZExchangeSettingsDialog loading(nullptr);
+        loading.radioLoad->setChecked(true);
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok); // the present settings are overwritten
+        QStringList listed;
+        KVZFileDialogHelper::setNextDialogHandler([&](QFileDialog& dialog) {
+            listed = KvzTest::listedFiles(dialog, dir->path());
+            return int(QDialog::Rejected);
+        });
+        loading.accept_clicked();
+        QCOMPARE(KVZFileDialogHelper::requests().last().caption, QString("Einstellungen laden"));
+        QCOMPARE(listed, QStringList{written});
     }
 };
 

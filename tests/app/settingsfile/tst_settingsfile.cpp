@@ -388,12 +388,21 @@ private slots:
         QVERIFY(dialog.radioSave->isChecked());
 
         // A file that cannot be written: the file error, and the dialog stays.
-        const QString folder = path(QStringLiteral("ordner.sxf"));
-        QVERIFY(QDir().mkpath(folder));
-        KVZFileDialogHelper::setNextFileName(folder);
+        KVZFileDialogHelper::setNextFileName(path(QStringLiteral("fehlt/gesichert.sxf")));
         dialog.accept_clicked();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(KVZMessageBox::lastShown().title, QString("Dateifehler"));
+
+        // A folder's name: refused before anything is written, and the file dialog comes again.
+        const QString folder = path(QStringLiteral("ordner.sxf"));
+        QVERIFY(QDir().mkpath(folder));
+        KVZFileDialogHelper::setNextFileName(folder);
+        KVZFileDialogHelper::setNextFileNames({});
+        dialog.accept_clicked();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(KVZMessageBox::lastShown().title, QString("Einstellungen speichern"));
+        QCOMPARE(KVZFileDialogHelper::requests().last().startPath, folder);
+        QVERIFY(QFileInfo(folder).isDir());
 
         const QString file = path(QStringLiteral("gesichert.sxf"));
         KVZFileDialogHelper::setNextFileName(file);

@@ -1,0 +1,229 @@
+#include "kvzdateedit.h"
+#include "kvzdialogs.h"
+#include "kvzdocument.h"
+#include "kvzeditorfixture.h"
+#include "kvzentrywidget.h"
+#include "kvzmessagebox.h"
+#include "kvzsqltablemodel.h"
+#include "kvztableview.h"
+#include "kvztestsupport.h"
+#include "kvztimeedit.h"
+#include "kvztimepickerwidget.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QtTest>
+
+// The time picker and the calendar reached from the keyboard: Alt+Down and F4 in a date or
+// time field of the report editor open them, the keys choose in them, and the field has the
+// focus again afterwards.
+class TstPopupKeys : public QObject, KvzTest::EditorFixture
+{
+    Q_OBJECT
+
+    KVZTableView* view = nullptr;
+    QModelIndex cell;
+
+    // The field named "view/column" is the cell editor of that column in the first row of the
+    // section table; otherwise the header field of that object name. Shown and focused.
+    QLineEdit* focusedField(const QString& name)
+    {
+        view = nullptr;
+        cell = QModelIndex();
+        const QString viewName = name.section('/', 0, 0);
+        QWidget* page = editor->findChild<QWidget*>(viewName);
+        if (!page)
+            return nullptr;
+        QTabWidget* tabs = editor->ui.tabWidget;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(page))
+                tabs->setCurrentIndex(i);
+        editor->show();
+        QApplication::setActiveWindow(editor.get());
+        if (!QTest::qWaitForWindowActive(editor.get()))
+            return nullptr;
+        if (!name.contains('/')) {
+            auto* field = qobject_cast<QLineEdit*>(page);
+            field->setFocus(Qt::TabFocusReason);
+            field->clear();
+            return field;
+        }
+        view = qobject_cast<KVZTableView*>(page);
+        auto* model = qobject_cast<KVZSqlTableModel*>(view->model());
+        if (!model || model->rowCount() == 0)
+            return nullptr;
+        cell = model->index(0, name.section('/', 1));
+        view->setFocus();
+        view->scrollTo(cell);
+        view->setCurrentIndex(cell);
+        view->edit(cell);
+        auto* field = qobject_cast<QLineEdit*>(view->indexWidget(cell));
+        if (field)
+            field->clear();
+        return field;
+    }
+
+    // The cell editor is still open on its cell (or the field is a header field).
+    bool editorOpen(QWidget* field) const { return !view || view->indexWidget(cell) == field; }
+
+    // Shows the picker modally as the dialog runner does outside the tests.
+    static bool showModal(QDialog* dialog)
+    {
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        return QTest::qWaitForWindowActive(dialog);
+    }
+
+    static void pressInPopup(int key) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); }
+
+private slots:
+    void init()
+    {
+        KVZMessageBox::clearShown();
+        KVZDialogs::clearShown();
+        QVERIFY(setUpEditor(1));
+        editor->actionGoto(0);
+    }
+
+    void cleanup()
+    {
+        KVZDialogs::clearShown();
+        view = nullptr;
+        // Closed while whole: the program's editor is never a window of its own.
+        editor->close();
+        tearDownEditor();
+    }
+
+    void keysOpenThePopup_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        const struct
+        {
+            const char* name;
+            const char* field;
+        } fields[] = {{"Datum", "entrydataInspectionDate"},
+                      {"Uhrzeit von", "entrydataInspectionTimeFrom"},
+                      {"bis", "entrydataInspectionTimeTo"},
+                      {"Messzeitpunkt", "entrydataEnvTime"},
+                      {"telephone notice time", "entrydataTelephoneNotice/time"},
+                      {"construction measure start", "entrydataConstructionMeasures/timefrom"},
+                      {"deficiency date", "entrydataDfcy/date"},
+                      {"delivery date", "entrydataScheduledDelivery/deliverydate"}};
+        for (const auto& field : fields) {
+            QTest::addRow("%s, Alt+Down", field.name)
+                << field.field << int(Qt::Key_Down) << int(Qt::AltModifier);
+            QTest::addRow("%s, F4", field.name) << field.field << int(Qt::Key_F4) << int(Qt::NoModifier);
+        }
+    }
+
+    // A time is chosen with the arrows, Tab and Return; a date with the arrows and Return.
+    void keysOpenThePopup()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QLineEdit* edit = focusedField(field);
+        QVERIFY(edit);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        // Opened from the keys, the pop-up lies under the field, wherever the mouse is.
+        const QPoint under = edit->mapToGlobal(edit->rect().bottomLeft());
+        auto* time = qobject_cast<KVZTimeEdit*>(edit);
+        if (time) {
+            QTest::keyClicks(time, "8:30");
+            bool keptOpen = false;
+            QPoint at;
+            KVZDialogs::setNextHandler([&](QDialog* dialog) {
+                at = dialog->pos();
+                if (dialog != time->picker() || !showModal(dialog))
+                    return int(QDialog::Rejected);
+                keptOpen = time->isPickerOpen() && editorOpen(time);
+                // On the hours the arrows choose; Down from the lower row stays there.
+                for (int key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down})
+                    pressInPopup(key);
+                pressInPopup(Qt::Key_Tab); // to the minutes, on ":30"
+                // On the minutes they only move: a minute confirms at once.
+                for (int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Up, Qt::Key_Up, Qt::Key_Left})
+                    pressInPopup(key);
+                keptOpen = keptOpen && dialog->isVisible();
+                pressInPopup(Qt::Key_Return);
+                return dialog->result();
+            });
+            QTest::keyClick(time, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QCOMPARE(KVZDialogs::shown(), QStringList{"KVZTimePickerWidget"});
+            QVERIFY(keptOpen);
+            QCOMPARE(at, under);
+            QCOMPARE(time->text(), QString("21:05"));
+        } else {
+            auto* date = qobject_cast<KVZDateEdit*>(edit);
+            QVERIFY(date);
+            QTest::keyClicks(date, "3.6.24");
+            QTest::keyClick(date, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QVERIFY(date->calendar()->isVisible());
+            QCOMPARE(date->calendar()->pos(), under);
+            QVERIFY(QTest::qWaitFor([date] { return QApplication::activeWindow() == date->calendar(); }));
+            QVERIFY(date->calendar()->isAncestorOf(QApplication::focusWidget()));
+            QVERIFY(editorOpen(date));
+            pressInPopup(Qt::Key_Right);
+            pressInPopup(Qt::Key_Return);
+            QVERIFY(!date->calendar()->isVisible());
+            QCOMPARE(date->text(), QString("04.06.2024"));
+        }
+        const QVariant chosen = time ? QVariant(QTime(21, 5)) : QVariant(QDate(2024, 6, 4));
+        QVERIFY(QTest::qWaitFor([edit] { return QApplication::activeWindow() == edit->window(); }));
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QVERIFY(editorOpen(edit));
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        if (view) {
+            QTest::keyClick(edit, Qt::Key_Tab);
+            QCOMPARE(view->model()->data(cell, Qt::EditRole), chosen);
+        }
+    }
+
+    // Escape closes the picker or the calendar and leaves the field as it was, focused.
+    void escapeKeepsTheField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("Datum") << "entrydataInspectionDate";
+        QTest::newRow("Uhrzeit von") << "entrydataInspectionTimeFrom";
+        QTest::newRow("time cell") << "entrydataTelephoneNotice/time";
+        QTest::newRow("date cell") << "entrydataDfcy/date";
+    }
+
+    void escapeKeepsTheField()
+    {
+        QFETCH(QString, field);
+        QLineEdit* edit = focusedField(field);
+        QVERIFY(edit);
+        if (auto* time = qobject_cast<KVZTimeEdit*>(edit)) {
+            QTest::keyClicks(time, "8:30");
+            KVZDialogs::setNextHandler([&](QDialog* dialog) {
+                if (!showModal(dialog))
+                    return int(QDialog::Accepted);
+                pressInPopup(Qt::Key_Right);
+                pressInPopup(Qt::Key_Escape);
+                return dialog->result();
+            });
+            QTest::keyClick(time, Qt::Key_F4);
+            QCOMPARE(KVZDialogs::shown(), QStringList{"KVZTimePickerWidget"});
+            QCOMPARE(time->text(), QString("08:30"));
+        } else {
+            auto* date = qobject_cast<KVZDateEdit*>(edit);
+            QTest::keyClicks(date, "03.06.2024");
+            QTest::keyClick(date, Qt::Key_F4);
+            QVERIFY(QTest::qWaitFor([date] { return QApplication::activeWindow() == date->calendar(); }));
+            pressInPopup(Qt::Key_Right);
+            pressInPopup(Qt::Key_Escape);
+            QVERIFY(!date->calendar()->isVisible());
+            QCOMPARE(date->text(), QString("03.06.2024"));
+        }
+        QVERIFY(QTest::qWaitFor([edit] { return QApplication::activeWindow() == edit->window(); }));
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QVERIFY(editorOpen(edit));
+    }
+};
+
+KVZ_TEST_MAIN(TstPopupKeys)
+#include "tst_popupkeys.moc"
