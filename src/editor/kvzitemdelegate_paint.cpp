@@ -1,4 +1,4 @@
-// How cells are painted and how cell editors are placed and kept open.
+// How cells are painted, and how cell editors are placed, kept open and left by the keys.
 #include "kvzitemdelegate.h"
 
 #include "ckzcompanycombobox.h"
