@@ -44,6 +44,17 @@ QWidget* framelessSpinBox(QWidget* parent)
     return spin;
 }
 
+// The numbers of a number cell; an empty text is a value too: it stores none.
+class NumberValidator : public QDoubleValidator
+{
+public:
+    using QDoubleValidator::QDoubleValidator;
+    State validate(QString& input, int& position) const override
+    {
+        return input.isEmpty() ? Acceptable : QDoubleValidator::validate(input, position);
+    }
+};
+
 template <typename Edit> Edit* framelessEdit(QWidget* parent)
 {
     auto* edit = new Edit(parent);
@@ -263,7 +274,7 @@ QWidget* KVZItemDelegate::createKindEditor(EDITOR kind, QWidget* parent, const Q
     case EditorQuantity:
     case EditorHours: {
         auto* edit = new QLineEdit(parent);
-        auto* validator = new QDoubleValidator(0, std::numeric_limits<double>::max(), 2, edit);
+        auto* validator = new NumberValidator(0, std::numeric_limits<double>::max(), 2, edit);
         edit->setValidator(validator);
         edit->setAlignment(Qt::AlignRight);
         return edit;

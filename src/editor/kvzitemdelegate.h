@@ -9,6 +9,7 @@ class KVZSqlTableModel;
 class KVZTextEditComboBox;
 class QAbstractItemView;
 class QComboBox;
+class QKeyEvent;
 class QSqlTableModel;
 
 // The item delegate of the report editor's tables: one editor kind per column,
@@ -116,6 +117,12 @@ public:
     static QString durationText(int minutes);
     // Fills the deficiency picker with the described deficiencies of the current report.
     static void setDeficiencyData(KVZDocument* document, KVZTextEditComboBox* picker);
+    // Whether the editor holds a text its cell cannot take: one its validator does not
+    // accept even after fixup, or a spin box text that would fall back to the previous
+    // value. The toolkit would drop such a text without a word.
+    static bool refusesInput(const QWidget* editor);
+    // The warning of a value the cell cannot take.
+    static void warnInvalidValue();
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
@@ -157,7 +164,17 @@ private:
     void commitDeficiencyDescription(QWidget* editor, QAbstractItemModel* model,
                                      const QModelIndex& index) const;
 
+    // Key handling (kvzitemdelegate_paint.cpp): Tab, Backtab and the keypad's Enter
+    // leave a text edit, which would type them; a refused text is warned about.
+    bool leaveTextEdit(QWidget* editor, const QKeyEvent* key);
+    bool refuseInput(QWidget* editor, QEvent* event);
+
     QMap<int, EDITOR> editorTypes;
     int registerIdx;
     bool editable = true;
+    // While the refusal warning is open the editor loses the focus to it and stays.
+    bool warningOpen = false;
+    // Set by a commit that opens its cell again (a duplicate description): Tab does not
+    // move on to the next cell then.
+    mutable bool reopenAsked = false;
 };

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QSpinBox>
+#include <QValidator>
 
 namespace {
 using K = KVZItemDelegate;
@@ -63,12 +64,6 @@ bool isTextKind(int kind)
                           K::EditorDeficiencyDescription});
 }
 
-void warnInvalidValue()
-{
-    KVZMessageBox::warning(nullptr, KVZItemDelegate::tr("Warnung"),
-                           KVZItemDelegate::tr("Sie haben eine ungültigen Wert eingegeben."));
-}
-
 // The typed number: null for an empty text; false (after the warning) when unreadable.
 bool readNumber(const QString& text, QVariant* value)
 {
@@ -79,7 +74,7 @@ bool readNumber(const QString& text, QVariant* value)
     bool ok = false;
     const double number = QLocale().toDouble(text, &ok);
     if (!ok) {
-        warnInvalidValue();
+        KVZItemDelegate::warnInvalidValue();
         return false;
     }
     *value = number;
@@ -130,6 +125,30 @@ QString KVZItemDelegate::durationText(int minutes)
     return CKzShared::period2TimeString(minutes);
 }
 
+void KVZItemDelegate::warnInvalidValue()
+{
+    KVZMessageBox::warning(nullptr, tr("Warnung"), tr("Sie haben eine ungültigen Wert eingegeben."));
+}
+
+bool KVZItemDelegate::refusesInput(const QWidget* editor)
+{
+    if (auto* line = qobject_cast<const QLineEdit*>(editor)) {
+        const QValidator* validator = line->validator();
+        if (!validator || line->hasAcceptableInput())
+            return false;
+        QString text = line->text();
+        validator->fixup(text);
+        int position = 0;
+        return validator->validate(text, position) != QValidator::Acceptable;
+    }
+    // A spin box correcting to the nearest value takes its correction (breaks: an empty
+    // text is 0); one correcting to the previous value would drop the text.
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(editor))
+        return !spin->hasAcceptableInput() &&
+               spin->correctionMode() == QAbstractSpinBox::CorrectToPreviousValue;
+    return false;
+}
+
 void KVZItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
     if (!hasKind(index)) {
@@ -173,6 +192,10 @@ void KVZItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
 
 void KVZItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
+    if (refusesInput(editor)) {
+        warnInvalidValue();
+        return;
+    }
     if (!hasKind(index)) {
         QStyledItemDelegate::setModelData(editor, model, index);
         return;
@@ -223,7 +246,10 @@ void KVZItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, c
     } else if ((kind == EditorQuantity || kind == EditorHours) && qobject_cast<QLineEdit*>(editor)) {
         commitNumber(editor, model, index);
     } else if (kind == EditorBreaks && qobject_cast<QSpinBox*>(editor)) {
-        const int minutes = static_cast<QSpinBox*>(editor)->value();
+        auto* spin = static_cast<QSpinBox*>(editor);
+        // A text left empty or unfinished reads as its corrected value.
+        spin->interpretText();
+        const int minutes = spin->value();
         model->setData(index, minutes == 0 ? QVariant() : QVariant(minutes), Qt::EditRole);
         emit const_cast<KVZItemDelegate*>(this)->timeRecordingTimeChangedByUser(index, false);
     } else if ((kind == EditorOperatingTime || kind == EditorDowntime) && qobject_cast<QLineEdit*>(editor)) {
@@ -431,8 +457,10 @@ void KVZItemDelegate::commitDeficiencyDescription(QWidget* editor, QAbstractItem
                 lastEditedText = before;
                 lastEditedModel = direct;
             }
-            if (auto* spell = qobject_cast<KVZSpellCheckerCompleterTextEdit*>(editor))
+            if (auto* spell = qobject_cast<KVZSpellCheckerCompleterTextEdit*>(editor)) {
+                reopenAsked = true;
                 emit spell->openEditor(index);
+            }
         } else {
             lastEditedText.clear();
         }

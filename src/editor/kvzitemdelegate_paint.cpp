@@ -1,4 +1,4 @@
-// How cells are painted and how cell editors are placed and kept open.
+// How cells are painted, and how cell editors are placed, kept open and left by the keys.
 #include "kvzitemdelegate.h"
 
 #include "ckzcompanycombobox.h"
@@ -17,6 +17,7 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QTextEdit>
 
 namespace {
@@ -226,6 +227,10 @@ bool KVZItemDelegate::eventFilter(QObject* object, QEvent* event)
         qCDebug(kvzLog) << "Focus out " << type << " geblockt";
         return false;
     }
+    // The refusal warning takes the focus; the editor keeps the text as typed (a spin
+    // box would go back to its previous value) and waits for the correction.
+    if (warningOpen && type == QEvent::FocusOut)
+        return true;
     const bool keyPress = type == QEvent::KeyPress;
     const int key = keyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
     if (object->inherits("QTextEdit") && keyPress && key == Qt::Key_Return)
@@ -247,5 +252,61 @@ bool KVZItemDelegate::eventFilter(QObject* object, QEvent* event)
             }
         }
     }
+    if (auto* editor = qobject_cast<QWidget*>(object)) {
+        if (keyPress && object->inherits("QTextEdit") &&
+            leaveTextEdit(editor, static_cast<QKeyEvent*>(event)))
+            return true;
+        if (refusesInput(editor))
+            return refuseInput(editor, event);
+    }
     return QStyledItemDelegate::eventFilter(object, event);
+}
+
+bool KVZItemDelegate::leaveTextEdit(QWidget* editor, const QKeyEvent* key)
+{
+    const bool back = key->key() == Qt::Key_Backtab ||
+                      (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+    EndEditHint hint = NoHint;
+    if (back)
+        hint = EditPreviousItem;
+    else if (key->key() == Qt::Key_Tab)
+        hint = EditNextItem;
+    else if (key->key() == Qt::Key_Enter)
+        hint = SubmitModelCache;
+    else
+        return false;
+    reopenAsked = false;
+    emit commitData(editor);
+    emit closeEditor(editor, reopenAsked ? NoHint : hint);
+    return true;
+}
+
+// The keys that would commit keep the editor open with the text; leaving the cell
+// closes it and the cell keeps its value. Either way the user is told.
+bool KVZItemDelegate::refuseInput(QWidget* editor, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            QScopedValueRollback<bool> open(warningOpen, true);
+            warnInvalidValue();
+            return true;
+        }
+        default:
+            break;
+        }
+    } else if (event->type() == QEvent::FocusOut) {
+        for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+            if (w == editor)
+                return false; // the focus moved within the editor
+        }
+        emit closeEditor(editor, NoHint);
+        QScopedValueRollback<bool> open(warningOpen, true);
+        warnInvalidValue();
+        return false;
+    }
+    return QStyledItemDelegate::eventFilter(editor, event);
 }

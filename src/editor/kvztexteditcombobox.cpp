@@ -196,6 +196,16 @@ bool KVZTextEditComboBox::eventFilter(QObject* watched, QEvent* event)
         m_listView->hide();
         return true;
     }
+    if (watched == m_textEdit && event->type() == QEvent::KeyPress) {
+        // Tab, Backtab and the keypad's Enter end the editing as in any cell; the field
+        // would type them. Whoever watches the picker (the item delegate) takes them.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Enter) {
+            QKeyEvent forwarded(*key);
+            QApplication::sendEvent(this, &forwarded);
+            return true;
+        }
+    }
     if (watched == m_textEdit && event->type() == QEvent::FocusOut && !m_textEdit->spellCheckBusy) {
         // Whoever watches the picker (the item delegate) learns that the editing ended.
         QFocusEvent focusOut(QEvent::FocusOut, static_cast<QFocusEvent*>(event)->reason());

@@ -4,7 +4,9 @@
 #include "kvzdiaryfixture.h"
 #include "kvzentrywidget.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QTabWidget>
+#include <QTest>
 
 #include <memory>
 
@@ -41,6 +43,18 @@ protected:
         editor = std::make_unique<KVZEntryWidget>();
         editor->slotDocumentOpened(doc());
         QCoreApplication::sendPostedEvents();
+    }
+
+    // The editor as the user has it: shown, active and on the page of the widget.
+    void showWith(QWidget* widget)
+    {
+        QTabWidget* tabs = editor->ui.tabWidget;
+        for (int page = 0; page < tabs->count(); ++page)
+            if (tabs->widget(page)->isAncestorOf(widget))
+                tabs->setCurrentIndex(page);
+        editor->show();
+        QApplication::setActiveWindow(editor.get());
+        QVERIFY(QTest::qWaitForWindowActive(editor.get()));
     }
 
     void tearDownEditor()

@@ -37,18 +37,6 @@ class TstEntryWidget : public QObject, KvzTest::EditorFixture
 {
     Q_OBJECT
 
-    // The editor as the user has it: shown, active and on the page of the widget.
-    void showWith(QWidget* widget)
-    {
-        QTabWidget* tabs = editor->ui.tabWidget;
-        for (int page = 0; page < tabs->count(); ++page)
-            if (tabs->widget(page)->isAncestorOf(widget))
-                tabs->setCurrentIndex(page);
-        editor->show();
-        QApplication::setActiveWindow(editor.get());
-        QVERIFY(QTest::qWaitForWindowActive(editor.get()));
-    }
-
 private slots:
     void init()
     {

@@ -494,8 +494,15 @@ private slots:
         QCOMPARE(dialog.currentValidator()->validate(umlaut, pos), QValidator::Invalid);
         QTest::keyClicks(dialog.lineEdit(), "a 1b");
         QCOMPARE(dialog.text(), QString("a1"));
-        dialog.lineEdit()->setText("x");
-        KVZDialogs::setNextResult(QDialog::Accepted);
+        // One character, short of the pattern, confirmed with Return: the dialog answers
+        // it as typed, for the caller to check.
+        KVZDialogs::setNextHandler([](QDialog* shown) {
+            auto* input = static_cast<KVZTextInputDialog*>(shown);
+            input->lineEdit()->selectAll();
+            QTest::keyClicks(input->lineEdit(), "x");
+            QTest::keyClick(input->lineEdit(), Qt::Key_Return);
+            return shown->result();
+        });
         QCOMPARE(KVZDialogs::exec(&dialog), int(QDialog::Accepted));
         QCOMPARE(dialog.text(), QString("x"));
     }
