@@ -89,6 +89,7 @@ class TstTextWidths : public QObject
             if (prepare)
                 prepare(dialog);
             reached << QString::fromLatin1(dialog->metaObject()->className());
+
             *cut = KvzTest::cutTexts(dialog);
             if (dialog->width() > ScreenWidth)
                 *cut << KvzTest::CutText{dialog->objectName() + QStringLiteral(" (screen)"),
@@ -592,8 +593,10 @@ private slots:
     {
         KVZShellHooks::reset();
         QSettings().clear();
-        KVZMessageBox::clearShown();
-        KVZDialogs::clearShown();
+        // No answer a row left unused reaches the next.
+        KVZMessageBox::setTestMode(true);
+        KVZDialogs::setTestMode(true);
+        KVZFileDialogHelper::setTestMode(true);
         reached.clear();
         rowDir = std::make_unique<QTemporaryDir>();
     }
