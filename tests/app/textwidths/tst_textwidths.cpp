@@ -89,7 +89,6 @@ class TstTextWidths : public QObject
             if (prepare)
                 prepare(dialog);
             reached << QString::fromLatin1(dialog->metaObject()->className());
-
             *cut = KvzTest::cutTexts(dialog);
             if (dialog->width() > ScreenWidth)
                 *cut << KvzTest::CutText{dialog->objectName() + QStringLiteral(" (screen)"),

@@ -52,6 +52,18 @@ class TstAutoTextButton : public QObject, KvzTest::EditorFixture
         QCoreApplication::processEvents();
     }
 
+    // A new row of the report's table, its cell's editor opened as a user does.
+    void openCell(const QString& table, const QString& column)
+    {
+        auto* view = editor->findChild<KVZTableView*>(table);
+        QVERIFY(view);
+        showWith(view);
+        view->addButton()->click();
+        KVZSqlTableModel* rows = view->kvzModel();
+        QVERIFY(rows->rowCount() > 0);
+        KvzTest::doubleClickCell(view, view->model()->index(0, rows->fieldIndex(column)));
+    }
+
     // The places in the text whose character edge lies under the button, with the
     // characters around them.
     static QStringList textUnderButton(QTextEdit* edit)
@@ -157,13 +169,7 @@ private slots:
     {
         QFETCH(QString, table);
         QFETCH(QString, column);
-        auto* view = editor->findChild<KVZTableView*>(table);
-        QVERIFY(view);
-        showWith(view);
-        view->addButton()->click();
-        KVZSqlTableModel* rows = view->kvzModel();
-        QVERIFY(rows->rowCount() > 0);
-        KvzTest::doubleClickCell(view, view->model()->index(0, rows->fieldIndex(column)));
+        openCell(table, column);
         auto* edit = qobject_cast<KVZSpellCheckerCompleterTextEdit*>(QApplication::focusWidget());
         QVERIFY(edit);
         typeAndCheck(edit);
@@ -189,12 +195,7 @@ private slots:
             showWith(edit);
             QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
         } else {
-            auto* view = editor->findChild<KVZTableView*>(table);
-            QVERIFY(view);
-            showWith(view);
-            view->addButton()->click();
-            KVZSqlTableModel* rows = view->kvzModel();
-            KvzTest::doubleClickCell(view, view->model()->index(0, rows->fieldIndex(field)));
+            openCell(table, field);
         }
         auto* edit = qobject_cast<KVZCompleterLineEdit*>(QApplication::focusWidget());
         QVERIFY(edit);
