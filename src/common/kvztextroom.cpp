@@ -138,7 +138,10 @@ void KVZTextRoom::raiseFormMinimum(QWidget* widget)
     } else if ((qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)) &&
                minimum.width() > 0) {
         minimum.setWidth(qMax(minimum.width(), own.width()));
-    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget);
+               combo && (combo->sizeAdjustPolicy() == QComboBox::AdjustToContents ||
+                         combo->sizeAdjustPolicy() == QComboBox::AdjustToContentsOnFirstShow)) {
+        // A box that sizes itself to its entries, counted whole.
         minimum.setWidth(qMax(minimum.width(), comboWidth(combo)));
     } else if ((qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget)) &&
                widget->maximumHeight() < widget->sizeHint().height()) {
