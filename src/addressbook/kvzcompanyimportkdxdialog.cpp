@@ -5,6 +5,7 @@
 #include "kvzcompanylistwriter.h"
 #include "kvzforeigntextlengths.h"
 #include "kvzmessagebox.h"
+#include "kvztextroom.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -32,7 +33,7 @@ KVZCompanyImportKdxDialog::KVZCompanyImportKdxDialog(KVZDocument* document, QWid
     ui.setupUi(this);
     for (QTableWidget* table : {ui.twSelectPersons, ui.twSelectCompanies}) {
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        table->horizontalHeader()->setStretchLastSection(true);
+        KVZTextRoom::stretchLastColumn(table);
         table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     }
     using D = KVZCompanyImportKdxDialog;

@@ -1,5 +1,7 @@
 #include "kvzdialogs.h"
 
+#include "kvztextroom.h"
+
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDialog>
@@ -54,6 +56,8 @@ int answerInTest(QDialog* dialog)
 
 int KVZDialogs::exec(QDialog* dialog)
 {
+    // Every dialog with the room its title and texts need in the language shown.
+    KVZTextRoom::fitTexts(dialog);
     if (testMode())
         return answerInTest(dialog);
     return dialog->exec();

@@ -1,14 +1,78 @@
 #include "kvztextroom.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTableView>
 #include <QWidget>
 
 #include <algorithm>
+
+namespace {
+// Keeps a table's last column stretched only while the width the other columns leave
+// holds the column's header and cells.
+class LastColumnStretch : public QObject
+{
+public:
+    explicit LastColumnStretch(QTableView* table) : QObject(table), table(table)
+    {
+        table->viewport()->installEventFilter(this);
+        connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section) {
+            if (section != lastColumn())
+                update();
+        });
+        update();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            update();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTableView* table;
+
+    int lastColumn() const
+    {
+        const QHeaderView* header = table->horizontalHeader();
+        for (int visual = header->count() - 1; visual >= 0; --visual) {
+            const int column = header->logicalIndex(visual);
+            if (!header->isSectionHidden(column))
+                return column;
+        }
+        return -1;
+    }
+
+    void update()
+    {
+        QHeaderView* header = table->horizontalHeader();
+        const int last = lastColumn();
+        if (last < 0)
+            return;
+        const int needed = qMax(header->sectionSizeHint(last),
+                                static_cast<QAbstractItemView*>(table)->sizeHintForColumn(last));
+        const int others = header->length() - header->sectionSize(last);
+        const bool fits = table->viewport()->width() - others >= needed;
+        if (fits == header->stretchLastSection())
+            return;
+        header->setStretchLastSection(fits);
+        if (!fits && header->sectionResizeMode(last) != QHeaderView::ResizeToContents)
+            header->resizeSection(last, needed);
+    }
+};
+} // namespace
 
 QFont KVZTextRoom::titleFont(const QWidget* window)
 {
@@ -38,13 +102,28 @@ void KVZTextRoom::fitTexts(QWidget* window)
             raiseFormMinimum(child);
     }
     QSize needed(titleWidth(window), 0);
-    if (QLayout* layout = window->layout()) {
+    QLayout* layout = window->layout();
+    if (layout) {
         layout->activate();
         needed = needed.expandedTo(layout->totalMinimumSize());
     }
     window->setMinimumSize(window->minimumSize().expandedTo(needed));
+    // Wrapped texts take as many lines as the width the window shows them at needs.
+    if (layout && layout->hasHeightForWidth())
+        window->setMinimumHeight(
+            qMax(window->minimumHeight(), layout->totalHeightForWidth(shownWidth(window))));
     if (window->width() < window->minimumWidth() || window->height() < window->minimumHeight())
         window->resize(window->size().expandedTo(window->minimumSize()));
+}
+
+int KVZTextRoom::shownWidth(const QWidget* window)
+{
+    if (window->isVisible() || window->testAttribute(Qt::WA_Resized))
+        return window->width();
+    // What showing it will choose: its size hint, at most two thirds of the screen.
+    const QScreen* screen = window->screen();
+    const int most = screen ? screen->availableGeometry().width() * 2 / 3 : QWIDGETSIZE_MAX;
+    return qMax(window->minimumWidth(), qMin(window->sizeHint().width(), most));
 }
 
 void KVZTextRoom::raiseFormMinimum(QWidget* widget)
@@ -59,9 +138,43 @@ void KVZTextRoom::raiseFormMinimum(QWidget* widget)
     } else if ((qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)) &&
                minimum.width() > 0) {
         minimum.setWidth(qMax(minimum.width(), own.width()));
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget);
+               combo && (combo->sizeAdjustPolicy() == QComboBox::AdjustToContents ||
+                         combo->sizeAdjustPolicy() == QComboBox::AdjustToContentsOnFirstShow)) {
+        // A box that sizes itself to its entries, counted whole.
+        minimum.setWidth(qMax(minimum.width(), comboWidth(combo)));
+    } else if ((qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget)) &&
+               widget->maximumHeight() < widget->sizeHint().height()) {
+        // A height fixed in the form below the text's line cuts the text.
+        widget->setMaximumHeight(widget->sizeHint().height());
     }
     if (minimum != widget->minimumSize())
         widget->setMinimumSize(minimum);
+}
+
+void KVZTextRoom::stretchLastColumn(QTableView* table)
+{
+    new LastColumnStretch(table);
+}
+
+int KVZTextRoom::comboWidth(const QComboBox* combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.iconSize = combo->iconSize();
+    const QFontMetrics metrics = combo->fontMetrics();
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i) {
+        const int icon = combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4;
+        widest = qMax(widest, metrics.horizontalAdvance(combo->itemText(i)) + icon);
+    }
+    if (widest == 0)
+        return 0;
+    return combo->style()
+        ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), combo)
+        .width();
 }
 
 void KVZTextRoom::fitTitle(QMessageBox& box)

@@ -1,7 +1,9 @@
 #pragma once
 
+class QComboBox;
 class QFont;
 class QMessageBox;
+class QTableView;
 class QWidget;
 
 // The width a window needs to show its texts whole in every language: its title on
@@ -23,8 +25,18 @@ public:
     // minimum size set in the form hides the layout's own) and enlarges the window when
     // it is smaller. A minimum width set in the form on a label, a button or a widget
     // with a layout (and a minimum height on the latter) counts as a floor, raised to
-    // what the widget's own texts or layout need. Called again after a text changed.
+    // what the widget's own texts or layout need; a combo box that sizes itself to its
+    // entries is at least as wide as its widest entry needs, a line edit or spin box at least as high as its
+    // text's line, and the window as high as its wrapped texts need at the width it is shown at. Called again
+    // after a text changed.
     static void fitTexts(QWidget* window);
+    // The width at which a combo box shows each of its entries whole: the entries'
+    // advance, where the box's own size hint counts only their ink.
+    static int comboWidth(const QComboBox* combo);
+    // Stretches the table's last column over the width the other columns leave while
+    // that holds the column's header and cells; else the column keeps what they need
+    // and the table scrolls. Follows the table's width and its other columns.
+    static void stretchLastColumn(QTableView* table);
     // A message box fixes its width to its texts and buttons each time it is shown,
     // counting its title in a smaller font than the title bar's; a spacer in its layout
     // keeps it as wide as its title needs. Called last before the box is shown (the box
@@ -33,4 +45,5 @@ public:
 
 private:
     static void raiseFormMinimum(QWidget* widget);
+    static int shownWidth(const QWidget* window);
 };

@@ -6,6 +6,7 @@
 #include "kvzrichtextdocument.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -25,6 +26,7 @@ KVZCompleterTextEdit::KVZCompleterTextEdit(QWidget* parent) : QTextEdit(parent),
         tr("Diese Funktion erlaubt das automatische Einfügen der \nTexte, die bisher in dieses "
            "Feld eingetragen wurden."));
     button->hide();
+    button->installEventFilter(this);
     connect(button, &QToolButton::clicked, this, &KVZCompleterTextEdit::on_toolButtonCompleter_clicked);
     connect(this, &QTextEdit::cursorPositionChanged, this, &KVZCompleterTextEdit::checkCursorPosition);
 }
@@ -79,6 +81,23 @@ int KVZCompleterTextEdit::frameWidth() const
 int KVZCompleterTextEdit::scrollBarWidth() const
 {
     return verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0;
+}
+
+bool KVZCompleterTextEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == button && (event->type() == QEvent::ShowToParent ||
+                              event->type() == QEvent::HideToParent || event->type() == QEvent::Resize))
+        keepTextClearOfButton();
+    return QTextEdit::eventFilter(watched, event);
+}
+
+// While the button shows, the text's room ends left of it, so that no wrapped line runs
+// under it. Its places lie within the button's width and frame left of the scroll bar
+// (two pixels more after a resize).
+void KVZCompleterTextEdit::keepTextClearOfButton()
+{
+    const int room = button->width() + qMax(0, frameWidth() - QFrame::frameWidth()) + 2;
+    setViewportMargins(0, 0, button->isVisibleTo(this) ? room : 0, 0);
 }
 
 void KVZCompleterTextEdit::checkCursorPosition()

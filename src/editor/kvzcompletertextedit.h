@@ -37,6 +37,7 @@ public slots:
     void on_toolButtonCompleter_clicked(bool checked = false);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -47,6 +48,7 @@ protected:
 
 private:
     void showPopup();
+    void keepTextClearOfButton();
 
     QPointer<KVZCompleter> m_completer;
     QToolButton* button;

@@ -7,6 +7,7 @@
 #include "kvzmailcomposer.h"
 #include "kvzmessagebox.h"
 #include "kvzsqltablemodel.h"
+#include "kvztextroom.h"
 
 #include <QSqlError>
 
@@ -104,6 +105,10 @@ void KVZMailDialog::chooseList(int listId)
     view->setColumnWidth(QStringLiteral("bcc"), KVZTableView::COLUMNWIDTH_FIXED, 30);
     for (const QString& column : CopiedColumns)
         view->setColumnWidth(column, KVZTableView::COLUMNWIDTH_PERCENT, 25);
+    // Every header whole: the dialog widens where the recipients need it.
+    view->floorColumnsAtHeaders();
+    view->setMinimumWidth(view->floorWidth());
+    KVZTextRoom::fitTexts(this);
     view->resizeColumns();
     view->setSortingEnabled(false);
     view->setEnabled(true);

@@ -480,16 +480,20 @@ void KVZImageManagerWidget::resizeTable()
         save_current_sizes();
     const int available =
         table->width() - table->verticalScrollBar()->width() - table->verticalHeader()->width() - 2;
-    const QList<int> fitted = KVZPhotoTableLayout::fittedWidths(widths, model->columnCount(), available);
-    if (fitted.isEmpty())
-        return;
+    // The stored widths in proportion, each column at least as wide as its header.
+    QMap<int, int> weights;
     int oldSum = 0;
-    int newSum = 0;
-    for (int c = 0; c < std::min(model->columnCount(), int(fitted.size())); ++c) {
+    for (int c = 0; c < std::min(model->columnCount(), int(widths.size())); ++c) {
+        weights.insert(c, widths.at(c));
         oldSum += widths.at(c);
-        newSum += fitted.at(c);
-        table->setColumnWidth(c, fitted.at(c));
     }
+    if (oldSum == 0)
+        return;
+    table->floorColumnsAtHeaders();
+    table->spreadColumns(weights, available);
+    int newSum = 0;
+    for (int c : weights.keys())
+        newSum += table->columnWidth(c);
     save_current_sizes();
     qCDebug(kvzLog) << "photo table widths" << oldSum << "->" << newSum << "of" << available;
     if (currentPixmap.isNull())

@@ -25,21 +25,4 @@ QList<Column> columns(int category, bool hasCompanyColumn)
         shown << Column{QStringLiteral("relation_id"), -1, 0};
     return shown;
 }
-
-QList<int> fittedWidths(const QList<int>& stored, int count, int available)
-{
-    const int n = std::min(count, int(stored.size()));
-    if (n < 1)
-        return {};
-    int sum = 0;
-    for (int i = 0; i < n; ++i)
-        sum += stored.at(i);
-    if (sum == 0)
-        return {};
-    const double factor = double(available) / sum;
-    QList<int> fitted = stored;
-    for (int i = 0; i < n; ++i)
-        fitted[i] = int(stored.at(i) * factor + 0.5);
-    return fitted;
-}
 } // namespace KVZPhotoTableLayout

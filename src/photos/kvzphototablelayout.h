@@ -17,8 +17,4 @@ struct Column
 
 // The shown columns of a category, in the model's order, with their width rules.
 QList<Column> columns(int category, bool hasCompanyColumn);
-
-// The first min(count, stored.size()) stored widths scaled by available / their sum,
-// rounded; the rest of the list unchanged. Empty when there is nothing to scale.
-QList<int> fittedWidths(const QList<int>& stored, int count, int available);
 } // namespace KVZPhotoTableLayout

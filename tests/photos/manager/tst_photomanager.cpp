@@ -118,30 +118,6 @@ private slots:
         }
     }
 
-    void fittedWidths_data()
-    {
-        QTest::addColumn<QList<int>>("stored");
-        QTest::addColumn<int>("count");
-        QTest::addColumn<int>("available");
-        QTest::addColumn<QList<int>>("fitted");
-        QTest::newRow("doubled") << QList<int>{100, 200, 0, 100} << 4 << 800 << QList<int>{200, 400, 0, 200};
-        QTest::newRow("factor 1.5025")
-            << QList<int>{100, 200, 0, 100} << 4 << 601 << QList<int>{150, 301, 0, 150};
-        QTest::newRow("more widths than columns")
-            << QList<int>{100, 100, 50} << 2 << 100 << QList<int>{50, 50, 50};
-        QTest::newRow("all zero") << QList<int>{0, 0} << 2 << 500 << QList<int>{};
-        QTest::newRow("nothing stored") << QList<int>{} << 10 << 500 << QList<int>{};
-    }
-
-    void fittedWidths()
-    {
-        QFETCH(QList<int>, stored);
-        QFETCH(int, count);
-        QFETCH(int, available);
-        QFETCH(QList<int>, fitted);
-        QCOMPARE(KVZPhotoTableLayout::fittedWidths(stored, count, available), fitted);
-    }
-
     void bindingFollowsTheReport()
     {
         addPhotos(1, 3);
