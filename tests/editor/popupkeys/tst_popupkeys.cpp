@@ -34,13 +34,8 @@ class TstPopupKeys : public QObject, KvzTest::EditorFixture
         QWidget* page = editor->findChild<QWidget*>(viewName);
         if (!page)
             return nullptr;
-        QTabWidget* tabs = editor->ui.tabWidget;
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->widget(i)->isAncestorOf(page))
-                tabs->setCurrentIndex(i);
-        editor->show();
-        QApplication::setActiveWindow(editor.get());
-        if (!QTest::qWaitForWindowActive(editor.get()))
+        showWith(page);
+        if (QTest::currentTestFailed())
             return nullptr;
         if (!name.contains('/')) {
             auto* field = qobject_cast<QLineEdit*>(page);
