@@ -6,7 +6,6 @@
 #include "kvzcompanylistwriter.h"
 #include "kvzdialogs.h"
 #include "kvzmessagebox.h"
-#include "kvztextroom.h"
 
 #include <QColor>
 #include <QHeaderView>
@@ -36,7 +35,7 @@ KVZCompanyImportSelectDialog::KVZCompanyImportSelectDialog(KVZDocument* document
     table->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Firmenliste")));
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     ui.lblActRowIdx->setText(recordLabelText.arg(1));
-    fitTexts();
+    floorTextWidths();
     connect(ui.pbFirstRecord, &QPushButton::clicked, this,
             &KVZCompanyImportSelectDialog::slot_pbFirstRecord_clicked);
     connect(ui.pbNextRecord, &QPushButton::clicked, this,
@@ -59,7 +58,7 @@ KVZCompanyImportSelectDialog::~KVZCompanyImportSelectDialog() = default;
 
 // Room for the record line with the highest record number and for both headers: the
 // two columns stretch alike, so the table takes twice the wider one.
-void KVZCompanyImportSelectDialog::fitTexts()
+void KVZCompanyImportSelectDialog::floorTextWidths()
 {
     QLabel* record = ui.lblActRowIdx;
     record->setMinimumWidth(record->fontMetrics().horizontalAdvance(recordLabelText.arg(records.size())) +
@@ -69,7 +68,6 @@ void KVZCompanyImportSelectDialog::fitTexts()
     const int widest = qMax(header->sectionSizeHint(0), header->sectionSizeHint(1));
     table->setMinimumWidth(2 * widest + table->verticalHeader()->sizeHint().width() +
                            table->verticalScrollBar()->sizeHint().width() + 2 * table->frameWidth());
-    KVZTextRoom::fitTexts(this);
 }
 
 void KVZCompanyImportSelectDialog::setTableDataColumn(int record)

@@ -57,7 +57,7 @@ private slots:
     void slot_rbAssignRecords_clicked();
 
 private:
-    void fitTexts();
+    void floorTextWidths();
     void showRecord(int record);
     void chooseTarget(int target);
     void importInto(int list, const QMap<int, int>& fieldMap);

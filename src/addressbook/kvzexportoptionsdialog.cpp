@@ -6,7 +6,6 @@
 #include "kvzmessagebox.h"
 #include "kvzsavefile.h"
 #include "kvzsqltablemodel.h"
-#include "kvztextroom.h"
 
 #include <QMainWindow>
 #include <QSettings>
@@ -68,7 +67,6 @@ KVZExportoptionsDialog::KVZExportoptionsDialog(KVZDocument* document, QWidget* p
 {
     ui.setupUi(this);
     ui.ok->setText(tr("Export"));
-    KVZTextRoom::fitTexts(this);
     fieldColumns = KVZCompanyFields::columns();
     fieldLabels =
         QStringList{tr("Typ"),   tr("Vorname"), tr("Nachname"), tr("Firma"), tr("Straße"), tr("Postleitzahl"),

@@ -1,7 +1,6 @@
 #include "kvzimportselectdialog.h"
 
 #include "kvzcompanyimports.h"
-#include "kvztextroom.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -32,7 +31,6 @@ KVZImportSelectDialog::KVZImportSelectDialog(KVZDocument* document, FileChooser 
     connect(otherDiary, &QPushButton::clicked, this, &KVZImportSelectDialog::btnImportKdxData_clicked);
     connect(addressFile, &QPushButton::clicked, this, &KVZImportSelectDialog::btnImportExternalData_clicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    KVZTextRoom::fitTexts(this);
 }
 
 void KVZImportSelectDialog::finish(bool imported)

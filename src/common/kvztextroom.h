@@ -26,9 +26,10 @@ public:
     // it is smaller. A minimum width set in the form on a label, a button or a widget
     // with a layout (and a minimum height on the latter) counts as a floor, raised to
     // what the widget's own texts or layout need; a combo box that sizes itself to its
-    // entries is at least as wide as its widest entry needs, a line edit or spin box at least as high as its
-    // text's line, and the window as high as its wrapped texts need at the width it is shown at. Called again
-    // after a text changed.
+    // entries is at least as wide as its widest entry needs, a line edit or spin box at
+    // least as high as its text's line, and the window as high as its wrapped texts need
+    // at the width it is shown at. KVZDialogs::exec calls it for every dialog; called
+    // again after a text changed.
     static void fitTexts(QWidget* window);
     // The width at which a combo box shows each of its entries whole: the entries'
     // advance, where the box's own size hint counts only their ink.
