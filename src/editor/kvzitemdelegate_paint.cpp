@@ -256,7 +256,8 @@ bool KVZItemDelegate::eventFilter(QObject* object, QEvent* event)
         if (keyPress && object->inherits("QTextEdit") &&
             leaveTextEdit(editor, static_cast<QKeyEvent*>(event)))
             return true;
-        if (refusesInput(editor))
+        // Only a key or the focus leaving can end the editing.
+        if ((keyPress || type == QEvent::FocusOut) && refusesInput(editor))
             return refuseInput(editor, event);
     }
     return QStyledItemDelegate::eventFilter(object, event);
