@@ -6777,6 +6777,10 @@ Bitte ändern Sie die Beschreibung.</source>
         <translation>Ya existe un defecto con esta descripción.
 Cambie la descripción.</translation>
     </message>
+    <message>
+        <source>Bitte geben Sie die Dauer in Stunden und Minuten im Format h:mm ein, z. B. 1:30 oder 26:00.</source>
+        <translation>Introduzca la duración en horas y minutos con el formato h:mm, p. ej. 1:30 o 26:00.</translation>
+    </message>
 </context>
 <context>
     <name>KVZLanguageWidget</name>
@@ -11242,6 +11246,10 @@ La dirección de obra</translation>
     <message>
         <source>Uhrzeit auswählen</source>
         <translation>Seleccionar hora</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die Uhrzeit im Format h:mm zwischen 0:00 und 23:59 ein, z. B. 7:30.</source>
+        <translation>Introduzca la hora con el formato h:mm entre 0:00 y 23:59, p. ej. 7:30.</translation>
     </message>
 </context>
 <context>

@@ -6777,6 +6777,10 @@ Bitte ändern Sie die Beschreibung.</source>
         <translation>A defect with this description already exists.
 Please change the description.</translation>
     </message>
+    <message>
+        <source>Bitte geben Sie die Dauer in Stunden und Minuten im Format h:mm ein, z. B. 1:30 oder 26:00.</source>
+        <translation>Please enter the duration in hours and minutes as h:mm, e.g. 1:30 or 26:00.</translation>
+    </message>
 </context>
 <context>
     <name>KVZLanguageWidget</name>
@@ -11242,6 +11246,10 @@ Site management</translation>
     <message>
         <source>Uhrzeit auswählen</source>
         <translation>Select time</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie die Uhrzeit im Format h:mm zwischen 0:00 und 23:59 ein, z. B. 7:30.</source>
+        <translation>Please enter the time as h:mm between 0:00 and 23:59, e.g. 7:30.</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,13 @@
 #include "kvzdatawidgetmapper.h"
 
 #include "kvzhtmlnesting.h"
+#include "kvzitemdelegate.h"
 #include "kvzrichtextdocument.h"
 #include "kvzsqltablemodel.h"
 
+#include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextEdit>
 
@@ -200,7 +203,7 @@ bool KVZDataWidgetMapper::commit(int row)
         return false;
     for (auto it = widgetMap.cbegin(); it != widgetMap.cend(); ++it) {
         QWidget* widget = it.value();
-        if (!widget)
+        if (!widget || KVZItemDelegate::refusesInput(widget))
             continue;
         const int column = it.key();
         const QByteArray& property = propertyMap.value(column);
@@ -222,18 +225,66 @@ bool KVZDataWidgetMapper::commit(int row)
     return true;
 }
 
+int KVZDataWidgetMapper::columnOf(const QObject* object) const
+{
+    for (auto it = widgetMap.cbegin(); it != widgetMap.cend(); ++it)
+        if (it.value() && it.value() == object)
+            return it.key();
+    return -1;
+}
+
 bool KVZDataWidgetMapper::isMapped(QObject* object) const
 {
-    for (const QPointer<QWidget>& widget : widgetMap)
-        if (widget && widget == object)
+    return columnOf(object) >= 0;
+}
+
+bool KVZDataWidgetMapper::holdRefused(QWidget* widget, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Escape: {
+            const int column = columnOf(widget);
+            populate(checkedRow(), column, column);
             return true;
-    return false;
+        }
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            KVZItemDelegate::warnInvalidValue(widget);
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    // Another window, a pop-up or a menu taking the focus does not leave the field.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+        reason == Qt::MenuBarFocusReason || widget->isAncestorOf(QApplication::focusWidget()))
+        return false;
+    // The program taking the focus (to write the report or show another) is told, and
+    // the field shows the stored value again when the report is written.
+    if (reason == Qt::OtherFocusReason) {
+        KVZItemDelegate::warnInvalidValue(widget);
+        return false;
+    }
+    widget->setFocus(Qt::OtherFocusReason);
+    KVZItemDelegate::warnInvalidValue(widget);
+    return true;
 }
 
 bool KVZDataWidgetMapper::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && submitPolicy_ == SUBMIT_AUTO &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && isMapped(watched)) {
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::FocusOut && type != QEvent::KeyPress) || submitPolicy_ != SUBMIT_AUTO ||
+        !isMapped(watched))
+        return QObject::eventFilter(watched, event);
+    auto* widget = static_cast<QWidget*>(watched);
+    if (KVZItemDelegate::refusesInput(widget) && holdRefused(widget, event))
+        return true;
+    if (type == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         const int row = checkedRow();
         if (row >= 0)
             commit(row);

@@ -13,6 +13,10 @@ class QModelIndex;
 // mapper it writes only fields whose value differs from the model, writes the whole
 // row when a mapped widget loses the focus (not to a pop-up), stores a formatted
 // text without visible text as "" and keeps a text edit's cursor and scroll position.
+// A field whose validator refuses its text (a time field's "24") is never written.
+// With automatic writing it is held as the report tables hold such a cell: the user
+// leaving it is warned and brought back, the program taking the focus only warns, and
+// Escape shows the stored value again.
 class KVZDataWidgetMapper : public QObject
 {
     Q_OBJECT
@@ -60,7 +64,11 @@ private:
     bool populate(int row, int firstColumn, int lastColumn);
     void populateEmpty();
     bool commit(int row);
+    // The column a widget is mapped to; -1 for none.
+    int columnOf(const QObject* object) const;
     bool isMapped(QObject* object) const;
+    // Holds a field with a refused text on the event; true when the event is used up.
+    bool holdRefused(QWidget* widget, QEvent* event);
 
     KVZSqlTableModel* model = nullptr;
     QMap<int, QPointer<QWidget>> widgetMap;

@@ -125,9 +125,13 @@ QString KVZItemDelegate::durationText(int minutes)
     return CKzShared::period2TimeString(minutes);
 }
 
-void KVZItemDelegate::warnInvalidValue()
+void KVZItemDelegate::warnInvalidValue(const QWidget* editor)
 {
-    KVZMessageBox::warning(nullptr, tr("Warnung"), tr("Sie haben eine ungültigen Wert eingegeben."));
+    QString text = tr("Sie haben eine ungültigen Wert eingegeben.");
+    const QString hint = editor ? editor->property(FormatHint).toString() : QString();
+    if (!hint.isEmpty())
+        text += QLatin1Char('\n') + hint;
+    KVZMessageBox::warning(nullptr, tr("Warnung"), text);
 }
 
 bool KVZItemDelegate::refusesInput(const QWidget* editor)
@@ -193,7 +197,7 @@ void KVZItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
 void KVZItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     if (refusesInput(editor)) {
-        warnInvalidValue();
+        warnInvalidValue(editor);
         return;
     }
     if (!hasKind(index)) {
@@ -323,7 +327,7 @@ void KVZItemDelegate::commitDuration(QWidget* editor, QAbstractItemModel* model,
     } else {
         const QStringList parts = text.split(QLatin1Char(':'), Qt::SkipEmptyParts);
         if (parts.size() != 2) {
-            warnInvalidValue();
+            warnInvalidValue(editor);
             return;
         }
         minutes = parts.at(0).toInt() * 60 + parts.at(1).toInt();

@@ -293,7 +293,7 @@ bool KVZItemDelegate::refuseInput(QWidget* editor, QEvent* event)
         case Qt::Key_Return:
         case Qt::Key_Enter: {
             QScopedValueRollback<bool> open(warningOpen, true);
-            warnInvalidValue();
+            warnInvalidValue(editor);
             return true;
         }
         default:
@@ -306,7 +306,7 @@ bool KVZItemDelegate::refuseInput(QWidget* editor, QEvent* event)
         }
         emit closeEditor(editor, NoHint);
         QScopedValueRollback<bool> open(warningOpen, true);
-        warnInvalidValue();
+        warnInvalidValue(editor);
         return false;
     }
     return QStyledItemDelegate::eventFilter(editor, event);

@@ -22,17 +22,9 @@ KVZTimeEdit::KVZTimeEdit(QWidget* parent) : QLineEdit(parent)
 
 QTime KVZTimeEdit::readTime(const QTime& fallback)
 {
-    QString input = text();
-    if (input.isEmpty() || !validator())
-        return fallback;
-    int pos = 0;
-    // A time left on its way ("83") counts as completed, as the field shows it on leaving.
-    if (validator()->validate(input, pos) == QValidator::Intermediate)
-        validator()->fixup(input);
     int hour = 0;
     int minute = 0;
-    if (validator()->validate(input, pos) != QValidator::Acceptable ||
-        !CKzTimeValidator::read(input, &hour, &minute))
+    if (!CKzTimeValidator::read(text(), &hour, &minute))
         return fallback;
     const QTime result(hour, minute);
     setText(result.toString(QStringLiteral("hh:mm")));
@@ -47,6 +39,11 @@ QTime KVZTimeEdit::time()
 QTime KVZTimeEdit::time2()
 {
     return readTime(QTime());
+}
+
+QString KVZTimeEdit::formatHint() const
+{
+    return tr("Bitte geben Sie die Uhrzeit im Format h:mm zwischen 0:00 und 23:59 ein, z. B. 7:30.");
 }
 
 void KVZTimeEdit::setTime(const QTime& time)

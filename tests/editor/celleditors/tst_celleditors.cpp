@@ -222,8 +222,12 @@ private slots:
         if (!after.isNull())
             QCOMPARE(model->data(0, column, Qt::EditRole).toDouble(), after.toDouble());
         QCOMPARE(KVZMessageBox::shown().size(), warned ? 1 : 0);
+        // A duration's warning says how to type it.
+        const QString durationHint(
+            "\nBitte geben Sie die Dauer in Stunden und Minuten im Format h:mm ein, z. B. 1:30 oder 26:00.");
         if (warned)
-            QCOMPARE(KVZMessageBox::lastShown().text, QString("Sie haben eine ungültigen Wert eingegeben."));
+            QCOMPARE(KVZMessageBox::lastShown().text,
+                     QString("Sie haben eine ungültigen Wert eingegeben.") + (material ? "" : durationHint));
     }
 
     void equipmentTimes_data()
@@ -293,7 +297,7 @@ private slots:
             const char* operating;
         } times[] = {{"830", QTime(8, 30), "2:30"},  {"0830", QTime(8, 30), "2:30"},
                      {"8:30", QTime(8, 30), "2:30"}, {"08:30", QTime(8, 30), "2:30"},
-                     {"083", QTime(8, 30), "2:30"},  {"0600", QTime(6, 0), "0:00"}};
+                     {"8.30", QTime(8, 30), "2:30"}, {"0600", QTime(6, 0), "0:00"}};
         for (const auto& cell : cells) {
             const bool exit = QByteArray(cell.column) == "exit_time";
             for (const auto& typed : times)

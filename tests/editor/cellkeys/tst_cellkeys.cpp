@@ -4,6 +4,7 @@
 #include "kvzentrywidget.h"
 #include "kvzitemdelegate.h"
 #include "kvzmessagebox.h"
+#include "kvzprogramlanguage.h"
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
@@ -27,6 +28,11 @@ using Section = KVZDocument::EntrySection;
 
 const QString Invalid = QStringLiteral("Warnung");
 const QString FormatError = QStringLiteral("Format-Fehler");
+const QString InvalidValue = QStringLiteral("Sie haben eine ungültigen Wert eingegeben.");
+const QString TimeHint =
+    QStringLiteral("Bitte geben Sie die Uhrzeit im Format h:mm zwischen 0:00 und 23:59 ein, z. B. 7:30.");
+const QString DurationHint = QStringLiteral(
+    "Bitte geben Sie die Dauer in Stunden und Minuten im Format h:mm ein, z. B. 1:30 oder 26:00.");
 const QDate Today(2024, 6, 10);
 
 QVariant stored(const QString& table, const QString& column, int id)
@@ -92,6 +98,12 @@ enum class Leave
     Return,
     Click
 };
+
+const struct
+{
+    const char* name;
+    Leave how;
+} ways[] = {{"Tab", Leave::Tab}, {"Return", Leave::Return}, {"click", Leave::Click}};
 } // namespace
 
 Q_DECLARE_METATYPE(Leave)
@@ -180,28 +192,48 @@ private slots:
         KVZShellHooks::reset();
     }
 
-    // "45" is no duration: Tab and Return warn and keep the editor open for the
-    // correction (also while the box has the focus), a click elsewhere warns and the
-    // cell keeps its value.
+    // "45" is no duration and "2400" no entry time: Tab and Return warn, saying how to
+    // type the value, and keep the editor open for the correction (also while the box
+    // has the focus), a click elsewhere warns and the cell keeps its value.
     void typedDurationWarns_data()
     {
         QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("corrected");
+        QTest::addColumn<QVariant>("after");
         QTest::addColumn<Leave>("how");
-        for (const char* column : {"operating_time", "downtime"}) {
-            QTest::addRow("%s, Tab", column) << column << Leave::Tab;
-            QTest::addRow("%s, Return", column) << column << Leave::Return;
-            QTest::addRow("%s, click", column) << column << Leave::Click;
-        }
+        const struct
+        {
+            const char* column;
+            QVariant before;
+            const char* typed;
+            QString hint;
+            const char* corrected;
+            QVariant after;
+        } cases[] = {{"operating_time", 30, "45", DurationHint, "0:45", 45},
+                     {"downtime", 30, "45", DurationHint, "0:45", 45},
+                     {"entry_time", QTime(6, 0), "2400", TimeHint, "7:30", QTime(7, 30)}};
+        for (const auto& c : cases)
+            for (const auto& way : ways)
+                QTest::addRow("%s, %s", c.column, way.name)
+                    << c.column << c.before << c.typed << c.hint << c.corrected << c.after << way.how;
     }
 
     void typedDurationWarns()
     {
         QFETCH(QString, column);
+        QFETCH(QVariant, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, hint);
+        QFETCH(QString, corrected);
+        QFETCH(QVariant, after);
         QFETCH(Leave, how);
         KVZTableView* view = sectionView(KVZDocument::SectionEquipment);
         QVERIFY(view);
         KVZSqlTableModel* equipment = view->kvzModel();
-        equipment->setData(0, column, 30);
+        equipment->setData(0, column, before);
         QVERIFY(equipment->submitAll());
         const int id = equipment->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
         const QModelIndex cell = equipment->index(0, column);
@@ -210,39 +242,98 @@ private slots:
 
         QPointer<QWidget> edit = openCell(view, cell);
         QVERIFY(qobject_cast<QLineEdit*>(edit.data()));
-        QTest::keyClicks(edit, QStringLiteral("45"));
-        QCOMPARE(shownText(edit), QStringLiteral("45"));
+        typeOver(edit, typed);
+        QCOMPARE(shownText(edit), typed);
         answerLikeAShownBox();
         leave(edit, how, view->viewport(), clickAt);
 
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QCOMPARE(KVZMessageBox::lastShown().title, Invalid);
-        QCOMPARE(KVZMessageBox::lastShown().text,
-                 QStringLiteral("Sie haben eine ungültigen Wert eingegeben."));
+        QCOMPARE(KVZMessageBox::lastShown().text, InvalidValue + '\n' + hint);
         QVERIFY(!KVZMessageBox::lastShown().hadParent);
-        QCOMPARE(equipment->data(0, column, Qt::EditRole).toInt(), 30);
+        QCOMPARE(equipment->data(0, column, Qt::EditRole), before);
         if (how == Leave::Click) {
             QVERIFY(!view->indexWidget(cell));
             edit = openCell(view, cell);
         } else {
             QCOMPARE(view->indexWidget(cell), edit.data());
-            QCOMPARE(shownText(edit), QStringLiteral("45"));
+            QCOMPARE(shownText(edit), typed);
             QCOMPARE(QApplication::focusWidget(), edit.data());
         }
 
         // The corrected text goes in by the same way, without a further word.
-        typeOver(edit, QStringLiteral("0:45"));
+        typeOver(edit, corrected);
         leave(edit, how, view->viewport(), clickAt);
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QVERIFY(!view->indexWidget(cell));
-        QCOMPARE(equipment->data(0, column, Qt::EditRole).toInt(), 45);
+        QCOMPARE(equipment->data(0, column, Qt::EditRole), after);
         QVERIFY(editor->actionSubmit());
-        QCOMPARE(stored("entry_equipment", column, id).toInt(), 45);
+        QVariant written = stored("entry_equipment", column, id);
+        QVERIFY(written.convert(after.userType()));
+        QCOMPARE(written, after);
     }
 
-    // Every cell editor and form field with a validator, left by Tab, Return (a cell)
-    // and a click: a text it takes is written (an empty one as no value where that is
-    // allowed), one it cannot take is warned about and never written.
+    // The warning about a time or a duration that a cell cannot take says how to type
+    // it, in the program's language.
+    void warningSaysHowToType_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        const struct
+        {
+            const char* name;
+            const char* file;
+            QString title;
+            QString invalid;
+            QString time;
+            QString duration;
+        } languages[] = {
+            {"German", "", Invalid, InvalidValue, TimeHint, DurationHint},
+            {"English", "kvz_en", "Warning", "You have entered an invalid value.",
+             "Please enter the time as h:mm between 0:00 and 23:59, e.g. 7:30.",
+             "Please enter the duration in hours and minutes as h:mm, e.g. 1:30 or 26:00."},
+            {"English USA", "kvz_usa", "Warning", "You have entered an invalid value.",
+             "Please enter the time as h:mm between 0:00 and 23:59, e.g. 7:30.",
+             "Please enter the duration in hours and minutes as h:mm, e.g. 1:30 or 26:00."},
+            {"Spanish", "kvz_es", "Advertencia", "Ha introducido un valor no válido.",
+             "Introduzca la hora con el formato h:mm entre 0:00 y 23:59, p. ej. 7:30.",
+             "Introduzca la duración en horas y minutos con el formato h:mm, p. ej. 1:30 o 26:00."}};
+        for (const auto& l : languages) {
+            QTest::addRow("%s time", l.name) << l.file << "entry_time"
+                                             << "24:00" << l.title << l.invalid + '\n' + l.time;
+            QTest::addRow("%s duration", l.name) << l.file << "downtime"
+                                                 << "1:" << l.title << l.invalid + '\n' + l.duration;
+        }
+    }
+
+    void warningSaysHowToType()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        const KvzTest::ProgramLanguage translation(language);
+        QVERIFY(translation.ready());
+        KVZTableView* view = sectionView(KVZDocument::SectionEquipment);
+        QVERIFY(view);
+        QPointer<QWidget> edit = openCell(view, view->kvzModel()->index(0, column));
+        QVERIFY(edit);
+        typeOver(edit, typed);
+        leave(edit, Leave::Tab, nullptr, QPoint());
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().title, title);
+        QCOMPARE(KVZMessageBox::lastShown().text, text);
+    }
+
+    // Every cell editor and form field with a validator, left by Tab, Return and a
+    // click: a text it takes is written (an empty one as no value where that is
+    // allowed), one it cannot take is warned about and never written. A form field
+    // keeps such a text and the focus; Escape then gives back the stored value, as it
+    // does in a cell kept open.
     void validatedEditors_data()
     {
         QTest::addColumn<int>("section"); // the cell's table; -1: the report form
@@ -280,32 +371,63 @@ private slots:
             {"count 4", times, "person_count", 3, "4", {}, 4},
             {"breaks emptied", times, "breaks", 30, "", {}, {}},
             {"breaks 45", times, "breaks", 30, "45", {}, 45},
-            {"recording time 83", times, "time_from", QTime(7, 0), "83", {}, QTime(8, 30)},
+            {"recording time 83", times, "time_from", QTime(7, 0), "83", Invalid, QTime(7, 0)},
+            {"recording time 0830", times, "time_from", QTime(7, 0), "0830", {}, QTime(8, 30)},
             {"recording time emptied", times, "time_from", QTime(7, 0), "", {}, {}},
-            {"time 83", notice, "time", QTime(7, 0), "83", {}, QTime(8, 30)},
-            {"time emptied", notice, "time", QTime(7, 0), "", {}, QTime(0, 0, 10)},
-            {"entry time 7", equipment, "entry_time", QTime(6, 0), "7", {}, QTime(7, 0)},
             {"date 31.2.24", delivery, "deliverydate", QDate(2024, 6, 3), "31.2.24", FormatError, Today},
             {"date 5.6.24", delivery, "deliverydate", QDate(2024, 6, 3), "5.6.24", {}, QDate(2024, 6, 5)},
             {"progress date 31.2.24", dfcy, "date", QDate(2024, 6, 3), "31.2.24", FormatError, Today},
             {"progress date emptied", dfcy, "date", QDate(2024, 6, 3), "", {}, {}},
-            {"form time 83", form, "inspection_time_from", QTime(7, 0), "83", {}, QTime(8, 30)},
             {"form weather time 9", form, "env_time", QTime(7, 0), "9", {}, QTime(9, 0)},
             {"form date 31.2.24", form, "inspection_date", QDate(2024, 6, 3), "31.2.24", FormatError, Today},
         };
+        // Texts typed into the time fields: a time, or no time, which is never completed
+        // into one (an invalid time: the warning).
+        const struct
+        {
+            const char* typed;
+            QTime time;
+        } typedTimes[] = {{"7", QTime(7, 0)},
+                          {"730", QTime(7, 30)},
+                          {"0730", QTime(7, 30)},
+                          {"7:30", QTime(7, 30)},
+                          {"7.30", QTime(7, 30)},
+                          {"24", {}},
+                          {"2400", {}},
+                          {"24:00", {}},
+                          {"45", {}},
+                          {"90", {}},
+                          {"83", {}},
+                          {"083", {}}};
+        const QTime before(12, 15);
         const struct
         {
             const char* name;
-            Leave how;
-        } ways[] = {{"Tab", Leave::Tab}, {"Return", Leave::Return}, {"click", Leave::Click}};
-        for (const auto& c : cases) {
+            int section;
+            const char* column;
+            QVariant empty; // written for an emptied field
+        } timeFields[] = {{"form time", form, "inspection_time_from", QTime(0, 0, 10)},
+                          {"time", notice, "time", QTime(0, 0, 10)},
+                          {"entry time", equipment, "entry_time", QVariant()}};
+        const auto addRows = [form](const QByteArray& name, int section, const char* column,
+                                    const QVariant& before, const char* typed, const QString& warning,
+                                    const QVariant& after) {
             for (const auto& way : ways) {
-                // Return does not leave a form field.
-                if (c.section == form && way.how == Leave::Return)
+                // Return does not leave a form field; on a text it cannot take it warns.
+                if (section == form && way.how == Leave::Return && warning != Invalid)
                     continue;
-                QTest::addRow("%s, %s", c.name, way.name)
-                    << c.section << c.column << c.before << c.typed << c.warning << c.after << way.how;
+                QTest::addRow("%s, %s", name.constData(), way.name)
+                    << section << column << before << typed << warning << after << way.how;
             }
+        };
+        for (const auto& c : cases)
+            addRows(c.name, c.section, c.column, c.before, c.typed, c.warning, c.after);
+        for (const auto& field : timeFields) {
+            for (const auto& t : typedTimes)
+                addRows(QByteArray(field.name) + ' ' + t.typed, field.section, field.column, before, t.typed,
+                        t.time.isValid() ? QString() : Invalid, t.time.isValid() ? QVariant(t.time) : before);
+            addRows(QByteArray(field.name) + " emptied", field.section, field.column, before, "", {},
+                    field.empty);
         }
     }
 
@@ -362,13 +484,29 @@ private slots:
         QCOMPARE(value.isNull(), after.isNull());
         if (!after.isNull())
             QCOMPARE(value.toString(), after.toString());
-        if (form)
-            return;
-        // Only a refused text keeps the editor, and only where the user did not leave.
+        // Only a refused text keeps the editor, and only where the user did not leave
+        // the cell; a form field keeps it whichever way.
         const bool refused = warning == Invalid;
-        QCOMPARE(view->indexWidget(cell) != nullptr, refused && how != Leave::Click);
-        if (refused && how != Leave::Click)
-            QCOMPARE(shownText(edit), shown);
+        const bool kept = refused && (form || how != Leave::Click);
+        if (!form)
+            QCOMPARE(view->indexWidget(cell) != nullptr, kept);
+        if (!kept)
+            return;
+        QCOMPARE(shownText(edit), shown);
+        QCOMPARE(QApplication::focusWidget(), edit.data());
+
+        QTest::keyClick(edit, Qt::Key_Escape);
+        settle();
+        QCOMPARE(model->data(row, column, Qt::EditRole), before);
+        if (form) {
+            QCOMPARE(shownText(edit), before.toTime().toString(QStringLiteral("hh:mm")));
+            leave(edit, Leave::Tab, clickTarget, clickAt);
+            QVERIFY(QApplication::focusWidget() != edit.data());
+            QCOMPARE(model->data(row, column, Qt::EditRole), before);
+        } else {
+            QVERIFY(!view->indexWidget(cell));
+        }
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
     }
 
     // Tab moves from a text cell to the next cell of the row, the time cells too, and

@@ -298,7 +298,7 @@ private slots:
             const char* typed;
             QTime time;
         } times[] = {{"830", QTime(8, 30)},   {"0830", QTime(8, 30)}, {"8:30", QTime(8, 30)},
-                     {"08:30", QTime(8, 30)}, {"083", QTime(8, 30)},  {"0600", QTime(6, 0)}};
+                     {"08:30", QTime(8, 30)}, {"8.30", QTime(8, 30)}, {"0600", QTime(6, 0)}};
         for (const auto& field : fields)
             for (const auto& typed : times)
                 QTest::addRow("%s %s", field.label, typed.typed)

@@ -141,13 +141,13 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("state");
         for (const char* ok :
-             {"", "7", "7:", "07:00", "007", "7:5", "23:59", "0:0", "0600", "2359", "830", "083"})
+             {"", "7", "7:", "07:00", "007", "7:5", "23:59", "0:0", "0600", "2359", "830", "7.30", "7."})
             QTest::newRow(ok) << QString(ok) << int(QValidator::Acceptable);
-        // Two digits on their way to "hmm".
-        for (const char* onTheWay : {"83", "24", "95"})
-            QTest::newRow(onTheWay) << QString(onTheWay) << int(QValidator::Intermediate);
-        for (const char* bad :
-             {":30", ":", "86", "26", "23:60", "7:3a", "8:30:", "a", "2400", "0660", "197", "06000"})
+        // Digits, colons and points that are no time: typed through, never a time.
+        for (const char* noTime : {"83", "24", "95", "083", "060", ":30", ":", "86", "26", "23:60",
+                                   "8:30:", "2400", "24:00", "24.00", "0660", "197", "06000"})
+            QTest::newRow(noTime) << QString(noTime) << int(QValidator::Intermediate);
+        for (const char* bad : {"7:3a", "a", "7,30", "7 30"})
             QTest::newRow(bad) << QString(bad) << int(QValidator::Invalid);
     }
 
@@ -158,30 +158,6 @@ private slots:
         CKzTimeValidator validator;
         int pos = 0;
         QCOMPARE(int(validator.validate(text, pos)), state);
-    }
-
-    // What a field left with a text shows: a text on its way is completed, others stay.
-    void timeFixup_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("fixed");
-        QTest::newRow("83") << "83"
-                            << "08:30";
-        QTest::newRow("24") << "24"
-                            << "02:40";
-        QTest::newRow("invalid") << "86"
-                                 << "86";
-        QTest::newRow("acceptable") << "830"
-                                    << "830";
-    }
-
-    void timeFixup()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, fixed);
-        CKzTimeValidator validator;
-        validator.fixup(text);
-        QCOMPARE(text, fixed);
     }
 
     void timeRead_data()
@@ -198,10 +174,10 @@ private slots:
         QTest::newRow("0600") << "0600" << QTime(6, 0) << QTime(6, 0) << "06:00";
         QTest::newRow("0007") << "0007" << QTime(0, 7) << QTime(0, 7) << "00:07";
         QTest::newRow("830") << "830" << QTime(8, 30) << QTime(8, 30) << "08:30";
-        QTest::newRow("083") << "083" << QTime(8, 30) << QTime(8, 30) << "08:30";
-        QTest::newRow("060") << "060" << QTime(6, 0) << QTime(6, 0) << "06:00";
-        QTest::newRow("on the way") << "83" << QTime(8, 30) << QTime(8, 30) << "08:30";
-        QTest::newRow("set by program, not a time") << "25:00" << QTime(0, 0, 10) << QTime() << "25:00";
+        QTest::newRow("7.30") << "7.30" << QTime(7, 30) << QTime(7, 30) << "07:30";
+        // No time: never completed into one, the text stays as it is.
+        for (const char* noTime : {"083", "060", "83", "24", "2400", "24:00", "25:00"})
+            QTest::newRow(noTime) << QString(noTime) << QTime(0, 0, 10) << QTime() << QString(noTime);
     }
 
     void timeRead()
@@ -218,7 +194,7 @@ private slots:
     }
 
     // Every keystroke of a typed time is taken, so the field holds what was typed and
-    // reads it as the time meant.
+    // reads it as the time meant, or as no time.
     void typedTime_data()
     {
         QTest::addColumn<QString>("typed");
@@ -227,10 +203,13 @@ private slots:
         QTest::newRow("0830") << "0830" << QTime(8, 30);
         QTest::newRow("8:30") << "8:30" << QTime(8, 30);
         QTest::newRow("08:30") << "08:30" << QTime(8, 30);
-        QTest::newRow("083") << "083" << QTime(8, 30);
+        QTest::newRow("8.30") << "8.30" << QTime(8, 30);
         QTest::newRow("0600") << "0600" << QTime(6, 0);
         QTest::newRow("1745") << "1745" << QTime(17, 45);
         QTest::newRow("245") << "245" << QTime(2, 45);
+        // No time: every key is taken all the same, and the text stays as typed.
+        for (const char* noTime : {"2400", "24:00", "0660", "83"})
+            QTest::newRow(noTime) << QString(noTime) << QTime();
     }
 
     void typedTime()
@@ -240,8 +219,8 @@ private slots:
         KVZTimeEdit edit;
         QTest::keyClicks(&edit, typed);
         QCOMPARE(edit.text(), typed);
-        QCOMPARE(edit.time(), time);
-        QCOMPARE(edit.text(), time.toString("hh:mm"));
+        QCOMPARE(edit.time2(), time);
+        QCOMPARE(edit.text(), time.isValid() ? time.toString("hh:mm") : typed);
     }
 
     // The arrow button is for the mouse: Tab and Backtab go from field to field past
@@ -291,8 +270,8 @@ private slots:
         }
     }
 
-    // A field left on the way to a time ("83" of "830") shows the completed time and
-    // reports the editing as finished.
+    // A field left on the way to a time ("83" of "830") keeps the text as typed, reports
+    // no finished editing and reads as no time.
     void leftOnTheWay()
     {
         KVZTimeEdit edit;
@@ -301,9 +280,10 @@ private slots:
         QCOMPARE(edit.text(), QString("83"));
         QVERIFY(!edit.hasAcceptableInput());
         focusOut(&edit, Qt::TabFocusReason);
-        QCOMPARE(edit.text(), QString("08:30"));
-        QCOMPARE(finished.count(), 1);
-        QCOMPARE(edit.time2(), QTime(8, 30));
+        QCOMPARE(edit.text(), QString("83"));
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(edit.time2(), QTime());
+        QCOMPARE(edit.text(), QString("83"));
     }
 
     void timeSet_data()
@@ -444,6 +424,34 @@ private slots:
         QVERIFY(!mapper.setCurrentRow(5));
         QVERIFY(weather.text().isEmpty());
         QCOMPARE(mapper.currentRow(), -1);
+    }
+
+    // A mapped time field whose text is no time is never written: not by a submit, not
+    // when the program takes the focus, which warns; showing the row again shows the
+    // stored time.
+    void mapperWritesNoRefusedTime()
+    {
+        KvzTest::DiaryFixture diary;
+        KVZAllEntryTableModel* model = diary.doc()->modelEntryAll();
+        model->setData(0, "inspection_time_from", QTime(7, 0));
+        KVZDataWidgetMapper mapper;
+        mapper.setModel(model);
+        KVZTimeEdit from;
+        mapper.addMapping(&from, "inspection_time_from", "time");
+        mapper.setSubmitPolicy(KVZDataWidgetMapper::SUBMIT_AUTO);
+        QVERIFY(mapper.setCurrentRow(0));
+        from.selectAll();
+        QTest::keyClicks(&from, "2400");
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        QVERIFY(mapper.submit());
+        focusOut(&from, Qt::OtherFocusReason);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(model->data(0, "inspection_time_from", Qt::EditRole).toTime(), QTime(7, 0));
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().title, QString("Warnung"));
+        QCOMPARE(from.text(), QString("2400"));
+        QVERIFY(mapper.setCurrentRow(0));
+        QCOMPARE(from.text(), QString("07:00"));
     }
 
     void mapperHtmlKeepsCursor()

@@ -172,7 +172,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QTime>("time");
         QTest::addColumn<double>("hours");
-        for (const char* typed : {"830", "0830", "8:30", "08:30", "083"})
+        for (const char* typed : {"830", "0830", "8:30", "08:30", "8.30"})
             QTest::newRow(typed) << QString(typed) << QTime(8, 30) << 15.0;
         QTest::newRow("0600") << "0600" << QTime(6, 0) << 20.0;
     }
