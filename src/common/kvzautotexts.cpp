@@ -89,6 +89,14 @@ void KVZAutoTexts::writeValues(QSettings& settings, const QStringList& values)
     settings.endArray();
 }
 
+QStringList KVZAutoTexts::changeValues(QSettings& settings,
+                                       const std::function<QStringList(QStringList)>& change)
+{
+    const QStringList values = change(readValues(settings));
+    writeValues(settings, values);
+    return values;
+}
+
 void KVZAutoTexts::writeEntry(int registerIndex, const QString& table, const QString& column,
                               const QStringList& values)
 {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QSettings;
 
 // Set whenever an auto-text list was written to the settings; the exchange of the
@@ -62,6 +64,10 @@ public:
     // entries present is read no further than them.
     static QStringList readStoredValues(QSettings& settings);
     static void writeValues(QSettings& settings, const QStringList& values);
+    // Reads the array "values" of the open list group as stored now, applies one writer's own
+    // change to it and writes the result, which it returns; what others wrote meanwhile stays.
+    static QStringList changeValues(QSettings& settings,
+                                    const std::function<QStringList(QStringList)>& change);
 
     // Writes one auto-text list: under "completer_<language>/<table>/<column or simple>"
     // the register index of its editor page and the texts in the given order.

@@ -13,7 +13,7 @@ public:
 
 signals:
     // Any list of the settings may have changed, its switch and page included: an exchange
-    // import, a settings file, the factory lists.
+    // import, a settings file, the factory lists, the auto-text editor.
     void listsReplaced();
     // One list object wrote its list ("<table>/<field>" below the language's group).
     void listWritten(const QString& list, const QObject* writer);

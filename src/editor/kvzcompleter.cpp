@@ -67,7 +67,6 @@ QString KVZCompleter::settingsGroup() const
     return KVZAutoTexts::currentGroup() + QLatin1Char('/') + m_tableTitle;
 }
 
-// Deletions not written yet stay deleted.
 void KVZCompleter::readSettings()
 {
     QSettings settings;
@@ -78,17 +77,17 @@ void KVZCompleter::readSettings()
     enabledAsRead = enabled;
     m_registerIndex = settings.value(KVZAutoTexts::RegisterIndexSettingsKey, m_registerIndex).toInt();
     m_columnIdStored = settings.value(KVZAutoTexts::ColumnIdKey, -1).toInt() != -1;
-    setEntries(withOwnChanges(KVZAutoTexts::readValues(settings)));
+    setEntries(KVZAutoTexts::readValues(settings));
 }
 
 void KVZCompleter::writeSettings(bool onlyIfModified)
 {
     if (onlyIfModified && !modified)
         return;
-    store(QString());
+    store([](const QStringList& stored) { return stored; });
 }
 
-void KVZCompleter::store(const QString& learned)
+void KVZCompleter::store(const std::function<QStringList(QStringList)>& change)
 {
     QStringList list;
     {
@@ -103,25 +102,12 @@ void KVZCompleter::store(const QString& learned)
         if (!settings.contains(KVZAutoTexts::RegisterIndexSettingsKey))
             settings.setValue(KVZAutoTexts::RegisterIndexSettingsKey, m_registerIndex);
         settings.setValue(KVZAutoTexts::ColumnIdKey, m_columnId);
-        list = withOwnChanges(KVZAutoTexts::readValues(settings));
-        if (!learned.isEmpty()) {
-            list.removeAll(learned);
-            list.prepend(learned);
-        }
-        KVZAutoTexts::writeValues(settings, list);
+        list = KVZAutoTexts::changeValues(settings, change);
     }
-    deleted.clear();
     enabledAsRead = enabled;
     setEntries(list);
     completer_modified = true;
     emit KVZAutoTextsBroadcast::instance()->listWritten(listName(), this);
-}
-
-QStringList KVZCompleter::withOwnChanges(QStringList stored) const
-{
-    for (const QString& text : deleted)
-        stored.removeOne(text);
-    return stored;
 }
 
 void KVZCompleter::setEntries(const QStringList& list)
@@ -174,9 +160,14 @@ void KVZCompleter::removeEntry(int index)
 {
     if (index < 0 || index >= entries.size())
         return;
-    deleted << entries.takeAt(index);
+    const QString text = entries.takeAt(index);
     displayEntries.removeAt(index);
+    // Equal display texts are interchangeable, so the model stays equal to the list.
     listModel->removeRow(index);
+    store([&text](QStringList stored) {
+        stored.removeOne(text);
+        return stored;
+    });
 }
 
 void KVZCompleter::highlightFirst()
@@ -184,13 +175,25 @@ void KVZCompleter::highlightFirst()
     popup()->setCurrentIndex(completionModel()->index(0, 0));
 }
 
-void KVZCompleter::appendEntry(const QString& text)
+QString KVZCompleter::textToLearn(const QString& text) const
 {
     const QString trimmed = text.trimmed();
     if (entries.contains(trimmed) || trimmed.simplified().isEmpty())
+        return QString();
+    return trimmed;
+}
+
+void KVZCompleter::appendEntry(const QString& text)
+{
+    const QString learned = textToLearn(text);
+    if (learned.isEmpty())
         return;
     modified = true;
-    store(trimmed);
+    store([&learned](QStringList stored) {
+        stored.removeAll(learned);
+        stored.prepend(learned);
+        return stored;
+    });
 }
 
 void KVZCompleter::updateFromWidget()
@@ -234,18 +237,11 @@ bool KVZCompleter::eventFilter(QObject* watched, QEvent* event)
     if (!current.isValid())
         return true;
     const int row = current.row();
-    const int index = displayEntries.indexOf(current.data().toString());
-    if (index >= 0) {
-        displayEntries.removeAt(index);
-        if (index < entries.size())
-            deleted << entries.takeAt(index);
-        // Equal display texts are interchangeable, so the model stays equal to the list.
-        listModel->removeRow(index);
-    }
+    modified = true;
+    removeEntry(displayEntries.indexOf(current.data().toString()));
     QAbstractItemModel* shown = view->model();
     const int rows = shown->rowCount();
     if (rows > 0)
         view->setCurrentIndex(shown->index(qMin(row, rows - 1), 0));
-    modified = true;
     return true;
 }

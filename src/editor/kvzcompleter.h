@@ -3,12 +3,15 @@
 #include <QCompleter>
 #include <QStringList>
 
+#include <functional>
+
 class QMouseEvent;
 class QStringListModel;
 
 // The learned auto-text list of one input field, per language, table and field,
 // kept in the application settings and offered in a filtered pop-up. Several objects may
-// show one list: each writes only what it changed itself onto the list as stored now.
+// show one list: each writes every change of its own at once, and only that change, onto the
+// list as stored now.
 class KVZCompleter : public QCompleter
 {
     Q_OBJECT
@@ -26,7 +29,10 @@ public:
     int registerIndex() const { return m_registerIndex; }
     void resetCompleterRegIdx(int registerIndex);
     int size() const { return entries.size(); }
+    // Removes the entry from the list as stored at once, so other fields stop offering it.
     void removeEntry(int index);
+    // The text that appendEntry(text) would learn: trimmed; empty when blank or listed already.
+    QString textToLearn(const QString& text) const;
     // Highlights the first row of the pop-up.
     void highlightFirst();
 
@@ -53,10 +59,9 @@ public slots:
     void updateFromWidget();
 
 private:
-    // Writes the stored list with this object's changes (and the learned text at its front),
-    // and takes the result as its own.
-    void store(const QString& learned);
-    QStringList withOwnChanges(QStringList stored) const;
+    // Writes the list as stored now with one change of this object, and takes the result as
+    // its own.
+    void store(const std::function<QStringList(QStringList)>& change);
     void setEntries(const QStringList& list);
     void takeUpWrite(const QString& list, const QObject* writer);
     static void passClickOn(const QMouseEvent& press);
@@ -66,8 +71,6 @@ private:
     bool enabled = true;
     bool enabledAsRead = true;
     bool modified = false;
-    // Taken from the list by this object and not written yet.
-    QStringList deleted;
     QStringList entries;
     QStringList displayEntries;
     int m_registerIndex;

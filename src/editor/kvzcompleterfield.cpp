@@ -86,10 +86,8 @@ void explainEmptyList(QWidget* field)
 
 void editAutoTexts(QWidget* field)
 {
+    // Every list object has written its changes at once, so the editor reads them.
     QWidget* root = mainWidget(field);
-    // The editor reads the settings, so learned and deleted entries are stored first.
-    for (KVZCompleter* completer : root->findChildren<KVZCompleter*>())
-        completer->writeSettings(true);
     const auto& run = KVZShellHooks::instance().editAutoTexts;
     if (!run || run() != QDialog::Accepted)
         return;

@@ -4,7 +4,9 @@
 #include "kvzdialogs.h"
 #include "kvzspellcheckercompletertextedit.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -22,7 +24,10 @@ KVZRichTextEdit::KVZRichTextEdit(QWidget* parent) : QWidget(parent)
 {
     ui.setupUi(this);
     ui.textedit->setCompleterButtonText();
+    // The tool bar sees the presses beside its buttons, each button its own.
     ui.toolbar->installEventFilter(this);
+    for (QAbstractButton* button : ui.toolbar->findChildren<QAbstractButton*>())
+        button->installEventFilter(this);
     ui.textedit->installEventFilter(this);
     ui.textedit->setTabStopDistance(
         ui.textedit->fontMetrics().horizontalAdvance(QString(12, QLatin1Char(' '))));
@@ -66,19 +71,31 @@ void KVZRichTextEdit::slot_rehighlight()
     ui.textedit->slot_rehighlight();
 }
 
-// Leaving the text for a tool-bar button learns the whole text as an auto-text;
-// that one entry is taken back.
+// A click on the tool bar takes the focus from the text, which then learns its whole text as
+// an auto-text: the text that this leave is about to learn is noted before the text learns it.
+void KVZRichTextEdit::noteToolbarLearning(const QFocusEvent& leave)
+{
+    const QWidget* next = QApplication::focusWidget();
+    const bool toToolbar =
+        leave.reason() == Qt::MouseFocusReason && (next == this || ui.toolbar->isAncestorOf(next));
+    toolbarLearned = toToolbar && completer ? completer->textToLearn(ui.textedit->toPlainText()) : QString();
+}
+
+// The press that took the focus takes back what that leave learned, and nothing else.
 void KVZRichTextEdit::removeLearnedToolbarText()
 {
-    if (completer && completer->size() == completerSize + 1)
-        completer->removeEntry(0);
+    if (completer && !toolbarLearned.isEmpty())
+        completer->removeEntry(completer->entryList().indexOf(toolbarLearned));
+    toolbarLearned.clear();
 }
 
 bool KVZRichTextEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui.textedit && event->type() == QEvent::FocusOut && completer)
-        completerSize = completer->size();
-    else if (watched == ui.toolbar && event->type() == QEvent::MouseButtonPress)
+    if (watched == ui.textedit && event->type() == QEvent::FocusOut)
+        noteToolbarLearning(*static_cast<QFocusEvent*>(event));
+    else if (watched == ui.textedit && event->type() == QEvent::FocusIn)
+        toolbarLearned.clear();
+    else if (watched != ui.textedit && event->type() == QEvent::MouseButtonPress)
         removeLearnedToolbarText();
     return false;
 }
@@ -93,7 +110,6 @@ void KVZRichTextEdit::mergeCharFormat(const QTextCharFormat& format)
 
 void KVZRichTextEdit::setTextBold()
 {
-    removeLearnedToolbarText();
     QTextCharFormat format;
     format.setFontWeight(ui.btnBold->isChecked() ? QFont::Bold : QFont::Normal);
     mergeCharFormat(format);
@@ -101,7 +117,6 @@ void KVZRichTextEdit::setTextBold()
 
 void KVZRichTextEdit::setTextItalic()
 {
-    removeLearnedToolbarText();
     QTextCharFormat format;
     format.setFontItalic(ui.btnItalic->isChecked());
     mergeCharFormat(format);
@@ -109,7 +124,6 @@ void KVZRichTextEdit::setTextItalic()
 
 void KVZRichTextEdit::setTextUnderlined()
 {
-    removeLearnedToolbarText();
     QTextCharFormat format;
     format.setFontUnderline(ui.btnUnderline->isChecked());
     mergeCharFormat(format);
@@ -117,7 +131,6 @@ void KVZRichTextEdit::setTextUnderlined()
 
 void KVZRichTextEdit::setTextStrikeOut()
 {
-    removeLearnedToolbarText();
     QTextCharFormat format;
     format.setFontStrikeOut(ui.btnStrikeOut->isChecked());
     mergeCharFormat(format);
@@ -125,7 +138,6 @@ void KVZRichTextEdit::setTextStrikeOut()
 
 void KVZRichTextEdit::setForegroundColor()
 {
-    removeLearnedToolbarText();
     const QColor color = KVZDialogs::getColor(ui.textedit->textColor(), this);
     // A cancelled dialog changes nothing.
     if (color.isValid())
@@ -136,7 +148,6 @@ void KVZRichTextEdit::setForegroundColor()
 
 void KVZRichTextEdit::slotMarkText()
 {
-    removeLearnedToolbarText();
     setBackgroundColor(m_markerColor);
     ui.textedit->setFocus();
 }
@@ -207,28 +218,24 @@ void KVZRichTextEdit::checkListButton(QAbstractButton* chosen, bool checked)
 
 void KVZRichTextEdit::setListBullet(bool checked)
 {
-    removeLearnedToolbarText();
     checkListButton(ui.btnListBullet, checked);
     list(checked, QTextListFormat::ListDisc);
 }
 
 void KVZRichTextEdit::setListSquare(bool checked)
 {
-    removeLearnedToolbarText();
     checkListButton(ui.btnListSquare, checked);
     list(checked, QTextListFormat::ListSquare);
 }
 
 void KVZRichTextEdit::setListNum(bool checked)
 {
-    removeLearnedToolbarText();
     checkListButton(ui.btnListNum, checked);
     list(checked, QTextListFormat::ListDecimal);
 }
 
 void KVZRichTextEdit::setListAbc(bool checked)
 {
-    removeLearnedToolbarText();
     checkListButton(ui.btnListAbc, checked);
     list(checked, QTextListFormat::ListLowerAlpha);
 }
@@ -265,19 +272,16 @@ void KVZRichTextEdit::setIndent(int step)
 
 void KVZRichTextEdit::slotIncreaseIndent()
 {
-    removeLearnedToolbarText();
     setIndent(+1);
 }
 
 void KVZRichTextEdit::slotDecreaseIndent()
 {
-    removeLearnedToolbarText();
     setIndent(-1);
 }
 
 void KVZRichTextEdit::slotCopyFormat()
 {
-    removeLearnedToolbarText();
     copiedFormat = ui.textedit->textCursor().charFormat();
 }
 

@@ -9,6 +9,7 @@
 #include <QTextListFormat>
 #include <QWidget>
 
+class QFocusEvent;
 class QTextList;
 
 // The formatted-text field: formatting buttons over a spell-checking, completing text edit.
@@ -56,6 +57,7 @@ protected slots:
     void slotDecreaseIndent();
 
 private:
+    void noteToolbarLearning(const QFocusEvent& leave);
     void removeLearnedToolbarText();
     void colorText(int property, QColor color);
     void checkListButton(QAbstractButton* chosen, bool checked);
@@ -67,5 +69,6 @@ private:
     QTextCharFormat copiedFormat;
     QColor m_markerColor = Qt::yellow;
     QPointer<KVZCompleter> completer;
-    int completerSize = 0;
+    // What the text learned as the focus went to the tool bar, until the press there.
+    QString toolbarLearned;
 };

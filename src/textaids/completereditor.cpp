@@ -1,9 +1,11 @@
 #include "completereditor.h"
 
 #include "completerdelegate.h"
+#include "completeredits.h"
 #include "completerinfo.h"
 #include "completermodel.h"
 #include "completerstringlistmodel.h"
+#include "kvzautotextsbroadcast.h"
 #include "kvzclock.h"
 #include "kvzmessagebox.h"
 
@@ -286,8 +288,10 @@ bool CompleterEditor::allowClose()
                                    QMessageBox::Ok | QMessageBox::Abort) == QMessageBox::Ok;
 }
 
-void CompleterEditor::on_pushButtonOk_clicked()
+// Each changed list gets only the changes made here, onto the list as stored now.
+bool CompleterEditor::storeChanges()
 {
+    bool written = false;
     QSettings settings;
     settings.beginGroup(KVZAutoTexts::currentGroup());
     for (int row = 0; completerModel && row < completerModel->rowCount(); ++row) {
@@ -297,16 +301,25 @@ void CompleterEditor::on_pushButtonOk_clicked()
             continue;
         settings.beginGroup(info->tableTitle + QLatin1Char('/') + info->fieldTitle);
         settings.setValue(KVZAutoTexts::UpdateTimeKey, KVZClock::now().toString(Qt::TextDate));
-        if (info->enabledChanged) {
+        if (info->enabledChanged)
             settings.setValue(KVZAutoTexts::EnabledKey, info->isEnabled);
-            completer_modified = true;
-        }
         if (entriesChanged) {
-            info->setStrings(info->entryModel->stringList());
-            KVZAutoTexts::writeValues(settings, info->entryList);
-            completer_modified = true;
+            const QStringList edited = info->entryModel->stringList();
+            info->setStrings(KVZAutoTexts::changeValues(settings, [info, &edited](const QStringList& stored) {
+                return CompleterEdits::applied(info->entryList, edited, stored);
+            }));
         }
         settings.endGroup();
+        written = true;
+    }
+    return written;
+}
+
+void CompleterEditor::on_pushButtonOk_clicked()
+{
+    if (storeChanges()) {
+        completer_modified = true;
+        emit KVZAutoTextsBroadcast::instance()->listsReplaced();
     }
     if (completeGroups)
         completeGroups();

@@ -56,6 +56,7 @@ protected:
 private:
     void setupUi();
     bool hasPendingChanges() const;
+    bool storeChanges();
     CompleterStringListModel* shownEntries() const;
     bool allowClose();
 

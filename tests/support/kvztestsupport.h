@@ -49,3 +49,22 @@ inline void requestClose(QWidget* window)
         TestObject tc;                                                                                       \
         return QTest::qExec(&tc, argc, argv);                                                                \
     }
+
+// The same for a test whose program also serves as another copy of the program: started with the
+// first argument otherCopy, it runs run(the arguments after it) on the settings of the test that
+// started it, and ends with its result.
+#define KVZ_TEST_MAIN_WITH_OTHER_COPY(TestObject, otherCopy, run)                                            \
+    int main(int argc, char* argv[])                                                                         \
+    {                                                                                                        \
+        qputenv("QT_QPA_PLATFORM",                                                                           \
+                qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));            \
+        QApplication app(argc, argv);                                                                        \
+        const QStringList arguments = QCoreApplication::arguments();                                         \
+        if (arguments.value(1) == QLatin1String(otherCopy)) {                                                \
+            KvzTest::initStartedProcess();                                                                   \
+            return run(arguments.mid(2));                                                                    \
+        }                                                                                                    \
+        KvzTest::init();                                                                                     \
+        TestObject tc;                                                                                       \
+        return QTest::qExec(&tc, argc, argv);                                                                \
+    }

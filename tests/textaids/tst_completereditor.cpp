@@ -1,4 +1,5 @@
 #include "completereditor.h"
+#include "completeredits.h"
 #include "completerinfo.h"
 #include "completermodel.h"
 #include "kvzclock.h"
@@ -318,6 +319,44 @@ private slots:
         }
         QCOMPARE(readList("completer_42/Mängel/Ort"), (QStringList{"Dach", "Keller"}));
         QCOMPARE(QSettings().value("Geometries/CompleterEditor/Version").toInt(), 3);
+    }
+
+    // The editor's changes of a list applied to the list as stored at its OK: the list read
+    // "A B C", and the list stored meanwhile by another field or another copy of the program.
+    void editsApplyToTheListAsStored_data()
+    {
+        QTest::addColumn<QStringList>("edited");
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList unchanged{"A", "B", "C"};
+        QTest::newRow("nothing stored meanwhile")
+            << QStringList{"C", "X", "A"} << unchanged << QStringList{"C", "X", "A"};
+        QTest::newRow("learned meanwhile: first")
+            << QStringList{"A", "C"} << QStringList{"N", "A", "B", "C"} << QStringList{"N", "A", "C"};
+        QTest::newRow("order of the editor, learned first")
+            << QStringList{"C", "B", "A"} << QStringList{"N", "A", "B", "C"}
+            << QStringList{"N", "C", "B", "A"};
+        QTest::newRow("changed text at its place")
+            << QStringList{"A", "B2", "C"} << QStringList{"A", "B", "C", "N"}
+            << QStringList{"N", "A", "B2", "C"};
+        QTest::newRow("deleted meanwhile stays deleted")
+            << QStringList{"C", "B", "A", "X"} << QStringList{"A", "C"} << QStringList{"C", "A", "X"};
+        QTest::newRow("added here and learned meanwhile: once")
+            << QStringList{"A", "B", "C", "N"} << QStringList{"N", "A", "B", "C"}
+            << QStringList{"A", "B", "C", "N"};
+        QTest::newRow("empty new entry") << QStringList{"A", "", "B", "C"} << QStringList{"N", "A", "B", "C"}
+                                         << QStringList{"N", "A", "", "B", "C"};
+        QTest::newRow("all deleted here")
+            << QStringList{} << QStringList{"A", "N", "B", "C"} << QStringList{"N"};
+        QTest::newRow("deleted here, stored twice meanwhile")
+            << QStringList{"A", "B"} << QStringList{"A", "B", "C", "C"} << QStringList{"C", "A", "B"};
+    }
+    void editsApplyToTheListAsStored()
+    {
+        QFETCH(QStringList, edited);
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, expected);
+        QCOMPARE(CompleterEdits::applied({"A", "B", "C"}, edited, stored), expected);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "completereditor.h"
+#include "kvzautotextexchangefile.h"
 #include "kvzautotexts.h"
 #include "kvzcompleter.h"
 #include "kvzcompleterexchange.h"
@@ -14,10 +15,13 @@
 #include "kvzshellhooks.h"
 #include "kvzsyncfiletime.h"
 #include "kvztestsupport.h"
-#include "kvzxmlsettingsformat.h"
 
 #include <QAbstractItemView>
+#include <QListView>
+#include <QProcess>
+#include <QPushButton>
 #include <QSettings>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QToolButton>
@@ -90,24 +94,44 @@ void clickOn(QWidget* target)
                       target->mapTo(window, target->rect().center()));
 }
 
-// Opens the field's pop-up with all its entries and deletes the text there.
-void deleteInPopup(QWidget* field, const QString& text)
+// Opens the field's pop-up with all its entries.
+QAbstractItemView* openPopup(QWidget* field)
 {
     clickOn(field);
     QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
+    return listOf(field)->popup();
+}
+
+void closePopup(QWidget* field)
+{
     QAbstractItemView* popup = listOf(field)->popup();
-    QVERIFY(popup->isVisible());
-    const QModelIndexList rows =
-        popup->model()->match(popup->model()->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly);
-    QCOMPARE(rows.size(), 1);
-    popup->setCurrentIndex(rows.first());
-    QTest::keyClick(popup, Qt::Key_Delete);
     QTest::keyClick(popup, Qt::Key_Escape);
     QVERIFY(!popup->isVisible());
     // The offscreen platform does not give the activation back by itself.
     field->window()->activateWindow();
     QCoreApplication::processEvents();
     QCOMPARE(QGuiApplication::focusWindow(), field->window()->windowHandle());
+}
+
+QStringList shownIn(const QAbstractItemView* popup)
+{
+    QStringList shown;
+    for (int row = 0; row < popup->model()->rowCount(); ++row)
+        shown << popup->model()->index(row, 0).data().toString();
+    return shown;
+}
+
+// Deletes the text in the field's pop-up.
+void deleteInPopup(QWidget* field, const QString& text)
+{
+    QAbstractItemView* popup = openPopup(field);
+    QVERIFY(popup->isVisible());
+    const QModelIndexList rows =
+        popup->model()->match(popup->model()->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly);
+    QCOMPARE(rows.size(), 1);
+    popup->setCurrentIndex(rows.first());
+    QTest::keyClick(popup, Qt::Key_Delete);
+    closePopup(field);
 }
 
 void typeAndLeave(QWidget* field, const QString& text, QWidget* next)
@@ -117,32 +141,67 @@ void typeAndLeave(QWidget* field, const QString& text, QWidget* next)
     clickOn(next);
 }
 
-const QString ExchangedMemo = QStringLiteral("German/Baustoffe/Memo/values");
+// The list "Memo" as the exchange file names it.
+const QString ExchangedList = QStringLiteral("Baustoffe/Memo");
 
-// Another computer's exchange file, whose German list "Memo" holds the texts.
-void writeExchangeFile(const QString& folder, const QStringList& texts, const QDateTime& time)
+// Makes this program another copy that learns ("learn") or deletes ("delete") one text of the
+// list "Memo" on the settings of the test, and ends.
+const char* const OtherCopy = "--other-copy";
+
+void changeMemo(KVZCompleter& memo, const QString& verb, const QString& text)
 {
-    QSettings::SettingsMap map{{ExchangedMemo + "/size", texts.size()}};
-    for (int i = 0; i < texts.size(); ++i)
-        map.insert(QStringLiteral("%1/%2/centry").arg(ExchangedMemo).arg(i + 1), texts.at(i));
-    QFile file(KVZCompleterExchange::exchangeFilePath(folder));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(KVZXmlSettingsFormat::writeXmlFile(file, map));
-    file.close();
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+    if (verb == "learn")
+        memo.appendEntry(text);
+    else
+        memo.removeEntry(memo.entryList().indexOf(text));
 }
 
-QStringList exchangedMemo(const QString& folder)
+int runOtherCopy(const QStringList& arguments)
 {
-    QFile file(KVZCompleterExchange::exchangeFilePath(folder));
-    QSettings::SettingsMap map;
-    if (file.open(QIODevice::ReadOnly))
-        KVZXmlSettingsFormat::readXmlFile(file, map);
-    QStringList texts;
-    for (int i = 1; i <= map.value(ExchangedMemo + "/size").toInt(); ++i)
-        texts << map.value(QStringLiteral("%1/%2/centry").arg(ExchangedMemo).arg(i)).toString();
-    return texts;
+    std::unique_ptr<KVZCompleter> memo(memoList());
+    changeMemo(*memo, arguments.value(0), arguments.value(1));
+    return 0;
+}
+
+bool changeMemoInOtherCopy(const QString& verb, const QString& text)
+{
+    QSettings().sync();
+    QProcess other;
+    other.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(OtherCopy), verb, text});
+    return other.waitForFinished(60000) && other.exitStatus() == QProcess::NormalExit &&
+           other.exitCode() == 0;
+}
+
+// The auto-text editor, shown and active, with the list "Memo" chosen.
+void showOnMemo(CompleterEditor& editor)
+{
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QAbstractItemView* lists = editor.fieldsView();
+    const QModelIndexList memo = lists->model()->match(lists->model()->index(0, 0), Qt::DisplayRole,
+                                                       "Baustoffe - Baustoffe - Memo", 1, Qt::MatchExactly);
+    QCOMPARE(memo.size(), 1);
+    QTest::mouseClick(lists->viewport(), Qt::LeftButton, {}, lists->visualRect(memo.first()).center());
+    QVERIFY(editor.valuesView()->model());
+}
+
+// Clicks the text in the editor's entry list.
+void clickEntry(CompleterEditor& editor, const QString& text)
+{
+    QAbstractItemView* entries = editor.valuesView();
+    const QModelIndexList rows =
+        entries->model()->match(entries->model()->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly);
+    QCOMPARE(rows.size(), 1);
+    QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, entries->visualRect(rows.first()).center());
+}
+
+// Types the text into the open entry editor, which the next click elsewhere leaves.
+void typeEntry(const QString& text)
+{
+    QWidget* entryEditor = QApplication::focusWidget();
+    QVERIFY(qobject_cast<QTextEdit*>(entryEditor));
+    QTest::keyClicks(entryEditor, text);
 }
 
 // A window with a plain line edit, the place a user clicks to leave a field; show() lays out
@@ -269,7 +328,7 @@ private slots:
         QCOMPARE(KVZAutoTexts::readStoredValues(settings), (QStringList{"Beton", "Kies"}));
     }
 
-    void deletingFromThePopupIsWrittenByTheDestructor()
+    void deletingFromThePopupIsWrittenAtOnce()
     {
         storeValues(Group, {"eins", "zwei", "drei"});
         auto edit = std::make_unique<KVZCompleterTextEdit>();
@@ -281,7 +340,7 @@ private slots:
         QTest::keyClick(popup, Qt::Key_Delete);
         QCOMPARE(completer->entryList(), (QStringList{"eins", "zwei"}));
         QCOMPARE(popup->currentIndex().row(), 1); // the one before the last
-        QCOMPARE(storedValues(Group).size(), 3);
+        QCOMPARE(storedValues(Group), (QStringList{"eins", "zwei"}));
         edit.reset();
         QCOMPARE(storedValues(Group), (QStringList{"eins", "zwei"}));
     }
@@ -478,7 +537,8 @@ private slots:
         QFETCH(QString, secondKind);
         QFETCH(bool, import);
         storeValues(Group, {"Altbestand", "Beton"});
-        writeExchangeFile(cloud->path(), {"Vom anderen Rechner"}, QDateTime::currentDateTime());
+        KvzTest::writeExchangeFile(cloud->path(), ExchangedList, {"Vom anderen Rechner"},
+                                   QDateTime::currentDateTime());
         auto window = std::make_unique<Window>();
         QWidget* first = memoField(firstKind, &window->widget);
         QWidget* second = memoField(secondKind, &window->widget, first);
@@ -486,7 +546,7 @@ private slots:
 
         deleteInPopup(second, "Altbestand");
         typeAndLeave(first, "Schalung Achse 3", window->elsewhere);
-        QCOMPARE(storedValues(Group), (QStringList{"Schalung Achse 3", "Altbestand", "Beton"}));
+        QCOMPARE(storedValues(Group), (QStringList{"Schalung Achse 3", "Beton"}));
         if (import) {
             QVERIFY(KVZCompleterExchange().importSettingsFromXML(cloud->path()));
             QVERIFY(listOf(first)->entryList().contains("Vom anderen Rechner"));
@@ -504,7 +564,7 @@ private slots:
         window.reset(); // the fields write once more
         QCOMPARE(storedValues(Group), expected);
         QVERIFY(KVZCompleterExchange().exportSettings2XML(cloud->path()));
-        QCOMPARE(exchangedMemo(cloud->path()), expected);
+        QCOMPARE(KvzTest::exchangedList(cloud->path(), ExchangedList), expected);
     }
 
     // A text another computer added arrives by the exchange while the report is open; then
@@ -521,7 +581,8 @@ private slots:
         const QDateTime written = KVZSyncFileTime::toWholeSecond(QDateTime::currentDateTime().addSecs(-3600));
         storeValues(Group, {"Beton"});
         KVZCompleterExchange::saveCompleterSyncModifiedDate(written.addSecs(-3600));
-        writeExchangeFile(cloud->path(), {"Beton", "Betonage Decke über EG"}, written);
+        KvzTest::writeExchangeFile(cloud->path(), ExchangedList, {"Beton", "Betonage Decke über EG"},
+                                   written);
         Window window;
         QWidget* field = memoField(kind, &window.widget);
         window.show();
@@ -540,11 +601,11 @@ private slots:
         const QStringList expected{"Beto", "Beton", "Betonage Decke über EG"};
         QCOMPARE(storedValues(Group), expected);
         QVERIFY(exchange.syncCompleterTexts()); // the learned text is exported
-        QCOMPARE(exchangedMemo(cloud->path()), expected);
+        QCOMPARE(KvzTest::exchangedList(cloud->path(), ExchangedList), expected);
     }
 
     // The lists change under an open field whose pop-up is shown: it offers what arrived at
-    // once and keeps the deletion it has not written yet.
+    // once, without the text deleted there.
     void openFieldsTakeUpChangedLists_data()
     {
         QTest::addColumn<int>("change"); // 0 exchange import, 1 settings file, 2 factory lists
@@ -572,7 +633,8 @@ private slots:
         QVERIFY(list->popup()->isVisible());
 
         if (change == 0) {
-            writeExchangeFile(cloud->path(), {"Betonage Decke"}, QDateTime::currentDateTime());
+            KvzTest::writeExchangeFile(cloud->path(), ExchangedList, {"Betonage Decke"},
+                                       QDateTime::currentDateTime());
             QVERIFY(KVZCompleterExchange().importSettingsFromXML(cloud->path()));
         } else if (change == 1) {
             KVZCompleterSettingsBlock::registerSection();
@@ -591,10 +653,7 @@ private slots:
 
         QCOMPARE(list->entryList(), offered);
         QAbstractItemView* popup = list->popup();
-        QStringList shown;
-        for (int row = 0; row < popup->model()->rowCount(); ++row)
-            shown << popup->model()->index(row, 0).data().toString();
-        QCOMPARE(shown, offered);
+        QCOMPARE(shownIn(popup), offered);
         QVERIFY(popup->isVisible());
         popup->setCurrentIndex(popup->model()->index(offered.indexOf(chosen), 0));
         QTest::keyClick(popup, Qt::Key_Return);
@@ -621,15 +680,16 @@ private slots:
         QCOMPARE(QSettings().value(Group + "/" + key), stored);
     }
 
-    // A deletion not written yet outlives a read of the settings (the sync preparation reads
-    // and writes live lists) and another list's write.
-    void aDeletionWaitsForTheNextWrite_data()
+    // A deletion is written at once: another list object on the list no longer holds the text,
+    // learns it again, and no later write of the deleting field (the sync preparation reads
+    // and writes live lists) deletes it again.
+    void aDeletionIsWrittenAtOnce_data()
     {
         QTest::addColumn<bool>("inPopup"); // else taken back by removeEntry
         QTest::newRow("Delete in the pop-up") << true;
         QTest::newRow("taken back") << false;
     }
-    void aDeletionWaitsForTheNextWrite()
+    void aDeletionIsWrittenAtOnce()
     {
         QFETCH(bool, inPopup);
         storeValues(Group, {"eins", "zwei"});
@@ -641,16 +701,113 @@ private slots:
             deleteInPopup(field, "eins");
         else
             listOf(field)->removeEntry(0);
-        QCOMPARE(storedValues(Group), (QStringList{"eins", "zwei"}));
+        QCOMPARE(storedValues(Group), QStringList{"zwei"});
+        QCOMPARE(other->entryList(), QStringList{"zwei"});
 
+        other->appendEntry("eins");
+        QCOMPARE(listOf(field)->entryList(), (QStringList{"eins", "zwei"}));
         // The group lacks its table id: the list is read and written.
         KVZCompleterGroups::initCompleters4Sync(&window.widget);
-        QCOMPARE(storedValues(Group), QStringList{"zwei"});
-        other->appendEntry("drei");
-        QCOMPARE(storedValues(Group), (QStringList{"drei", "zwei"}));
-        QCOMPARE(listOf(field)->entryList(), (QStringList{"drei", "zwei"}));
+        listOf(field)->writeSettings(false);
+        QCOMPARE(storedValues(Group), (QStringList{"eins", "zwei"}));
+    }
+
+    // One field deletes a text in its pop-up: a second field no longer offers it, and when the
+    // second field learns it again, the first one's next learning keeps it.
+    void aPopupDeletionReachesTheOtherFieldsAtOnce_data()
+    {
+        QTest::addColumn<QString>("firstKind");
+        QTest::addColumn<QString>("secondKind");
+        QTest::newRow("two table cells") << "line"
+                                         << "line";
+        QTest::newRow("text edit and line edit") << "text"
+                                                 << "line";
+        QTest::newRow("line edit and text edit") << "line"
+                                                 << "text";
+    }
+    void aPopupDeletionReachesTheOtherFieldsAtOnce()
+    {
+        QFETCH(QString, firstKind);
+        QFETCH(QString, secondKind);
+        storeValues(Group, {"Altbestand", "Beton"});
+        Window window;
+        QWidget* first = memoField(firstKind, &window.widget);
+        QWidget* second = memoField(secondKind, &window.widget);
+        window.show();
+
+        deleteInPopup(first, "Altbestand");
+        QCOMPARE(storedValues(Group), QStringList{"Beton"});
+        QAbstractItemView* popup = openPopup(second);
+        QVERIFY(popup->isVisible());
+        QCOMPARE(shownIn(popup), QStringList{"Beton"});
+        closePopup(second);
+
+        typeAndLeave(second, "Altbestand", window.elsewhere);
+        QCOMPARE(storedValues(Group), (QStringList{"Altbestand", "Beton"}));
+        typeAndLeave(first, "Kran gestellt", window.elsewhere);
+        const QStringList expected{"Kran gestellt", "Altbestand", "Beton"};
+        QCOMPARE(storedValues(Group), expected);
+        QCOMPARE(listOf(second)->entryList(), expected);
+    }
+
+    // ---- the auto-text editor ----
+
+    // Between the opening of the auto-text editor and its OK another field or another copy of
+    // the program learns or deletes a text of a list that the editor changes: the editor
+    // deletes "Altbestand", changes "Kies" and adds "Schalung" after "Beton".
+    void theAutoTextEditorKeepsWhatOthersWroteMeanwhile_data()
+    {
+        QTest::addColumn<bool>("otherCopy"); // else another field of this copy
+        QTest::addColumn<QString>("verb");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("expected");
+        for (bool otherCopy : {false, true}) {
+            const char* who = otherCopy ? "another copy" : "another field";
+            QTest::addRow("%s learns", who)
+                << otherCopy << "learn"
+                << "Kran gestellt" << QStringList{"Kran gestellt", "Beton", "Schalung", "Kies 0/16"};
+            QTest::addRow("%s deletes", who) << otherCopy << "delete"
+                                             << "Beton" << QStringList{"Schalung", "Kies 0/16"};
+        }
+    }
+    void theAutoTextEditorKeepsWhatOthersWroteMeanwhile()
+    {
+        QFETCH(bool, otherCopy);
+        QFETCH(QString, verb);
+        QFETCH(QString, text);
+        QFETCH(QStringList, expected);
+        storeValues(Group, {"Altbestand", "Beton", "Kies"});
+        QSettings().setValue(Group + "/regIdx", 5);
+        Window window;
+        QWidget* field = memoField("text", &window.widget);
+        window.show();
+        std::unique_ptr<KVZCompleter> other(memoList());
+
+        CompleterEditor editor(nullptr);
+        showOnMemo(editor);
+        clickEntry(editor, "Altbestand");
+        QTest::mouseClick(editor.findChild<QToolButton*>("tb_deleteItem"), Qt::LeftButton);
+        clickEntry(editor, "Kies");
+        QTest::keyClick(editor.valuesView(), Qt::Key_F2);
+        typeEntry("Kies 0/16");
+        clickEntry(editor, "Beton");
+        QTest::mouseClick(editor.findChild<QToolButton*>("tb_addItem"), Qt::LeftButton);
+        typeEntry("Schalung");
+
+        if (otherCopy)
+            QVERIFY(changeMemoInOtherCopy(verb, text));
+        else
+            changeMemo(*other, verb, text);
+        completer_modified = false;
+        QTest::mouseClick(editor.findChild<QPushButton*>("pushButtonOk"), Qt::LeftButton);
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+
+        QCOMPARE(storedValues(Group), expected);
+        QVERIFY(completer_modified);
+        QCOMPARE(listOf(field)->entryList(), expected);
+        QCOMPARE(other->entryList(), expected);
     }
 };
 
-KVZ_TEST_MAIN(TestCompleter)
+KVZ_TEST_MAIN_WITH_OTHER_COPY(TestCompleter, OtherCopy, runOtherCopy)
 #include "tst_completer.moc"

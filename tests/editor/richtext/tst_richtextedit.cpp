@@ -1,18 +1,24 @@
-#include "kvzdocument.h"
 #include "kvzallentrytablemodel.h"
+#include "kvzautotextexchangefile.h"
+#include "kvzautotexts.h"
 #include "kvzcompleter.h"
 #include "kvzdialogs.h"
 #include "kvzdiaryfixture.h"
+#include "kvzdocument.h"
 #include "kvzrichtextedit.h"
 #include "kvzrichtexteditdialog.h"
 #include "kvzspellcheckercompletertextedit.h"
 #include "kvztestsupport.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextList>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -182,20 +188,86 @@ private slots:
         QCOMPARE(formatAt(edit, 13).fontWeight(), 50);
     }
 
-    void toolbarClickTakesBackTheLearnedText()
+    // The list of "Leistungsstand" holds "Baugrube". The text of the field is typed, perhaps
+    // left by a click elsewhere, another field on the list learns a text or an import brings one,
+    // and a tool-bar button or the tool bar beside the buttons is clicked: only what the leave
+    // caused by that click learned is taken back, then a second click takes back nothing.
+    void toolbarClickTakesBackOnlyWhatItsLeaveLearned_data()
     {
-        auto* completer = new KVZCompleter(0, "Leistungsstand", 14, "", 5, edit);
-        completer->appendEntry("älter");
-        field->setCompleter(completer);
-        edit->setFocus();
-        edit->setPlainText("Bewehrung verlegt");
-        QFocusEvent out(QEvent::FocusOut);
-        QCoreApplication::sendEvent(edit, &out); // learns the text
-        QCOMPARE(completer->entryList(), (QStringList{"Bewehrung verlegt", "älter"}));
-        ui->btnBold->click();
-        QCOMPARE(completer->entryList(), QStringList{"älter"});
-        ui->btnItalic->click(); // nothing new learned: nothing removed
-        QCOMPARE(completer->entryList(), QStringList{"älter"});
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("leftBefore");
+        QTest::addColumn<QString>("meanwhile"); // "field" learns "Kran gestellt", or an "import"
+        QTest::addColumn<QString>("clicked");   // a button's object name, or "toolbar"
+        QTest::addColumn<QStringList>("expected");
+        const QStringList learnedByField{"Kran gestellt", "Baugrube"};
+        const QStringList imported{"Baugrube", "Vom anderen Rechner"};
+        QTest::newRow("listed text left before, another field learns, bullet list")
+            << "Baugrube" << true << "field"
+            << "btnListBullet" << learnedByField;
+        QTest::newRow("listed text left before, import, bullet list") << "Baugrube" << true << "import"
+                                                                      << "btnListBullet" << imported;
+        QTest::newRow("listed text left before, import, bold") << "Baugrube" << true << "import"
+                                                               << "btnBold" << imported;
+        QTest::newRow("new text left before, another field learns, bold")
+            << "Bewehrung verlegt" << true << "field"
+            << "btnBold" << QStringList{"Kran gestellt", "Bewehrung verlegt", "Baugrube"};
+        QTest::newRow("left by the click on bold, another field learned")
+            << "Bewehrung verlegt" << false << "field"
+            << "btnBold" << learnedByField;
+        QTest::newRow("left by the click on the marker, import") << "Bewehrung verlegt" << false << "import"
+                                                                 << "btnMarker" << imported;
+        QTest::newRow("left by a click beside the buttons, another field learned")
+            << "Bewehrung verlegt" << false << "field"
+            << "toolbar" << learnedByField;
+    }
+    void toolbarClickTakesBackOnlyWhatItsLeaveLearned()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, leftBefore);
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, clicked);
+        QFETCH(QStringList, expected);
+        const QTemporaryDir cloud;
+        KVZCompleter other(0, "Leistungsstand", 14, "", 5);
+        other.appendEntry("Baugrube");
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* richText = new KVZRichTextEdit(&window);
+        auto* elsewhere = new QLineEdit(&window);
+        layout->addWidget(richText);
+        layout->addWidget(elsewhere);
+        KVZSpellCheckerCompleterTextEdit* text = richText->editor();
+        richText->setCompleter(new KVZCompleter(0, "Leistungsstand", 14, "", 5, text));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, text->viewport()->rect().center());
+        QTest::keyClicks(text, typed);
+        if (leftBefore)
+            QTest::mouseClick(elsewhere, Qt::LeftButton);
+        if (meanwhile == "field") {
+            other.appendEntry("Kran gestellt");
+        } else {
+            KvzTest::writeExchangeFile(cloud.path(), "Leistungsstand/simple", {"Vom anderen Rechner"},
+                                       QDateTime::currentDateTime());
+            QVERIFY(KVZCompleterExchange().importSettingsFromXML(cloud.path()));
+        }
+        const Ui_KVZRichTextEditClass& ui = richText->form();
+        QSignalSpy leaves(text, &KVZCompleterTextEdit::updateCompleter);
+        if (clicked == "toolbar")
+            QTest::mouseClick(ui.toolbar, Qt::LeftButton, {}, QPoint(ui.toolbar->width() - 5, 15));
+        else
+            QTest::mouseClick(ui.toolbar->findChild<QAbstractButton*>(clicked), Qt::LeftButton);
+        QCOMPARE(leaves.count(), leftBefore ? 0 : 1);
+
+        QCOMPARE(text->completer()->entryList(), expected);
+        QCOMPARE(other.entryList(), expected);
+        QTest::mouseClick(ui.btnItalic, Qt::LeftButton);
+        QCOMPARE(text->completer()->entryList(), expected);
+        QSettings settings;
+        settings.beginGroup("completer_42/Leistungsstand/simple");
+        QCOMPARE(KVZAutoTexts::readValues(settings), expected);
     }
 };
 

@@ -611,18 +611,5 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.value(1) == QLatin1String(OtherCopy)) {
-        KvzTest::initStartedProcess();
-        return runOtherCopy(arguments.mid(2));
-    }
-    KvzTest::init();
-    TestSyncLists tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+KVZ_TEST_MAIN_WITH_OTHER_COPY(TestSyncLists, OtherCopy, runOtherCopy)
 #include "tst_synclists.moc"
