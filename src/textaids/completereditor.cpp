@@ -281,9 +281,9 @@ bool CompleterEditor::allowClose()
 {
     if (!hasPendingChanges())
         return true;
-    return KVZMessageBox::question(this, tr("Änderungen verwerfen"),
-                                   tr("Sollen die Änderungen verworfen werden?"),
-                                   QMessageBox::Ok | QMessageBox::Abort) == QMessageBox::Ok;
+    return KVZMessageBox::question(
+               this, tr("Änderungen verwerfen"), tr("Sollen die Änderungen verworfen werden?"),
+               QMessageBox::Ok | QMessageBox::Abort, QMessageBox::Abort) == QMessageBox::Ok;
 }
 
 void CompleterEditor::on_pushButtonOk_clicked()
