@@ -58,10 +58,10 @@ bool KVZMainWindow::isWriteProtected(const QString& path) const
 int KVZMainWindow::askSaveChanges(bool writeProtected, const QString& oldPath)
 {
     if (!writeProtected) {
-        const auto answer =
-            KVZMessageBox::question(this, tr("Dokument geändert"),
-                                    tr("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"),
-                                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        const auto answer = KVZMessageBox::question(
+            this, tr("Dokument geändert"),
+            tr("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"),
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
         if (answer == QMessageBox::Save)
             return 0;
         return answer == QMessageBox::Discard ? 2 : 1;

@@ -41,12 +41,6 @@ QStringList buttonNames(QMessageBox::StandardButtons buttons)
     return names;
 }
 
-void record(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-            const QStringList& buttons)
-{
-    testState().shown.append({icon, title, text, buttons, parent, parent != nullptr});
-}
-
 int nextAnswer(int fallback)
 {
     TestState& s = testState();
@@ -64,6 +58,16 @@ QList<QAbstractButton*> addChoiceButtons(QMessageBox& box, const QStringList& te
     if (escapeIndex >= 0 && escapeIndex < buttons.size())
         box.setEscapeButton(buttons.at(escapeIndex));
     return buttons;
+}
+
+// The default button as the test records it: its standard name, else its text.
+QString defaultButtonName(const QMessageBox& box)
+{
+    QPushButton* def = box.defaultButton();
+    if (!def)
+        return QString();
+    const QMessageBox::StandardButton standard = box.standardButton(def);
+    return standard != QMessageBox::NoButton ? buttonName(standard) : def->text();
 }
 
 QMessageBox::StandardButton firstButton(QMessageBox::StandardButtons buttons)
@@ -118,15 +122,9 @@ QMessageBox::StandardButton KVZMessageBox::question(QWidget* parent, const QStri
 int KVZMessageBox::choose(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                           const QStringList& buttonTexts, int defaultIndex, int escapeIndex)
 {
-    if (testMode()) {
-        record(parent, icon, title, text, buttonTexts);
-        return nextAnswer(defaultIndex);
-    }
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
     const QList<QAbstractButton*> buttons = addChoiceButtons(box, buttonTexts, defaultIndex, escapeIndex);
-    KVZTextRoom::fitTitle(box);
-    box.exec();
-    return buttons.indexOf(box.clickedButton());
+    return runChoice(box, buttons, defaultIndex);
 }
 
 int KVZMessageBox::chooseWithCheckBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
@@ -141,15 +139,7 @@ int KVZMessageBox::chooseWithCheckBox(QWidget* parent, QMessageBox::Icon icon, c
     auto* check = new QCheckBox(checkBoxText, &box);
     check->setChecked(checked && *checked);
     box.setCheckBox(check);
-    int answer = -1;
-    if (testMode()) {
-        recordBox(box);
-        answer = nextAnswer(defaultIndex);
-    } else {
-        KVZTextRoom::fitTitle(box);
-        box.exec();
-        answer = buttons.indexOf(box.clickedButton());
-    }
+    const int answer = runChoice(box, buttons, defaultIndex);
     if (checked)
         *checked = check->isChecked();
     return answer;
@@ -162,8 +152,10 @@ void KVZMessageBox::recordBox(QMessageBox& box)
         if (box.standardButton(b) == QMessageBox::NoButton)
             names << b->text();
     }
-    record(box.parentWidget(), box.icon(), box.windowTitle(), box.text(), names);
+    QWidget* parent = box.parentWidget();
+    testState().shown.append({box.icon(), box.windowTitle(), box.text(), names, parent, parent != nullptr});
     testState().shown.last().format = box.textFormat();
+    testState().shown.last().defaultButton = defaultButtonName(box);
     if (QCheckBox* check = box.checkBox()) {
         if (!testState().checkStates.isEmpty())
             check->setChecked(testState().checkStates.dequeue());
@@ -174,17 +166,31 @@ void KVZMessageBox::recordBox(QMessageBox& box)
 
 int KVZMessageBox::exec(QMessageBox& box)
 {
+    QPushButton* def = box.defaultButton();
+    return run(box, def ? int(box.standardButton(def)) : int(firstButton(box.standardButtons())));
+}
+
+// Shows the box; in test mode records it and answers through the next handler, else
+// from the queue, else with testAnswer.
+int KVZMessageBox::run(QMessageBox& box, int testAnswer)
+{
     KVZTextRoom::fitTitle(box);
-    if (testMode()) {
-        recordBox(box);
-        if (!testState().boxHandlers.isEmpty())
-            return testState().boxHandlers.dequeue()(box);
-        const QAbstractButton* def = box.defaultButton();
-        const int fallback = def ? int(box.standardButton(const_cast<QAbstractButton*>(def)))
-                                 : int(firstButton(box.standardButtons()));
-        return nextAnswer(fallback);
-    }
-    return box.exec();
+    if (!testMode())
+        return box.exec();
+    recordBox(box);
+    if (!testState().boxHandlers.isEmpty())
+        return testState().boxHandlers.dequeue()(box);
+    return nextAnswer(testAnswer);
+}
+
+// The index of the clicked button among buttons, -1 when the box closed without one; in
+// test mode the queued index when no button was clicked.
+int KVZMessageBox::runChoice(QMessageBox& box, const QList<QAbstractButton*>& buttons, int defaultIndex)
+{
+    const int answer = run(box, defaultIndex);
+    if (box.clickedButton() || !testMode())
+        return buttons.indexOf(box.clickedButton());
+    return answer;
 }
 
 QMessageBox::StandardButton KVZMessageBox::plain(QWidget* parent, QMessageBox::Icon icon,

@@ -9,6 +9,9 @@
 
 // Every message box and question of the program goes through here, so that a
 // test can queue the answers and read back what would have been shown.
+// A named default button is also the focused one when the box comes up, so Return
+// chooses it in every platform's button order: a question with an answer that
+// throws work away names the answer that keeps it.
 class KVZMessageBox
 {
 public:
@@ -23,6 +26,7 @@ public:
         QString checkBoxText; // empty when the box had no check box
         bool checked = false; // the check box's state when the box closed
         Qt::TextFormat format = Qt::AutoText;
+        QString defaultButton; // name or text of the default button, empty when none was named
     };
 
     static QMessageBox::StandardButton
@@ -80,8 +84,9 @@ public:
     static void setNextAnswer(QMessageBox::StandardButton answer);
     static void setNextChoice(int buttonIndex);
     static void setNextCheckState(bool checked);
-    // The next box run through exec() is handed to the handler (to show it, measure it,
-    // click it), whose answer exec() returns; it is recorded as ever.
+    // The next box of any of the calls above is handed to the handler (to show it, measure
+    // it, click it); the handler's answer is returned, for a choice the index of the button
+    // it clicked, else its answer. The box is recorded as ever.
     using BoxHandler = std::function<int(QMessageBox& box)>;
     static void setNextBoxHandler(BoxHandler handler);
     static QList<Shown> shown();
@@ -90,6 +95,8 @@ public:
 
 private:
     static void recordBox(QMessageBox& box);
+    static int run(QMessageBox& box, int testAnswer);
+    static int runChoice(QMessageBox& box, const QList<QAbstractButton*>& buttons, int defaultIndex);
     static QMessageBox::StandardButton show(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                             const QString& text, QMessageBox::StandardButtons buttons,
                                             QMessageBox::StandardButton defaultButton);

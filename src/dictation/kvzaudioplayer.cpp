@@ -261,7 +261,7 @@ bool KVZAudioPlayer::mayDropText()
 {
     return !textChanged() ||
            KVZMessageBox::warning(this, tr("Diktat"), tr("Der Text wurde geändet.\n\nÄnderungen verwerfen?"),
-                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void KVZAudioPlayer::slot_pbCancel_clicked()

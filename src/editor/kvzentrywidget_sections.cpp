@@ -202,7 +202,7 @@ void KVZEntryWidget::on_pushButtonRevert_clicked()
         return;
     if (KVZMessageBox::question(this, tr("Änderungen verwerfen"),
                                 tr("Möchten Sie die Änderungen tatsächlich verwerfen?"),
-                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
         actionRevert();
 }
 

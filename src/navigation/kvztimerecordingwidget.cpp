@@ -350,7 +350,7 @@ bool KVZTimeRecordingWidget::allowClose()
         return true;
     return KVZMessageBox::question(
                nullptr, tr("Änderungen verwerfen"), tr("Sollen die Änderungen verworfen werden?"),
-               QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton) == QMessageBox::Ok;
+               QMessageBox::Ok | QMessageBox::Abort, QMessageBox::Abort) == QMessageBox::Ok;
 }
 
 void KVZTimeRecordingWidget::save_current_sizes()

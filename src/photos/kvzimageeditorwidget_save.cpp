@@ -78,9 +78,9 @@ bool KVZImageEditorWidget::askToDiscard()
     abortMarkerCreation();
     if (!hasDrawnItems())
         return true;
-    return KVZMessageBox::question(this, tr("Änderungen verwerfen"),
-                                   tr("Sollen die Änderungen verworfen werden?"),
-                                   QMessageBox::Ok | QMessageBox::Abort) == QMessageBox::Ok;
+    return KVZMessageBox::question(
+               this, tr("Änderungen verwerfen"), tr("Sollen die Änderungen verworfen werden?"),
+               QMessageBox::Ok | QMessageBox::Abort, QMessageBox::Abort) == QMessageBox::Ok;
 }
 
 void KVZImageEditorWidget::on_pushButtonCancel_clicked()

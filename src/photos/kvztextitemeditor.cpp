@@ -307,7 +307,7 @@ void KVZTextEditor::on_pushButtonCancel_clicked()
     }
     if (KVZMessageBox::question(this, tr("Änderungen verwerfen"),
                                 tr("Möchten Sie die Änderungen tatsächlich verwerfen?"),
-                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
         reject();
 }
 

@@ -46,9 +46,9 @@ bool KVZPrintTextsEditor::allowClose()
 {
     if (!model || !model->changed)
         return true;
-    return KVZMessageBox::question(nullptr, tr("Änderungen verwerfen"),
-                                   tr("Sollen die Änderungen verworfen werden?"),
-                                   QMessageBox::Ok | QMessageBox::Abort) == QMessageBox::Ok;
+    return KVZMessageBox::question(
+               nullptr, tr("Änderungen verwerfen"), tr("Sollen die Änderungen verworfen werden?"),
+               QMessageBox::Ok | QMessageBox::Abort, QMessageBox::Abort) == QMessageBox::Ok;
 }
 
 void KVZPrintTextsEditor::on_pushButtonOk_clicked()

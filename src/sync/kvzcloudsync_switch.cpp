@@ -508,7 +508,7 @@ bool KVZCloudSync::takeOverCloudCopy(KVZDocument& doc, const QString& path, cons
                "Synchronisation anstehen.\n\nVorgang fortsetzen?"),
             {tr("aktuelle Änderungen verwerfen"), tr("Änderungen des Mobilgeräts verwerfen"),
              tr("Abbrechen")},
-            0, 2);
+            2, 2);
         if (choice == 1) {
             if (KVZMessageBox::choose(messageParent(), QMessageBox::Question, tr("Dokument geändert"),
                                       tr("Möchten Sie die Änderungen jetzt speichern?"),

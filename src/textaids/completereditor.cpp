@@ -283,9 +283,9 @@ bool CompleterEditor::allowClose()
 {
     if (!hasPendingChanges())
         return true;
-    return KVZMessageBox::question(this, tr("Änderungen verwerfen"),
-                                   tr("Sollen die Änderungen verworfen werden?"),
-                                   QMessageBox::Ok | QMessageBox::Abort) == QMessageBox::Ok;
+    return KVZMessageBox::question(
+               this, tr("Änderungen verwerfen"), tr("Sollen die Änderungen verworfen werden?"),
+               QMessageBox::Ok | QMessageBox::Abort, QMessageBox::Abort) == QMessageBox::Ok;
 }
 
 // Each changed list gets only the changes made here, onto the list as stored now.

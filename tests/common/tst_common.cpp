@@ -33,6 +33,7 @@
 
 Q_DECLARE_METATYPE(QSqlError)
 Q_DECLARE_METATYPE(std::function<void(QWidget*)>)
+Q_DECLARE_METATYPE(std::function<void()>)
 
 class TestCommon : public QObject
 {
@@ -99,6 +100,62 @@ private slots:
                                                    {"Bereinigen", "Abbrechen"}, "Nie wieder", &checked),
                  0);
         QVERIFY(checked); // the start state stays without a queued one
+    }
+
+    // The default button a box names is recorded: a standard one by its name, an own one by its text.
+    void messageBoxRecordsItsDefaultButton_data()
+    {
+        QTest::addColumn<std::function<void()>>("ask");
+        QTest::addColumn<QString>("recorded");
+        QTest::newRow("question, none named")
+            << std::function<void()>([] { KVZMessageBox::question(nullptr, "Frage", "Weiter?"); }) << "";
+        QTest::newRow("question, No") << std::function<void()>([] {
+            KVZMessageBox::question(nullptr, "Frage", "Weiter?", QMessageBox::Yes | QMessageBox::No,
+                                    QMessageBox::No);
+        }) << "No";
+        QTest::newRow("choice, the last") << std::function<void()>([] {
+            KVZMessageBox::choose(nullptr, QMessageBox::Question, "T", "X", {"A", "B", "C"}, 2, 2);
+        }) << "C";
+        QTest::newRow("choice, none named") << std::function<void()>([] {
+            KVZMessageBox::choose(nullptr, QMessageBox::Question, "T", "X", {"A", "B"}, -1, 1);
+        }) << "";
+        QTest::newRow("choice with a check box") << std::function<void()>([] {
+            bool checked = false;
+            KVZMessageBox::chooseWithCheckBox(nullptr, QMessageBox::Information, "T", "X", {"A", "B"},
+                                              "Nie wieder", &checked, 1, 1);
+        }) << "B";
+    }
+
+    void messageBoxRecordsItsDefaultButton()
+    {
+        QFETCH(std::function<void()>, ask);
+        QFETCH(QString, recorded);
+        ask();
+        QCOMPARE(KVZMessageBox::lastShown().defaultButton, recorded);
+    }
+
+    // A choice is a real box that a handler can show and answer with a key; its buttons are
+    // recorded as given.
+    void choiceBoxGoesToTheHandler()
+    {
+        QString focused;
+        KVZMessageBox::setNextBoxHandler([&focused](QMessageBox& box) {
+            box.show();
+            QApplication::setActiveWindow(&box);
+            if (!QTest::qWaitForWindowActive(&box))
+                return -1;
+            if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget())) {
+                focused = button->text();
+                QTest::keyClick(button, Qt::Key_Return);
+            }
+            return -1;
+        });
+        QCOMPARE(KVZMessageBox::choose(nullptr, QMessageBox::Question, "T", "X", {"A", "B", "C"}, 1, 2), 1);
+        QCOMPARE(focused, QString("B"));
+        QCOMPARE(KVZMessageBox::lastShown().buttons, QStringList({"A", "B", "C"}));
+        // A handler that clicks nothing answers with its index.
+        KVZMessageBox::setNextBoxHandler([](QMessageBox&) { return 2; });
+        QCOMPARE(KVZMessageBox::choose(nullptr, QMessageBox::Question, "T", "X", {"A", "B", "C"}, 1, 2), 2);
     }
 
     void plainBoxShowsTextAsItStands()

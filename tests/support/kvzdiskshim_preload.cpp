@@ -4,6 +4,8 @@
 //   KVZ_SHIM_FULL      every write into a file whose path begins with it fails with ENOSPC
 //   KVZ_SHIM_READONLY  creating a file or a folder, opening for writing, renaming, linking and
 //                      removing a path that begins with it fail with EACCES
+//   KVZ_SHIM_PROTECTED the file of exactly this path is write-protected, also for root: asking
+//                      for write access and opening it for writing fail with EACCES
 // The test program finds kvz_disk_shim_loaded() when the shim is there.
 #include <cerrno>
 #include <cstdarg>
@@ -76,6 +78,20 @@ bool readOnly(int dirfd, const char* given)
         return false;
     char path[PATH_MAX];
     return absolutePath(dirfd, given, path) && startsWith(path, prefix);
+}
+
+bool writeProtected(int dirfd, const char* given)
+{
+    const char* protectedPath = std::getenv("KVZ_SHIM_PROTECTED");
+    if (!protectedPath || !*protectedPath)
+        return false;
+    char path[PATH_MAX];
+    return absolutePath(dirfd, given, path) && std::strcmp(path, protectedPath) == 0;
+}
+
+bool refusesWrite(int dirfd, const char* path)
+{
+    return readOnly(dirfd, path) || writeProtected(dirfd, path);
 }
 
 bool writes(int flags)
@@ -186,7 +202,7 @@ int posix_fallocate64(int fd, off64_t offset, off64_t length)
 int open(const char* path, int flags, ...)
 {
     KVZ_SHIM_OPEN(open)
-    if (writes(flags) && readOnly(AT_FDCWD, path))
+    if (writes(flags) && refusesWrite(AT_FDCWD, path))
         return refuse(EACCES, -1);
     return real<int (*)(const char*, int, ...)>("open")(path, flags, mode);
 }
@@ -194,7 +210,7 @@ int open(const char* path, int flags, ...)
 int open64(const char* path, int flags, ...)
 {
     KVZ_SHIM_OPEN(open64)
-    if (writes(flags) && readOnly(AT_FDCWD, path))
+    if (writes(flags) && refusesWrite(AT_FDCWD, path))
         return refuse(EACCES, -1);
     return real<int (*)(const char*, int, ...)>("open64")(path, flags, mode);
 }
@@ -202,7 +218,7 @@ int open64(const char* path, int flags, ...)
 int openat(int dirfd, const char* path, int flags, ...)
 {
     KVZ_SHIM_OPEN(openat)
-    if (writes(flags) && readOnly(dirfd, path))
+    if (writes(flags) && refusesWrite(dirfd, path))
         return refuse(EACCES, -1);
     return real<int (*)(int, const char*, int, ...)>("openat")(dirfd, path, flags, mode);
 }
@@ -210,9 +226,23 @@ int openat(int dirfd, const char* path, int flags, ...)
 int openat64(int dirfd, const char* path, int flags, ...)
 {
     KVZ_SHIM_OPEN(openat64)
-    if (writes(flags) && readOnly(dirfd, path))
+    if (writes(flags) && refusesWrite(dirfd, path))
         return refuse(EACCES, -1);
     return real<int (*)(int, const char*, int, ...)>("openat64")(dirfd, path, flags, mode);
+}
+
+int access(const char* path, int mode)
+{
+    if ((mode & W_OK) && writeProtected(AT_FDCWD, path))
+        return refuse(EACCES, -1);
+    return real<int (*)(const char*, int)>("access")(path, mode);
+}
+
+int faccessat(int dirfd, const char* path, int mode, int flags)
+{
+    if ((mode & W_OK) && writeProtected(dirfd, path))
+        return refuse(EACCES, -1);
+    return real<int (*)(int, const char*, int, int)>("faccessat")(dirfd, path, mode, flags);
 }
 
 int rename(const char* from, const char* to)

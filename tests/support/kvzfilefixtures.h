@@ -21,26 +21,34 @@ inline bool diskShimLoaded()
     return dlsym(RTLD_DEFAULT, "kvz_disk_shim_loaded") != nullptr;
 }
 
-// While one lives, the shim fails every path beginning with prefix: writes as on a full disk
-// (Full) or every change as in a folder without write permission (ReadOnly).
+// While one lives, the shim fails every path beginning with the path given: writes as on a
+// full disk (Full) or every change as in a folder without write permission (ReadOnly); or it
+// write-protects the file of exactly that path, also for root (WriteProtected).
 class ShimmedPath
 {
 public:
     enum Kind
     {
         Full,
-        ReadOnly
+        ReadOnly,
+        WriteProtected
     };
-    ShimmedPath(Kind kind, const QString& prefix)
-        : variable(kind == Full ? "KVZ_SHIM_FULL" : "KVZ_SHIM_READONLY")
+    ShimmedPath(Kind kind, const QString& path) : variable(variableOf(kind))
     {
-        qputenv(variable, QFile::encodeName(prefix));
+        qputenv(variable, QFile::encodeName(path));
     }
     ~ShimmedPath() { qunsetenv(variable); }
     ShimmedPath(const ShimmedPath&) = delete;
     ShimmedPath& operator=(const ShimmedPath&) = delete;
 
 private:
+    static const char* variableOf(Kind kind)
+    {
+        if (kind == Full)
+            return "KVZ_SHIM_FULL";
+        return kind == ReadOnly ? "KVZ_SHIM_READONLY" : "KVZ_SHIM_PROTECTED";
+    }
+
     const char* variable;
 };
 
