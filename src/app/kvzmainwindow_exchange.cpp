@@ -50,6 +50,9 @@ QIcon firstImportIcon()
     return QIcon(QStringLiteral(":/KVZMainWindow/Resources/3 Synch/05-synchronisieren-erstimport.ico"));
 }
 
+// The answer of the "Datei ersetzen" boxes that keeps the file there: "Anderen Ordner wählen".
+constexpr int KeepTheFile = 1;
+
 // A box with own buttons and their roles: the index of the clicked one, -1 when none was
 // (Escape or the close request without an escape button).
 int choose(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
@@ -263,7 +266,7 @@ QString KVZMainWindow::placeNewDiary(const QString& diaryName, const QString& cl
                    {{tr("Datei ersetzen"), QMessageBox::AcceptRole},
                     {tr("Anderen Ordner wählen"), QMessageBox::AcceptRole},
                     {tr("Abbrechen"), forCloud ? QMessageBox::RejectRole : QMessageBox::NoRole}},
-                   forCloud ? icon : QIcon());
+                   forCloud ? icon : QIcon(), KeepTheFile);
         if (answer == 0)
             break;
         if (answer != 1)
@@ -400,7 +403,7 @@ void KVZMainWindow::newCloudFile(const QString& cloudFilePath)
                                   {{tr("Datei ersetzen"), QMessageBox::AcceptRole},
                                    {tr("Anderen Ordner wählen"), QMessageBox::AcceptRole},
                                    {tr("Abbrechen"), QMessageBox::NoRole}},
-                                  firstImportIcon());
+                                  firstImportIcon(), KeepTheFile);
         if (answer == 0) {
             replace = true;
             break;

@@ -114,7 +114,7 @@ int KVZCloudSync::cloudSyncFileErrorHandler(const QString& localPath, const QStr
             messageParent(), QMessageBox::Warning, title,
             intro + tr("Da die Datei nicht existiert, wird die automatische Synchronisation für diese Datei "
                        "ausgeschaltet.\n\nSoll die zugehörige Cloud-Datei gelöscht werden?"),
-            {tr("Cloud-Datei löschen"), tr("Cloud-Datei behalten")}, -1, 1);
+            {tr("Cloud-Datei löschen"), tr("Cloud-Datei behalten")}, 1, 1);
         if (choice == 0 && !KVZFileOps::instance()->remove(cloudFile)) {
             KVZMessageBox::critical(messageParent(), tr("Cloud Fehler"),
                                     tr("Die Datei\n%1\nkonnte nicht gelöscht werden.\nSie müssen die Datei "

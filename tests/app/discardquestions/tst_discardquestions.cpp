@@ -160,6 +160,8 @@ class TstDiscardQuestions : public QObject
             {"quitting, write-protected diary", "Dokument geändert", "Speichern unter",
              &T::quitWriteProtected},
             {"synchronisation off, cloud copy changed", "Cloud Konflikt", "Abbrechen", &T::stopSynchronising},
+            {"listed diary gone, its cloud copy left", "Automatische Synchronisation", "Cloud-Datei behalten",
+             &T::listedDiaryGone},
             {"report editor, Verwerfen", "Änderungen verwerfen", "No", &T::revertTheReport},
             {"time recording, Abbrechen", "Änderungen verwerfen", "Abort", &T::cancelTimeRecording},
             {"print texts, Abbrechen", "Änderungen verwerfen", "Abort", &T::cancelPrintTexts},
@@ -257,14 +259,21 @@ class TstDiscardQuestions : public QObject
             copy);
     }
 
-    // The cloud copy changed while the diary has changes: the conflict question.
-    Scenario stopSynchronising()
+    // The Google Drive folder as the active cloud; answers its program folder.
+    QString useCloud()
     {
         const QString cloud = path(QStringLiteral("drive/Apps/Tramveld"));
         QDir().mkpath(cloud);
         QSettings().setValue(KVZMainWindow::ActiveCloudKey, 2);
         QSettings().setValue(KVZCloudFolders::GDriveFolderKey, path(QStringLiteral("drive")));
         w->activeCloud = 2;
+        return cloud;
+    }
+
+    // The cloud copy changed while the diary has changes: the conflict question.
+    Scenario stopSynchronising()
+    {
+        const QString cloud = useCloud();
         QFile::copy(diary, cloud + QStringLiteral("/Baustelle.kz2"));
         // No cloud time recorded: the cloud copy counts as changed.
         w->cloudSync->addSyncFile2List(diary, {KVZSyncFileTime::of(diary), QDateTime()});
@@ -273,6 +282,19 @@ class TstDiscardQuestions : public QObject
             {QMessageBox::Ok},
             [this] { w->cloudSync->stopCloudSync(true); },
             [this] { return doc_modified && weatherStillTyped() && w->cloudSync->isInSyncFilelist(diary); }};
+    }
+
+    // A listed diary is gone from its folder: its cloud copy may be the only one left.
+    Scenario listedDiaryGone()
+    {
+        const QString cloud = useCloud();
+        const QString gone = path(QStringLiteral("Nachbarhaus.kz2"));
+        const QString cloudCopy = cloud + QStringLiteral("/Nachbarhaus.kz2");
+        QFile::copy(diary, cloudCopy);
+        w->cloudSync->addSyncFile2List(gone, {KVZSyncFileTime::of(diary), KVZSyncFileTime::of(cloudCopy)});
+        return {{},
+                [this, gone, cloud] { w->cloudSync->syncCloudFile(gone, cloud); },
+                [cloudCopy] { return QFile::exists(cloudCopy); }};
     }
 
     // The editor keeps its "Verwerfen" button hidden; its slot asks all the same.

@@ -707,6 +707,7 @@ private slots:
         KVZFileOps::setInstance(nullptr);
         QVERIFY(KVZMessageBox::shown().at(3).text.startsWith(QDir::toNativeSeparators(local) +
                                                              " besteht bereits."));
+        QCOMPARE(KVZMessageBox::shown().at(3).defaultButton, QString("Anderen Ordner wählen"));
         QCOMPARE(KvzTest::readBytes(local) == old, !replaced);
         QCOMPARE(w->cloudSync->isInSyncFilelist(local), replaced);
         QCOMPARE(w->cloudSync->isInSyncFilelist(path("other/Bau.kz2")), how == "another");
