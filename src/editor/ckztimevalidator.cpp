@@ -14,15 +14,6 @@ bool isSeparator(QChar c)
     return c == QLatin1Char(':') || c == QLatin1Char('.');
 }
 
-// Whether the text is made only of what a time is typed with.
-bool timeCharactersOnly(const QString& text)
-{
-    for (const QChar c : text)
-        if (!c.isDigit() && !isSeparator(c))
-            return false;
-    return true;
-}
-
 // Hour and minute texts of an input, split at its first colon or point.
 void splitAtSeparator(const QString& input, QString* hour, QString* minute)
 {
@@ -77,7 +68,5 @@ QValidator::State CKzTimeValidator::validate(QString& input, int&) const
 {
     int hour = 0;
     int minute = 0;
-    if (input.isEmpty() || read(input, &hour, &minute))
-        return Acceptable;
-    return timeCharactersOnly(input) ? Intermediate : Invalid;
+    return input.isEmpty() || read(input, &hour, &minute) ? Acceptable : Intermediate;
 }

@@ -2,11 +2,11 @@
 
 #include <QValidator>
 
-// Accepts the texts that read as a time of day (see read()). Any other text of digits,
-// colons and points is intermediate: typing passes through it ("83" on its way to
-// "830", "24" on its way to "2400") and no digit is dropped, but it is no time, and
+// Accepts the texts that read as a time of day (see read()). Any other text is
+// intermediate: typing passes through it ("83" on its way to "830", "24" on its way to
+// "2400") and no key is dropped ("1,5" stays "1,5", never "15"), but it is no time, and
 // whoever takes the field's text refuses it. fixup() is the base one: a text is never
-// completed into a time. Other characters are refused as typed.
+// completed into a time.
 class CKzTimeValidator : public QValidator
 {
     Q_OBJECT

@@ -143,12 +143,11 @@ private slots:
         for (const char* ok :
              {"", "7", "7:", "07:00", "007", "7:5", "23:59", "0:0", "0600", "2359", "830", "7.30", "7."})
             QTest::newRow(ok) << QString(ok) << int(QValidator::Acceptable);
-        // Digits, colons and points that are no time: typed through, never a time.
-        for (const char* noTime : {"83", "24", "95", "083", "060", ":30", ":", "86", "26", "23:60",
-                                   "8:30:", "2400", "24:00", "24.00", "0660", "197", "06000"})
+        // Texts that are no time: typed through, never a time.
+        for (const char* noTime : {"83", "24", "95", "083", "060", ":30", ":", "86", "26", "23:60", "8:30:",
+                                   "2400", "24:00", "24.00", "0660", "197", "06000", "7:3a", "a", "7,30",
+                                   "7 30"})
             QTest::newRow(noTime) << QString(noTime) << int(QValidator::Intermediate);
-        for (const char* bad : {"7:3a", "a", "7,30", "7 30"})
-            QTest::newRow(bad) << QString(bad) << int(QValidator::Invalid);
     }
 
     void timeValidator()
@@ -208,7 +207,7 @@ private slots:
         QTest::newRow("1745") << "1745" << QTime(17, 45);
         QTest::newRow("245") << "245" << QTime(2, 45);
         // No time: every key is taken all the same, and the text stays as typed.
-        for (const char* noTime : {"2400", "24:00", "0660", "83"})
+        for (const char* noTime : {"2400", "24:00", "0660", "83", "1,5", "7:3a", "7 30"})
             QTest::newRow(noTime) << QString(noTime) << QTime();
     }
 
