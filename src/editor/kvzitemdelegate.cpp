@@ -2,6 +2,7 @@
 
 #include "ckzcompanycombobox.h"
 #include "ckzshared.h"
+#include "kvzcombolistkeys.h"
 #include "kvzcompleter.h"
 #include "kvzcompleterlineedit.h"
 #include "kvzdateedit.h"
@@ -180,22 +181,30 @@ QWidget* KVZItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
                                        const QModelIndex& index) const
 {
     KVZSqlTableModel* model = kvzModel(index.model());
+    QWidget* editor = nullptr;
     if (model && editorTypes.contains(index.column())) {
         const EDITOR kind = editorTypes.value(index.column());
         if (!editable && kind != EditorDocument && kind != EditorDocumentOpenOnly)
             return nullptr;
         if (kind == EditorNone || kind == EditorImageCount)
             return nullptr;
-        if (QWidget* editor = createKindEditor(kind, parent, index, model))
-            return editor;
+        editor = createKindEditor(kind, parent, index, model);
     }
+    if (!editor)
+        editor = createDefaultEditor(parent, option, index, model);
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        new KVZComboListKeys(combo);
+    return editor;
+}
+
+QWidget* KVZItemDelegate::createDefaultEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                              const QModelIndex& index, KVZSqlTableModel* model) const
+{
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-        if (model) {
-            line->setCompleter(new KVZCompleter(registerIdx, model->tableName(), int(model->tableId),
-                                                declaredFieldName(model, index.column()), index.column(),
-                                                line));
-        }
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (line && model) {
+        line->setCompleter(new KVZCompleter(registerIdx, model->tableName(), int(model->tableId),
+                                            declaredFieldName(model, index.column()), index.column(), line));
     }
     return editor;
 }

@@ -152,6 +152,9 @@ private:
     // Editor creation (kvzitemdelegate.cpp).
     QWidget* createKindEditor(EDITOR kind, QWidget* parent, const QModelIndex& index,
                               KVZSqlTableModel* model) const;
+    // The toolkit's editor; a line edit gets the column's learned list.
+    QWidget* createDefaultEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index, KVZSqlTableModel* model) const;
     QWidget* createEditorLine(const QString& title, const int& tableKind, const QString& field,
                               const int& column, QWidget* parent) const;
     QWidget* createSpellCheckEditorText(const QString& title, const int& tableKind, const QString& field,

@@ -64,6 +64,14 @@ bool isTextKind(int kind)
                           K::EditorDeficiencyDescription});
 }
 
+// The text a text cell's editor shows: the blank that stands for an empty cell is left
+// out, so that nothing typed into an empty cell is stored with it.
+QString editorText(const QString& value)
+{
+    const QString text = K::check_text(value);
+    return text == QLatin1String(" ") ? QString() : text;
+}
+
 // The typed number: null for an empty text; false (after the warning) when unreadable.
 bool readNumber(const QString& text, QVariant* value)
 {
@@ -170,7 +178,7 @@ void KVZItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
     } else if (isLineKind(kind) && qobject_cast<QLineEdit*>(editor)) {
         static_cast<QLineEdit*>(editor)->setText(value.toString());
     } else if (isTextKind(kind) && qobject_cast<QTextEdit*>(editor)) {
-        static_cast<QTextEdit*>(editor)->setPlainText(check_text(value.toString()));
+        static_cast<QTextEdit*>(editor)->setPlainText(editorText(value.toString()));
     } else if (auto* date = qobject_cast<KVZDateEdit*>(editor)) {
         date->setDate(value.toDate());
     } else if (auto* time = qobject_cast<KVZTimeEdit*>(editor)) {

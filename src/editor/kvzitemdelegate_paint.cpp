@@ -252,6 +252,12 @@ bool KVZItemDelegate::eventFilter(QObject* object, QEvent* event)
             }
         }
     }
+    // Shift+Tab goes back from every editor, as Backtab does.
+    if (keyPress && key == Qt::Key_Tab && (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ShiftModifier)) {
+        QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, static_cast<QKeyEvent*>(event)->modifiers());
+        QApplication::sendEvent(object, &back);
+        return true;
+    }
     if (auto* editor = qobject_cast<QWidget*>(object)) {
         if (keyPress && object->inherits("QTextEdit") &&
             leaveTextEdit(editor, static_cast<QKeyEvent*>(event)))
@@ -265,10 +271,8 @@ bool KVZItemDelegate::eventFilter(QObject* object, QEvent* event)
 
 bool KVZItemDelegate::leaveTextEdit(QWidget* editor, const QKeyEvent* key)
 {
-    const bool back = key->key() == Qt::Key_Backtab ||
-                      (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
     EndEditHint hint = NoHint;
-    if (back)
+    if (key->key() == Qt::Key_Backtab)
         hint = EditPreviousItem;
     else if (key->key() == Qt::Key_Tab)
         hint = EditNextItem;

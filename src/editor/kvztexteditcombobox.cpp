@@ -1,5 +1,6 @@
 #include "kvztexteditcombobox.h"
 
+#include "kvzcombolistkeys.h"
 #include "kvzintmodel.h"
 #include "kvzlog.h"
 #include "kvztexteditcomboboxlistview.h"
@@ -191,11 +192,8 @@ bool KVZTextEditComboBox::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (watched == m_listView && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        m_textEdit->setFocus();
-        m_listView->hide();
+        listKey(*static_cast<QKeyEvent*>(event)))
         return true;
-    }
     if (watched == m_textEdit && event->type() == QEvent::KeyPress) {
         // Tab, Backtab and the keypad's Enter end the editing as in any cell; the field
         // would type them. Whoever watches the picker (the item delegate) takes them.
@@ -212,6 +210,47 @@ bool KVZTextEditComboBox::eventFilter(QObject* watched, QEvent* event)
         QApplication::sendEvent(this, &focusOut);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void KVZTextEditComboBox::closeList()
+{
+    m_textEdit->setFocus();
+    m_listView->hide();
+}
+
+// Return chooses the highlighted deficiency as a click does, Escape closes the list. Tab
+// and Backtab close it and leave the cell with the description as it stands; a typed key
+// closes it and goes into the description.
+bool KVZTextEditComboBox::listKey(const QKeyEvent& key)
+{
+    const QModelIndex highlighted = m_listView->currentIndex();
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (highlighted.isValid())
+            slot_itemClicked(highlighted);
+        else
+            closeList();
+        return true;
+    case Qt::Key_Escape:
+        closeList();
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+        closeList();
+        QKeyEvent forwarded(key);
+        QApplication::sendEvent(this, &forwarded);
+        return true;
+    }
+    default:
+        break;
+    }
+    if (!KVZComboListKeys::isTyped(key))
+        return false;
+    closeList();
+    QKeyEvent typed(key);
+    QApplication::sendEvent(m_textEdit, &typed);
+    return true;
 }
 
 void KVZTextEditComboBox::focusInEvent(QFocusEvent* event)

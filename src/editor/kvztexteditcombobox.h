@@ -9,6 +9,7 @@ class KVZIntModel;
 class KVZTableView;
 class KVZTextEditComboBoxListView;
 class KVZTextEditComboBoxTextEdit;
+class QKeyEvent;
 
 // The cell editor of a photo's deficiency: a frameless window with the description
 // and a list of the report's deficiencies. A listed text selects its deficiency;
@@ -64,6 +65,9 @@ protected:
 
 private:
     void selectRow(const QModelIndex& index);
+    void closeList();
+    // The keys of the open list; true for a key it took.
+    bool listKey(const QKeyEvent& key);
 
     KVZTableView* m_view;
     KVZDocument* m_document = nullptr;

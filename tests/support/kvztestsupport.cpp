@@ -43,6 +43,28 @@ QString dataDir()
     return QStringLiteral(KVZ_TEST_DATA_DIR);
 }
 
+QWidget* keyReceiver()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    return QApplication::focusWidget();
+}
+
+// The event loop runs between two keys, as it does while a user types.
+void typeKeys(const QString& text)
+{
+    for (const QChar c : text) {
+        QTest::keyClick(keyReceiver(), c.toLatin1());
+        QCoreApplication::processEvents();
+    }
+}
+
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(keyReceiver(), key, modifiers);
+    QCoreApplication::processEvents();
+}
+
 QStringList typeCellByCell(const QStringList& texts, const std::function<QString(QWidget*)>& name)
 {
     QStringList reached;
@@ -51,8 +73,8 @@ QStringList typeCellByCell(const QStringList& texts, const std::function<QString
         if (!QTest::qVerify(target != nullptr, "QApplication::focusWidget()", "", __FILE__, __LINE__))
             break;
         reached << (name ? name(target) : target->objectName());
-        QTest::keyClicks(target, text);
-        QTest::keyClick(target, Qt::Key_Tab);
+        typeKeys(text);
+        pressKey(Qt::Key_Tab);
     }
     return reached;
 }

@@ -16,8 +16,14 @@ void init();
 // come with the environment, so it shares the settings of the test that started it.
 void initStartedProcess();
 QString dataDir();
-// Types each text key by key into the widget that has the focus, a Tab after each, as
-// a user fills the fields of a form or the cells of a table row one after the other.
+// The widget a key pressed now goes to, as the window system routes it: the focus widget
+// of an open pop-up (a combo box's list, a completer's list), else the focus widget.
+QWidget* keyReceiver();
+// Types the text key by key, each key to the widget it goes to then.
+void typeKeys(const QString& text);
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Types each text key by key where the keys go, a Tab after each, as a user fills the
+// fields of a form or the cells of a table row one after the other.
 // Answers where each text went: the focus widget as `name` calls it, by default its
 // object name.
 QStringList typeCellByCell(const QStringList& texts, const std::function<QString(QWidget*)>& name = {});

@@ -1,4 +1,6 @@
+#include "ckzcompanycombobox.h"
 #include "kvzclock.h"
+#include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzeditorfixture.h"
 #include "kvzentrywidget.h"
@@ -10,15 +12,19 @@
 #include "kvztableview.h"
 #include "kvztestsupport.h"
 #include "kvztexteditcombobox.h"
+#include "kvztexteditcomboboxlistview.h"
 #include "kvztexteditcomboboxtextedit.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QMetaEnum>
 #include <QPointer>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -104,6 +110,205 @@ const struct
     const char* name;
     Leave how;
 } ways[] = {{"Tab", Leave::Tab}, {"Return", Leave::Return}, {"click", Leave::Click}};
+
+// The tables besides the report's sections (those are given by their section).
+constexpr int ReportList = -1;
+constexpr int CompanyList = -2;
+
+// What a user types into a cell and what the cell then holds; nothing typed: the cell
+// keeps its value.
+struct Sample
+{
+    QString typed;
+    QVariant stored;
+};
+
+const Sample Text{QStringLiteral("Kante"), QStringLiteral("Kante")};
+const Sample Time{QStringLiteral("730"), QTime(7, 30)};
+const Sample Date{QStringLiteral("5.6.24"), QDate(2024, 6, 5)};
+const Sample Count{QStringLiteral("4"), 4};
+const Sample Decimal{QStringLiteral("7,5"), 7.5};
+const Sample Duration{QStringLiteral("1:30"), 90};
+const Sample Minutes{QStringLiteral("45"), 45};
+const Sample Nothing{};
+
+// A cell of each editor kind: its table and place, the cells before and after it in Tab
+// order, and what is typed into it. The kinds no table gives are given here to the text
+// column "Stillstandsgründe" or to "Dokument".
+struct KindCell
+{
+    KVZItemDelegate::EDITOR kind;
+    int table;
+    const char* column;
+    int row;
+    int previousRow;
+    const char* previous;
+    int nextRow;
+    const char* next;
+    Sample sample;
+    bool given;
+};
+
+const QList<KindCell>& kindCells()
+{
+    using K = KVZItemDelegate;
+    const int attendee = KVZDocument::SectionAttendee, workforce = KVZDocument::SectionWorkforce,
+              times = KVZDocument::SectionTimeRecording, delay = KVZDocument::SectionDelay,
+              obstruction = KVZDocument::SectionObstruction, dfcy = KVZDocument::SectionDfcy,
+              acceptance = KVZDocument::SectionAcceptance, photo1 = KVZDocument::SectionPhoto1,
+              photo2 = KVZDocument::SectionPhoto2, directive = KVZDocument::SectionDirective,
+              auxiliary = KVZDocument::SectionAuxiliaryservice, notice = KVZDocument::SectionTelephoneNotice,
+              concern = KVZDocument::SectionConcern, measure = KVZDocument::SectionConstructionmeasure,
+              material = KVZDocument::SectionConstructionmaterial,
+              delivery = KVZDocument::SectionScheduleddelivery, equipment = KVZDocument::SectionEquipment;
+    static const QList<KindCell> cells{
+        {K::EditorDefault, material, "material_temperature", 0, 0, "company_id", 0, "conditions", Count,
+         false},
+        {K::EditorCompany1, attendee, "company_id", 1, 0, "comment", 1, "comment", Nothing, false},
+        {K::EditorCompany2, equipment, "company_id", 0, 0, "operating_zone", 0, "entry_time", Nothing, false},
+        {K::EditorCompany2Format2, directive, "company_id", 0, 0, "description", 1, "description", Nothing,
+         false},
+        {K::EditorBool, ReportList, "construction_material_sample", 0, 0, "special_incidents", 0, "notice",
+         Nothing, false},
+        {K::EditorPersonType, times, "person_type", 0, 0, "person_count", 0, "time_from", Text, false},
+        {K::EditorMeasureDescription, measure, "description", 1, 0, "kks", 1, "timefrom", Text, false},
+        {K::EditorMaterial, material, "material", 1, 0, "document", 1, "quantity", Text, false},
+        {K::EditorProcess, material, "process", 0, 0, "unit", 0, "company_id", Text, false},
+        {K::EditorMaterialNote, material, "note", 0, 0, "workflow", 0, "document", Text, false},
+        {K::EditorConditions, material, "conditions", 0, 0, "material_temperature", 0, "workflow", Text,
+         false},
+        {K::EditorWorkflow, material, "workflow", 0, 0, "conditions", 0, "note", Text, false},
+        {K::EditorDescription, equipment, "downtime_reasons", 0, 0, "downtime", 0, "comment", Text, true},
+        {K::EditorDate, delivery, "deliverydate", 0, 0, "deliveryindex", 0, "company_id", Date, false},
+        {K::EditorTime, measure, "timefrom", 0, 0, "description", 0, "timeto", Time, false},
+        {K::EditorPersonCount, times, "person_count", 1, 0, "hours", 1, "person_type", Count, false},
+        {K::EditorCompany1And2, notice, "company_id", 0, 0, "description", 0, "time", Nothing, false},
+        {K::EditorObstruction, obstruction, "description", 1, 0, "date", 1, "company_id", Text, false},
+        {K::EditorDeficiency, dfcy, "roomname", 0, 0, "description", 0, "roombook_number", Text, false},
+        {K::EditorDelay, delay, "description", 1, 0, "date", 1, "company_id", Text, false},
+        {K::EditorAcceptance, acceptance, "description", 1, 0, "company_id", 1, "company_id", Text, false},
+        {K::EditorAuxiliaryService, auxiliary, "description", 1, 0, "company_id", 1, "company_id", Text,
+         false},
+        {K::EditorDirective, directive, "description", 1, 0, "company_id", 1, "company_id", Text, false},
+        {K::EditorAttendeeComment, attendee, "comment", 0, 0, "company_id", 1, "company_id", Text, false},
+        {K::EditorWorkforceComment, workforce, "comment", 0, 0, "company_id", 0, "person_count", Text, false},
+        {K::EditorDeliveryNumber, delivery, "deliverynumber", 1, 0, "document", 1, "deliveryindex", Text,
+         false},
+        {K::EditorDeliveryIndex, delivery, "deliveryindex", 0, 0, "deliverynumber", 0, "deliverydate", Text,
+         false},
+        {K::EditorDeliveryComment, delivery, "comment", 0, 0, "company_id", 0, "document", Text, false},
+        {K::EditorTextLine, equipment, "downtime_reasons", 0, 0, "downtime", 0, "comment", Text, true},
+        {K::EditorPhotoComment, photo1, "comment", 0, 0, "caption", 0, "company_id", Text, false},
+        {K::EditorDocument, material, "document", 0, 0, "note", 1, "material", Nothing, false},
+        {K::EditorDocumentOpenOnly, material, "document", 0, 0, "note", 1, "material", Nothing, true},
+        {K::EditorMeasureLocation, measure, "location", 0, 0, "company_id", 0, "kks", Text, false},
+        {K::EditorMeasureKks, measure, "kks", 0, 0, "location", 1, "description", Text, false},
+        {K::EditorProgressDate, delay, "date", 0, 0, "company_id", 1, "description", Date, false},
+        {K::EditorTelephoneNotice, notice, "description", 1, 0, "time", 1, "company_id", Text, false},
+        {K::EditorConcern, concern, "description", 1, 0, "company_id", 1, "company_id", Text, false},
+        {K::EditorReadOnlyLine, workforce, "person_type", 0, 0, "person_count", 0, "man_hours", Nothing,
+         false},
+        {K::EditorQuantity, material, "quantity", 0, 0, "material", 0, "unit", Decimal, false},
+        {K::EditorTimeField, equipment, "downtime_reasons", 0, 0, "downtime", 0, "comment", Text, true},
+        {K::EditorReadOnlyNumber, equipment, "downtime_reasons", 0, 0, "downtime", 0, "comment", Text, true},
+        {K::EditorBreaks, times, "breaks", 0, 0, "time_to", 0, "hours", Minutes, false},
+        {K::EditorHours, times, "hours", 0, 0, "breaks", 1, "person_count", Decimal, false},
+        {K::EditorRecordingTime, times, "time_from", 0, 0, "person_type", 0, "time_to", Time, false},
+        {K::EditorUnit, material, "unit", 0, 0, "quantity", 0, "process", Text, false},
+        {K::EditorEquipmentText, equipment, "operating_zone", 0, 0, "equipment", 0, "company_id", Text,
+         false},
+        {K::EditorEntryTime, equipment, "entry_time", 0, 0, "company_id", 0, "exit_time", Time, false},
+        {K::EditorExitTime, equipment, "exit_time", 0, 0, "entry_time", 0, "operating_time", Time, false},
+        {K::EditorOperatingTime, equipment, "operating_time", 0, 0, "exit_time", 0, "downtime", Duration,
+         false},
+        {K::EditorDowntime, equipment, "downtime", 0, 0, "operating_time", 0, "downtime_reasons", Duration,
+         false},
+        {K::EditorDeficiencyPicker, photo2, "relation_id", 0, 0, "date", 1, "caption", Nothing, false},
+        {K::EditorDeficiencyPhotoCompany, photo2, "company_id", 0, 0, "caption", 0, "date", Nothing, false},
+        {K::EditorDeficiencyDescription, dfcy, "description", 1, 0, "image_cnt", 1, "roomname", Text, false},
+        {K::EditorDeficiencyCompany, dfcy, "company_id", 0, 0, "roombook_number", 0, "date", Nothing, false},
+        {K::EditorCompanyText, CompanyList, "firstname", 0, 0, "type", 0, "lastname", Text, false},
+    };
+    return cells;
+}
+
+const KindCell* kindCell(int kind)
+{
+    for (const KindCell& cell : kindCells()) {
+        if (cell.kind == kind)
+            return &cell;
+    }
+    return nullptr;
+}
+
+// The columns other windows show of the tables the report editor does not show; the
+// report flags, which no window shows as cells, between two texts of the report.
+QStringList ownColumns(int table)
+{
+    switch (table) {
+    case KVZDocument::SectionTimeRecording:
+        return {"person_count", "person_type", "time_from", "time_to", "breaks", "hours"};
+    case KVZDocument::SectionPhoto1:
+        return {"caption", "comment", "company_id", "date"};
+    case KVZDocument::SectionPhoto2:
+        return {"caption", "company_id", "date", "relation_id"};
+    case ReportList:
+        return {"special_incidents", "construction_material_sample", "notice"};
+    case CompanyList:
+        return {"type", "firstname", "lastname", "company", "street", "plz",
+                "city", "telephone", "telefax",  "mobile",  "email"};
+    default:
+        return {};
+    }
+}
+
+// Whether the focus is in the editor, also in its open list.
+bool holdsFocus(const QWidget* editor)
+{
+    for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (w == editor)
+            return true;
+    }
+    return false;
+}
+
+// The first letter of an entry of the combo box other than the chosen one, which the
+// chosen one does not begin with.
+QString letterOfAnotherEntry(const QComboBox* combo)
+{
+    const int chosen = combo->currentIndex();
+    const QString first = chosen >= 0 ? combo->itemText(chosen).left(1).toLower() : QString();
+    for (int i = combo->count() - 1; i >= 0; --i) {
+        const QString letter = combo->itemText(i).left(1);
+        if (i != chosen && letter.toLower() != first)
+            return letter;
+    }
+    return QString();
+}
+
+// Presses the keys of a script: "{Tab}", "{Shift+Tab}" (as a test sends it), "{Backtab}" (as
+// the platform sends Shift+Tab), "{Return}", "{Enter}" (the keypad's), "{Escape}", "{Down}",
+// "{Home}", "{End}", "{Backspace}"; any other text is typed.
+void pressScript(const QStringList& script)
+{
+    static const QHash<QString, QPair<Qt::Key, Qt::KeyboardModifiers>> keys{
+        {"{Tab}", {Qt::Key_Tab, Qt::NoModifier}},
+        {"{Shift+Tab}", {Qt::Key_Tab, Qt::ShiftModifier}},
+        {"{Backtab}", {Qt::Key_Backtab, Qt::ShiftModifier}},
+        {"{Return}", {Qt::Key_Return, Qt::NoModifier}},
+        {"{Enter}", {Qt::Key_Enter, Qt::KeypadModifier}},
+        {"{Escape}", {Qt::Key_Escape, Qt::NoModifier}},
+        {"{Down}", {Qt::Key_Down, Qt::NoModifier}},
+        {"{Home}", {Qt::Key_Home, Qt::NoModifier}},
+        {"{End}", {Qt::Key_End, Qt::NoModifier}},
+        {"{Backspace}", {Qt::Key_Backspace, Qt::NoModifier}}};
+    for (const QString& step : script) {
+        if (keys.contains(step))
+            KvzTest::pressKey(keys.value(step).first, keys.value(step).second);
+        else
+            KvzTest::typeKeys(step);
+    }
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Leave)
@@ -116,11 +321,40 @@ class TstCellKeys : public QObject, KvzTest::EditorFixture
 
     std::unique_ptr<KVZTableView> ownView;
 
-    // The report editor's view of the section of the first report; the time records,
-    // which the time recording shows in a view of its own, get such a view here.
-    KVZTableView* sectionView(Section section)
+    // A section table of the report editor, made anew (in the program's language), on
+    // the first report.
+    KVZTableView* editorTable(const QString& name)
     {
-        KVZSqlTableModel* model = doc()->modelEntrySection(section, ids.at(0));
+        reopenEditor();
+        editor->actionGoto(0);
+        auto* table = editor->findChild<KVZTableView*>(name);
+        if (table)
+            showWith(table);
+        return table;
+    }
+
+    // A row added by a double click below the rows; its editor opens on its first cell.
+    static int addRowBelow(KVZTableView* table)
+    {
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, QPoint(5, table->viewport()->height() - 5));
+        return table->kvzModel()->rowCount() - 1;
+    }
+
+    // The first report's table (a section, the report list or company list 2).
+    KVZSqlTableModel* tableModel(int table)
+    {
+        if (table == ReportList)
+            return all();
+        if (table == CompanyList)
+            return doc()->modelCompany2();
+        return doc()->modelEntrySection(Section(table), ids.at(0));
+    }
+
+    // The report editor's view of the table; the tables it does not show get a view of
+    // their own here, with the columns the program's other windows show.
+    KVZTableView* tableView(int table)
+    {
+        KVZSqlTableModel* model = tableModel(table);
         for (KVZTableView* view : editor->sectionViews()) {
             if (view->kvzModel() == model) {
                 showWith(view);
@@ -129,7 +363,10 @@ class TstCellKeys : public QObject, KvzTest::EditorFixture
         }
         ownView = std::make_unique<KVZTableView>();
         ownView->setModel(model);
-        ownView->resize(700, 300);
+        ownView->setAllColumnsHidden();
+        for (const QString& column : ownColumns(table))
+            ownView->setColumnHidden(column, false);
+        ownView->resize(900, 300);
         ownView->show();
         QApplication::setActiveWindow(ownView.get());
         if (!QTest::qWaitForWindowActive(ownView.get()))
@@ -137,10 +374,62 @@ class TstCellKeys : public QObject, KvzTest::EditorFixture
         return ownView.get();
     }
 
+    KVZTableView* sectionView(Section section) { return tableView(section); }
+
+    // Two firms in list 2 and two persons in list 1, of different first letters; the ids of
+    // the first of each.
+    QPair<int, int> addCompanies()
+    {
+        QList<int> first;
+        for (int list : {1, 2}) {
+            KVZSqlTableModel* companies = list == 1 ? doc()->modelCompany1() : doc()->modelCompany2();
+            const QStringList names =
+                list == 1 ? QStringList{"Amann", "Berger"} : QStringList{"Alpha Bau", "Beta Bau"};
+            const QStringList types =
+                list == 1 ? QStringList{"Polier", "Bauleiter"} : QStringList{"Abbruch", "Bedachung"};
+            for (int i = 0; i < names.size(); ++i) {
+                const int row = list == 1 ? doc()->appendCompany1(types.at(i)) : doc()->appendCompany2();
+                companies->setData(row, QStringLiteral("company"), names.at(i));
+                companies->setData(row, QStringLiteral("lastname"), names.at(i));
+                companies->setData(row, QStringLiteral("type"), types.at(i));
+                if (i == 0)
+                    first << companies->data(row, QStringLiteral("id"), Qt::EditRole).toInt();
+            }
+            if (!companies->submitAll())
+                return {};
+        }
+        return {first.at(0), first.at(1)};
+    }
+
+    // Two rows in the table, each company cell on the first company of its list; for the
+    // deficiency photos a deficiency to pick.
+    bool fillTable(int table, KVZTableView* view)
+    {
+        KVZSqlTableModel* model = tableModel(table);
+        while (table >= 0 && model->rowCount() < 2)
+            KvzTest::appendSectionRow(doc(), Section(table), ids.at(0));
+        const QPair<int, int> companies = addCompanies();
+        const int company = model->fieldIndex(QStringLiteral("company_id"));
+        auto* delegate = qobject_cast<KVZItemDelegate*>(view->itemDelegate());
+        const int kind = company >= 0 ? int(delegate->editorType(company)) : -1;
+        const bool person =
+            kind == KVZItemDelegate::EditorCompany1 || kind == KVZItemDelegate::EditorCompany1And2;
+        for (int row = 0; company >= 0 && row < model->rowCount(); ++row)
+            model->setData(row, QStringLiteral("company_id"), person ? companies.first : companies.second);
+        if (table == KVZDocument::SectionPhoto2) {
+            KVZSqlTableModel* dfcy = doc()->modelEntryDfcy(ids.at(0));
+            dfcy->setData(0, QStringLiteral("description"), QStringLiteral("Riss"));
+            if (!dfcy->submitAll())
+                return false;
+        }
+        return model->submitAll() && model->rowCount() >= 2;
+    }
+
     QWidget* openCell(KVZTableView* view, const QModelIndex& cell)
     {
         view->scrollTo(cell);
         KvzTest::doubleClickCell(view, cell);
+        QCoreApplication::processEvents();
         return view->indexWidget(cell);
     }
 
@@ -154,6 +443,19 @@ class TstCellKeys : public QObject, KvzTest::EditorFixture
                 return cell.sibling(cell.row(), column);
         }
         return QModelIndex();
+    }
+
+    // Opens the list of a combo box (Alt+Down) or of the deficiency picker (its arrow).
+    static void openList(QWidget* edit)
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(edit)) {
+            if (!combo->view()->isVisible())
+                KvzTest::pressKey(Qt::Key_Down, Qt::AltModifier);
+            QVERIFY(combo->view()->isVisible());
+        } else if (auto* picker = qobject_cast<KVZTextEditComboBox*>(edit)) {
+            QTest::mouseClick(picker->textEdit()->openButton(), Qt::LeftButton);
+            QVERIFY(picker->listView()->isVisible());
+        }
     }
 
     void leave(QWidget* widget, Leave how, QWidget* clickTarget, const QPoint& at)
@@ -538,8 +840,7 @@ private slots:
         KVZSqlTableModel* model = table->kvzModel();
         showWith(table);
         const int rows = model->rowCount();
-        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, QPoint(5, table->viewport()->height() - 5));
-        QCOMPARE(model->rowCount(), rows + 1);
+        QCOMPARE(addRowBelow(table), rows);
         QCOMPARE(KvzTest::typeCellByCell(typed, KvzTest::editedColumn(table)), columns);
         QVERIFY(editor->actionSubmit());
 
@@ -553,7 +854,7 @@ private slots:
             if (values.at(i).type() == QVariant::Time)
                 QCOMPARE(value.toTime(), values.at(i).toTime());
             else
-                QCOMPARE(value.toString().trimmed(), values.at(i).toString());
+                QCOMPARE(value.toString(), values.at(i).toString());
         }
     }
 
@@ -570,8 +871,7 @@ private slots:
                  QStringList{QStringLiteral("comment")});
         QCOMPARE(view->currentIndex().column(), workforce->fieldIndex(QStringLiteral("person_count")));
         QVERIFY(editor->actionSubmit());
-        QCOMPARE(stored("entry_workforce", "comment", id).toString().trimmed(),
-                 QStringLiteral("Schalung Decke"));
+        QCOMPARE(stored("entry_workforce", "comment", id).toString(), QStringLiteral("Schalung Decke"));
     }
 
     // In a multi-line cell Return makes a new line, the keypad's Enter writes the text,
@@ -679,6 +979,414 @@ private slots:
         QVERIFY(row >= 0);
         QCOMPARE(dfcy->data(row, QStringLiteral("description"), Qt::EditRole).toString(),
                  QStringLiteral("Riss"));
+    }
+
+    // Every kind of cell editor the delegate makes, in a table cell of that kind: Tab moves
+    // on to the next cell, Shift+Tab back to the one before, also from an open list (the
+    // highlighted entry is not taken); what was typed stays in the cell, and what is typed
+    // next lands in the cell moved to.
+    void tabLeavesEveryKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("back");
+        const QMetaEnum kinds = QMetaEnum::fromType<KVZItemDelegate::EDITOR>();
+        for (int i = 0; i < kinds.keyCount(); ++i) {
+            const int kind = kinds.value(i);
+            if (kind == KVZItemDelegate::EditorNone || kind == KVZItemDelegate::EditorImageCount)
+                continue; // no editor
+            QTest::addRow("%s, Tab", kinds.key(i)) << kind << false;
+            QTest::addRow("%s, Shift+Tab", kinds.key(i)) << kind << true;
+        }
+    }
+
+    void tabLeavesEveryKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, back);
+        const KindCell* home = kindCell(kind);
+        QVERIFY2(home, "no table cell of this kind");
+        KVZShellHooks::instance().currentReport = [this] { return ids.at(0); };
+        KVZDialogs::clearShown();
+        KVZTableView* view = tableView(home->table);
+        QVERIFY(view);
+        QVERIFY(fillTable(home->table, view));
+        KVZSqlTableModel* model = view->kvzModel();
+        auto* delegate = qobject_cast<KVZItemDelegate*>(view->itemDelegate());
+        const QModelIndex cell = model->index(home->row, QString::fromLatin1(home->column));
+        if (home->given)
+            delegate->setEditorType(cell.column(), home->kind);
+        QCOMPARE(int(delegate->editorType(cell.column())), kind);
+        const QModelIndex target = back ? model->index(home->previousRow, QString::fromLatin1(home->previous))
+                                        : model->index(home->nextRow, QString::fromLatin1(home->next));
+        QVERIFY(cell.isValid() && target.isValid());
+        const QVariant before = model->data(cell, Qt::EditRole);
+
+        // A click makes the cell current, which opens its editor; F2 opens that of the
+        // cell that was current already.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        QCoreApplication::processEvents();
+        if (!view->indexWidget(cell))
+            KvzTest::pressKey(Qt::Key_F2);
+        QPointer<QWidget> edit = view->indexWidget(cell);
+        QVERIFY(edit);
+        openList(edit);
+        if (auto* combo = qobject_cast<QComboBox*>(edit.data())) {
+            KvzTest::typeKeys(letterOfAnotherEntry(combo));
+            QVERIFY(combo->view()->currentIndex().row() != combo->currentIndex());
+        } else {
+            KvzTest::typeKeys(home->sample.typed);
+        }
+        KvzTest::pressKey(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        settle();
+
+        QVERIFY(!view->indexWidget(cell));
+        QCOMPARE(view->currentIndex(), target);
+        // When the deficiency picker's window goes, the window manager activates the table's.
+        if (!QApplication::activeWindow())
+            QApplication::setActiveWindow(view->window());
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QVERIFY(KVZDialogs::shown().isEmpty());
+        const QVariant after = model->data(cell, Qt::EditRole);
+        if (home->sample.typed.isEmpty())
+            QCOMPARE(after, before);
+        else
+            QCOMPARE(after.toString(), home->sample.stored.toString());
+
+        const KindCell* there = kindCell(delegate->editorType(target.column()));
+        QWidget* next = view->indexWidget(target);
+        QCOMPARE(next != nullptr, there != nullptr);
+        if (!there)
+            return;
+        QVERIFY(holdsFocus(next));
+        if (there->sample.typed.isEmpty() || qobject_cast<QComboBox*>(next))
+            return;
+        KvzTest::typeKeys(there->sample.typed);
+        KvzTest::pressKey(Qt::Key_Enter, Qt::KeypadModifier);
+        settle();
+        QVERIFY(!view->indexWidget(target));
+        QCOMPARE(model->data(target, Qt::EditRole).toString(), there->sample.stored.toString());
+    }
+
+    // The steps of a user who fills a row Tab by Tab: the company cell opens with its list,
+    // Tab goes on from it, and the values typed after it land in the cells after it; the
+    // company stays as it was (none in a new row).
+    void companyListPassesTheRow_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("newRow"); // else the first row, on a company
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QStringList>("columns"); // those typed before, company_id, those typed after
+        QTest::addColumn<QVariantList>("values"); // the company's: none written
+        QTest::newRow("Geräte und Maschinen")
+            << "entrydataEquipment"
+            << "" << true << QStringList{"Minibagger", "Baugrube"} << QStringList{"730", "1600"}
+            << QStringList{"equipment", "operating_zone", "company_id", "entry_time", "exit_time"}
+            << QVariantList{"Minibagger", "Baugrube", QVariant(), QTime(7, 30), QTime(16, 0)};
+        QTest::newRow("Wichtige Baumaßnahmen, after bis")
+            << "entrydataConstructionMeasures"
+            << "" << false << QStringList{"Betonage Decke", "730", "1600"} << QStringList{"Achse 3", "Kran"}
+            << QStringList{"description", "timefrom", "timeto", "company_id", "location", "kks"}
+            << QVariantList{"Betonage Decke", QTime(7, 30), QTime(16, 0), QVariant(), "Achse 3", "Kran"};
+        QTest::newRow("defects in English")
+            << "entrydataDfcy"
+            << "kvz_en" << false << QStringList{"Crack in the plaster", "Corridor", "R 1.04"}
+            << QStringList{"5/6/24"}
+            << QStringList{"description", "roomname", "roombook_number", "company_id", "date"}
+            << QVariantList{"Crack in the plaster", "Corridor", "R 1.04", QVariant(), QDate(2024, 6, 5)};
+    }
+
+    void companyListPassesTheRow()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, language);
+        QFETCH(bool, newRow);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(QStringList, columns);
+        QFETCH(QVariantList, values);
+        const KvzTest::ProgramLanguage translation(language);
+        QVERIFY(translation.ready());
+        KVZTableView* table = editorTable(view);
+        QVERIFY(table);
+        KVZSqlTableModel* model = table->kvzModel();
+        const int firm = addCompanies().second;
+        int row = 0;
+        if (newRow) {
+            row = addRowBelow(table);
+        } else {
+            model->setData(row, QStringLiteral("company_id"), firm);
+            QVERIFY(model->submitAll());
+            QVERIFY(openCell(table, model->index(row, columns.first())));
+        }
+        const QVariant company = model->data(row, QStringLiteral("company_id"), Qt::EditRole);
+        QCOMPARE(KvzTest::typeCellByCell(before, KvzTest::editedColumn(table)),
+                 columns.mid(0, before.size()));
+        auto* picker = qobject_cast<CKzCompanyComboBox*>(table->indexWidget(table->currentIndex()));
+        QVERIFY(picker);
+        QVERIFY(QApplication::activePopupWidget());
+        QCOMPARE(QApplication::activePopupWidget()->parentWidget(), picker);
+        KvzTest::pressKey(Qt::Key_Tab);
+        QCOMPARE(KvzTest::typeCellByCell(after, KvzTest::editedColumn(table)),
+                 columns.mid(before.size() + 1));
+        const int id = model->data(row, QStringLiteral("id"), Qt::EditRole).toInt();
+        QVERIFY(editor->actionSubmit());
+
+        QSqlQuery query(*KVZDocument::database());
+        QVERIFY(query.exec(QStringLiteral("SELECT %1 FROM %2 WHERE id = %3")
+                               .arg(columns.join(QLatin1Char(',')), model->tableName())
+                               .arg(id)));
+        QVERIFY(query.next());
+        for (int i = 0; i < columns.size(); ++i) {
+            const QVariant value = query.value(i);
+            const QVariant& expected = values.at(i);
+            if (columns.at(i) == QLatin1String("company_id"))
+                QCOMPARE(value.toInt(), company.toInt());
+            else if (expected.type() == QVariant::Time)
+                QCOMPARE(value.toTime(), expected.toTime());
+            else if (expected.type() == QVariant::Date)
+                QCOMPARE(value.toDate(), expected.toDate());
+            else
+                QCOMPARE(value.toString(), expected.toString());
+        }
+    }
+
+    // Keys pressed while the company list of a row is open: only Return chooses, Escape
+    // closes the list and then the editor, and a key that begins no company goes on to the
+    // next cell ("@" stands for the first letter of the other company).
+    void keysInTheCompanyList_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<bool>("chosen"); // the other company, else the one before
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<bool>("editing"); // an editor open on the current cell
+        QTest::addColumn<QVariant>("entryTime");
+        QTest::newRow("letter, Tab") << QStringList{"@", "{Tab}"} << false << "entry_time" << true
+                                     << QVariant();
+        QTest::newRow("letter, Return, Tab")
+            << QStringList{"@", "{Return}", "{Tab}"} << true << "entry_time" << true << QVariant();
+        QTest::newRow("letter, Shift+Tab")
+            << QStringList{"@", "{Shift+Tab}"} << false << "operating_zone" << true << QVariant();
+        QTest::newRow("letter, Backtab")
+            << QStringList{"@", "{Backtab}"} << false << "operating_zone" << true << QVariant();
+        QTest::newRow("New... highlighted, Tab")
+            << QStringList{"N", "{Tab}"} << false << "entry_time" << true << QVariant();
+        QTest::newRow("digits, Tab") << QStringList{"730", "{Tab}"} << false << "exit_time" << true
+                                     << QVariant(QTime(7, 30));
+        QTest::newRow("letter, Escape")
+            << QStringList{"@", "{Escape}"} << false << "company_id" << true << QVariant();
+        QTest::newRow("letter, Escape, Escape")
+            << QStringList{"@", "{Escape}", "{Escape}"} << false << "company_id" << false << QVariant();
+    }
+
+    void keysInTheCompanyList()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(bool, chosen);
+        QFETCH(QString, current);
+        QFETCH(bool, editing);
+        QFETCH(QVariant, entryTime);
+        KVZDialogs::clearShown();
+        KVZTableView* view = sectionView(KVZDocument::SectionEquipment);
+        QVERIFY(view);
+        QVERIFY(fillTable(KVZDocument::SectionEquipment, view));
+        KVZSqlTableModel* equipment = view->kvzModel();
+        const QModelIndex cell = equipment->index(0, QStringLiteral("company_id"));
+        auto* picker = qobject_cast<QComboBox*>(openCell(view, cell));
+        QVERIFY(picker);
+        QVERIFY(picker->view()->isVisible());
+        const int before = equipment->data(cell, Qt::EditRole).toInt();
+        const QString other = letterOfAnotherEntry(picker);
+        const int otherId = picker->itemData(picker->findText(other, Qt::MatchStartsWith)).toInt();
+        QVERIFY(otherId > 0 && otherId != before);
+        pressScript(keys.replaceInStrings(QStringLiteral("@"), other));
+        settle();
+        const QModelIndex now = view->currentIndex();
+        QCOMPARE(equipment->record().fieldName(now.column()), current);
+        QCOMPARE(view->indexWidget(now) != nullptr, editing);
+        if (editing)
+            QVERIFY(holdsFocus(view->indexWidget(now)));
+        if (now != cell)
+            QCOMPARE(equipment->data(cell, Qt::EditRole).toInt(), chosen ? otherId : before);
+        QVERIFY(KVZDialogs::shown().isEmpty());
+        if (entryTime.isValid())
+            QCOMPARE(equipment->data(0, QStringLiteral("entry_time"), Qt::EditRole).toTime(),
+                     entryTime.toTime());
+    }
+
+    // Keys pressed while the deficiency picker's list is open: Tab and Shift+Tab leave the
+    // cell with the description as it stands, Return chooses the highlighted deficiency,
+    // a typed key goes into the description, Escape closes the list. The cell is then left
+    // by Tab.
+    void keysInTheDeficiencyList_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<bool>("editing");   // the picker still open after the keys
+        QTest::addColumn<QString>("text");   // its text then
+        QTest::addColumn<QString>("linked"); // the description of the photo's deficiency
+        QTest::addColumn<QString>("current");
+        QTest::newRow("Tab") << QStringList{"{Tab}"} << false << ""
+                             << "Riss"
+                             << "caption";
+        QTest::newRow("Backtab") << QStringList{"{Backtab}"} << false << ""
+                                 << "Riss"
+                                 << "date";
+        QTest::newRow("Shift+Tab") << QStringList{"{Shift+Tab}"} << false << ""
+                                   << "Riss"
+                                   << "date";
+        QTest::newRow("Down, Return") << QStringList{"{Down}", "{Return}"} << true << "Fleck"
+                                      << "Fleck"
+                                      << "caption";
+        QTest::newRow("typed") << QStringList{"e"} << true << "Risse"
+                               << "Risse"
+                               << "caption";
+        QTest::newRow("Escape") << QStringList{"{Escape}"} << true << "Riss"
+                                << "Riss"
+                                << "caption";
+    }
+
+    void keysInTheDeficiencyList()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(bool, editing);
+        QFETCH(QString, text);
+        QFETCH(QString, linked);
+        QFETCH(QString, current);
+        KVZShellHooks::instance().currentReport = [this] { return ids.at(0); };
+        KVZTableView* view = sectionView(KVZDocument::SectionPhoto2);
+        QVERIFY(view);
+        QVERIFY(fillTable(KVZDocument::SectionPhoto2, view));
+        KVZSqlTableModel* dfcy = doc()->modelEntryDfcy(ids.at(0));
+        const int fleck = doc()->appendEntryDfcy(ids.at(0));
+        dfcy->setData(fleck, QStringLiteral("description"), QStringLiteral("Fleck"));
+        QVERIFY(dfcy->submitAll());
+        KVZSqlTableModel* photos = view->kvzModel();
+        const int riss = dfcy->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
+        photos->setData(0, QStringLiteral("relation_id"), riss);
+        QVERIFY(photos->submitAll());
+        const QModelIndex cell = photos->index(0, QStringLiteral("relation_id"));
+        auto* picker = qobject_cast<KVZTextEditComboBox*>(openCell(view, cell));
+        QVERIFY(picker);
+        settle();
+        openList(picker);
+        QCOMPARE(QApplication::focusWidget(), picker->listView());
+
+        pressScript(keys);
+        settle();
+        QCOMPARE(view->indexWidget(cell) == picker, editing);
+        if (editing) {
+            QVERIFY(!picker->listView()->isVisible());
+            QCOMPARE(QApplication::focusWidget(), picker->textEdit());
+            QCOMPARE(picker->currentText(), text);
+            KvzTest::pressKey(Qt::Key_Tab);
+            settle();
+            QVERIFY(!view->indexWidget(cell));
+        }
+        QCOMPARE(photos->record().fieldName(view->currentIndex().column()), current);
+        const int row = dfcy->rowById(photos->data(0, QStringLiteral("relation_id"), Qt::EditRole).toInt());
+        QVERIFY(row >= 0);
+        QCOMPARE(dfcy->data(row, QStringLiteral("description"), Qt::EditRole).toString(), linked);
+    }
+
+    // The text cells of a new row hold exactly what was typed: no blank before or after it,
+    // also after the cursor moved and while learned texts pop up, however the cell is left.
+    // A cell left empty holds what an empty cell of its kind holds: one blank in a
+    // multi-line cell, nothing in a one-line cell.
+    void newRowTextAsTyped_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("learned"); // "Betonage Wand" learned in the column before
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<Leave>("how");
+        QTest::addColumn<QString>("expected");
+        const struct
+        {
+            const char* name;
+            const char* view;
+            const char* column;
+            const char* empty;
+        } cells[] = {{"measure description", "entrydataConstructionMeasures", "description", " "},
+                     {"room name", "entrydataDfcy", "roomname", " "},
+                     {"operating zone", "entrydataEquipment", "operating_zone", ""},
+                     {"unit", "entrydataConstructionMaterial", "unit", ""}};
+        const QStringList typed{"Betonage Decke"};
+        const QStringList popping{"Betonage ", "Decke"};
+        const QStringList moved{"Decke", "{Home}", "Betonage ", "{End}"};
+        for (const auto& c : cells) {
+            for (const auto& way : ways) {
+                QTest::addRow("%s, typed, %s", c.name, way.name)
+                    << c.view << c.column << "" << false << typed << way.how << "Betonage Decke";
+                QTest::addRow("%s, typed with a learned text, %s", c.name, way.name)
+                    << c.view << c.column << "" << true << popping << way.how << "Betonage Decke";
+                QTest::addRow("%s, Home and End, %s", c.name, way.name)
+                    << c.view << c.column << "" << false << moved << way.how << "Betonage Decke";
+            }
+            QTest::addRow("%s, untouched", c.name)
+                << c.view << c.column << "" << false << QStringList{} << Leave::Tab << c.empty;
+            QTest::addRow("%s, emptied", c.name) << c.view << c.column << "" << false
+                                                 << QStringList{"x", "{Backspace}"} << Leave::Tab << c.empty;
+        }
+        QTest::newRow("room name in English")
+            << "entrydataDfcy"
+            << "roomname"
+            << "kvz_en" << false << QStringList{"Corridor"} << Leave::Tab << "Corridor";
+        QTest::newRow("room name in English, Home and End")
+            << "entrydataDfcy"
+            << "roomname"
+            << "kvz_en" << false << QStringList{"dor", "{Home}", "Corri"} << Leave::Return << "Corridor";
+    }
+
+    void newRowTextAsTyped()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, column);
+        QFETCH(QString, language);
+        QFETCH(bool, learned);
+        QFETCH(QStringList, keys);
+        QFETCH(Leave, how);
+        QFETCH(QString, expected);
+        const KvzTest::ProgramLanguage translation(language);
+        QVERIFY(translation.ready());
+        KVZTableView* table = editorTable(view);
+        QVERIFY(table);
+        KVZSqlTableModel* model = table->kvzModel();
+        if (learned) {
+            QVERIFY(openCell(table, model->index(0, column)));
+            KvzTest::typeKeys(QStringLiteral("Betonage Wand"));
+            KvzTest::pressKey(Qt::Key_Tab);
+            settle();
+        }
+        const int row = addRowBelow(table);
+        const QModelIndex cell = model->index(row, column);
+        QWidget* edit = table->indexWidget(cell);
+        if (!edit)
+            edit = openCell(table, cell);
+        QVERIFY(edit);
+        QVERIFY(holdsFocus(edit));
+        QVERIFY(model->data(cell, Qt::EditRole).toString().isEmpty());
+        const bool multiLine = qobject_cast<QTextEdit*>(edit) != nullptr;
+        for (const QString& step : keys) {
+            pressScript({step});
+            // The learned text pops up while the text begins like it.
+            if (learned)
+                QCOMPARE(QApplication::activePopupWidget() != nullptr, step == keys.first());
+        }
+        if (how == Leave::Tab)
+            KvzTest::pressKey(Qt::Key_Tab);
+        else if (how == Leave::Return)
+            KvzTest::pressKey(multiLine ? Qt::Key_Enter : Qt::Key_Return,
+                              multiLine ? Qt::KeypadModifier : Qt::NoModifier);
+        else
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                              table->visualRect(otherCell(table, cell)).center());
+        settle();
+        QVERIFY(!table->indexWidget(cell));
+        const int id = model->data(row, QStringLiteral("id"), Qt::EditRole).toInt();
+        QVERIFY(editor->actionSubmit());
+        QCOMPARE(stored(model->tableName(), column, id).toString(), expected);
     }
 };
 
