@@ -53,23 +53,6 @@ QPushButton* button(const QDialog* dialog, const QString& text)
     return nullptr;
 }
 
-// Answers the next box as a shown box does: it takes the focus while it is up and gives
-// it back to the window it came from.
-void answerLikeAShownBox()
-{
-    KVZMessageBox::setNextBoxHandler([](QMessageBox& box) {
-        QWidget* window = QApplication::activeWindow();
-        box.show();
-        QApplication::setActiveWindow(&box);
-        QCoreApplication::processEvents();
-        box.hide();
-        QCoreApplication::processEvents();
-        if (window)
-            QApplication::setActiveWindow(window);
-        return int(QMessageBox::Ok);
-    });
-}
-
 using BoxOf = std::function<QSpinBox*(QDialog*)>;
 
 // A number box of a dialog, and how the program opens that dialog.
@@ -313,7 +296,7 @@ private slots:
             if (!box)
                 return int(QDialog::Rejected);
             shown = box->text();
-            answerLikeAShownBox();
+            KvzTest::answerLikeAShownBox();
             if (how == Leave::Ok)
                 QTest::mouseClick(button(dialog, boxKind.ok), Qt::LeftButton);
             else

@@ -68,23 +68,6 @@ void typeOver(QWidget* editor, const QString& text)
         QTest::keyClicks(editor, text);
 }
 
-// Answers the next box as a shown box does: it takes the focus while it is up and gives
-// it back to the window it came from.
-void answerLikeAShownBox()
-{
-    KVZMessageBox::setNextBoxHandler([](QMessageBox& box) {
-        QWidget* window = QApplication::activeWindow();
-        box.show();
-        QApplication::setActiveWindow(&box);
-        QCoreApplication::processEvents();
-        box.hide();
-        QCoreApplication::processEvents();
-        if (window)
-            QApplication::setActiveWindow(window);
-        return int(QMessageBox::Ok);
-    });
-}
-
 // How a user leaves a cell or a field.
 enum class Leave
 {
@@ -212,7 +195,7 @@ private slots:
         QVERIFY(qobject_cast<QLineEdit*>(edit.data()));
         QTest::keyClicks(edit, QStringLiteral("45"));
         QCOMPARE(shownText(edit), QStringLiteral("45"));
-        answerLikeAShownBox();
+        KvzTest::answerLikeAShownBox();
         leave(edit, how, view->viewport(), clickAt);
 
         QCOMPARE(KVZMessageBox::shown().size(), 1);
@@ -363,7 +346,7 @@ private slots:
         }
         typeOver(edit, typed);
         const QString shown = shownText(edit);
-        answerLikeAShownBox();
+        KvzTest::answerLikeAShownBox();
         leave(edit, how, clickTarget, clickAt);
 
         const QList<KVZMessageBox::Shown> boxes = KVZMessageBox::shown();
