@@ -8812,6 +8812,17 @@ The mobile app keeps its previous master data until the next save.</translation>
     </message>
 </context>
 <context>
+    <name>KVZNumberBoxGuard</name>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Sie haben eine ungültigen Wert eingegeben.</source>
+        <translation>You have entered an invalid value.</translation>
+    </message>
+</context>
+<context>
     <name>KVZOkCancelButtons</name>
     <message>
         <source>OK</source>

@@ -8812,6 +8812,17 @@ La aplicación móvil conserva sus datos maestros anteriores hasta el próximo g
     </message>
 </context>
 <context>
+    <name>KVZNumberBoxGuard</name>
+    <message>
+        <source>Warnung</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Sie haben eine ungültigen Wert eingegeben.</source>
+        <translation>Ha introducido un valor no válido.</translation>
+    </message>
+</context>
+<context>
     <name>KVZOkCancelButtons</name>
     <message>
         <source>OK</source>

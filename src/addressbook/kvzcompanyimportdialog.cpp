@@ -4,6 +4,7 @@
 #include "kvzcompanyimportselectdialog.h"
 #include "kvzdialogs.h"
 #include "kvzmessagebox.h"
+#include "kvznumberboxguard.h"
 
 #include <QHeaderView>
 
@@ -32,6 +33,7 @@ KVZCompanyImportDialog::KVZCompanyImportDialog(KVZDocument* document, const QStr
     connect(ui.rbOther, &QRadioButton::clicked, this, &KVZCompanyImportDialog::slot_rbOther_clicked);
     connect(ui.leSeparator, &QLineEdit::textEdited, this, &KVZCompanyImportDialog::slot_leSeparator_changed);
     connect(ui.pbCancel, &QPushButton::clicked, this, &KVZCompanyImportDialog::slot_pbCancel_clicked);
+    KVZNumberBoxGuard::setDiscarding(ui.pbCancel);
     connect(ui.pbNext, &QPushButton::clicked, this, &KVZCompanyImportDialog::slot_pbNext_clicked);
     connect(ui.cbxCodec, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &KVZCompanyImportDialog::slot_cbxCodec_changed);

@@ -10,6 +10,7 @@
 #include "kvzfiledialoghelper.h"
 #include "kvzftphandler.h"
 #include "kvzmessagebox.h"
+#include "kvznumberboxguard.h"
 #include "kvzphotoalbumuploadsuccessdialog.h"
 #include "kvzscriptenv.h"
 #include "kvzsqltablemodel.h"
@@ -144,6 +145,7 @@ void KVZPhotoAlbumUploadDialog::buildForm()
                               tr("Hochladen"), this);
     closeDialog_ = new QPushButton(
         QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-cancel.png")), tr("Beenden"), this);
+    KVZNumberBoxGuard::setDiscarding(closeDialog_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(upload_);

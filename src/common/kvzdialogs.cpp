@@ -1,5 +1,6 @@
 #include "kvzdialogs.h"
 
+#include "kvznumberboxguard.h"
 #include "kvztextroom.h"
 
 #include <QColorDialog>
@@ -58,6 +59,7 @@ int KVZDialogs::exec(QDialog* dialog)
 {
     // Every dialog with the room its title and texts need in the language shown.
     KVZTextRoom::fitTexts(dialog);
+    KVZNumberBoxGuard::guard(dialog);
     if (testMode())
         return answerInTest(dialog);
     return dialog->exec();

@@ -20,10 +20,11 @@ class KVZDialogs
 public:
     KVZDialogs() = delete;
 
-    // Gives the dialog the room its title and texts need (KVZTextRoom::fitTexts), runs it
-    // modally and returns its result. In test mode the dialog is never shown: the next
-    // queued handler answers it, or a queued result is given through accept() or
-    // reject() (so the dialog's own accept runs), or it is rejected.
+    // Gives the dialog the room its title and texts need (KVZTextRoom::fitTexts), guards its
+    // number boxes (KVZNumberBoxGuard), runs it modally and returns its result. In test
+    // mode the dialog is never shown: the next queued handler answers it, or a queued
+    // result is given through accept() or reject() (so the dialog's own accept runs), or
+    // it is rejected.
     static int exec(QDialog* dialog);
 
     // Runs a pop-up menu at the screen position; answers the action chosen (already

@@ -1,5 +1,7 @@
 #include "kvzsizeconfiglayout.h"
 
+#include "kvznumberboxguard.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -21,8 +23,10 @@ QPushButton* okButton(QDialog* dialog)
 
 QPushButton* cancelButton(QDialog* dialog)
 {
-    return new QPushButton(QIcon(QLatin1String(CancelIcon)),
-                           QCoreApplication::translate("KVZSizeConfigLayout", "Abbrechen"), dialog);
+    auto* cancel = new QPushButton(QIcon(QLatin1String(CancelIcon)),
+                                   QCoreApplication::translate("KVZSizeConfigLayout", "Abbrechen"), dialog);
+    KVZNumberBoxGuard::setDiscarding(cancel);
+    return cancel;
 }
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "kvzdateedit.h"
 #include "kvzdocument.h"
 #include "kvzfilelineedit.h"
+#include "kvznumberbox.h"
 #include "kvzshellhooks.h"
 #include "kvzspellcheckercompletertextedit.h"
 #include "kvzsqltablemodel.h"
@@ -42,17 +43,22 @@ QWidget* framelessSpinBox(QWidget* parent)
     spin->setFrame(false);
     spin->setFocusPolicy(Qt::StrongFocus);
     spin->setRange(0, std::numeric_limits<int>::max());
+    KVZNumberBox::keepTyped(spin);
     return spin;
 }
 
-// The numbers of a number cell; an empty text is a value too: it stores none.
+// The numbers of a number cell; an empty text is a value too: it stores none. A text
+// that is no number stays as typed, to be refused with a word when the cell is left.
 class NumberValidator : public QDoubleValidator
 {
 public:
     using QDoubleValidator::QDoubleValidator;
     State validate(QString& input, int& position) const override
     {
-        return input.isEmpty() ? Acceptable : QDoubleValidator::validate(input, position);
+        if (input.isEmpty())
+            return Acceptable;
+        const State state = QDoubleValidator::validate(input, position);
+        return state == Invalid ? Intermediate : state;
     }
 };
 
@@ -201,6 +207,7 @@ QWidget* KVZItemDelegate::createDefaultEditor(QWidget* parent, const QStyleOptio
                                               const QModelIndex& index, KVZSqlTableModel* model) const
 {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    KVZNumberBox::keepTyped(editor);
     auto* line = qobject_cast<QLineEdit*>(editor);
     if (line && model) {
         line->setCompleter(new KVZCompleter(registerIdx, model->tableName(), int(model->tableId),

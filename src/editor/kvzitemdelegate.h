@@ -118,8 +118,8 @@ public:
     // Fills the deficiency picker with the described deficiencies of the current report.
     static void setDeficiencyData(KVZDocument* document, KVZTextEditComboBox* picker);
     // Whether the editor holds a text its cell cannot take: one its validator does not
-    // accept even after fixup, or a spin box text that would fall back to the previous
-    // value. The toolkit would drop such a text without a word.
+    // accept even after fixup, or a number box text it does not read as typed
+    // (KVZNumberBox). The toolkit would drop such a text without a word.
     static bool refusesInput(const QWidget* editor);
     // The warning of a value the cell cannot take. An editor with the property
     // FormatHint (the time field, the duration cells) adds it as a line on how to type

@@ -10,6 +10,7 @@
 #include "kvzdocument.h"
 #include "kvzfilelineedit.h"
 #include "kvzmessagebox.h"
+#include "kvznumberbox.h"
 #include "kvzshellhooks.h"
 #include "kvzspellcheckercompletertextedit.h"
 #include "kvzsqltablemodel.h"
@@ -153,11 +154,15 @@ bool KVZItemDelegate::refusesInput(const QWidget* editor)
         int position = 0;
         return validator->validate(text, position) != QValidator::Acceptable;
     }
-    // A spin box correcting to the nearest value takes its correction (breaks: an empty
-    // text is 0); one correcting to the previous value would drop the text.
-    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(editor))
-        return !spin->hasAcceptableInput() &&
-               spin->correctionMode() == QAbstractSpinBox::CorrectToPreviousValue;
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(editor)) {
+        // A number box correcting to the nearest value takes an emptied text as 0 (breaks:
+        // no value).
+        const bool nearest = spin->correctionMode() == QAbstractSpinBox::CorrectToNearestValue;
+        if (KVZNumberBox::isNumberBox(spin))
+            return !KVZNumberBox::readsAsTyped(spin, nearest ? KVZNumberBox::Empty::Allowed
+                                                             : KVZNumberBox::Empty::Refused);
+        return !spin->hasAcceptableInput() && !nearest;
+    }
     return false;
 }
 

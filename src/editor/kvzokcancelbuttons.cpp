@@ -1,5 +1,7 @@
 #include "kvzokcancelbuttons.h"
 
+#include "kvznumberboxguard.h"
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -15,6 +17,7 @@ void add(QHBoxLayout* row, QWidget* dialog)
                         QCoreApplication::translate("KVZOkCancelButtons", "Abbrechen"), dialog);
     cancel->setObjectName(QStringLiteral("pushButtonCancel"));
     cancel->setAutoDefault(false);
+    KVZNumberBoxGuard::setDiscarding(cancel);
     row->addWidget(ok);
     row->addWidget(cancel);
 }

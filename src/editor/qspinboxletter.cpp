@@ -11,3 +11,10 @@ int QSpinBoxLetter::valueFromText(const QString& text) const
         return 0;
     return int(uchar(text.at(0).toLatin1())) - 96;
 }
+
+QValidator::State QSpinBoxLetter::validate(QString& input, int&) const
+{
+    const int value = valueFromText(input);
+    return value >= minimum() && value <= maximum() && textFromValue(value) == input ? QValidator::Acceptable
+                                                                                     : QValidator::Invalid;
+}

@@ -11,4 +11,6 @@ public:
 
     QString textFromValue(int value) const override;
     int valueFromText(const QString& text) const override;
+    // It reads what it shows: a letter of its range, or nothing.
+    QValidator::State validate(QString& input, int& position) const override;
 };

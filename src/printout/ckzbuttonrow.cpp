@@ -1,5 +1,7 @@
 #include "ckzbuttonrow.h"
 
+#include "kvznumberboxguard.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -9,6 +11,7 @@ QHBoxLayout* CKzButtonRow::make(QPushButton* defaults, QPushButton* ok, QPushBut
         QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-standardeinstellungen.png")));
     ok->setIcon(QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-ok.png")));
     cancel->setIcon(QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-cancel.png")));
+    KVZNumberBoxGuard::setDiscarding(cancel);
     auto* row = new QHBoxLayout;
     row->addWidget(defaults);
     row->addStretch();

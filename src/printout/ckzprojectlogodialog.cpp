@@ -4,6 +4,7 @@
 #include "ckzprojectlogopanel.h"
 #include "ckzsettings.h"
 #include "ckzshared.h"
+#include "kvznumberboxguard.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@ CKzProjectLogoDialog::CKzProjectLogoDialog(QWidget* parent)
     setWindowTitle(tr("Logo bearbeiten"));
     setWindowIcon(QIcon(QStringLiteral(":/KVZMainWindow/Resources/4 Stammdaten/07-stammdaten-logo.ico")));
     buttonCancel->setDefault(true);
+    KVZNumberBoxGuard::setDiscarding(buttonCancel);
 
     CKzSettings settings;
     spinBoxPrintHeight->setSuffix(tr(" mm"));

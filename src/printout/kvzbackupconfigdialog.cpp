@@ -18,6 +18,9 @@ KVZBackupConfigDialog::KVZBackupConfigDialog(QWidget* parent)
     buttonOk->setObjectName(QStringLiteral("buttonOk"));
     buttonCancel->setObjectName(QStringLiteral("buttonCancel"));
     buttonDefaults->setObjectName(QStringLiteral("buttonDefaults"));
+    // Return in the box keeps the number typed; "Standardeinstellung", first in the row,
+    // would otherwise take it.
+    buttonOk->setDefault(true);
     setWindowTitle(tr("Datensicherung Backups"));
     setWindowIcon(
         QIcon(QStringLiteral(":/KVZMainWindow/Resources/6 Einstellungen/09-einstellungen-texte-backup.ico")));

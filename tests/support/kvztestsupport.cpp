@@ -79,6 +79,21 @@ QStringList typeCellByCell(const QStringList& texts, const std::function<QString
     return reached;
 }
 
+void answerLikeAShownBox()
+{
+    KVZMessageBox::setNextBoxHandler([](QMessageBox& box) {
+        QWidget* window = QApplication::activeWindow();
+        box.show();
+        QApplication::setActiveWindow(&box);
+        QCoreApplication::processEvents();
+        box.hide();
+        QCoreApplication::processEvents();
+        if (window)
+            QApplication::setActiveWindow(window);
+        return int(QMessageBox::Ok);
+    });
+}
+
 void doubleClickCell(QAbstractItemView* view, const QModelIndex& cell)
 {
     const QPoint centre = view->visualRect(cell).center();

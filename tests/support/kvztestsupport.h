@@ -33,6 +33,9 @@ void doubleClickCell(QAbstractItemView* view, const QModelIndex& cell);
 // A name for typeCellByCell in a table: the column name of the view's current cell
 // when the focus widget is that cell's editor, else "".
 std::function<QString(QWidget*)> editedColumn(const QAbstractItemView* view);
+// Answers the next message box as a shown box does: it takes the focus while it is up
+// and gives it back to the window it came from.
+void answerLikeAShownBox();
 
 // A close request as the window system sends it (the frame's close button, Alt+F4): a
 // spontaneous close event to the widget's window, which must have been shown. Delivered

@@ -80,23 +80,6 @@ void typeOver(QWidget* editor, const QString& text)
         QTest::keyClicks(editor, text);
 }
 
-// Answers the next box as a shown box does: it takes the focus while it is up and gives
-// it back to the window it came from.
-void answerLikeAShownBox()
-{
-    KVZMessageBox::setNextBoxHandler([](QMessageBox& box) {
-        QWidget* window = QApplication::activeWindow();
-        box.show();
-        QApplication::setActiveWindow(&box);
-        QCoreApplication::processEvents();
-        box.hide();
-        QCoreApplication::processEvents();
-        if (window)
-            QApplication::setActiveWindow(window);
-        return int(QMessageBox::Ok);
-    });
-}
-
 // How a user leaves a cell or a field.
 enum class Leave
 {
@@ -546,7 +529,7 @@ private slots:
         QVERIFY(qobject_cast<QLineEdit*>(edit.data()));
         typeOver(edit, typed);
         QCOMPARE(shownText(edit), typed);
-        answerLikeAShownBox();
+        KvzTest::answerLikeAShownBox();
         leave(edit, how, view->viewport(), clickAt);
 
         QCOMPARE(KVZMessageBox::shown().size(), 1);
@@ -669,10 +652,22 @@ private slots:
             {"quantity emptied", material, "quantity", 3.0, "", {}, {}},
             {"hours 1.5", times, "hours", 8.0, "1.5", Invalid, 8.0},
             {"hours emptied", times, "hours", 8.0, "", {}, {}},
+            {"hours 1a5", times, "hours", 8.0, "1a5", Invalid, 8.0},
+            {"hours abc", times, "hours", 8.0, "abc", Invalid, 8.0},
+            {"quantity 1a5", material, "quantity", 3.0, "1a5", Invalid, 3.0},
             {"count emptied", times, "person_count", 3, "", Invalid, 3},
             {"count 4", times, "person_count", 3, "4", {}, 4},
+            {"count 1,5", times, "person_count", 3, "1,5", Invalid, 3},
+            {"count 1.5", times, "person_count", 3, "1.5", Invalid, 3},
             {"breaks emptied", times, "breaks", 30, "", {}, {}},
             {"breaks 45", times, "breaks", 30, "45", {}, 45},
+            {"breaks 45 min", times, "breaks", 30, "45 min", {}, 45},
+            {"breaks 1,5", times, "breaks", 30, "1,5", Invalid, 30},
+            {"breaks 1.5", times, "breaks", 30, "1.5", Invalid, 30},
+            {"breaks abc", times, "breaks", 30, "abc", Invalid, 30},
+            {"temperature -5", material, "material_temperature", 20, "-5", {}, -5},
+            {"temperature 1,5", material, "material_temperature", 20, "1,5", Invalid, 20},
+            {"temperature emptied", material, "material_temperature", 20, "", Invalid, 20},
             {"recording time 83", times, "time_from", QTime(7, 0), "83", Invalid, QTime(7, 0)},
             {"recording time 0830", times, "time_from", QTime(7, 0), "0830", {}, QTime(8, 30)},
             {"recording time emptied", times, "time_from", QTime(7, 0), "", {}, {}},
@@ -776,7 +771,7 @@ private slots:
         }
         typeOver(edit, typed);
         const QString shown = shownText(edit);
-        answerLikeAShownBox();
+        KvzTest::answerLikeAShownBox();
         leave(edit, how, clickTarget, clickAt);
 
         const QList<KVZMessageBox::Shown> boxes = KVZMessageBox::shown();

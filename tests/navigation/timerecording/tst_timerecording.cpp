@@ -9,15 +9,29 @@
 #include "kvztimerecordingwidget.h"
 #include "kvztypedspans.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLocale>
+#include <QPointer>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTime>
 
 #include <memory>
+
+namespace {
+// How the user leaves a cell of the dialog.
+enum class Leave
+{
+    Tab,
+    Return,
+    ClickOk
+};
+} // namespace
+
+Q_DECLARE_METATYPE(Leave)
 
 class TstTimeRecording : public QObject
 {
@@ -237,6 +251,123 @@ private slots:
             span.fromTime.secsTo(span.toTime) / 60 + (span.toTime < span.fromTime ? 24 * 60 : 0);
         QCOMPARE(diary->scalar(sql.arg("hours").arg(id)).toDouble(), 2 * (minutes - 30) / 60.0);
         QCOMPARE(reached, (QStringList{"time_from", "time_to"}));
+    }
+
+    // Two persons from 7:00 to 16:30; "Pausen" and "Σ" typed key by key into the real
+    // dialog's cells. A text the cell cannot read as typed brings the warning, Tab and
+    // Return keep the cell open for the correction, a click on OK leaves the record as it
+    // was: the man-hours never come from a dropped or joined text.
+    void typedNumberCells_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("warned");
+        QTest::addColumn<int>("persons");
+        QTest::addColumn<QVariant>("breaks");
+        QTest::addColumn<Leave>("how");
+        const struct
+        {
+            const char* column;
+            const char* typed;
+            bool warned;
+            int persons;
+            QVariant breaks;
+        } cases[] = {
+            {"breaks", "1,5", true, 2, 30},      {"breaks", "1.5", true, 2, 30},
+            {"breaks", "abc", true, 2, 30},      {"breaks", "45", false, 2, 45},
+            {"breaks", "45 min", false, 2, 45},  {"breaks", "", false, 2, {}},
+            {"person_count", "1,5", true, 2, 30}, {"person_count", "", true, 2, 30},
+            {"person_count", "3", false, 3, 30},
+        };
+        const struct
+        {
+            const char* name;
+            Leave how;
+        } ways[] = {{"Tab", Leave::Tab}, {"Return", Leave::Return}, {"OK", Leave::ClickOk}};
+        for (const auto& c : cases) {
+            for (const auto& way : ways)
+                QTest::addRow("%s \"%s\", %s", c.column, c.typed, way.name)
+                    << c.column << c.typed << c.warned << c.persons << c.breaks << way.how;
+        }
+    }
+
+    void typedNumberCells()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(bool, warned);
+        QFETCH(int, persons);
+        QFETCH(QVariant, breaks);
+        QFETCH(Leave, how);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const int id = addRecord(workforceId, 2, QStringLiteral("Maurer"));
+        KVZSqlTableModel* m = times();
+        m->setData(0, QStringLiteral("time_from"), QTime(7, 0));
+        m->setData(0, QStringLiteral("time_to"), QTime(16, 30));
+        m->setData(0, QStringLiteral("breaks"), 30);
+        m->setData(0, QStringLiteral("hours"), 18.0);
+        QVERIFY(m->submitAll());
+
+        int warningsOnLeaving = -1;
+        bool keptOpen = false;
+        QString shown;
+        QString keptText;
+        KVZDialogs::setNextHandler([&](QDialog* d) {
+            auto* dialog = static_cast<KVZTimeRecordingWidget*>(d);
+            dialog->show();
+            QApplication::setActiveWindow(dialog);
+            if (!QTest::qWaitForWindowActive(dialog))
+                return int(QDialog::Rejected);
+            KVZTableView* view = dialog->ui.tableViewTimeRecording;
+            const QModelIndex cell = view->model()->index(0, times()->fieldIndex(column));
+            KvzTest::doubleClickCell(view, cell);
+            QPointer<QWidget> editor = view->indexWidget(cell);
+            if (!qobject_cast<QAbstractSpinBox*>(editor))
+                return int(QDialog::Rejected);
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            if (typed.isEmpty())
+                QTest::keyClick(editor, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(editor, typed);
+            shown = static_cast<QAbstractSpinBox*>(editor.data())->text();
+            if (how == Leave::ClickOk)
+                QTest::mouseClick(dialog->ui.pushButtonOk, Qt::LeftButton);
+            else
+                QTest::keyClick(editor, how == Leave::Tab ? Qt::Key_Tab : Qt::Key_Return);
+            QApplication::processEvents();
+            warningsOnLeaving = KVZMessageBox::shown().size();
+            keptOpen = editor && view->indexWidget(cell) == editor;
+            if (keptOpen) {
+                keptText = static_cast<QAbstractSpinBox*>(editor.data())->text();
+                QTest::keyClick(editor, Qt::Key_Escape);
+            }
+            if (dialog->isVisible())
+                QTest::mouseClick(dialog->ui.pushButtonOk, Qt::LeftButton);
+            return dialog->result();
+        });
+        QCOMPARE(KVZTimeRecordingWidget::run(nullptr, doc(), workforceId, reportId), int(QDialog::Accepted));
+
+        QCOMPARE(warningsOnLeaving, warned ? 1 : 0);
+        QCOMPARE(KVZMessageBox::shown().size(), warned ? 1 : 0);
+        if (warned) {
+            QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Warnung"));
+            QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Sie haben eine ungültigen Wert eingegeben."));
+        }
+        QCOMPARE(keptOpen, warned && how != Leave::ClickOk);
+        if (keptOpen)
+            QCOMPARE(keptText, shown);
+        const QString sql = QStringLiteral("SELECT %1 FROM entry_time_recording WHERE id = %2");
+        QCOMPARE(diary->scalar(sql.arg("person_count").arg(id)).toInt(), persons);
+        const QVariant storedBreaks = diary->scalar(sql.arg("breaks").arg(id));
+        QCOMPARE(storedBreaks.isNull(), breaks.isNull());
+        QCOMPARE(storedBreaks.toInt(), breaks.toInt());
+        const double hours = persons * (9.5 - breaks.toInt() / 60.0);
+        QCOMPARE(diary->scalar(sql.arg("hours").arg(id)).toDouble(), hours);
+        QCOMPARE(doc()
+                     ->modelEntryWorkforce(reportId)
+                     ->dataById(workforceId, QStringLiteral("man_hours"), Qt::EditRole)
+                     .toDouble(),
+                 hours);
     }
 
     void filterNarrowedAndRestored()

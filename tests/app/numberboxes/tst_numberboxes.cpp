@@ -1,0 +1,384 @@
+#include "ckzconfig.h"
+#include "ckzprintout.h"
+#include "ckzprintoutsettings.h"
+#include "ckzprojectlogodialog.h"
+#include "kvzbackupconfigdialog.h"
+#include "kvzcompanyimportdialog.h"
+#include "kvzdialogs.h"
+#include "kvzentryinsertdialog.h"
+#include "kvzfilefixtures.h"
+#include "kvzfilesizeconfigdialog.h"
+#include "kvzfotoconfigdialog.h"
+#include "kvzmenucommands.h"
+#include "kvzmessagebox.h"
+#include "kvzphotoalbumuploaddialog.h"
+#include "kvzsketchsizedialog.h"
+#include "kvztestsupport.h"
+#include "qspinboxletter.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+const QString InvalidValue = QStringLiteral("Sie haben eine ungültigen Wert eingegeben.");
+
+// How the user leaves the box.
+enum class Leave
+{
+    Tab,
+    Return,
+    Ok
+};
+
+int warnings()
+{
+    int count = 0;
+    for (const KVZMessageBox::Shown& box : KVZMessageBox::shown())
+        count += box.title == QLatin1String("Warnung") && box.text == InvalidValue;
+    return count;
+}
+
+QPushButton* button(const QDialog* dialog, const QString& text)
+{
+    for (QPushButton* candidate : dialog->findChildren<QPushButton*>()) {
+        if (candidate->text().remove(QLatin1Char('&')) == text)
+            return candidate;
+    }
+    return nullptr;
+}
+
+using BoxOf = std::function<QSpinBox*(QDialog*)>;
+
+// A number box of a dialog, and how the program opens that dialog.
+struct BoxKind
+{
+    // Stores the value the box shows first and runs the dialog as the program does.
+    std::function<void()> open;
+    BoxOf box;
+    QString ok;
+    QString cancel;
+    // What the dialog leaves once it is done: the setting it stores, or its answer.
+    std::function<QVariant(QDialog*)> kept;
+    // Whether kept is the dialog's answer, which its caller reads only once accepted.
+    bool answers;
+    int before;
+    // A text it takes, typed as the correction of a refused one, and its value.
+    QString correction;
+    int corrected;
+};
+
+// A settings dialog whose box shows the stored value and whose OK stores the box's.
+BoxKind settingBox(const QString& key, int before, const std::function<void()>& run, const BoxOf& box,
+                   int corrected)
+{
+    return {[=] {
+                QSettings().setValue(key, before);
+                run();
+            },
+            box,
+            QStringLiteral("OK"),
+            QStringLiteral("Abbrechen"),
+            [key](QDialog*) { return QSettings().value(key); },
+            false,
+            before,
+            QString::number(corrected),
+            corrected};
+}
+
+// A dialog whose caller reads the box's value once the dialog is accepted.
+BoxKind answerBox(const std::function<void()>& run, const BoxOf& box, const QString& ok,
+                  const QString& cancel, int before, const QString& correction, int corrected)
+{
+    return {run,  box,    ok,         cancel,   [box](QDialog* d) { return QVariant(box(d)->value()); },
+            true, before, correction, corrected};
+}
+
+template <typename Dialog> void runModal(const std::function<void(Dialog&)>& prepare = {})
+{
+    Dialog dialog(nullptr);
+    if (prepare)
+        prepare(dialog);
+    KVZDialogs::exec(&dialog);
+}
+
+template <typename Dialog, typename Box> BoxOf boxOf(Box* (Dialog::*getter)() const)
+{
+    return [getter](QDialog* d) { return static_cast<QSpinBox*>((static_cast<Dialog*>(d)->*getter)()); };
+}
+
+template <typename Dialog, typename Box> BoxOf boxOf(Box* Dialog::*member)
+{
+    return [member](QDialog* d) { return static_cast<QSpinBox*>(static_cast<Dialog*>(d)->*member); };
+}
+
+const QMap<QString, BoxKind>& kinds()
+{
+    static QTemporaryDir folder;
+    static const QString addresses = folder.filePath(QStringLiteral("adressen.csv"));
+    const BoxOf onlyBox = [](QDialog* d) { return d->findChild<QSpinBox*>(); };
+    const auto setLetterA = [](KVZEntryNumberDialog& dialog) { dialog.setEntryLetter('a'); };
+    static const QMap<QString, BoxKind> all{
+        {"file size", settingBox(
+                          KVZFileSizeConfigDialog::FileSizeSettingsKey, 300,
+                          [] { KVZMenuCommands::showFileSizeDialog(nullptr); }, onlyBox, 301)},
+        {"photo size", settingBox(
+                           KVZFotoConfigDialog::ImageSizeSettingsKey, 1000,
+                           [] { KVZMenuCommands::showPhotoSizeDialog(nullptr); }, onlyBox, 1001)},
+        {"sketch width",
+         settingBox(
+             KVZSketchSizeDialog::SketchWidthSettingsKey, 800, [] { KVZSketchSizeDialog::run(nullptr); },
+             boxOf(&KVZSketchSizeDialog::widthSpinBox), 801)},
+        {"logo height",
+         settingBox(
+             QLatin1String(CKzPrintout::LogoPrintHeightKey), 25, [] { runModal<CKzProjectLogoDialog>(); },
+             boxOf(&CKzProjectLogoDialog::spinBoxPrintHeight), 26)},
+        {"backups",
+         settingBox(
+             QLatin1String(KVZBackupConfigDialog::NumberOfBackupsSettingsKey), 4,
+             [] { runModal<KVZBackupConfigDialog>(); }, boxOf(&KVZBackupConfigDialog::spinBox), 5)},
+        {"margin",
+         {[] {
+              CKzConfig::self()->leftMargin = 15;
+              runModal<CKzPrintoutSettings>();
+          },
+          boxOf(&CKzPrintoutSettings::spinBoxLeft), QStringLiteral("OK"), QStringLiteral("Abbrechen"),
+          [](QDialog*) { return QVariant(CKzConfig::self()->leftMargin); }, false, 15, QStringLiteral("16"),
+          16}},
+        {"report number", answerBox([=] { runModal<KVZEntryNumberDialog>(setLetterA); },
+                                    boxOf(&KVZEntryNumberDialog::numberBox), QStringLiteral("OK"),
+                                    QStringLiteral("Abbrechen"), 1, QStringLiteral("2"), 2)},
+        {"index letter", answerBox([=] { runModal<KVZEntryInsertDialog>(setLetterA); },
+                                   boxOf(&KVZEntryNumberDialog::letterBox), QStringLiteral("OK"),
+                                   QStringLiteral("Abbrechen"), 1, QStringLiteral("b"), 2)},
+        {"photos per page",
+         answerBox(
+             [] {
+                 QList<int> reports;
+                 KVZPhotoAlbumUploadDialog dialog(nullptr, nullptr, reports);
+                 KVZDialogs::exec(&dialog);
+             },
+             boxOf(&KVZPhotoAlbumUploadDialog::spinBoxPhotosPerPage), QStringLiteral("Hochladen"),
+             QStringLiteral("Beenden"), 0, QStringLiteral("1"), 1)},
+        {"first address row",
+         answerBox(
+             [] {
+                 QByteArray lines;
+                 for (int i = 1; i <= 30; ++i)
+                     lines += "Firma " + QByteArray::number(i) + ",Ort\n";
+                 KvzTest::writeBytes(addresses, lines);
+                 KVZCompanyImportDialog dialog(nullptr, addresses, nullptr);
+                 KVZDialogs::exec(&dialog);
+             },
+             [](QDialog* d) { return static_cast<KVZCompanyImportDialog*>(d)->ui.spinBoxFirstRow; },
+             QStringLiteral("Weiter"), QStringLiteral("Abbrechen"), 1, QStringLiteral("2"), 2)},
+    };
+    return all;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Leave)
+
+// The number boxes of the settings and other dialogs, typed into key by key as a user
+// does and left by Tab, Return or a click on the dialog's OK.
+class TstNumberBoxes : public QObject
+{
+    Q_OBJECT
+
+    // Shows the dialog, clicks into the box and types the text over its value.
+    static QSpinBox* typeInto(QDialog* dialog, const BoxKind& kind, const QString& text)
+    {
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        if (!QTest::qWaitForWindowActive(dialog))
+            return nullptr;
+        QSpinBox* box = kind.box(dialog);
+        QTest::mouseClick(box->findChild<QLineEdit*>(), Qt::LeftButton);
+        typeOver(box, text);
+        return box;
+    }
+
+    static void typeOver(QSpinBox* box, const QString& text)
+    {
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(box, text);
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+    void init()
+    {
+        QSettings().clear();
+        KVZMessageBox::clearShown();
+        KVZDialogs::clearShown();
+    }
+
+    // A text the box reads as typed goes in without a word. One it cannot read (a comma, a
+    // point, letters, nothing where a value is needed, a number out of range) brings the
+    // warning and keeps the text and the focus in the box, the dialog open, until the user
+    // corrects it.
+    void typedTexts_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariant>("taken"); // the value read; invalid: refused
+        QTest::addColumn<Leave>("how");
+        const QVariant refused;
+        QList<std::tuple<QString, QString, QVariant>> cases;
+        for (const QString& kind : kinds().keys()) {
+            for (const char* typed : {"1,5", "1.5", "abc"})
+                cases.append({kind, typed, refused});
+            if (kind != "index letter")
+                cases.append({kind, "", refused});
+        }
+        cases += {
+            {"file size", "150", 150},
+            {"file size", "2400", refused},
+            {"photo size", "1500", 1500},
+            {"photo size", "1500 Pixel", 1500},
+            {"photo size", "200", refused},
+            {"photo size", "2400", 2400},
+            {"sketch width", "1200", 1200},
+            {"margin", "20", 20},
+            {"margin", "20 mm", 20},
+            {"margin", "2400", refused},
+            {"logo height", "30", 30},
+            {"logo height", "2400", refused},
+            {"backups", "7", 7},
+            {"backups", "2400", refused},
+            {"report number", "15", 15},
+            {"report number", "2400", refused},
+            {"index letter", "b", 2},
+            {"index letter", "", 0},
+            {"index letter", "2", refused},
+            {"photos per page", "12", 12},
+            {"first address row", "5", 5},
+            {"first address row", "2400", refused},
+        };
+        const struct
+        {
+            const char* name;
+            Leave how;
+        } ways[] = {{"Tab", Leave::Tab}, {"Return", Leave::Return}, {"OK", Leave::Ok}};
+        for (const auto& [kind, typed, taken] : cases) {
+            for (const auto& way : ways)
+                QTest::addRow("%s \"%s\", %s", qPrintable(kind), qPrintable(typed), way.name)
+                    << kind << typed << taken << way.how;
+        }
+    }
+
+    void typedTexts()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, typed);
+        QFETCH(QVariant, taken);
+        QFETCH(Leave, how);
+        const BoxKind& boxKind = kinds()[kind];
+        QSpinBox* box = nullptr;
+        int warningsOnLeaving = -1;
+        bool stillOpen = false;
+        bool focusKept = false;
+        QString shown;
+        QString textKept;
+        QVariant read;
+        QVariant kept;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            box = typeInto(dialog, boxKind, typed);
+            if (!box)
+                return int(QDialog::Rejected);
+            shown = box->text();
+            KvzTest::answerLikeAShownBox();
+            if (how == Leave::Ok)
+                QTest::mouseClick(button(dialog, boxKind.ok), Qt::LeftButton);
+            else
+                QTest::keyClick(box, how == Leave::Tab ? Qt::Key_Tab : Qt::Key_Return);
+            QApplication::processEvents();
+            warningsOnLeaving = warnings();
+            stillOpen = dialog->isVisible();
+            focusKept = QApplication::focusWidget() == box;
+            textKept = box->text();
+            read = box->value();
+            if (!taken.isValid()) {
+                typeOver(box, boxKind.correction);
+                QTest::mouseClick(button(dialog, boxKind.ok), Qt::LeftButton);
+            } else if (how == Leave::Tab) {
+                QTest::mouseClick(button(dialog, boxKind.ok), Qt::LeftButton);
+            }
+            QApplication::processEvents();
+            kept = boxKind.kept(dialog);
+            return dialog->result();
+        });
+        boxKind.open();
+        QVERIFY(box);
+
+        if (taken.isValid()) {
+            QCOMPARE(warningsOnLeaving, 0);
+            QCOMPARE(read.toInt(), taken.toInt());
+            // Return goes on to the dialog's default button, which need not keep.
+            if (how != Leave::Return)
+                QCOMPARE(kept.toInt(), taken.toInt());
+        } else {
+            QCOMPARE(warningsOnLeaving, 1);
+            QVERIFY(stillOpen);
+            QVERIFY(focusKept);
+            QCOMPARE(textKept, shown);
+            QCOMPARE(kept.toInt(), boxKind.corrected);
+        }
+        QCOMPARE(warnings(), taken.isValid() ? 0 : 1);
+    }
+
+    // Escape and the dialog's Cancel close it as ever while the box holds a text it cannot
+    // read: no warning, nothing stored, the box back at its value.
+    void escapeAndCancel_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("escape");
+        for (const QString& kind : kinds().keys()) {
+            QTest::addRow("%s, Escape", qPrintable(kind)) << kind << true;
+            QTest::addRow("%s, Cancel", qPrintable(kind)) << kind << false;
+        }
+    }
+
+    void escapeAndCancel()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, escape);
+        const BoxKind& boxKind = kinds()[kind];
+        bool typed = false;
+        bool closed = false;
+        bool accepted = false;
+        QVariant kept;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            QSpinBox* box = typeInto(dialog, boxKind, QStringLiteral("1,5"));
+            typed = box && box->text().startsWith(QStringLiteral("1,5"));
+            if (escape)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                QTest::mouseClick(button(dialog, boxKind.cancel), Qt::LeftButton);
+            QApplication::processEvents();
+            closed = !dialog->isVisible();
+            accepted = dialog->result() == QDialog::Accepted;
+            kept = boxKind.kept(dialog);
+            return dialog->result();
+        });
+        boxKind.open();
+        QVERIFY(typed);
+        QVERIFY(closed);
+        QCOMPARE(warnings(), 0);
+        // A rejected answer is not read; a setting stays as it was.
+        if (accepted || !boxKind.answers)
+            QCOMPARE(kept.toInt(), boxKind.before);
+    }
+};
+
+KVZ_TEST_MAIN(TstNumberBoxes)
+#include "tst_numberboxes.moc"
