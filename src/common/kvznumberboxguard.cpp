@@ -1,5 +1,6 @@
 #include "kvznumberboxguard.h"
 
+#include "kvzleavingkeys.h"
 #include "kvzmessagebox.h"
 #include "kvznumberbox.h"
 
@@ -14,19 +15,6 @@
 namespace {
 const char* const Discarding = "kvzDiscardsInput";
 const char* const Value = "value";
-
-bool isLeavingKey(const QEvent* event)
-{
-    switch (static_cast<const QKeyEvent*>(event)->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // Whether the focus went where the user sent it, rather than to another window, a pop-up
 // or nowhere for a while.
@@ -107,7 +95,7 @@ bool KVZNumberBoxGuard::eventFilter(QObject* object, QEvent* event)
             valuesBefore.insert(box, box->property(Value));
         return false;
     case QEvent::KeyPress:
-        if (!isLeavingKey(event) || KVZNumberBox::readsAsTyped(box))
+        if (!kvzIsLeavingKey(static_cast<const QKeyEvent*>(event)) || KVZNumberBox::readsAsTyped(box))
             return false;
         warn();
         return true;

@@ -3,6 +3,7 @@
 #include "kvzcompleter.h"
 #include "kvzcompleterlineedit.h"
 #include "kvzdocumenthooks.h"
+#include "kvzleavingkeys.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
 
@@ -25,17 +26,7 @@ bool isShortcut(const QKeyEvent* event)
 
 bool popupTakesKey(const QKeyEvent* event, bool escapeToo)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        return escapeToo;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return true;
-    default:
-        return false;
-    }
+    return kvzIsLeavingKey(event) || (escapeToo && event->key() == Qt::Key_Escape);
 }
 
 bool closesPopup(const QKeyEvent* event, const QString& prefix)

@@ -2,6 +2,7 @@
 
 #include "kvzhtmlnesting.h"
 #include "kvzitemdelegate.h"
+#include "kvzleavingkeys.h"
 #include "kvzrichtextdocument.h"
 #include "kvzsqltablemodel.h"
 
@@ -241,21 +242,16 @@ bool KVZDataWidgetMapper::isMapped(QObject* object) const
 bool KVZDataWidgetMapper::holdRefused(QWidget* widget, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Escape: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
             const int column = columnOf(widget);
             populate(checkedRow(), column, column);
             return true;
         }
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            KVZItemDelegate::warnInvalidValue(widget);
-            return true;
-        default:
+        if (!kvzIsLeavingKey(key))
             return false;
-        }
+        KVZItemDelegate::warnInvalidValue(widget);
+        return true;
     }
     if (event->type() != QEvent::FocusOut)
         return false;

@@ -6,6 +6,7 @@
 #include "kvzdateedit.h"
 #include "kvzdocument.h"
 #include "kvzfilelineedit.h"
+#include "kvzleavingkeys.h"
 #include "kvzlog.h"
 #include "kvzspellcheckercompletertextedit.h"
 #include "kvzsqltablemodel.h"
@@ -291,17 +292,10 @@ bool KVZItemDelegate::leaveTextEdit(QWidget* editor, const QKeyEvent* key)
 bool KVZItemDelegate::refuseInput(QWidget* editor, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Return:
-        case Qt::Key_Enter: {
+        if (kvzIsLeavingKey(static_cast<QKeyEvent*>(event))) {
             QScopedValueRollback<bool> open(warningOpen, true);
             warnInvalidValue(editor);
             return true;
-        }
-        default:
-            break;
         }
     } else if (event->type() == QEvent::FocusOut) {
         for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
