@@ -6750,6 +6750,17 @@ to the defect
     </message>
 </context>
 <context>
+    <name>KVZInvalidValue</name>
+    <message>
+        <source>Sie haben eine ungültigen Wert eingegeben.</source>
+        <translation>You have entered an invalid value.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
     <name>KVZItemDelegate</name>
     <message>
         <source>Neu...</source>
@@ -6758,14 +6769,6 @@ to the defect
     <message>
         <source> min</source>
         <translation> min</translation>
-    </message>
-    <message>
-        <source>Warnung</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Sie haben eine ungültigen Wert eingegeben.</source>
-        <translation>You have entered an invalid value.</translation>
     </message>
     <message>
         <source>Mängeltabelle</source>
@@ -8809,17 +8812,6 @@ could not be written:
 %2
 
 The mobile app keeps its previous master data until the next save.</translation>
-    </message>
-</context>
-<context>
-    <name>KVZNumberBoxGuard</name>
-    <message>
-        <source>Warnung</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Sie haben eine ungültigen Wert eingegeben.</source>
-        <translation>You have entered an invalid value.</translation>
     </message>
 </context>
 <context>

@@ -6750,6 +6750,17 @@ al defecto
     </message>
 </context>
 <context>
+    <name>KVZInvalidValue</name>
+    <message>
+        <source>Sie haben eine ungültigen Wert eingegeben.</source>
+        <translation>Ha introducido un valor no válido.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Advertencia</translation>
+    </message>
+</context>
+<context>
     <name>KVZItemDelegate</name>
     <message>
         <source>Neu...</source>
@@ -6758,14 +6769,6 @@ al defecto
     <message>
         <source> min</source>
         <translation> min</translation>
-    </message>
-    <message>
-        <source>Warnung</source>
-        <translation>Advertencia</translation>
-    </message>
-    <message>
-        <source>Sie haben eine ungültigen Wert eingegeben.</source>
-        <translation>Ha introducido un valor no válido.</translation>
     </message>
     <message>
         <source>Mängeltabelle</source>
@@ -8809,17 +8812,6 @@ no se ha podido escribir:
 %2
 
 La aplicación móvil conserva sus datos maestros anteriores hasta el próximo guardado.</translation>
-    </message>
-</context>
-<context>
-    <name>KVZNumberBoxGuard</name>
-    <message>
-        <source>Warnung</source>
-        <translation>Advertencia</translation>
-    </message>
-    <message>
-        <source>Sie haben eine ungültigen Wert eingegeben.</source>
-        <translation>Ha introducido un valor no válido.</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 #include "kvznumberboxguard.h"
 
 #include "kvzleavingkeys.h"
-#include "kvzmessagebox.h"
+#include "kvzinvalidvalue.h"
 #include "kvznumberbox.h"
 
 #include <QAbstractButton>
@@ -79,11 +79,6 @@ void KVZNumberBoxGuard::setDiscarding(QAbstractButton* button)
     button->setProperty(Discarding, true);
 }
 
-void KVZNumberBoxGuard::warn()
-{
-    KVZMessageBox::warning(nullptr, tr("Warnung"), tr("Sie haben eine ungültigen Wert eingegeben."));
-}
-
 bool KVZNumberBoxGuard::eventFilter(QObject* object, QEvent* event)
 {
     auto* box = qobject_cast<QAbstractSpinBox*>(object);
@@ -97,7 +92,7 @@ bool KVZNumberBoxGuard::eventFilter(QObject* object, QEvent* event)
     case QEvent::KeyPress:
         if (!kvzIsLeavingKey(static_cast<const QKeyEvent*>(event)) || KVZNumberBox::readsAsTyped(box))
             return false;
-        warn();
+        KVZInvalidValue::warn();
         return true;
     case QEvent::FocusOut:
         return !KVZNumberBox::readsAsTyped(box) && refuseLeaving(box, static_cast<QFocusEvent*>(event));
@@ -119,7 +114,7 @@ bool KVZNumberBoxGuard::refuseLeaving(QAbstractSpinBox* box, const QFocusEvent* 
     }
     if (!userLeaves(event->reason()))
         return true; // the text waits for the user's return
-    warn();
+    KVZInvalidValue::warn();
     box->setFocus(event->reason());
     if (event->reason() == Qt::MouseFocusReason)
         swallower->arm();

@@ -30,7 +30,6 @@ private:
 
     explicit KVZNumberBoxGuard(QDialog* dialog);
     bool refuseLeaving(QAbstractSpinBox* box, const QFocusEvent* event);
-    static void warn();
 
     // The value each box had when the focus came into it with a readable text.
     QHash<const QObject*, QVariant> valuesBefore;

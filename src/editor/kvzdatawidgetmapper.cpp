@@ -1,6 +1,7 @@
 #include "kvzdatawidgetmapper.h"
 
 #include "kvzhtmlnesting.h"
+#include "kvzinvalidvalue.h"
 #include "kvzitemdelegate.h"
 #include "kvzleavingkeys.h"
 #include "kvzrichtextdocument.h"
@@ -250,7 +251,7 @@ bool KVZDataWidgetMapper::holdRefused(QWidget* widget, QEvent* event)
         }
         if (!kvzIsLeavingKey(key))
             return false;
-        KVZItemDelegate::warnInvalidValue(widget);
+        KVZInvalidValue::warn(widget);
         return true;
     }
     if (event->type() != QEvent::FocusOut)
@@ -263,11 +264,11 @@ bool KVZDataWidgetMapper::holdRefused(QWidget* widget, QEvent* event)
     // The program taking the focus (to write the report or show another) is told, and
     // the field shows the stored value again when the report is written.
     if (reason == Qt::OtherFocusReason) {
-        KVZItemDelegate::warnInvalidValue(widget);
+        KVZInvalidValue::warn(widget);
         return false;
     }
     widget->setFocus(Qt::OtherFocusReason);
-    KVZItemDelegate::warnInvalidValue(widget);
+    KVZInvalidValue::warn(widget);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "kvzdateedit.h"
 #include "kvzdocument.h"
 #include "kvzfilelineedit.h"
+#include "kvzinvalidvalue.h"
 #include "kvznumberbox.h"
 #include "kvzshellhooks.h"
 #include "kvzspellcheckercompletertextedit.h"
@@ -308,7 +309,7 @@ QWidget* KVZItemDelegate::createKindEditor(EDITOR kind, QWidget* parent, const Q
         auto* edit = new QLineEdit(parent);
         edit->setAlignment(Qt::AlignCenter);
         edit->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("(?:[0-9]+:[0-5][0-9])?")), edit));
-        edit->setProperty(FormatHint, tr("Bitte geben Sie die Dauer in Stunden und Minuten im Format h:mm "
+        edit->setProperty(KVZInvalidValue::FormatHint, tr("Bitte geben Sie die Dauer in Stunden und Minuten im Format h:mm "
                                          "ein, z. B. 1:30 oder 26:00."));
         return edit;
     }

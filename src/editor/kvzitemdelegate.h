@@ -121,11 +121,6 @@ public:
     // accept even after fixup, or a number box text it does not read as typed
     // (KVZNumberBox). The toolkit would drop such a text without a word.
     static bool refusesInput(const QWidget* editor);
-    // The warning of a value the cell cannot take. An editor with the property
-    // FormatHint (the time field, the duration cells) adds it as a line on how to type
-    // the value.
-    static void warnInvalidValue(const QWidget* editor = nullptr);
-    static constexpr const char* FormatHint = "formatHint";
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;

@@ -9,6 +9,7 @@
 #include "kvzdateedit.h"
 #include "kvzdocument.h"
 #include "kvzfilelineedit.h"
+#include "kvzinvalidvalue.h"
 #include "kvzmessagebox.h"
 #include "kvznumberbox.h"
 #include "kvzshellhooks.h"
@@ -83,7 +84,7 @@ bool readNumber(const QString& text, QVariant* value)
     bool ok = false;
     const double number = QLocale().toDouble(text, &ok);
     if (!ok) {
-        KVZItemDelegate::warnInvalidValue();
+        KVZInvalidValue::warn();
         return false;
     }
     *value = number;
@@ -132,15 +133,6 @@ KVZSqlTableModel* currentDeficiencies(KVZDocument* document)
 QString KVZItemDelegate::durationText(int minutes)
 {
     return CKzShared::period2TimeString(minutes);
-}
-
-void KVZItemDelegate::warnInvalidValue(const QWidget* editor)
-{
-    QString text = tr("Sie haben eine ungültigen Wert eingegeben.");
-    const QString hint = editor ? editor->property(FormatHint).toString() : QString();
-    if (!hint.isEmpty())
-        text += QLatin1Char('\n') + hint;
-    KVZMessageBox::warning(nullptr, tr("Warnung"), text);
 }
 
 bool KVZItemDelegate::refusesInput(const QWidget* editor)
@@ -210,7 +202,7 @@ void KVZItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
 void KVZItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     if (refusesInput(editor)) {
-        warnInvalidValue(editor);
+        KVZInvalidValue::warn(editor);
         return;
     }
     if (!hasKind(index)) {
@@ -340,7 +332,7 @@ void KVZItemDelegate::commitDuration(QWidget* editor, QAbstractItemModel* model,
     } else {
         const QStringList parts = text.split(QLatin1Char(':'), Qt::SkipEmptyParts);
         if (parts.size() != 2) {
-            warnInvalidValue(editor);
+            KVZInvalidValue::warn(editor);
             return;
         }
         minutes = parts.at(0).toInt() * 60 + parts.at(1).toInt();

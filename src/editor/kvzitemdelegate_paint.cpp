@@ -6,6 +6,7 @@
 #include "kvzdateedit.h"
 #include "kvzdocument.h"
 #include "kvzfilelineedit.h"
+#include "kvzinvalidvalue.h"
 #include "kvzleavingkeys.h"
 #include "kvzlog.h"
 #include "kvzspellcheckercompletertextedit.h"
@@ -294,7 +295,7 @@ bool KVZItemDelegate::refuseInput(QWidget* editor, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         if (kvzIsLeavingKey(static_cast<QKeyEvent*>(event))) {
             QScopedValueRollback<bool> open(warningOpen, true);
-            warnInvalidValue(editor);
+            KVZInvalidValue::warn(editor);
             return true;
         }
     } else if (event->type() == QEvent::FocusOut) {
@@ -304,7 +305,7 @@ bool KVZItemDelegate::refuseInput(QWidget* editor, QEvent* event)
         }
         emit closeEditor(editor, NoHint);
         QScopedValueRollback<bool> open(warningOpen, true);
-        warnInvalidValue(editor);
+        KVZInvalidValue::warn(editor);
         return false;
     }
     return QStyledItemDelegate::eventFilter(editor, event);
