@@ -9,6 +9,7 @@
 #include "kvzfilefixtures.h"
 #include "kvzfilesizeconfigdialog.h"
 #include "kvzfotoconfigdialog.h"
+#include "kvzleave.h"
 #include "kvzmenucommands.h"
 #include "kvzmessagebox.h"
 #include "kvzphotoalbumuploaddialog.h"
@@ -28,13 +29,7 @@
 namespace {
 const QString InvalidValue = QStringLiteral("Sie haben eine ungültigen Wert eingegeben.");
 
-// How the user leaves the box.
-enum class Leave
-{
-    Tab,
-    Return,
-    Ok
-};
+using KvzTest::Leave;
 
 int warnings()
 {
@@ -182,7 +177,6 @@ const QMap<QString, BoxKind>& kinds()
 }
 } // namespace
 
-Q_DECLARE_METATYPE(Leave)
 
 // The number boxes of the settings and other dialogs, typed into key by key as a user
 // does and left by Tab, Return or a click on the dialog's OK.
@@ -264,13 +258,8 @@ private slots:
             {"first address row", "5", 5},
             {"first address row", "2400", refused},
         };
-        const struct
-        {
-            const char* name;
-            Leave how;
-        } ways[] = {{"Tab", Leave::Tab}, {"Return", Leave::Return}, {"OK", Leave::Ok}};
         for (const auto& [kind, typed, taken] : cases) {
-            for (const auto& way : ways)
+            for (const auto& way : KvzTest::leaveWays("OK"))
                 QTest::addRow("%s \"%s\", %s", qPrintable(kind), qPrintable(typed), way.name)
                     << kind << typed << taken << way.how;
         }
@@ -297,7 +286,7 @@ private slots:
                 return int(QDialog::Rejected);
             shown = box->text();
             KvzTest::answerLikeAShownBox();
-            if (how == Leave::Ok)
+            if (how == Leave::Click)
                 QTest::mouseClick(button(dialog, boxKind.ok), Qt::LeftButton);
             else
                 QTest::keyClick(box, how == Leave::Tab ? Qt::Key_Tab : Qt::Key_Return);

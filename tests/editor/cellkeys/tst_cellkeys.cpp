@@ -5,6 +5,7 @@
 #include "kvzeditorfixture.h"
 #include "kvzentrywidget.h"
 #include "kvzitemdelegate.h"
+#include "kvzleave.h"
 #include "kvzmessagebox.h"
 #include "kvzprogramlanguage.h"
 #include "kvzshellhooks.h"
@@ -80,19 +81,8 @@ void typeOver(QWidget* editor, const QString& text)
         QTest::keyClicks(editor, text);
 }
 
-// How a user leaves a cell or a field.
-enum class Leave
-{
-    Tab,
-    Return,
-    Click
-};
-
-const struct
-{
-    const char* name;
-    Leave how;
-} ways[] = {{"Tab", Leave::Tab}, {"Return", Leave::Return}, {"click", Leave::Click}};
+using KvzTest::Leave;
+const QList<KvzTest::LeaveWay> ways = KvzTest::leaveWays();
 
 // The tables besides the report's sections (those are given by their section).
 constexpr int ReportList = -1;
@@ -293,8 +283,6 @@ void pressScript(const QStringList& script)
     }
 }
 } // namespace
-
-Q_DECLARE_METATYPE(Leave)
 
 // Typing in the report editor's tables as a user does: a double click opens a cell, the
 // keys go in one by one, and Tab, Return or a click on another cell leaves it.

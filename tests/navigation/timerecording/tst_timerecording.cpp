@@ -1,6 +1,7 @@
 #include "kvzdialogs.h"
 #include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
+#include "kvzleave.h"
 #include "kvzmessagebox.h"
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
@@ -21,17 +22,7 @@
 
 #include <memory>
 
-namespace {
-// How the user leaves a cell of the dialog.
-enum class Leave
-{
-    Tab,
-    Return,
-    ClickOk
-};
-} // namespace
-
-Q_DECLARE_METATYPE(Leave)
+using KvzTest::Leave;
 
 class TstTimeRecording : public QObject
 {
@@ -279,13 +270,8 @@ private slots:
             {"person_count", "1,5", true, 2, 30}, {"person_count", "", true, 2, 30},
             {"person_count", "3", false, 3, 30},
         };
-        const struct
-        {
-            const char* name;
-            Leave how;
-        } ways[] = {{"Tab", Leave::Tab}, {"Return", Leave::Return}, {"OK", Leave::ClickOk}};
         for (const auto& c : cases) {
-            for (const auto& way : ways)
+            for (const auto& way : KvzTest::leaveWays("OK"))
                 QTest::addRow("%s \"%s\", %s", c.column, c.typed, way.name)
                     << c.column << c.typed << c.warned << c.persons << c.breaks << way.how;
         }
@@ -330,7 +316,7 @@ private slots:
             else
                 QTest::keyClicks(editor, typed);
             shown = static_cast<QAbstractSpinBox*>(editor.data())->text();
-            if (how == Leave::ClickOk)
+            if (how == Leave::Click)
                 QTest::mouseClick(dialog->ui.pushButtonOk, Qt::LeftButton);
             else
                 QTest::keyClick(editor, how == Leave::Tab ? Qt::Key_Tab : Qt::Key_Return);
@@ -353,7 +339,7 @@ private slots:
             QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Warnung"));
             QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Sie haben eine ungültigen Wert eingegeben."));
         }
-        QCOMPARE(keptOpen, warned && how != Leave::ClickOk);
+        QCOMPARE(keptOpen, warned && how != Leave::Click);
         if (keptOpen)
             QCOMPARE(keptText, shown);
         const QString sql = QStringLiteral("SELECT %1 FROM entry_time_recording WHERE id = %2");
