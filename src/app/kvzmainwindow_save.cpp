@@ -3,14 +3,11 @@
 #include "kvzmainwindow.h"
 
 #include "kvzallentrytablemodel.h"
-#include "kvzbackupgenerations.h"
 #include "kvzcloudcopies.h"
 #include "kvzcloudsync.h"
 #include "kvzcommandlock.h"
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
-#include "kvzfileops.h"
-#include "kvzfilesafety.h"
 #include "kvzmasterdataexport.h"
 #include "kvzmasterdataupdate.h"
 #include "kvzmessagebox.h"
@@ -218,6 +215,7 @@ KVZMainWindow::CloudConflict KVZMainWindow::checkCloudConflict(const QString& ol
 
     const QFileInfo local(oldPath);
     const QString cloudBackup = KVZCloudSync::getCloudFileBackupPath(local.absolutePath(), local.fileName());
+    const QString localBackup = KVZCloudCopies::localCopyPath(oldPath);
     const QString text =
         tr("Die Datei im Cloud-Ordner wurde während der Bearbeitung der lokalen Datei geändert.\n") +
         tr("Dadurch ist ein Konflikt entstanden.Sie haben folgende Möglichkeiten, den Konflikt zu "
@@ -226,11 +224,12 @@ KVZMainWindow::CloudConflict KVZMainWindow::checkCloudConflict(const QString& ol
            "dann "
            "unter \n  %1\n  gesichert.\n\n2. Die Cloud-Version des Dokuments wird zur aktuellen "
            "Dokument-Version.\n  Ihre Änderungen werden dann unter \n  %2\n  gesichert.\n")
-            .arg(cloudBackup, native(oldPath + QStringLiteral(".bak")));
+            .arg(cloudBackup, localBackup);
+    // Escape and the window's close keep the typed changes in the diary, as Return does.
     const int choice =
         KVZMessageBox::choose(this, QMessageBox::Warning, tr("Automatische Synchronisation"), text,
-                              {tr("Aktuelle Änderungen behalten"), tr("Cloud-Version behalten")}, 0, 1);
-    return choice == 0 ? CloudConflict::KeepLocal : CloudConflict::KeepCloud;
+                              {tr("Aktuelle Änderungen behalten"), tr("Cloud-Version behalten")}, 0, 0);
+    return choice == 1 ? CloudConflict::KeepCloud : CloudConflict::KeepLocal;
 }
 
 int KVZMainWindow::runCloudStep(CloudConflict conflict, const QString& localPath, const QString& cloudFile)
@@ -270,25 +269,10 @@ int KVZMainWindow::runCloudStep(CloudConflict conflict, const QString& localPath
         return 0;
     }
 
-    // The changes just saved lie only in the local file: without kept backups the download
-    // would drop them, so the backup the box names is made here.
-    const KVZBackupGenerations backups(localPath);
-    const QString localBackup = backups.name(0);
-    if (backups.count() < 1) {
-        KVZFileOps::setLastError(QString());
-        if (KVZFileSafety::replaceWithCopy(localPath, localBackup) != KVZFileSafety::Replaced) {
-            KVZMessageBox::critical(
-                this, tr("Fehler Cloud Synchronisation"),
-                tr("Erstellen der Backup-Datei\n%1\n fehlgeschlagen.\n\n").arg(native(localBackup)) +
-                    KVZCloudCopies::reasonTail(QFileDevice::CopyError,
-                                               tr("Die Datei kann nicht kopiert werden.")) +
-                    tr("\n\nDas Dokument bleibt unverändert; die Cloud-Version wurde nicht übernommen."));
-            return 0;
-        }
-    }
-    KVZMessageBox::information(this, tr("Datei Backup"),
-                               tr("Von der Datei\n%1\n wurde eine Sicherungskopie erstellt unter\n%2.")
-                                   .arg(local.fileName(), local.fileName() + QStringLiteral(".bak")));
+    // The changes just saved lie only in the local file: they are kept beside it under a name of
+    // their own, which neither a later save's backups nor a later conflict replace.
+    if (!cloudSync->keepLocalVersion(localPath))
+        return 0;
     if (!closeDocument(false)) {
         KVZMessageBox::critical(
             this, tr("Fehler Cloud Synchronisation"),

@@ -59,12 +59,61 @@ QString KVZCloudCopies::replaceFailureTail(KVZFileSafety::Result result)
     }
 }
 
-bool KVZCloudCopies::backUpCloudFile(const QString& cloudFilePath, const QString& localPath, QString& backup)
+namespace {
+// How often a conflict copy moves on to the next free name when another program took its name
+// between the look and the copy.
+constexpr int ConflictCopyTries = 100;
+
+// A complete, synced copy of source under the first free conflict name beside localPath (copy);
+// it is put in place by a rename that never replaces a file.
+bool placeConflictCopy(const QString& source, const QString& localPath, const char* tag, QString& copy)
 {
     const QFileInfo local(localPath);
-    backup = getCloudFileBackupPath(local.absolutePath(), local.fileName());
+    KVZFileOps* ops = KVZFileOps::instance();
     KVZFileOps::setLastError(QString());
-    return KVZFileSafety::replaceWithCopy(cloudFilePath, backup) == KVZFileSafety::Replaced;
+    for (int attempt = 0; attempt < ConflictCopyTries; ++attempt) {
+        copy = KVZCloudCopies::conflictCopyPath(local.absolutePath(), local.fileName(), tag);
+        QString part;
+        if (KVZFileSafety::copyBeside(source, copy, {}, part) != KVZFileSafety::Ready)
+            return false;
+        if (ops->rename(part, copy)) {
+            ops->syncFolder(local.absolutePath());
+            return true;
+        }
+        const KVZFileOps::KeepError keep;
+        ops->remove(part);
+        if (!QFileInfo::exists(copy))
+            return false;
+    }
+    return false;
+}
+} // namespace
+
+bool KVZCloudCopies::backUpCloudFile(const QString& cloudFilePath, const QString& localPath, QString& backup)
+{
+    return placeConflictCopy(cloudFilePath, localPath, CloudCopyTag, backup);
+}
+
+bool KVZCloudCopies::backUpLocalFile(const QString& localPath, QString& backup)
+{
+    return placeConflictCopy(localPath, localPath, LocalCopyTag, backup);
+}
+
+bool KVZCloudCopies::keepLocalVersion(const QString& localPath)
+{
+    QString copy;
+    if (!backUpLocalFile(localPath, copy)) {
+        KVZMessageBox::critical(
+            parent, tr("Fehler Cloud Synchronisation"),
+            tr("Erstellen der Backup-Datei\n%1\n fehlgeschlagen.\n\n").arg(native(copy)) +
+                tail(QFileDevice::CopyError, tr("Die Datei kann nicht kopiert werden.")) +
+                tr("\n\nDas Dokument bleibt unverändert; die Cloud-Version wurde nicht übernommen."));
+        return false;
+    }
+    KVZMessageBox::information(parent, tr("Datei Backup"),
+                               tr("Von der Datei\n%1\n wurde eine Sicherungskopie erstellt unter\n%2.")
+                                   .arg(QFileInfo(localPath).fileName(), native(copy)));
+    return true;
 }
 
 KVZCloudCopies::KVZCloudCopies(QWidget* messageParent, Record recordTimes)
@@ -191,7 +240,18 @@ int KVZCloudCopies::copyCloudFile2LocalFolder(const QString& cloudFilePath, cons
 
 QString KVZCloudCopies::getCloudFileBackupPath(const QString& folder, const QString& fileName)
 {
-    const QString base = QString(fileName).remove(QStringLiteral(".kz2")) + QStringLiteral(".cloud_backup");
+    return conflictCopyPath(folder, fileName, CloudCopyTag);
+}
+
+QString KVZCloudCopies::localCopyPath(const QString& localPath)
+{
+    const QFileInfo local(localPath);
+    return conflictCopyPath(local.absolutePath(), local.fileName(), LocalCopyTag);
+}
+
+QString KVZCloudCopies::conflictCopyPath(const QString& folder, const QString& fileName, const char* tag)
+{
+    const QString base = QString(fileName).remove(QStringLiteral(".kz2")) + QLatin1String(tag);
     QString candidate = native(folder + QLatin1Char('/') + base + QStringLiteral(".kz2"));
     for (int n = 1; QFileInfo::exists(candidate); ++n) {
         const QString number = n < 10 ? QStringLiteral("0%1").arg(n) : QString::number(n);

@@ -36,12 +36,24 @@ public:
     // 0 done, 1 the diary's working copy is in use, 2 the oldest backup cannot be removed,
     // 3 the newest backup cannot be made, 4 the diary could not be replaced.
     int copyCloudFile2LocalFolder(const QString& cloudFilePath, const QString& localPath, bool silent);
-    // The first free "<name without .kz2>.cloud_backup[.NN].kz2" in folder.
+    // The two versions of a conflict each keep a copy beside the diary, named by the side it
+    // comes from: the first free "<name without .kz2><tag>[.NN].kz2". Saves rotate only the
+    // ".bak" names and a copy never replaces a file, so each stays until the user removes it.
+    static constexpr const char* CloudCopyTag = ".cloud_backup";
+    static constexpr const char* LocalCopyTag = ".local_backup";
+    static QString conflictCopyPath(const QString& folder, const QString& fileName, const char* tag);
+    // The names the next copy of each version of the diary at localPath takes.
     static QString getCloudFileBackupPath(const QString& folder, const QString& fileName);
-    // A complete, synced copy of the cloud copy under the first free backup name beside the
-    // diary (backup), to be made before anything overwrites the cloud copy. false when it
-    // could not be made; reason() then tells why.
+    static QString localCopyPath(const QString& localPath);
+    // A complete, synced copy of the cloud copy under a free conflict name beside the diary
+    // (backup), to be made before anything overwrites the cloud copy. false when it could not
+    // be made; reason() then tells why.
     static bool backUpCloudFile(const QString& cloudFilePath, const QString& localPath, QString& backup);
+    // The same of the diary itself, to be made before the cloud version replaces it.
+    static bool backUpLocalFile(const QString& localPath, QString& backup);
+    // backUpLocalFile with its boxes: the name written, or why nothing was and that the diary
+    // stays as it is. false when no copy was made.
+    bool keepLocalVersion(const QString& localPath);
     static bool showsProgress(qint64 bytes) { return bytes >= ProgressFromBytes; }
     // The tail of a failed complete copy (not for Replaced), with the system's reason.
     static QString replaceFailureTail(KVZFileSafety::Result result);

@@ -148,6 +148,8 @@ public:
     int copyLocalFile2CloudFolder(const QString& localPath, const QString& cloudFile, bool silent);
     int copyCloudFile2LocalFolder(const QString& cloudFile, const QString& localPath, bool silent);
     static QString getCloudFileBackupPath(const QString& folder, const QString& fileName);
+    // Keeps the diary as it stands beside it before the cloud version replaces it; both boxes.
+    bool keepLocalVersion(const QString& localPath) { return copies().keepLocalVersion(localPath); }
     // The cloud copy's path of a diary, in native separators.
     static QString cloudFilePath(const QString& cloudFolder, const QString& localPath);
     // Brings every listed diary in step; a list that lies in the other cloud switches it.

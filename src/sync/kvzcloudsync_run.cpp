@@ -181,21 +181,21 @@ int KVZCloudSync::cloudSyncConflictHandler(const QString& localPath, const QStri
     default:
         return 0;
     }
-    const QFileInfo local(localPath);
-    const QString backup = getCloudFileBackupPath(local.absolutePath(), local.fileName());
+    // The backup is made first, so that the box names the file written.
+    QString backup;
+    if (!KVZCloudCopies::backUpCloudFile(cloudFile, localPath, backup)) {
+        KVZMessageBox::plain(messageParent(), QMessageBox::Critical, title,
+                             tr("Es ist ein Datei-Konflikt entstanden:\n\n") + reason +
+                                 tr("Dateifehler!\nBackup der Cloud-Datei ist fehlgeschlagen.\nDie Cloud "
+                                    "Synchronisation wurde abgebrochen.") +
+                                 QStringLiteral("\n\n") + KVZCloudCopies::reason());
+        return -5;
+    }
     KVZMessageBox::plain(messageParent(), QMessageBox::Critical, title,
                          tr("Es ist ein Datei-Konflikt entstanden:\n\n") + reason +
                              tr("\nDie Cloud-Datei wird durch die lokale Datei ersetzt.\nEin Backup der "
                                 "Cloud-Datei finden Sie unter\n%1")
                                  .arg(native(backup)));
-    QString made;
-    if (!KVZCloudCopies::backUpCloudFile(cloudFile, localPath, made)) {
-        KVZMessageBox::critical(messageParent(), title,
-                                tr("Dateifehler!\nBackup der Cloud-Datei ist fehlgeschlagen.\nDie Cloud "
-                                   "Synchronisation wurde abgebrochen.") +
-                                    QStringLiteral("\n\n") + KVZCloudCopies::reason());
-        return -5;
-    }
     return copyLocalFile2CloudFolder(localPath, cloudFile, false) == 0 ? 2 : -6;
 }
 

@@ -227,7 +227,7 @@ KVZCloudSync::Version KVZCloudSync::resolveSameName(KVZDocument& doc, const QStr
             .arg(native(getCloudFileBackupPath(localFolder, fileName)),
                  KVZSyncFileTime::of(cloud).toString(timeFormat))
             .arg(cloud.size() / 1024)
-            .arg(native(path) + QStringLiteral(".bak"));
+            .arg(native(KVZCloudCopies::localCopyPath(path)));
     const int choice = KVZMessageBox::choose(
         messageParent(), QMessageBox::Critical, tr("Cloud Fehler"), text,
         {tr("Lokales Dokument behalten"), tr("Cloud-Version behalten"), tr("Abbrechen")}, 0, 2);
@@ -252,7 +252,7 @@ KVZCloudSync::Version KVZCloudSync::resolveSameName(KVZDocument& doc, const QStr
     if (choice != 1)
         return Version::Stop;
 
-    // The unsaved changes go into the newest local backup, as the box says.
+    // The unsaved changes are saved, and the diary is kept beside under the name the box gave.
     if (doc_modified) {
         const int saved = saveInPlace(doc);
         if (saved != 0) {
@@ -260,6 +260,8 @@ KVZCloudSync::Version KVZCloudSync::resolveSameName(KVZDocument& doc, const QStr
             return Version::Stop;
         }
     }
+    if (!keepLocalVersion(path))
+        return Version::Stop;
     bool copied = false;
     if (!closeAndReplace(doc, path, cloudFile, copied)) {
         KVZMessageBox::critical(messageParent(), tr("Fehler Automatische Synchronisation"),
@@ -527,6 +529,11 @@ bool KVZCloudSync::takeOverCloudCopy(KVZDocument& doc, const QString& path, cons
         if (choice != 0)
             return false;
     }
+    // A diary changed since its last copy (an upload failed, a backup was put back) holds what
+    // the cloud copy lacks.
+    const QDateTime localSynced = getDatefromSyncFile(path, 1);
+    if ((!localSynced.isValid() || KVZSyncFileTime::of(path) != localSynced) && !keepLocalVersion(path))
+        return false;
     bool copied = false;
     if (!closeAndReplace(doc, path, cloudFile, copied)) {
         KVZMessageBox::critical(messageParent(), title(),

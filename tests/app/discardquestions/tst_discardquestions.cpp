@@ -5,6 +5,7 @@
 #include "keypresseater.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzaudioplayer.h"
+#include "kvzbuttonorder.h"
 #include "kvzcloudfolders.h"
 #include "kvzcloudsync.h"
 #include "kvzdialogs.h"
@@ -27,11 +28,9 @@
 #include "kvztextitemeditor.h"
 #include "kvztimerecordingwidget.h"
 
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QMetaEnum>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -46,21 +45,6 @@
 
 namespace {
 const QString Weather = QStringLiteral("Nieselregen am Nachmittag");
-
-// The button order of the GNOME desktop's dialogs, as its platform theme gives it:
-// the button that throws the work away comes first.
-class GnomeButtonOrder : public QProxyStyle
-{
-public:
-    using QProxyStyle::QProxyStyle;
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_DialogButtonLayout)
-            return QDialogButtonBox::GnomeLayout;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 // A button of the box as KVZMessageBox records it: a standard button by its name, another
 // by its text; empty for none.
@@ -491,7 +475,7 @@ private slots:
         QFETCH(bool, gnome);
         const Question asked = questions().at(question);
         if (gnome)
-            QApplication::setStyle(new GnomeButtonOrder(QStyleFactory::create(baseStyle)));
+            QApplication::setStyle(new KvzTest::GnomeButtonOrder(QStyleFactory::create(baseStyle)));
         const Scenario scenario = (this->*asked.reach)();
         KVZMessageBox::clearShown();
         for (QMessageBox::StandardButton answer : scenario.answersBefore)

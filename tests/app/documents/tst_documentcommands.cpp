@@ -812,7 +812,8 @@ private slots:
         if (conflict) {
             QCOMPARE(titles(), (QStringList{"Automatische Synchronisation", "Backup der Cloud-Datei"}));
             QVERIFY(KVZMessageBox::shown().first().text.contains(backup));
-            QVERIFY(KVZMessageBox::shown().first().text.contains(a + QStringLiteral(".bak")));
+            QVERIFY(KVZMessageBox::shown().first().text.contains(
+                path(QStringLiteral("baustelle.local_backup.kz2"))));
         } else {
             QVERIFY(KVZMessageBox::shown().isEmpty());
         }

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <utility>
 
 namespace {
 const QDateTime Base(QDate(2026, 5, 4), QTime(9, 30, 0));
@@ -242,6 +243,11 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::newRow("free") << QStringList() << "Projekt.kz2"
                               << "Projekt.cloud_backup.kz2";
+        QTest::newRow("local version, free") << QStringList() << "Projekt.kz2"
+                                             << "Projekt.local_backup.kz2";
+        QTest::newRow("local version, one taken")
+            << QStringList{"Projekt.local_backup.kz2", "Projekt.cloud_backup.01.kz2"} << "Projekt.kz2"
+            << "Projekt.local_backup.01.kz2";
         QTest::newRow("two taken") << QStringList{"Projekt.cloud_backup.kz2", "Projekt.cloud_backup.01.kz2"}
                                    << "Projekt.kz2"
                                    << "Projekt.cloud_backup.02.kz2";
@@ -261,7 +267,44 @@ private slots:
         QFETCH(QString, answer);
         for (const QString& name : taken)
             QFile(path(name)).open(QIODevice::WriteOnly);
-        QCOMPARE(KVZCloudCopies::getCloudFileBackupPath(dir->path(), fileName), path(answer));
+        const QString named = answer.contains(".local_backup")
+                                  ? KVZCloudCopies::localCopyPath(path(fileName))
+                                  : KVZCloudCopies::getCloudFileBackupPath(dir->path(), fileName);
+        QCOMPARE(named, path(answer));
+    }
+
+    // Another program takes the free name between the look and the copy: the copy of the losing
+    // version moves on to the next name and the other file stays as it was.
+    void conflictCopiesReplaceNoFile_data()
+    {
+        QTest::addColumn<bool>("cloudVersion");
+        QTest::newRow("cloud version") << true;
+        QTest::newRow("local version") << false;
+    }
+
+    void conflictCopiesReplaceNoFile()
+    {
+        QFETCH(bool, cloudVersion);
+        pair(60, 60);
+        struct TakenMeanwhile : KVZFileOps
+        {
+            bool taken = false;
+            bool copy(const QString& from, const QString& to) override
+            {
+                if (!std::exchange(taken, true))
+                    writeDiary(to.chopped(int(strlen(PartSuffix))), "fremd");
+                return KVZFileOps::copy(from, to);
+            }
+        } ops;
+        KVZFileOps::setInstance(&ops);
+        QString copy;
+        QVERIFY(cloudVersion ? KVZCloudCopies::backUpCloudFile(cloud(), local(), copy)
+                             : KVZCloudCopies::backUpLocalFile(local(), copy));
+        const QString tag = cloudVersion ? "cloud_backup" : "local_backup";
+        QCOMPARE(copy, QDir::toNativeSeparators(path(QString("local/Bau.%1.01.kz2").arg(tag))));
+        QCOMPARE(markerOf(copy), QString(cloudVersion ? "cloud" : "lokal"));
+        QCOMPARE(markerOf(path(QString("local/Bau.%1.kz2").arg(tag))), QString("fremd"));
+        QVERIFY(QDir(path("local")).entryList({"*.part"}).isEmpty());
     }
 
     void downloadRotatesTheBackups_data()
@@ -375,7 +418,7 @@ private slots:
         QCOMPARE(sync->syncCloudFile(local(), cloudFolder()), -5);
         QCOMPARE(markerOf(cloud()), QString("cloud"));
         QCOMPARE(markerOf(local()), QString("lokal"));
-        QVERIFY(KVZMessageBox::lastShown().text.startsWith("Dateifehler!\nBackup der Cloud-Datei"));
+        QVERIFY(KVZMessageBox::lastShown().text.contains("Dateifehler!\nBackup der Cloud-Datei"));
     }
 
     // A full disk, a folder without write permission and a missing folder, on the real file

@@ -59,6 +59,8 @@ class TestSyncSwitch : public QObject
     QString local() const { return path("local/Bau.kz2"); }
     QString cloudFolder() const { return path("drive/Apps/Tramveld"); }
     QString cloud() const { return path("drive/Apps/Tramveld/Bau.kz2"); }
+    // Where the diary is kept when the cloud version replaces it.
+    QString localCopy() const { return path("local/Bau.local_backup.kz2"); }
     int reports() { return diary->scalar("SELECT count(*) FROM entry").toInt(); }
     bool listed() const { return sync->isInSyncFilelist(local()); }
 
@@ -423,12 +425,12 @@ private slots:
         const QString text = lastText();
         QVERIFY(text.contains(QString("Dateigröße: %1 KB").arg(QFileInfo(local()).size() / 1024)));
         QVERIFY(text.contains(QDir::toNativeSeparators(path("local/Bau.cloud_backup.kz2"))));
-        QVERIFY(text.contains(QDir::toNativeSeparators(local()) + ".bak"));
+        QVERIFY(text.contains(QDir::toNativeSeparators(localCopy())));
         QCOMPARE(KVZMessageBox::lastShown().buttons,
                  (QStringList{"Lokales Dokument behalten", "Cloud-Version behalten", "Abbrechen"}));
         QCOMPARE(hashOf(cloud()), cloudVersion);
         QCOMPARE(hashOf(local()), localBefore);
-        QVERIFY(QDir(path("local")).entryList({"*cloud_backup*"}).isEmpty());
+        QVERIFY(QDir(path("local")).entryList({"*_backup*"}).isEmpty());
         QVERIFY(!listed());
     }
 
@@ -513,6 +515,8 @@ private slots:
         // A download that fails moves no backup.
         if (failure != "close")
             QCOMPARE(hashOf(local() + ".bak"), failure == "copy" ? backupBefore : localBefore);
+        // The diary is kept beside before anything replaces it.
+        QCOMPARE(hashOf(localCopy()), localBefore);
         const QStringList titles = shownTitles();
         if (failure == "copy")
             QVERIFY(titles.contains("Fehler Automatische Synchronisation"));
@@ -529,18 +533,24 @@ private slots:
         }
     }
 
-    // Unsaved changes are saved before the cloud version replaces the diary, so the backup holds them.
+    // Unsaved changes are saved before the cloud version replaces the diary, and the diary is
+    // kept beside under the name the question gave, whatever number of save backups is kept.
     void cloudVersionOverUnsavedChanges_data()
     {
         QTest::addColumn<bool>("submitWorks");
-        QTest::newRow("saved into the backup") << true;
-        QTest::newRow("edits not written") << false;
+        QTest::addColumn<int>("backups"); // "file/NumberOfBackups"; -1 not stored
+        QTest::newRow("saved and kept") << true << -1;
+        QTest::newRow("saved and kept, no save backups") << true << 0;
+        QTest::newRow("edits not written") << false << -1;
     }
 
     void cloudVersionOverUnsavedChanges()
     {
         QFETCH(bool, submitWorks);
+        QFETCH(int, backups);
         this->submitWorks = submitWorks;
+        if (backups >= 0)
+            QSettings().setValue("file/NumberOfBackups", backups);
         placeCloudVersion();
         const QByteArray localBefore = hashOf(local());
         diary->addReport(); // three reports, not saved
@@ -551,13 +561,17 @@ private slots:
             QCOMPARE(hashOf(local()), localBefore);
             QCOMPARE(reports(), 3);
             QVERIFY(doc_modified);
+            QVERIFY(!QFile::exists(localCopy()));
             return;
         }
         QCOMPARE(reports(), 1);
         QVERIFY(!doc_modified);
+        QVERIFY(KVZMessageBox::shown().first().text.contains(QDir::toNativeSeparators(localCopy())));
+        QCOMPARE(KvzTest::shownTitles().at(1), QString("Datei Backup"));
+        QVERIFY(KVZMessageBox::shown().at(1).text.endsWith(QDir::toNativeSeparators(localCopy()) + "."));
         bool ok = true;
         QVERIFY(doc()->closeDocument());
-        QVERIFY(doc()->openDocument(local() + ".bak", ok));
+        QVERIFY(doc()->openDocument(localCopy(), ok));
         QCOMPARE(reports(), 3);
     }
 
@@ -701,15 +715,22 @@ private slots:
         QTest::addColumn<bool>("answer");
         QTest::addColumn<int>("reportsAfter");
         QTest::addColumn<bool>("modifiedAfter");
-        QTest::newRow("no changes: taken over") << false << QList<int>{} << false << true << 1 << false;
-        QTest::newRow("no recorded time: taken over") << false << QList<int>{} << true << true << 1 << false;
-        QTest::newRow("drop own changes") << true << QList<int>{0} << false << true << 1 << false;
+        QTest::addColumn<bool>("savedSinceCopy"); // the diary's upload after its last save failed
+        QTest::newRow("no changes: taken over")
+            << false << QList<int>{} << false << true << 1 << false << false;
+        QTest::newRow("no recorded time: taken over")
+            << false << QList<int>{} << true << true << 1 << false << false;
+        QTest::newRow("saved since the last copy: kept beside, taken over")
+            << false << QList<int>{} << false << true << 1 << false << true;
+        QTest::newRow("drop own changes") << true << QList<int>{0} << false << true << 1 << false << false;
+        QTest::newRow("drop own changes, saved since the last copy: kept beside")
+            << true << QList<int>{0} << false << true << 1 << false << true;
         QTest::newRow("drop mobile changes, save later")
-            << true << QList<int>{1, 1} << false << true << 3 << true;
+            << true << QList<int>{1, 1} << false << true << 3 << true << false;
         QTest::newRow("drop mobile changes, save now")
-            << true << QList<int>{1, 0} << false << true << 3 << false;
-        QTest::newRow("cancelled") << true << QList<int>{2} << false << false << 3 << true;
-        QTest::newRow("closed") << true << QList<int>{-1} << false << false << 3 << true;
+            << true << QList<int>{1, 0} << false << true << 3 << false << false;
+        QTest::newRow("cancelled") << true << QList<int>{2} << false << false << 3 << true << false;
+        QTest::newRow("closed") << true << QList<int>{-1} << false << false << 3 << true << false;
     }
 
     void changedCloudCopy()
@@ -720,10 +741,13 @@ private slots:
         QFETCH(bool, answer);
         QFETCH(int, reportsAfter);
         QFETCH(bool, modifiedAfter);
+        QFETCH(bool, savedSinceCopy);
         placeCloudVersion();
+        const QByteArray localBefore = hashOf(local());
         const QDateTime synced = KVZSyncFileTime::of(local());
         setTime(cloud(), synced.addSecs(60));
-        sync->addSyncFile2List(local(), {synced, invalidTime ? QDateTime() : synced});
+        sync->addSyncFile2List(
+            local(), {savedSinceCopy ? synced.addSecs(-60) : synced, invalidTime ? QDateTime() : synced});
         if (modified) {
             diary->addReport();
             KVZDocument::setModified(true);
@@ -741,7 +765,9 @@ private slots:
             QCOMPARE(hashOf(local()), cloudVersion);
         if (modified)
             QCOMPARE(shownTitles().first(), QString("Cloud Konflikt"));
-        else
+        QCOMPARE(hashOf(localCopy()), savedSinceCopy ? localBefore : QByteArray());
+        QCOMPARE(shownTitles().contains("Datei Backup"), savedSinceCopy);
+        if (!modified && !savedSinceCopy)
             QVERIFY(KVZMessageBox::shown().isEmpty());
     }
 

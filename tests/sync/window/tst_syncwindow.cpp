@@ -1,4 +1,6 @@
+#include "keypresseater.h"
 #include "kvzallentrytablemodel.h"
+#include "kvzbuttonorder.h"
 #include "kvzclock.h"
 #include "kvzcloudselectdialog.h"
 #include "kvzcloudsync.h"
@@ -6,6 +8,7 @@
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
+#include "kvzentrywidget.h"
 #include "kvzexchangebuilder.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfilefixtures.h"
@@ -23,11 +26,15 @@
 #include "qdropbox.h"
 
 #include <QAbstractButton>
+#include <QDirIterator>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -43,6 +50,59 @@ const QString DeletedHeading =
 QImage picture(const QIcon& icon)
 {
     return icon.pixmap(16, 16).toImage();
+}
+
+// The project's name in a diary file: each side of a conflict writes its own.
+QString projectName(const QString& file)
+{
+    return KvzTest::scalarInFile(file, "SELECT name FROM kvz").toString();
+}
+
+// The device's version in the cloud folder: its project name, written a minute after the last copy.
+bool deviceWrites(const QString& cloudFile, const QString& name, const QDateTime& synced)
+{
+    bool written = false;
+    {
+        QSqlDatabase device = QSqlDatabase::addDatabase("QSQLITE", "device");
+        device.setDatabaseName(cloudFile);
+        if (device.open()) {
+            QSqlQuery update(device);
+            update.prepare("UPDATE kvz SET name = ?");
+            update.addBindValue(name);
+            written = update.exec();
+        }
+        device.close();
+    }
+    QSqlDatabase::removeDatabase("device");
+    QFile changed(cloudFile);
+    return written && changed.open(QIODevice::ReadWrite) &&
+           changed.setFileTime(synced.addSecs(60), QFileDevice::FileModificationTime);
+}
+
+// The user's version in the open diary, not yet saved.
+bool userChanges(const QString& name)
+{
+    QSqlQuery update(*KVZDocument::database());
+    update.prepare("UPDATE kvz SET name = ?");
+    update.addBindValue(name);
+    KVZDocument::setModified(true);
+    return update.exec();
+}
+
+// The project names held by the diary files below folder (diaries, backups, conflict copies).
+QStringList namesBelow(const QString& folder)
+{
+    QStringList names;
+    QDirIterator files(folder, {"*.kz2", "*.bak"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        names << projectName(files.next());
+    return names;
+}
+
+// The file a backup notice names: the last line of its text, without the closing point.
+QString namedCopy(const KVZMessageBox::Shown& notice)
+{
+    return notice.text.section('\n', -1).chopped(1);
 }
 } // namespace
 
@@ -398,15 +458,22 @@ private slots:
         QTest::addColumn<int>("kind");       // KvzTest::ShimmedPath::Kind
         QTest::addColumn<QString>("prefix"); // below the test folder; "cloud" for the cloud folder
         QTest::addColumn<int>("error");
-        QTest::addColumn<QString>("title"); // the box that names the cause
-        QTest::addColumn<bool>("cloudBackup");
+        QTest::addColumn<QString>("title");        // the box that names the cause
+        QTest::addColumn<QString>("conflictCopy"); // the copy made of the losing version
         const int full = KvzTest::ShimmedPath::Full;
         QTest::newRow("cloud backup fails")
-            << true << full << "a.cloud_backup" << ENOSPC << "Backup der Cloud-Datei" << false;
-        QTest::newRow("upload fails") << true << full << "cloud" << ENOSPC << "Dateifehler" << true;
-        QTest::newRow("local backup fails") << false << int(KvzTest::ShimmedPath::ReadOnly) << "a.kz2.bak"
-                                            << EACCES << "Dateifehler" << false;
-        QTest::newRow("download fails") << false << full << "a.kz2.part" << ENOSPC << "Dateifehler" << false;
+            << true << full << "a.cloud_backup" << ENOSPC << "Backup der Cloud-Datei"
+            << "";
+        QTest::newRow("upload fails") << true << full << "cloud" << ENOSPC << "Dateifehler"
+                                      << "a.cloud_backup.kz2=Gerät";
+        QTest::newRow("local copy fails")
+            << false << full << "a.local_backup" << ENOSPC << "Fehler Cloud Synchronisation"
+            << "";
+        QTest::newRow("local backup fails")
+            << false << int(KvzTest::ShimmedPath::ReadOnly) << "a.kz2.bak" << EACCES << "Dateifehler"
+            << "a.local_backup.kz2=Lokal";
+        QTest::newRow("download fails") << false << full << "a.kz2.part" << ENOSPC << "Dateifehler"
+                                        << "a.local_backup.kz2=Lokal";
     }
 
     void failingCloudStepsKeepEveryVersion()
@@ -416,7 +483,7 @@ private slots:
         QFETCH(QString, prefix);
         QFETCH(int, error);
         QFETCH(QString, title);
-        QFETCH(bool, cloudBackup);
+        QFETCH(QString, conflictCopy);
         if (!KvzTest::diskShimLoaded())
             QSKIP("the disk shim is not preloaded");
         KVZSleep::setSleepFunction([](int) {});
@@ -426,32 +493,17 @@ private slots:
         const QString cloudFile = QDir::toNativeSeparators(cloud + "/a.kz2");
         const QDateTime synced = w->cloudSync->getDatefromSyncFile(a, 2);
         // The device's version in the cloud folder, the user's in the open diary.
-        const auto name = [](const QString& file) {
-            return KvzTest::scalarInFile(file, "SELECT name FROM kvz");
-        };
-        {
-            QSqlDatabase device = QSqlDatabase::addDatabase("QSQLITE", "device");
-            device.setDatabaseName(cloudFile);
-            QVERIFY(device.open());
-            QVERIFY(QSqlQuery(device).exec("UPDATE kvz SET name = 'Gerät'"));
-            device.close();
-        }
-        QSqlDatabase::removeDatabase("device");
-        {
-            QFile changed(cloudFile);
-            QVERIFY(changed.open(QIODevice::ReadWrite));
-            changed.setFileTime(synced.addSecs(60), QFileDevice::FileModificationTime);
-        }
-        QVERIFY(QSqlQuery(*KVZDocument::database()).exec("UPDATE kvz SET name = 'Lokal'"));
-        KVZDocument::setModified(true);
+        QVERIFY(deviceWrites(cloudFile, "Gerät", synced));
+        QVERIFY(userChanges("Lokal"));
 
         // The shim starts once the diary is saved, before the cloud step.
         std::unique_ptr<KvzTest::ShimmedPath> shim;
         QStringList backupsAtStep;
-        const auto backups = [this, &name] {
+        const auto backups = [this] {
             QStringList found;
-            for (const QString& file : QDir(dir->path()).entryList({"*.bak", "*.cloud_backup*"}, QDir::Files))
-                found << file + "=" + name(path(file)).toString();
+            for (const QString& file :
+                 QDir(dir->path()).entryList({"*.bak", "*.cloud_backup*", "*.local_backup*"}, QDir::Files))
+                found << file + "=" + projectName(path(file));
             return found;
         };
         const QString shimmed = prefix == "cloud" ? cloud : path(prefix);
@@ -469,11 +521,11 @@ private slots:
         shim.reset();
         KVZSleep::setSleepFunction(nullptr);
 
-        QCOMPARE(name(a).toString(), QString("Lokal"));
-        QCOMPARE(name(cloudFile).toString(), QString("Gerät"));
+        QCOMPARE(projectName(a), QString("Lokal"));
+        QCOMPARE(projectName(cloudFile), QString("Gerät"));
         QStringList expected = backupsAtStep;
-        if (cloudBackup)
-            expected << "a.cloud_backup.kz2=Gerät";
+        if (!conflictCopy.isEmpty())
+            expected << conflictCopy;
         const QStringList found = backups();
         QCOMPARE(QSet<QString>(found.begin(), found.end()), QSet<QString>(expected.begin(), expected.end()));
         // The cloud copy's time stays, so that the next save asks again.
@@ -484,6 +536,137 @@ private slots:
         QVERIFY2(named,
                  qPrintable(KvzTest::shownTitles().join(", ") + ": " + KVZMessageBox::lastShown().text));
         QCOMPARE(w->document->getFilepath(), a);
+    }
+
+    // The conflict question of a save closed without a button, in either button order: the
+    // typed changes stay in the diary and go to the cloud; the device's version is kept beside.
+    void conflictQuestionClosedKeepsTheTypedChanges_data()
+    {
+        QTest::addColumn<bool>("escape"); // else the window system's close request
+        QTest::addColumn<bool>("gnome");
+        for (const bool escape : {true, false}) {
+            for (const bool gnome : {true, false})
+                QTest::addRow("%s, %s order", escape ? "Escape" : "close request",
+                              gnome ? "GNOME" : "default")
+                    << escape << gnome;
+        }
+    }
+
+    void conflictQuestionClosedKeepsTheTypedChanges()
+    {
+        QFETCH(bool, escape);
+        QFETCH(bool, gnome);
+        const QString baseStyle = QApplication::style()->objectName();
+        const auto restoreStyle =
+            qScopeGuard([&baseStyle] { QApplication::setStyle(QStyleFactory::create(baseStyle)); });
+        if (gnome)
+            QApplication::setStyle(new KvzTest::GnomeButtonOrder(QStyleFactory::create(baseStyle)));
+        const QString cloud = useCloud();
+        const QString a = saveAs("a.kz2");
+        QVERIFY(w->cloudSync->startCloudSync(true));
+        const QString cloudFile = QDir::toNativeSeparators(cloud + "/a.kz2");
+        QVERIFY(deviceWrites(cloudFile, "Gerät", w->cloudSync->getDatefromSyncFile(a, 2)));
+
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        KeyPressEater keys(w.get());
+        qApp->installEventFilter(&keys);
+        const auto removeKeys = qScopeGuard([&keys] { qApp->removeEventFilter(&keys); });
+        QLineEdit* weather = w->ui.widgetEntry->ui.entrydataEnvWeather1;
+        weather->setFocus();
+        const QString typed = "Nieselregen am Nachmittag";
+        QTest::keyClicks(weather, typed);
+        if (QWidget* offer = QApplication::activePopupWidget())
+            QTest::keyClick(offer, Qt::Key_Escape);
+        QVERIFY(doc_modified);
+
+        KVZMessageBox::clearShown();
+        QString chosen;
+        KVZMessageBox::setNextBoxHandler([&](QMessageBox& box) {
+            box.show();
+            QApplication::setActiveWindow(&box);
+            if (!QTest::qWaitForWindowActive(&box))
+                return -1;
+            if (escape)
+                QTest::keyClick(&box, Qt::Key_Escape);
+            else
+                KvzTest::requestClose(&box);
+            chosen = box.clickedButton() ? box.clickedButton()->text() : QString();
+            box.hide();
+            QApplication::setActiveWindow(w.get());
+            return -1;
+        });
+        w->ui.actionFileSave->trigger();
+
+        QCOMPARE(KVZMessageBox::shown().value(0).title, QString("Automatische Synchronisation"));
+        QCOMPARE(chosen, QString("Aktuelle Änderungen behalten"));
+        const QString stored = "SELECT count(*) FROM entry WHERE env_weather1 = 'Nieselregen am Nachmittag'";
+        QCOMPARE(KvzTest::scalarInFile(a, stored).toInt(), 1);
+        QCOMPARE(KvzTest::scalarInFile(cloudFile, stored).toInt(), 1);
+        QCOMPARE(projectName(path("a.cloud_backup.kz2")), QString("Gerät"));
+        QCOMPARE(weather->text(), typed);
+    }
+
+    // Two conflicts in a row answered alike: each version that lost is kept in a file of its
+    // own, named in the question and in the notice after it, and neither the second conflict
+    // nor later saves (each after an open, so that the save backups rotate) replace it.
+    void conflictsInARowKeepEveryLosingVersion_data()
+    {
+        QTest::addColumn<bool>("keepLocal"); // the answer to both questions
+        QTest::addColumn<int>("backups");    // "file/NumberOfBackups"; -1 not stored
+        QTest::addColumn<int>("laterSaves");
+        QTest::newRow("cloud version, no save backups") << false << 0 << 0;
+        QTest::newRow("cloud version, one save backup") << false << 1 << 0;
+        QTest::newRow("cloud version, six saves after") << false << -1 << 6;
+        QTest::newRow("own changes, one save backup") << true << 1 << 0;
+        QTest::newRow("own changes, six saves after") << true << -1 << 6;
+    }
+
+    void conflictsInARowKeepEveryLosingVersion()
+    {
+        QFETCH(bool, keepLocal);
+        QFETCH(int, backups);
+        QFETCH(int, laterSaves);
+        const QString cloud = useCloud();
+        if (backups >= 0)
+            QSettings().setValue("file/NumberOfBackups", backups);
+        const QString a = saveAs("a.kz2");
+        QVERIFY(w->cloudSync->startCloudSync(true));
+        const QString cloudFile = QDir::toNativeSeparators(cloud + "/a.kz2");
+
+        QStringList losers;
+        QStringList copies;
+        for (int round = 1; round <= 2; ++round) {
+            const QString device = QString("Gerät %1").arg(round);
+            const QString own = QString("Lokal %1").arg(round);
+            QVERIFY(deviceWrites(cloudFile, device, w->cloudSync->getDatefromSyncFile(a, 2)));
+            QVERIFY(userChanges(own));
+            KVZMessageBox::clearShown();
+            KVZMessageBox::setNextChoice(keepLocal ? 0 : 1);
+            w->ui.actionFileSave->trigger();
+            QCOMPARE(projectName(a), keepLocal ? own : device);
+            QCOMPARE(projectName(cloudFile), projectName(a));
+            const QList<KVZMessageBox::Shown> shown = KVZMessageBox::shown();
+            QCOMPARE(shown.size(), 2);
+            QCOMPARE(shown.at(1).title,
+                     keepLocal ? QString("Backup der Cloud-Datei") : QString("Datei Backup"));
+            const QString copy = namedCopy(shown.at(1));
+            QVERIFY2(shown.at(0).text.contains("\n  " + copy + "\n"), qPrintable(shown.at(0).text));
+            QVERIFY2(!copies.contains(copy), qPrintable(copy));
+            losers << (keepLocal ? device : own);
+            copies << copy;
+        }
+        for (int save = 1; save <= laterSaves; ++save) {
+            QCOMPARE(w->openDocument(a, true, false), 0);
+            QVERIFY(userChanges(QString("Später %1").arg(save)));
+            QCOMPARE(w->saveDocument(false, true), 0);
+        }
+        QCOMPARE(projectName(copies.at(0)), losers.at(0));
+        QCOMPARE(projectName(copies.at(1)), losers.at(1));
+        const QStringList names = namesBelow(dir->path());
+        for (const QString& loser : losers)
+            QVERIFY2(names.contains(loser), qPrintable(names.join(", ")));
     }
 
     // The device's master data replace the company list, but a firm its file lacks goes only
