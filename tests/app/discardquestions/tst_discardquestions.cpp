@@ -5,6 +5,7 @@
 #include "keypresseater.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzaudioplayer.h"
+#include "kvzbuttonorder.h"
 #include "kvzcloudfolders.h"
 #include "kvzcloudsync.h"
 #include "kvzdialogs.h"
@@ -34,7 +35,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMetaEnum>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -50,20 +50,7 @@
 namespace {
 const QString Weather = QStringLiteral("Nieselregen am Nachmittag");
 
-// The button order of the GNOME desktop's dialogs, as its platform theme gives it:
-// the button that throws the work away comes first.
-class GnomeButtonOrder : public QProxyStyle
-{
-public:
-    using QProxyStyle::QProxyStyle;
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_DialogButtonLayout)
-            return QDialogButtonBox::GnomeLayout;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
+using KvzTest::GnomeButtonOrder;
 
 // A button of the box as KVZMessageBox records it: a standard button by its name, another
 // by its text; empty for none.
