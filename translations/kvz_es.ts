@@ -1298,14 +1298,6 @@ Alle eingegebenen Textvorschläge werden dabei gelöscht!</source>
         <translation>Todas las listas de autocompletado se restablecerán a la configuración de fábrica.
 ¡Se eliminarán todas las sugerencias de texto introducidas!</translation>
     </message>
-    <message>
-        <source>Änderungen verwerfen</source>
-        <translation>Descartar cambios</translation>
-    </message>
-    <message>
-        <source>Sollen die Änderungen verworfen werden?</source>
-        <translation>¿Desea descartar los cambios?</translation>
-    </message>
 </context>
 <context>
     <name>CompleterModel</name>
@@ -4626,6 +4618,17 @@ con un dispositivo móvil (smartphone, tableta, portátil).
     </message>
 </context>
 <context>
+    <name>KVZEditingDialog</name>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Descartar cambios</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>¿Desea descartar los cambios?</translation>
+    </message>
+</context>
+<context>
     <name>KVZEntryDateWidgetClass</name>
     <message>
         <source>KVZEntryDateWidget</source>
@@ -6225,14 +6228,6 @@ Esta operación no se puede deshacer.</translation>
     <message>
         <source>Zeichnung</source>
         <translation>Dibujo</translation>
-    </message>
-    <message>
-        <source>Änderungen verwerfen</source>
-        <translation>Descartar cambios</translation>
-    </message>
-    <message>
-        <source>Sollen die Änderungen verworfen werden?</source>
-        <translation>¿Desea descartar los cambios?</translation>
     </message>
     <message>
         <source>Eigenes Symbol erstellen</source>
@@ -9298,14 +9293,6 @@ Möchten Sie den Text trotzdem ändern?</source>
 <context>
     <name>KVZPrintTextsEditor</name>
     <message>
-        <source>Änderungen verwerfen</source>
-        <translation>Descartar cambios</translation>
-    </message>
-    <message>
-        <source>Sollen die Änderungen verworfen werden?</source>
-        <translation>¿Desea descartar los cambios?</translation>
-    </message>
-    <message>
         <source>Auf Werkseinstellungen zurücksetzen</source>
         <translation>Restablecer la configuración de fábrica</translation>
     </message>
@@ -11253,17 +11240,6 @@ La dirección de obra</translation>
     <message>
         <source>Bitte geben Sie die Uhrzeit im Format h:mm zwischen 0:00 und 23:59 ein, z. B. 7:30.</source>
         <translation>Introduzca la hora con el formato h:mm entre 0:00 y 23:59, p. ej. 7:30.</translation>
-    </message>
-</context>
-<context>
-    <name>KVZTimeRecordingWidget</name>
-    <message>
-        <source>Änderungen verwerfen</source>
-        <translation>Descartar cambios</translation>
-    </message>
-    <message>
-        <source>Sollen die Änderungen verworfen werden?</source>
-        <translation>¿Desea descartar los cambios?</translation>
     </message>
 </context>
 <context>

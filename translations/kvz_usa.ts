@@ -1298,14 +1298,6 @@ Alle eingegebenen Textvorschläge werden dabei gelöscht!</source>
         <translation>All auto-complete lists will be reset to the factory settings.
 All text suggestions you have entered will be deleted!</translation>
     </message>
-    <message>
-        <source>Änderungen verwerfen</source>
-        <translation>Discard changes</translation>
-    </message>
-    <message>
-        <source>Sollen die Änderungen verworfen werden?</source>
-        <translation>Do you want to discard the changes?</translation>
-    </message>
 </context>
 <context>
     <name>CompleterModel</name>
@@ -4626,6 +4618,17 @@ with a mobile device (smartphone, tablet PC, notebook).
     </message>
 </context>
 <context>
+    <name>KVZEditingDialog</name>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>Do you want to discard the changes?</translation>
+    </message>
+</context>
+<context>
     <name>KVZEntryDateWidgetClass</name>
     <message>
         <source>KVZEntryDateWidget</source>
@@ -6225,14 +6228,6 @@ This cannot be undone.</translation>
     <message>
         <source>Zeichnung</source>
         <translation>Drawing</translation>
-    </message>
-    <message>
-        <source>Änderungen verwerfen</source>
-        <translation>Discard changes</translation>
-    </message>
-    <message>
-        <source>Sollen die Änderungen verworfen werden?</source>
-        <translation>Do you want to discard the changes?</translation>
     </message>
     <message>
         <source>Eigenes Symbol erstellen</source>
@@ -9298,14 +9293,6 @@ Do you want to change the text anyway?</translation>
 <context>
     <name>KVZPrintTextsEditor</name>
     <message>
-        <source>Änderungen verwerfen</source>
-        <translation>Discard changes</translation>
-    </message>
-    <message>
-        <source>Sollen die Änderungen verworfen werden?</source>
-        <translation>Do you want to discard the changes?</translation>
-    </message>
-    <message>
         <source>Auf Werkseinstellungen zurücksetzen</source>
         <translation>Reset to factory settings</translation>
     </message>
@@ -11253,17 +11240,6 @@ Site management</translation>
     <message>
         <source>Bitte geben Sie die Uhrzeit im Format h:mm zwischen 0:00 und 23:59 ein, z. B. 7:30.</source>
         <translation>Please enter the time as h:mm between 0:00 and 23:59, e.g. 7:30.</translation>
-    </message>
-</context>
-<context>
-    <name>KVZTimeRecordingWidget</name>
-    <message>
-        <source>Änderungen verwerfen</source>
-        <translation>Discard changes</translation>
-    </message>
-    <message>
-        <source>Sollen die Änderungen verworfen werden?</source>
-        <translation>Do you want to discard the changes?</translation>
     </message>
 </context>
 <context>

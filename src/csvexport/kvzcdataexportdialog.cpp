@@ -82,6 +82,7 @@ void KVZCDataExportDialog::createControls()
     comboBoxTable = new QComboBox(groupBoxDataSelection);
     pbCancel = new QPushButton(QIcon(QString::fromUtf8(CancelIcon)), tr("Abbrechen"), this);
     pbExportData = new QPushButton(QIcon(QString::fromUtf8(ExportIcon)), tr("Daten exportieren"), this);
+    pbExportData->setDefault(true);
     pbCheckAllCompanies = new QPushButton(tr("Alle auswählen"), groupBoxCompanies);
     pbUncheckAllCompanies = new QPushButton(tr("Auswahl aufheben"), groupBoxCompanies);
     pbReverseCompanySelection = new QPushButton(tr("Auswahl umkehren"), groupBoxCompanies);

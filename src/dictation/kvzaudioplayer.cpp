@@ -8,9 +8,7 @@
 #include "kvzsqltablemodel.h"
 #include "kvztextroom.h"
 
-#include <QCloseEvent>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLocale>
 #include <QTimer>
 #include <QUrl>
@@ -22,8 +20,8 @@ constexpr int StartVolume = 30;
 } // namespace
 
 KVZAudioPlayer::KVZAudioPlayer(KVZDocument* document, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), document(document),
-      refreshTimer(new QTimer(this)), player(new QMediaPlayer())
+    : KVZEditingDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      document(document), refreshTimer(new QTimer(this)), player(new QMediaPlayer())
 {
     ui.setupUi(this);
     player->setVolume(StartVolume);
@@ -33,7 +31,7 @@ KVZAudioPlayer::KVZAudioPlayer(KVZDocument* document, QWidget* parent)
     connect(ui.pbPlay, &QPushButton::clicked, this, &KVZAudioPlayer::slot_pbPlay_clicked);
     connect(ui.pbFastForward, &QPushButton::clicked, this, &KVZAudioPlayer::slot_pbFastForward_clicked);
     connect(ui.pbOk, &QPushButton::clicked, this, &KVZAudioPlayer::slot_pbOk_clicked);
-    connect(ui.pbCancel, &QPushButton::clicked, this, &KVZAudioPlayer::slot_pbCancel_clicked);
+    connect(ui.pbCancel, &QPushButton::clicked, this, &KVZAudioPlayer::reject);
     connect(ui.pbDeleteAudio, &QPushButton::clicked, this, &KVZAudioPlayer::slot_pbDeleteAudio_clicked);
     connect(ui.seekBar, &QSlider::sliderMoved, this, &KVZAudioPlayer::slot_seekBar_sliderMoved);
     connect(ui.seekBar, &QSlider::valueChanged, this, &KVZAudioPlayer::slot_seekBar_valueChanged);
@@ -257,17 +255,10 @@ void KVZAudioPlayer::slot_pbOk_clicked()
     accept();
 }
 
-bool KVZAudioPlayer::mayDropText()
+KVZEditingDialog::DiscardQuestion KVZAudioPlayer::discardQuestion() const
 {
-    return !textChanged() ||
-           KVZMessageBox::warning(this, tr("Diktat"), tr("Der Text wurde geändet.\n\nÄnderungen verwerfen?"),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
-}
-
-void KVZAudioPlayer::slot_pbCancel_clicked()
-{
-    if (mayDropText())
-        reject();
+    return {tr("Diktat"), tr("Der Text wurde geändet.\n\nÄnderungen verwerfen?"), QMessageBox::Yes,
+            QMessageBox::No, QMessageBox::Warning};
 }
 
 void KVZAudioPlayer::slot_pbDeleteAudio_clicked()
@@ -280,24 +271,5 @@ void KVZAudioPlayer::slot_pbDeleteAudio_clicked()
     if (textChanged())
         slot_pbOk_clicked();
     else
-        slot_pbCancel_clicked();
-}
-
-void KVZAudioPlayer::closeEvent(QCloseEvent* event)
-{
-    if (!mayDropText()) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void KVZAudioPlayer::keyPressEvent(QKeyEvent* event)
-{
-    // Escape takes Cancel's road: a changed text is not dropped without asking.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        slot_pbCancel_clicked();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+        reject();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "kvzeditingdialog.h"
 #include "ui_kvzaudioplayer.h"
 
-#include <QDialog>
 #include <QMediaPlayer>
 #include <QModelIndex>
 
@@ -13,7 +13,7 @@ class QTimer;
 // "Sprachaufnahme abspielen": plays a report's dictation while the user types its
 // progress text. OK writes the text back into the report, marks a played dictation
 // as completed and offers to delete the recording.
-class KVZAudioPlayer : public QDialog
+class KVZAudioPlayer : public KVZEditingDialog
 {
     Q_OBJECT
 
@@ -38,7 +38,6 @@ public slots:
     void slot_pbFastForward_clicked();
     void slot_pbRewind_clicked();
     void slot_pbOk_clicked();
-    void slot_pbCancel_clicked();
     void slot_pbDeleteAudio_clicked();
     void slot_seekBar_sliderMoved(int value);
     void slot_seekBar_valueChanged(int value);
@@ -49,13 +48,11 @@ public slots:
     void slot_positionChanged(qint64 position);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool hasChanges() const override { return textChanged(); }
+    DiscardQuestion discardQuestion() const override;
 
 private:
     bool textChanged() const;
-    // Asks whether the changed text may be dropped; true when it may (or nothing changed).
-    bool mayDropText();
     // The dialog's title followed by its recording line, as the questions name the dictation.
     QString dictationName() const;
     int audioId() const;

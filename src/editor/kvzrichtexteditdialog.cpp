@@ -7,7 +7,6 @@
 #include "kvzspellcheckercompletertextedit.h"
 #include "kvzsqltablemodel.h"
 
-#include <QDataWidgetMapper>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -45,9 +44,8 @@ QString KVZRichTextEditDialog::toStoredFont(QString html)
 
 KVZRichTextEditDialog::KVZRichTextEditDialog(KVZSqlTableModel* model, QString column, QModelIndex index,
                                              int kind, QWidget* parent)
-    : QDialog(parent), m_editor(new KVZRichTextEdit(this)),
-      buttonBox(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
-      mapper(new QDataWidgetMapper(this))
+    : KVZEditingDialog(parent), m_editor(new KVZRichTextEdit(this)),
+      buttonBox(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)), model(model)
 {
     setWindowFlags(Qt::Window);
     setWindowIcon(QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-texte.png")));
@@ -59,6 +57,8 @@ KVZRichTextEditDialog::KVZRichTextEditDialog(KVZSqlTableModel* model, QString co
         resize(int(main->width() * 0.75), int(main->height() * 0.75));
     KVZSpellCheckerCompleterTextEdit* edit = m_editor->editor();
     edit->setFontPointSize(LargePointSize);
+    // Tab goes on to the buttons, as it leaves the report's own field.
+    edit->setTabChangesFocus(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_editor);
@@ -70,18 +70,21 @@ KVZRichTextEditDialog::KVZRichTextEditDialog(KVZSqlTableModel* model, QString co
         ->setIcon(QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-cancel.png")));
     buttonBox->button(QDialogButtonBox::Ok)
         ->setIcon(QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-ok.png")));
-    connect(buttonBox, &QDialogButtonBox::rejected, this, &KVZRichTextEditDialog::slotRejected);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &KVZRichTextEditDialog::reject);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &KVZRichTextEditDialog::slotAccepted);
 
     if (model) {
-        mapper->setModel(model);
-        mapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
-        mapper->addMapping(edit, model->fieldIndex(column));
-        mapper->setCurrentModelIndex(index);
+        stored = model->index(index.row(), model->fieldIndex(column));
         edit->setText(KVZHtmlNesting::flatten(model->data(index, Qt::DisplayRole).toString()));
     }
     edit->setText(toLargeFont(edit->toHtml()));
+    shownText = edit->toHtml();
     edit->setFocus();
+}
+
+bool KVZRichTextEditDialog::hasChanges() const
+{
+    return m_editor->editor()->toHtml() != shownText;
 }
 
 void KVZRichTextEditDialog::slotAccepted()
@@ -90,11 +93,9 @@ void KVZRichTextEditDialog::slotAccepted()
     edit->setText(toStoredFont(edit->toHtml()));
     edit->update();
     KVZDocument::setModified(true);
-    mapper->submit();
+    if (model && stored.isValid()) {
+        model->setData(stored, edit->toHtml(), Qt::EditRole);
+        model->submit();
+    }
     accept();
-}
-
-void KVZRichTextEditDialog::slotRejected()
-{
-    reject();
 }

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QDialog>
-#include <QModelIndex>
+#include "kvzeditingdialog.h"
+
+#include <QPersistentModelIndex>
 
 class KVZRichTextEdit;
 class KVZSqlTableModel;
-class QDataWidgetMapper;
 class QDialogButtonBox;
 
 // One formatted text of a report in a large window with a larger font; OK writes
-// it back into the model.
-class KVZRichTextEditDialog : public QDialog
+// it back into the model, every other way out asks before a changed text is dropped.
+class KVZRichTextEditDialog : public KVZEditingDialog
 {
     Q_OBJECT
 
@@ -26,10 +26,14 @@ public:
 
 public slots:
     void slotAccepted();
-    void slotRejected();
+
+protected:
+    bool hasChanges() const override;
 
 private:
     KVZRichTextEdit* m_editor;
     QDialogButtonBox* buttonBox;
-    QDataWidgetMapper* mapper;
+    KVZSqlTableModel* model;
+    QPersistentModelIndex stored; // the text's cell
+    QString shownText;            // as the dialog showed it first
 };

@@ -5,11 +5,9 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
-#include "kvzmessagebox.h"
 #include "kvzsqltablemodel.h"
 #include "kvztextroom.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QLocale>
 #include <QScrollBar>
@@ -33,7 +31,7 @@ const QString Breaks = QStringLiteral("breaks");
 const QString Hours = QStringLiteral("hours");
 } // namespace
 
-KVZTimeRecordingWidget::KVZTimeRecordingWidget(QWidget* parent) : QDialog(parent)
+KVZTimeRecordingWidget::KVZTimeRecordingWidget(QWidget* parent) : KVZEditingDialog(parent)
 {
     ui.setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
@@ -56,6 +54,7 @@ KVZTimeRecordingWidget::KVZTimeRecordingWidget(QWidget* parent) : QDialog(parent
             &KVZTimeRecordingWidget::saveResizedSizes);
     connect(view->verticalHeader(), &QHeaderView::sectionCountChanged, this,
             &KVZTimeRecordingWidget::slotRowCountChanged);
+    connect(ui.pushButtonCancel, &QPushButton::clicked, this, &KVZTimeRecordingWidget::reject);
 }
 
 KVZTimeRecordingWidget::~KVZTimeRecordingWidget()
@@ -319,38 +318,12 @@ void KVZTimeRecordingWidget::on_pushButtonOk_clicked()
     KVZDocument::setModified(true);
 }
 
-void KVZTimeRecordingWidget::on_pushButtonCancel_clicked()
+void KVZTimeRecordingWidget::dropChanges()
 {
     setNormalState();
-    if (!allowClose())
-        return;
     if (model)
         model->revertAll();
     ui.tableViewTimeRecording->setModel(nullptr);
-    reject();
-}
-
-void KVZTimeRecordingWidget::closeEvent(QCloseEvent* event)
-{
-    if (!allowClose()) {
-        event->ignore();
-        return;
-    }
-    if (model)
-        model->revertAll();
-    ui.tableViewTimeRecording->setModel(nullptr);
-    setNormalState();
-    reject();
-    event->accept();
-}
-
-bool KVZTimeRecordingWidget::allowClose()
-{
-    if (!modified)
-        return true;
-    return KVZMessageBox::question(
-               nullptr, tr("Änderungen verwerfen"), tr("Sollen die Änderungen verworfen werden?"),
-               QMessageBox::Ok | QMessageBox::Abort, QMessageBox::Abort) == QMessageBox::Ok;
 }
 
 void KVZTimeRecordingWidget::save_current_sizes()

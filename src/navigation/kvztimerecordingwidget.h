@@ -1,8 +1,8 @@
 #pragma once
 
+#include "kvzeditingdialog.h"
 #include "ui_kvztimerecordingwidget.h"
 
-#include <QDialog>
 #include <QList>
 
 class KVZDocument;
@@ -11,7 +11,7 @@ class KVZSqlTableModel;
 // "Baustellenbesetzung und Zeiterfassung ": the time records of one workforce row.
 // Computes each record's hours from its times and breaks and, on OK, the totals
 // that the caller writes into the workforce row.
-class KVZTimeRecordingWidget : public QDialog
+class KVZTimeRecordingWidget : public KVZEditingDialog
 {
     Q_OBJECT
 public:
@@ -49,7 +49,6 @@ public:
 
 public slots:
     void on_pushButtonOk_clicked();
-    void on_pushButtonCancel_clicked();
     void slot_addButtonClicked();
     void slot_removeButtonClicked();
     void dataChangedHandler(const QModelIndex& topLeft, const QModelIndex& bottomRight);
@@ -62,15 +61,15 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool hasChanges() const override { return modified; }
+    void dropChanges() override;
 
 private:
     void calculateHours(const QModelIndex& index);
     void calculateTotalHours();
     int calculateTotalPersonCount() const;
     void unitePersonTypes();
-    bool allowClose();
     void setNormalState();
     bool hasValidTime(int row, const QString& column) const;
     void save_current_sizes();

@@ -44,6 +44,8 @@ CKzMangelListeDialog::CKzMangelListeDialog(QWidget* parent, int entryId, int kin
     pushButtonCancel = new QPushButton(tr("&Abbrechen"), this);
     pushButtonPrint = new QPushButton(tr("&Drucken"), this);
     pushButtonPdf = new QPushButton(tr("&PDF speichern"), this);
+    // Return in the choices saves the list, never throws them away.
+    pushButtonPdf->setDefault(true);
     pushButtonCheckAll = new QPushButton(tr("Alle wählen"), groupBoxCompanies);
     pushButtonUncheckAll = new QPushButton(tr("Auswahl aufheben"), groupBoxCompanies);
     pushButtonReverse = new QPushButton(tr("Auswahl umkehren"), groupBoxCompanies);

@@ -9,8 +9,8 @@
 
 KVZImageEditorWidget::KVZImageEditorWidget(KVZDocument* document, int imageId, int entryId, QPixmap picture,
                                            int photoCategory, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+    : KVZEditingDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       document(document), photoCategory(photoCategory), imageId(imageId), entryId(entryId),
       picture(std::move(picture))
 {
@@ -18,6 +18,7 @@ KVZImageEditorWidget::KVZImageEditorWidget(KVZDocument* document, int imageId, i
     lineWidthMenu = new QMenu(this);
 
     ui.setupUi(this);
+    connect(ui.pushButtonCancel, &QPushButton::clicked, this, &KVZImageEditorWidget::reject);
     const QString resources = QStringLiteral(":/KVZMainWindow/Resources/");
     if (imageId != -1) {
         setWindowIcon(QIcon(resources + QStringLiteral("icon-fotos.ico")));
@@ -133,9 +134,6 @@ void KVZImageEditorWidget::keyPressEvent(QKeyEvent* event)
         }
         if (hideButtonboxes())
             return;
-        // With drawn items Escape asks as Cancel does.
-        on_pushButtonCancel_clicked();
-        return;
     }
     QDialog::keyPressEvent(event);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "kvzeditingdialog.h"
 #include "kvzimageeditorscene.h"
 #include "ui_kvzimageeditorwidget.h"
 
-#include <QDialog>
 #include <QHash>
 #include <QList>
 #include <QPixmap>
@@ -19,7 +19,7 @@ class QToolButton;
 // picture is the bottom item of the scene, every annotation a further item; OK paints
 // them into the picture and stores it. A stored photo has its image id and no report;
 // a new sketch has image id -1, the report and the photo category (1 to 3) it joins.
-class KVZImageEditorWidget : public QDialog
+class KVZImageEditorWidget : public KVZEditingDialog
 {
     Q_OBJECT
 public:
@@ -54,6 +54,9 @@ public:
     // The boxes in the order hideButtonboxes looks at them.
     QList<QWidget*> buttonBoxes() const;
 
+    // A marker begun is dropped before the drawing is asked for.
+    void reject() override;
+
     Ui_KVZImageEditorWidgetClass ui;
 
     QWidget* arrowBox1;
@@ -75,7 +78,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool hasChanges() const override;
 
 private slots:
     // Tools (kvzimageeditorwidget_tools.cpp).
@@ -93,7 +96,6 @@ private slots:
 
     // Saving and leaving (kvzimageeditorwidget_save.cpp).
     void on_pushButtonOk_clicked();
-    void on_pushButtonCancel_clicked();
 
 private:
     // Tools.
@@ -121,7 +123,6 @@ private:
 
     // Saving.
     bool hasDrawnItems() const;
-    bool askToDiscard();
     bool store(const QPixmap& painted);
 
     KVZImageEditorGraphicsScene scene;

@@ -1,5 +1,5 @@
-// The image editor window's OK, Cancel and closing: OK paints the drawn items into
-// the picture and stores it; Cancel and closing ask before drawn items are lost.
+// The image editor window's OK and leaving: OK paints the drawn items into the picture
+// and stores it; every other way out asks before drawn items or a turn are lost.
 #include "kvzclock.h"
 #include "kvzdocument.h"
 #include "kvzimageeditorpainter.h"
@@ -7,7 +7,6 @@
 #include "kvzmessagebox.h"
 #include "kvzsqltablemodel.h"
 
-#include <QCloseEvent>
 #include <QGraphicsPixmapItem>
 
 namespace {
@@ -72,29 +71,13 @@ bool KVZImageEditorWidget::store(const QPixmap& painted)
     return true;
 }
 
-// True when the window may go: nothing drawn, or the user lets the drawing go.
-bool KVZImageEditorWidget::askToDiscard()
+bool KVZImageEditorWidget::hasChanges() const
+{
+    return hasDrawnItems() || pictureRotated;
+}
+
+void KVZImageEditorWidget::reject()
 {
     abortMarkerCreation();
-    if (!hasDrawnItems())
-        return true;
-    return KVZMessageBox::question(
-               this, tr("Änderungen verwerfen"), tr("Sollen die Änderungen verworfen werden?"),
-               QMessageBox::Ok | QMessageBox::Abort, QMessageBox::Abort) == QMessageBox::Ok;
-}
-
-void KVZImageEditorWidget::on_pushButtonCancel_clicked()
-{
-    if (askToDiscard())
-        reject();
-}
-
-void KVZImageEditorWidget::closeEvent(QCloseEvent* event)
-{
-    if (!askToDiscard()) {
-        event->ignore();
-        return;
-    }
-    reject();
-    QDialog::closeEvent(event);
+    KVZEditingDialog::reject();
 }

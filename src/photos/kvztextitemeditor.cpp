@@ -5,7 +5,6 @@
 #include "kvzmessagebox.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPixmap>
@@ -47,9 +46,10 @@ QStringList KVZTextEditor::styleIcons(int language)
 }
 
 KVZTextEditor::KVZTextEditor(QColor initialColor, int mode, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), mode(mode)
+    : KVZEditingDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), mode(mode)
 {
     ui.setupUi(this);
+    connect(ui.pushButtonCancel, &QPushButton::clicked, this, &KVZTextEditor::reject);
     switch (mode) {
     case 1:
         setWindowTitle(tr("Text eingeben"));
@@ -291,28 +291,13 @@ void KVZTextEditor::on_pushButtonOk_clicked()
     finalFormat.setForeground(QBrush(ui.textEdit->palette().color(QPalette::Text)));
     mergeFormat(finalFormat);
 
-    if (ui.textEdit->toPlainText().trimmed().isEmpty())
-        reject();
-    else if (modified || !textUnchanged())
-        accept();
-    else
-        reject();
+    // An empty or unchanged text leaves as Cancel does, without asking.
+    const bool takeText = !ui.textEdit->toPlainText().trimmed().isEmpty() && hasChanges();
+    done(takeText ? QDialog::Accepted : QDialog::Rejected);
 }
 
-void KVZTextEditor::on_pushButtonCancel_clicked()
+KVZEditingDialog::DiscardQuestion KVZTextEditor::discardQuestion() const
 {
-    if (!modified && textUnchanged()) {
-        reject();
-        return;
-    }
-    if (KVZMessageBox::question(this, tr("Änderungen verwerfen"),
-                                tr("Möchten Sie die Änderungen tatsächlich verwerfen?"),
-                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
-        reject();
-}
-
-void KVZTextEditor::closeEvent(QCloseEvent* event)
-{
-    reject();
-    QDialog::closeEvent(event);
+    return {tr("Änderungen verwerfen"), tr("Möchten Sie die Änderungen tatsächlich verwerfen?"),
+            QMessageBox::Yes, QMessageBox::No};
 }

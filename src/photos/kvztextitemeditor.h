@@ -1,9 +1,9 @@
 #pragma once
 
+#include "kvzeditingdialog.h"
 #include "ui_kvztextitemeditor.h"
 
 #include <QColor>
-#include <QDialog>
 #include <QString>
 
 #include <functional>
@@ -16,7 +16,7 @@ class QTextEdit;
 // text has one style; every style change and every change of the document is sent
 // out at once, so the scene or the edited item mirrors it. OK scales the point size
 // by the picture's factor. Modes: 1 new text, 2 edit a text, 3 own symbol.
-class KVZTextEditor : public QDialog
+class KVZTextEditor : public KVZEditingDialog
 {
     Q_OBJECT
 public:
@@ -51,11 +51,11 @@ signals:
     void textUnderline(bool on);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    bool hasChanges() const override { return modified || !textUnchanged(); }
+    DiscardQuestion discardQuestion() const override;
 
 private slots:
     void on_pushButtonOk_clicked();
-    void on_pushButtonCancel_clicked();
     void on_pushButtonTextColor_clicked();
     void slotTextBold(bool on);
     void slotTextUnderline(bool on);

@@ -23,7 +23,7 @@ CKzProjectLogoDialog::CKzProjectLogoDialog(QWidget* parent)
 {
     setWindowTitle(tr("Logo bearbeiten"));
     setWindowIcon(QIcon(QStringLiteral(":/KVZMainWindow/Resources/4 Stammdaten/07-stammdaten-logo.ico")));
-    buttonCancel->setDefault(true);
+    buttonOk->setDefault(true);
     KVZNumberBoxGuard::setDiscarding(buttonCancel);
 
     CKzSettings settings;

@@ -56,6 +56,18 @@ KVZPrintTextModel::KVZPrintTextModel(const QStringList& defaultTexts, QObject* p
     endResetModel();
 }
 
+KVZPrintTextModel::KVZPrintTextModel(const KVZPrintTextModel& texts, QObject* parent)
+    : QAbstractTableModel(parent), rows(texts.rows), defaultTexts(texts.defaultTexts)
+{
+}
+
+void KVZPrintTextModel::takeTexts(const KVZPrintTextModel& texts)
+{
+    beginResetModel();
+    rows = texts.rows;
+    endResetModel();
+}
+
 QString KVZPrintTextModel::settingsGroup()
 {
     QVariant language;
@@ -202,7 +214,6 @@ bool KVZPrintTextModel::setData(const QModelIndex& index, const QVariant& value,
             return false;
     }
     row.second = newText;
-    changed = true;
     emit dataChanged(index, index);
     return true;
 }

@@ -23,6 +23,11 @@ public:
     static constexpr int StoredVersion = 3;
 
     KVZPrintTextModel(const QStringList& defaultTexts, QObject* parent);
+    // A copy of the texts, to edit apart from them.
+    KVZPrintTextModel(const KVZPrintTextModel& texts, QObject* parent);
+
+    // Takes the other model's texts (an edited copy that was accepted).
+    void takeTexts(const KVZPrintTextModel& texts);
 
     void initSettings(const QStringList& texts);
     bool readSettings();
@@ -39,9 +44,6 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-
-    // Set by every accepted edit and never cleared.
-    bool changed = false;
 
 private:
     QVector<Entry> rows;

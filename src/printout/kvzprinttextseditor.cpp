@@ -5,14 +5,14 @@
 #include "kvzmessagebox.h"
 #include "kvzprinttextmodel.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
 
 KVZPrintTextsEditor::KVZPrintTextsEditor(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : KVZEditingDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      model(new KVZPrintTextModel(*CKzTexts::self()->textModel, this))
 {
     ui.setupUi(this);
-    model = CKzTexts::self()->textModel;
+    connect(ui.pushButtonCancel, &QPushButton::clicked, this, &KVZPrintTextsEditor::reject);
 
     CKzSettings settings;
     settings.beginGroup(QLatin1String(GeometryGroup));
@@ -42,45 +42,16 @@ KVZPrintTextsEditor::~KVZPrintTextsEditor()
     settings.endGroup();
 }
 
-bool KVZPrintTextsEditor::allowClose()
+bool KVZPrintTextsEditor::hasChanges() const
 {
-    if (!model || !model->changed)
-        return true;
-    return KVZMessageBox::question(
-               nullptr, tr("Änderungen verwerfen"), tr("Sollen die Änderungen verworfen werden?"),
-               QMessageBox::Ok | QMessageBox::Abort, QMessageBox::Abort) == QMessageBox::Ok;
+    return model->entries() != CKzTexts::self()->textModel->entries();
 }
 
 void KVZPrintTextsEditor::on_pushButtonOk_clicked()
 {
     model->writeSettings();
+    CKzTexts::self()->textModel->takeTexts(*model);
     accept();
-}
-
-void KVZPrintTextsEditor::on_pushButtonCancel_clicked()
-{
-    if (!allowClose())
-        return;
-    dropEdits();
-    reject();
-}
-
-void KVZPrintTextsEditor::closeEvent(QCloseEvent* event)
-{
-    if (!allowClose()) {
-        event->ignore();
-        return;
-    }
-    dropEdits();
-    event->accept();
-    QDialog::closeEvent(event);
-}
-
-void KVZPrintTextsEditor::dropEdits()
-{
-    // With nothing stored the defaults are what is stored.
-    if (!model->readSettings())
-        CKzTexts::self()->resetModel();
 }
 
 void KVZPrintTextsEditor::on_pb_factoryDefaults_clicked()
@@ -93,6 +64,5 @@ void KVZPrintTextsEditor::on_pb_factoryDefaults_clicked()
                                 QMessageBox::Ok | QMessageBox::Abort);
     if (answer != QMessageBox::Ok)
         return;
-    CKzTexts::self()->resetModel();
-    ui.tableView->setModel(model);
+    model->initSettings(CKzTexts::TextList);
 }

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "kvzeditingdialog.h"
 #include "ui_kvzprinttextseditor.h"
-
-#include <QDialog>
 
 class KVZPrintTextModel;
 
-// "Drucktexte ändern": edits the catalogue's printout text model in place. OK
-// stores it; Cancel and the close button read the stored texts back.
-class KVZPrintTextsEditor : public QDialog
+// "Drucktexte ändern": edits a copy of the catalogue's printout texts. OK stores the
+// copy and gives it to the catalogue; every other way out drops it, so nothing edited
+// here prints before OK.
+class KVZPrintTextsEditor : public KVZEditingDialog
 {
     Q_OBJECT
 public:
@@ -21,21 +21,19 @@ public:
     explicit KVZPrintTextsEditor(QWidget* parent);
     ~KVZPrintTextsEditor() override;
 
-    bool allowClose();
+    // The texts shown and edited.
+    KVZPrintTextModel* editedTexts() const { return model; }
 
     Ui_KVZPrintTextsEditorClass ui;
 
 public slots:
     void on_pushButtonOk_clicked();
-    void on_pushButtonCancel_clicked();
     void on_pb_factoryDefaults_clicked();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    // The texts differ from those in force.
+    bool hasChanges() const override;
 
 private:
-    // Back to the stored texts.
-    void dropEdits();
-
     KVZPrintTextModel* model = nullptr;
 };

@@ -62,6 +62,7 @@ KVZExchangeSettingsDialog::KVZExchangeSettingsDialog(QWidget* parent)
         QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-cancel.png")), tr("Abbrechen"), this);
     buttonOk = new QPushButton(QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-ok.png")),
                                tr("OK"), this);
+    buttonOk->setDefault(true);
     radioSave = new QRadioButton(tr("Einstellungen speichern"), this);
     radioLoad = new QRadioButton(tr("Einstellungen laden"), this);
     radioRestore = new QRadioButton(tr("automatische Sicherung der Einstellungen wiederherstellen"), this);

@@ -16,6 +16,7 @@ KVZDropboxAuthorizationDialog::KVZDropboxAuthorizationDialog(QWidget* parent, KV
                            tr("Autorisierung abschließen"));
     pbCancel = new QPushButton(QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-cancel.png")),
                                tr("Abbrechen"));
+    pbOk->setDefault(true);
     leCode = new QLineEdit;
     setWindowTitle(tr("Dropbox Autorisierung"));
     setWindowIcon(

@@ -9,7 +9,6 @@
 #include "kvzclock.h"
 #include "kvzmessagebox.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -50,7 +49,7 @@ void CompleterEditor::resetToDefaults(bool onlyIfMissing)
 }
 
 CompleterEditor::CompleterEditor(QWidget* parent, std::function<void()> groups)
-    : QDialog(parent), completeGroups(std::move(groups))
+    : KVZEditingDialog(parent), completeGroups(std::move(groups))
 {
     setupUi();
     setWindowFlags(windowFlags() ^ Qt::WindowContextHelpButtonHint);
@@ -146,6 +145,7 @@ void CompleterEditor::setupUi()
     pushButtonCancel = new QPushButton(
         QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-cancel.png")), tr("Abbrechen"), this);
     pushButtonCancel->setObjectName(QStringLiteral("pushButtonCancel"));
+    connect(pushButtonCancel, &QPushButton::clicked, this, &CompleterEditor::reject);
     buttons->addWidget(pushButtonOk);
     buttons->addWidget(pushButtonCancel);
     grid->addLayout(buttons, 4, 0, 1, 8);
@@ -269,7 +269,7 @@ void CompleterEditor::sl_toggleAll()
         completerModel->toggleAllCompleters(sender() == tb_allCompletersOn);
 }
 
-bool CompleterEditor::hasPendingChanges() const
+bool CompleterEditor::hasChanges() const
 {
     for (int row = 0; completerModel && row < completerModel->rowCount(); ++row) {
         const CompleterInfo* info = completerModel->info(row);
@@ -277,15 +277,6 @@ bool CompleterEditor::hasPendingChanges() const
             return true;
     }
     return false;
-}
-
-bool CompleterEditor::allowClose()
-{
-    if (!hasPendingChanges())
-        return true;
-    return KVZMessageBox::question(
-               this, tr("Änderungen verwerfen"), tr("Sollen die Änderungen verworfen werden?"),
-               QMessageBox::Ok | QMessageBox::Abort, QMessageBox::Abort) == QMessageBox::Ok;
 }
 
 // Each changed list gets only the changes made here, onto the list as stored now.
@@ -324,18 +315,4 @@ void CompleterEditor::on_pushButtonOk_clicked()
     if (completeGroups)
         completeGroups();
     accept();
-}
-
-void CompleterEditor::on_pushButtonCancel_clicked()
-{
-    if (allowClose())
-        reject();
-}
-
-void CompleterEditor::closeEvent(QCloseEvent* event)
-{
-    if (allowClose())
-        event->accept();
-    else
-        event->ignore();
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "kvzautotexts.h"
-
-#include <QDialog>
+#include "kvzeditingdialog.h"
 
 #include <functional>
 
@@ -17,7 +16,7 @@ class QToolButton;
 
 // The dialog "Autovervollständigen bearbeiten": all auto-text lists of the current
 // language, switched on or off, edited, and reset to the factory lists.
-class CompleterEditor : public QDialog
+class CompleterEditor : public KVZEditingDialog
 {
     Q_OBJECT
 
@@ -41,7 +40,6 @@ public:
 
 public slots:
     void on_pushButtonOk_clicked();
-    void on_pushButtonCancel_clicked();
     void sl_activateFieldsForTable(const QModelIndex& index);
     void sl_addItem();
     void sl_deleteItem();
@@ -51,14 +49,12 @@ public slots:
     void sl_updateButtons();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    bool hasChanges() const override;
 
 private:
     void setupUi();
-    bool hasPendingChanges() const;
     bool storeChanges();
     CompleterStringListModel* shownEntries() const;
-    bool allowClose();
 
     std::function<void()> completeGroups;
     CompleterModel* completerModel = nullptr;

@@ -10,6 +10,7 @@
 #include <QAbstractItemModelTester>
 #include <QListView>
 #include <QLocale>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
@@ -257,7 +258,7 @@ private slots:
         editor.findChild<QToolButton*>("tb_allCompletersOn")->click();
         KVZMessageBox::clearShown();
         QSignalSpy rejected(&editor, &QDialog::rejected);
-        editor.on_pushButtonCancel_clicked();
+        editor.findChild<QPushButton*>("pushButtonCancel")->click();
         QCOMPARE(rejected.count(), 1);
         QVERIFY(KVZMessageBox::shown().isEmpty());
     }
@@ -271,13 +272,13 @@ private slots:
         QSignalSpy rejected(&editor, &QDialog::rejected);
         KVZMessageBox::clearShown();
         KVZMessageBox::setNextAnswer(QMessageBox::Abort);
-        editor.on_pushButtonCancel_clicked();
+        editor.findChild<QPushButton*>("pushButtonCancel")->click();
         QCOMPARE(rejected.count(), 0);
         QCOMPARE(KVZMessageBox::lastShown().title, QString("Änderungen verwerfen"));
         QVERIFY(!editor.model()->info(0)->isEnabled); // still pending
 
         KVZMessageBox::setNextAnswer(QMessageBox::Ok);
-        editor.on_pushButtonCancel_clicked();
+        editor.findChild<QPushButton*>("pushButtonCancel")->click();
         QCOMPARE(rejected.count(), 1);
         QVERIFY(QSettings().value("completer_42/Mängel/Ort/enabled", true).toBool());
     }
@@ -293,7 +294,7 @@ private slots:
         QVERIFY(!editor.findChild<QToolButton*>("tb_addItem")->isEnabled());
         KVZMessageBox::clearShown();
         QSignalSpy rejected(&editor, &QDialog::rejected);
-        editor.on_pushButtonCancel_clicked();
+        editor.findChild<QPushButton*>("pushButtonCancel")->click();
         QCOMPARE(rejected.count(), 1);
         QVERIFY(KVZMessageBox::shown().isEmpty());
         QCOMPARE(readList("completer_42/Mängel/Ort"), QStringList());

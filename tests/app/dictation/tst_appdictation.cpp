@@ -76,7 +76,7 @@ private slots:
             if (!player)
                 return int(QDialog::Rejected);
             playerTitle = player->form().lblTitle->text();
-            player->slot_pbCancel_clicked();
+            player->form().pbCancel->click();
             return player->result();
         });
         editor->ui.pbAudio->click();

@@ -19,8 +19,11 @@
 #include "kvzmessagebox.h"
 #include "kvzprinttextmodel.h"
 #include "kvzprinttextseditor.h"
+#include "kvzrichtextedit.h"
+#include "kvzrichtexteditdialog.h"
 #include "kvzshellhooks.h"
 #include "kvzsoundoutput.h"
+#include "kvzspellcheckercompletertextedit.h"
 #include "kvzsqltablemodel.h"
 #include "kvzsyncfiletime.h"
 #include "kvztableview.h"
@@ -45,6 +48,8 @@
 
 namespace {
 const QString Weather = QStringLiteral("Nieselregen am Nachmittag");
+
+using KvzTest::GnomeButtonOrder;
 
 // A button of the box as KVZMessageBox records it: a standard button by its name, another
 // by its text; empty for none.
@@ -155,6 +160,16 @@ class TstDiscardQuestions : public QObject
             {"dictation player, Abbrechen", "Diktat", "No", &T::cancelAudioPlayer},
         };
     }
+
+    // How the user leaves an editing dialog.
+    enum class WayOut
+    {
+        Escape,
+        Close, // the window's close button
+        Cancel
+    };
+    // The way out cancelIn takes: Cancel unless a test chooses another.
+    WayOut wayOut = WayOut::Cancel;
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<KVZMainWindow> w;
@@ -289,8 +304,30 @@ class TstDiscardQuestions : public QObject
             {}, [this] { editor()->on_pushButtonRevert_clicked(); }, [this] { return weatherStillTyped(); }};
     }
 
+    // Leaves the dialog by wayOut. Escape is pressed as often as a user does: a cell editor
+    // or a drawing tool still open takes the first one.
+    void leave(QDialog* dialog, QAbstractButton* cancel)
+    {
+
+        switch (wayOut) {
+        case WayOut::Escape: {
+            const int asked = KVZMessageBox::shown().size();
+            for (int press = 0; press < 3 && dialog->isVisible() && KVZMessageBox::shown().size() == asked;
+                 ++press)
+                KvzTest::pressKey(Qt::Key_Escape);
+            break;
+        }
+        case WayOut::Close:
+            KvzTest::requestClose(dialog);
+            break;
+        case WayOut::Cancel:
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            break;
+        }
+    }
+
     // The dialog `open` runs, shown and active, changed by the user (`change`); the question
-    // comes from its Cancel button. The work is kept when it stays open and holds the change.
+    // comes from its way out (wayOut). The work is kept when it stays open and holds the change.
     Scenario cancelIn(std::function<void()> open, std::function<void(QDialog*)> change,
                       std::function<QAbstractButton*(QDialog*)> cancel,
                       std::function<bool(QDialog*)> holdsChange)
@@ -300,7 +337,7 @@ class TstDiscardQuestions : public QObject
             KVZDialogs::setNextHandler([=](QDialog* dialog) {
                 showActive(dialog);
                 change(dialog);
-                QTest::mouseClick(cancel(dialog), Qt::LeftButton);
+                leave(dialog, cancel(dialog));
                 *keptOpen = dialog->isVisible() && holdsChange(dialog);
                 return int(QDialog::Rejected);
             });
@@ -322,10 +359,14 @@ class TstDiscardQuestions : public QObject
             },
             [=](QDialog* dialog) {
                 QTest::mouseClick(recording(dialog)->ui.tableViewTimeRecording->addButton(), Qt::LeftButton);
+                KvzTest::typeCellByCell({"4", "Helfer", "0700", "1230", "30"});
             },
             [=](QDialog* dialog) { return recording(dialog)->ui.pushButtonCancel; },
             [=](QDialog* dialog) {
-                return recording(dialog)->ui.tableViewTimeRecording->model()->rowCount() == 1;
+                auto* times =
+                    qobject_cast<KVZSqlTableModel*>(recording(dialog)->ui.tableViewTimeRecording->model());
+                return times && times->rowCount() == 1 &&
+                       times->data(0, QStringLiteral("person_type"), Qt::EditRole).toString() == "Helfer";
             });
     }
 
@@ -342,8 +383,8 @@ class TstDiscardQuestions : public QObject
             [this] { w->ui.actionDrucktexte->trigger(); },
             [=](QDialog* dialog) {
                 KvzTest::doubleClickCell(texts(dialog)->ui.tableView, weatherCell(dialog));
-                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Witterung:"));
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                KvzTest::typeKeys(QStringLiteral("Witterung:"));
+                KvzTest::pressKey(Qt::Key_Return);
             },
             [=](QDialog* dialog) { return texts(dialog)->ui.pushButtonCancel; },
             [=](QDialog* dialog) { return weatherCell(dialog).data().toString() == "Witterung:"; });
@@ -418,6 +459,70 @@ class TstDiscardQuestions : public QObject
                         });
     }
 
+    // The large editor of the report's "Leistungsstand", opened by the button in the field.
+    Scenario cancelLargeTextEditor()
+    {
+        KVZSpellCheckerCompleterTextEdit* field = editor()->ui.entrydataProgress->editor();
+        auto text = [](QDialog* dialog) {
+            return static_cast<KVZRichTextEditDialog*>(dialog)->editor()->editor();
+        };
+        return cancelIn(
+            [this, field] {
+                QApplication::setActiveWindow(w.get());
+                field->setFocus();
+                QTest::mouseClick(field->largeEditorButton(), Qt::LeftButton);
+            },
+            [=](QDialog* dialog) {
+                text(dialog)->setFocus();
+                KvzTest::typeKeys(QStringLiteral("Estrich verlegt"));
+                if (QWidget* offer = QApplication::activePopupWidget())
+                    QTest::keyClick(offer, Qt::Key_Escape);
+            },
+            [](QDialog* dialog) {
+                return dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel);
+            },
+            [=](QDialog* dialog) { return text(dialog)->toPlainText().contains("Estrich verlegt"); });
+    }
+
+    // The editing dialogs, each left by every way out.
+    static QList<Question> editingDialogs()
+    {
+        using T = TstDiscardQuestions;
+        return {
+            {"time recording", "Änderungen verwerfen", "Abort", &T::cancelTimeRecording},
+            {"print texts", "Änderungen verwerfen", "Abort", &T::cancelPrintTexts},
+            {"auto-text editor", "Änderungen verwerfen", "Abort", &T::cancelAutoTexts},
+            {"image editor", "Änderungen verwerfen", "Abort", &T::cancelImageEditor},
+            {"text in the image", "Änderungen verwerfen", "No", &T::cancelTextItem},
+            {"dictation player", "Diktat", "No", &T::cancelAudioPlayer},
+            {"large report text editor", "Änderungen verwerfen", "Abort", &T::cancelLargeTextEditor},
+        };
+    }
+
+    // Asks the question as the scenario reaches it, shown as the desktop shows it in the
+    // button order given, and presses Return: the answer that keeps the work is the default
+    // and keeps it.
+    void returnKeeps(const Question& asked, bool gnome)
+    {
+        if (gnome)
+            QApplication::setStyle(new GnomeButtonOrder(QStyleFactory::create(baseStyle)));
+        const Scenario scenario = (this->*asked.reach)();
+        KVZMessageBox::clearShown();
+        for (QMessageBox::StandardButton answer : scenario.answersBefore)
+            KVZMessageBox::setNextBoxHandler([answer](QMessageBox&) { return int(answer); });
+        Answered answered;
+        KVZMessageBox::setNextBoxHandler(pressReturn(&answered));
+
+        scenario.ask();
+
+        const KVZMessageBox::Shown shown = KVZMessageBox::shown().value(scenario.answersBefore.size());
+        QCOMPARE(shown.title, QString::fromUtf8(asked.title));
+        QCOMPARE(shown.defaultButton, QString::fromUtf8(asked.keep));
+        QCOMPARE(answered.focused, QString::fromUtf8(asked.keep));
+        QCOMPARE(answered.chosen, QString::fromUtf8(asked.keep));
+        QVERIFY(scenario.kept());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -440,6 +545,7 @@ private slots:
         KVZDialogs::clearShown();
         KVZFileDialogHelper::setTestMode(true);
         KVZDocument::setModified(false);
+        wayOut = WayOut::Cancel;
         dir = std::make_unique<QTemporaryDir>();
         openDiary();
     }
@@ -473,24 +579,82 @@ private slots:
     {
         QFETCH(int, question);
         QFETCH(bool, gnome);
-        const Question asked = questions().at(question);
-        if (gnome)
-            QApplication::setStyle(new KvzTest::GnomeButtonOrder(QStyleFactory::create(baseStyle)));
-        const Scenario scenario = (this->*asked.reach)();
-        KVZMessageBox::clearShown();
-        for (QMessageBox::StandardButton answer : scenario.answersBefore)
-            KVZMessageBox::setNextBoxHandler([answer](QMessageBox&) { return int(answer); });
-        Answered answered;
-        KVZMessageBox::setNextBoxHandler(pressReturn(&answered));
+        returnKeeps(questions().at(question), gnome);
+    }
 
-        scenario.ask();
+    // Escape, the window's close button and Cancel of every editing dialog with changed
+    // input ask its question, each once, and Return on it keeps the dialog open with the input.
+    void everyWayOutAsks_data()
+    {
+        QTest::addColumn<int>("dialog");
+        QTest::addColumn<int>("way");
+        QTest::addColumn<bool>("gnome");
+        const QList<Question> all = editingDialogs();
+        const QList<std::pair<const char*, WayOut>> ways{
+            {"Escape", WayOut::Escape}, {"close button", WayOut::Close}, {"Cancel", WayOut::Cancel}};
+        for (int i = 0; i < all.size(); ++i) {
+            for (const auto& [name, way] : ways) {
+                QTest::addRow("%s, %s, GNOME order", all.at(i).action, name) << i << int(way) << true;
+                QTest::addRow("%s, %s, default order", all.at(i).action, name) << i << int(way) << false;
+            }
+        }
+    }
 
-        const KVZMessageBox::Shown shown = KVZMessageBox::shown().value(scenario.answersBefore.size());
-        QCOMPARE(shown.title, QString::fromUtf8(asked.title));
-        QCOMPARE(shown.defaultButton, QString::fromUtf8(asked.keep));
-        QCOMPARE(answered.focused, QString::fromUtf8(asked.keep));
-        QCOMPARE(answered.chosen, QString::fromUtf8(asked.keep));
-        QVERIFY(scenario.kept());
+    void everyWayOutAsks()
+    {
+        QFETCH(int, dialog);
+        QFETCH(int, way);
+        QFETCH(bool, gnome);
+        wayOut = WayOut(way);
+        returnKeeps(editingDialogs().at(dialog), gnome);
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+    }
+
+    // A printed text typed in "Drucktexte ändern" and let go by any way out is gone: the
+    // printout's texts and the editor opened again show the text as it was.
+    void discardedPrintTextIsGone_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Escape") << int(WayOut::Escape);
+        QTest::newRow("close button") << int(WayOut::Close);
+        QTest::newRow("Cancel") << int(WayOut::Cancel);
+    }
+
+    void discardedPrintTextIsGone()
+    {
+        QFETCH(int, way);
+        wayOut = WayOut(way);
+        const QString manHours = QStringLiteral("%1 Mannstunden");
+        const int id = CKzTexts::TextList.indexOf(manHours);
+        QVERIFY(id >= 0);
+        const auto printedCell = [manHours](QDialog* dialog) {
+            QAbstractItemModel* model = static_cast<KVZPrintTextsEditor*>(dialog)->ui.tableView->model();
+            const QModelIndexList hits =
+                model->match(model->index(0, 0), Qt::DisplayRole, manHours, 1, Qt::MatchExactly);
+            return hits.value(0).siblingAtColumn(1);
+        };
+        bool closed = false;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            showActive(dialog);
+            auto* texts = static_cast<KVZPrintTextsEditor*>(dialog);
+            KvzTest::doubleClickCell(texts->ui.tableView, printedCell(dialog));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            KvzTest::typeKeys(QStringLiteral("%1 Std."));
+            KvzTest::pressKey(Qt::Key_Return);
+            KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+            leave(dialog, texts->ui.pushButtonCancel);
+            closed = !dialog->isVisible();
+            return dialog->result();
+        });
+        w->ui.actionDrucktexte->trigger();
+
+        QCOMPARE(CKzTexts::self()->text(id), manHours);
+        QCOMPARE(KVZPrintTextModel::getValues().value(manHours), manHours);
+        KVZPrintTextsEditor reopened(w.get());
+        QCOMPARE(printedCell(&reopened).data().toString(), manHours);
+        QVERIFY(closed);
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
     }
 };
 

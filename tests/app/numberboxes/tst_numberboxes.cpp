@@ -312,9 +312,7 @@ private slots:
         if (taken.isValid()) {
             QCOMPARE(warningsOnLeaving, 0);
             QCOMPARE(read.toInt(), taken.toInt());
-            // Return goes on to the dialog's default button, which need not keep.
-            if (how != Leave::Return)
-                QCOMPARE(kept.toInt(), taken.toInt());
+            QCOMPARE(kept.toInt(), taken.toInt());
         } else {
             QCOMPARE(warningsOnLeaving, 1);
             QVERIFY(stillOpen);

@@ -299,7 +299,7 @@ private slots:
             QVERIFY(shown.contains("font-size:16pt;"));
             QVERIFY(shown.contains("font-size:9pt;"));
             QVERIFY(!shown.contains("font-size:13pt;"));
-            dialog.slotRejected();
+            dialog.reject();
         }
         QCOMPARE(model->data(index).toString(), stored);
         QVERIFY(!doc_modified);

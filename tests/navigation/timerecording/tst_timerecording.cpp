@@ -486,7 +486,7 @@ private slots:
         addRecord(workforceId, 2, QStringLiteral("Maurer"));
         auto dialog = openDialog();
         QVERIFY(dialog->prepare());
-        dialog->on_pushButtonCancel_clicked();
+        dialog->ui.pushButtonCancel->click();
         QVERIFY(KVZMessageBox::shown().isEmpty());
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
 
@@ -495,12 +495,12 @@ private slots:
         dialog->setResult(-1);
         dialog->slot_addButtonClicked();
         KVZMessageBox::setNextAnswer(QMessageBox::Abort);
-        dialog->on_pushButtonCancel_clicked();
+        dialog->ui.pushButtonCancel->click();
         QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Sollen die Änderungen verworfen werden?"));
         QCOMPARE(dialog->result(), -1);
         QCOMPARE(times()->rowCount(), 2);
         KVZMessageBox::setNextAnswer(QMessageBox::Ok);
-        dialog->on_pushButtonCancel_clicked();
+        dialog->ui.pushButtonCancel->click();
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QCOMPARE(times()->rowCount(), 1);
     }

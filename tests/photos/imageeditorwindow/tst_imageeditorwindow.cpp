@@ -741,33 +741,36 @@ private slots:
         window->show();
         addPolygon(*window, QPen(Qt::white, 3), QBrush(Qt::red));
         QSignalSpy rejects(window.get(), &QDialog::rejected);
-        auto leave = [&] {
+        const auto leave = [close](KVZImageEditorWidget& editor) {
             if (close)
-                window->close();
+                editor.close();
             else
-                window->ui.pushButtonCancel->click();
+                editor.ui.pushButtonCancel->click();
         };
         KVZMessageBox::setNextAnswer(QMessageBox::Abort);
-        leave();
+        leave(*window);
         QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
         QCOMPARE(KVZMessageBox::lastShown().buttons.size(), 2);
         QCOMPARE(rejects.size(), 0);
         QVERIFY(window->isVisible());
         QCOMPARE(drawn(*window).size(), 1);
         KVZMessageBox::setNextAnswer(QMessageBox::Ok);
-        leave();
+        leave(*window);
         QCOMPARE(rejects.size(), 1);
 
-        // Only turned: no question, the turn is lost.
+        // Only turned: the turn is a change too, asked for before it is lost.
         auto turned = photoWindow();
+        turned->show();
         tool(*turned, "toolButtonImageRotateLeft")->click();
         KVZMessageBox::clearShown();
         QSignalSpy turnedRejects(turned.get(), &QDialog::rejected);
-        if (close)
-            turned->close();
-        else
-            turned->ui.pushButtonCancel->click();
-        QVERIFY(KVZMessageBox::shown().isEmpty());
+        KVZMessageBox::setNextAnswer(QMessageBox::Abort);
+        leave(*turned);
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QVERIFY(turned->isVisible());
+        QVERIFY(turned->isPictureRotated());
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        leave(*turned);
         QCOMPARE(turnedRejects.size(), 1);
     }
 };

@@ -215,14 +215,24 @@ private slots:
         QCOMPARE(rejected.size(), closed ? 1 : 0);
     }
 
-    void closingRejectsWithoutAsking()
+    // The window's close button asks as Cancel does before a typed text is dropped.
+    void closingAsksLikeCancel()
     {
         KVZTextEditor editor(Qt::black, 1, nullptr);
+        editor.show();
         editor.getTextEdit()->insertPlainText(QStringLiteral("Mauerwerk"));
         QSignalSpy rejected(&editor, &QDialog::rejected);
-        editor.close();
+        KVZMessageBox::setNextAnswer(QMessageBox::No);
+        QVERIFY(!editor.close());
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QStringLiteral("Möchten Sie die Änderungen tatsächlich verwerfen?"));
+        QCOMPARE(KVZMessageBox::lastShown().defaultButton, QStringLiteral("No"));
+        QCOMPARE(rejected.size(), 0);
+        QCOMPARE(editor.getTextEdit()->toPlainText(), QStringLiteral("Mauerwerk"));
+        KVZMessageBox::setNextAnswer(QMessageBox::Yes);
+        QVERIFY(editor.close());
         QCOMPARE(rejected.size(), 1);
-        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QCOMPARE(KVZMessageBox::shown().size(), 2);
     }
 
     void colourChoice_data()

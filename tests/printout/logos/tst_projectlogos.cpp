@@ -111,7 +111,7 @@ private slots:
         withDialog([](CKzProjectLogoDialog& dialog) {
             QVERIFY(dialog.panelFirst->radioLeft->isChecked());
             QVERIFY(dialog.panelSecond->radioLeft->isChecked());
-            QVERIFY(dialog.buttonCancel->isDefault());
+            QVERIFY(dialog.buttonOk->isDefault());
             QCOMPARE(dialog.spinBoxPrintHeight->value(), 25);
         });
         QCOMPARE(scalar("SELECT count(*) FROM image").toInt(), 0);

@@ -233,7 +233,6 @@ void TestPrintTexts::placeholderCheck()
         const bool stored = !asks || choice == 0;
         QCOMPARE(model.setData(model.index(0, 1), edited), stored);
         QCOMPARE(model.index(0, 1).data().toString(), stored ? edited : standard);
-        QCOMPARE(model.changed, stored);
         QCOMPARE(KVZMessageBox::shown().size(), asks ? 1 : 0);
         if (asks) {
             const KVZMessageBox::Shown box = KVZMessageBox::lastShown();
@@ -251,7 +250,7 @@ void TestPrintTexts::onlyPrintTextsAreEditable()
     KVZPrintTextModel model({"Wetter:"}, nullptr);
     QVERIFY(!model.setData(model.index(0, 0), "x"));
     QVERIFY(!model.setData(model.index(0, 1), "x", Qt::DisplayRole));
-    QVERIFY(!model.changed);
+    QCOMPARE(model.index(0, 1).data().toString(), QString("Wetter:"));
     QVERIFY(!(model.flags(model.index(0, 0)) & Qt::ItemIsEditable));
     QVERIFY(model.flags(model.index(0, 1)) & Qt::ItemIsEditable);
     QCOMPARE(model.headerData(0, Qt::Vertical).toInt(), 0);
@@ -342,13 +341,10 @@ void TestPrintTexts::resetThenReadBringsStoredBack()
     texts->resetModel();
 }
 
-// The catalogue's "changed" is never cleared, so this test must come before any other
-// editor test edits through the catalogue's model.
+// The editor edits a copy: nothing typed in it is in force before OK.
 void TestPrintTexts::editorCancelAsksOnlyAfterEdit()
 {
-    KVZPrintTextModel* model = CKzTexts::self()->textModel;
     CKzTexts::self()->resetModel();
-    model->changed = false;
     {
         KVZPrintTextsEditor editor(nullptr);
         editor.ui.pushButtonCancel->click();
@@ -357,13 +353,18 @@ void TestPrintTexts::editorCancelAsksOnlyAfterEdit()
     }
     KVZPrintTextsEditor editor(nullptr);
     editor.show();
-    const QModelIndex weather = model->index(rowOf(*model, "Wetter:"), 1);
-    QVERIFY(model->setData(weather, "Witterung:"));
+    KVZPrintTextModel* edited = editor.editedTexts();
+    QCOMPARE(editor.ui.tableView->model(), edited);
+    QVERIFY(edited != CKzTexts::self()->textModel);
+    const QModelIndex weather = edited->index(rowOf(*edited, "Wetter:"), 1);
+    QVERIFY(edited->setData(weather, "Witterung:"));
+    QCOMPARE(CKzTexts::self()->text(0), QString("Wetter:"));
     KVZMessageBox::setNextAnswer(QMessageBox::Abort);
     editor.ui.pushButtonCancel->click();
     QVERIFY(editor.isVisible());
     QCOMPARE(KVZMessageBox::lastShown().text, QString("Sollen die Änderungen verworfen werden?"));
-    QCOMPARE(CKzTexts::self()->text(0), QString("Witterung:"));
+    QCOMPARE(KVZMessageBox::lastShown().defaultButton, QString("Abort"));
+    QCOMPARE(weather.data().toString(), QString("Witterung:"));
 
     KVZMessageBox::setNextAnswer(QMessageBox::Ok);
     editor.ui.pushButtonCancel->click();
@@ -371,14 +372,26 @@ void TestPrintTexts::editorCancelAsksOnlyAfterEdit()
     QCOMPARE(editor.result(), int(QDialog::Rejected));
     QCOMPARE(CKzTexts::self()->text(0), QString("Wetter:"));
 
-    // OK never asks and stores.
+    // OK never asks, stores and puts the texts in force.
     KVZMessageBox::clearShown();
-    KVZPrintTextsEditor second(nullptr);
-    QVERIFY(model->setData(weather, "Witterung:"));
-    second.ui.pushButtonOk->click();
-    QCOMPARE(second.result(), int(QDialog::Accepted));
+    {
+        KVZPrintTextsEditor second(nullptr);
+        KVZPrintTextModel* texts = second.editedTexts();
+        QVERIFY(texts->setData(texts->index(rowOf(*texts, "Wetter:"), 1), "Witterung:"));
+        second.ui.pushButtonOk->click();
+        QCOMPARE(second.result(), int(QDialog::Accepted));
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QVERIFY(QSettings().contains(Group + "/version"));
+        QCOMPARE(CKzTexts::self()->text(0), QString("Witterung:"));
+    }
+
+    // Opened again and left unchanged, it closes without a question.
+    KVZPrintTextsEditor third(nullptr);
+    QCOMPARE(third.editedTexts()->text(0), QString("Witterung:"));
+    third.ui.pushButtonCancel->click();
+    QCOMPARE(third.result(), int(QDialog::Rejected));
     QVERIFY(KVZMessageBox::shown().isEmpty());
-    QVERIFY(QSettings().contains(Group + "/version"));
+    CKzTexts::self()->resetModel();
 }
 
 void TestPrintTexts::editorCloseButtonAsksLikeCancel()
@@ -388,7 +401,8 @@ void TestPrintTexts::editorCloseButtonAsksLikeCancel()
     QVERIFY(model->readSettings());
     KVZPrintTextsEditor editor(nullptr);
     editor.show();
-    QVERIFY(model->setData(model->index(rowOf(*model, "Wetter:"), 1), "Himmel:"));
+    KVZPrintTextModel* edited = editor.editedTexts();
+    QVERIFY(edited->setData(edited->index(rowOf(*edited, "Wetter:"), 1), "Himmel:"));
     KVZMessageBox::setNextAnswer(QMessageBox::Abort);
     QVERIFY(!editor.close());
     QVERIFY(editor.isVisible());
@@ -399,6 +413,7 @@ void TestPrintTexts::editorCloseButtonAsksLikeCancel()
     QCOMPARE(KVZMessageBox::shown().size(), 2);
 }
 
+// The factory texts are the editor's until OK: Cancel keeps those in force.
 void TestPrintTexts::editorFactoryResetThenCancel()
 {
     KVZPrintTextModel* model = CKzTexts::self()->textModel;
@@ -409,26 +424,29 @@ void TestPrintTexts::editorFactoryResetThenCancel()
 
     KVZMessageBox::setNextAnswer(QMessageBox::Abort);
     editor.ui.pb_factoryDefaults->click();
-    QCOMPARE(CKzTexts::self()->text(0), QString("Wetterlage:"));
+    QCOMPARE(editor.editedTexts()->text(0), QString("Wetterlage:"));
 
     KVZMessageBox::setNextAnswer(QMessageBox::Ok);
     editor.ui.pb_factoryDefaults->click();
-    QCOMPARE(CKzTexts::self()->text(0), QString("Wetter:"));
-    QCOMPARE(editor.ui.tableView->model(), model);
+    QCOMPARE(editor.editedTexts()->text(0), QString("Wetter:"));
+    QCOMPARE(CKzTexts::self()->text(0), QString("Wetterlage:"));
     QCOMPARE(editor.ui.tableView->model()->rowCount(), 85);
 
-    KVZMessageBox::setNextAnswer(QMessageBox::Ok); // discard: "changed" stays set
+    KVZMessageBox::clearShown();
+    KVZMessageBox::setNextAnswer(QMessageBox::Ok);
     editor.ui.pushButtonCancel->click();
+    QCOMPARE(KVZMessageBox::lastShown().title, QString("Änderungen verwerfen"));
+    QCOMPARE(editor.result(), int(QDialog::Rejected));
     QCOMPARE(CKzTexts::self()->text(0), QString("Wetterlage:"));
 }
 
 void TestPrintTexts::editorCancelWithNothingStoredDropsEdits()
 {
-    KVZPrintTextModel* model = CKzTexts::self()->textModel;
     CKzTexts::self()->resetModel();
     KVZPrintTextsEditor editor(nullptr);
     editor.show();
-    QVERIFY(model->setData(model->index(rowOf(*model, "Wetter:"), 1), "Himmel:"));
+    KVZPrintTextModel* edited = editor.editedTexts();
+    QVERIFY(edited->setData(edited->index(rowOf(*edited, "Wetter:"), 1), "Himmel:"));
     KVZMessageBox::setNextAnswer(QMessageBox::Ok);
     editor.ui.pushButtonCancel->click();
     QCOMPARE(CKzTexts::self()->text(0), QString("Wetter:"));

@@ -1,0 +1,233 @@
+#include "ckzprintout.h"
+#include "kvzbuttonorder.h"
+#include "kvzdateedit.h"
+#include "kvzdialogs.h"
+#include "kvzdocument.h"
+#include "kvzdropboxauthorizationdialog.h"
+#include "kvzfiledialoghelper.h"
+#include "kvzmainwindow.h"
+#include "kvzmessagebox.h"
+#include "kvzshellhooks.h"
+#include "kvzsqltablemodel.h"
+#include "kvztestsupport.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+namespace {
+QString plainText(const QAbstractButton* button)
+{
+    return button->text().remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+template <typename Widget> Widget* childWithText(QDialog* dialog, const QString& text)
+{
+    for (Widget* widget : dialog->findChildren<Widget*>()) {
+        if (plainText(widget) == text)
+            return widget;
+    }
+    return nullptr;
+}
+} // namespace
+
+// Return in the fields of a dialog applies what was typed there: it presses the dialog's
+// OK, never its Cancel or another button, in GNOME's button order and in the default one.
+class TstReturnKey : public QObject
+{
+    Q_OBJECT
+
+    // A dialog with fields: how the program runs it, what the user types into it and the
+    // button that applies it.
+    struct Fields
+    {
+        const char* name;
+        std::function<void(TstReturnKey*)> open;
+        // Types and answers the field typed into.
+        std::function<QWidget*(QDialog*)> type;
+        const char* ok;
+        // Whether what was typed was taken; none where the button's own tests show it.
+        std::function<bool(QDialog*)> taken = {};
+    };
+
+    static QList<Fields> dialogs()
+    {
+        return {
+            {"project logo", [](TstReturnKey* t) { t->w->ui.actionSettingsProjectLogo->trigger(); },
+             [](QDialog* dialog) {
+                 auto* height = dialog->findChild<QSpinBox*>();
+                 QTest::mouseClick(height->findChild<QLineEdit*>(), Qt::LeftButton);
+                 QTest::keyClick(height, Qt::Key_A, Qt::ControlModifier);
+                 KvzTest::typeKeys(QStringLiteral("37"));
+                 return height;
+             },
+             "OK",
+             [](QDialog*) {
+                 return QSettings().value(QLatin1String(CKzPrintout::LogoPrintHeightKey)).toInt() == 37;
+             }},
+            {"Dropbox code",
+             [](TstReturnKey* t) {
+                 KVZDropboxAuthorizationDialog code(t->w.get());
+                 KVZDialogs::exec(&code);
+             },
+             [](QDialog* dialog) {
+                 auto* code = dialog->findChild<QLineEdit*>();
+                 QTest::mouseClick(code, Qt::LeftButton);
+                 KvzTest::typeKeys(QStringLiteral("sl7Bx42"));
+                 return code;
+             },
+             "Autorisierung abschließen",
+             [](QDialog* dialog) {
+                 return dialog->result() == QDialog::Accepted &&
+                        static_cast<KVZDropboxAuthorizationDialog*>(dialog)->code() == "sl7Bx42";
+             }},
+            {"settings exchange", [](TstReturnKey* t) { t->w->ui.actionExportImportSettings->trigger(); },
+             [](QDialog* dialog) {
+                 childWithText<QRadioButton>(dialog, QStringLiteral("Einstellungen speichern"))->setFocus();
+                 KvzTest::pressKey(Qt::Key_Down);
+                 return childWithText<QRadioButton>(dialog, QStringLiteral("Einstellungen laden"));
+             },
+             "OK"},
+            {"data export, dates", [](TstReturnKey* t) { t->w->ui.actionDataExport->trigger(); },
+             [](QDialog* dialog) { return typeDateRange(dialog); }, "Daten exportieren"},
+            {"data export, table", [](TstReturnKey* t) { t->w->ui.actionDataExport->trigger(); },
+             [](QDialog* dialog) {
+                 QComboBox* table = dialog->findChild<QComboBox*>();
+                 table->setFocus();
+                 KvzTest::pressKey(Qt::Key_Down);
+                 return table;
+             },
+             "Daten exportieren"},
+            {"deficiency list, dates", [](TstReturnKey* t) { t->w->ui.actionMangelListe->trigger(); },
+             [](QDialog* dialog) { return typeDateRange(dialog); }, "PDF speichern"},
+            {"mail, subject", [](TstReturnKey* t) { t->w->ui.actionEntrySendAsEmail->trigger(); },
+             [](QDialog* dialog) {
+                 // The fields open once an address list is chosen.
+                 auto* lists = dialog->findChild<QAbstractItemView*>(QStringLiteral("tableViewAddresslist"));
+                 const QRect first = lists->visualRect(lists->model()->index(0, 1));
+                 QTest::mouseClick(lists->viewport(), Qt::LeftButton, {}, first.center());
+                 QCoreApplication::processEvents(); // the dialog widens for the recipients
+                 auto* subject = dialog->findChild<QLineEdit*>(QStringLiteral("lineEditMailSubject"));
+                 QTest::mouseClick(subject, Qt::LeftButton);
+                 KvzTest::typeKeys(QStringLiteral(" Nachtrag"));
+                 return subject;
+             },
+             "Speichern & Schließen"},
+        };
+    }
+
+    // The date filter switched on and a start date typed key by key.
+    static QWidget* typeDateRange(QDialog* dialog)
+    {
+        // A click on its box: the check box is wider than its label.
+        QCheckBox* byDate = childWithText<QCheckBox>(dialog, QStringLiteral("Nach Datum"));
+        QTest::mouseClick(byDate, Qt::LeftButton, {}, QPoint(6, byDate->height() / 2));
+        KVZDateEdit* from = dialog->findChildren<KVZDateEdit*>().value(0);
+        QTest::mouseClick(from, Qt::LeftButton);
+        QTest::keyClick(from, Qt::Key_A, Qt::ControlModifier);
+        KvzTest::typeKeys(QStringLiteral("03.02.2025"));
+        return from;
+    }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<KVZMainWindow> w;
+    QString baseStyle;
+
+private slots:
+    void initTestCase() { baseStyle = QApplication::style()->objectName(); }
+
+    // A saved diary in the window, as the user has it.
+    void init()
+    {
+        QSettings().clear();
+        KVZShellHooks::reset();
+        KVZMessageBox::clearShown();
+        KVZDialogs::clearShown();
+        dir = std::make_unique<QTemporaryDir>();
+        w = std::make_unique<KVZMainWindow>();
+        mainWindow = w.get();
+        KVZFileDialogHelper::setNextFileName(dir->filePath(QStringLiteral("Baustelle.kz2")));
+        w->ui.actionFileSaveAs->trigger();
+        w->document->appendAddresslist();
+        w->document->modelAddresslist()->submitAll();
+        w->show();
+        KVZDocument::setModified(false);
+    }
+
+    void cleanup()
+    {
+        QApplication::setStyle(QStyleFactory::create(baseStyle));
+        if (w->document->isStateValid())
+            w->document->closeDocument();
+        w.reset();
+        mainWindow = nullptr;
+        KVZDocument::setModified(false);
+    }
+
+    void returnPressesOk_data()
+    {
+        QTest::addColumn<int>("dialog");
+        QTest::addColumn<bool>("gnome");
+        const QList<Fields> all = dialogs();
+        for (int i = 0; i < all.size(); ++i) {
+            QTest::addRow("%s, GNOME order", all.at(i).name) << i << true;
+            QTest::addRow("%s, default order", all.at(i).name) << i << false;
+        }
+    }
+
+    void returnPressesOk()
+    {
+        QFETCH(int, dialog);
+        QFETCH(bool, gnome);
+        const Fields fields = dialogs().at(dialog);
+        if (gnome)
+            QApplication::setStyle(new KvzTest::GnomeButtonOrder(QStyleFactory::create(baseStyle)));
+        QStringList pressed;
+        bool reached = false;
+        bool typedInField = false;
+        bool taken = true;
+        KVZDialogs::setNextHandler([&](QDialog* shown) {
+            shown->show();
+            QApplication::setActiveWindow(shown);
+            if (!QTest::qWaitForWindowActive(shown))
+                return int(QDialog::Rejected);
+            reached = true;
+            std::vector<std::unique_ptr<QSignalSpy>> spies;
+            const QList<QPushButton*> buttons = shown->findChildren<QPushButton*>();
+            for (QPushButton* button : buttons)
+                spies.push_back(std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked));
+            QWidget* field = fields.type(shown);
+            typedInField = field && (field == QApplication::focusWidget() ||
+                                     field->isAncestorOf(QApplication::focusWidget()));
+            KvzTest::pressKey(Qt::Key_Return);
+            for (int i = 0; i < buttons.size(); ++i) {
+                if (!spies.at(i)->isEmpty())
+                    pressed << plainText(buttons.at(i));
+            }
+            if (fields.taken)
+                taken = fields.taken(shown);
+            if (shown->isVisible())
+                shown->reject();
+            return shown->result();
+        });
+        fields.open(this);
+        QVERIFY(reached);
+        QVERIFY(typedInField);
+        QCOMPARE(pressed, QStringList{QString::fromUtf8(fields.ok)});
+        QVERIFY(taken);
+    }
+};
+
+KVZ_TEST_MAIN(TstReturnKey)
+#include "tst_returnkey.moc"
