@@ -17,17 +17,26 @@
 // total, against its XML tokens read up to the same total and no further. The aim: the
 // refusal costs what reading to the bound does, not what the file's size would.
 //
+// The import of a list at the bound (100,000 entries) into a local list of two, one of which
+// the file also holds, against the same file read and its entries stored after the local ones
+// as they stand, without looking for the ones the list has. The aim: the merge costs about
+// what storing the list does, not the square of its length.
+//
 //   bench_completerxml [--pairs N] [--megabytes A,B] [--values N] [--comment-megabytes N]
-//                      [--only value|total|comments]
+//                      [--merge-entries N] [--only value|total|comments|merge]
 #include "benchsupport.h"
 #include "kvzautotexts.h"
+#include "kvzcompleterexchange.h"
 #include "kvzmemorypeak.h"
+#include "kvztestsupport.h"
 #include "kvzxmlsettingsformat.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -35,6 +44,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 namespace {
 // An exchange file of one German list whose one entry holds `length` letters.
@@ -72,8 +82,8 @@ Run readOnce(const QString& path)
     run.peakMb = memory.riseKb() / 1024.0;
     return run;
 }
-// An exchange file of one German list of `count` values, each of `length` characters.
-bool writeListFile(const QString& path, int count, int length)
+// An exchange file of one German list of `count` values, the value of index i valueOf(i).
+bool writeListFile(const QString& path, int count, const std::function<QByteArray(int)>& valueOf)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -82,8 +92,7 @@ bool writeListFile(const QString& path, int count, int length)
                "<values>\n");
     for (int i = 1; i <= count; ++i) {
         const QByteArray index = QByteArray::number(i);
-        file.write("<value_" + index + "><centry>" + index.leftJustified(length, 'x') + "</centry></value_" +
-                   index + ">\n");
+        file.write("<value_" + index + "><centry>" + valueOf(i) + "</centry></value_" + index + ">\n");
     }
     file.write("<size>" + QByteArray::number(count) +
                "</size>\n</values>\n</Einheit>\n</Baustoffe>\n</German>\n</Settings>\n");
@@ -291,7 +300,8 @@ int benchTotal(const QTemporaryDir& dir, int pairs, int count)
 {
     const int length = 62500;
     const QString path = dir.filePath(QStringLiteral("total.xml"));
-    if (!writeListFile(path, count, length)) {
+    if (!writeListFile(path, count,
+                       [length](int i) { return QByteArray::number(i).leftJustified(length, 'x'); })) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return 1;
     }
@@ -320,6 +330,89 @@ int benchTotal(const QTemporaryDir& dir, int pairs, int count)
     QFile::remove(path);
     return 0;
 }
+
+// The German list the merge runs on, as the settings keep it.
+const QString MergedList = QStringLiteral("completer_42/Baustoffe/Einheit");
+
+// The settings hold the local list alone, written to disk.
+void storeLocalList()
+{
+    QSettings settings;
+    settings.clear();
+    settings.beginGroup(MergedList);
+    KVZAutoTexts::writeValues(settings, {QStringLiteral("m"), QStringLiteral("Eintrag 7")});
+    settings.endGroup();
+    settings.sync();
+}
+
+int storedEntries()
+{
+    QSettings settings;
+    settings.beginGroup(MergedList);
+    return KVZAutoTexts::readStoredValues(settings).size();
+}
+
+// The baseline: the file read, its entries stored after the local ones as they stand, up to
+// the entries a list may hold.
+bool storeAsTheyStand(const QString& folder)
+{
+    QFile file(KVZCompleterExchange::exchangeFilePath(folder));
+    QSettings::SettingsMap map;
+    if (!file.open(QIODevice::ReadOnly) || !KVZXmlSettingsFormat::readXmlFile(file, map))
+        return false;
+    QSettings settings;
+    settings.beginGroup(MergedList);
+    QStringList list = KVZAutoTexts::readStoredValues(settings);
+    for (auto it = map.constBegin(); it != map.constEnd() && list.size() < KVZAutoTexts::MaximumEntries;
+         ++it) {
+        if (it.key().endsWith(QLatin1String("/centry")))
+            list << it.value().toString();
+    }
+    KVZAutoTexts::writeValues(settings, list);
+    settings.endGroup();
+    settings.sync();
+    return true;
+}
+
+int benchMerge(const QTemporaryDir& dir, int pairs, int count)
+{
+    const QString folder = dir.filePath(QStringLiteral("merge"));
+    const auto entry = [](int i) { return "Eintrag " + QByteArray::number(i); };
+    if (!QDir().mkpath(folder) ||
+        !writeListFile(KVZCompleterExchange::exchangeFilePath(folder), count, entry)) {
+        std::fprintf(stderr, "cannot write the exchange file in %s\n", qPrintable(folder));
+        return 1;
+    }
+    std::vector<double> mergeMs, baseMs;
+    bool merged = true, stored = true;
+    const auto merge = [&] {
+        storeLocalList();
+        mergeMs.push_back(KvzBench::timeMs(
+            [&] { merged = KVZCompleterExchange().importSettingsFromXML(folder) && merged; }));
+        merged = merged && storedEntries() == std::min(count + 1, KVZAutoTexts::MaximumEntries);
+    };
+    const auto base = [&] {
+        storeLocalList();
+        baseMs.push_back(KvzBench::timeMs([&] { stored = storeAsTheyStand(folder) && stored; }));
+    };
+    for (int pair = 0; pair < pairs; ++pair) {
+        // Each side first in turn.
+        if (pair % 2 == 0) {
+            merge();
+            base();
+        } else {
+            base();
+            merge();
+        }
+    }
+    std::printf("list of %d entries merged into a local list of two (%s):\n%s", count,
+                merged ? "merged" : "FAILED", qPrintable(KvzBench::spreadLine("  time", mergeMs, "ms")));
+    std::printf("baseline, the file read and its entries stored as they stand (%s):\n%s",
+                stored ? "stored" : "FAILED", qPrintable(KvzBench::spreadLine("  time", baseMs, "ms")));
+    std::printf("%s",
+                qPrintable(KvzBench::spreadLine("ratio of time", KvzBench::ratios(mergeMs, baseMs), "")));
+    return merged && stored ? 0 : 1;
+}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -337,6 +430,16 @@ int main(int argc, char* argv[])
 
     QTemporaryDir dir;
     std::printf("load %s\n", qPrintable(KvzBench::loadAverage()));
+    if (only.isEmpty() || only == QLatin1String("merge")) {
+        // The merge writes the settings: temporary ones.
+        KvzTest::init();
+        if (const int failed = benchMerge(
+                dir, pairs,
+                KvzBench::intOption(args, QStringLiteral("--merge-entries"), KVZAutoTexts::MaximumEntries)))
+            return failed;
+    }
+    if (only == QLatin1String("merge"))
+        return 0;
     if (only.isEmpty() || only == QLatin1String("comments"))
         benchCommentBulk(pairs, qint64(KvzBench::intOption(args, QStringLiteral("--comment-megabytes"), 1024))
                                     << 20);

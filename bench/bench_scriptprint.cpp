@@ -5,7 +5,10 @@
 // the next row would not fit. The baseline's texts are read before it is timed.
 // Runs are taken in pairs, in turn; the first pair warms up. Each round also runs the
 // scripts once without their watchdog (KVZScriptLimits::watched off), in turn with the
-// watched run, for the watchdog's share.
+// watched run, for the watchdog's share. Last, a script without end runs under the watchdog
+// until it asks (after two seconds) whether to stop it, once a pair, while a timer of 10 ms
+// notes every turn of the event loop: the longest pause between two is how long the windows
+// went without a repaint, against the interval the watchdog keeps.
 //
 //   bench_scriptprint [--pairs N] [--rows N] [--term TEXT] [--pdf FILE]
 //
@@ -13,17 +16,22 @@
 #include "benchsupport.h"
 #include "diarygenerator.h"
 #include "kvzdocument.h"
+#include "kvzmessagebox.h"
 #include "kvzscriptenv.h"
 #include "kvzscriptfolder.h"
 #include "kvzscriptlimits.h"
 #include "kvzsqltablemodel.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QPicture>
+#include <QScriptEngine>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 struct Section
@@ -99,6 +107,23 @@ QList<Section> readSections(int id)
                                of)};
     sections << Section{"Fotos", rowsOf("SELECT caption || ' – ' || comment FROM entry_photo" + of)};
     return sections;
+}
+
+// The longest the event loop went without a turn while step ran, in milliseconds.
+double longestPauseMs(const std::function<void()>& step)
+{
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer turns;
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    turns.start(10);
+    clock.start();
+    step();
+    return double(std::max(longest, clock.elapsed() - last));
 }
 
 double drawBare(const QList<Section>& sections, KVZDocument& doc, int* pages)
@@ -222,6 +247,21 @@ int main(int argc, char* argv[])
         qPrintable(KvzBench::formatSpread(KvzBench::spreadOf(script), " ms")),
         qPrintable(KvzBench::formatSpread(KvzBench::spreadOf(unwatched), " ms")),
         qPrintable(KvzBench::formatSpread(KvzBench::spreadOf(KvzBench::ratios(script, unwatched)), "")));
+
+    folder.write(QStringLiteral("endless.js"), "for (;;) {}");
+    KVZScriptLimits::current().askAfterMs = 2000;
+    std::vector<double> pauses;
+    for (int i = 0; i < pairs; ++i) {
+        QScriptEngine engine;
+        KVZMessageBox::setNextAnswer(QMessageBox::Yes);
+        pauses.push_back(longestPauseMs(
+            [&] { env.execScriptFile(engine, QStringLiteral("endless.js"), folder.scripts()); }));
+    }
+    KVZScriptLimits::current() = KVZScriptLimits();
+    std::printf(
+        "script without end, 2 s: longest pause of the event loop %s, the watchdog's interval %d ms\n",
+        qPrintable(KvzBench::formatSpread(KvzBench::spreadOf(pauses), " ms")),
+        KVZScriptLimits::current().eventsEveryMs);
     if (pdfAt > 0 && pdfAt + 1 < args.size())
         env.processPrinting(KVZScriptEnv::PRINTING_TARGET_PDF, KVZScriptEnv::PRINTING_MODE_ENTRIES, &doc,
                             {id}, args.at(pdfAt + 1), nullptr, QString(), false, false);

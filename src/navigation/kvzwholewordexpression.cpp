@@ -122,7 +122,7 @@ bool KVZWholeWordExpression::foundIn(const QString& text) const
     if (!usable)
         return false;
     if (text.size() <= 3 * reachLength)
-        return expression.indexIn(text) != -1;
+        return search(text, 0, QRegExp::CaretAtZero) != -1;
     // Each window holds every match that starts in its first reach() characters
     // and spans at most reach(): the next window starts reach() further on.
     for (int start = 0; start < text.size(); start += reachLength) {
@@ -162,9 +162,15 @@ bool KVZWholeWordExpression::foundInWindow(const QString& text, int start, int e
     const int from = qMax(0, start - 1);
     const QString window = text.mid(from, end - from);
     const QRegExp::CaretMode caret = start == 0 ? QRegExp::CaretAtZero : QRegExp::CaretWontMatch;
-    const int position = expression.indexIn(window, start - from, caret);
+    const int position = search(window, start - from, caret);
     if (position < 0)
         return false;
     const bool endTrusted = end == text.size() || (exactEnd && !endAnchor);
     return endTrusted || position + expression.matchedLength() < window.size();
+}
+
+int KVZWholeWordExpression::search(const QString& text, int offset, QRegExp::CaretMode caret) const
+{
+    longestText = qMax(longestText, text.size());
+    return expression.indexIn(text, offset, caret);
 }

@@ -25,13 +25,18 @@ public:
     bool isUsable() const { return usable; }
     int reach() const { return reachLength; }
     bool foundIn(const QString& text) const;
+    // The most characters one search of the expression engine was given so far: a short text,
+    // or a window of a long one (for the tests of the bounded work).
+    int longestSearched() const { return longestText; }
 
 private:
     int windowEnd(const QString& text, int start, bool* exact) const;
     bool foundInWindow(const QString& text, int start, int end, bool exactEnd) const;
+    int search(const QString& text, int offset, QRegExp::CaretMode caret) const;
 
     QRegExp expression;
     bool usable = false;
     bool endAnchor = false;
     int reachLength = 0;
+    mutable int longestText = 0;
 };

@@ -37,7 +37,7 @@ print(json.dumps({'images': p.images, 'links': p.links, 'text': ''.join(p.text)}
 )";
     QProcess python;
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(program), path});
-    python.waitForFinished(30000);
+    python.waitForFinished(KvzTest::WatchdogMs);
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
 }
 

@@ -386,7 +386,7 @@ private slots:
             gone.reset();
         }
         QVERIFY(!KVZInputHold::active());
-        QTRY_COMPARE(KVZWhenFree::waiting(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(KVZWhenFree::waiting(), 0, KvzTest::WatchdogMs);
         QCOMPARE(runs, 2);
     }
 

@@ -162,7 +162,7 @@ void FakeFtpServer::send(QTcpSocket* socket, const QByteArray& what, const QByte
     const qint64 size = text.size();
     const qint64 total = what == endless ? -1 : size * repeats; // -1: without end
     if ((total == size && !slow) || text.isEmpty()) {
-        socket->write(text);
+        sentBytes[what] += qMax<qint64>(0, socket->write(text));
         if (sent)
             sent();
         return;
@@ -187,7 +187,7 @@ void FakeFtpServer::send(QTcpSocket* socket, const QByteArray& what, const QByte
             chunk += text.mid(int(at), int(take));
             *offset += take;
         }
-        socket->write(chunk);
+        sentBytes[what] += qMax<qint64>(0, socket->write(chunk));
         if (total >= 0 && *offset >= total) {
             timer->stop();
             if (sent)

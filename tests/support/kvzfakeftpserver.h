@@ -38,6 +38,7 @@ public:
     int trickleMs = 300;
 
     QList<QByteArray> commands;          // as received, "PASS" arguments left out
+    QHash<QByteArray, qint64> sentBytes; // bytes handed to the connections, by what they carried
     QHash<QByteArray, QByteArray> files; // stored, by STOR argument
     int connections = 0;
 

@@ -1,6 +1,7 @@
 #include "kvzfiledialogs.h"
 
 #include "kvzmessagebox.h"
+#include "kvztestsupport.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -94,7 +95,7 @@ QStringList KvzTest::listedFiles(QFileDialog& dialog, const QString& folder)
         }
         return false;
     };
-    if (!QTest::qWaitFor(folderLoaded, 5000))
+    if (!QTest::qWaitFor(folderLoaded, WatchdogMs))
         return {QStringLiteral("<not loaded>")};
     QStringList names;
     const QModelIndex parent = model->index(folder);

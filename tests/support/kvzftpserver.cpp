@@ -1,5 +1,7 @@
 #include "kvzftpserver.h"
 
+#include "kvztestsupport.h"
+
 #include <QTcpServer>
 
 namespace KvzTest {
@@ -13,10 +15,10 @@ FtpServer::FtpServer(const QString& root, const QList<GeneratedFolder>& generate
     }
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QStringLiteral(KVZ_FTP_PYTHON), arguments);
-    if (!process.waitForStarted(10000))
+    if (!process.waitForStarted(WatchdogMs))
         return;
     QByteArray line;
-    while (!line.endsWith('\n') && process.waitForReadyRead(15000))
+    while (!line.endsWith('\n') && process.waitForReadyRead(WatchdogMs))
         line += process.readLine();
     if (line.startsWith("PORT "))
         port = line.mid(5).trimmed().toInt();

@@ -1,5 +1,7 @@
 #include "kvzpdftools.h"
 
+#include "kvztestsupport.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -11,7 +13,7 @@ QString runTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    process.waitForFinished(30000);
+    process.waitForFinished(WatchdogMs);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 

@@ -11,6 +11,10 @@
 // Puts the process into test mode: temporary settings and data folders, and
 // every message box, file dialog and desktop call answered by the test.
 namespace KvzTest {
+// The longest a test waits for work to end or for an answer to come: a watchdog far above what
+// the work takes on a busy machine, so that only a hang reaches it.
+constexpr int WatchdogMs = 120000;
+
 void init();
 // Test mode for a process that a test started, e.g. a second copy of the program: the folders
 // come with the environment, so it shares the settings of the test that started it.

@@ -15,7 +15,6 @@
 #include "kvztestsupport.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -264,8 +263,8 @@ private slots:
                  QStringList{"Malerei Böhm – Innenausbau|„Rohbau“|Straße 5 €"});
     }
 
-    // A record wider than any address file ends the parse with its line: no preview, no
-    // import, within moments and little memory.
+    // A record wider than any address file ends the parse with its line, as soon as it passes
+    // the bound: no preview, no import, little memory.
     void tooWideRecordsAreRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -301,15 +300,13 @@ private slots:
             previewColumns = wizard->ui.tableWidgetPreview->columnCount();
             wizard->ui.pbNext->click(); // step 2 is rejected by the empty queue
         });
-        QElapsedTimer timer;
-        timer.start();
         KvzTest::MemoryPeak memory;
         QVERIFY(!KVZCompanyImports::importAddressFile(diary.doc(), path, &window));
-        // Only a refusal is timed: the widest accepted file fills a preview of a thousand
-        // columns, whose time says more about the machine's load than about the parse.
-        if (line)
-            QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
-        QVERIFY2(memory.riseKb() < 200 * 1024, qPrintable(QString::number(memory.riseKb())));
+        // A refusal holds the text and no more than MaxColumns fields of the record; the million
+        // fields of one record held at once take some 60 MB. The widest accepted file fills a
+        // preview of a thousand columns.
+        const qint64 bound = line ? 32 * 1024 : 200 * 1024;
+        QVERIFY2(memory.riseKb() < bound, qPrintable(QString::number(memory.riseKb())));
         if (line) {
             QCOMPARE(KvzTest::shownTitles(), QStringList{"Dateifehler"});
             QCOMPARE(KVZMessageBox::lastShown().text,

@@ -17,7 +17,6 @@
 #include "kvztestsupport.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QSettings>
 #include <QSignalSpy>
@@ -186,7 +185,7 @@ private slots:
     }
 
     // Huge company texts, stored or made by a generated column, are caught before a record is
-    // read: the other diary is refused naming the column, within seconds and little memory.
+    // read: the other diary is refused naming the column, within little memory.
     void hugeCompanyTextsAreRefused_data()
     {
         QTest::addColumn<int>("length"); // characters of each value
@@ -218,12 +217,11 @@ private slots:
         Diary diary;
         const QStringList lists = diary.rows(1) + diary.rows(2);
         const KvzTest::MemoryPeak memory;
-        QElapsedTimer clock;
-        clock.start();
         KVZCompanyImportKdxDialog import(diary.doc());
         QCOMPARE(import.init(path), -4);
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY2(memory.riseKb() < 100 * 1024, qPrintable(QString::number(memory.riseKb())));
+        // Refused before any of it is held: a generated value of 100 MB, or a stored one read
+        // whole, would lift the memory by its size.
+        QVERIFY2(memory.riseKb() < 32 * 1024, qPrintable(QString::number(memory.riseKb())));
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QCOMPARE(KVZMessageBox::lastShown().title, QString("Datenbankfehler"));
         QCOMPARE(KVZMessageBox::lastShown().text,

@@ -6,7 +6,6 @@
 #include "kvztestsupport.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 
@@ -40,7 +39,7 @@ struct Recorder
 
     bool waitDone()
     {
-        return QTest::qWaitFor([this] { return doneCount > 0; }, 20000);
+        return QTest::qWaitFor([this] { return doneCount > 0; }, KvzTest::WatchdogMs);
     }
 };
 
@@ -343,7 +342,9 @@ private slots:
         const QByteArray lineStart = "-rw-r--r-- 1 u g 10 Mar 01 08:00 ";
         // the program's sentence first, libcurl's own text after it
         const QString stalled = QStringLiteral("Der Server antwortet nicht, oder die Übertragung stockt.\n");
-        const QString slow = stalled + "Operation too slow";
+        // libcurl names the stall time in force: the client's, not its own default
+        const QString slow =
+            stalled + "Operation too slow. Less than 100 bytes/sec transferred the last 1 seconds";
         const QString timeout = stalled + "server response timeout";
         QTest::newRow("trickled greeting")
             << hello << QByteArray() << QByteArray("greeting") << lines << false << int(C::ConnectToHost)
@@ -390,14 +391,15 @@ private slots:
         KVZFtpClient client;
         client.setStallTimeout(1);
         Recorder recorder(&client);
-        QElapsedTimer clock;
-        clock.start();
         connectAndLogin(client, server);
         client.list();
         client.put(&device, QStringLiteral("bild.jpg"));
         QVERIFY(recorder.waitDone());
-        // libcurl judges the speed over the last five seconds
-        QVERIFY2(clock.elapsed() < 12000, qPrintable(QString::number(clock.elapsed())));
+        // The client stopped reading at its bound: the server got no further than the
+        // connection's buffers take.
+        if (!endless.isEmpty())
+            QVERIFY2(server.sentBytes.value(endless) < (16 << 20),
+                     qPrintable(QString::number(server.sentBytes.value(endless))));
         QFETCH(int, failing);
         QCOMPARE(recorder.events.mid(recorder.events.size() - 2),
                  (QStringList{finished(KVZFtpClient::Command(failing), true), "done 1"}));
@@ -448,16 +450,16 @@ private slots:
         server.listing = line;
         server.listingRepeats = repeats;
         KVZFtpClient client;
-        client.setStallTimeout(1);
         Recorder recorder(&client);
         int entries = 0;
         connect(&client, &KVZFtpClient::listInfo, this, [&entries] { ++entries; });
-        QElapsedTimer clock;
-        clock.start();
         connectAndLogin(client, server);
         client.list();
         QVERIFY(recorder.waitDone());
-        QVERIFY2(clock.elapsed() < 12000, qPrintable(QString::number(clock.elapsed())));
+        // The client stopped reading at its bounds: the server got no further than the
+        // connection's buffers take, however much it would still send.
+        QVERIFY2(server.sentBytes.value("listing") < KVZFtpWorker::MaxListBytes + (16 << 20),
+                 qPrintable(QString::number(server.sentBytes.value("listing"))));
         QTEST(entries, "entries");
         QFETCH(QString, error);
         QCOMPARE(recorder.lastDoneError, !error.isEmpty());
@@ -494,7 +496,8 @@ private slots:
         program.start(QStringLiteral(KVZ_FTP_QUIT_PROGRAM), {QString::number(server.port()), when, client});
         QVERIFY(program.waitForStarted());
         // the server answers through this thread's event loop
-        QVERIFY(QTest::qWaitFor([&program] { return program.state() == QProcess::NotRunning; }, 20000));
+        QVERIFY(QTest::qWaitFor([&program] { return program.state() == QProcess::NotRunning; },
+                                KvzTest::WatchdogMs));
         const QByteArray errors = program.readAllStandardError();
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QVERIFY2(program.exitCode() == 0, errors.constData());
@@ -515,7 +518,7 @@ private slots:
         const int put = client.put(&device, QStringLiteral("gross.bin"));
         client.list();
         QSignalSpy progress(&client, &KVZFtpClient::dataTransferProgress);
-        QVERIFY(progress.wait(20000));
+        QVERIFY(progress.wait(KvzTest::WatchdogMs));
         QCOMPARE(client.currentCommand(), KVZFtpClient::Put);
         client.abort();
         QVERIFY(recorder.waitDone());

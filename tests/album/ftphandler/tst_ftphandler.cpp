@@ -1,4 +1,5 @@
 #include "kvzfakeftpserver.h"
+#include "kvzftpclient.h"
 #include "kvzftphandler.h"
 #include "kvzftpserver.h"
 #include "kvzftpworker.h"
@@ -74,7 +75,7 @@ struct Events
 
     bool waitDone(int count = 1)
     {
-        return QTest::qWaitFor([this, count] { return done >= count; }, 30000);
+        return QTest::qWaitFor([this, count] { return done >= count; }, KvzTest::WatchdogMs);
     }
     QStringList after(const QString& event) const { return all.mid(all.indexOf(event) + 1); }
 };
@@ -432,7 +433,7 @@ private slots:
         const KvzTest::MemoryPeak memory;
         handler.ftpConnect();
         handler.ftpList(folder);
-        QVERIFY(QTest::qWaitFor([&] { return done; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return done; }, KvzTest::WatchdogMs));
         QVERIFY2(memory.riseKb() < 100 * 1024, qPrintable(QString::number(memory.riseKb())));
         for (const KVZFtpEntry& entry : qAsConst(list))
             QCOMPARE(entry.name.size(), nameLength);
@@ -531,13 +532,16 @@ private slots:
         account(*handler);
         handler->host = fake.host();
         handler->ftpConnect();
+        // A stall far past the watchdog: a handler that waited for the transfer to give up would
+        // hold its deletion that long.
+        handler->findChild<KVZFtpClient*>()->setStallTimeout(3600);
         QVERIFY(handler->ftpUploadFile(path, "riesig.jpg"));
         QSignalSpy progress(handler, &KVZFtpHandler::ftpProgress);
-        QVERIFY(progress.wait(20000));
+        QVERIFY(progress.wait(KvzTest::WatchdogMs));
         QElapsedTimer timer;
         timer.start();
         delete handler;
-        QVERIFY(timer.elapsed() < 1000);
+        QVERIFY2(timer.elapsed() < KvzTest::WatchdogMs, "the deletion waited for the stalled transfer");
         QVERIFY(QFile::exists(path));
     }
 

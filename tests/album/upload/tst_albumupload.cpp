@@ -39,7 +39,7 @@ P().feed(open(sys.argv[1], encoding='utf-8').read())
 )";
     QProcess python;
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(program), path});
-    python.waitForFinished(30000);
+    python.waitForFinished(KvzTest::WatchdogMs);
     return QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 } // namespace

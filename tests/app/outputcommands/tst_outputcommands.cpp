@@ -185,18 +185,18 @@ private slots:
         addReports({{"001", ""}});
         CKzPrintoutReport::pdfOpenDelay = 0;
         w->ui.actionFilePrintCurEntry->trigger();
-        QTRY_COMPARE(KVZDesktop::calls().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(KVZDesktop::calls().size(), 1, KvzTest::WatchdogMs);
         QVERIFY(KVZDesktop::calls().first().url.toLocalFile().endsWith(QLatin1String("/Kelvodex.pdf")));
         QVERIFY(KVZFileDialogHelper::requests().isEmpty());
         // The report list's print item goes the same way.
         emit w->dockWidgetEntryList->doEntryAllPrint(0);
-        QTRY_COMPARE(KVZDesktop::calls().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(KVZDesktop::calls().size(), 2, KvzTest::WatchdogMs);
         QVERIFY(KVZMessageBox::shown().isEmpty());
 
         // No program opens it: the user learns where the file is.
         KVZDesktop::setRecording(true, false);
         w->ui.actionFilePrintCurEntry->trigger();
-        QTRY_COMPARE(KVZMessageBox::shown().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(KVZMessageBox::shown().size(), 1, KvzTest::WatchdogMs);
         const QString pdf = KVZDesktop::calls().first().url.toLocalFile();
         QVERIFY(KVZMessageBox::lastShown().text.contains(QDir::toNativeSeparators(pdf)));
         QCOMPARE(KVZMessageBox::lastShown().icon, QMessageBox::Warning);

@@ -7,6 +7,7 @@
 #include "kvzfiledialoghelper.h"
 #include "kvzfilefixtures.h"
 #include "kvzmainwindow.h"
+#include "kvzmemorypeak.h"
 #include "kvzmessagebox.h"
 #include "kvzprinttextmodel.h"
 #include "kvzsettingsfile.h"
@@ -17,7 +18,6 @@
 #include <QBuffer>
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QRadioButton>
@@ -484,7 +484,7 @@ private slots:
 
     // Files from elsewhere at their extremes: each number of a section outside the range of
     // its dialog, text that is no UTF-8, values of 50 MB, a file cut short. Each is taken
-    // or refused at once, with the line; a refused one changes nothing.
+    // or refused with the line, within little memory; a refused one changes nothing.
     void hostileFiles_data()
     {
         QTest::addColumn<QByteArray>("content"); // "@" stands for the filler
@@ -635,10 +635,11 @@ private slots:
                                                       : content));
         content.clear();
 
-        QElapsedTimer timer;
-        timer.start();
+        const KvzTest::MemoryPeak memory;
         const bool taken = KVZExchangeSettingsDialog::readSettingsFile(file);
-        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString("%1 ms").arg(timer.elapsed())));
+        // No line is held past the bound: the reading holds a few lines at the bound, never one
+        // of the 50 MB lines whole.
+        QVERIFY2(memory.riseKb() < 32 * 1024, qPrintable(QString("%1 kB").arg(memory.riseKb())));
         QCOMPARE(taken, message.isEmpty());
         QCOMPARE(importedSettings, taken);
         QCOMPARE(KVZMessageBox::shown().size(), taken ? 0 : 1);

@@ -205,12 +205,11 @@ private slots:
             }
             KVZStartup::scheduleStartPage(&window, false);
             // The page's time has come when it opened or waits.
-            QTRY_VERIFY_WITH_TIMEOUT(!pages.isEmpty() || KVZWhenFree::waiting() == 1,
-                                     3 * KVZStartup::StartPageDelayMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!pages.isEmpty() || KVZWhenFree::waiting() == 1, KvzTest::WatchdogMs);
             QCOMPARE(pages, QStringList());
             QCOMPARE(KVZDialogs::shown(), QStringList());
         }
-        QTRY_COMPARE(pages, QStringList{welcome ? "welcome" : "tip"});
+        QTRY_COMPARE_WITH_TIMEOUT(pages, QStringList{welcome ? "welcome" : "tip"}, KvzTest::WatchdogMs);
         QCOMPARE(KVZWhenFree::waiting(), 0);
     }
 

@@ -348,7 +348,7 @@ class TstTextWidths : public QObject
             collectNextDialog(&cut);
             // The check at start-up, which also offers to stop asking.
             offer.check4NewVersion(true);
-            if (finished.isEmpty() && !finished.wait(5000))
+            if (finished.isEmpty() && !finished.wait(KvzTest::WatchdogMs))
                 cut << KvzTest::CutText{QStringLiteral("update check"), QStringLiteral("no answer"), 1, 0};
         } else if (window == "file size") {
             KVZFileSizeDialog warning(w.get(), KVZFileSizeDialog::messageForFileSize(qint64(900) * 1024000));

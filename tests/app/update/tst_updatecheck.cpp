@@ -42,7 +42,7 @@ class TestUpdateCheck : public QObject
         QSignalSpy finished(&dialog, &KVZUpdateDialog::checkFinished);
         dialog.check4NewVersion(silent);
         if (finished.isEmpty())
-            QVERIFY(finished.wait(5000));
+            QVERIFY(finished.wait(KvzTest::WatchdogMs));
     }
 
 private slots:
@@ -308,13 +308,13 @@ private slots:
             }
             dialog.check4NewVersion(silent);
             // The answer has arrived when it was taken up or waits.
-            QTRY_VERIFY(!finished.isEmpty() || KVZWhenFree::waiting() == 1);
+            QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty() || KVZWhenFree::waiting() == 1, KvzTest::WatchdogMs);
             QCOMPARE(responder.requests.size(), 1);
             QCOMPARE(modalRuns, 0);
             QVERIFY(KVZMessageBox::shown().isEmpty());
             QVERIFY(finished.isEmpty());
         }
-        QTRY_COMPARE(finished.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, KvzTest::WatchdogMs);
         QCOMPARE(KVZWhenFree::waiting(), 0);
         if (silent) {
             QCOMPARE(modalRuns, 1);

@@ -239,7 +239,8 @@ private slots:
             // Playing, the real mp3 reports its duration of two seconds.
             player->slot_pbPlay_clicked();
             QVERIFY(player->wasPlayed());
-            QTRY_COMPARE_WITH_TIMEOUT(player->form().lblDuration->text(), QString(" /  00:02"), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(player->form().lblDuration->text(), QString(" /  00:02"),
+                                      KvzTest::WatchdogMs);
             // Under load the two seconds may already be over.
             if (player->mediaPlayer()->state() == QMediaPlayer::PlayingState) {
                 player->slot_pbPlay_clicked();
@@ -406,7 +407,7 @@ private slots:
         QVERIFY(player);
         QVERIFY(player->form().lblRecordingDate->text().isEmpty());
         player->slot_pbPlay_clicked();
-        QTRY_COMPARE_WITH_TIMEOUT(KVZMessageBox::shown().size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(KVZMessageBox::shown().size(), 1, KvzTest::WatchdogMs);
         QCOMPARE(KVZMessageBox::lastShown().title, QString("Audioplayer"));
         QVERIFY(KVZMessageBox::lastShown().text.startsWith("Die Aufnahme kann nicht abgespielt werden.\n"));
         player->slot_pbPlay_clicked();
@@ -437,7 +438,7 @@ private slots:
         const QSignalSpy statuses(player->mediaPlayer(), &QMediaPlayer::mediaStatusChanged);
         player->slot_pbPlay_clicked();
         QVERIFY(player->wasPlayed());
-        QTRY_COMPARE_WITH_TIMEOUT(endsIn(statuses), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(endsIn(statuses), 1, KvzTest::WatchdogMs);
         QCOMPARE(KVZMessageBox::shown().size(), output ? 0 : 1);
         if (!output) {
             QCOMPARE(KVZMessageBox::lastShown().title, QString("Audioplayer"));
@@ -448,9 +449,9 @@ private slots:
         }
         // Played again, by button and by key: nothing more is said.
         player->slot_pbPlay_clicked();
-        QTRY_COMPARE_WITH_TIMEOUT(endsIn(statuses), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(endsIn(statuses), 2, KvzTest::WatchdogMs);
         QTest::keyClick(player->form().textEdit, Qt::Key_Down, Qt::ControlModifier);
-        QTRY_COMPARE_WITH_TIMEOUT(endsIn(statuses), 3, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(endsIn(statuses), 3, KvzTest::WatchdogMs);
         QCOMPARE(KVZMessageBox::shown().size(), output ? 0 : 1);
     }
 
@@ -469,19 +470,20 @@ private slots:
         QMediaPlayer* media = player->mediaPlayer();
         const QSignalSpy statuses(media, &QMediaPlayer::mediaStatusChanged);
         player->slot_pbPlay_clicked();
-        QTRY_COMPARE_WITH_TIMEOUT(KVZMessageBox::shown().size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(KVZMessageBox::shown().size(), 1, KvzTest::WatchdogMs);
         QVERIFY(KVZMessageBox::lastShown().text.startsWith("Es wurde kein Gerät zur Tonausgabe gefunden.\n"));
         // Paused and resumed by key, then to its end: the time ran on, no error, no second notice.
         QTest::keyClick(player->form().textEdit, Qt::Key_Down, Qt::ControlModifier);
         QCOMPARE(media->state(), QMediaPlayer::PausedState);
         QTest::keyClick(player->form().textEdit, Qt::Key_Down, Qt::ControlModifier);
-        QTRY_COMPARE_WITH_TIMEOUT(endsIn(statuses), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(endsIn(statuses), 1, KvzTest::WatchdogMs);
         QCOMPARE(media->error(), QMediaPlayer::NoError);
         QCOMPARE(player->form().lblCurrentTime->text(), QString("00:02"));
         // Played again from the start, a little way: still the one notice.
         const int buffered = countOf(statuses, QMediaPlayer::BufferedMedia);
         player->slot_pbPlay_clicked();
-        QTRY_VERIFY_WITH_TIMEOUT(countOf(statuses, QMediaPlayer::BufferedMedia) > buffered, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(countOf(statuses, QMediaPlayer::BufferedMedia) > buffered,
+                                 KvzTest::WatchdogMs);
         QCoreApplication::processEvents();
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QCOMPARE(media->error(), QMediaPlayer::NoError);

@@ -106,7 +106,7 @@ private slots:
         KVZAudioRecordDialog dialog(diary->doc(), row());
         QCOMPARE(dialog.programLabel()->text(), script);
         dialog.startButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), KvzTest::WatchdogMs);
         QVERIFY(KVZMessageBox::shown().isEmpty());
     }
 

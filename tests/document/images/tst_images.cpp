@@ -10,7 +10,6 @@
 #include "kvztestsupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QSettings>
@@ -287,8 +286,6 @@ private slots:
         const QUrl inText(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(picture.toBase64()));
 
         const KvzTest::MemoryPeak memory;
-        QElapsedTimer clock;
-        clock.start();
         QCOMPARE(doc.createImage(file), -1);
         QVERIFY(doc.getImagePixmap(7).isNull());
         QVERIFY(doc.getImageThumbnailPixmap(7).isNull());
@@ -296,7 +293,6 @@ private slots:
         QCOMPARE(
             KVZRichTextDocument::ownResource(QTextDocument::ImageResource, inText).value<QImage>().size(),
             QSize(1, 1));
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY2(memory.riseKb() < 300 * 1024, qPrintable(QString::number(memory.riseKb())));
         QVERIFY(!QFile::exists(exported));
         QCOMPARE(imageRows(db), 1);

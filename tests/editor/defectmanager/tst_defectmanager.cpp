@@ -389,7 +389,7 @@ private slots:
         doc()->setVondrasuiteDatabasePath(project);
         KVZDesktop::setRecording(false);
         click();
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(received), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(received), KvzTest::WatchdogMs);
         QFile file(received);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts),

@@ -158,7 +158,8 @@ private slots:
             QTest::keyClick(date, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             QVERIFY(date->calendar()->isVisible());
             QCOMPARE(date->calendar()->pos(), under);
-            QVERIFY(QTest::qWaitFor([date] { return QApplication::activeWindow() == date->calendar(); }));
+            QVERIFY(QTest::qWaitFor([date] { return QApplication::activeWindow() == date->calendar(); },
+                                    KvzTest::WatchdogMs));
             QVERIFY(date->calendar()->isAncestorOf(QApplication::focusWidget()));
             QVERIFY(editorOpen(date));
             pressInPopup(Qt::Key_Right);
@@ -167,7 +168,8 @@ private slots:
             QCOMPARE(date->text(), QString("04.06.2024"));
         }
         const QVariant chosen = time ? QVariant(QTime(21, 5)) : QVariant(QDate(2024, 6, 4));
-        QVERIFY(QTest::qWaitFor([edit] { return QApplication::activeWindow() == edit->window(); }));
+        QVERIFY(QTest::qWaitFor([edit] { return QApplication::activeWindow() == edit->window(); },
+                                KvzTest::WatchdogMs));
         QCOMPARE(QApplication::focusWidget(), edit);
         QVERIFY(editorOpen(edit));
         QVERIFY(KVZMessageBox::shown().isEmpty());
@@ -208,13 +210,15 @@ private slots:
             auto* date = qobject_cast<KVZDateEdit*>(edit);
             QTest::keyClicks(date, "03.06.2024");
             QTest::keyClick(date, Qt::Key_F4);
-            QVERIFY(QTest::qWaitFor([date] { return QApplication::activeWindow() == date->calendar(); }));
+            QVERIFY(QTest::qWaitFor([date] { return QApplication::activeWindow() == date->calendar(); },
+                                    KvzTest::WatchdogMs));
             pressInPopup(Qt::Key_Right);
             pressInPopup(Qt::Key_Escape);
             QVERIFY(!date->calendar()->isVisible());
             QCOMPARE(date->text(), QString("03.06.2024"));
         }
-        QVERIFY(QTest::qWaitFor([edit] { return QApplication::activeWindow() == edit->window(); }));
+        QVERIFY(QTest::qWaitFor([edit] { return QApplication::activeWindow() == edit->window(); },
+                                KvzTest::WatchdogMs));
         QCOMPARE(QApplication::focusWidget(), edit);
         QVERIFY(editorOpen(edit));
     }

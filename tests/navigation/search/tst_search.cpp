@@ -9,7 +9,6 @@
 #include "kvztestsupport.h"
 #include "kvzwholewordexpression.h"
 
-#include <QElapsedTimer>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
@@ -154,25 +153,29 @@ private slots:
     }
 
     // Terms that once ran for minutes or overflowed the stack end at once: plain
-    // text without whole word, a bounded expression or nothing with it.
+    // text without whole word; with it an expression within the bounds, searched in
+    // windows of a long text, or none at all.
     void hostileTermsEndAtOnce_data()
     {
         QTest::addColumn<QString>("term");
         QTest::addColumn<bool>("wholeWord");
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("match");
+        QTest::addColumn<bool>("expression"); // whole word: the term goes to the engine
         const QString repetitions = QStringLiteral("((a{300}){300}){300}");
         const QString parentheses(10500, QLatin1Char('('));
         const QString text = siteText(100000);
-        QTest::newRow("repetitions as text") << repetitions << false << "x " + repetitions << true;
-        QTest::newRow("repetitions as expression") << repetitions << true << QString(900, 'a') << false;
-        QTest::newRow("parentheses as text") << parentheses << false << "(" + parentheses << true;
-        QTest::newRow("parentheses as expression") << parentheses << true << parentheses << false;
-        QTest::newRow("nesting") << QString(40, '(') + "a" + QString(40, ')') << true << "a" << false;
-        QTest::newRow("any text before a word, none there") << ".*x" << true << text << false;
-        QTest::newRow("any text before a word, last word") << ".*x" << true << text + " x" << true;
+        QTest::newRow("repetitions as text") << repetitions << false << "x " + repetitions << true << false;
+        QTest::newRow("repetitions as expression")
+            << repetitions << true << QString(900, 'a') << false << false;
+        QTest::newRow("parentheses as text") << parentheses << false << "(" + parentheses << true << false;
+        QTest::newRow("parentheses as expression") << parentheses << true << parentheses << false << false;
+        QTest::newRow("nesting") << QString(40, '(') + "a" + QString(40, ')') << true << "a" << false
+                                 << false;
+        QTest::newRow("any text before a word, none there") << ".*x" << true << text << false << true;
+        QTest::newRow("any text before a word, last word") << ".*x" << true << text + " x" << true << true;
         QTest::newRow("any text before a word, in the middle")
-            << ".*Wand" << true << text + " Riss in Wand. " + text << true;
+            << ".*Wand" << true << text + " Riss in Wand. " + text << true << true;
     }
 
     void hostileTermsEndAtOnce()
@@ -181,10 +184,16 @@ private slots:
         QFETCH(bool, wholeWord);
         QFETCH(QString, value);
         QFETCH(bool, match);
-        QElapsedTimer timer;
-        timer.start();
         QCOMPARE(KVZSearchMatcher(term, false, wholeWord).matches(value), match);
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        if (!wholeWord)
+            return;
+        // The work of the engine is bounded by the term it gets and the text it searches at a
+        // time: a window of the long value, never the value whole.
+        const KVZWholeWordExpression expression(term);
+        QCOMPARE(expression.foundIn(value), match);
+        QTEST(expression.isUsable(), "expression");
+        QVERIFY2(expression.longestSearched() <= 3 * expression.reach() + 1,
+                 qPrintable(QString::number(expression.longestSearched())));
     }
 
     void boundsOfTerms_data()

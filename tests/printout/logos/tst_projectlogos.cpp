@@ -12,7 +12,6 @@
 #include "kvztestsupport.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -173,12 +172,11 @@ private slots:
             dialog.panelFirst->buttonAppend->click();
             KVZMessageBox::clearShown();
             const KvzTest::MemoryPeak memory;
-            QElapsedTimer clock;
-            clock.start();
             KVZFileDialogHelper::setNextFileName(file);
             dialog.panelFirst->buttonAppend->click();
-            QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
-            QVERIFY2(memory.riseKb() < 300 * 1024, qPrintable(QString::number(memory.riseKb())));
+            // Not decoded at all: fitted to the logo's size, JPEG decodes at an eighth and still
+            // takes tens of megabytes for these sizes.
+            QVERIFY2(memory.riseKb() < 16 * 1024, qPrintable(QString::number(memory.riseKb())));
             QCOMPARE(KVZMessageBox::shown().size(), 1);
             const KVZMessageBox::Shown box = KVZMessageBox::lastShown();
             QCOMPARE(box.icon, QMessageBox::Warning);

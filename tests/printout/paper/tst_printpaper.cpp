@@ -578,7 +578,8 @@ void TestPrintPaper::printHeightGuard()
     const Paper run = printReport(id, QStringLiteral("kopf.pdf"));
     const qint64 took = timer.elapsed();
     exec(QStringLiteral("UPDATE kvz SET headline_left=''"));
-    QVERIFY2(took < 30000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    // Only a run that pages on without end reaches the watchdog.
+    QVERIFY2(took < KvzTest::WatchdogMs, qPrintable(QStringLiteral("%1 ms").arg(took)));
     const QList<KVZMessageBox::Shown> shown = KVZMessageBox::shown();
     if (!printed) {
         QVERIFY(!QFile::exists(run.file));

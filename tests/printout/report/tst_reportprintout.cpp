@@ -35,7 +35,7 @@ QString run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    process.waitForFinished(30000);
+    process.waitForFinished(KvzTest::WatchdogMs);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 

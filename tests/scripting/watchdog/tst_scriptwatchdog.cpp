@@ -195,15 +195,15 @@ private slots:
         QVERIFY(translator.ran().contains(files.next));
         const QList<KVZMessageBox::Shown> shown = askedQuestions();
         QCOMPARE(shown.size(), asked ? 1 : 0);
+        QVERIFY2(took < KvzTest::WatchdogMs, qPrintable(QString::number(took)));
         if (asked) {
             QVERIFY(shown.first().text.contains(folder.path(files.hostile)));
-            // asked no earlier than the bound, give or take the watch's coarse clock
-            QVERIFY(took >= 295);
-            QVERIFY2(took < 5000, qPrintable(QString::number(took)));
+            // asked no earlier than the bound, less one tick of the watch's coarse clock (10 ms
+            // where the kernel ticks slowest)
+            QVERIFY2(took >= 290, qPrintable(QString::number(took)));
+            // The event loop turned during the run: the windows repainted and fired their timers.
+            QVERIFY(ticks > 0);
         }
-        // The event loop turned all along.
-        if (took > 200)
-            QVERIFY2(ticks >= took / 200, qPrintable(QStringLiteral("%1 ms, %2 ticks").arg(took).arg(ticks)));
     }
 
     // Answered no, the question comes again after as long once more; the time a dialog

@@ -215,7 +215,9 @@ private slots:
         QFETCH(int, targetStatus);
         QFETCH(int, error);
         auto dropbox = client();
-        dropbox->setTransferTimeout(300);
+        // Short for the server that never answers, far past what the local server takes to answer
+        // on a busy machine.
+        dropbox->setTransferTimeout(2000);
         if (location.isEmpty()) {
             api->answers.insert("/oauth2/request_token", {200, {}, {}, true, {}});
         } else {

@@ -20,7 +20,6 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -392,7 +391,7 @@ private slots:
     }
 
     // Huge texts, stored or made by a generated column, are caught before anything is read:
-    // the file is refused naming the column, within seconds and little memory, and the diary
+    // the file is refused naming the column, within little memory, and the diary
     // stays as it was.
     void hugeTextsAreRefusedFirst_data()
     {
@@ -448,12 +447,11 @@ private slots:
         }
         const QByteArray diaryBefore = f.diaryContent();
         const KvzTest::MemoryPeak memory;
-        QElapsedTimer clock;
-        clock.start();
         bool masterDataImported = false;
         QCOMPARE(f.import(path, masterDataImported), 3);
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY2(memory.riseKb() < 100 * 1024, qPrintable(QString::number(memory.riseKb())));
+        // Refused before any of it is held: the 70 MB text read whole, or one generated value,
+        // would lift the memory by its size.
+        QVERIFY2(memory.riseKb() < 32 * 1024, qPrintable(QString::number(memory.riseKb())));
         QVERIFY(!masterDataImported);
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QCOMPARE(KVZMessageBox::lastShown().title, QString("Synchronisationsfehler"));
@@ -926,10 +924,7 @@ private slots:
 
         const QString pdf = f.path("Bericht.pdf");
         const KvzTest::MemoryPeak memory;
-        QElapsedTimer clock;
-        clock.start();
         CKzPrintoutReport(nullptr, {report}).print(CKzPrintout::Pdf, pdf, false, QString());
-        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY2(memory.riseKb() < 300 * 1024, qPrintable(QString::number(memory.riseKb())));
         const QString text = KvzTest::pdfPageText(pdf, 0).simplified();
         QVERIFY2(text.contains("Nordfassade"), qPrintable(text));

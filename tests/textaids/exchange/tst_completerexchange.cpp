@@ -1,4 +1,5 @@
 #include "kvzautotexts.h"
+#include "kvzbytesread.h"
 #include "kvzcompleter.h"
 #include "kvzcompleterexchange.h"
 #include "kvzcompletergroups.h"
@@ -17,6 +18,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -147,16 +149,17 @@ class TestCompleterExchange : public QObject
         QCOMPARE(germanLists(), before);
     }
 
-    // The import fails within the time and memory given, with one box whose message names the
-    // line and the bound, and leaves the settings as they were.
-    void verifyRefused(const QString& message, qint64 milliseconds, qint64 kilobytes)
+    // The import fails with one box whose message names the line and the bound, having read no
+    // more than `bytes` of the file and held no more than `kilobytes`, and leaves the settings as
+    // they were.
+    void verifyRefused(const QString& message, qint64 bytes, qint64 kilobytes)
     {
         const QStringList keysBefore = QSettings().allKeys();
         const KvzTest::MemoryPeak memory;
-        QElapsedTimer clock;
-        clock.start();
+        const KvzTest::BytesRead read;
         QVERIFY(!KVZCompleterExchange().importSettingsFromXML(cloud->path()));
-        QVERIFY2(clock.elapsed() < milliseconds, qPrintable(QString::number(clock.elapsed())));
+        // beside the file, the process reads a few bytes of its own (the event loop's wake-ups)
+        QVERIFY2(read.count() < bytes + (64 << 10), qPrintable(QString::number(read.count())));
         QVERIFY2(memory.riseKb() < kilobytes, qPrintable(QString::number(memory.riseKb())));
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QVERIFY2(KVZMessageBox::lastShown().text.contains(":\n" + message + "\n\n"),
@@ -418,7 +421,8 @@ private slots:
     }
 
     // Files that would take the memory or the time of the program are refused with the line of
-    // what exceeds a bound, within seconds and little memory; the local lists stay as they were.
+    // what exceeds a bound, read no further than it and with little memory; the local lists stay
+    // as they were.
     void hostileFilesAreRefused_data()
     {
         QTest::addColumn<QByteArray>("body");
@@ -469,9 +473,9 @@ private slots:
         body.clear();
         QFETCH(int, line);
         QFETCH(QString, message);
-        // The time bound catches a reader that runs away, not a slow one: the million entries
-        // take about 1.5 s alone and over 5 s beside a parallel test run.
-        verifyRefused(message.arg(line), 20000, 200 * 1024);
+        // The reader stops at the bound: 100,000 entries of some 60 bytes, one value of 64 K
+        // characters, or less; never the 60 MB of the million entries or the 10 MB value whole.
+        verifyRefused(message.arg(line), qMin(QFileInfo(exchangeFile()).size(), qint64(8 << 20)), 200 * 1024);
     }
 
     // Lines that begin like the settings file's own are texts like any other: the file is
@@ -535,7 +539,7 @@ private slots:
         verifyRefused(
             QStringLiteral("Die Datei ist zu groß: Bis Zeile %1 enthält sie mehr als 32000000 Zeichen.")
                 .arg(lineOf(file, KVZXmlSettingsFormat::MaximumTotalCharacters)),
-            20000, 32 * 1024);
+            file.size(), 32 * 1024);
     }
 
     // A value of 300 MB is refused once the bound is passed, not read whole.
@@ -553,7 +557,8 @@ private slots:
             file.write("</centry></value_1>\n<size>1</size>\n");
             file.write(head.mid(head.indexOf("</values>")));
         }
-        verifyRefused("In Zeile 7 ist ein Wert länger als 65536 Zeichen.", 2000, 32 * 1024);
+        // what one value at the bound takes in a file, not the 300 MB
+        verifyRefused("In Zeile 7 ist ein Wert länger als 65536 Zeichen.", 1 << 20, 32 * 1024);
     }
 
     // Entities of a document type would let a small file bring texts of any length.
@@ -565,7 +570,7 @@ private slots:
         file.insert(file.indexOf("<Settings>"),
                     "<!DOCTYPE Settings [<!ENTITY e \"" + QByteArray(4000, 'y') + "\">]>\n");
         writeExchangeFile(file);
-        verifyRefused("Die Datei enthält in Zeile 2 eine Dokumenttypdefinition.", 2000, 32 * 1024);
+        verifyRefused("Die Datei enthält in Zeile 2 eine Dokumenttypdefinition.", file.size(), 32 * 1024);
     }
 
     // Texts and names up to the bounds are taken, however the file writes them, and the
@@ -639,7 +644,7 @@ private slots:
             verifyRefused(
                 QStringLiteral("Die Datei ist zu groß: Bis Zeile %1 enthält sie mehr als 32000000 Zeichen.")
                     .arg(6 + count),
-                20000, 160 * 1024);
+                QFileInfo(exchangeFile()).size(), 160 * 1024);
             return;
         }
         QVERIFY(KVZCompleterExchange().importSettingsFromXML(cloud->path()));
@@ -710,7 +715,7 @@ private slots:
             verifyRefused(
                 QStringLiteral("Die Datei ist zu groß: Bis Zeile %1 enthält sie mehr als 32000000 Zeichen.")
                     .arg(lineOf(file, bound)),
-                20000, 160 * 1024);
+                file.size(), 160 * 1024);
             return;
         }
         QVERIFY(KVZCompleterExchange().importSettingsFromXML(cloud->path()));
@@ -772,9 +777,9 @@ private slots:
         QCOMPARE(storedList("completer_42/" + Units), QStringList{"m"});
     }
 
-    // A list at the bound is taken whole, and its merge does not grow with the square of it.
-    // The merged list holds no more entries than a list may, so that the settings file
-    // takes it.
+    // A list at the bound is taken whole (bench_completerxml weighs its merge against storing
+    // the list as it stands). The merged list holds no more entries than a list may, so that
+    // the settings file takes it.
     void listAtTheBoundMerges()
     {
         writeList("completer_42/" + Units, {"m", "Eintrag 7"});
@@ -782,7 +787,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(KVZCompleterExchange().importSettingsFromXML(cloud->path()));
-        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < KvzTest::WatchdogMs, qPrintable(QString::number(clock.elapsed())));
         const QStringList merged = storedList("completer_42/" + Units);
         QCOMPARE(merged.size(), 100000);
         QCOMPARE(merged.mid(0, 3), (QStringList{"m", "Eintrag 7", "Eintrag 1"}));

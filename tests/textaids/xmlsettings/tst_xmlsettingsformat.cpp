@@ -39,7 +39,7 @@ QString xmllintComplaint(const QByteArray& xml)
     file.close();
     QProcess lint;
     lint.start(xmllint, {QStringLiteral("--noout"), file.fileName()});
-    lint.waitForFinished();
+    lint.waitForFinished(KvzTest::WatchdogMs);
     return lint.exitCode() == 0 ? QString() : QString::fromUtf8(lint.readAllStandardError());
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include "kvzmessagebox.h"
 #include "kvzoldlayouts.h"
 #include "kvzschemadb.h"
+#include "kvzsqlitesleeps.h"
 #include "kvzstatementdeadline.h"
 #include "kvztestsupport.h"
 
@@ -226,11 +227,14 @@ private slots:
         }
         const QList<QByteArray> before = userBytes();
         KVZMessageBox::setNextChoice(choice);
+        const KvzTest::SqliteSleeps sleeps;
         QElapsedTimer timer;
         timer.start();
         bool ok = true;
         const bool opened = doc->openDocument(diary(), ok);
-        QVERIFY2(timer.elapsed() < 4000, "the open waited for a lock");
+        // A connection with a busy timeout sleeps and tries again while another holds the lock.
+        QVERIFY2(sleeps.count() == 0, "the open waited for a lock");
+        QVERIFY2(timer.elapsed() < KvzTest::WatchdogMs, "the open hung");
         if (outcome == "open") {
             QVERIFY(opened);
             QVERIFY(ok);
@@ -280,8 +284,8 @@ private slots:
             << "Dateifehler";
     }
 
-    // A diary runs no code of its own: it opens with every report, or ends in a message,
-    // at once, and its bytes stay as they were.
+    // A diary runs no code of its own: it opens with every report, or ends in a message once a
+    // statement of the open passes the open's deadline, and its bytes stay as they were.
     void storedCodeDoesNotRun()
     {
         QFETCH(QStringList, planted);
@@ -289,11 +293,14 @@ private slots:
         QVERIFY(makeFile("40 reports"));
         QVERIFY(KvzTest::execOnFile(diary(), planted));
         const QList<QByteArray> before = userBytes();
-        QElapsedTimer timer;
-        timer.start();
+        // The endless statement the open meets is ended by the open's deadline, which says so.
+        if (outcome != "open")
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                qPrintable(
+                    QStringLiteral("statement ended after %1 ms").arg(KVZStatementDeadline::OpenLimitMs)));
         bool ok = true;
         const bool opened = doc->openDocument(diary(), ok);
-        QVERIFY2(timer.elapsed() < 4000, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(userBytes(), before);
         if (outcome != "open") {
             QVERIFY(!opened);
@@ -370,11 +377,9 @@ private slots:
             QVERIFY(deadline.isWatching());
             QCOMPARE(file.scalar(count(1000)).toInt(), 1000);
             QVERIFY(!deadline.expired());
-            QElapsedTimer timer;
-            timer.start();
             QSqlQuery query(file.db());
+            QTest::ignoreMessage(QtWarningMsg, "statement ended after 300 ms");
             QVERIFY(!query.exec("SELECT " + endlessCount()));
-            QVERIFY(timer.elapsed() < 3000);
             QVERIFY(deadline.expired());
             QVERIFY(!query.exec(count(200000)));
         }
