@@ -23,6 +23,7 @@
 #include "kvzmessagebox.h"
 #include "kvzprinttextmodel.h"
 #include "kvzprinttextseditor.h"
+#include "kvzprojectdatawidget.h"
 #include "kvzschemadb.h"
 #include "kvzshellhooks.h"
 #include "kvzsoundoutput.h"
@@ -186,6 +187,7 @@ class TstDiscardQuestions : public QObject
             {"report, Bericht löschen", "Bericht löschen", "No", &T::deleteTheReport},
             {"report, Bericht abschließen", "Bericht abschließen", "No", &T::finishTheReport},
             {"report table, delete a row", "Eintrag entfernen", "No", &T::deleteATableRow},
+            {"company list, delete a person", "Eintrag entfernen", "No", &T::deleteAPerson},
             {"material's document, remove", "Dokument löschen", "No", &T::removeTheDocument},
             {"photos, delete one", "Bild löschen", "Abort", &T::deleteAPhoto},
             {"photos, delete all", "Alle Bilder löschen", "Abort", &T::deleteAllPhotos},
@@ -564,7 +566,11 @@ class TstDiscardQuestions : public QObject
     }
 
     // A removed row stays counted until the model is written: kept means no removal pending.
-    static bool holdsOneRow(KVZSqlTableModel* model) { return model->rowCount() == 1 && !model->isDirty(); }
+    static bool holdsRows(KVZSqlTableModel* model, int rows)
+    {
+        return model->rowCount() == rows && !model->isDirty();
+    }
+    static bool holdsOneRow(KVZSqlTableModel* model) { return holdsRows(model, 1); }
 
     Scenario deleteATableRow()
     {
@@ -634,6 +640,26 @@ class TstDiscardQuestions : public QObject
     {
         return deletePhotosBy([](KVZImageManagerWidget*) {},
                               [](KVZImageManagerWidget* photos) { return photos->ui.toolButtonRemoveAll; });
+    }
+
+    // A person of the company list, deleted in the list's dialog.
+    Scenario deleteAPerson()
+    {
+        doc()->appendCompany1(QStringLiteral("Bauleiter"));
+        KVZSqlTableModel* persons = doc()->modelCompany1();
+        persons->submitAll();
+        auto shown = std::make_shared<int>(-1);
+        auto companies = [](QDialog* dialog) {
+            return static_cast<KVZProjectDataWidget*>(dialog)->ui.tableViewCompanies1;
+        };
+        return pressIn([this] { w->ui.actionSettingsCompanyList->trigger(); },
+                       [=](QDialog* dialog) {
+                           QCoreApplication::processEvents();
+                           *shown = persons->rowCount();
+                           KvzTest::selectRows(companies(dialog), {0}, 0);
+                       },
+                       [=](QDialog* dialog) { return companies(dialog)->deleteButton(); },
+                       [=](QDialog*) { return *shown > 0 && holdsRows(persons, *shown); });
     }
 
     // The report's mail dialog, opened by its command.
