@@ -496,7 +496,7 @@ void KVZProjectDataWidget::on_tableViewCompanies1_signalButtonDeleteClicked()
     if (!selected.isEmpty()) {
         if (KVZMessageBox::question(this, tr("Eintrag entfernen"),
                                     tr("Soll der gewählte Eintrag tatsächlich entfernt werden?"),
-                                    QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
             return;
         companyModel1->removeRows(selected.first().row(), 1);
     }

@@ -316,9 +316,9 @@ void KVZPhotoAlbumUploadDialog::closeDialog_clicked()
         accept();
         return;
     }
-    if (KVZMessageBox::question(
-            this, tr("Warnung"), tr("Wollen Sie das Hochladen des Fotoalbums wirklich abbrechen?"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) != QMessageBox::Yes)
+    if (KVZMessageBox::question(this, tr("Warnung"),
+                                tr("Wollen Sie das Hochladen des Fotoalbums wirklich abbrechen?"),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     if (ftpHandler)
         ftpHandler->ftpDisconnect();

@@ -259,7 +259,8 @@ void KVZPhotoAlbumUploadDialog::slot_ftpChangeDirFinished(bool error)
                                     tr("Der Pfad \n %1 \nexistiert nicht auf dem Server!\nSollen die nötigen "
                                        "Ordner angelegt werden?")
                                         .arg(targetDir),
-                                    QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+                                    QMessageBox::Yes | QMessageBox::No,
+                                    QMessageBox::Yes) != QMessageBox::Yes) {
             ftpHandler->ftpDisconnect();
             return;
         }

@@ -75,6 +75,8 @@ int KVZCompactDB::showDatabaseBox(QMessageBox::Icon icon, const QString& text,
 {
     QMessageBox box(icon, tr("Datenbank bereinigen"), text, buttons, parent);
     box.setWindowIcon(QIcon(QLatin1String(DatabaseIcon)));
+    // The clean-up drops nothing the user still has: Return goes on.
+    box.setDefaultButton(QMessageBox::Ok);
     // Own texts on OK and Cancel keep their accept and reject roles.
     if (!okText.isEmpty() && box.button(QMessageBox::Ok))
         box.button(QMessageBox::Ok)->setText(okText);

@@ -92,7 +92,7 @@ void KVZMainWindow::showMasterDataExportMessage(bool companyOrderChanged, bool r
         this, QMessageBox::Information, tr("Synchronisation"),
         masterDataNoticeText(companyOrderChanged, reportsClosed),
         {tr("Email"), tr("SD-Karte"), tr("Abbrechen")},
-        tr("manuelle Synchronisation für dieses Dokument ausschalten"), &leaveList, -1, Cancel,
+        tr("manuelle Synchronisation für dieses Dokument ausschalten"), &leaveList, Email, Cancel,
         QIcon(QStringLiteral(":/KVZMainWindow/Resources/3 Synch/02-synchronisieren-manuell.ico")));
     const QString path = document->getFilepath();
     if (choice == Email || choice == SdCard) {
@@ -119,7 +119,7 @@ bool KVZMainWindow::askForHandheldFolder()
     return KVZMessageBox::question(this, tr("Export"),
                                    tr("Bitte speichern Sie die Datei in dem von ActiveSync zur Verfügung "
                                       "gestellten Pocket PC Ordner. Fortsetzen?"),
-                                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void KVZMainWindow::runHandheldScript(int mode, int reportId)

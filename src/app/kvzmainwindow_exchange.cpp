@@ -54,9 +54,10 @@ QIcon firstImportIcon()
 constexpr int KeepTheFile = 1;
 
 // A box with own buttons and their roles: the index of the clicked one, -1 when none was
-// (Escape or the close request without an escape button).
+// (Escape or the close request without an escape button). Escape gives the one button
+// of the reject role, else the one without a role.
 int choose(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-           const Buttons& buttons, const QIcon& windowIcon = QIcon(), int defaultIndex = -1)
+           const Buttons& buttons, const QIcon& windowIcon, int defaultIndex)
 {
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
     if (!windowIcon.isNull())
@@ -64,8 +65,7 @@ int choose(QWidget* parent, QMessageBox::Icon icon, const QString& title, const 
     QList<QAbstractButton*> added;
     for (const auto& button : buttons)
         added << box.addButton(button.first, button.second);
-    if (defaultIndex >= 0)
-        box.setDefaultButton(qobject_cast<QPushButton*>(added.at(defaultIndex)));
+    box.setDefaultButton(qobject_cast<QPushButton*>(added.value(defaultIndex)));
     const int answer = KVZMessageBox::exec(box);
     if (box.clickedButton())
         return added.indexOf(box.clickedButton());
@@ -75,9 +75,10 @@ int choose(QWidget* parent, QMessageBox::Icon icon, const QString& title, const 
 // A box with standard buttons and a window icon: the button that closed it.
 QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                 const QString& text, QMessageBox::StandardButtons buttons,
-                                const QIcon& windowIcon)
+                                QMessageBox::StandardButton defaultButton, const QIcon& windowIcon)
 {
     QMessageBox box(icon, title, text, buttons, parent);
+    box.setDefaultButton(defaultButton);
     if (!windowIcon.isNull())
         box.setWindowIcon(windowIcon);
     return QMessageBox::StandardButton(KVZMessageBox::exec(box));
@@ -173,7 +174,7 @@ bool KVZMainWindow::openDiaryOfExchangeFile(const KVZExchangeFileOwner& owner)
                    "werden, um die Austauschdatei zu importieren?")
                     .arg(native(listed)),
                 {{tr("Datei öffnen"), QMessageBox::AcceptRole}, {tr("Abbrechen"), QMessageBox::NoRole}},
-                manualIcon());
+                manualIcon(), 0);
             if (answer != 0 || saveDocument(false, false) != 0)
                 return false;
         }
@@ -191,7 +192,7 @@ bool KVZMainWindow::openDiaryOfExchangeFile(const KVZExchangeFileOwner& owner)
         choose(this, QMessageBox::Warning, title,
                missing + tr("Möchten Sie die Austauschdatei dennoch importieren?"),
                {{tr("Importieren"), QMessageBox::AcceptRole}, {tr("Abbrechen"), QMessageBox::RejectRole}},
-               manualIcon()) != 0)
+               manualIcon(), 1) != 0)
         return false;
     const int where =
         choose(this, QMessageBox::Information, title,
@@ -199,7 +200,7 @@ bool KVZMainWindow::openDiaryOfExchangeFile(const KVZExchangeFileOwner& owner)
                   "möchten Sie ein mit der App erstelltes Kelvodex erstmals importieren?"),
                {{tr("Vorhandenes Kelvodex auswählen"), QMessageBox::AcceptRole},
                 {tr("Neues Kelvodex von App importieren"), QMessageBox::AcceptRole}},
-               manualIcon());
+               manualIcon(), 0);
     if (where == 1)
         return !placeNewDiary(owner.diaryName, QString(), false).isEmpty();
     if (where != 0)
@@ -219,7 +220,7 @@ bool KVZMainWindow::openDiaryOfExchangeFile(const KVZExchangeFileOwner& owner)
                 this, title,
                 tr("Sie müssen eine Datei mit dem Namen %1 auswählen.\nDatei erneut auswählen?\n")
                     .arg(owner.diaryName),
-                QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) != QMessageBox::Ok)
             return false;
     }
 }
@@ -248,7 +249,7 @@ QString KVZMainWindow::placeNewDiary(const QString& diaryName, const QString& cl
     const QIcon icon = forCloud ? firstImportIcon() : manualIcon();
     ask(this, QMessageBox::Information, title,
         tr("Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument speichern wollen."),
-        QMessageBox::Ok, icon);
+        QMessageBox::Ok, QMessageBox::Ok, icon);
     QString target;
     for (bool chooseFolder = true;;) {
         if (chooseFolder) {
@@ -308,7 +309,7 @@ QString KVZMainWindow::chooseLocalFolder(const QString& title, const QIcon& wind
                    "anderen PCs synchronisieren wollen, führen Sie den Erst-Import des Kelvodexs per Cloud "
                    "auf jedem "
                    "beteiligten PC aus."),
-                QMessageBox::Ok | QMessageBox::Cancel, windowIcon) == QMessageBox::Cancel)
+                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, windowIcon) == QMessageBox::Cancel)
             return QString();
     }
 }
@@ -380,12 +381,12 @@ void KVZMainWindow::newCloudFile(const QString& cloudFilePath)
                "sicher, dass "
                "das Dokument nie gleichzeitig auf beiden Geräten bearbeitet wird, da sonst ein Konflikt "
                "auftritt.\n\nVorgang fortsetzen?"),
-            QMessageBox::Ok | QMessageBox::Cancel, firstImportIcon()) != QMessageBox::Ok)
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, firstImportIcon()) != QMessageBox::Ok)
         return;
     ask(this, QMessageBox::Information, title,
         tr("Wählen Sie im folgenden Dialog den Ordner, in dem Sie das Dokument bearbeiten und speichern "
            "wollen.\n"),
-        QMessageBox::Ok, firstImportIcon());
+        QMessageBox::Ok, QMessageBox::Ok, firstImportIcon());
 
     const QString fileName = QFileInfo(cloudFilePath).fileName();
     QString folder;
@@ -448,7 +449,7 @@ void KVZMainWindow::newCloudFile(const QString& cloudFilePath)
                "beiden "
                "Geräten bearbeitet wird, da sonst ein Konflikt auftritt.\n\nDokument zur Bearbeitung öffnen?")
                 .arg(fileName, native(folder)),
-            QMessageBox::Yes | QMessageBox::No, firstImportIcon()) != QMessageBox::Yes)
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, firstImportIcon()) != QMessageBox::Yes)
         return;
     const int opened = openDocument(target, true, false, Road::Run);
     if (opened == 0)
@@ -511,7 +512,7 @@ void KVZMainWindow::newCloudExchangeFile(const QString& kzeFile, const QString& 
                    "automatische Synchronisation bereits aktiviert.\nSoll die Kelvodex-Datei jetzt geöffnet "
                    "werden, um die Austauschdatei zu importieren?")
                     .arg(automatic),
-                openOrCancel, firstImportIcon()) != 0)
+                openOrCancel, firstImportIcon(), 0) != 0)
             return;
         target = automatic;
     }
@@ -524,7 +525,7 @@ void KVZMainWindow::newCloudExchangeFile(const QString& kzeFile, const QString& 
                       "automatische "
                       "Synchronisation aktiviert werden, um die Austauschdatei zu importieren?")
                        .arg(listed),
-                   openOrCancel, firstImportIcon()) != 0)
+                   openOrCancel, firstImportIcon(), 0) != 0)
             return;
         target = listed;
         manual = true;

@@ -5,10 +5,12 @@
 namespace {
 bool userLetsGo(QWidget* parent, const KVZEditingDialog::DiscardQuestion& question)
 {
-    const auto ask =
-        question.icon == QMessageBox::Warning ? &KVZMessageBox::warning : &KVZMessageBox::question;
-    return ask(parent, question.title, question.text, question.discard | question.keep, question.keep) ==
-           question.discard;
+    const QMessageBox::StandardButtons buttons = question.discard | question.keep;
+    const QMessageBox::StandardButton answer =
+        question.icon == QMessageBox::Warning
+            ? KVZMessageBox::warning(parent, question.title, question.text, buttons, question.keep)
+            : KVZMessageBox::question(parent, question.title, question.text, buttons, question.keep);
+    return answer == question.discard;
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "kvzmessagebox.h"
 
+#include "kvzlog.h"
 #include "kvztextroom.h"
 
 #include <QAbstractButton>
@@ -55,19 +56,53 @@ QList<QAbstractButton*> addChoiceButtons(QMessageBox& box, const QStringList& te
         buttons << box.addButton(t, QMessageBox::AcceptRole);
     if (defaultIndex >= 0 && defaultIndex < buttons.size())
         box.setDefaultButton(qobject_cast<QPushButton*>(buttons.at(defaultIndex)));
+    // Own buttons all accept: without a named escape button Escape does nothing.
     if (escapeIndex >= 0 && escapeIndex < buttons.size())
         box.setEscapeButton(buttons.at(escapeIndex));
     return buttons;
 }
 
-// The default button as the test records it: its standard name, else its text.
-QString defaultButtonName(const QMessageBox& box)
+// The one button of the role, else none.
+QAbstractButton* onlyButtonOf(const QMessageBox& box, QMessageBox::ButtonRole role)
 {
-    QPushButton* def = box.defaultButton();
-    if (!def)
-        return QString();
-    const QMessageBox::StandardButton standard = box.standardButton(def);
-    return standard != QMessageBox::NoButton ? buttonName(standard) : def->text();
+    QAbstractButton* found = nullptr;
+    for (QAbstractButton* b : box.buttons()) {
+        if (box.buttonRole(b) != role)
+            continue;
+        if (found)
+            return nullptr;
+        found = b;
+    }
+    return found;
+}
+
+// The button Escape and the close request give, picked as the box picks it when shown:
+// the one named, else Cancel, else a lone button, else the one reject button, else the
+// one button without a role.
+QAbstractButton* escapeButtonOf(const QMessageBox& box)
+{
+    if (QAbstractButton* named = box.escapeButton())
+        return named;
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
+        return cancel;
+    const QList<QAbstractButton*> buttons = box.buttons();
+    if (buttons.size() == 1)
+        return buttons.first();
+    if (QAbstractButton* reject = onlyButtonOf(box, QMessageBox::RejectRole))
+        return reject;
+    return onlyButtonOf(box, QMessageBox::NoRole);
+}
+
+// A box of several answers without a default leaves Return to whichever button the
+// platform's order puts first.
+void requireDefault(const QMessageBox& box)
+{
+    if (box.buttons().size() < 2 || box.defaultButton())
+        return;
+    if (KVZMessageBox::testMode())
+        qFatal("The box \"%s\" has several buttons and names no default button.",
+               qPrintable(box.windowTitle()));
+    qCWarning(kvzLog) << "The box" << box.windowTitle() << "has several buttons and names no default button.";
 }
 
 QMessageBox::StandardButton firstButton(QMessageBox::StandardButtons buttons)
@@ -88,6 +123,21 @@ QMessageBox::StandardButton KVZMessageBox::show(QWidget* parent, QMessageBox::Ic
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(exec(box));
+}
+
+void KVZMessageBox::critical(QWidget* parent, const QString& title, const QString& text)
+{
+    show(parent, QMessageBox::Critical, title, text, QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+void KVZMessageBox::warning(QWidget* parent, const QString& title, const QString& text)
+{
+    show(parent, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+void KVZMessageBox::information(QWidget* parent, const QString& title, const QString& text)
+{
+    show(parent, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 QMessageBox::StandardButton KVZMessageBox::critical(QWidget* parent, const QString& title,
@@ -155,7 +205,8 @@ void KVZMessageBox::recordBox(QMessageBox& box)
     QWidget* parent = box.parentWidget();
     testState().shown.append({box.icon(), box.windowTitle(), box.text(), names, parent, parent != nullptr});
     testState().shown.last().format = box.textFormat();
-    testState().shown.last().defaultButton = defaultButtonName(box);
+    testState().shown.last().defaultButton = nameOf(box, box.defaultButton());
+    testState().shown.last().escapeButton = nameOf(box, escapeButtonOf(box));
     if (QCheckBox* check = box.checkBox()) {
         if (!testState().checkStates.isEmpty())
             check->setChecked(testState().checkStates.dequeue());
@@ -166,6 +217,7 @@ void KVZMessageBox::recordBox(QMessageBox& box)
 
 int KVZMessageBox::exec(QMessageBox& box)
 {
+    requireDefault(box);
     QPushButton* def = box.defaultButton();
     return run(box, def ? int(box.standardButton(def)) : int(firstButton(box.standardButtons())));
 }
@@ -193,15 +245,22 @@ int KVZMessageBox::runChoice(QMessageBox& box, const QList<QAbstractButton*>& bu
     return answer;
 }
 
-QMessageBox::StandardButton KVZMessageBox::plain(QWidget* parent, QMessageBox::Icon icon,
-                                                 const QString& title, const QString& text,
-                                                 const QIcon& windowIcon)
+void KVZMessageBox::plain(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                          const QIcon& windowIcon)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     if (!windowIcon.isNull())
         box.setWindowIcon(windowIcon);
-    return QMessageBox::StandardButton(exec(box));
+    exec(box);
+}
+
+void KVZMessageBox::withCheckBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                 const QString& text, const QString& checkBoxText, bool* checked,
+                                 Qt::TextFormat format)
+{
+    withCheckBox(parent, icon, title, text, checkBoxText, checked, QMessageBox::Ok, QMessageBox::NoButton,
+                 format);
 }
 
 QMessageBox::StandardButton KVZMessageBox::withCheckBox(QWidget* parent, QMessageBox::Icon icon,
@@ -258,6 +317,14 @@ void KVZMessageBox::setNextCheckState(bool checked)
 void KVZMessageBox::setNextBoxHandler(BoxHandler handler)
 {
     testState().boxHandlers.enqueue(std::move(handler));
+}
+
+QString KVZMessageBox::nameOf(const QMessageBox& box, QAbstractButton* button)
+{
+    if (!button)
+        return QString();
+    const QMessageBox::StandardButton standard = box.standardButton(button);
+    return standard != QMessageBox::NoButton ? buttonName(standard) : button->text();
 }
 
 QList<KVZMessageBox::Shown> KVZMessageBox::shown()

@@ -9,9 +9,11 @@
 
 // Every message box and question of the program goes through here, so that a
 // test can queue the answers and read back what would have been shown.
-// A named default button is also the focused one when the box comes up, so Return
-// chooses it in every platform's button order: a question with an answer that
-// throws work away names the answer that keeps it.
+// A box of several answers names its default button, which is also the focused one
+// when the box comes up, so Return chooses it in every platform's button order: the
+// forms with buttons take it as a required argument, and exec() refuses a prepared box
+// of several buttons without one. A question with an answer that throws work away
+// names the answer that keeps it, as its default and as its Escape answer.
 class KVZMessageBox
 {
 public:
@@ -27,54 +29,63 @@ public:
         bool checked = false; // the check box's state when the box closed
         Qt::TextFormat format = Qt::AutoText;
         QString defaultButton; // name or text of the default button, empty when none was named
+        // The button Escape and the window's close request give, as the box picks it when
+        // shown; empty when it has none (Escape then does nothing and the box stays open).
+        QString escapeButton;
     };
 
-    static QMessageBox::StandardButton
-    critical(QWidget* parent, const QString& title, const QString& text,
-             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
-    static QMessageBox::StandardButton
-    warning(QWidget* parent, const QString& title, const QString& text,
-            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
-    static QMessageBox::StandardButton
-    information(QWidget* parent, const QString& title, const QString& text,
-                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
-    static QMessageBox::StandardButton
-    question(QWidget* parent, const QString& title, const QString& text,
-             QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
-             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    // A message with one OK button.
+    static void critical(QWidget* parent, const QString& title, const QString& text);
+    static void warning(QWidget* parent, const QString& title, const QString& text);
+    static void information(QWidget* parent, const QString& title, const QString& text);
+
+    // A box of several standard buttons; defaultButton is the one Return gives.
+    static QMessageBox::StandardButton critical(QWidget* parent, const QString& title, const QString& text,
+                                                QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton);
+    static QMessageBox::StandardButton warning(QWidget* parent, const QString& title, const QString& text,
+                                               QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton defaultButton);
+    static QMessageBox::StandardButton information(QWidget* parent, const QString& title, const QString& text,
+                                                   QMessageBox::StandardButtons buttons,
+                                                   QMessageBox::StandardButton defaultButton);
+    static QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
+                                                QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton);
 
     // A box with own button texts; returns the index of the chosen button in
-    // buttonTexts, or -1 when the box was closed without one.
+    // buttonTexts, or -1 when the box was closed without one. escapeIndex names the
+    // button of Escape and the close request, -1 for none.
     static int choose(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-                      const QStringList& buttonTexts, int defaultIndex = 0, int escapeIndex = -1);
+                      const QStringList& buttonTexts, int defaultIndex, int escapeIndex);
 
-    // A box whose text is shown as it stands, never as rich text (file names, lines
-    // read from files); an optional window icon.
-    static QMessageBox::StandardButton plain(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                             const QString& text, const QIcon& windowIcon = QIcon());
+    // A box with one OK button whose text is shown as it stands, never as rich text (file
+    // names, lines read from files); an optional window icon.
+    static void plain(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                      const QIcon& windowIcon = QIcon());
 
     // A box with a check box ("nicht mehr anzeigen" and the like); *checked gives the
     // check box's start state and receives its state when the box closed. Rich text
-    // shows its links clickable.
+    // shows its links clickable. The first form has one OK button.
+    static void withCheckBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                             const QString& text, const QString& checkBoxText, bool* checked,
+                             Qt::TextFormat format = Qt::AutoText);
     static QMessageBox::StandardButton
     withCheckBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-                 const QString& checkBoxText, bool* checked,
-                 QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
-                 Qt::TextFormat format = Qt::AutoText);
+                 const QString& checkBoxText, bool* checked, QMessageBox::StandardButtons buttons,
+                 QMessageBox::StandardButton defaultButton, Qt::TextFormat format = Qt::AutoText);
 
     // choose() with a check box, *checked as for withCheckBox; an optional window icon.
     static int chooseWithCheckBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                   const QString& text, const QStringList& buttonTexts,
-                                  const QString& checkBoxText, bool* checked, int defaultIndex = 0,
-                                  int escapeIndex = -1, const QIcon& windowIcon = QIcon());
+                                  const QString& checkBoxText, bool* checked, int defaultIndex,
+                                  int escapeIndex, const QIcon& windowIcon = QIcon());
 
-    // Shows a prepared box (for boxes with check boxes or details). In test mode the
-    // box is never executed: the next queued answer is returned, else its default;
-    // a check box takes the next queued check state, else keeps its own.
+    // Shows a prepared box (for boxes with check boxes or details). A box of several
+    // buttons must name its default: in test mode one without is a fatal error naming
+    // its title, so that any test reaching it fails. In test mode the box is never
+    // executed: the next queued answer is returned, else its default; a check box takes
+    // the next queued check state, else keeps its own.
     static int exec(QMessageBox& box);
 
     // Test hooks. In test mode no box is ever shown: every call is recorded and
@@ -89,6 +100,9 @@ public:
     // it clicked, else its answer. The box is recorded as ever.
     using BoxHandler = std::function<int(QMessageBox& box)>;
     static void setNextBoxHandler(BoxHandler handler);
+    // A button of the box as Shown names it: a standard one by its name, another by its
+    // text; empty for none.
+    static QString nameOf(const QMessageBox& box, QAbstractButton* button);
     static QList<Shown> shown();
     static Shown lastShown();
     static void clearShown();

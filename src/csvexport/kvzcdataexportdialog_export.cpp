@@ -17,8 +17,7 @@ void KVZCDataExportDialog::exportDataClicked()
         request.options.setBit(2);
         if (!readSelectedCompanyIds(request.companyIds)) {
             KVZMessageBox::information(nullptr, tr("Tabellen exportieren"),
-                                       tr("Sie haben keine Firma gewählt!"), QMessageBox::Ok,
-                                       QMessageBox::NoButton);
+                                       tr("Sie haben keine Firma gewählt!"));
             return;
         }
     }

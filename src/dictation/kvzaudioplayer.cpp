@@ -250,7 +250,7 @@ void KVZAudioPlayer::slot_pbOk_clicked()
         KVZDictationRecords::setStatus(audioId(), KVZDictationRecords::Completed);
     if (!deleted &&
         KVZMessageBox::warning(this, tr("Diktat"), tr("Soll das %1gelöscht werden?").arg(dictationName()),
-                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
         deleteDictation();
     accept();
 }
@@ -265,7 +265,7 @@ void KVZAudioPlayer::slot_pbDeleteAudio_clicked()
 {
     if (KVZMessageBox::warning(this, tr("Diktat löschen"),
                                tr("Soll das %1tatsächlich gelöscht werden?").arg(dictationName()),
-                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     deleteDictation();
     if (textChanged())

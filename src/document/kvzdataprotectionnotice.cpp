@@ -53,8 +53,7 @@ void KVZDataProtectionNotice::show()
         KVZDocumentHooks::parentWidget(), QMessageBox::Information,
         QStringLiteral("Erfassung personenbezogener Daten"),
         dataProtectionText(settings.value(QLatin1String(ConsentSampleUrlKey)).toString()),
-        QStringLiteral("Diese Meldung nicht mehr anzeigen"), &dontShow, QMessageBox::Ok,
-        QMessageBox::NoButton, Qt::RichText);
+        QStringLiteral("Diese Meldung nicht mehr anzeigen"), &dontShow, Qt::RichText);
     if (dontShow)
         settings.setValue(DontShowDataProtectionKey, true);
 }

@@ -38,8 +38,7 @@ bool openWorkingCopy(const QString& path)
     if (path.isEmpty() || !db.open()) {
         KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), KVZDocument::tr("Datenbankfehler"),
                                 path.isEmpty() ? KVZDocument::tr("Datenbank-Initialisierung fehlgeschlagen.")
-                                               : db.lastError().driverText(),
-                                QMessageBox::Ok);
+                                               : db.lastError().driverText());
         return false;
     }
     KVZDocument::prepareConnection(*KVZDocument::database());
@@ -147,8 +146,7 @@ bool KVZDocumentCreate::create(bool hideSyncButton)
     doc.beginTransaction();
     if (!createSchema()) {
         KVZMessageBox::critical(KVZDocumentHooks::parentWidget(), KVZDocument::tr("interner Fehler"),
-                                KVZDocument::tr("Datenbank-Initialisierung fehlgeschlagen."),
-                                QMessageBox::Ok);
+                                KVZDocument::tr("Datenbank-Initialisierung fehlgeschlagen."));
         doc.endTransaction();
         return false;
     }

@@ -327,7 +327,7 @@ KVZDocumentOpen::DamagedOutcome KVZDocumentOpen::handleDamagedFile(const QString
         // Closing the box belongs to the open button, as its reject role says.
         const int choice = KVZMessageBox::choose(
             KVZDocumentHooks::parentWidget(), QMessageBox::Critical, title, text,
-            {KVZDocument::tr("Abbrechen"), KVZDocument::tr("Beschädigte Datei öffnen")}, -1, 1);
+            {KVZDocument::tr("Abbrechen"), KVZDocument::tr("Beschädigte Datei öffnen")}, 0, 1);
         if (choice == 0) {
             ok = false;
             return DamagedOutcome::Cancelled;
@@ -343,7 +343,7 @@ KVZDocumentOpen::DamagedOutcome KVZDocumentOpen::handleDamagedFile(const QString
             .arg(date);
     const int choice = KVZMessageBox::choose(
         KVZDocumentHooks::parentWidget(), QMessageBox::Critical, title, text,
-        {KVZDocument::tr("Backup wiederherstellen"), KVZDocument::tr("Beschädigte Datei öffnen")}, -1, 1);
+        {KVZDocument::tr("Backup wiederherstellen"), KVZDocument::tr("Beschädigte Datei öffnen")}, 0, 1);
     if (choice != 0)
         return DamagedOutcome::OpenDamaged;
 

@@ -247,8 +247,7 @@ void KVZDocumentOpen::showMissingDocumentsDbNotice()
     KVZMessageBox::withCheckBox(
         KVZDocumentHooks::parentWidget(), QMessageBox::Warning, KVZDocument::tr("Dokumente Datei"),
         missingDocumentsDbText().arg(side.fileName(), QDir::toNativeSeparators(side.absolutePath())),
-        KVZDocument::tr("Diese Meldung für dieses Kelvodex nicht mehr anzeigen"), &skip, QMessageBox::Ok,
-        QMessageBox::NoButton, Qt::RichText);
+        KVZDocument::tr("Diese Meldung für dieses Kelvodex nicht mehr anzeigen"), &skip, Qt::RichText);
     if (skip) {
         doc.modelMeta()->appendRow({{QStringLiteral("key"), QStringLiteral("skipMissingDocumentDbMsg")},
                                     {QStringLiteral("value"), QStringLiteral("on")}});

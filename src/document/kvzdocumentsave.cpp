@@ -204,7 +204,7 @@ int KVZDocumentSave::save(const QString& newPath)
                             "Dokument dann nicht "
                             "mehr mit "
                             "früheren Programmversionen bearbeiten.\n\nVorgang fortsetzen?"),
-            QMessageBox::Ok | QMessageBox::Cancel);
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
         if (answer == QMessageBox::Cancel)
             return 1;
     }

@@ -32,8 +32,7 @@ int KVZNewRows::report()
             nullptr, KVZDocument::tr("Bauberichtnummer ungültig "),
             KVZDocument::tr("Sie können keinen Baubericht mit einer Bauberichtnummer größer 99999 "
                             "anlegen.\nReduzieren Sie die höchste Bauberichtnummer oder legen Sie eine "
-                            "neue Datei an."),
-            QMessageBox::Ok);
+                            "neue Datei an."));
         return -1;
     }
     if (highest == 9999)
@@ -69,7 +68,7 @@ int KVZNewRows::report()
             KVZDocument::tr(
                 "Die Nummer %1 ist bereits in der Vorgänger-Datei %2 vergeben!\nNummer trotzdem vergeben?")
                 .arg(candidate, clashPath),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return -1;
     }

@@ -86,8 +86,13 @@ QWidget* KVZDefectManagerLink::mainWindow() const
     return editor->window();
 }
 
+void KVZDefectManagerLink::tell(QMessageBox::Icon kind, const QString& text, Qt::TextFormat format)
+{
+    ask(kind, text, {}, QMessageBox::Ok, QMessageBox::NoButton, format);
+}
+
 int KVZDefectManagerLink::ask(QMessageBox::Icon kind, const QString& text, const QStringList& choices,
-                              QMessageBox::StandardButtons buttons, Qt::TextFormat format)
+                              QMessageBox::StandardButtons buttons, int defaultAnswer, Qt::TextFormat format)
 {
     QMessageBox box(kind, ProgramName, text, QMessageBox::NoButton, mainWindow());
     box.setTextFormat(format);
@@ -99,6 +104,10 @@ int KVZDefectManagerLink::ask(QMessageBox::Icon kind, const QString& text, const
     for (const QString& choice : choices)
         chosen << box.addButton(choice, QMessageBox::AcceptRole);
     box.setStandardButtons(buttons);
+    if (defaultAnswer >= 0 && defaultAnswer < chosen.size())
+        box.setDefaultButton(qobject_cast<QPushButton*>(chosen.at(defaultAnswer)));
+    else
+        box.setDefaultButton(QMessageBox::StandardButton(defaultAnswer));
     const int answer = KVZMessageBox::exec(box);
     const int index = chosen.indexOf(box.clickedButton());
     if (index >= 0)
@@ -113,8 +122,8 @@ void KVZDefectManagerLink::start()
     if (!doc)
         return;
     if (doc->isDemoProject()) {
-        ask(QMessageBox::Information,
-            tr("Das Starten des Tramveld Vondramats ist für das Musterprojekt nicht möglich."));
+        tell(QMessageBox::Information,
+             tr("Das Starten des Tramveld Vondramats ist für das Musterprojekt nicht möglich."));
         return;
     }
     if (doc->isStateNew() && !saveFirst())
@@ -136,7 +145,7 @@ void KVZDefectManagerLink::start()
                                 QStringLiteral("-file"),           project,
                                 QStringLiteral("-kelvodiaryfile"), diary};
     if (!KVZDesktop::startProgram(QDir::toNativeSeparators(program), arguments))
-        ask(QMessageBox::Warning, tr("Der Tramveld Vondramat konnte nicht gestartet werden."));
+        tell(QMessageBox::Warning, tr("Der Tramveld Vondramat konnte nicht gestartet werden."));
 }
 
 bool KVZDefectManagerLink::saveFirst()
@@ -145,7 +154,7 @@ bool KVZDefectManagerLink::saveFirst()
         ask(QMessageBox::Question,
             tr("Das Dokument wurde noch nicht gespeichert.\nSie müssen das Dokument speichern, "
                "bevor Sie eine Verbindung zum Tramveld Vondramat erstellen."),
-            {}, QMessageBox::Save | QMessageBox::Cancel);
+            {}, QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save);
     if (answer != QMessageBox::Save)
         return false;
     const QString path = KVZFileDialogHelper::getSaveDiaryName(
@@ -172,16 +181,16 @@ QString KVZDefectManagerLink::installationPath()
         holder = home + QLatin1String(SecondPathFile);
         program = firstLine(holder);
         if (program.isEmpty()) {
-            ask(QMessageBox::Warning, noInstallationText(), {}, QMessageBox::Ok, Qt::RichText);
+            tell(QMessageBox::Warning, noInstallationText(), Qt::RichText);
             return QString();
         }
     }
     if (QFileInfo::exists(program))
         return program;
-    ask(QMessageBox::Warning,
-        tr("Der Vondramat wurde verschoben oder gelöscht.\nWenn Sie den Vondramat in einen anderen Ordner "
-           "verschoben haben, starten Sie den Vondramat manuell.\nAnschließend können Sie diese Funktion "
-           "wieder nutzen.\n"));
+    tell(QMessageBox::Warning,
+         tr("Der Vondramat wurde verschoben oder gelöscht.\nWenn Sie den Vondramat in einen anderen Ordner "
+            "verschoben haben, starten Sie den Vondramat manuell.\nAnschließend können Sie diese Funktion "
+            "wieder nutzen.\n"));
     QFile::remove(holder);
     return QString();
 }
@@ -207,7 +216,7 @@ QString KVZDefectManagerLink::relinkMissing(const QString& missing, int* mode)
            "klicken Sie auf 'Projekt neu zuordnen'.\nWählen Sie anschließend die "
            "Vondramat-Projektdatei aus.\n")
             .arg(QDir::toNativeSeparators(missing)),
-        {tr("Zuordnung aufheben"), tr("Projekt neu zuordnen")}, QMessageBox::Cancel);
+        {tr("Zuordnung aufheben"), tr("Projekt neu zuordnen")}, QMessageBox::Cancel, 1);
     if (answer == 0)
         doc->removeVondrasuiteDatabasePath();
     if (answer != 1)
@@ -217,7 +226,7 @@ QString KVZDefectManagerLink::relinkMissing(const QString& missing, int* mode)
         return QString();
     const Owner owner = projectOwner(project);
     if (owner == OtherDiary)
-        ask(QMessageBox::Warning, longRefusal(project));
+        tell(QMessageBox::Warning, longRefusal(project));
     if (owner != FreeOrOwn)
         return QString();
     doc->setVondrasuiteDatabasePath(project);
@@ -233,7 +242,7 @@ QString KVZDefectManagerLink::newLink(const QString& diary, int* mode)
             tr("Zuordnung der zum Kelvodex gehörigen Vondramat-Projektdatei (.vdx):\nKlicken Sie auf 'Neues "
                "Projekt erstellen', um eine neue Vondramat-Projektdatei zu erstellen.\nKlicken Sie auf "
                "'Projekt zuordnen', um dem Kelvodex eine bestehende Vondramat-Projektdatei zuzuordnen.\n"),
-            {tr("Neues Projekt erstellen"), tr("Projekt zuordnen")}, QMessageBox::Cancel);
+            {tr("Neues Projekt erstellen"), tr("Projekt zuordnen")}, QMessageBox::Cancel, 0);
     const QFileInfo diaryFile(diary);
     QString project;
     if (answer == 0) {
@@ -247,7 +256,7 @@ QString KVZDefectManagerLink::newLink(const QString& diary, int* mode)
         *mode = AssignedProject;
         const Owner owner = project.isEmpty() ? FreeOrOwn : projectOwner(project);
         if (owner == OtherDiary)
-            ask(QMessageBox::Warning, shortRefusal());
+            tell(QMessageBox::Warning, shortRefusal());
         if (owner != FreeOrOwn)
             return QString();
     }
@@ -301,6 +310,6 @@ KVZDefectManagerLink::Owner KVZDefectManagerLink::projectOwner(const QString& pr
     }
     QSqlDatabase::removeDatabase(ProjectConnection);
     if (owner == ProjectUnreadable)
-        ask(QMessageBox::Critical, tr("Das Vondramat Projekt konnte nicht geöffnet werden.\n") + error);
+        tell(QMessageBox::Critical, tr("Das Vondramat Projekt konnte nicht geöffnet werden.\n") + error);
     return owner;
 }

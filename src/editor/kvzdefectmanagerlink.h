@@ -50,10 +50,12 @@ private:
     QString relinkMissing(const QString& missing, int* mode);
     QString newLink(const QString& diary, int* mode);
     bool projectInUse(const QString& project);
-    // A box titled with the program's name: the index of the chosen text button,
-    // else the standard button that closed it.
-    int ask(QMessageBox::Icon kind, const QString& text, const QStringList& choices = {},
-            QMessageBox::StandardButtons buttons = QMessageBox::Ok, Qt::TextFormat format = Qt::PlainText);
+    // A message titled with the program's name, with one OK button.
+    void tell(QMessageBox::Icon kind, const QString& text, Qt::TextFormat format = Qt::PlainText);
+    // A question titled so: the index of the chosen text button, else the standard button
+    // that closed it; defaultAnswer names the default button the same way.
+    int ask(QMessageBox::Icon kind, const QString& text, const QStringList& choices,
+            QMessageBox::StandardButtons buttons, int defaultAnswer, Qt::TextFormat format = Qt::PlainText);
     QWidget* mainWindow() const;
 
     KVZDocument* doc;

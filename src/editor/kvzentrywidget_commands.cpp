@@ -133,6 +133,7 @@ void KVZEntryWidget::actionDelete()
     }
     QMessageBox question(QMessageBox::Question, title, tr("Möchten Sie den Bericht wirklich löschen?"),
                          QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::No);
     question.setWindowIcon(QIcon(QString::fromUtf8(DeleteIcon)));
     if (KVZMessageBox::exec(question) != QMessageBox::Yes || !writePendingEdits())
         return;
@@ -166,8 +167,7 @@ int KVZEntryWidget::dictationStatus(int audioId)
         return -1;
     const int status = query.value(0).toInt();
     if (query.lastError().isValid())
-        KVZMessageBox::warning(nullptr, QStringLiteral("SQL Error"), query.lastError().text(),
-                               QMessageBox::Ok);
+        KVZMessageBox::warning(nullptr, QStringLiteral("SQL Error"), query.lastError().text());
     return status;
 }
 
@@ -195,7 +195,7 @@ void KVZEntryWidget::on_pushButtonFinish_clicked()
         return;
     const int audioId = shownValue("progress_audio_id").toInt();
     if (KVZMessageBox::question(this, tr("Bericht abschließen"), finishQuestion(audioId),
-                                QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     KVZAllEntryTableModel* all = doc->modelEntryAll();
     if (audioId > 0)

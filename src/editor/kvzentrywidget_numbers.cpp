@@ -42,8 +42,8 @@ bool KVZEntryWidget::numberIsFree(const QString& number, int ownRow, QWidget* pr
     all->fetch_all();
     for (int row = 0; row < all->rowCount(); ++row) {
         if (row != ownRow && doc->entryNumberString(row) == number) {
-            KVZMessageBox::critical(this, tr("Fehler"), tr("Die Nummer %1 ist bereits vergeben!").arg(number),
-                                    QMessageBox::Ok);
+            KVZMessageBox::critical(this, tr("Fehler"),
+                                    tr("Die Nummer %1 ist bereits vergeben!").arg(number));
             return false;
         }
     }
@@ -57,7 +57,8 @@ bool KVZEntryWidget::numberIsFree(const QString& number, int ownRow, QWidget* pr
                                        tr("Die Nummer %1 ist bereits in der Vorgänger-Datei %2 "
                                           "vergeben!\nNummer trotzdem vergeben?")
                                            .arg(number, path),
-                                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+                                       QMessageBox::Yes | QMessageBox::No,
+                                       QMessageBox::No) == QMessageBox::Yes;
     }
     return true;
 }
@@ -182,8 +183,7 @@ void KVZEntryWidget::actionEntryChangeUID()
         KVZMessageBox::warning(
             this, tr("Autor ändern"),
             tr("Sie können den Autor für den Bericht %1 nicht ändern, da der Bericht abgeschlossen ist.")
-                .arg(number),
-            QMessageBox::Ok);
+                .arg(number));
         return;
     }
     KVZAllEntryTableModel* all = doc->modelEntryAll();
@@ -192,8 +192,7 @@ void KVZEntryWidget::actionEntryChangeUID()
         KVZMessageBox::warning(this, tr("Autor ändern"),
                                tr("Sie können den Autor für den Bericht %1 nicht ändern, da der Bericht auf "
                                   "einem mobilen Gerät erstellt wurde.")
-                                   .arg(number),
-                               QMessageBox::Ok);
+                                   .arg(number));
         return;
     }
     if (!writePendingEdits())

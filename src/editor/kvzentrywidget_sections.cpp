@@ -141,7 +141,7 @@ void KVZEntryWidget::on_pbAudio_clicked()
     if (hooks.playDictation(this, doc, all, all->index(entryRow, QStringLiteral("progress_audio_id")),
                             all->index(entryRow, QStringLiteral("progress")), title) < 0) {
         KVZMessageBox::warning(this, tr("Audioplayer"),
-                               tr("Initialisierung des Audioplayers fehlgeschlagen."), QMessageBox::Ok);
+                               tr("Initialisierung des Audioplayers fehlgeschlagen."));
         return;
     }
     updateGui();
@@ -158,7 +158,7 @@ void KVZEntryWidget::on_pbSynch_clicked()
         KVZMessageBox::question(this, title,
                                 tr("Die Datei wird vor dem Synchronisieren gespeichert!\nSynchronisieren "
                                    "fortsetzen?"),
-                                QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
         return;
     // The move to the first report after an import would drop edits not written by then.
     if (!writePendingEdits())
@@ -188,7 +188,7 @@ void KVZEntryWidget::on_pbSynch_clicked()
     if (hooks.saveDocument)
         hooks.saveDocument(false, true);
     if (!imported)
-        KVZMessageBox::information(this, title, tr("Es liegen keine Importdateien vor."), QMessageBox::Ok);
+        KVZMessageBox::information(this, title, tr("Es liegen keine Importdateien vor."));
 }
 
 void KVZEntryWidget::setSyncButtonVisible(bool visible)

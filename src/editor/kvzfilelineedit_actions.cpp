@@ -301,7 +301,7 @@ void KVZFileLineEdit::remover_clicked()
         BusyScope busyScope(busy);
         if (KVZMessageBox::question(this, tr("Dokument löschen"),
                                     tr("Soll das Dokument tatsächlich gelöscht werden?"),
-                                    QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
             return;
     }
     pendingChange = DocumentRemoved;

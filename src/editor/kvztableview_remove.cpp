@@ -27,7 +27,7 @@ void KVZTableView::slotButtonDeleteClicked()
     }
     if (KVZMessageBox::question(this, tr("Eintrag entfernen"),
                                 tr("Soll der gewählte Eintrag tatsächlich entfernt werden?"),
-                                QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     const QModelIndex selected = selectionModel()->selectedIndexes().first();
     KVZSqlTableModel* m = kvzModel();

@@ -42,8 +42,7 @@ void KVZSearchWidget::on_pushButtonSearch_clicked()
 {
     ui.treeWidgetResult->clear();
     if (ui.lineEditSearchText->text().isEmpty()) {
-        KVZMessageBox::warning(this, tr("Hinweis"), tr("Sie haben keinen Suchbegriff eingegeben!"),
-                               QMessageBox::Ok);
+        KVZMessageBox::warning(this, tr("Hinweis"), tr("Sie haben keinen Suchbegriff eingegeben!"));
         return;
     }
     if (document)

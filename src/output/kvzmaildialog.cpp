@@ -197,7 +197,7 @@ void KVZMailDialog::on_tableViewAddresslist_signalButtonAddClicked()
     chooseList(lists->data(row, Id, Qt::EditRole).toInt());
     if (KVZMessageBox::question(this, tr("Adressliste hinzugefügt"),
                                 tr("Soll die neue Adressliste mit Firmeneinträgen vorausgefüllt werden?"),
-                                QMessageBox::Yes | QMessageBox::No) != QMessageBox::No)
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::No)
         on_pushButtonImportCompanies_clicked();
 }
 
@@ -251,7 +251,7 @@ void KVZMailDialog::on_tableViewAddresslist_signalButtonDeleteClicked()
         return;
     if (KVZMessageBox::question(this, tr("Eintrag entfernen"),
                                 tr("Soll der gewählte Eintrag tatsächlich entfernt werden?"),
-                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::No)
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     KVZSqlTableModel* lists = document_->modelAddresslist();
     const int row = selected.first().row();
@@ -279,7 +279,7 @@ void KVZMailDialog::on_pushButtonRevertMailContent_clicked()
     if (KVZMessageBox::question(
             this, tr("E-Mail zurücksetzen"),
             tr("Möchten Sie den Inhalt und den Betreff der E-Mail wirklich zurücksetzen?"),
-            QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
         revertMailContent();
 }
 

@@ -31,7 +31,7 @@ void KVZImageEditorWidget::on_pushButtonOk_clicked()
                              this, tr("Änderungen übernehmen"),
                              tr("Ihre Änderungen werden jetzt in das Bild übernommen.\nDieser Vorgang lässt "
                                 "sich nicht rückgängig machen."),
-                             QMessageBox::Ok | QMessageBox::Abort) != QMessageBox::Ok)
+                             QMessageBox::Ok | QMessageBox::Abort, QMessageBox::Abort) != QMessageBox::Ok)
         return;
 
     items.removeAll(pictureItem);

@@ -74,7 +74,7 @@ void KVZImageManagerWidget::on_toolButtonRemoveImages_clicked()
                     "werden?")
                      .arg(k);
     if (KVZMessageBox::question(nullptr, tr("Bild löschen"), text, QMessageBox::Ok | QMessageBox::Abort,
-                                QMessageBox::NoButton) != QMessageBox::Ok)
+                                QMessageBox::Abort) != QMessageBox::Ok)
         return;
 
     CKzShared::set_busy_cursor();
@@ -108,9 +108,9 @@ void KVZImageManagerWidget::on_toolButtonRemoveAll_clicked()
 {
     if (!photoModel)
         return;
-    if (KVZMessageBox::question(
-            nullptr, tr("Alle Bilder löschen"), tr("Sollen tatsächlich ALLE Bilder gelöscht werden?"),
-            QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton) != QMessageBox::Ok)
+    if (KVZMessageBox::question(nullptr, tr("Alle Bilder löschen"),
+                                tr("Sollen tatsächlich ALLE Bilder gelöscht werden?"),
+                                QMessageBox::Ok | QMessageBox::Abort, QMessageBox::Abort) != QMessageBox::Ok)
         return;
     photoModel->submitAll();
     KVZDocument::setModified(true);

@@ -108,8 +108,7 @@ void KVZImageManagerWidget::importFiles(const QStringList& paths, bool fileImpor
             tr("Bitte nehmen Sie nur dann Fotos im Hochformat auf, wenn das Motiv es nicht anders zulässt. "
                "Die "
                "beste Platzausnutzung im Bericht erreichen Sie mit Fotos im Querformat. Hochformate mit "
-               "Seitenverhältnissen größer 4:3 können aus Platzgründen zugeschnitten werden."),
-            QMessageBox::Ok);
+               "Seitenverhältnissen größer 4:3 können aus Platzgründen zugeschnitten werden."));
     if (category == 2 && !newRows.isEmpty()) {
         KVZSqlTableModel* deficiencies = document->modelEntryDfcy(entryId);
         deficiencies->fetch_all();

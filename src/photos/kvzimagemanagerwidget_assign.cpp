@@ -46,6 +46,7 @@ void KVZImageManagerWidget::assignImages2Deficiency(QList<int> rows, int mode)
                 .arg(deficiencies->data(0, QStringLiteral("description"), Qt::EditRole).toString()),
             QMessageBox::Ok | QMessageBox::Abort, this);
         box.setInformativeText(hint);
+        box.setDefaultButton(QMessageBox::Ok);
         if (KVZMessageBox::exec(box) != QMessageBox::Ok)
             return;
         deficiencyId = deficiencies->data(0, QStringLiteral("id"), Qt::EditRole).toInt();

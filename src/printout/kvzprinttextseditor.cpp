@@ -61,7 +61,7 @@ void KVZPrintTextsEditor::on_pb_factoryDefaults_clicked()
                                 tr("Beim Zurücksetzen gehen alle bisherigen Änderungen an den Standardtexten "
                                    "verloren. Möchten Sie wirklich "
                                    "zurücksetzen?"),
-                                QMessageBox::Ok | QMessageBox::Abort);
+                                QMessageBox::Ok | QMessageBox::Abort, QMessageBox::Abort);
     if (answer != QMessageBox::Ok)
         return;
     model->initSettings(CKzTexts::TextList);

@@ -12,6 +12,21 @@ QMessageBox::StandardButtons standardButtons(int buttons)
 {
     return QMessageBox::StandardButtons(QMessageBox::StandardButton(buttons));
 }
+
+// A script's question may throw something away: Return gives the answer that stops, as
+// Escape does, else OK, else the first of the script's buttons.
+QMessageBox::StandardButton defaultButton(int buttons)
+{
+    for (QMessageBox::StandardButton button : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok}) {
+        if (standardButtons(buttons) & button)
+            return button;
+    }
+    for (uint bit = QMessageBox::FirstButton; bit <= QMessageBox::LastButton; bit <<= 1) {
+        if (standardButtons(buttons) & bit)
+            return QMessageBox::StandardButton(bit);
+    }
+    return QMessageBox::NoButton;
+}
 } // namespace
 
 KVZScriptGuiAPI::KVZScriptGuiAPI(QObject* parent) : QObject(parent) {}
@@ -56,22 +71,22 @@ QString KVZScriptGuiAPI::getSaveFileName2(const QString& filter, const QString& 
 
 int KVZScriptGuiAPI::critical(const QString& title, const QString& text, int buttons)
 {
-    return KVZMessageBox::critical(nullptr, title, text, standardButtons(buttons));
+    return KVZMessageBox::critical(nullptr, title, text, standardButtons(buttons), defaultButton(buttons));
 }
 
 int KVZScriptGuiAPI::information(const QString& title, const QString& text, int buttons)
 {
-    return KVZMessageBox::information(nullptr, title, text, standardButtons(buttons));
+    return KVZMessageBox::information(nullptr, title, text, standardButtons(buttons), defaultButton(buttons));
 }
 
 int KVZScriptGuiAPI::question(const QString& title, const QString& text, int buttons)
 {
-    return KVZMessageBox::question(nullptr, title, text, standardButtons(buttons));
+    return KVZMessageBox::question(nullptr, title, text, standardButtons(buttons), defaultButton(buttons));
 }
 
 int KVZScriptGuiAPI::warning(const QString& title, const QString& text, int buttons)
 {
-    return KVZMessageBox::warning(nullptr, title, text, standardButtons(buttons));
+    return KVZMessageBox::warning(nullptr, title, text, standardButtons(buttons), defaultButton(buttons));
 }
 
 void KVZScriptGuiAPI::shellExec(const QString& file)

@@ -126,7 +126,7 @@ bool KVZExchangeSettingsDialog::importSettings(bool restore)
             this, tr("Einstellungen laden"),
             tr("Vorhandene Einstellungen werden überschrieben und gehen verloren.\nMöchten "
                "Sie dennoch Einstellungen laden?"),
-            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton) != QMessageBox::Ok)
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
         return false;
     QString start = KVZFileDialogHelper::documentsOrHome();
     if (restore) {

@@ -55,7 +55,7 @@ void KVZCloudSync::clearSyncFilelist(bool ask)
         text += QStringLiteral("\n\n") +
                 tr("Automatische Synchronisation für diese Dokumente jetzt ausschalten?");
         if (KVZMessageBox::choose(messageParent(), QMessageBox::Warning, tr("Automatische Synchronisation"),
-                                  text, {tr("Synchronisation ausschalten"), tr("Abbrechen")}, -1, 1) != 0)
+                                  text, {tr("Synchronisation ausschalten"), tr("Abbrechen")}, 0, 1) != 0)
             return;
     }
     takeOutOfSyncFileList(listed);
@@ -106,7 +106,7 @@ bool KVZCloudSync::addManualSyncFile2List(const QString& path)
                "manuellen Synchronisation die Datei wieder zur automatische Synchronisation anmelden.\n\n"
                "Automatische Synchronisation jetzt ausschalten und die Datei manuell synchronisieren?")
                 .arg(QDir::toNativeSeparators(absolutePath)),
-            QMessageBox::Yes | QMessageBox::No);
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         if (answer != QMessageBox::Yes || !stopCloudSync(false))
             return false;
         if (h.setCloudSyncActions)

@@ -152,7 +152,7 @@ bool KVZCloudSync::prepareDocument(KVZDocument& doc, bool silent)
                    "angestoßen werden (Seitenmenü - Synchronisation).\nStellen Sie bitte sicher, dass das "
                    "Dokument nie gleichzeitig auf beiden Geräten verändert wird, da sonst Konflikte "
                    "auftreten.\n\nVorgang fortsetzen?"),
-                QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) != QMessageBox::Ok)
             return false;
         if (doc.upgradedFromOlderVersion) {
             if (KVZMessageBox::warning(
@@ -161,7 +161,7 @@ bool KVZCloudSync::prepareDocument(KVZDocument& doc, bool silent)
                        "synchronisieren zu können, muss es jetzt im aktuellen Dateiformat gespeichert "
                        "werden.\nSie können das Dokument dann nicht mehr mit füheren Programmversionen "
                        "bearbeiten.\n\nVorgang fortsetzen?"),
-                    QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+                    QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) != QMessageBox::Ok)
                 return false;
             // Cleared so that the save does not ask the same again.
             doc.upgradedFromOlderVersion = false;
@@ -177,7 +177,8 @@ bool KVZCloudSync::prepareDocument(KVZDocument& doc, bool silent)
         if (KVZMessageBox::question(messageParent(), tr("neues Dokument"),
                                     tr("Das Dokument wurde noch nicht gespeichert.\nSie müssen das Dokument "
                                        "speichern, um es zur Synchronisation freizugeben."),
-                                    QMessageBox::Save | QMessageBox::Cancel) != QMessageBox::Save)
+                                    QMessageBox::Save | QMessageBox::Cancel,
+                                    QMessageBox::Save) != QMessageBox::Save)
             return false;
         const QString chosen = KVZFileDialogHelper::getSaveDiaryName(
             messageParent(), tr("Datei speichern"), path, KVZFileDialogHelper::FileDialogDBSave);
@@ -300,7 +301,8 @@ bool KVZCloudSync::saveBeforeFirstCopy(KVZDocument& doc, const QString& path, qi
 {
     if (KVZMessageBox::question(messageParent(), tr("Dokument geändert"),
                                 tr("Das Dokument wurde geändert. Möchten Sie die Änderungen speichern?"),
-                                QMessageBox::Save | QMessageBox::Cancel) != QMessageBox::Save)
+                                QMessageBox::Save | QMessageBox::Cancel,
+                                QMessageBox::Save) != QMessageBox::Save)
         return true; // the cloud gets the last saved state; the changes stay unsaved
     std::unique_ptr<KVZBusyNotice> notice;
     if (KVZCloudCopies::showsProgress(localSize))
@@ -411,7 +413,7 @@ bool KVZCloudSync::switchOff(KVZDocument& doc, bool ask)
                                       "Dokument nicht mehr zur Bearbeitung auf einem Mobilgerät "
                                       "(Smartphone, Tablet-PC, Notebook) zur Verfügung.\n\nVorgang "
                                       "fortsetzen?"),
-                                   QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+                                   QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) != QMessageBox::Ok)
         return false;
     const QString path = doc.getFilepath();
     if (path.isEmpty() || !isInSyncFilelist(path)) {
@@ -491,8 +493,8 @@ bool KVZCloudSync::handleExchangeFiles(KVZDocument& doc, const QString& path, co
         const QString really =
             one ? tr("Soll die Austauschdatei wirklich aus dem Cloud-Ordner gelöscht werden?\n")
                 : tr("Sollen die Austauschdateien wirklich aus dem Cloud-Ordner gelöscht werden?\n");
-        if (KVZMessageBox::question(messageParent(), title(), really, QMessageBox::Yes | QMessageBox::No) ==
-            QMessageBox::Yes) {
+        if (KVZMessageBox::question(messageParent(), title(), really, QMessageBox::Yes | QMessageBox::No,
+                                    QMessageBox::No) == QMessageBox::Yes) {
             for (const QString& name : files)
                 KVZFileOps::instance()->remove(cloudFolder + QLatin1Char('/') + name);
         }

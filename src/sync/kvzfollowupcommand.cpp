@@ -119,7 +119,7 @@ bool KVZFollowUpCommand::saveInCurrentFormat(KVZDocument& doc, const QString& pa
                "durchführen zu können, muss es jetzt im aktuellen Dateiformat gespeichert werden.\nSie "
                "können das Dokument dann nicht mehr mit füheren Programmversionen bearbeiten.\n\nVorgang "
                "fortsetzen?"),
-            QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) != QMessageBox::Ok)
         return false;
     // Cleared first, so that the save does not ask the same again.
     doc.upgradedFromOlderVersion = false;
@@ -150,13 +150,13 @@ bool KVZFollowUpCommand::confirmed(const KVZDocument& doc, bool& marked) const
                                 tr("Die Stammdaten dieser Datei wurden bereits exportiert nach %0.\nExport "
                                    "der Stammdaten fortsetzen?")
                                     .arg(native(earlier)),
-                                QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
         return false;
     return !doc_modified || KVZMessageBox::question(
                                 window, tr("Hinweis"),
                                 tr("Die Datei wird vor dem Exportieren der Stammdaten gespeichert!\nExport "
                                    "der Stammdaten fortsetzen?"),
-                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 QString KVZFollowUpCommand::chooseTarget(const QString& path) const
@@ -208,7 +208,7 @@ void KVZFollowUpCommand::handOver(KVZDocument& doc, const QString& targetPath)
                                    "eingeschaltet.\n\nAutomatische Synchronisation jetzt ausschalten und für "
                                    "Datei \n%2\neinschalten?")
                                     .arg(native(source), native(targetPath)),
-                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes) {
         moveSync = true;
         sync->stopCloudSync(true);
     }

@@ -191,7 +191,7 @@ bool KVZMasterDataImport::askToClearLists()
                               tr("Die Firmenliste in der Importdatei ist leer.\nSoll die gesamte Firmenliste "
                                  "des Kelvodexs gelöscht "
                                  "werden?"),
-                              {tr("Firmenliste löschen"), tr("Abbrechen")}, -1, 1);
+                              {tr("Firmenliste löschen"), tr("Abbrechen")}, 1, 1);
     CKzShared::set_busy_cursor();
     return answer == 0;
 }

@@ -101,19 +101,16 @@ void KVZReportSynchronisation::setProgressText(const QString& text)
         progressBox->setText(text);
 }
 
-QMessageBox::StandardButton KVZReportSynchronisation::showMessage(QMessageBox::Icon icon,
-                                                                  const QString& title, const QString& text)
+void KVZReportSynchronisation::showMessage(QMessageBox::Icon icon, const QString& title, const QString& text)
 {
     CKzShared::restore_cursor();
-    QMessageBox::StandardButton answer = QMessageBox::Ok;
     if (icon == QMessageBox::Critical)
-        answer = KVZMessageBox::critical(dialogParent, title, text);
+        KVZMessageBox::critical(dialogParent, title, text);
     else if (icon == QMessageBox::Warning)
-        answer = KVZMessageBox::warning(dialogParent, title, text);
+        KVZMessageBox::warning(dialogParent, title, text);
     else
-        answer = KVZMessageBox::information(dialogParent, title, text);
+        KVZMessageBox::information(dialogParent, title, text);
     CKzShared::set_busy_cursor();
-    return answer;
 }
 
 QString KVZReportSynchronisation::shownText(const QString& text)

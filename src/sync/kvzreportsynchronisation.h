@@ -208,9 +208,8 @@ public:
     void setProgressText(const QString& text);
     QString progressText() const { return progressLine; }
 
-    // A box with the busy cursor lifted while it shows; its answer.
-    QMessageBox::StandardButton showMessage(QMessageBox::Icon icon, const QString& title,
-                                            const QString& text);
+    // A message with one OK button, the busy cursor lifted while it shows.
+    void showMessage(QMessageBox::Icon icon, const QString& title, const QString& text);
     QWidget* window() const { return dialogParent; }
 
     // A file's text as a message shows it: long values are cut.

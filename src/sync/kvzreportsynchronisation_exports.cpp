@@ -81,7 +81,8 @@ bool KVZReportSynchronisation::prepareExport(ExportKind kind, bool byMail)
         if (KVZMessageBox::question(dialogParent, tr("Neues Kelvodex"),
                                     tr("Das Kelvodex wurde noch nicht gespeichert.\nSie müssen das Dokument "
                                        "vor dem Export speichern."),
-                                    QMessageBox::Save | QMessageBox::Cancel) != QMessageBox::Save)
+                                    QMessageBox::Save | QMessageBox::Cancel,
+                                    QMessageBox::Save) != QMessageBox::Save)
             return false;
         const QString name = KVZFileDialogHelper::getSaveDiaryName(dialogParent, tr("Kelvodex speichern"),
                                                                    document->getFilepath(),

@@ -231,7 +231,7 @@ bool KVZSynchronisationMailDialog::checkRecipientFormat()
         text += piece + QLatin1Char('\n');
     const int ignore = 0;
     return KVZMessageBox::choose(parentWidget(), QMessageBox::Question, tr("E-Mail Empfänger fehlerhaft"),
-                                 text, {tr("Ignorieren"), tr("Korrigieren")}, -1, 1) == ignore;
+                                 text, {tr("Ignorieren"), tr("Korrigieren")}, 1, 1) == ignore;
 }
 
 void KVZSynchronisationMailDialog::storeTemplate(const QString& key, const QString& text,
@@ -283,7 +283,7 @@ void KVZSynchronisationMailDialog::slot_pbResetTextButton()
     if (KVZMessageBox::question(
             this, tr("E-Mail zurücksetzen"),
             tr("Möchten Sie den Inhalt und den Betreff der E-Mail wirklich zurücksetzen?"),
-            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     resetMailText();
 }

@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -56,13 +57,15 @@ private slots:
     void messageBoxAnswersFromQueue()
     {
         KVZMessageBox::setNextAnswer(QMessageBox::No);
-        QCOMPARE(KVZMessageBox::question(nullptr, "Warnung", "Weiter?"), QMessageBox::No);
+        QCOMPARE(KVZMessageBox::question(nullptr, "Warnung", "Weiter?", QMessageBox::Yes | QMessageBox::No,
+                                         QMessageBox::Yes),
+                 QMessageBox::No);
         // empty queue: the default button answers
         QCOMPARE(KVZMessageBox::question(nullptr, "Warnung", "Weiter?", QMessageBox::Yes | QMessageBox::No,
                                          QMessageBox::Yes),
                  QMessageBox::Yes);
         KVZMessageBox::setNextChoice(1);
-        QCOMPARE(KVZMessageBox::choose(nullptr, QMessageBox::Question, "T", "X", {"A", "B"}), 1);
+        QCOMPARE(KVZMessageBox::choose(nullptr, QMessageBox::Question, "T", "X", {"A", "B"}, 0, 1), 1);
         QCOMPARE(KVZMessageBox::shown().size(), 3);
         QCOMPARE(KVZMessageBox::lastShown().buttons, QStringList({"A", "B"}));
         QCOMPARE(KVZMessageBox::shown().first().icon, QMessageBox::Question);
@@ -82,7 +85,7 @@ private slots:
         checked = false;
         KVZMessageBox::setNextAnswer(QMessageBox::No);
         QCOMPARE(KVZMessageBox::withCheckBox(nullptr, QMessageBox::Question, "Frage", "Weiter?", "Nie wieder",
-                                             &checked, QMessageBox::Yes | QMessageBox::No),
+                                             &checked, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes),
                  QMessageBox::No);
         QVERIFY(!checked);
         QVERIFY(!KVZMessageBox::lastShown().checked);
@@ -97,41 +100,100 @@ private slots:
         QCOMPARE(KVZMessageBox::lastShown().buttons, QStringList({"Bereinigen", "Abbrechen"}));
         KVZMessageBox::setNextChoice(0);
         QCOMPARE(KVZMessageBox::chooseWithCheckBox(nullptr, QMessageBox::Information, "Speichern", "Text",
-                                                   {"Bereinigen", "Abbrechen"}, "Nie wieder", &checked),
+                                                   {"Bereinigen", "Abbrechen"}, "Nie wieder", &checked, 0, 1),
                  0);
         QVERIFY(checked); // the start state stays without a queued one
     }
 
-    // The default button a box names is recorded: a standard one by its name, an own one by its text.
-    void messageBoxRecordsItsDefaultButton_data()
+    // A box records its default button and the button Escape gives, a standard one by its name,
+    // an own one by its text; Escape and the close request of the shown box give that button.
+    void messageBoxRecordsItsDefaultAndEscapeButtons_data()
     {
-        QTest::addColumn<std::function<void()>>("ask");
-        QTest::addColumn<QString>("recorded");
-        QTest::newRow("question, none named")
-            << std::function<void()>([] { KVZMessageBox::question(nullptr, "Frage", "Weiter?"); }) << "";
-        QTest::newRow("question, No") << std::function<void()>([] {
-            KVZMessageBox::question(nullptr, "Frage", "Weiter?", QMessageBox::Yes | QMessageBox::No,
+        using Ask = std::function<void()>;
+        QTest::addColumn<QString>("defaultButton");
+        QTest::addColumn<QString>("escapeButton");
+        QTest::addColumn<Ask>("ask");
+        const auto row = [](const char* name, const char* defaultButton, const char* escapeButton, Ask ask) {
+            QTest::newRow(name) << QString(defaultButton) << QString(escapeButton) << ask;
+        };
+        row("message", "", "Ok", [] { KVZMessageBox::information(nullptr, "Hinweis", "Gespeichert."); });
+        row("Yes or No", "No", "No", [] {
+            KVZMessageBox::question(nullptr, "Frage", "Löschen?", QMessageBox::Yes | QMessageBox::No,
                                     QMessageBox::No);
-        }) << "No";
-        QTest::newRow("choice, the last") << std::function<void()>([] {
+        });
+        row("OK or Abort", "Abort", "Abort", [] {
+            KVZMessageBox::question(nullptr, "Frage", "Löschen?", QMessageBox::Ok | QMessageBox::Abort,
+                                    QMessageBox::Abort);
+        });
+        row("Save, Discard or Cancel", "Save", "Cancel", [] {
+            KVZMessageBox::question(nullptr, "Frage", "Speichern?",
+                                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                    QMessageBox::Save);
+        });
+        row("own buttons", "C", "C", [] {
             KVZMessageBox::choose(nullptr, QMessageBox::Question, "T", "X", {"A", "B", "C"}, 2, 2);
-        }) << "C";
-        QTest::newRow("choice, none named") << std::function<void()>([] {
-            KVZMessageBox::choose(nullptr, QMessageBox::Question, "T", "X", {"A", "B"}, -1, 1);
-        }) << "";
-        QTest::newRow("choice with a check box") << std::function<void()>([] {
+        });
+        row("own buttons, no escape", "A", "", [] {
+            KVZMessageBox::choose(nullptr, QMessageBox::Question, "T", "X", {"A", "B"}, 0, -1);
+        });
+        row("own buttons with a check box", "B", "B", [] {
             bool checked = false;
             KVZMessageBox::chooseWithCheckBox(nullptr, QMessageBox::Information, "T", "X", {"A", "B"},
                                               "Nie wieder", &checked, 1, 1);
-        }) << "B";
+        });
+        row("prepared, one reject button", "Los", "Zurück", [] {
+            QMessageBox box(QMessageBox::Question, "T", "X", QMessageBox::NoButton);
+            box.setDefaultButton(box.addButton("Los", QMessageBox::AcceptRole));
+            box.addButton("Zurück", QMessageBox::RejectRole);
+            KVZMessageBox::exec(box);
+        });
     }
 
-    void messageBoxRecordsItsDefaultButton()
+    void messageBoxRecordsItsDefaultAndEscapeButtons()
     {
+        QFETCH(QString, defaultButton);
+        QFETCH(QString, escapeButton);
         QFETCH(std::function<void()>, ask);
-        QFETCH(QString, recorded);
-        ask();
-        QCOMPARE(KVZMessageBox::lastShown().defaultButton, recorded);
+        for (const bool closeRequest : {false, true}) {
+            QString left = QStringLiteral("(not asked)");
+            KVZMessageBox::setNextBoxHandler([&](QMessageBox& box) {
+                box.show();
+                if (closeRequest)
+                    box.close();
+                else
+                    QTest::keyClick(&box, Qt::Key_Escape);
+                left = KVZMessageBox::nameOf(box, box.clickedButton());
+                box.hide();
+                return -1;
+            });
+            ask();
+            QCOMPARE(KVZMessageBox::lastShown().defaultButton, defaultButton);
+            QCOMPARE(KVZMessageBox::lastShown().escapeButton, escapeButton);
+            QCOMPARE(left, escapeButton);
+        }
+    }
+
+    // A prepared box of several buttons that names no default fails any test reaching it, naming
+    // its title: run in a child, where it ends the program.
+    void boxWithoutDefaultFails()
+    {
+        if (qEnvironmentVariableIsSet("KVZ_BOX_WITHOUT_DEFAULT")) {
+            QMessageBox box(QMessageBox::Question, "Ohne Vorgabe", "Weiter?",
+                            QMessageBox::Yes | QMessageBox::No);
+            KVZMessageBox::exec(box);
+            return;
+        }
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KVZ_BOX_WITHOUT_DEFAULT"), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("boxWithoutDefaultFails")});
+        QVERIFY(child.waitForFinished(120000));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0, output.constData());
+        QVERIFY2(output.contains("\"Ohne Vorgabe\" has several buttons and names no default button"),
+                 output.constData());
     }
 
     // A choice is a real box that a handler can show and answer with a key; its buttons are
@@ -199,17 +261,18 @@ private slots:
             needed = KVZTextRoom::titleWidth(&box);
             return int(QMessageBox::No);
         });
-        int answer = 0;
+        int answer = QMessageBox::No; // a box of one button has no answer to give
         bool checked = false;
         if (kind == "information")
-            answer = KVZMessageBox::information(nullptr, title, text);
+            KVZMessageBox::information(nullptr, title, text);
         else if (kind == "question")
-            answer = KVZMessageBox::question(nullptr, title, text);
+            answer = KVZMessageBox::question(nullptr, title, text, QMessageBox::Yes | QMessageBox::No,
+                                             QMessageBox::Yes);
         else if (kind == "plain")
-            answer = KVZMessageBox::plain(nullptr, QMessageBox::Warning, title, text);
+            KVZMessageBox::plain(nullptr, QMessageBox::Warning, title, text);
         else
-            answer = KVZMessageBox::withCheckBox(nullptr, QMessageBox::Information, title, text,
-                                                 "Nicht mehr anzeigen", &checked);
+            KVZMessageBox::withCheckBox(nullptr, QMessageBox::Information, title, text, "Nicht mehr anzeigen",
+                                        &checked);
         QCOMPARE(answer, int(QMessageBox::No));
         QCOMPARE(KVZMessageBox::lastShown().title, title);
         QVERIFY(needed > 0);
@@ -505,19 +568,26 @@ private slots:
         QTest::addColumn<QString>("safe");
         QTest::newRow("ordinary") << "Halle 3 - Bericht 007-CD (Entwurf).pdf"
                                   << "Halle 3 - Bericht 007-CD (Entwurf).pdf";
-        QTest::newRow("umlauts and dots inside") << "Straße 1.2.pdf" << "Straße 1.2.pdf";
-        QTest::newRow("slash") << "Bau A/B.pdf" << "Bau A_B.pdf";
-        QTest::newRow("backslash") << "Bau A\\B.pdf" << "Bau A_B.pdf";
-        QTest::newRow("colon") << "C:Projekt.pdf" << "C_Projekt.pdf";
-        QTest::newRow("parent folder") << "../../etc/x.pdf" << "_._.._etc_x.pdf";
-        QTest::newRow("leading dot") << ".versteckt.pdf" << "_versteckt.pdf";
-        QTest::newRow("control characters") << QString("A\nB\tC") + QChar(0x7f) + QChar(0x1b)
-                                            << "A_B_C__";
-        QTest::newRow("comma") << "Müller, Hans - Bericht 3.pdf" << "Müller_ Hans - Bericht 3.pdf";
+        QTest::newRow("umlauts and dots inside") << "Straße 1.2.pdf"
+                                                 << "Straße 1.2.pdf";
+        QTest::newRow("slash") << "Bau A/B.pdf"
+                               << "Bau A_B.pdf";
+        QTest::newRow("backslash") << "Bau A\\B.pdf"
+                                   << "Bau A_B.pdf";
+        QTest::newRow("colon") << "C:Projekt.pdf"
+                               << "C_Projekt.pdf";
+        QTest::newRow("parent folder") << "../../etc/x.pdf"
+                                       << "_._.._etc_x.pdf";
+        QTest::newRow("leading dot") << ".versteckt.pdf"
+                                     << "_versteckt.pdf";
+        QTest::newRow("control characters") << QString("A\nB\tC") + QChar(0x7f) + QChar(0x1b) << "A_B_C__";
+        QTest::newRow("comma") << "Müller, Hans - Bericht 3.pdf"
+                               << "Müller_ Hans - Bericht 3.pdf";
         QTest::newRow("direction marks")
             << QString("Bau") + QChar(0x202e) + "fdp.exe" + QChar(0x2066) + QChar(0x200f) + QChar(0x061c)
             << "Bau_fdp.exe___";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void safeFileName()
@@ -531,15 +601,24 @@ private slots:
     {
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("text");
-        QTest::newRow("seconds dropped") << "08:05:59" << "08:05";
-        QTest::newRow("no seconds") << "14:30" << "14:30";
-        QTest::newRow("one minute past midnight") << "00:01:00" << "00:01";
-        QTest::newRow("last minute") << "23:59:59" << "23:59";
-        QTest::newRow("midnight") << "00:00:00" << "";
-        QTest::newRow("midnight with seconds") << "00:00:59" << "";
-        QTest::newRow("hour 24") << "24:00:00" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("no time") << "noon" << "";
+        QTest::newRow("seconds dropped") << "08:05:59"
+                                         << "08:05";
+        QTest::newRow("no seconds") << "14:30"
+                                    << "14:30";
+        QTest::newRow("one minute past midnight") << "00:01:00"
+                                                  << "00:01";
+        QTest::newRow("last minute") << "23:59:59"
+                                     << "23:59";
+        QTest::newRow("midnight") << "00:00:00"
+                                  << "";
+        QTest::newRow("midnight with seconds") << "00:00:59"
+                                               << "";
+        QTest::newRow("hour 24") << "24:00:00"
+                                 << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("no time") << "noon"
+                                 << "";
     }
 
     void timeTexts()
@@ -554,9 +633,13 @@ private slots:
         QTest::addColumn<qint64>("minutes");
         QTest::addColumn<QString>("text");
         const QList<QPair<qint64, QString>> cases{
-            {0, "0:00"},     {5, "0:05"},     {59, "0:59"},    {60, "1:00"},      {90, "1:30"},
-            {1440, "24:00"}, {1505, "25:05"}, {1510, "25:10"}, {6000, "100:00"},  {-5, "-0:05"},
-            {-75, "-1:15"},  {-135, "-2:15"}, {-605, "-10:05"}, {std::numeric_limits<int>::min(), "-35791394:08"}};
+            {0, "0:00"},      {5, "0:05"},
+            {59, "0:59"},     {60, "1:00"},
+            {90, "1:30"},     {1440, "24:00"},
+            {1505, "25:05"},  {1510, "25:10"},
+            {6000, "100:00"}, {-5, "-0:05"},
+            {-75, "-1:15"},   {-135, "-2:15"},
+            {-605, "-10:05"}, {std::numeric_limits<int>::min(), "-35791394:08"}};
         for (const auto& c : cases)
             QTest::newRow(qPrintable(QString::number(c.first))) << c.first << c.second;
     }

@@ -12,15 +12,22 @@
 #include "kvzdictationfixture.h"
 #include "kvzdocument.h"
 #include "kvzentrywidget.h"
+#include "kvzexchangebuilder.h"
+#include "kvzexchangesettingsdialog.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfilefixtures.h"
+#include "kvzfilelineedit.h"
 #include "kvzimageeditorwidget.h"
+#include "kvzimagemanagerwidget.h"
+#include "kvzmaildialog.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
 #include "kvzprinttextmodel.h"
 #include "kvzprinttextseditor.h"
+#include "kvzprojectdatawidget.h"
 #include "kvzrichtextedit.h"
 #include "kvzrichtexteditdialog.h"
+#include "kvzschemadb.h"
 #include "kvzshellhooks.h"
 #include "kvzsoundoutput.h"
 #include "kvzspellcheckercompletertextedit.h"
@@ -30,15 +37,21 @@
 #include "kvztestsupport.h"
 #include "kvztextitemeditor.h"
 #include "kvztimerecordingwidget.h"
+#include "kvzviewselection.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QMetaEnum>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStyleFactory>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
@@ -51,20 +64,6 @@ const QString Weather = QStringLiteral("Nieselregen am Nachmittag");
 
 using KvzTest::GnomeButtonOrder;
 
-// A button of the box as KVZMessageBox records it: a standard button by its name, another
-// by its text; empty for none.
-QString nameOf(QMessageBox& box, QAbstractButton* button)
-{
-    if (!button)
-        return QString();
-    const QMessageBox::StandardButton standard = box.standardButton(button);
-    if (standard == QMessageBox::NoButton)
-        return button->text();
-    const QMetaObject& meta = QMessageBox::staticMetaObject;
-    return QString::fromLatin1(
-        meta.enumerator(meta.indexOfEnumerator("StandardButtons")).valueToKey(standard));
-}
-
 void showActive(QWidget* window)
 {
     window->show();
@@ -72,27 +71,40 @@ void showActive(QWidget* window)
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
-// What the question showed and what Return chose.
+// How the user leaves the question.
+enum Leave
+{
+    PressReturn,
+    PressEscape,
+    CloseRequest // the window's close button
+};
+
+// What the question showed and what leaving it chose.
 struct Answered
 {
     QString focused;
     QString chosen;
 };
 
-// Shows the question as the desktop does and presses Return on the button that has the focus.
-KVZMessageBox::BoxHandler pressReturn(Answered* answered)
+// Shows the question as the desktop does and leaves it: Return or Escape pressed on the button
+// that has the focus, or a close request. Answers the clicked button, -1 for none.
+KVZMessageBox::BoxHandler leaveBy(Leave how, Answered* answered)
 {
-    return [answered](QMessageBox& box) {
+    return [how, answered](QMessageBox& box) {
         QWidget* before = QApplication::activeWindow();
         showActive(&box);
         QWidget* focused = QApplication::focusWidget();
-        answered->focused = nameOf(box, qobject_cast<QAbstractButton*>(focused));
-        QTest::keyClick(focused ? focused : &box, Qt::Key_Return);
-        answered->chosen = nameOf(box, box.clickedButton());
+        answered->focused = KVZMessageBox::nameOf(box, qobject_cast<QAbstractButton*>(focused));
+        if (how == CloseRequest)
+            KvzTest::requestClose(&box);
+        else
+            QTest::keyClick(focused ? focused : &box, how == PressReturn ? Qt::Key_Return : Qt::Key_Escape);
+        QAbstractButton* clicked = box.clickedButton();
+        answered->chosen = KVZMessageBox::nameOf(box, clicked);
         box.hide();
         if (before)
             QApplication::setActiveWindow(before);
-        return int(box.standardButton(box.clickedButton()));
+        return clicked ? int(box.standardButton(clicked)) : -1;
     };
 }
 
@@ -118,7 +130,8 @@ int storedWeather(const QString& path)
 } // namespace
 
 // Every question with an answer that throws the user's work away: shown as the desktop shows
-// it, in GNOME's button order and in the default one, Return keeps the work.
+// it, in GNOME's button order and in the default one, Return keeps the work; so do Escape and
+// the window's close button.
 class TstDiscardQuestions : public QObject
 {
     Q_OBJECT
@@ -126,7 +139,7 @@ class TstDiscardQuestions : public QObject
     // How the user comes to one question, and whether the work is still there afterwards.
     struct Scenario
     {
-        QList<QMessageBox::StandardButton> answersBefore; // the boxes that come first
+        QList<int> answersBefore; // the boxes that come first: standard buttons or choice indexes
         std::function<void()> ask;
         std::function<bool()> kept;
     };
@@ -135,19 +148,20 @@ class TstDiscardQuestions : public QObject
     {
         const char* action;
         const char* title;
-        const char* keep; // the answer that keeps the work
+        const char* keep; // the answer that keeps the work: the default, Return's
         Reach reach;
+        const char* escape = nullptr; // the answer of Escape and the close request, when not keep
     };
 
     static QList<Question> questions()
     {
         using T = TstDiscardQuestions;
         return {
-            {"closing the window", "Dokument geändert", "Save", &T::closeTheWindow},
-            {"opening another diary", "Dokument geändert", "Save", &T::openAnotherDiary},
-            {"a new diary", "Dokument geändert", "Save", &T::makeANewDiary},
+            {"closing the window", "Dokument geändert", "Save", &T::closeTheWindow, "Cancel"},
+            {"opening another diary", "Dokument geändert", "Save", &T::openAnotherDiary, "Cancel"},
+            {"a new diary", "Dokument geändert", "Save", &T::makeANewDiary, "Cancel"},
             {"quitting, write-protected diary", "Dokument geändert", "Speichern unter",
-             &T::quitWriteProtected},
+             &T::quitWriteProtected, "Abbrechen"},
             {"synchronisation off, cloud copy changed", "Cloud Konflikt", "Abbrechen", &T::stopSynchronising},
             {"listed diary gone, its cloud copy left", "Automatische Synchronisation", "Cloud-Datei behalten",
              &T::listedDiaryGone},
@@ -158,6 +172,28 @@ class TstDiscardQuestions : public QObject
             {"image editor, Abbrechen", "Änderungen verwerfen", "Abort", &T::cancelImageEditor},
             {"text in the image, Abbrechen", "Änderungen verwerfen", "No", &T::cancelTextItem},
             {"dictation player, Abbrechen", "Diktat", "No", &T::cancelAudioPlayer},
+            {"dictation player, Aufnahme löschen", "Diktat löschen", "No", &T::deleteTheDictation},
+            {"dictation player, OK with a new text", "Diktat", "No", &T::keepTheDictationWithItsText},
+            {"report, Bericht löschen", "Bericht löschen", "No", &T::deleteTheReport},
+            {"report, Bericht abschließen", "Bericht abschließen", "No", &T::finishTheReport},
+            {"report table, delete a row", "Eintrag entfernen", "No", &T::deleteATableRow},
+            {"company list, delete a person", "Eintrag entfernen", "No", &T::deleteAPerson},
+            {"material's document, remove", "Dokument löschen", "No", &T::removeTheDocument},
+            {"photos, delete one", "Bild löschen", "Abort", &T::deleteAPhoto},
+            {"photos, delete all", "Alle Bilder löschen", "Abort", &T::deleteAllPhotos},
+            {"mail, reset", "E-Mail zurücksetzen", "No", &T::resetTheMail},
+            {"mail, delete an address list", "Eintrag entfernen", "No", &T::deleteAnAddressList},
+            {"mail, delete a recipient", "Eintrag entfernen", "No", &T::deleteARecipient},
+            {"diary by mail, reset", "E-Mail zurücksetzen", "No", &T::resetTheDiaryMail},
+            {"print texts, factory settings", "Auf Werkseinstellungen zurücksetzen", "Abort",
+             &T::resetPrintTexts},
+            {"settings, load", "Einstellungen laden", "Cancel", &T::loadSettings},
+            {"import, empty company list", "Stammdaten Synchronisation", "Abbrechen",
+             &T::importEmptyCompanyList},
+            {"synchronisation off, exchange file deleted", "Automatische Synchronisation", "No",
+             &T::deleteWaitingExchangeFile},
+            {"synchronisation on, diary changed", "Dokument geändert", "Save", &T::startSynchronising,
+             "Cancel"},
         };
     }
 
@@ -216,11 +252,18 @@ class TstDiscardQuestions : public QObject
 
     bool weatherStillTyped() { return editor()->ui.entrydataEnvWeather1->text() == Weather; }
 
-    // The typed weather, saved by the question's command into the diary file at path.
+    // The typed weather is kept when saved into the diary file at path, or still typed and
+    // unsaved in the open diary.
+    bool weatherKept(const QString& savedTo)
+    {
+        return storedWeather(savedTo) == 1 || (doc_modified && weatherStillTyped());
+    }
+
+    // The typed weather, and the question's command.
     Scenario typedThen(std::function<void()> command, const QString& savedTo)
     {
         typeWeather();
-        return {{}, command, [savedTo] { return storedWeather(savedTo) == 1; }};
+        return {{}, command, [this, savedTo] { return weatherKept(savedTo); }};
     }
 
     Scenario closeTheWindow()
@@ -308,7 +351,6 @@ class TstDiscardQuestions : public QObject
     // or a drawing tool still open takes the first one.
     void leave(QDialog* dialog, QAbstractButton* cancel)
     {
-
         switch (wayOut) {
         case WayOut::Escape: {
             const int asked = KVZMessageBox::shown().size();
@@ -327,23 +369,42 @@ class TstDiscardQuestions : public QObject
     }
 
     // The dialog `open` runs, shown and active, changed by the user (`change`); the question
-    // comes from its way out (wayOut). The work is kept when it stays open and holds the change.
-    Scenario cancelIn(std::function<void()> open, std::function<void(QDialog*)> change,
-                      std::function<QAbstractButton*(QDialog*)> cancel,
-                      std::function<bool(QDialog*)> holdsChange)
+    // comes from what the user does then (`act`). The work is kept when it stays open and
+    // holds the change.
+    Scenario changeThen(std::function<void()> open, std::function<void(QDialog*)> change,
+                        std::function<void(QDialog*)> act, std::function<bool(QDialog*)> holdsChange)
     {
         auto keptOpen = std::make_shared<bool>(false);
         const auto ask = [=] {
             KVZDialogs::setNextHandler([=](QDialog* dialog) {
                 showActive(dialog);
                 change(dialog);
-                leave(dialog, cancel(dialog));
+                act(dialog);
                 *keptOpen = dialog->isVisible() && holdsChange(dialog);
                 return int(QDialog::Rejected);
             });
             open();
         };
         return {{}, ask, [keptOpen] { return *keptOpen; }};
+    }
+
+    // changeThen with a click on the dialog's button `press`.
+    Scenario pressIn(std::function<void()> open, std::function<void(QDialog*)> change,
+                     std::function<QAbstractButton*(QDialog*)> press,
+                     std::function<bool(QDialog*)> holdsChange)
+    {
+        return changeThen(
+            open, change, [press](QDialog* dialog) { QTest::mouseClick(press(dialog), Qt::LeftButton); },
+            holdsChange);
+    }
+
+    // changeThen leaving the dialog by wayOut; `cancel` gives its Cancel button.
+    Scenario cancelIn(std::function<void()> open, std::function<void(QDialog*)> change,
+                      std::function<QAbstractButton*(QDialog*)> cancel,
+                      std::function<bool(QDialog*)> holdsChange)
+    {
+        return changeThen(
+            open, change, [this, cancel](QDialog* dialog) { leave(dialog, cancel(dialog)); }, holdsChange);
     }
 
     Scenario cancelTimeRecording()
@@ -372,6 +433,21 @@ class TstDiscardQuestions : public QObject
 
     Scenario cancelPrintTexts()
     {
+        return changePrintTextThen([this](QDialog* dialog) {
+            leave(dialog, static_cast<KVZPrintTextsEditor*>(dialog)->ui.pushButtonCancel);
+        });
+    }
+
+    Scenario resetPrintTexts()
+    {
+        return changePrintTextThen([](QDialog* dialog) {
+            QTest::mouseClick(static_cast<KVZPrintTextsEditor*>(dialog)->ui.pb_factoryDefaults, Qt::LeftButton);
+        });
+    }
+
+    // The print text of the weather retyped in the print texts editor, then what the user does (`act`).
+    Scenario changePrintTextThen(std::function<void(QDialog*)> act)
+    {
         auto texts = [](QDialog* dialog) { return static_cast<KVZPrintTextsEditor*>(dialog); };
         const auto weatherCell = [=](QDialog* dialog) {
             QAbstractItemModel* model = texts(dialog)->ui.tableView->model();
@@ -379,15 +455,14 @@ class TstDiscardQuestions : public QObject
                                                       QStringLiteral("Wetter:"), 1, Qt::MatchExactly);
             return hits.value(0).siblingAtColumn(1);
         };
-        return cancelIn(
+        return changeThen(
             [this] { w->ui.actionDrucktexte->trigger(); },
             [=](QDialog* dialog) {
                 KvzTest::doubleClickCell(texts(dialog)->ui.tableView, weatherCell(dialog));
                 KvzTest::typeKeys(QStringLiteral("Witterung:"));
                 KvzTest::pressKey(Qt::Key_Return);
             },
-            [=](QDialog* dialog) { return texts(dialog)->ui.pushButtonCancel; },
-            [=](QDialog* dialog) { return weatherCell(dialog).data().toString() == "Witterung:"; });
+            act, [=](QDialog* dialog) { return weatherCell(dialog).data().toString() == "Witterung:"; });
     }
 
     Scenario cancelAutoTexts()
@@ -459,6 +534,332 @@ class TstDiscardQuestions : public QObject
                         });
     }
 
+    // The dictation player of the report, opened by its button.
+    static KVZAudioPlayer* player(QDialog* dialog) { return static_cast<KVZAudioPlayer*>(dialog); }
+    void openThePlayer() { QTest::mouseClick(editor()->ui.pbAudio, Qt::LeftButton); }
+
+    Scenario deleteTheDictation()
+    {
+        const int dictation = KvzTest::addDictation(doc(), shownReport(), KvzTest::recordingBytes(), 1);
+        return pressIn([this] { openThePlayer(); }, [](QDialog*) {},
+                       [](QDialog* dialog) { return player(dialog)->form().pbDeleteAudio; },
+                       [dictation](QDialog*) { return KvzTest::dictationStatus(dictation) != -1; });
+    }
+
+    // OK after a new text asks whether the dictation may go now.
+    Scenario keepTheDictationWithItsText()
+    {
+        const int dictation = KvzTest::addDictation(doc(), shownReport(), KvzTest::recordingBytes(), 1);
+        const auto ask = [this] {
+            KVZDialogs::setNextHandler([](QDialog* dialog) {
+                showActive(dialog);
+                QTest::keyClicks(player(dialog)->form().textEdit, QStringLiteral(" Decke betoniert"));
+                QTest::mouseClick(player(dialog)->form().pbOk, Qt::LeftButton);
+                return dialog->result();
+            });
+            openThePlayer();
+        };
+        return {{}, ask, [dictation] { return KvzTest::dictationStatus(dictation) != -1; }};
+    }
+
+    int reportCount()
+    {
+        return KvzTest::scalarBound(*KVZDocument::database(), "SELECT COUNT(*) FROM entry", {}).toInt();
+    }
+
+    Scenario deleteTheReport()
+    {
+        const int reports = reportCount();
+        return {{},
+                [this] { w->ui.actionEntryDelete->trigger(); },
+                [this, reports] { return reports > 0 && reportCount() == reports; }};
+    }
+
+    // Finishing locks the report for good and deletes its dictation.
+    Scenario finishTheReport()
+    {
+        const int dictation = KvzTest::addDictation(doc(), shownReport(), KvzTest::recordingBytes(), 1);
+        const int report = shownReport();
+        return {{},
+                [this] { QTest::mouseClick(editor()->ui.pushButtonFinish, Qt::LeftButton); },
+                [report, dictation] {
+                    return KvzTest::dictationStatus(dictation) != -1 &&
+                           KvzTest::scalarBound(*KVZDocument::database(),
+                                                "SELECT locked FROM entry WHERE id = ?", {report})
+                                   .toInt() == 0;
+                }};
+    }
+
+    // The tab of the report editor that holds the widget, brought to the front as the user does.
+    void showTabOf(QWidget* widget)
+    {
+        QTabWidget* tabs = editor()->ui.tabWidget;
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->widget(i)->isAncestorOf(widget))
+                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+        }
+        // The tables take the editor's state from posted events, as the window's loop delivers them.
+        QCoreApplication::processEvents();
+        QVERIFY(widget->isVisible());
+    }
+
+    // A removed row stays counted until the model is written: kept means no removal pending.
+    static bool holdsRows(KVZSqlTableModel* model, int rows)
+    {
+        return model->rowCount() == rows && !model->isDirty();
+    }
+    static bool holdsOneRow(KVZSqlTableModel* model) { return holdsRows(model, 1); }
+
+    Scenario deleteATableRow()
+    {
+        KVZSqlTableModel* attendees = doc()->modelEntryAttendee(shownReport());
+        doc()->appendEntryAttendee(shownReport());
+        attendees->submitAll();
+        KVZTableView* view = editor()->ui.entrydataAttendees;
+        showTabOf(view);
+        return {{},
+                [view] {
+                    KvzTest::selectRows(view, {0}, 0);
+                    QTest::mouseClick(view->deleteButton(), Qt::LeftButton);
+                },
+                [attendees] { return holdsOneRow(attendees); }};
+    }
+
+    // A plan attached to a material of the report through its cell, as the user does.
+    Scenario removeTheDocument()
+    {
+        KVZSqlTableModel* materials = doc()->modelEntryConstructionmaterial(shownReport());
+        doc()->appendEntryConstructionmaterial(shownReport());
+        materials->submitAll();
+        KVZTableView* view = editor()->ui.entrydataConstructionMaterial;
+        showTabOf(view);
+        const QString plan = path(QStringLiteral("plan.pdf"));
+        QFile file(plan);
+        file.open(QIODevice::WriteOnly);
+        file.write("%PDF-1.4");
+        file.close();
+        KvzTest::doubleClickCell(view,
+                                 materials->index(0, materials->fieldIndex(QStringLiteral("document"))));
+        const QPointer<KVZFileLineEdit> field = view->findChild<KVZFileLineEdit*>();
+        KVZMessageBox::setNextChoice(0); // "Datei erstellen": the documents file is made
+        KVZFileDialogHelper::setNextFileName(plan);
+        QTest::mouseClick(field->completerButton, Qt::LeftButton);
+        return {{},
+                [field] { QTest::mouseClick(field->removerButton, Qt::LeftButton); },
+                [field] { return field && field->text() == QStringLiteral("plan.pdf"); }};
+    }
+
+    // Two photos of the report's progress, in the photo window of its button.
+    Scenario deletePhotosBy(std::function<void(KVZImageManagerWidget*)> choose,
+                            std::function<QAbstractButton*(KVZImageManagerWidget*)> press)
+    {
+        for (int i = 0; i < 2; ++i) {
+            QPixmap photo(64, 48);
+            photo.fill(i == 0 ? Qt::red : Qt::blue);
+            doc()->appendSectionRow(KVZDocument::SectionPhoto1, shownReport(), doc()->createImage(photo),
+                                    QStringLiteral("Foto %1").arg(i + 1));
+        }
+        doc()->modelEntryPhoto1(shownReport())->submitAll();
+        auto photos = [](QDialog* dialog) { return static_cast<KVZImageManagerWidget*>(dialog); };
+        return pressIn([this] { QTest::mouseClick(editor()->ui.pushButtonPhotos1, Qt::LeftButton); },
+                       [=](QDialog* dialog) { choose(photos(dialog)); },
+                       [=](QDialog* dialog) { return press(photos(dialog)); },
+                       [this](QDialog*) { return doc()->modelEntryPhoto1(shownReport())->rowCount() == 2; });
+    }
+
+    Scenario deleteAPhoto()
+    {
+        return deletePhotosBy(
+            [](KVZImageManagerWidget* photos) { KvzTest::selectRows(photos->ui.tableViewImages, {1}, 1); },
+            [](KVZImageManagerWidget* photos) { return photos->ui.toolButtonRemoveImages; });
+    }
+
+    Scenario deleteAllPhotos()
+    {
+        return deletePhotosBy([](KVZImageManagerWidget*) {},
+                              [](KVZImageManagerWidget* photos) { return photos->ui.toolButtonRemoveAll; });
+    }
+
+    // A person of the company list, deleted in the list's dialog.
+    Scenario deleteAPerson()
+    {
+        doc()->appendCompany1(QStringLiteral("Bauleiter"));
+        KVZSqlTableModel* persons = doc()->modelCompany1();
+        persons->submitAll();
+        auto shown = std::make_shared<int>(-1);
+        auto companies = [](QDialog* dialog) {
+            return static_cast<KVZProjectDataWidget*>(dialog)->ui.tableViewCompanies1;
+        };
+        return pressIn([this] { w->ui.actionSettingsCompanyList->trigger(); },
+                       [=](QDialog* dialog) {
+                           QCoreApplication::processEvents();
+                           *shown = persons->rowCount();
+                           KvzTest::selectRows(companies(dialog), {0}, 0);
+                       },
+                       [=](QDialog* dialog) { return companies(dialog)->deleteButton(); },
+                       [=](QDialog*) { return *shown > 0 && holdsRows(persons, *shown); });
+    }
+
+    // The report's mail dialog, opened by its command.
+    static KVZMailDialog* mail(QDialog* dialog) { return static_cast<KVZMailDialog*>(dialog); }
+    void openTheMail() { w->ui.actionEntrySendAsEmail->trigger(); }
+
+    Scenario resetTheMail()
+    {
+        return pressIn(
+            [this] { openTheMail(); },
+            [](QDialog* dialog) {
+                QTest::keyClicks(mail(dialog)->ui.lineEditMailSubject, QStringLiteral(" Nachtrag"));
+                QTest::keyClicks(mail(dialog)->ui.textEditMailContent, QStringLiteral("Bitte Risse ansehen"));
+            },
+            [](QDialog* dialog) { return mail(dialog)->ui.pushButtonRevertMailContent; },
+            [](QDialog* dialog) {
+                return mail(dialog)->ui.lineEditMailSubject->text().endsWith(QStringLiteral(" Nachtrag")) &&
+                       mail(dialog)->ui.textEditMailContent->toPlainText().contains(
+                           QStringLiteral("Bitte Risse ansehen"));
+            });
+    }
+
+    // An address list of one recipient; its id.
+    int addAddressList()
+    {
+        const int row = doc()->appendAddresslist();
+        doc()->modelAddresslist()->submitAll();
+        const int list = doc()->modelAddresslist()->data(row, QStringLiteral("id"), Qt::EditRole).toInt();
+        doc()->appendAddresslistItem(list, true, false);
+        doc()->modelAddresslistItem(list)->submitAll();
+        return list;
+    }
+
+    Scenario deleteAnAddressList()
+    {
+        addAddressList();
+        return pressIn(
+            [this] { openTheMail(); },
+            [](QDialog* dialog) { KvzTest::selectRows(mail(dialog)->ui.tableViewAddresslist, {0}, 0); },
+            [](QDialog* dialog) { return mail(dialog)->ui.tableViewAddresslist->deleteButton(); },
+            [this](QDialog*) { return holdsOneRow(doc()->modelAddresslist()); });
+    }
+
+    Scenario deleteARecipient()
+    {
+        const int list = addAddressList();
+        return pressIn(
+            [this] { openTheMail(); },
+            [](QDialog* dialog) {
+                KVZTableView* lists = mail(dialog)->ui.tableViewAddresslist;
+                QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
+                                  lists->visualRect(lists->model()->index(0, 1)).center());
+                KvzTest::selectRows(mail(dialog)->ui.tableViewAddresslistItem, {0}, 0);
+            },
+            [](QDialog* dialog) { return mail(dialog)->ui.tableViewAddresslistItem->deleteButton(); },
+            [this, list](QDialog*) { return holdsOneRow(doc()->modelAddresslistItem(list)); });
+    }
+
+    // The diary sent by mail to the mobile device: the mail dialog of the export.
+    Scenario resetTheDiaryMail()
+    {
+        const auto field = [](QDialog* dialog, const char* name) {
+            return dialog->findChild<QWidget*>(name);
+        };
+        return pressIn(
+            [this] { w->ui.actionExportDatabaseByEmail->trigger(); },
+            [=](QDialog* dialog) {
+                QTest::keyClick(field(dialog, "leSubject"), Qt::Key_End);
+                QTest::keyClicks(field(dialog, "leSubject"), QStringLiteral(" Nachtrag"));
+                QTest::keyClicks(field(dialog, "teContent"), QStringLiteral("Bitte Risse ansehen"));
+            },
+            [](QDialog* dialog) { return dialog->findChild<QPushButton*>(QStringLiteral("pbReset")); },
+            [](QDialog* dialog) {
+                return dialog->findChild<QLineEdit*>(QStringLiteral("leSubject"))
+                           ->text()
+                           .endsWith(" Nachtrag") &&
+                       dialog->findChild<QTextEdit*>(QStringLiteral("teContent"))
+                           ->toPlainText()
+                           .contains(QStringLiteral("Bitte Risse ansehen"));
+            });
+    }
+
+    // A settings file with another company format waits to be loaded.
+    Scenario loadSettings()
+    {
+        const QString key = QStringLiteral("CompanyOutputFormats/format2Field1");
+        QSettings().setValue(key, QStringLiteral("company"));
+        const QString file = path(QStringLiteral("Einstellungen.kvzsettings"));
+        KVZExchangeSettingsDialog::exportSettings(file);
+        QSettings().setValue(key, QStringLiteral("lastname"));
+        auto settings = [](QDialog* dialog) { return static_cast<KVZExchangeSettingsDialog*>(dialog); };
+        return pressIn(
+            [this, file] {
+                KVZFileDialogHelper::setNextFileName(file);
+                w->ui.actionExportImportSettings->trigger();
+            },
+            [=](QDialog* dialog) {
+                QRadioButton* load = settings(dialog)->radioLoad;
+                QTest::mouseClick(load, Qt::LeftButton, {}, QPoint(6, load->height() / 2)); // its circle
+            },
+            [=](QDialog* dialog) { return settings(dialog)->buttonOk; },
+            [key](QDialog*) { return QSettings().value(key).toString() == QStringLiteral("lastname"); });
+    }
+
+    int companyCount()
+    {
+        return KvzTest::scalarBound(*KVZDocument::database(), "SELECT COUNT(*) FROM company", {}).toInt();
+    }
+
+    // The app sent the project without a company: the manual import of its exchange file.
+    Scenario importEmptyCompanyList()
+    {
+        doc()->appendCompany2();
+        doc()->modelCompany2()->submitAll();
+        const int companies = companyCount();
+        const QString exchangeFile = path(QStringLiteral("Baustelle.kze"));
+        {
+            KvzTest::ExchangeFileBuilder app(exchangeFile, QStringLiteral("Baustelle.kz2"));
+            app.addReport(QStringLiteral("020"), QDate(2015, 2, 1),
+                          {{"user_id", "MK"}, {"creation_date", "2015-02-01T07:00:00"}});
+            app.setProjectRecord({{"name", "Neubau Kita"}});
+        }
+        return {{},
+                [this, exchangeFile] {
+                    KVZFileDialogHelper::setNextFileName(exchangeFile);
+                    w->ui.actionExchangeReport->trigger();
+                },
+                [this, companies] { return companies > 0 && companyCount() == companies; }};
+    }
+
+    // The diary synchronised through the cloud folder, a copy in step there.
+    QString synchronised()
+    {
+        const QString cloud = useCloud();
+        const QString cloudCopy = cloud + QStringLiteral("/Baustelle.kz2");
+        QFile::copy(diary, cloudCopy);
+        w->cloudSync->addSyncFile2List(diary, {KVZSyncFileTime::of(diary), KVZSyncFileTime::of(cloudCopy)});
+        return cloud;
+    }
+
+    // An exchange file of the app waits in the cloud folder when the synchronisation goes off;
+    // "Austauschdatei löschen" asks again.
+    Scenario deleteWaitingExchangeFile()
+    {
+        const QString waiting = synchronised() + QStringLiteral("/Baustelle.2015-03-01T10-15-30.kze");
+        KvzTest::ExchangeFileBuilder(waiting, QStringLiteral("Baustelle.kz2"))
+            .addReport(QStringLiteral("020"), QDate(2015, 2, 1), {{"user_id", "MK"}});
+        return {{QMessageBox::Ok, 1},
+                [this] { w->ui.actionStopCloudSync->trigger(); },
+                [waiting] { return QFile::exists(waiting); }};
+    }
+
+    // Switching the synchronisation on with the weather typed: the first copy asks to save.
+    Scenario startSynchronising()
+    {
+        useCloud();
+        typeWeather();
+        return {{QMessageBox::Ok},
+                [this] { w->ui.actionStartCloudSync->trigger(); },
+                [this] { return weatherKept(diary); }};
+    }
+
     // The large editor of the report's "Leistungsstand", opened by the button in the field.
     Scenario cancelLargeTextEditor()
     {
@@ -499,27 +900,30 @@ class TstDiscardQuestions : public QObject
         };
     }
 
-    // Asks the question as the scenario reaches it, shown as the desktop shows it in the
-    // button order given, and presses Return: the answer that keeps the work is the default
-    // and keeps it.
-    void returnKeeps(const Question& asked, bool gnome)
+    // Reaches the question, shown as the desktop shows it in the button order given, and
+    // leaves it (Return, Escape or a close request): the default is the answer that keeps the
+    // work, and so is the Escape answer.
+    void leaveQuestion(const Question& asked, bool gnome, Leave leave)
     {
+        const QString keep = QString::fromUtf8(asked.keep);
+        const QString escape = asked.escape ? QString::fromUtf8(asked.escape) : keep;
         if (gnome)
             QApplication::setStyle(new GnomeButtonOrder(QStyleFactory::create(baseStyle)));
         const Scenario scenario = (this->*asked.reach)();
         KVZMessageBox::clearShown();
-        for (QMessageBox::StandardButton answer : scenario.answersBefore)
-            KVZMessageBox::setNextBoxHandler([answer](QMessageBox&) { return int(answer); });
+        for (int answer : scenario.answersBefore)
+            KVZMessageBox::setNextBoxHandler([answer](QMessageBox&) { return answer; });
         Answered answered;
-        KVZMessageBox::setNextBoxHandler(pressReturn(&answered));
+        KVZMessageBox::setNextBoxHandler(leaveBy(leave, &answered));
 
         scenario.ask();
 
         const KVZMessageBox::Shown shown = KVZMessageBox::shown().value(scenario.answersBefore.size());
         QCOMPARE(shown.title, QString::fromUtf8(asked.title));
-        QCOMPARE(shown.defaultButton, QString::fromUtf8(asked.keep));
-        QCOMPARE(answered.focused, QString::fromUtf8(asked.keep));
-        QCOMPARE(answered.chosen, QString::fromUtf8(asked.keep));
+        QCOMPARE(shown.defaultButton, keep);
+        QCOMPARE(shown.escapeButton, escape);
+        QCOMPARE(answered.focused, keep);
+        QCOMPARE(answered.chosen, leave == PressReturn ? keep : escape);
         QVERIFY(scenario.kept());
     }
 
@@ -564,22 +968,26 @@ private slots:
         KVZDocument::setModified(false);
     }
 
-    void returnKeepsTheWork_data()
+    void returnOrEscapeKeepsTheWork_data()
     {
         QTest::addColumn<int>("question");
         QTest::addColumn<bool>("gnome");
+        QTest::addColumn<int>("leave");
         const QList<Question> all = questions();
         for (int i = 0; i < all.size(); ++i) {
-            QTest::addRow("%s, GNOME order", all.at(i).action) << i << true;
-            QTest::addRow("%s, default order", all.at(i).action) << i << false;
+            QTest::addRow("%s, GNOME order", all.at(i).action) << i << true << int(PressReturn);
+            QTest::addRow("%s, default order", all.at(i).action) << i << false << int(PressReturn);
+            QTest::addRow("%s, Escape", all.at(i).action) << i << false << int(PressEscape);
+            QTest::addRow("%s, close request", all.at(i).action) << i << false << int(CloseRequest);
         }
     }
 
-    void returnKeepsTheWork()
+    void returnOrEscapeKeepsTheWork()
     {
         QFETCH(int, question);
         QFETCH(bool, gnome);
-        returnKeeps(questions().at(question), gnome);
+        QFETCH(int, leave);
+        leaveQuestion(questions().at(question), gnome, Leave(leave));
     }
 
     // Escape, the window's close button and Cancel of every editing dialog with changed
@@ -606,7 +1014,7 @@ private slots:
         QFETCH(int, way);
         QFETCH(bool, gnome);
         wayOut = WayOut(way);
-        returnKeeps(editingDialogs().at(dialog), gnome);
+        leaveQuestion(editingDialogs().at(dialog), gnome, PressReturn);
         QCOMPARE(KVZMessageBox::shown().size(), 1);
     }
 
