@@ -103,6 +103,16 @@ bool KVZItemDelegate::hasKind(const QModelIndex& index) const
     return kvzModel(index.model()) && editorTypes.contains(index.column());
 }
 
+bool KVZItemDelegate::opensEditor(const QModelIndex& index) const
+{
+    if (!hasKind(index))
+        return true;
+    const EDITOR kind = editorTypes.value(index.column());
+    if (!editable && kind != EditorDocument && kind != EditorDocumentOpenOnly)
+        return false;
+    return kind != EditorNone && kind != EditorImageCount;
+}
+
 QString KVZItemDelegate::check_text(const QString& text)
 {
     if (text.isEmpty())
@@ -189,18 +199,17 @@ QWidget* KVZItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
 {
     KVZSqlTableModel* model = kvzModel(index.model());
     QWidget* editor = nullptr;
-    if (model && editorTypes.contains(index.column())) {
-        const EDITOR kind = editorTypes.value(index.column());
-        if (!editable && kind != EditorDocument && kind != EditorDocumentOpenOnly)
-            return nullptr;
-        if (kind == EditorNone || kind == EditorImageCount)
-            return nullptr;
-        editor = createKindEditor(kind, parent, index, model);
-    }
+    if (!opensEditor(index))
+        return nullptr;
+    if (hasKind(index))
+        editor = createKindEditor(editorTypes.value(index.column()), parent, index, model);
     if (!editor)
         editor = createDefaultEditor(parent, option, index, model);
-    if (auto* combo = qobject_cast<QComboBox*>(editor))
-        new KVZComboListKeys(combo);
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        auto* keys = new KVZComboListKeys(combo);
+        if (auto* picker = qobject_cast<CKzCompanyComboBox*>(combo))
+            keys->setNewEntry(0, [picker](const QString& typed) { picker->offerCompany(typed); });
+    }
     return editor;
 }
 

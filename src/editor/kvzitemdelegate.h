@@ -96,6 +96,13 @@ public:
     EDITOR editorType(int column) const { return editorTypes.value(column, EditorDefault); }
     QMap<int, EDITOR> editorTypeMap() const { return editorTypes; }
 
+    // Whether the cell gets an editor: none for the read-only kinds, nor while the
+    // editable flag is off, but for the attached-document fields.
+    bool opensEditor(const QModelIndex& index) const;
+    // Whether the cell's editor is a text field, a line or several: a click into it puts the
+    // cursor where it clicked (a number, a time or a list cell opens selected).
+    bool editsText(const QModelIndex& index) const;
+
     int registerIndex() const { return registerIdx; }
     bool isEditable() const { return editable; }
     void setEditable(bool on) { editable = on; }
