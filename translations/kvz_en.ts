@@ -6747,12 +6747,52 @@ to the defect
 <context>
     <name>KVZInvalidValue</name>
     <message>
-        <source>Sie haben eine ungültigen Wert eingegeben.</source>
-        <translation>You have entered an invalid value.</translation>
-    </message>
-    <message>
         <source>Warnung</source>
         <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine ganze Zahl von %1 bis %2 ein.</source>
+        <translation>Please enter a whole number from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine ganze Zahl ab %1 ein.</source>
+        <translation>Please enter a whole number of at least %1.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine ganze Zahl bis %1 ein.</source>
+        <translation>Please enter a whole number up to %1.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine ganze Zahl ein.</source>
+        <translation>Please enter a whole number.</translation>
+    </message>
+    <message>
+        <source>einer Nachkommastelle</source>
+        <translation>one decimal place</translation>
+    </message>
+    <message>
+        <source>%1 Nachkommastellen</source>
+        <translation>%1 decimal places</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Zahl von %1 bis %2 mit höchstens %3 ein.</source>
+        <translation>Please enter a number from %1 to %2 with at most %3.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Zahl ab %1 mit höchstens %2 ein.</source>
+        <translation>Please enter a number of at least %1 with at most %2.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Zahl bis %1 mit höchstens %2 ein.</source>
+        <translation>Please enter a number up to %1 with at most %2.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Zahl mit höchstens %1 ein.</source>
+        <translation>Please enter a number with at most %1.</translation>
+    </message>
+    <message>
+        <source>Sie haben einen ungültigen Wert eingegeben.</source>
+        <translation>You have entered an invalid value.</translation>
     </message>
 </context>
 <context>
@@ -12119,6 +12159,13 @@ since %3 %4.</translation>
     <message>
         <source>Fototitel: </source>
         <translation>Photo title: </translation>
+    </message>
+</context>
+<context>
+    <name>QSpinBoxLetter</name>
+    <message>
+        <source>Bitte geben Sie einen Kleinbuchstaben von a bis z ein.</source>
+        <translation>Please enter a lower-case letter from a to z.</translation>
     </message>
 </context>
 <context>

@@ -6747,12 +6747,52 @@ al defecto
 <context>
     <name>KVZInvalidValue</name>
     <message>
-        <source>Sie haben eine ungültigen Wert eingegeben.</source>
-        <translation>Ha introducido un valor no válido.</translation>
-    </message>
-    <message>
         <source>Warnung</source>
         <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine ganze Zahl von %1 bis %2 ein.</source>
+        <translation>Introduzca un número entero de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine ganze Zahl ab %1 ein.</source>
+        <translation>Introduzca un número entero a partir de %1.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine ganze Zahl bis %1 ein.</source>
+        <translation>Introduzca un número entero hasta %1.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine ganze Zahl ein.</source>
+        <translation>Introduzca un número entero.</translation>
+    </message>
+    <message>
+        <source>einer Nachkommastelle</source>
+        <translation>un decimal</translation>
+    </message>
+    <message>
+        <source>%1 Nachkommastellen</source>
+        <translation>%1 decimales</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Zahl von %1 bis %2 mit höchstens %3 ein.</source>
+        <translation>Introduzca un número de %1 a %2 con %3 como máximo.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Zahl ab %1 mit höchstens %2 ein.</source>
+        <translation>Introduzca un número a partir de %1 con %2 como máximo.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Zahl bis %1 mit höchstens %2 ein.</source>
+        <translation>Introduzca un número hasta %1 con %2 como máximo.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Zahl mit höchstens %1 ein.</source>
+        <translation>Introduzca un número con %1 como máximo.</translation>
+    </message>
+    <message>
+        <source>Sie haben einen ungültigen Wert eingegeben.</source>
+        <translation>Ha introducido un valor no válido.</translation>
     </message>
 </context>
 <context>
@@ -12119,6 +12159,13 @@ desde el %3 a las %4.</translation>
     <message>
         <source>Fototitel: </source>
         <translation>Título de la foto: </translation>
+    </message>
+</context>
+<context>
+    <name>QSpinBoxLetter</name>
+    <message>
+        <source>Bitte geben Sie einen Kleinbuchstaben von a bis z ein.</source>
+        <translation>Introduzca una letra minúscula de la a a la z.</translation>
     </message>
 </context>
 <context>

@@ -92,7 +92,7 @@ bool KVZNumberBoxGuard::eventFilter(QObject* object, QEvent* event)
     case QEvent::KeyPress:
         if (!kvzIsLeavingKey(static_cast<const QKeyEvent*>(event)) || KVZNumberBox::readsAsTyped(box))
             return false;
-        KVZInvalidValue::warn();
+        KVZInvalidValue::warn(box);
         return true;
     case QEvent::FocusOut:
         return !KVZNumberBox::readsAsTyped(box) && refuseLeaving(box, static_cast<QFocusEvent*>(event));
@@ -114,7 +114,7 @@ bool KVZNumberBoxGuard::refuseLeaving(QAbstractSpinBox* box, const QFocusEvent* 
     }
     if (!userLeaves(event->reason()))
         return true; // the text waits for the user's return
-    KVZInvalidValue::warn();
+    KVZInvalidValue::warn(box);
     box->setFocus(event->reason());
     if (event->reason() == Qt::MouseFocusReason)
         swallower->arm();

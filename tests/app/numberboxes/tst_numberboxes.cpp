@@ -27,7 +27,7 @@
 #include <functional>
 
 namespace {
-const QString InvalidValue = QStringLiteral("Sie haben eine ungültigen Wert eingegeben.");
+const QString InvalidValue = QStringLiteral("Sie haben einen ungültigen Wert eingegeben.");
 
 using KvzTest::Leave;
 
@@ -35,7 +35,7 @@ int warnings()
 {
     int count = 0;
     for (const KVZMessageBox::Shown& box : KVZMessageBox::shown())
-        count += box.title == QLatin1String("Warnung") && box.text == InvalidValue;
+        count += box.title == QLatin1String("Warnung") && box.text.startsWith(InvalidValue + '\n');
     return count;
 }
 
@@ -321,6 +321,39 @@ private slots:
             QCOMPARE(kept.toInt(), boxKind.corrected);
         }
         QCOMPARE(warnings(), taken.isValid() ? 0 : 1);
+    }
+
+    // The warning says what the box takes: a whole number of its range, or a letter.
+    void warningSaysWhatTheBoxTakes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("report number") << "report number"
+                                       << "Bitte geben Sie eine ganze Zahl von 1 bis 999 ein.";
+        QTest::newRow("logo height") << "logo height" << "Bitte geben Sie eine ganze Zahl von 0 bis 99 ein.";
+        QTest::newRow("file size") << "file size" << "Bitte geben Sie eine ganze Zahl von 0 bis 2000 ein.";
+        QTest::newRow("index letter") << "index letter"
+                                      << "Bitte geben Sie einen Kleinbuchstaben von a bis z ein.";
+    }
+
+    void warningSaysWhatTheBoxTakes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, hint);
+        const BoxKind& boxKind = kinds()[kind];
+        QString warning;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            QSpinBox* box = typeInto(dialog, boxKind, QStringLiteral("1,5"));
+            if (!box)
+                return int(QDialog::Rejected);
+            KvzTest::answerLikeAShownBox();
+            QTest::keyClick(box, Qt::Key_Tab);
+            warning = KVZMessageBox::shown().isEmpty() ? QString() : KVZMessageBox::lastShown().text;
+            QTest::keyClick(box, Qt::Key_Escape);
+            return dialog->result();
+        });
+        boxKind.open();
+        QCOMPARE(warning, InvalidValue + '\n' + hint);
     }
 
     // Escape and the dialog's Cancel close it as ever while the box holds a text it cannot

@@ -35,7 +35,7 @@ using Section = KVZDocument::EntrySection;
 
 const QString Invalid = QStringLiteral("Warnung");
 const QString FormatError = QStringLiteral("Format-Fehler");
-const QString InvalidValue = QStringLiteral("Sie haben eine ungültigen Wert eingegeben.");
+const QString InvalidValue = QStringLiteral("Sie haben einen ungültigen Wert eingegeben.");
 const QString TimeHint =
     QStringLiteral("Bitte geben Sie die Uhrzeit im Format h:mm zwischen 0:00 und 23:59 ein, z. B. 7:30.");
 const QString DurationHint = QStringLiteral(
@@ -546,11 +546,13 @@ private slots:
         QCOMPARE(written, after);
     }
 
-    // The warning about a time or a duration that a cell cannot take says how to type
-    // it, in the program's language.
+    // The warning about a value that a cell cannot take says how to type it, in the
+    // program's language: a time, a duration, and a number, whole or with decimals, from
+    // the least the cell takes.
     void warningSaysHowToType_data()
     {
         QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("section");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("title");
@@ -563,35 +565,57 @@ private slots:
             QString invalid;
             QString time;
             QString duration;
+            QString whole;
+            QString wholeFromZero;
+            QString decimalFromZero;
         } languages[] = {
-            {"German", "", Invalid, InvalidValue, TimeHint, DurationHint},
+            {"German", "", Invalid, InvalidValue, TimeHint, DurationHint,
+             "Bitte geben Sie eine ganze Zahl ein.", "Bitte geben Sie eine ganze Zahl ab 0 ein.",
+             "Bitte geben Sie eine Zahl ab 0 mit höchstens 2 Nachkommastellen ein."},
             {"English", "kvz_en", "Warning", "You have entered an invalid value.",
              "Please enter the time as h:mm between 0:00 and 23:59, e.g. 7:30.",
-             "Please enter the duration in hours and minutes as h:mm, e.g. 1:30 or 26:00."},
+             "Please enter the duration in hours and minutes as h:mm, e.g. 1:30 or 26:00.",
+             "Please enter a whole number.", "Please enter a whole number of at least 0.",
+             "Please enter a number of at least 0 with at most 2 decimal places."},
             {"English USA", "kvz_usa", "Warning", "You have entered an invalid value.",
              "Please enter the time as h:mm between 0:00 and 23:59, e.g. 7:30.",
-             "Please enter the duration in hours and minutes as h:mm, e.g. 1:30 or 26:00."},
+             "Please enter the duration in hours and minutes as h:mm, e.g. 1:30 or 26:00.",
+             "Please enter a whole number.", "Please enter a whole number of at least 0.",
+             "Please enter a number of at least 0 with at most 2 decimal places."},
             {"Spanish", "kvz_es", "Advertencia", "Ha introducido un valor no válido.",
              "Introduzca la hora con el formato h:mm entre 0:00 y 23:59, p. ej. 7:30.",
-             "Introduzca la duración en horas y minutos con el formato h:mm, p. ej. 1:30 o 26:00."}};
+             "Introduzca la duración en horas y minutos con el formato h:mm, p. ej. 1:30 o 26:00.",
+             "Introduzca un número entero.", "Introduzca un número entero a partir de 0.",
+             "Introduzca un número a partir de 0 con 2 decimales como máximo."}};
+        const int equipment = KVZDocument::SectionEquipment, material = KVZDocument::SectionConstructionmaterial,
+                  times = KVZDocument::SectionTimeRecording;
         for (const auto& l : languages) {
-            QTest::addRow("%s time", l.name) << l.file << "entry_time"
-                                             << "24:00" << l.title << l.invalid + '\n' + l.time;
-            QTest::addRow("%s duration", l.name) << l.file << "downtime"
-                                                 << "1:" << l.title << l.invalid + '\n' + l.duration;
+            const auto add = [&l](const char* what, int section, const char* column, const char* typed,
+                                  const QString& hint) {
+                QTest::addRow("%s %s", l.name, what)
+                    << l.file << section << column << typed << l.title << l.invalid + '\n' + hint;
+            };
+            add("time", equipment, "entry_time", "24:00", l.time);
+            add("time 7:3", equipment, "entry_time", "7:3", l.time);
+            add("duration", equipment, "downtime", "1:", l.duration);
+            add("temperature", material, "material_temperature", "-3,5", l.whole);
+            add("quantity", material, "quantity", "1a5", l.decimalFromZero);
+            add("breaks", times, "breaks", "1,5", l.wholeFromZero);
+            add("hours", times, "hours", "7:30", l.decimalFromZero);
         }
     }
 
     void warningSaysHowToType()
     {
         QFETCH(QString, language);
+        QFETCH(int, section);
         QFETCH(QString, column);
         QFETCH(QString, typed);
         QFETCH(QString, title);
         QFETCH(QString, text);
         const KvzTest::ProgramLanguage translation(language);
         QVERIFY(translation.ready());
-        KVZTableView* view = sectionView(KVZDocument::SectionEquipment);
+        KVZTableView* view = sectionView(Section(section));
         QVERIFY(view);
         QPointer<QWidget> edit = openCell(view, view->kvzModel()->index(0, column));
         QVERIFY(edit);
@@ -677,6 +701,10 @@ private slots:
                           {"0730", QTime(7, 30)},
                           {"7:30", QTime(7, 30)},
                           {"7.30", QTime(7, 30)},
+                          {"700", QTime(7, 0)},
+                          {"1630", QTime(16, 30)},
+                          {"7:3", {}},
+                          {"7.3", {}},
                           {"24", {}},
                           {"2400", {}},
                           {"24:00", {}},

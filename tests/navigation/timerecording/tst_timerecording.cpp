@@ -337,7 +337,9 @@ private slots:
         QCOMPARE(KVZMessageBox::shown().size(), warned ? 1 : 0);
         if (warned) {
             QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Warnung"));
-            QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Sie haben eine ungültigen Wert eingegeben."));
+            QCOMPARE(KVZMessageBox::lastShown().text,
+                     QStringLiteral("Sie haben einen ungültigen Wert eingegeben.\n"
+                                    "Bitte geben Sie eine ganze Zahl ab 0 ein."));
         }
         QCOMPARE(keptOpen, warned && how != Leave::Click);
         if (keptOpen)
