@@ -98,8 +98,8 @@ bool KVZEntryWidget::gotoRow(int row)
     return true;
 }
 
-// Every way to another report passes here: the report list, the calendar, next and
-// previous, the window's commands.
+// Every way to another report passes here (the report list, the calendar, next and
+// previous, the window's commands), and every command that needs the report written.
 bool KVZEntryWidget::submitBeforeLeaving()
 {
     if (!mapper || !doc || entryRow == -1)
