@@ -63,6 +63,13 @@ QString shownText(QWidget* editor)
     return QString();
 }
 
+// A value as a text to compare, a time as hh:mm.
+QString valueText(const QVariant& value, const QVariant& like)
+{
+    return like.type() == QVariant::Time ? value.toTime().toString(QStringLiteral("hh:mm"))
+                                         : value.toString();
+}
+
 // Queued commits and deferred warnings run.
 void settle()
 {
@@ -427,6 +434,46 @@ class TstCellKeys : public QObject, KvzTest::EditorFixture
             QTest::mouseClick(picker->textEdit()->openButton(), Qt::LeftButton);
             QVERIFY(picker->listView()->isVisible());
         }
+    }
+
+    // The first report's value typed into: of the report form (section -1), or of the first
+    // row of a table.
+    QModelIndex typedCell(int section, const QString& column)
+    {
+        if (section < 0)
+            return all()->index(editor->currentRow(), column);
+        return doc()->modelEntrySection(Section(section), ids.at(0))->index(0, column);
+    }
+
+    // Opens the field for typing as a user does, everything in it selected: a click into
+    // "Uhrzeit von" of the report form (section -1), a double click on the first report's
+    // cell of the column in its first row.
+    QWidget* openForTyping(int section, const QString& column, KVZTableView** table = nullptr)
+    {
+        QWidget* edit = nullptr;
+        if (section < 0 && column == QLatin1String("inspection_time_from")) {
+            edit = editor->ui.entrydataInspectionTimeFrom;
+            showWith(edit);
+            QTest::mouseClick(edit, Qt::LeftButton);
+        } else if (KVZTableView* view = sectionView(Section(section))) {
+            edit = openCell(view, view->kvzModel()->index(0, column));
+            if (table)
+                *table = view;
+        }
+        if (!edit || QApplication::focusWidget() != edit)
+            return nullptr;
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        return edit;
+    }
+
+    // Another program's window taken up, as a click on it does.
+    static bool activate(QWidget* otherProgram)
+    {
+        otherProgram->show();
+        QApplication::setActiveWindow(otherProgram);
+        const bool active = QTest::qWaitForWindowActive(otherProgram);
+        settle();
+        return active;
     }
 
     void leave(QWidget* widget, Leave how, QWidget* clickTarget, const QPoint& at)
@@ -821,6 +868,106 @@ private slots:
             QVERIFY(!view->indexWidget(cell));
         }
         QCOMPARE(KVZMessageBox::shown().size(), 1);
+    }
+
+    // Another program's window taken up for a moment while a cell or a header field is
+    // typed into is no leaving: the editor stays open with its text, nothing is warned,
+    // and the typing goes on after the switch. Left by Tab, it holds all that was typed.
+    void windowSwitchWhileTyping_data()
+    {
+        QTest::addColumn<int>("section"); // the cell's table; -1: the report form
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QStringList>("before"); // keys before the switch, after all is selected
+        QTest::addColumn<QStringList>("after");  // keys after it
+        QTest::addColumn<QVariant>("stored");
+        const int form = -1, equipment = KVZDocument::SectionEquipment, dfcy = KVZDocument::SectionDfcy,
+                  times = KVZDocument::SectionTimeRecording;
+        QTest::newRow("entry time 7.3, 0")
+            << equipment << "entry_time" << QStringList{"7.3"} << QStringList{"0"} << QVariant(QTime(7, 30));
+        QTest::newRow("entry time 7,3, corrected")
+            << equipment << "entry_time" << QStringList{"7,3"}
+            << QStringList{"{Backspace}", "{Backspace}", ".30"} << QVariant(QTime(7, 30));
+        QTest::newRow("operating zone") << equipment << "operating_zone" << QStringList{"Bau"}
+                                        << QStringList{"grube"} << QVariant("Baugrube");
+        QTest::newRow("room name, several lines")
+            << dfcy << "roomname" << QStringList{"Flur "} << QStringList{"Nord"} << QVariant("Flur Nord");
+        QTest::newRow("breaks 4, 5") << times << "breaks" << QStringList{"4"} << QStringList{"5"}
+                                     << QVariant(45);
+        QTest::newRow("form time 7.3, 0") << form << "inspection_time_from" << QStringList{"7.3"}
+                                          << QStringList{"0"} << QVariant(QTime(7, 30));
+    }
+
+    void windowSwitchWhileTyping()
+    {
+        QFETCH(int, section);
+        QFETCH(QString, column);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(QVariant, stored);
+        const QModelIndex cell = typedCell(section, column);
+        KVZTableView* view = nullptr;
+        QPointer<QWidget> edit = openForTyping(section, column, &view);
+        QVERIFY(edit);
+        pressScript(before);
+        const QString typed = shownText(edit);
+
+        QWidget* diary = edit->window();
+        QLineEdit otherProgram;
+        QVERIFY(activate(&otherProgram));
+        QApplication::setActiveWindow(diary);
+        QVERIFY(QTest::qWaitForWindowActive(diary));
+        settle();
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QVERIFY(edit);
+        QCOMPARE(QApplication::focusWidget(), edit.data());
+        QCOMPARE(shownText(edit), typed);
+        if (view)
+            QCOMPARE(view->indexWidget(cell), edit.data());
+
+        pressScript(after);
+        KvzTest::pressKey(Qt::Key_Tab);
+        settle();
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QCOMPARE(valueText(cell.data(Qt::EditRole), stored), valueText(stored, stored));
+    }
+
+    // The report written while the user is in another program (a save, a synchronisation)
+    // takes what a cell or a header field being typed into holds, without a word.
+    void writtenWhileInAnotherWindow_data()
+    {
+        QTest::addColumn<int>("section"); // the cell's table; -1: the report form
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariant>("expected");
+        const int form = -1, equipment = KVZDocument::SectionEquipment, dfcy = KVZDocument::SectionDfcy;
+        QTest::newRow("entry time") << equipment << "entry_time"
+                                    << "730" << QVariant(QTime(7, 30));
+        QTest::newRow("operating zone") << equipment << "operating_zone"
+                                        << "Baugrube" << QVariant("Baugrube");
+        QTest::newRow("room name, several lines") << dfcy << "roomname"
+                                                  << "Flur Nord" << QVariant("Flur Nord");
+        QTest::newRow("form time") << form << "inspection_time_from"
+                                   << "730" << QVariant(QTime(7, 30));
+    }
+
+    void writtenWhileInAnotherWindow()
+    {
+        QFETCH(int, section);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(QVariant, expected);
+        const QModelIndex cell = typedCell(section, column);
+        KVZSqlTableModel* model = KVZItemDelegate::kvzModel(cell.model());
+        const int id = model->data(cell.row(), QStringLiteral("id"), Qt::EditRole).toInt();
+        QVERIFY(openForTyping(section, column));
+        KvzTest::typeKeys(typed);
+        QLineEdit otherProgram;
+        QVERIFY(activate(&otherProgram));
+
+        // What the window's commands ask of the editor before they write the diary.
+        QVERIFY(editor->submitBeforeLeaving());
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QCOMPARE(valueText(stored(model->tableName(), column, id), expected), valueText(expected, expected));
     }
 
     // Tab moves from a text cell to the next cell of the row, the time cells too, and

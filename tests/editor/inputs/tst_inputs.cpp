@@ -427,7 +427,8 @@ private slots:
     }
 
     // A mapped time field whose text is no time is never written: not by a submit, not
-    // when the program takes the focus, which warns; showing the row again shows the
+    // when the program takes the focus, which lets the text wait without a word (the
+    // report editor tells the user before it moves on); showing the row again shows the
     // stored time.
     void mapperWritesNoRefusedTime_data()
     {
@@ -455,9 +456,7 @@ private slots:
         focusOut(&from, Qt::OtherFocusReason);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(model->data(0, "inspection_time_from", Qt::EditRole).toTime(), QTime(7, 0));
-        QCOMPARE(KVZMessageBox::shown().size(), 1);
-        QCOMPARE(KVZMessageBox::lastShown().title, QString("Warnung"));
-        QVERIFY(KVZMessageBox::lastShown().text.endsWith(from.formatHint()));
+        QVERIFY(KVZMessageBox::shown().isEmpty());
         QCOMPARE(from.text(), typed);
         QVERIFY(mapper.setCurrentRow(0));
         QCOMPARE(from.text(), QString("07:00"));

@@ -13,6 +13,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QSettings>
@@ -53,6 +54,16 @@ class TstTimeRecording : public QObject
         dialog->setWorkforceID(workforceId);
         dialog->setModel(times());
         return dialog;
+    }
+
+    // The text a cell editor shows: a number box's or a time field's.
+    static QString textOf(QWidget* editor)
+    {
+        if (auto* box = qobject_cast<QAbstractSpinBox*>(editor))
+            return box->text();
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            return line->text();
+        return QString();
     }
 
     // Commits a time the way the cell editor does.
@@ -244,18 +255,21 @@ private slots:
         QCOMPARE(reached, (QStringList{"time_from", "time_to"}));
     }
 
-    // Two persons from 7:00 to 16:30; "Pausen" and "Σ" typed key by key into the real
-    // dialog's cells. A text the cell cannot read as typed brings the warning, Tab and
-    // Return keep the cell open for the correction, a click on OK leaves the record as it
-    // was: the man-hours never come from a dropped or joined text.
-    void typedNumberCells_data()
+    // Two persons from 7:00 to 16:30; "Pausen", "Σ" and "von" typed key by key into the
+    // real dialog's cells. A text the cell cannot take brings the warning and keeps the
+    // cell open for the correction, by Tab and Return as by a click on OK, which neither
+    // closes the dialog nor writes anything: the man-hours never come from a dropped or
+    // joined text.
+    void typedCells_data()
     {
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("warned");
         QTest::addColumn<int>("persons");
         QTest::addColumn<QVariant>("breaks");
+        QTest::addColumn<QTime>("from");
         QTest::addColumn<Leave>("how");
+        const QTime seven(7, 0);
         const struct
         {
             const char* column;
@@ -263,27 +277,30 @@ private slots:
             bool warned;
             int persons;
             QVariant breaks;
+            QTime from;
         } cases[] = {
-            {"breaks", "1,5", true, 2, 30},      {"breaks", "1.5", true, 2, 30},
-            {"breaks", "abc", true, 2, 30},      {"breaks", "45", false, 2, 45},
-            {"breaks", "45 min", false, 2, 45},  {"breaks", "", false, 2, {}},
-            {"person_count", "1,5", true, 2, 30}, {"person_count", "", true, 2, 30},
-            {"person_count", "3", false, 3, 30},
+            {"breaks", "1,5", true, 2, 30, seven},       {"breaks", "1.5", true, 2, 30, seven},
+            {"breaks", "abc", true, 2, 30, seven},       {"breaks", "45", false, 2, 45, seven},
+            {"breaks", "45 min", false, 2, 45, seven},   {"breaks", "", false, 2, {}, seven},
+            {"person_count", "1,5", true, 2, 30, seven}, {"person_count", "", true, 2, 30, seven},
+            {"person_count", "3", false, 3, 30, seven},  {"time_from", "24", true, 2, 30, seven},
+            {"time_from", "7,3", true, 2, 30, seven},    {"time_from", "0800", false, 2, 30, QTime(8, 0)},
         };
         for (const auto& c : cases) {
             for (const auto& way : KvzTest::leaveWays("OK"))
                 QTest::addRow("%s \"%s\", %s", c.column, c.typed, way.name)
-                    << c.column << c.typed << c.warned << c.persons << c.breaks << way.how;
+                    << c.column << c.typed << c.warned << c.persons << c.breaks << c.from << way.how;
         }
     }
 
-    void typedNumberCells()
+    void typedCells()
     {
         QFETCH(QString, column);
         QFETCH(QString, typed);
         QFETCH(bool, warned);
         QFETCH(int, persons);
         QFETCH(QVariant, breaks);
+        QFETCH(QTime, from);
         QFETCH(Leave, how);
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         const int id = addRecord(workforceId, 2, QStringLiteral("Maurer"));
@@ -296,6 +313,8 @@ private slots:
 
         int warningsOnLeaving = -1;
         bool keptOpen = false;
+        bool dialogOpen = false;
+        bool focusKept = false;
         QString shown;
         QString keptText;
         KVZDialogs::setNextHandler([&](QDialog* d) {
@@ -308,14 +327,15 @@ private slots:
             const QModelIndex cell = view->model()->index(0, times()->fieldIndex(column));
             KvzTest::doubleClickCell(view, cell);
             QPointer<QWidget> editor = view->indexWidget(cell);
-            if (!qobject_cast<QAbstractSpinBox*>(editor))
+            if (!editor)
                 return int(QDialog::Rejected);
             QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
             if (typed.isEmpty())
                 QTest::keyClick(editor, Qt::Key_Backspace);
             else
                 QTest::keyClicks(editor, typed);
-            shown = static_cast<QAbstractSpinBox*>(editor.data())->text();
+            shown = textOf(editor);
+            KvzTest::answerLikeAShownBox();
             if (how == Leave::Click)
                 QTest::mouseClick(dialog->ui.pushButtonOk, Qt::LeftButton);
             else
@@ -323,8 +343,10 @@ private slots:
             QApplication::processEvents();
             warningsOnLeaving = KVZMessageBox::shown().size();
             keptOpen = editor && view->indexWidget(cell) == editor;
+            dialogOpen = dialog->isVisible();
+            focusKept = keptOpen && QApplication::focusWidget() == editor;
             if (keptOpen) {
-                keptText = static_cast<QAbstractSpinBox*>(editor.data())->text();
+                keptText = textOf(editor);
                 QTest::keyClick(editor, Qt::Key_Escape);
             }
             if (dialog->isVisible())
@@ -337,19 +359,22 @@ private slots:
         QCOMPARE(KVZMessageBox::shown().size(), warned ? 1 : 0);
         if (warned) {
             QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Warnung"));
-            QCOMPARE(KVZMessageBox::lastShown().text,
-                     QStringLiteral("Sie haben einen ungültigen Wert eingegeben.\n"
-                                    "Bitte geben Sie eine ganze Zahl ab 0 ein."));
-        }
-        QCOMPARE(keptOpen, warned && how != Leave::Click);
-        if (keptOpen)
+            QVERIFY(KVZMessageBox::lastShown().text.startsWith(
+                QStringLiteral("Sie haben einen ungültigen Wert eingegeben.")));
+            QVERIFY(keptOpen);
+            QVERIFY(focusKept);
+            QVERIFY(dialogOpen);
             QCOMPARE(keptText, shown);
+        } else {
+            QVERIFY(!keptOpen);
+        }
         const QString sql = QStringLiteral("SELECT %1 FROM entry_time_recording WHERE id = %2");
         QCOMPARE(diary->scalar(sql.arg("person_count").arg(id)).toInt(), persons);
         const QVariant storedBreaks = diary->scalar(sql.arg("breaks").arg(id));
         QCOMPARE(storedBreaks.isNull(), breaks.isNull());
         QCOMPARE(storedBreaks.toInt(), breaks.toInt());
-        const double hours = persons * (9.5 - breaks.toInt() / 60.0);
+        QCOMPARE(diary->scalar(sql.arg("time_from").arg(id)).toTime(), from);
+        const double hours = persons * (from.secsTo(QTime(16, 30)) / 3600.0 - breaks.toInt() / 60.0);
         QCOMPARE(diary->scalar(sql.arg("hours").arg(id)).toDouble(), hours);
         QCOMPARE(doc()
                      ->modelEntryWorkforce(reportId)
