@@ -221,7 +221,7 @@ void KVZMainWindow::printCompanyList()
     CKzPrintFirmList list(this);
     if (dialog.outputKind == CKzPrintout::Pdf)
         list.print(separateLists, true,
-                   CKzShared::safeFileName(projectName() + QStringLiteral(" - ") + tr(" Firmenliste.pdf")),
+                   CKzShared::projectFileName(projectName(), tr("Firmenliste.pdf")),
                    documentFolder());
     else
         list.print(separateLists, false, QString(), QString());
@@ -354,7 +354,7 @@ QString KVZMainWindow::projectDataPdfPath()
     settings.beginGroup(QLatin1String(CKzPrintout::PdfExportGroup));
     const QString folder = settings.value(QLatin1String(ProjectDataPdfDirKey), fallback).toString();
     return folder + QLatin1Char('/') +
-           CKzShared::safeFileName(projectName() + QStringLiteral(" - ") + tr(" Projektdatenblatt.pdf"));
+           CKzShared::projectFileName(projectName(), tr("Projektdatenblatt.pdf"));
 }
 
 void KVZMainWindow::on_actionProjektdatenblatt_triggered()
