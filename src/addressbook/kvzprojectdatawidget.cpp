@@ -390,7 +390,8 @@ bool KVZProjectDataWidget::hasChanges() const
             return true;
     }
     const QList<RecordValue> values = recordValues();
-    return std::any_of(values.cbegin(), values.cend(), [](const RecordValue& value) { return !value.stored; });
+    return std::any_of(values.cbegin(), values.cend(),
+                       [](const RecordValue& value) { return !value.stored; });
 }
 
 void KVZProjectDataWidget::dropChanges()

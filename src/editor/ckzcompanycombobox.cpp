@@ -93,9 +93,8 @@ bool CKzCompanyComboBox::addCompany(int layout, int mode, const QString& company
         model->revertRow(row);
         return false;
     }
-    const QString text = usesFormat2(editorKind)
-                             ? CKzShared::getCompanyFormat2(company, name, type)
-                             : CKzShared::getCompanyFormat1(company, name, type);
+    const QString text = usesFormat2(editorKind) ? CKzShared::getCompanyFormat2(company, name, type)
+                                                 : CKzShared::getCompanyFormat1(company, name, type);
     const int at = layout == KVZCompanyDialog::bothLayout && person ? 1 : count();
     insertItem(at, text, id.toInt());
     setCurrentIndex(at);

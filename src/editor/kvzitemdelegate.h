@@ -5,11 +5,11 @@
 #include <QStyledItemDelegate>
 
 class KVZDocument;
-class QDate;
 class KVZSqlTableModel;
 class KVZTextEditComboBox;
 class QAbstractItemView;
 class QComboBox;
+class QDate;
 class QKeyEvent;
 class QSqlTableModel;
 

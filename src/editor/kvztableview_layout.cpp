@@ -100,7 +100,8 @@ void KVZTableView::floorDateColumn(const QString& column)
     }
     const QDate longest(2028, 12, 28);
     int text = 0;
-    for (QString date : {KVZItemDelegate::dateText(longest), QLocale().toString(longest, QLocale::ShortFormat)}) {
+    for (QString date :
+         {KVZItemDelegate::dateText(longest), QLocale().toString(longest, QLocale::ShortFormat)}) {
         for (QChar& c : date) {
             if (c.isDigit())
                 c = widestDigit;
@@ -108,8 +109,8 @@ void KVZTableView::floorDateColumn(const QString& column)
         text = qMax(text, metrics.horizontalAdvance(date));
     }
     // The item's text margins and the grid line.
-    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) +
-                        (showGrid() ? 1 : 0);
+    const int margins =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + (showGrid() ? 1 : 0);
     const int header = horizontalHeader()->sectionSizeHint(index);
     columnFloors.insert(index, qMax(columnFloors.value(index), qMax(header, text + margins)));
 }

@@ -57,11 +57,11 @@ QString CKzMangelListeDialog::printTitle() const
 
 QString CKzMangelListeDialog::listFileName() const
 {
-    static const char* const names[] = {
-        QT_TR_NOOP("Mängelliste.pdf"),  QT_TR_NOOP("Behinderungen.pdf"),    QT_TR_NOOP("Verzüge.pdf"),
-        QT_TR_NOOP("Weisungen.pdf"),    QT_TR_NOOP("Zusatzleistungen.pdf"), QT_TR_NOOP("Baustoffe.pdf"),
-        QT_TR_NOOP("Baumaßnahmen.pdf"), QT_TR_NOOP("Pläne_Dokumente.pdf"),  QT_TR_NOOP("Baubesetzung.pdf"),
-        QT_TR_NOOP("Geräteeinsatz.pdf")};
+    static const char* const names[] = {QT_TR_NOOP("Mängelliste.pdf"),      QT_TR_NOOP("Behinderungen.pdf"),
+                                        QT_TR_NOOP("Verzüge.pdf"),          QT_TR_NOOP("Weisungen.pdf"),
+                                        QT_TR_NOOP("Zusatzleistungen.pdf"), QT_TR_NOOP("Baustoffe.pdf"),
+                                        QT_TR_NOOP("Baumaßnahmen.pdf"),     QT_TR_NOOP("Pläne_Dokumente.pdf"),
+                                        QT_TR_NOOP("Baubesetzung.pdf"),     QT_TR_NOOP("Geräteeinsatz.pdf")};
     return tr(names[qBound(0, listKind, 9)]);
 }
 
