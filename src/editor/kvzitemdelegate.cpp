@@ -9,6 +9,7 @@
 #include "kvzdocument.h"
 #include "kvzfilelineedit.h"
 #include "kvzinvalidvalue.h"
+#include "kvzmessagebox.h"
 #include "kvznumberbox.h"
 #include "kvzshellhooks.h"
 #include "kvzspellcheckercompletertextedit.h"
@@ -19,6 +20,7 @@
 
 #include <QAbstractProxyModel>
 #include <QDoubleValidator>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegExpValidator>
 #include <QSpinBox>
@@ -149,7 +151,6 @@ void KVZItemDelegate::set_company_data(KVZDocument* document, QComboBox* combo, 
             kind == EditorCompany2 || kind == EditorDeficiencyPhotoCompany || kind == EditorDeficiencyCompany;
         lists << List{document->modelCompany2(), -2, !format1};
     }
-    const QString separator = QStringLiteral(" ");
     for (const List& list : lists) {
         if (!list.model)
             continue;
@@ -158,8 +159,8 @@ void KVZItemDelegate::set_company_data(KVZDocument* document, QComboBox* combo, 
             if (list.model->data(row, QStringLiteral("category"), Qt::EditRole).toInt() ==
                 list.frozenCategory)
                 continue;
-            const QString text = list.format2 ? CKzShared::getCompanyFormat2(list.model, row, separator)
-                                              : CKzShared::getCompanyFormat1(list.model, row, separator);
+            const QString text = list.format2 ? CKzShared::getCompanyFormat2(list.model, row)
+                                              : CKzShared::getCompanyFormat1(list.model, row);
             if (text.isEmpty())
                 continue;
             combo->addItem(text, list.model->data(row, QStringLiteral("id"), Qt::EditRole).toInt());
@@ -184,6 +185,19 @@ void KVZItemDelegate::setDeficiencyData(KVZDocument* document, KVZTextEditComboB
     }
 }
 
+bool KVZItemDelegate::isReadOnlyKind(EDITOR kind)
+{
+    switch (kind) {
+    case EditorNone:
+    case EditorReadOnlyLine:
+    case EditorReadOnlyNumber:
+    case EditorImageCount:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QWidget* KVZItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                        const QModelIndex& index) const
 {
@@ -193,7 +207,7 @@ QWidget* KVZItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
         const EDITOR kind = editorTypes.value(index.column());
         if (!editable && kind != EditorDocument && kind != EditorDocumentOpenOnly)
             return nullptr;
-        if (kind == EditorNone || kind == EditorImageCount)
+        if (isReadOnlyKind(kind))
             return nullptr;
         editor = createKindEditor(kind, parent, index, model);
     }
@@ -202,6 +216,26 @@ QWidget* KVZItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     if (auto* combo = qobject_cast<QComboBox*>(editor))
         new KVZComboListKeys(combo);
     return editor;
+}
+
+bool KVZItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                  const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    // The cells of a locked report (no kind but EditorNone) go on to the view's search.
+    const EDITOR kind = editorTypes.value(index.column(), EditorDefault);
+    if (event->type() != QEvent::KeyPress || kind == EditorNone || !isReadOnlyKind(kind))
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool typed = !key->text().trimmed().isEmpty() && key->text().at(0).isPrint() &&
+                       !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!typed)
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    auto* table = qobject_cast<KVZTableView*>(view);
+    if (!table || !table->openValueSource(index))
+        KVZMessageBox::information(view, model->headerData(index.column(), Qt::Horizontal).toString(),
+                                   tr("Dieser Wert wird vom Programm ermittelt und kann nicht eingegeben "
+                                      "werden."));
+    return true;
 }
 
 QWidget* KVZItemDelegate::createDefaultEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -282,12 +316,6 @@ QWidget* KVZItemDelegate::createKindEditor(EDITOR kind, QWidget* parent, const Q
     }
     case EditorDocumentOpenOnly:
         return new KVZFileLineEdit(parent, true);
-    case EditorReadOnlyLine: {
-        auto* edit = new QLineEdit(parent);
-        edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::StrongFocus);
-        return edit;
-    }
     case EditorQuantity:
     case EditorHours: {
         auto* edit = new QLineEdit(parent);

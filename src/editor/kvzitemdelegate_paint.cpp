@@ -127,9 +127,7 @@ void KVZItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
             shade(painter, option);
         drawBackground(painter, full);
         painter->setPen(textColor(option));
-        const QString format =
-            language == QLocale::Spanish ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("dd.MM.yyyy");
-        painter->drawText(option.rect, int(option.displayAlignment), value.toDate().toString(format));
+        painter->drawText(option.rect, int(option.displayAlignment), dateText(value.toDate()));
         painter->restore();
         return;
     }
@@ -174,6 +172,18 @@ void KVZItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     if (kind == EditorBreaks)
         opt.displayAlignment = Qt::AlignRight | Qt::AlignTop;
     QStyledItemDelegate::paint(painter, opt, index);
+}
+
+QString KVZItemDelegate::dateText(const QDate& date)
+{
+    switch (QLocale().language()) {
+    case QLocale::German:
+        return date.toString(QStringLiteral("dd.MM.yyyy"));
+    case QLocale::Spanish:
+        return date.toString(QStringLiteral("dd/MM/yyyy"));
+    default:
+        return QLocale().toString(date, QLocale::ShortFormat);
+    }
 }
 
 QString KVZItemDelegate::displayText(const QVariant& value, const QLocale& locale) const

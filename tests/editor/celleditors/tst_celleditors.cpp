@@ -155,7 +155,7 @@ private slots:
         QTest::newRow("person picker") << attendee << "company_id" << true << "CKzCompanyComboBox";
         QTest::newRow("both-list picker") << notice << "company_id" << true << "CKzCompanyComboBox";
         QTest::newRow("comment") << attendee << "comment" << true << "KVZSpellCheckerCompleterTextEdit";
-        QTest::newRow("read-only line") << workforce << "man_hours" << true << "QLineEdit";
+        QTest::newRow("man-hours, made by the program") << workforce << "man_hours" << true << "";
         QTest::newRow("count") << times << "person_count" << true << "QSpinBox";
         QTest::newRow("breaks") << times << "breaks" << true << "QSpinBox";
         QTest::newRow("hours") << times << "hours" << true << "QLineEdit";

@@ -186,11 +186,8 @@ const QList<KindCell>& kindCells()
         {K::EditorProgressDate, delay, "date", 0, 0, "company_id", 1, "description", Date, false},
         {K::EditorTelephoneNotice, notice, "description", 1, 0, "time", 1, "company_id", Text, false},
         {K::EditorConcern, concern, "description", 1, 0, "company_id", 1, "company_id", Text, false},
-        {K::EditorReadOnlyLine, workforce, "person_type", 0, 0, "person_count", 0, "man_hours", Nothing,
-         false},
         {K::EditorQuantity, material, "quantity", 0, 0, "material", 0, "unit", Decimal, false},
         {K::EditorTimeField, equipment, "downtime_reasons", 0, 0, "downtime", 0, "comment", Text, true},
-        {K::EditorReadOnlyNumber, equipment, "downtime_reasons", 0, 0, "downtime", 0, "comment", Text, true},
         {K::EditorBreaks, times, "breaks", 0, 0, "time_to", 0, "hours", Minutes, false},
         {K::EditorHours, times, "hours", 0, 0, "breaks", 1, "person_count", Decimal, false},
         {K::EditorRecordingTime, times, "time_from", 0, 0, "person_type", 0, "time_to", Time, false},
@@ -1150,7 +1147,7 @@ private slots:
         const QMetaEnum kinds = QMetaEnum::fromType<KVZItemDelegate::EDITOR>();
         for (int i = 0; i < kinds.keyCount(); ++i) {
             const int kind = kinds.value(i);
-            if (kind == KVZItemDelegate::EditorNone || kind == KVZItemDelegate::EditorImageCount)
+            if (KVZItemDelegate::isReadOnlyKind(KVZItemDelegate::EDITOR(kind)))
                 continue; // no editor
             QTest::addRow("%s, Tab", kinds.key(i)) << kind << false;
             QTest::addRow("%s, Shift+Tab", kinds.key(i)) << kind << true;
