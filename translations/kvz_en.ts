@@ -403,46 +403,6 @@
         <translation>Print equipment use</translation>
     </message>
     <message>
-        <source> Mängelliste.pdf</source>
-        <translation> Defect list.pdf</translation>
-    </message>
-    <message>
-        <source> Behinderungen.pdf</source>
-        <translation> Hindrances.pdf</translation>
-    </message>
-    <message>
-        <source> Verzüge.pdf</source>
-        <translation> Delays.pdf</translation>
-    </message>
-    <message>
-        <source> Weisungen.pdf</source>
-        <translation> Instructions.pdf</translation>
-    </message>
-    <message>
-        <source> Zusatzleistungen.pdf</source>
-        <translation> Additional work.pdf</translation>
-    </message>
-    <message>
-        <source> Baustoffe.pdf</source>
-        <translation> Materials.pdf</translation>
-    </message>
-    <message>
-        <source> Baumaßnahmen.pdf</source>
-        <translation> Construction activities.pdf</translation>
-    </message>
-    <message>
-        <source> Pläne_Dokumente.pdf</source>
-        <translation> Drawings_Documents.pdf</translation>
-    </message>
-    <message>
-        <source> Baubesetzung.pdf</source>
-        <translation> Site staffing.pdf</translation>
-    </message>
-    <message>
-        <source> Geräteeinsatz.pdf</source>
-        <translation> Equipment use.pdf</translation>
-    </message>
-    <message>
         <source>Sie haben keine Firma gewählt!</source>
         <translation>You have not selected a company!</translation>
     </message>
@@ -473,6 +433,46 @@
     <message>
         <source>Die gewählten Firmen haben keine Einträge!</source>
         <translation>The selected companies have no entries!</translation>
+    </message>
+    <message>
+        <source>Mängelliste.pdf</source>
+        <translation>Defect list.pdf</translation>
+    </message>
+    <message>
+        <source>Behinderungen.pdf</source>
+        <translation>Hindrances.pdf</translation>
+    </message>
+    <message>
+        <source>Verzüge.pdf</source>
+        <translation>Delays.pdf</translation>
+    </message>
+    <message>
+        <source>Weisungen.pdf</source>
+        <translation>Instructions.pdf</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen.pdf</source>
+        <translation>Additional work.pdf</translation>
+    </message>
+    <message>
+        <source>Baustoffe.pdf</source>
+        <translation>Materials.pdf</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen.pdf</source>
+        <translation>Construction activities.pdf</translation>
+    </message>
+    <message>
+        <source>Pläne_Dokumente.pdf</source>
+        <translation>Drawings_Documents.pdf</translation>
+    </message>
+    <message>
+        <source>Baubesetzung.pdf</source>
+        <translation>Site staffing.pdf</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz.pdf</source>
+        <translation>Equipment use.pdf</translation>
     </message>
 </context>
 <context>
@@ -6747,12 +6747,52 @@ to the defect
 <context>
     <name>KVZInvalidValue</name>
     <message>
-        <source>Sie haben eine ungültigen Wert eingegeben.</source>
-        <translation>You have entered an invalid value.</translation>
-    </message>
-    <message>
         <source>Warnung</source>
         <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine ganze Zahl von %1 bis %2 ein.</source>
+        <translation>Please enter a whole number from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine ganze Zahl ab %1 ein.</source>
+        <translation>Please enter a whole number of at least %1.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine ganze Zahl bis %1 ein.</source>
+        <translation>Please enter a whole number up to %1.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine ganze Zahl ein.</source>
+        <translation>Please enter a whole number.</translation>
+    </message>
+    <message>
+        <source>einer Nachkommastelle</source>
+        <translation>one decimal place</translation>
+    </message>
+    <message>
+        <source>%1 Nachkommastellen</source>
+        <translation>%1 decimal places</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Zahl von %1 bis %2 mit höchstens %3 ein.</source>
+        <translation>Please enter a number from %1 to %2 with at most %3.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Zahl ab %1 mit höchstens %2 ein.</source>
+        <translation>Please enter a number of at least %1 with at most %2.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Zahl bis %1 mit höchstens %2 ein.</source>
+        <translation>Please enter a number up to %1 with at most %2.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Zahl mit höchstens %1 ein.</source>
+        <translation>Please enter a number with at most %1.</translation>
+    </message>
+    <message>
+        <source>Sie haben einen ungültigen Wert eingegeben.</source>
+        <translation>You have entered an invalid value.</translation>
     </message>
 </context>
 <context>
@@ -6778,6 +6818,10 @@ Please change the description.</translation>
     <message>
         <source>Bitte geben Sie die Dauer in Stunden und Minuten im Format h:mm ein, z. B. 1:30 oder 26:00.</source>
         <translation>Please enter the duration in hours and minutes as h:mm, e.g. 1:30 or 26:00.</translation>
+    </message>
+    <message>
+        <source>Dieser Wert wird vom Programm ermittelt und kann nicht eingegeben werden.</source>
+        <translation>This value is determined by the program and cannot be entered.</translation>
     </message>
 </context>
 <context>
@@ -7221,10 +7265,6 @@ Start automatic synchronisation now?
         <translation>Please select the daily reports here:</translation>
     </message>
     <message>
-        <source> Firmenliste.pdf</source>
-        <translation> Company list.pdf</translation>
-    </message>
-    <message>
         <source>Fehler beim Öffnen der Berichtsvorlage</source>
         <translation>Error opening the report template</translation>
     </message>
@@ -7239,10 +7279,6 @@ Start automatic synchronisation now?
     <message>
         <source>Berichtsvorlage Dateien (*.xml)</source>
         <translation>Report template files (*.xml)</translation>
-    </message>
-    <message>
-        <source> Projektdatenblatt.pdf</source>
-        <translation> Project data sheet.pdf</translation>
     </message>
     <message>
         <source>Fotoalbum hochladen</source>
@@ -8303,6 +8339,14 @@ because the document has not been saved yet.</translation>
 %1</source>
         <translation>The file cannot be opened:
 %1</translation>
+    </message>
+    <message>
+        <source>Firmenliste.pdf</source>
+        <translation>Company list.pdf</translation>
+    </message>
+    <message>
+        <source>Projektdatenblatt.pdf</source>
+        <translation>Project data sheet.pdf</translation>
     </message>
 </context>
 <context>
@@ -12119,6 +12163,13 @@ since %3 %4.</translation>
     <message>
         <source>Fototitel: </source>
         <translation>Photo title: </translation>
+    </message>
+</context>
+<context>
+    <name>QSpinBoxLetter</name>
+    <message>
+        <source>Bitte geben Sie einen Kleinbuchstaben von a bis z ein.</source>
+        <translation>Please enter a lower-case letter from a to z.</translation>
     </message>
 </context>
 <context>

@@ -403,46 +403,6 @@
         <translation>Imprimir uso de equipos</translation>
     </message>
     <message>
-        <source> Mängelliste.pdf</source>
-        <translation> Lista de defectos.pdf</translation>
-    </message>
-    <message>
-        <source> Behinderungen.pdf</source>
-        <translation> Impedimentos.pdf</translation>
-    </message>
-    <message>
-        <source> Verzüge.pdf</source>
-        <translation> Retrasos.pdf</translation>
-    </message>
-    <message>
-        <source> Weisungen.pdf</source>
-        <translation> Instrucciones.pdf</translation>
-    </message>
-    <message>
-        <source> Zusatzleistungen.pdf</source>
-        <translation> Trabajos adicionales.pdf</translation>
-    </message>
-    <message>
-        <source> Baustoffe.pdf</source>
-        <translation> Materiales.pdf</translation>
-    </message>
-    <message>
-        <source> Baumaßnahmen.pdf</source>
-        <translation> Actividades de obra.pdf</translation>
-    </message>
-    <message>
-        <source> Pläne_Dokumente.pdf</source>
-        <translation> Planos_Documentos.pdf</translation>
-    </message>
-    <message>
-        <source> Baubesetzung.pdf</source>
-        <translation> Personal en obra.pdf</translation>
-    </message>
-    <message>
-        <source> Geräteeinsatz.pdf</source>
-        <translation> Uso de equipos.pdf</translation>
-    </message>
-    <message>
         <source>Sie haben keine Firma gewählt!</source>
         <translation>¡No ha seleccionado ninguna empresa!</translation>
     </message>
@@ -473,6 +433,46 @@
     <message>
         <source>Die gewählten Firmen haben keine Einträge!</source>
         <translation>¡Las empresas seleccionadas no tienen entradas!</translation>
+    </message>
+    <message>
+        <source>Mängelliste.pdf</source>
+        <translation>Lista de defectos.pdf</translation>
+    </message>
+    <message>
+        <source>Behinderungen.pdf</source>
+        <translation>Impedimentos.pdf</translation>
+    </message>
+    <message>
+        <source>Verzüge.pdf</source>
+        <translation>Retrasos.pdf</translation>
+    </message>
+    <message>
+        <source>Weisungen.pdf</source>
+        <translation>Instrucciones.pdf</translation>
+    </message>
+    <message>
+        <source>Zusatzleistungen.pdf</source>
+        <translation>Trabajos adicionales.pdf</translation>
+    </message>
+    <message>
+        <source>Baustoffe.pdf</source>
+        <translation>Materiales.pdf</translation>
+    </message>
+    <message>
+        <source>Baumaßnahmen.pdf</source>
+        <translation>Actividades de obra.pdf</translation>
+    </message>
+    <message>
+        <source>Pläne_Dokumente.pdf</source>
+        <translation>Planos_Documentos.pdf</translation>
+    </message>
+    <message>
+        <source>Baubesetzung.pdf</source>
+        <translation>Personal en obra.pdf</translation>
+    </message>
+    <message>
+        <source>Geräteeinsatz.pdf</source>
+        <translation>Uso de equipos.pdf</translation>
     </message>
 </context>
 <context>
@@ -6747,12 +6747,52 @@ al defecto
 <context>
     <name>KVZInvalidValue</name>
     <message>
-        <source>Sie haben eine ungültigen Wert eingegeben.</source>
-        <translation>Ha introducido un valor no válido.</translation>
-    </message>
-    <message>
         <source>Warnung</source>
         <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine ganze Zahl von %1 bis %2 ein.</source>
+        <translation>Introduzca un número entero de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine ganze Zahl ab %1 ein.</source>
+        <translation>Introduzca un número entero a partir de %1.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine ganze Zahl bis %1 ein.</source>
+        <translation>Introduzca un número entero hasta %1.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine ganze Zahl ein.</source>
+        <translation>Introduzca un número entero.</translation>
+    </message>
+    <message>
+        <source>einer Nachkommastelle</source>
+        <translation>un decimal</translation>
+    </message>
+    <message>
+        <source>%1 Nachkommastellen</source>
+        <translation>%1 decimales</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Zahl von %1 bis %2 mit höchstens %3 ein.</source>
+        <translation>Introduzca un número de %1 a %2 con %3 como máximo.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Zahl ab %1 mit höchstens %2 ein.</source>
+        <translation>Introduzca un número a partir de %1 con %2 como máximo.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Zahl bis %1 mit höchstens %2 ein.</source>
+        <translation>Introduzca un número hasta %1 con %2 como máximo.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Zahl mit höchstens %1 ein.</source>
+        <translation>Introduzca un número con %1 como máximo.</translation>
+    </message>
+    <message>
+        <source>Sie haben einen ungültigen Wert eingegeben.</source>
+        <translation>Ha introducido un valor no válido.</translation>
     </message>
 </context>
 <context>
@@ -6778,6 +6818,10 @@ Cambie la descripción.</translation>
     <message>
         <source>Bitte geben Sie die Dauer in Stunden und Minuten im Format h:mm ein, z. B. 1:30 oder 26:00.</source>
         <translation>Introduzca la duración en horas y minutos con el formato h:mm, p. ej. 1:30 o 26:00.</translation>
+    </message>
+    <message>
+        <source>Dieser Wert wird vom Programm ermittelt und kann nicht eingegeben werden.</source>
+        <translation>Este valor lo determina el programa y no se puede introducir.</translation>
     </message>
 </context>
 <context>
@@ -7221,10 +7265,6 @@ Automatische Synchronisation jetzt starten?
         <translation>Seleccione aquí los partes diarios:</translation>
     </message>
     <message>
-        <source> Firmenliste.pdf</source>
-        <translation> Lista de empresas.pdf</translation>
-    </message>
-    <message>
         <source>Fehler beim Öffnen der Berichtsvorlage</source>
         <translation>Error al abrir la plantilla de informe</translation>
     </message>
@@ -7239,10 +7279,6 @@ Automatische Synchronisation jetzt starten?
     <message>
         <source>Berichtsvorlage Dateien (*.xml)</source>
         <translation>Archivos de plantilla de informe (*.xml)</translation>
-    </message>
-    <message>
-        <source> Projektdatenblatt.pdf</source>
-        <translation> Ficha del proyecto.pdf</translation>
     </message>
     <message>
         <source>Fotoalbum hochladen</source>
@@ -8303,6 +8339,14 @@ porque el documento aún no se ha guardado.</translation>
 %1</source>
         <translation>No se puede abrir el archivo:
 %1</translation>
+    </message>
+    <message>
+        <source>Firmenliste.pdf</source>
+        <translation>Lista de empresas.pdf</translation>
+    </message>
+    <message>
+        <source>Projektdatenblatt.pdf</source>
+        <translation>Ficha del proyecto.pdf</translation>
     </message>
 </context>
 <context>
@@ -12119,6 +12163,13 @@ desde el %3 a las %4.</translation>
     <message>
         <source>Fototitel: </source>
         <translation>Título de la foto: </translation>
+    </message>
+</context>
+<context>
+    <name>QSpinBoxLetter</name>
+    <message>
+        <source>Bitte geben Sie einen Kleinbuchstaben von a bis z ein.</source>
+        <translation>Introduzca una letra minúscula de la a a la z.</translation>
     </message>
 </context>
 <context>

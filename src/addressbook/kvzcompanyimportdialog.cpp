@@ -1,10 +1,10 @@
 #include "kvzcompanyimportdialog.h"
 
 #include "kvzaddressfile.h"
+#include "kvzbuttonrole.h"
 #include "kvzcompanyimportselectdialog.h"
 #include "kvzdialogs.h"
 #include "kvzmessagebox.h"
-#include "kvznumberboxguard.h"
 
 #include <QHeaderView>
 
@@ -33,7 +33,8 @@ KVZCompanyImportDialog::KVZCompanyImportDialog(KVZDocument* document, const QStr
     connect(ui.rbOther, &QRadioButton::clicked, this, &KVZCompanyImportDialog::slot_rbOther_clicked);
     connect(ui.leSeparator, &QLineEdit::textEdited, this, &KVZCompanyImportDialog::slot_leSeparator_changed);
     connect(ui.pbCancel, &QPushButton::clicked, this, &KVZCompanyImportDialog::slot_pbCancel_clicked);
-    KVZNumberBoxGuard::setDiscarding(ui.pbCancel);
+    KVZButtonRole::set(ui.pbCancel, QDialogButtonBox::RejectRole);
+    KVZButtonRole::set(ui.pbNext, QDialogButtonBox::AcceptRole);
     connect(ui.pbNext, &QPushButton::clicked, this, &KVZCompanyImportDialog::slot_pbNext_clicked);
     connect(ui.cbxCodec, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &KVZCompanyImportDialog::slot_cbxCodec_changed);

@@ -17,6 +17,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
+
 const QString KVZProjectDataWidget::GeometryKey = QStringLiteral("Geometries/ProjectData/Geometry");
 const QString KVZProjectDataWidget::OpenFilterCompany1 = QStringLiteral("category = '1'");
 const QString KVZProjectDataWidget::OpenFilterCompany2 = QStringLiteral("category = '2'");
@@ -59,7 +61,7 @@ struct ChoiceBinding
 };
 
 // The further text columns in the order the submit compares them; the name comes first.
-QList<TextBinding> furtherTexts(Ui_KVZProjectDataWidgetClass& ui)
+QList<TextBinding> furtherTexts(const Ui_KVZProjectDataWidgetClass& ui)
 {
     return {{"headline_left", ui.lineEditHeadlineLeft, nullptr},
             {"headline_center", ui.lineEditHeadlineCenter, nullptr},
@@ -72,7 +74,7 @@ QList<TextBinding> furtherTexts(Ui_KVZProjectDataWidgetClass& ui)
             {"projectdescription", nullptr, ui.te_projectdescription}};
 }
 
-QList<CheckBinding> checks(Ui_KVZProjectDataWidgetClass& ui)
+QList<CheckBinding> checks(const Ui_KVZProjectDataWidgetClass& ui)
 {
     return {{"display_empty_categories", ui.checkBoxEmptyCategories},
             {"show_projectname", ui.cb_projectname},
@@ -90,7 +92,7 @@ QList<CheckBinding> checks(Ui_KVZProjectDataWidgetClass& ui)
             {"show_address3", ui.cb_address3}};
 }
 
-QList<ChoiceBinding> choices(Ui_KVZProjectDataWidgetClass& ui)
+QList<ChoiceBinding> choices(const Ui_KVZProjectDataWidgetClass& ui)
 {
     return {
         {"address1", ui.combo_address1}, {"address2", ui.combo_address2}, {"address3", ui.combo_address3}};
@@ -104,7 +106,7 @@ int choiceId(const QVariant& value)
 } // namespace
 
 KVZProjectDataWidget::KVZProjectDataWidget(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : KVZEditingDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     ui.setupUi(this);
     setEnabled(false);
@@ -116,11 +118,11 @@ KVZProjectDataWidget::KVZProjectDataWidget(QWidget* parent)
     page->setMinimumWidth(page->widget()->minimumSizeHint().width() +
                           page->verticalScrollBar()->sizeHint().width());
     KVZTextRoom::fitTexts(this);
-    connect(this, &QDialog::rejected, this, &KVZProjectDataWidget::actionRevert);
     connect(ui.pbPrint, &QPushButton::clicked, this, &KVZProjectDataWidget::sl_printProjectData);
     connect(ui.pbImport, &QPushButton::clicked, this, &KVZProjectDataWidget::sl_importCompanyData);
     connect(ui.tabWidget, &QTabWidget::currentChanged, this, &KVZProjectDataWidget::slot_tabChanged);
     setUpOutputFormats();
+    formatStateAtOpen = formatState();
 }
 
 KVZProjectDataWidget::~KVZProjectDataWidget() = default;
@@ -260,36 +262,38 @@ void KVZProjectDataWidget::actionRevert()
     KVZCompanySort::reset();
 }
 
+QList<KVZProjectDataWidget::RecordValue> KVZProjectDataWidget::recordValues() const
+{
+    KVZSqlTableModel* record = boundDocument->modelKvz();
+    const auto stored = [record](const char* column) {
+        return record->dataById(ProjectRecordId, QLatin1String(column), Qt::EditRole);
+    };
+    const QString name = ui.lineEditProjectname->text();
+    QList<RecordValue> values{{"name", name, stored("name").toString() == name, true}};
+    for (const TextBinding& text : furtherTexts(ui))
+        values.append({text.column, text.text(), stored(text.column).toString() == text.text(), true});
+    for (const CheckBinding& check : checks(ui)) {
+        const bool on = check.box->isChecked();
+        values.append({check.column, on, stored(check.column).toBool() == on, false});
+    }
+    for (const ChoiceBinding& choice : choices(ui)) {
+        const int id = allCompanyModel ? allCompanyModel->getIdForIndex(choice.combo->currentIndex()) : 0;
+        values.append({choice.column, id, choiceId(stored(choice.column)) == id, false});
+    }
+    return values;
+}
+
 bool KVZProjectDataWidget::writeRecord(bool* nameChanged)
 {
     KVZSqlTableModel* record = boundDocument->modelKvz();
     bool changed = false;
-    const auto stored = [record](const char* column) {
-        return record->dataById(ProjectRecordId, QLatin1String(column), Qt::EditRole);
-    };
-    const auto write = [&](const char* column, const QVariant& value, bool sameValue) {
-        changed = changed || !sameValue;
-        record->setDataById(ProjectRecordId, QLatin1String(column), value, Qt::EditRole);
-    };
-
-    const QString name = ui.lineEditProjectname->text();
-    *nameChanged = stored("name").toString() != name;
-    if (*nameChanged)
-        boundDocument->masterDataModified = true;
-    write("name", name, !*nameChanged);
-    for (const TextBinding& text : furtherTexts(ui)) {
-        const bool same = stored(text.column).toString() == text.text();
-        if (!same)
+    const QList<RecordValue> values = recordValues();
+    *nameChanged = !values.first().stored;
+    for (const RecordValue& value : values) {
+        changed = changed || !value.stored;
+        if (!value.stored && value.masterData)
             boundDocument->masterDataModified = true;
-        write(text.column, text.text(), same);
-    }
-    for (const CheckBinding& check : checks(ui)) {
-        const bool on = check.box->isChecked();
-        write(check.column, on, stored(check.column).toBool() == on);
-    }
-    for (const ChoiceBinding& choice : choices(ui)) {
-        const int id = allCompanyModel ? allCompanyModel->getIdForIndex(choice.combo->currentIndex()) : 0;
-        write(choice.column, id, choiceId(stored(choice.column)) == id);
+        record->setDataById(ProjectRecordId, QLatin1String(value.column), value.value, Qt::EditRole);
     }
     if (!record->submitAll()) {
         CKzShared::check_sql_error(record->lastError(), ClassName, QStringLiteral("actionSubmit"), __LINE__);
@@ -348,6 +352,7 @@ int KVZProjectDataWidget::exec()
         return QDialog::exec();
     setListFilters(true);
     savedDocModified = doc_modified;
+    formatStateAtOpen = formatState();
     running = true;
     const int result = KVZDialogs::exec(this);
     running = false;
@@ -371,22 +376,41 @@ void KVZProjectDataWidget::on_pushButtonOk_clicked()
 
 void KVZProjectDataWidget::on_pushButtonCancel_clicked()
 {
+    reject();
+}
+
+bool KVZProjectDataWidget::hasChanges() const
+{
+    if (formatState() != formatStateAtOpen)
+        return true;
+    if (!boundDocument)
+        return false;
+    for (const KVZSqlTableModel* list : {companyModel1, companyModel2}) {
+        if (list && list->isDirty())
+            return true;
+    }
+    const QList<RecordValue> values = recordValues();
+    return std::any_of(values.cbegin(), values.cend(),
+                       [](const RecordValue& value) { return !value.stored; });
+}
+
+void KVZProjectDataWidget::dropChanges()
+{
     restoreCompanyOutputFormat2Settings();
     updateFormat2Controls();
     restoreCompanyOutputFormat1Settings();
     updateFormat1Controls();
     storeCompanyColumnWidths();
-    reject();
+    actionRevert();
     // After the revert, whose list changes may touch the flag.
     KVZDocument::setModified(savedDocModified);
 }
 
+// The close button leaves as Cancel does, through reject().
 void KVZProjectDataWidget::closeEvent(QCloseEvent* event)
 {
-    // Neither submit nor revert: the lists drop their pending changes with the filter.
-    setListFilters(false);
     storeCompanyColumnWidths();
-    event->accept();
+    KVZEditingDialog::closeEvent(event);
 }
 
 void KVZProjectDataWidget::showEvent(QShowEvent* event)

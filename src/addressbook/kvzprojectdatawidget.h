@@ -1,8 +1,8 @@
 #pragma once
 
+#include "kvzeditingdialog.h"
 #include "ui_kvzprojectdatawidget.h"
 
-#include <QDialog>
 #include <QStringList>
 
 #include <functional>
@@ -14,8 +14,9 @@ class KVZSqlTableModel;
 // The project data dialog: the project record, the two company lists and the two
 // company output formats of the open diary. Built once by the main window; binds to
 // the document's models while a document is open. OK, print and import write the
-// edits into the diary's working copy; Cancel throws them away.
-class KVZProjectDataWidget : public QDialog
+// edits into the diary's working copy; Cancel, Escape and the close button ask before
+// they throw changes away.
+class KVZProjectDataWidget : public KVZEditingDialog
 {
     Q_OBJECT
 public:
@@ -73,6 +74,9 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool hasChanges() const override;
+    // The record, the lists and the formats as they were before the dialog was opened.
+    void dropChanges() override;
 
 private slots:
     void on_pushButtonOk_clicked();
@@ -112,6 +116,16 @@ private:
     void updateAllCompanyModel();
     AllCompanyModel* createAllCompanyModel();
     void loadRecord();
+    // A column of the project record as the controls hold it.
+    struct RecordValue
+    {
+        const char* column;
+        QVariant value;
+        bool stored;     // the record holds this value already
+        bool masterData; // a change is one of the master data
+    };
+    // The name first, then the further texts, the check boxes and the address choices.
+    QList<RecordValue> recordValues() const;
     // Writes the controls into the project record; false after a failed write.
     bool writeRecord(bool* nameChanged);
     bool submitList(KVZSqlTableModel* model);
@@ -130,10 +144,13 @@ private:
     void updateFormat2Example();
     void updateFormat1Example();
     void updateCurrentState();
+    // The field indexes and bracket flags of both formats.
+    static QList<int> formatState();
 
     KVZDocument* boundDocument = nullptr;
     AllCompanyModel* allCompanyModel = nullptr;
     quint64 checkBoxSignatureAtRevert = 0;
+    QList<int> formatStateAtOpen;
     bool savedDocModified = true;
     bool running = false;
     KVZSqlTableModel* companyModel1 = nullptr;

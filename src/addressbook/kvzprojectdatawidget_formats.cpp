@@ -5,9 +5,6 @@
 QStringList KVZProjectDataWidget::exampleCompany;
 
 namespace {
-// The separator of the example lines.
-const QString ExampleSeparator = QStringLiteral("  ");
-
 // The labels of the field codes 0 to 11, the entries of every field box.
 QStringList fieldLabels()
 {
@@ -60,12 +57,12 @@ void KVZProjectDataWidget::createExampleCompany()
 
 QString KVZProjectDataWidget::format2Example()
 {
-    return CKzShared::getCompanyFormat2(exampleValues(), ExampleSeparator);
+    return CKzShared::getCompanyFormat2(exampleValues());
 }
 
 QString KVZProjectDataWidget::format1Example()
 {
-    return CKzShared::getCompanyFormat1(exampleValues(), ExampleSeparator);
+    return CKzShared::getCompanyFormat1(exampleValues());
 }
 
 void KVZProjectDataWidget::setUpOutputFormats()
@@ -147,6 +144,17 @@ void KVZProjectDataWidget::updateFormat2Example()
 void KVZProjectDataWidget::updateFormat1Example()
 {
     ui.ldtFormat1Example->setText(format1Example());
+}
+
+QList<int> KVZProjectDataWidget::formatState()
+{
+    using S = CKzShared;
+    return {S::companyOutputFormat1FieldIdx1(),        S::companyOutputFormat1FieldIdx2(),
+            S::companyOutputFormat1FieldIdx3(),        S::companyOutputFormat1Field2InBrackets(),
+            S::companyOutputFormat1Field3InBrackets(), S::companyOutputFormat2FieldIdx1(),
+            S::companyOutputFormat2FieldIdx2(),        S::companyOutputFormat2FieldIdx3(),
+            S::companyOutputFormat2FieldIdx4(),        S::companyOutputFormat2Field3InBrackets(),
+            S::companyOutputFormat2Field4InBrackets()};
 }
 
 void KVZProjectDataWidget::updateCurrentState()

@@ -4,13 +4,13 @@
 #include "kvzalbumtarget.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzappfolders.h"
+#include "kvzbuttonrole.h"
 #include "kvzclock.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzftphandler.h"
 #include "kvzmessagebox.h"
-#include "kvznumberboxguard.h"
 #include "kvzphotoalbumuploadsuccessdialog.h"
 #include "kvzscriptenv.h"
 #include "kvzsqltablemodel.h"
@@ -145,7 +145,8 @@ void KVZPhotoAlbumUploadDialog::buildForm()
                               tr("Hochladen"), this);
     closeDialog_ = new QPushButton(
         QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-cancel.png")), tr("Beenden"), this);
-    KVZNumberBoxGuard::setDiscarding(closeDialog_);
+    KVZButtonRole::set(upload_, QDialogButtonBox::AcceptRole);
+    KVZButtonRole::set(closeDialog_, QDialogButtonBox::RejectRole);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(upload_);

@@ -1,9 +1,11 @@
 #include "kvzlanguages.h"
 
 #include "kvzappfolders.h"
+#include "kvzautotexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSettings>
 #include <QTranslator>
 
 namespace {
@@ -35,6 +37,13 @@ bool KVZLanguages::isKnown(int code)
             return true;
     }
     return false;
+}
+
+int KVZLanguages::codeInForce(const QSettings& settings)
+{
+    const int code =
+        settings.value(KVZAutoTexts::LanguageSettingsKey, int(QLocale::system().language())).toInt();
+    return isKnown(code) ? code : FallbackCode;
 }
 
 KVZLanguages::Language KVZLanguages::byCode(int code)

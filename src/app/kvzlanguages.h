@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QString>
 
+class QSettings;
 class QTranslator;
 
 // The seven language settings of the program (the integer value of the setting
@@ -44,6 +45,9 @@ public:
     // All seven, in the order of the table.
     static const QList<Language>& all();
     static bool isKnown(int code);
+    // The code the program runs in by the setting "language": its value, the system's
+    // language when none is stored, the fallback for a value outside the table.
+    static int codeInForce(const QSettings& settings);
     // The entry of the code; the English (United Kingdom) entry for an unknown code.
     static Language byCode(int code);
     static QLocale locale(int code);

@@ -49,9 +49,16 @@ QList<QPair<QRadioButton*, int>> KVZLanguageWidget::radioCodes() const
             {ui->radioButtonLangSpanish_2, KVZLanguages::SpanishUser}};
 }
 
+void KVZLanguageWidget::showEvent(QShowEvent* event)
+{
+    actionLoad();
+    QDialog::showEvent(event);
+}
+
 void KVZLanguageWidget::actionLoad()
 {
-    loaded = QSettings().value(KVZAutoTexts::LanguageSettingsKey).toInt();
+    // The language the program runs in, also while no setting is stored yet.
+    loaded = KVZLanguages::codeInForce(QSettings());
     // Auto-exclusive buttons cannot be unchecked one by one; switch it off meanwhile.
     for (const auto& rc : radioCodes()) {
         rc.first->setAutoExclusive(false);

@@ -43,6 +43,10 @@ public slots:
     void on_pushButtonOk_clicked();
     void on_pushButtonCancel_clicked();
 
+protected:
+    // Shows the language in force, whatever changed the setting since the last showing.
+    void showEvent(QShowEvent* event) override;
+
 private:
     QList<QPair<QRadioButton*, int>> radioCodes() const;
     bool askForRestart();

@@ -396,9 +396,7 @@ void KVZMainWindow::slot_dockEntryDateCloseButtonClicked()
 void KVZMainWindow::slot_dockWidgetEntryList_doEntryAllAlterNumber(int)
 {
     const KVZShellHooks& hooks = KVZShellHooks::instance();
-    if (hooks.submitEdits)
-        hooks.submitEdits();
-    if (hooks.alterNumber)
+    if (KVZShellHooks::callSubmitEdits() && hooks.alterNumber)
         hooks.alterNumber();
     updateGui();
 }
@@ -437,9 +435,8 @@ void KVZMainWindow::slot_dockWidgetEntryDate_dateSelected(const QDate& date, boo
 {
     if (!document || !document->isStateValid())
         return;
+    // The editor writes the shown report's edits before it shows another.
     const KVZShellHooks& hooks = KVZShellHooks::instance();
-    if (hooks.submitEdits)
-        hooks.submitEdits();
     found = hooks.gotoDate ? hooks.gotoDate(date) : false;
 }
 

@@ -14,22 +14,14 @@ void KVZMainWindow::connectEntryWidget()
     connect(document, &KVZDocument::documentClosed, editor, &KVZEntryWidget::slotDocumentClosed);
 
     KVZShellHooks& hooks = KVZShellHooks::instance();
-    hooks.submitEdits = [editor] {
-        editor->actionAskForSubmit();
-        return !editor->isDirty();
-    };
+    hooks.submitEdits = [editor] { return editor->submitBeforeLeaving(); };
     hooks.currentRow = [editor] { return editor->currentRow(); };
     hooks.currentReport = [editor] { return editor->currentReportId(); };
     hooks.gotoRow = [editor](int row) { editor->gotoRow(row); };
-    hooks.showFirstReport = [editor] {
-        if (editor->submitBeforeLeaving())
-            editor->actionToFirst();
-    };
+    hooks.showFirstReport = [editor] { editor->actionToFirst(); };
     hooks.refreshNumberTexts = [editor] { editor->updateGui(); };
     hooks.releaseReport = [editor] { editor->releaseReport(); };
-    hooks.gotoDate = [editor](const QDate& date) {
-        return editor->submitBeforeLeaving() && editor->actionGotoDate(date);
-    };
+    hooks.gotoDate = [editor](const QDate& date) { return editor->actionGotoDate(date); };
     hooks.alterNumber = [editor] { editor->actionAlterNumber(); };
     hooks.copyReport = [editor] { editor->actionCopy(); };
     hooks.deleteReport = [editor] { editor->actionDelete(); };
@@ -74,8 +66,8 @@ static void runReportCommand(KVZMainWindow* window, void (KVZEntryWidget::*comma
 {
     if (!window->document->isStateValid())
         return;
-    window->ui.widgetEntry->actionAskForSubmit();
-    (window->ui.widgetEntry->*command)();
+    if (window->ui.widgetEntry->submitBeforeLeaving())
+        (window->ui.widgetEntry->*command)();
 }
 
 void KVZMainWindow::on_actionEntryNew_triggered()

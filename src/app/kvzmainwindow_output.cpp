@@ -220,8 +220,7 @@ void KVZMainWindow::printCompanyList()
         return;
     CKzPrintFirmList list(this);
     if (dialog.outputKind == CKzPrintout::Pdf)
-        list.print(separateLists, true,
-                   CKzShared::safeFileName(projectName() + QStringLiteral(" - ") + tr(" Firmenliste.pdf")),
+        list.print(separateLists, true, CKzShared::projectFileName(projectName(), tr("Firmenliste.pdf")),
                    documentFolder());
     else
         list.print(separateLists, false, QString(), QString());
@@ -353,8 +352,7 @@ QString KVZMainWindow::projectDataPdfPath()
     CKzSettings settings;
     settings.beginGroup(QLatin1String(CKzPrintout::PdfExportGroup));
     const QString folder = settings.value(QLatin1String(ProjectDataPdfDirKey), fallback).toString();
-    return folder + QLatin1Char('/') +
-           CKzShared::safeFileName(projectName() + QStringLiteral(" - ") + tr(" Projektdatenblatt.pdf"));
+    return folder + QLatin1Char('/') + CKzShared::projectFileName(projectName(), tr("Projektdatenblatt.pdf"));
 }
 
 void KVZMainWindow::on_actionProjektdatenblatt_triggered()

@@ -24,12 +24,11 @@
 
 int KVZStartup::readLanguage(QSettings& settings)
 {
-    const int code =
-        settings.value(KVZAutoTexts::LanguageSettingsKey, int(QLocale::system().language())).toInt();
-    if (KVZLanguages::isKnown(code))
-        return code;
-    settings.setValue(KVZAutoTexts::LanguageSettingsKey, int(KVZLanguages::FallbackCode));
-    return KVZLanguages::FallbackCode;
+    const int code = KVZLanguages::codeInForce(settings);
+    // The fallback for an unknown language is stored for good.
+    if (code == KVZLanguages::FallbackCode)
+        settings.setValue(KVZAutoTexts::LanguageSettingsKey, code);
+    return code;
 }
 
 QList<KVZStartup::TranslationFile> KVZStartup::translationFiles(int code)

@@ -173,6 +173,13 @@ QString CKzShared::safeFileName(const QString& name)
     return safe;
 }
 
+QString CKzShared::projectFileName(const QString& projectName, const QString& name)
+{
+    const QString project = projectName.trimmed();
+    const QString file = name.trimmed();
+    return safeFileName(project.isEmpty() ? file : project + QStringLiteral(" - ") + file);
+}
+
 QStringList CKzShared::intlist2strlist(const QList<int>& list)
 {
     QStringList result;

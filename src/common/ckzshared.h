@@ -44,6 +44,10 @@ public:
     // path separators, ":", ",", control characters, marks that turn the text's
     // direction and a leading "." become "_".
     static QString safeFileName(const QString& name);
+    // The proposed name of a file about the project: the project name, " - " and the name
+    // ("Mängelliste.pdf"), each without outer blanks; the name alone when the project has
+    // none. Made safe as safeFileName does.
+    static QString projectFileName(const QString& projectName, const QString& name);
 
     static QStringList intlist2strlist(const QList<int>& list);
     static QList<int> strlist2intlist(const QStringList& list);
@@ -136,19 +140,20 @@ public:
     static QString getCompanyFormat1OutputFieldName2();
     static QString getCompanyFormat1OutputFieldName3();
 
+    // The one-line forms, shown in table cells, pickers and the format examples alike: the
+    // parts joined by one blank, empty parts left out, each part without outer blanks and
+    // with single blanks inside.
     // Row form: one line from a row of a company list model (stored column values).
-    static QString getCompanyFormat2(const QSqlTableModel* model, int row, const QString& separator);
-    static QString getCompanyFormat1(const QSqlTableModel* model, int row, const QString& separator);
+    static QString getCompanyFormat2(const QSqlTableModel* model, int row);
+    static QString getCompanyFormat1(const QSqlTableModel* model, int row);
     // Value form: one line from company name, last name and type only.
-    static QString getCompanyFormat2(const QString& company, const QString& lastName, const QString& type,
-                                     const QString& separator);
-    static QString getCompanyFormat1(const QString& company, const QString& lastName, const QString& type,
-                                     const QString& separator);
-    // Field form: one line from field name -> value, joined by the separator (the
-    // example lines of the format settings).
-    static QString getCompanyFormat2(const QMap<QString, QString>& values, const QString& separator);
-    static QString getCompanyFormat1(const QMap<QString, QString>& values, const QString& separator);
-    // Report form: the company block of printouts and exports, from field name -> value.
+    static QString getCompanyFormat2(const QString& company, const QString& lastName, const QString& type);
+    static QString getCompanyFormat1(const QString& company, const QString& lastName, const QString& type);
+    // Field form: one line from field name -> value (the example lines of the format settings).
+    static QString getCompanyFormat2(const QMap<QString, QString>& values);
+    static QString getCompanyFormat1(const QMap<QString, QString>& values);
+    // Report form: the company block of printouts and exports, from field name -> value,
+    // its parts taken as the one-line forms take them.
     static QString getCompany4ReportFormat2(const QMap<QString, QString>& values, bool multiLine);
     static QString getCompany4ReportFormat1(const QMap<QString, QString>& values, bool multiLine);
 

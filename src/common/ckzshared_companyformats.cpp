@@ -87,10 +87,12 @@ QString positionFieldName(int index)
     return CKzShared::listIdx2CompanyField.value(index);
 }
 
+// A value as it is shown: blanks at its ends and runs of blanks inside it go, so that a
+// value of blanks only counts as empty and no text shows two blanks in a row.
 QString positionValue(int index, const ValueOf& valueOf)
 {
     const QString field = positionFieldName(index);
-    return field.isEmpty() ? QString() : valueOf(field);
+    return field.isEmpty() ? QString() : valueOf(field).simplified();
 }
 
 // The one composition rule of all forms. A missing value adds neither separator nor
@@ -140,11 +142,11 @@ QString compose(const FormatPositions& format, const ValueOf& valueOf, const Sep
     return text;
 }
 
-Separators callerSeparators(const QString& separator)
+// Every one-line form (table cells, pickers, the format examples) joins its parts with one
+// blank; inside shared brackets a comma keeps the two values apart.
+Separators lineSeparators()
 {
-    // Inside shared brackets a comma keeps the two values apart in tables and pickers.
-    const bool blanks = separator == QLatin1String(" ") || separator == QLatin1String("  ");
-    return {separator, separator, blanks ? QLatin1Char(',') + separator : separator};
+    return {QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(", ")};
 }
 
 Separators reportSeparators(bool multiLine)
@@ -153,7 +155,7 @@ Separators reportSeparators(bool multiLine)
             QStringLiteral(", ")};
 }
 
-QString rowForm(const FormatPositions& format, const QSqlTableModel* model, int row, const QString& separator)
+QString rowForm(const FormatPositions& format, const QSqlTableModel* model, int row)
 {
     if (!model || row < 0)
         return QString();
@@ -163,11 +165,11 @@ QString rowForm(const FormatPositions& format, const QSqlTableModel* model, int 
             return QString();
         return model->data(model->index(row, column), Qt::EditRole).toString();
     };
-    return compose(format, valueOf, callerSeparators(separator));
+    return compose(format, valueOf, lineSeparators());
 }
 
 QString valueForm(const FormatPositions& format, const QString& company, const QString& lastName,
-                  const QString& type, const QString& separator)
+                  const QString& type)
 {
     const ValueOf valueOf = [&](const QString& field) {
         if (field == QLatin1String("company"))
@@ -178,14 +180,13 @@ QString valueForm(const FormatPositions& format, const QString& company, const Q
             return type;
         return QString();
     };
-    return compose(format, valueOf, callerSeparators(separator));
+    return compose(format, valueOf, lineSeparators());
 }
 
-QString fieldForm(const FormatPositions& format, const QMap<QString, QString>& values,
-                  const QString& separator)
+QString fieldForm(const FormatPositions& format, const QMap<QString, QString>& values)
 {
     const ValueOf valueOf = [&values](const QString& field) { return values.value(field); };
-    return compose(format, valueOf, callerSeparators(separator));
+    return compose(format, valueOf, lineSeparators());
 }
 
 QString reportForm(const FormatPositions& format, const QMap<QString, QString>& values, bool multiLine)
@@ -282,36 +283,34 @@ QString CKzShared::getCompanyFormat1OutputFieldName3()
     return positionFieldName(companyOutputFormat1FieldIdx3_);
 }
 
-QString CKzShared::getCompanyFormat2(const QSqlTableModel* model, int row, const QString& separator)
+QString CKzShared::getCompanyFormat2(const QSqlTableModel* model, int row)
 {
-    return rowForm(format2(), model, row, separator);
+    return rowForm(format2(), model, row);
 }
 
-QString CKzShared::getCompanyFormat1(const QSqlTableModel* model, int row, const QString& separator)
+QString CKzShared::getCompanyFormat1(const QSqlTableModel* model, int row)
 {
-    return rowForm(format1(), model, row, separator);
+    return rowForm(format1(), model, row);
 }
 
-QString CKzShared::getCompanyFormat2(const QString& company, const QString& lastName, const QString& type,
-                                     const QString& separator)
+QString CKzShared::getCompanyFormat2(const QString& company, const QString& lastName, const QString& type)
 {
-    return valueForm(format2(), company, lastName, type, separator);
+    return valueForm(format2(), company, lastName, type);
 }
 
-QString CKzShared::getCompanyFormat1(const QString& company, const QString& lastName, const QString& type,
-                                     const QString& separator)
+QString CKzShared::getCompanyFormat1(const QString& company, const QString& lastName, const QString& type)
 {
-    return valueForm(format1(), company, lastName, type, separator);
+    return valueForm(format1(), company, lastName, type);
 }
 
-QString CKzShared::getCompanyFormat2(const QMap<QString, QString>& values, const QString& separator)
+QString CKzShared::getCompanyFormat2(const QMap<QString, QString>& values)
 {
-    return fieldForm(format2(), values, separator);
+    return fieldForm(format2(), values);
 }
 
-QString CKzShared::getCompanyFormat1(const QMap<QString, QString>& values, const QString& separator)
+QString CKzShared::getCompanyFormat1(const QMap<QString, QString>& values)
 {
-    return fieldForm(format1(), values, separator);
+    return fieldForm(format1(), values);
 }
 
 QString CKzShared::getCompany4ReportFormat2(const QMap<QString, QString>& values, bool multiLine)

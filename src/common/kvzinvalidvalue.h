@@ -2,11 +2,12 @@
 
 #include <QCoreApplication>
 
+class QLocale;
 class QWidget;
 
-// The warning of a value that a field, a cell or a number box cannot take. A widget with
-// the property FormatHint (the time fields, the duration cells) adds it as a line on how
-// to type the value.
+// The warning of a value that a field, a cell or a number box cannot take, with a line on
+// how to type the value: the widget's property FormatHint (the time fields, the duration
+// cells), else for a number box or a line edit for numbers what numbers it takes.
 class KVZInvalidValue
 {
     Q_DECLARE_TR_FUNCTIONS(KVZInvalidValue)
@@ -14,4 +15,9 @@ public:
     static constexpr const char* FormatHint = "formatHint";
 
     static void warn(const QWidget* widget = nullptr);
+    // The line on how to type the widget's value; empty where there is none.
+    static QString hint(const QWidget* widget);
+    // How to type a number from minimum to maximum with at most that many decimals (none: a
+    // whole number). A bound at or beyond the range of int bounds nothing and is left out.
+    static QString numberHint(int decimals, double minimum, double maximum, const QLocale& locale);
 };

@@ -14,3 +14,20 @@ bool kvzIsLeavingKey(const QKeyEvent* event)
         return false;
     }
 }
+
+KVZFocusLoss kvzFocusLoss(Qt::FocusReason reason)
+{
+    switch (reason) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return KVZFocusLoss::Passing;
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        return KVZFocusLoss::UserLeaves;
+    default:
+        return KVZFocusLoss::ProgramMoves;
+    }
+}

@@ -1,7 +1,23 @@
 #pragma once
 
+#include <Qt>
+
 class QKeyEvent;
 
 // Tab, Backtab, Return and the keypad's Enter: the keys with which the user leaves a field
 // or a cell and commits what it holds.
 bool kvzIsLeavingKey(const QKeyEvent* event);
+
+// What the focus going from a field, a cell or a box being typed into means to it.
+enum class KVZFocusLoss
+{
+    // Another window, a pop-up or a menu takes the focus for a while: no leaving, the
+    // field keeps what is typed and the typing goes on when the focus comes back.
+    Passing,
+    // A click elsewhere, Tab, Backtab or a mnemonic: the user leaves the field.
+    UserLeaves,
+    // The program moves the focus, e.g. to write the report before it shows another.
+    ProgramMoves
+};
+
+KVZFocusLoss kvzFocusLoss(Qt::FocusReason reason);

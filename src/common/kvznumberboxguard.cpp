@@ -1,7 +1,9 @@
 #include "kvznumberboxguard.h"
 
-#include "kvzleavingkeys.h"
+#include "kvzbuttonrole.h"
+#include "kvzheldclick.h"
 #include "kvzinvalidvalue.h"
+#include "kvzleavingkeys.h"
 #include "kvznumberbox.h"
 
 #include <QAbstractButton>
@@ -10,80 +12,53 @@
 #include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QTimer>
+#include <QShortcutEvent>
 
 namespace {
-const char* const Discarding = "kvzDiscardsInput";
 const char* const Value = "value";
 
-// Whether the focus went where the user sent it, rather than to another window, a pop-up
-// or nowhere for a while.
-bool userLeaves(Qt::FocusReason reason)
+// The focus goes to the button of the mnemonic first; false when the field it was in
+// kept it, and the button is not pressed.
+bool focusBeforePress(QAbstractButton* button, const QShortcutEvent* shortcut)
 {
-    switch (reason) {
-    case Qt::MouseFocusReason:
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
+    if (shortcut->isAmbiguous() || button->focusPolicy() == Qt::NoFocus || button->hasFocus())
         return true;
-    default:
-        return false;
-    }
+    button->setFocus(Qt::ShortcutFocusReason);
+    return button->hasFocus();
 }
 } // namespace
 
-// Takes the mouse press that moved the focus out of a refused box, so that the click does
-// not go on to the widget (the dialog's OK) while the box is kept.
-class KVZNumberBoxGuard::PressSwallower : public QObject
-{
-public:
-    using QObject::QObject;
-
-    void arm()
-    {
-        qApp->installEventFilter(this);
-        // The press follows the focus change at once; nothing else is taken.
-        QTimer::singleShot(0, this, [this] { qApp->removeEventFilter(this); });
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
-            return false;
-        qApp->removeEventFilter(this);
-        return true;
-    }
-};
-
-KVZNumberBoxGuard::KVZNumberBoxGuard(QDialog* dialog) : QObject(dialog), swallower(new PressSwallower(this))
-{
-}
+KVZNumberBoxGuard::KVZNumberBoxGuard(QDialog* dialog) : QObject(dialog) {}
 
 void KVZNumberBoxGuard::guard(QDialog* dialog)
 {
     auto* guard = dialog->findChild<KVZNumberBoxGuard*>(QString(), Qt::FindDirectChildrenOnly);
     if (!guard)
         guard = new KVZNumberBoxGuard(dialog);
+    // A dialog opened from this one guards its own boxes and buttons.
     for (QAbstractSpinBox* box : dialog->findChildren<QAbstractSpinBox*>()) {
-        // A dialog opened from this one guards its own boxes.
         if (!KVZNumberBox::isNumberBox(box) || box->window() != dialog)
             continue;
         KVZNumberBox::keepTyped(box);
         box->installEventFilter(guard);
     }
-}
-
-void KVZNumberBoxGuard::setDiscarding(QAbstractButton* button)
-{
-    button->setProperty(Discarding, true);
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+        if (button->window() == dialog)
+            button->installEventFilter(guard);
+    }
 }
 
 bool KVZNumberBoxGuard::eventFilter(QObject* object, QEvent* event)
 {
-    auto* box = qobject_cast<QAbstractSpinBox*>(object);
-    if (!box)
-        return false;
+    if (auto* box = qobject_cast<QAbstractSpinBox*>(object))
+        return boxEvent(box, event);
+    if (auto* button = qobject_cast<QAbstractButton*>(object); button && event->type() == QEvent::Shortcut)
+        return !focusBeforePress(button, static_cast<QShortcutEvent*>(event));
+    return false;
+}
+
+bool KVZNumberBoxGuard::boxEvent(QAbstractSpinBox* box, QEvent* event)
+{
     switch (event->type()) {
     case QEvent::FocusIn:
         if (KVZNumberBox::readsAsTyped(box))
@@ -92,7 +67,7 @@ bool KVZNumberBoxGuard::eventFilter(QObject* object, QEvent* event)
     case QEvent::KeyPress:
         if (!kvzIsLeavingKey(static_cast<const QKeyEvent*>(event)) || KVZNumberBox::readsAsTyped(box))
             return false;
-        KVZInvalidValue::warn();
+        KVZInvalidValue::warn(box);
         return true;
     case QEvent::FocusOut:
         return !KVZNumberBox::readsAsTyped(box) && refuseLeaving(box, static_cast<QFocusEvent*>(event));
@@ -108,15 +83,15 @@ bool KVZNumberBoxGuard::refuseLeaving(QAbstractSpinBox* box, const QFocusEvent* 
     QWidget* target = QApplication::focusWidget();
     if (target && box->isAncestorOf(target))
         return false;
-    if (target && target->property(Discarding).toBool()) {
+    if (KVZButtonRole::leavesInput(target)) {
         box->setProperty(Value, valuesBefore.value(box, box->property(Value)));
         return false;
     }
-    if (!userLeaves(event->reason()))
+    if (kvzFocusLoss(event->reason()) != KVZFocusLoss::UserLeaves)
         return true; // the text waits for the user's return
-    KVZInvalidValue::warn();
+    KVZInvalidValue::warn(box);
     box->setFocus(event->reason());
     if (event->reason() == Qt::MouseFocusReason)
-        swallower->arm();
+        KVZHeldClick::holdPress();
     return true;
 }

@@ -1,6 +1,6 @@
 #include "kvzsizeconfiglayout.h"
 
-#include "kvznumberboxguard.h"
+#include "kvzbuttonrole.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -17,15 +17,17 @@ const char* const DefaultsIcon = ":/KVZMainWindow/Resources/icon-allgemein-stand
 
 QPushButton* okButton(QDialog* dialog)
 {
-    return new QPushButton(QIcon(QLatin1String(OkIcon)),
-                           QCoreApplication::translate("KVZSizeConfigLayout", "OK"), dialog);
+    auto* ok = new QPushButton(QIcon(QLatin1String(OkIcon)),
+                               QCoreApplication::translate("KVZSizeConfigLayout", "OK"), dialog);
+    KVZButtonRole::set(ok, QDialogButtonBox::AcceptRole);
+    return ok;
 }
 
 QPushButton* cancelButton(QDialog* dialog)
 {
     auto* cancel = new QPushButton(QIcon(QLatin1String(CancelIcon)),
                                    QCoreApplication::translate("KVZSizeConfigLayout", "Abbrechen"), dialog);
-    KVZNumberBoxGuard::setDiscarding(cancel);
+    KVZButtonRole::set(cancel, QDialogButtonBox::RejectRole);
     return cancel;
 }
 } // namespace
@@ -55,6 +57,7 @@ QBoxLayout* buttonRow(QDialog* dialog, Buttons& buttons, bool withDefaults)
         buttons.defaults = new QPushButton(
             QIcon(QLatin1String(DefaultsIcon)),
             QCoreApplication::translate("KVZSizeConfigLayout", "Standardeinstellung"), dialog);
+        KVZButtonRole::set(buttons.defaults, QDialogButtonBox::ResetRole);
         row->addWidget(buttons.defaults);
     }
     row->addStretch();

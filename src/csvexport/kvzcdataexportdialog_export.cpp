@@ -34,7 +34,7 @@ void KVZCDataExportDialog::exportDataClicked()
     if (!table)
         return;
     // The project name may hold characters that lead out of the chosen folder.
-    request.fileName = CKzShared::safeFileName(projectName_ + QStringLiteral(" - ") + tr(table->fileName));
+    request.fileName = CKzShared::projectFileName(projectName_, tr(table->fileName));
     request.sortCriterion = sortCriterion(table->hasRemedyDate());
     runWriter(*table, request);
 }

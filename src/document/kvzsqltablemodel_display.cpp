@@ -8,9 +8,6 @@
 #include <QCoreApplication>
 
 namespace {
-// Table cells separate the parts of a company text by two blanks.
-const char* const CellSeparator = "  ";
-
 enum class CompanyFormat
 {
     Format1,
@@ -25,9 +22,8 @@ QString companyText(KVZSqlTableModel* list, int id, CompanyFormat format)
     const int row = list->rowById(id);
     if (row < 0)
         return QString();
-    const QString separator = QString::fromLatin1(CellSeparator);
-    return format == CompanyFormat::Format1 ? CKzShared::getCompanyFormat1(list, row, separator)
-                                            : CKzShared::getCompanyFormat2(list, row, separator);
+    return format == CompanyFormat::Format1 ? CKzShared::getCompanyFormat1(list, row)
+                                            : CKzShared::getCompanyFormat2(list, row);
 }
 } // namespace
 

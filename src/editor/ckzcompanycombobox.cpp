@@ -14,8 +14,6 @@
 #include <QSqlError>
 
 namespace {
-const QString Separator = QStringLiteral(" ");
-
 bool usesFormat2(int kind)
 {
     return kind == KVZItemDelegate::EditorCompany1 || kind == KVZItemDelegate::EditorCompany2Format2 ||
@@ -78,8 +76,8 @@ bool CKzCompanyComboBox::createCompany(int layout, const QString& typed)
         dialog->beginWith(typed);
     const int result = KVZDialogs::exec(dialog);
     dialogOpen = false;
-    const bool created = result == QDialog::Accepted &&
-                         addCompany(layout, dialog->mode(), dialog->company(), dialog->name(), dialog->type());
+    const bool created = result == QDialog::Accepted && addCompany(layout, dialog->mode(), dialog->company(),
+                                                                   dialog->name(), dialog->type());
     delete dialog;
     KVZDocument::setModified(true);
     return created;
@@ -111,9 +109,8 @@ bool CKzCompanyComboBox::addCompany(int layout, int mode, const QString& company
         model->revertRow(row);
         return false;
     }
-    const QString text = usesFormat2(editorKind)
-                             ? CKzShared::getCompanyFormat2(company, name, type, Separator)
-                             : CKzShared::getCompanyFormat1(company, name, type, Separator);
+    const QString text = usesFormat2(editorKind) ? CKzShared::getCompanyFormat2(company, name, type)
+                                                 : CKzShared::getCompanyFormat1(company, name, type);
     const int at = layout == KVZCompanyDialog::bothLayout && person ? 1 : count();
     insertItem(at, text, id.toInt());
     setCurrentIndex(at);

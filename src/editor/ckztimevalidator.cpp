@@ -57,7 +57,9 @@ bool CKzTimeValidator::read(const QString& input, int* hour, int* minute)
         splitAtSeparator(input, &hourText, &minuteText);
     if (hourText.isEmpty() || !digitsOnly(hourText) || hourText.toInt() >= 24)
         return false;
-    if (!digitsOnly(minuteText) || minuteText.toInt() > 59)
+    // Minutes are two digits or none: "7:3" is more likely 7:30 cut short than 07:03.
+    if ((!minuteText.isEmpty() && minuteText.size() != 2) || !digitsOnly(minuteText) ||
+        minuteText.toInt() > 59)
         return false;
     *hour = hourText.toInt();
     *minute = minuteText.toInt();

@@ -73,9 +73,11 @@ void KVZCompanyDialog::buildForm()
     for (QPushButton* button : {pBt_ok, pBt_cancel}) {
         button->setMinimumHeight(24);
         button->setMaximumHeight(35);
-        button->setAutoDefault(false);
         buttons->addWidget(button);
     }
+    // Return in a field takes what was typed, as in every dialog; on a focused button it
+    // presses that button.
+    pBt_ok->setDefault(true);
     layout->addLayout(buttons);
 
     setTabOrder(rdBt_addPerson, rdBt_addCompany);

@@ -89,6 +89,7 @@ void KVZCompleter::writeSettings(bool onlyIfModified)
 
 void KVZCompleter::store(const std::function<QStringList(QStringList)>& change)
 {
+    added.clear();
     QStringList list;
     {
         QSettings settings;
@@ -185,15 +186,19 @@ QString KVZCompleter::textToLearn(const QString& text) const
 
 void KVZCompleter::appendEntry(const QString& text)
 {
+    added.clear();
     const QString learned = textToLearn(text);
     if (learned.isEmpty())
         return;
     modified = true;
-    store([&learned](QStringList stored) {
-        stored.removeAll(learned);
+    bool known = false;
+    store([&learned, &known](QStringList stored) {
+        known = stored.removeAll(learned) > 0;
         stored.prepend(learned);
         return stored;
     });
+    if (!known)
+        added = learned;
 }
 
 void KVZCompleter::updateFromWidget()

@@ -33,6 +33,10 @@ public:
     void removeEntry(int index);
     // The text that appendEntry(text) would learn: trimmed; empty when blank or listed already.
     QString textToLearn(const QString& text) const;
+    // The text that the last appendEntry() added to the list as stored, until the next write:
+    // empty when it learned nothing or found the text stored already (another copy of the
+    // program learned it since this object read the list).
+    QString lastAdded() const { return added; }
     // Highlights the first row of the pop-up.
     void highlightFirst();
 
@@ -81,4 +85,5 @@ private:
     int m_columnId;
     bool m_columnIdStored = false;
     QStringListModel* listModel = nullptr;
+    QString added;
 };

@@ -1,5 +1,6 @@
 #include "kvzdatawidgetmapper.h"
 
+#include "kvzheldclick.h"
 #include "kvzhtmlnesting.h"
 #include "kvzinvalidvalue.h"
 #include "kvzitemdelegate.h"
@@ -256,20 +257,26 @@ bool KVZDataWidgetMapper::holdRefused(QWidget* widget, QEvent* event)
     }
     if (event->type() != QEvent::FocusOut)
         return false;
-    // Another window, a pop-up or a menu taking the focus does not leave the field.
+    // Only the user leaves the field. Another window, a pop-up or a menu taking the focus
+    // lets the text wait, and so does the program, which asks the report editor first
+    // (KVZEntryWidget keeps its report and tells the user).
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-        reason == Qt::MenuBarFocusReason || widget->isAncestorOf(QApplication::focusWidget()))
+    if (kvzFocusLoss(reason) != KVZFocusLoss::UserLeaves || widget->isAncestorOf(QApplication::focusWidget()))
         return false;
-    // The program taking the focus (to write the report or show another) is told, and
-    // the field shows the stored value again when the report is written.
-    if (reason == Qt::OtherFocusReason) {
-        KVZInvalidValue::warn(widget);
-        return false;
-    }
     widget->setFocus(Qt::OtherFocusReason);
     KVZInvalidValue::warn(widget);
+    if (reason == Qt::MouseFocusReason)
+        KVZHeldClick::holdPress();
     return true;
+}
+
+QWidget* KVZDataWidgetMapper::refusedField() const
+{
+    for (const QPointer<QWidget>& widget : widgetMap) {
+        if (widget && KVZItemDelegate::refusesInput(widget))
+            return widget;
+    }
+    return nullptr;
 }
 
 bool KVZDataWidgetMapper::eventFilter(QObject* watched, QEvent* event)
@@ -281,7 +288,10 @@ bool KVZDataWidgetMapper::eventFilter(QObject* watched, QEvent* event)
     auto* widget = static_cast<QWidget*>(watched);
     if (KVZItemDelegate::refusesInput(widget) && holdRefused(widget, event))
         return true;
-    if (type == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+    // Another window, a pop-up or a menu taking the focus writes nothing: the text may be
+    // half typed ("7.3" on the way to "7.30").
+    if (type == QEvent::FocusOut &&
+        kvzFocusLoss(static_cast<QFocusEvent*>(event)->reason()) != KVZFocusLoss::Passing) {
         const int row = checkedRow();
         if (row >= 0)
             commit(row);

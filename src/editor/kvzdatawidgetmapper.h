@@ -11,12 +11,13 @@ class QModelIndex;
 
 // Maps the columns of one model row to widget properties. Unlike the toolkit's
 // mapper it writes only fields whose value differs from the model, writes the whole
-// row when a mapped widget loses the focus (not to a pop-up), stores a formatted
+// row when a mapped widget loses the focus (not to another window, a pop-up or a
+// menu, which it only lends the focus to), stores a formatted
 // text without visible text as "" and keeps a text edit's cursor and scroll position.
 // A field whose validator refuses its text (a time field's "24") is never written.
 // With automatic writing it is held as the report tables hold such a cell: the user
-// leaving it is warned and brought back, the program taking the focus only warns, and
-// Escape shows the stored value again.
+// leaving it is warned and brought back (a click does not go on), anything else taking
+// the focus lets the text wait, and Escape shows the stored value again.
 class KVZDataWidgetMapper : public QObject
 {
     Q_OBJECT
@@ -46,6 +47,8 @@ public:
     bool toLast();
     bool toNext();
     bool toPrevious();
+    // A mapped field holding a text it cannot take; null for none.
+    QWidget* refusedField() const;
     void setSubmitPolicy(SubmitPolicy policy) { submitPolicy_ = policy; }
     SubmitPolicy submitPolicy() const { return submitPolicy_; }
 

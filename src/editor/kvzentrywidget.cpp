@@ -497,43 +497,6 @@ void KVZEntryWidget::customEvent(QEvent* event)
     goto_record(bus->argument(0).toInt());
 }
 
-void KVZEntryWidget::goto_record(int row)
-{
-    const int id = idAtRow(row);
-    // The focus moves only to write what is pending, so that the report list keeps it.
-    if (dirty && mapper && doc && entryRow != -1) {
-        setFocus(Qt::OtherFocusReason);
-        if (dirty && !actionSubmit()) {
-            stayOnReport();
-            return;
-        }
-    }
-    actionGoto(id == -1 ? -1 : doc->modelEntryAll()->rowById(id));
-}
-
-bool KVZEntryWidget::gotoRow(int row)
-{
-    const int id = idAtRow(row);
-    if (!submitBeforeLeaving())
-        return false;
-    actionGoto(id == -1 ? -1 : doc->modelEntryAll()->rowById(id));
-    return true;
-}
-
-bool KVZEntryWidget::submitBeforeLeaving()
-{
-    actionAskForSubmit();
-    if (!dirty || entryRow == -1)
-        return true;
-    stayOnReport();
-    return false;
-}
-
-void KVZEntryWidget::stayOnReport()
-{
-    KzEventsController::instance()->send_event(EVENT_CURRENT_REPORT_ROW, entryRow);
-}
-
 void KVZEntryWidget::markDirty()
 {
     dirty = true;

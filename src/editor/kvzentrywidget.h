@@ -44,11 +44,12 @@ public:
     void AddMappings();
     void RemoveMappings();
     // Shows the report now at the row after the shown report's edits were written; the
-    // target is held by its id across that write, which may move the rows.
-    void goto_record(int row);
-    // The same for the window's commands, which first write a field still being typed
-    // into; false when the shown report's edits could not be written.
+    // target is held by its id across that write, which may move the rows. False when the
+    // shown report stays: its edits could not be written, or a header field holds a text
+    // it cannot take.
     bool gotoRow(int row);
+    // The same, for the report list.
+    void goto_record(int row);
 
     bool is_not_first() const;
     bool is_not_last() const;
@@ -56,7 +57,8 @@ public:
     void updateGuiWorkforceCount();
 
     // Writes pending edits before the editor leaves the shown report; false, with the
-    // report selected again in the views, when they could not be written.
+    // report selected again in the views, when they could not be written or a header
+    // field holds a text it cannot take (which keeps it and the focus; the user is told).
     bool submitBeforeLeaving();
     // Lets go of the shown report before a command changes the rows under it; its id.
     int releaseReport();
@@ -154,6 +156,8 @@ private:
     void updateDictationIcon();
     void configureViews(bool editable);
     void stayOnReport();
+    bool holdRefusedField();
+    void takeFocus();
     bool gotoFirstMatch(const std::function<bool(int)>& matches);
     void markDirty();
     void connectSectionButtons();

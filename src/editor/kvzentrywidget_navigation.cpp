@@ -6,11 +6,14 @@
 #include "kvzdatawidgetmapper.h"
 #include "kvzdocument.h"
 #include "kvzdraftmark.h"
+#include "kvzinvalidvalue.h"
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
 #include "kzevent.h"
 #include "kzeventscontroller.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QSqlRecord>
 
 void KVZEntryWidget::moveTo(int target)
@@ -23,9 +26,8 @@ void KVZEntryWidget::moveTo(int target)
         actionGoto(-1);
         return;
     }
-    target = qBound(0, target, count - 1);
-    actionGoto(target);
-    KzEventsController::instance()->send_event(EVENT_CURRENT_REPORT_ROW, target);
+    if (gotoRow(qBound(0, target, count - 1)))
+        KzEventsController::instance()->send_event(EVENT_CURRENT_REPORT_ROW, entryRow);
 }
 
 void KVZEntryWidget::actionToFirst()
@@ -72,13 +74,67 @@ bool KVZEntryWidget::gotoFirstMatch(const std::function<bool(int)>& matches)
     KVZAllEntryTableModel* model = doc->modelEntryAll();
     model->fetch_all();
     for (int row = 0; row < model->rowCount(); ++row) {
-        if (matches(row)) {
-            actionGoto(row);
-            KzEventsController::instance()->send_event(EVENT_CURRENT_REPORT_ROW, row);
-            return true;
-        }
+        if (!matches(row))
+            continue;
+        if (!gotoRow(row))
+            return false;
+        KzEventsController::instance()->send_event(EVENT_CURRENT_REPORT_ROW, entryRow);
+        return true;
     }
     return false;
+}
+
+void KVZEntryWidget::goto_record(int row)
+{
+    gotoRow(row);
+}
+
+bool KVZEntryWidget::gotoRow(int row)
+{
+    const int id = idAtRow(row);
+    if (!submitBeforeLeaving())
+        return false;
+    actionGoto(id == -1 ? -1 : doc->modelEntryAll()->rowById(id));
+    return true;
+}
+
+// Every way to another report passes here (the report list, the calendar, next and
+// previous, the window's commands), and every command that needs the report written.
+bool KVZEntryWidget::submitBeforeLeaving()
+{
+    if (!mapper || !doc || entryRow == -1)
+        return true;
+    if (holdRefusedField())
+        return false;
+    // The focus moves only to write what is pending (an open cell editor writes its text
+    // as it loses the focus), so that the report list or the calendar keeps it.
+    if (dirty || isAncestorOf(window()->focusWidget()))
+        actionAskForSubmit();
+    if (!dirty)
+        return true;
+    stayOnReport();
+    return false;
+}
+
+// A header field holding a text it cannot take ("24" for a time) would lose it with the
+// report: the user is told, the views show the report again, and the field has the focus
+// back with its text.
+bool KVZEntryWidget::holdRefusedField()
+{
+    QWidget* field = mapper->refusedField();
+    if (!field)
+        return false;
+    KVZInvalidValue::warn(field);
+    stayOnReport();
+    // After the views, which take the focus as they select the report.
+    QMetaObject::invokeMethod(
+        field, [field] { field->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+    return true;
+}
+
+void KVZEntryWidget::stayOnReport()
+{
+    KzEventsController::instance()->send_event(EVENT_CURRENT_REPORT_ROW, entryRow);
 }
 
 bool KVZEntryWidget::is_not_first() const
@@ -95,9 +151,22 @@ void KVZEntryWidget::actionAskForSubmit()
 {
     if (!mapper || !doc || entryRow == -1)
         return;
-    setFocus(Qt::OtherFocusReason);
+    takeFocus();
     if (dirty)
         actionSubmit();
+}
+
+// An open cell editor or a header field writes what it holds as it loses the focus. In a
+// window that is not active (the user is in another program, a dialog is open) taking the
+// focus is only noted for later, so the field is told at once.
+void KVZEntryWidget::takeFocus()
+{
+    QWidget* field = window()->focusWidget();
+    if (field && isAncestorOf(field) && !field->hasFocus()) {
+        QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(field, &out);
+    }
+    setFocus(Qt::OtherFocusReason);
 }
 
 bool KVZEntryWidget::actionSubmit()

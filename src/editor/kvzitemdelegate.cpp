@@ -9,6 +9,7 @@
 #include "kvzdocument.h"
 #include "kvzfilelineedit.h"
 #include "kvzinvalidvalue.h"
+#include "kvzmessagebox.h"
 #include "kvznumberbox.h"
 #include "kvzshellhooks.h"
 #include "kvzspellcheckercompletertextedit.h"
@@ -19,6 +20,7 @@
 
 #include <QAbstractProxyModel>
 #include <QDoubleValidator>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegExpValidator>
 #include <QSpinBox>
@@ -110,7 +112,7 @@ bool KVZItemDelegate::opensEditor(const QModelIndex& index) const
     const EDITOR kind = editorTypes.value(index.column());
     if (!editable && kind != EditorDocument && kind != EditorDocumentOpenOnly)
         return false;
-    return kind != EditorNone && kind != EditorImageCount;
+    return !isReadOnlyKind(kind);
 }
 
 QString KVZItemDelegate::check_text(const QString& text)
@@ -159,7 +161,6 @@ void KVZItemDelegate::set_company_data(KVZDocument* document, QComboBox* combo, 
             kind == EditorCompany2 || kind == EditorDeficiencyPhotoCompany || kind == EditorDeficiencyCompany;
         lists << List{document->modelCompany2(), -2, !format1};
     }
-    const QString separator = QStringLiteral(" ");
     for (const List& list : lists) {
         if (!list.model)
             continue;
@@ -168,8 +169,8 @@ void KVZItemDelegate::set_company_data(KVZDocument* document, QComboBox* combo, 
             if (list.model->data(row, QStringLiteral("category"), Qt::EditRole).toInt() ==
                 list.frozenCategory)
                 continue;
-            const QString text = list.format2 ? CKzShared::getCompanyFormat2(list.model, row, separator)
-                                              : CKzShared::getCompanyFormat1(list.model, row, separator);
+            const QString text = list.format2 ? CKzShared::getCompanyFormat2(list.model, row)
+                                              : CKzShared::getCompanyFormat1(list.model, row);
             if (text.isEmpty())
                 continue;
             combo->addItem(text, list.model->data(row, QStringLiteral("id"), Qt::EditRole).toInt());
@@ -194,6 +195,19 @@ void KVZItemDelegate::setDeficiencyData(KVZDocument* document, KVZTextEditComboB
     }
 }
 
+bool KVZItemDelegate::isReadOnlyKind(EDITOR kind)
+{
+    switch (kind) {
+    case EditorNone:
+    case EditorReadOnlyLine:
+    case EditorReadOnlyNumber:
+    case EditorImageCount:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QWidget* KVZItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                        const QModelIndex& index) const
 {
@@ -211,6 +225,24 @@ QWidget* KVZItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
             keys->setNewEntry(0, [picker](const QString& typed) { picker->offerCompany(typed); });
     }
     return editor;
+}
+
+bool KVZItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                  const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event->type() != QEvent::KeyPress || !answersTyping(editorType(index.column())))
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool typed = !key->text().trimmed().isEmpty() && key->text().at(0).isPrint() &&
+                       !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!typed)
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    auto* table = qobject_cast<KVZTableView*>(view);
+    if (!table || !table->openValueSource(index))
+        KVZMessageBox::information(view, model->headerData(index.column(), Qt::Horizontal).toString(),
+                                   tr("Dieser Wert wird vom Programm ermittelt und kann nicht eingegeben "
+                                      "werden."));
+    return true;
 }
 
 QWidget* KVZItemDelegate::createDefaultEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -291,12 +323,6 @@ QWidget* KVZItemDelegate::createKindEditor(EDITOR kind, QWidget* parent, const Q
     }
     case EditorDocumentOpenOnly:
         return new KVZFileLineEdit(parent, true);
-    case EditorReadOnlyLine: {
-        auto* edit = new QLineEdit(parent);
-        edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::StrongFocus);
-        return edit;
-    }
     case EditorQuantity:
     case EditorHours: {
         auto* edit = new QLineEdit(parent);

@@ -9,6 +9,7 @@ class KVZSqlTableModel;
 class KVZTextEditComboBox;
 class QAbstractItemView;
 class QComboBox;
+class QDate;
 class QKeyEvent;
 class QSqlTableModel;
 
@@ -122,6 +123,9 @@ public:
     static void set_company_data(KVZDocument* document, QComboBox* combo, int kind);
     // Minutes as hours, a colon and two-digit minutes: -90 gives "-1:30".
     static QString durationText(int minutes);
+    // A date as the date cells show it: with the full year in German and Spanish, in the
+    // locale's short form in the other languages.
+    static QString dateText(const QDate& date);
     // Fills the deficiency picker with the described deficiencies of the current report.
     static void setDeficiencyData(KVZDocument* document, KVZTextEditComboBox* picker);
     // Whether the editor holds a text its cell cannot take: one its validator does not
@@ -129,8 +133,18 @@ public:
     // (KVZNumberBox). The toolkit would drop such a text without a word.
     static bool refusesInput(const QWidget* editor);
 
+    // The kinds whose values the program makes: their cells open no editor.
+    static bool isReadOnlyKind(EDITOR kind);
+    // The read-only kinds whose cells answer a typed key (editorEvent); EditorNone, that of
+    // a locked report's cells, leaves the key to the view.
+    static bool answersTyping(EDITOR kind) { return kind != EditorNone && isReadOnlyKind(kind); }
+
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
+    // A key typed into a read-only cell opens what its value comes from (the time recording,
+    // the deficiency's photos), else says in one line that the value cannot be typed.
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -75,8 +75,9 @@ QString editorText(const QString& value)
 }
 
 // The typed number: null for an empty text; false (after the warning) when unreadable.
-bool readNumber(const QString& text, QVariant* value)
+bool readNumber(const QLineEdit* editor, QVariant* value)
 {
+    const QString text = editor->text();
     if (text.isEmpty()) {
         *value = QVariant();
         return true;
@@ -84,7 +85,7 @@ bool readNumber(const QString& text, QVariant* value)
     bool ok = false;
     const double number = QLocale().toDouble(text, &ok);
     if (!ok) {
-        KVZInvalidValue::warn();
+        KVZInvalidValue::warn(editor);
         return false;
     }
     *value = number;
@@ -329,7 +330,7 @@ void KVZItemDelegate::commitNumber(QWidget* editor, QAbstractItemModel* model, c
 {
     const double before = index.data(Qt::EditRole).toDouble();
     QVariant number;
-    if (!readNumber(static_cast<QLineEdit*>(editor)->text(), &number))
+    if (!readNumber(static_cast<QLineEdit*>(editor), &number))
         return;
     model->setData(index, number, Qt::EditRole);
     if (editorTypes.value(index.column()) == EditorHours && number.toDouble() != before)

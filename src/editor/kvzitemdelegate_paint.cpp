@@ -3,9 +3,11 @@
 
 #include "ckzcompanycombobox.h"
 #include "kvzallentrytablemodel.h"
+#include "kvzbuttonrole.h"
 #include "kvzdateedit.h"
 #include "kvzdocument.h"
 #include "kvzfilelineedit.h"
+#include "kvzheldclick.h"
 #include "kvzinvalidvalue.h"
 #include "kvzleavingkeys.h"
 #include "kvzlog.h"
@@ -17,6 +19,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -124,9 +127,7 @@ void KVZItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
             shade(painter, option);
         drawBackground(painter, full);
         painter->setPen(textColor(option));
-        const QString format =
-            language == QLocale::Spanish ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("dd.MM.yyyy");
-        painter->drawText(option.rect, int(option.displayAlignment), value.toDate().toString(format));
+        painter->drawText(option.rect, int(option.displayAlignment), dateText(value.toDate()));
         painter->restore();
         return;
     }
@@ -171,6 +172,18 @@ void KVZItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     if (kind == EditorBreaks)
         opt.displayAlignment = Qt::AlignRight | Qt::AlignTop;
     QStyledItemDelegate::paint(painter, opt, index);
+}
+
+QString KVZItemDelegate::dateText(const QDate& date)
+{
+    switch (QLocale().language()) {
+    case QLocale::German:
+        return date.toString(QStringLiteral("dd.MM.yyyy"));
+    case QLocale::Spanish:
+        return date.toString(QStringLiteral("dd/MM/yyyy"));
+    default:
+        return QLocale().toString(date, QLocale::ShortFormat);
+    }
 }
 
 QString KVZItemDelegate::displayText(const QVariant& value, const QLocale& locale) const
@@ -260,6 +273,11 @@ bool KVZItemDelegate::eventFilter(QObject* object, QEvent* event)
         QApplication::sendEvent(object, &back);
         return true;
     }
+    // Another window, a pop-up or a menu taking the focus leaves the editor open with its
+    // text, which the toolkit would write or drop: the typing goes on when it comes back.
+    if (type == QEvent::FocusOut &&
+        kvzFocusLoss(static_cast<QFocusEvent*>(event)->reason()) == KVZFocusLoss::Passing)
+        return true;
     if (auto* editor = qobject_cast<QWidget*>(object)) {
         if (keyPress && object->inherits("QTextEdit") &&
             leaveTextEdit(editor, static_cast<QKeyEvent*>(event)))
@@ -288,8 +306,9 @@ bool KVZItemDelegate::leaveTextEdit(QWidget* editor, const QKeyEvent* key)
     return true;
 }
 
-// The keys that would commit keep the editor open with the text; leaving the cell
-// closes it and the cell keeps its value. Either way the user is told.
+// The keys that would commit, and a button that would take the text, keep the editor open
+// with the text; leaving the cell closes it and the cell keeps its value. Either way the
+// user is told.
 bool KVZItemDelegate::refuseInput(QWidget* editor, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
@@ -299,9 +318,20 @@ bool KVZItemDelegate::refuseInput(QWidget* editor, QEvent* event)
             return true;
         }
     } else if (event->type() == QEvent::FocusOut) {
-        for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        QWidget* target = QApplication::focusWidget();
+        for (const QWidget* w = target; w; w = w->parentWidget()) {
             if (w == editor)
                 return false; // the focus moved within the editor
+        }
+        // Going to a button that takes the input (a dialog's OK) is held as the keys are.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (kvzFocusLoss(reason) == KVZFocusLoss::UserLeaves && KVZButtonRole::takesInput(target)) {
+            QScopedValueRollback<bool> open(warningOpen, true);
+            KVZInvalidValue::warn(editor);
+            editor->setFocus(reason);
+            if (reason == Qt::MouseFocusReason)
+                KVZHeldClick::holdPress();
+            return true;
         }
         emit closeEditor(editor, NoHint);
         QScopedValueRollback<bool> open(warningOpen, true);

@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTimer>
 #include <QToolButton>
 
 const QString KVZRichTextEdit::IconFolder = QStringLiteral(":/KVZMainWindow/Resources/RichTextEditor/");
@@ -72,31 +73,34 @@ void KVZRichTextEdit::slot_rehighlight()
 }
 
 // A click on the tool bar takes the focus from the text, which then learns its whole text as
-// an auto-text: the text that this leave is about to learn is noted before the text learns it.
-void KVZRichTextEdit::noteToolbarLearning(const QFocusEvent& leave)
+// an auto-text. The press follows the focus change at once; a wheel turn, which moves the
+// focus too, brings none, and the note goes.
+void KVZRichTextEdit::noteToolbarLeave(const QFocusEvent& leave)
 {
     const QWidget* next = QApplication::focusWidget();
-    const bool toToolbar =
-        leave.reason() == Qt::MouseFocusReason && (next == this || ui.toolbar->isAncestorOf(next));
-    toolbarLearned = toToolbar && completer ? completer->textToLearn(ui.textedit->toPlainText()) : QString();
+    toolbarLeave = leave.reason() == Qt::MouseFocusReason && (next == this || ui.toolbar->isAncestorOf(next));
+    if (toolbarLeave)
+        QTimer::singleShot(0, this, [this] { toolbarLeave = false; });
 }
 
-// The press that took the focus takes back what that leave learned, and nothing else.
-void KVZRichTextEdit::removeLearnedToolbarText()
+// The press that took the focus takes back what that leave's own write added to the stored
+// list, and nothing else: not a text that the list held already.
+void KVZRichTextEdit::takeBackToolbarLearning()
 {
-    if (completer && !toolbarLearned.isEmpty())
-        completer->removeEntry(completer->entryList().indexOf(toolbarLearned));
-    toolbarLearned.clear();
+    if (!toolbarLeave)
+        return;
+    toolbarLeave = false;
+    const QString added = completer ? completer->lastAdded() : QString();
+    if (!added.isEmpty())
+        completer->removeEntry(completer->entryList().indexOf(added));
 }
 
 bool KVZRichTextEdit::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui.textedit && event->type() == QEvent::FocusOut)
-        noteToolbarLearning(*static_cast<QFocusEvent*>(event));
-    else if (watched == ui.textedit && event->type() == QEvent::FocusIn)
-        toolbarLearned.clear();
+        noteToolbarLeave(*static_cast<QFocusEvent*>(event));
     else if (watched != ui.textedit && event->type() == QEvent::MouseButtonPress)
-        removeLearnedToolbarText();
+        takeBackToolbarLearning();
     return false;
 }
 

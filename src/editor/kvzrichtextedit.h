@@ -57,8 +57,8 @@ protected slots:
     void slotDecreaseIndent();
 
 private:
-    void noteToolbarLearning(const QFocusEvent& leave);
-    void removeLearnedToolbarText();
+    void noteToolbarLeave(const QFocusEvent& leave);
+    void takeBackToolbarLearning();
     void colorText(int property, QColor color);
     void checkListButton(QAbstractButton* chosen, bool checked);
     void updateToolbar(const QTextCharFormat& format);
@@ -69,6 +69,6 @@ private:
     QTextCharFormat copiedFormat;
     QColor m_markerColor = Qt::yellow;
     QPointer<KVZCompleter> completer;
-    // What the text learned as the focus went to the tool bar, until the press there.
-    QString toolbarLearned;
+    // The text was left for the tool bar, and the press that moved the focus is still to come.
+    bool toolbarLeave = false;
 };

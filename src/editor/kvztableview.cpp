@@ -12,6 +12,7 @@
 #include <QAbstractProxyModel>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -393,27 +394,34 @@ void KVZTableView::mousePressEvent(QMouseEvent* event)
         return;
     }
     const QModelIndex index = indexAt(event->pos());
-    if (!index.isValid()) {
-        QTableView::mousePressEvent(event);
-        return;
-    }
+    QTableView::mousePressEvent(event);
+    if (index.isValid())
+        openValueSource(index);
+}
+
+bool KVZTableView::openValueSource(const QModelIndex& index)
+{
+    KVZSqlTableModel* m = kvzModel();
+    if (!m || !index.isValid())
+        return false;
     const QString table = m->tableName();
     const int column = index.column();
     const bool timeRecording = table == QLatin1String("entry_workforce") && column >= 4 && column <= 6;
     const bool deficiencyPhotos =
         table == QLatin1String("entry_progress") && column == 9 &&
         index.sibling(index.row(), m->fieldIndex(QStringLiteral("type"))).data(Qt::EditRole).toInt() == 4;
-    QTableView::mousePressEvent(event);
     if (!timeRecording && !deficiencyPhotos)
-        return;
+        return false;
+    const auto signal = timeRecording ? &KVZTableView::mouseClick4TimeRecording
+                                      : &KVZTableView::mouseClick4DeficienyImageDialog;
+    if (!isSignalConnected(QMetaMethod::fromSignal(signal)))
+        return false;
     const int row = index.row();
     const int id = index.sibling(row, m->fieldIndex(QStringLiteral("id"))).data(Qt::EditRole).toInt();
     const int entryId =
         index.sibling(row, m->fieldIndex(QStringLiteral("entry_id"))).data(Qt::EditRole).toInt();
-    if (timeRecording)
-        emit mouseClick4TimeRecording(row, id, entryId);
-    else
-        emit mouseClick4DeficienyImageDialog(row, id, entryId);
+    emit(this->*signal)(row, id, entryId);
+    return true;
 }
 
 void KVZTableView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -84,6 +84,10 @@ public:
     void setColumnFloor(const QString& column, int width);
     // Raises the floor of every shown column to the width its header's text needs.
     void floorColumnsAtHeaders();
+    // Raises the floor of a date column to the width its header and the widest date need,
+    // in the form the cells show dates in (KVZItemDelegate::dateText) or in the locale's
+    // short form, which the cells of other editor kinds show.
+    void floorDateColumn(const QString& column);
     // The width at which every shown column gets its floor or its fixed width.
     int floorWidth() const;
     void resizeColumns();
@@ -107,6 +111,11 @@ public:
     // widths the percentage rules (9, the firm 10) when withDefaults, else nothing.
     // Answers whether stored widths were applied.
     bool applyCompanyWidths(const QString& key, bool withDefaults);
+
+    // Opens what a cell's value comes from, as a click on the cell does: the time recording
+    // of a workforce row's persons and hours, the photos of a deficiency. False when the
+    // cell has no such source or nothing takes the request.
+    bool openValueSource(const QModelIndex& index);
 
     QToolButton* addButton() const { return buttonAdd; }
     QToolButton* deleteButton() const { return buttonDelete; }
@@ -162,7 +171,8 @@ private:
     // it; -1 for none.
     int rowOfNewRecord(const QSet<int>& earlier) const;
     void editFirstCell(int row);
-    // Typing and Tab (kvztableview_keys.cpp).
+    // Typing and Tab (kvztableview_keys.cpp): a cell takes typing when a typed key opens its
+    // editor or is answered by the cell.
     bool takesTyping(const QModelIndex& cell) const;
     // Whether no cell beyond this one, in the order Tab goes, takes typing.
     bool isEdgeCell(const QModelIndex& cell, bool forward) const;

@@ -86,8 +86,11 @@ bool KVZTableView::takesTyping(const QModelIndex& cell) const
         return false;
     if (!(cell.flags() & Qt::ItemIsEnabled) || !(cell.flags() & Qt::ItemIsEditable))
         return false;
+    // A read-only cell that answers a key (the workforce's persons and hours open the time
+    // recording) is a stop too.
     const auto* delegate = qobject_cast<const KVZItemDelegate*>(itemDelegate(cell));
-    return !delegate || delegate->opensEditor(cell);
+    return !delegate || delegate->opensEditor(cell) ||
+           KVZItemDelegate::answersTyping(delegate->editorType(cell.column()));
 }
 
 bool KVZTableView::isEdgeCell(const QModelIndex& cell, bool forward) const
@@ -101,8 +104,8 @@ bool KVZTableView::isEdgeCell(const QModelIndex& cell, bool forward) const
     int column = columns->visualIndex(cell.column()) + step;
     for (; row >= 0 && row < rows->count(); row += step, column = forward ? 0 : columns->count() - 1) {
         for (; column >= 0 && column < columns->count(); column += step) {
-            const QModelIndex other = model()->index(rows->logicalIndex(row), columns->logicalIndex(column),
-                                                     rootIndex());
+            const QModelIndex other =
+                model()->index(rows->logicalIndex(row), columns->logicalIndex(column), rootIndex());
             if (takesTyping(other))
                 return false;
         }
@@ -118,7 +121,8 @@ void KVZTableView::leaveByTab(bool forward)
         return;
     setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     // The table's own buttons lie in the focus chain too.
-    for (int step = 0; step < 100 && (QApplication::focusWidget() == this || isAncestorOf(QApplication::focusWidget()));
+    for (int step = 0;
+         step < 100 && (QApplication::focusWidget() == this || isAncestorOf(QApplication::focusWidget()));
          ++step) {
         if (!QWidget::focusNextPrevChild(forward))
             break;

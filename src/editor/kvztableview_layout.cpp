@@ -3,11 +3,15 @@
 
 #include "ckzsettings.h"
 #include "kvzdocument.h"
+#include "kvzitemdelegate.h"
 #include "kvzsqltablemodel.h"
 
+#include <QDate>
 #include <QHeaderView>
+#include <QLocale>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyle>
 
 namespace {
 // Each weighted column's share of the width left, in proportion to its weight out of
@@ -79,6 +83,36 @@ void KVZTableView::floorColumnsAtHeaders()
         if (!isColumnHidden(c))
             columnFloors.insert(c, qMax(columnFloors.value(c), header->sectionSizeHint(c)));
     }
+}
+
+void KVZTableView::floorDateColumn(const QString& column)
+{
+    KVZSqlTableModel* m = kvzModel();
+    if (!m || m->fieldIndex(column) < 0)
+        return;
+    const int index = m->fieldIndex(column);
+    const QFontMetrics metrics = fontMetrics();
+    // The longest dates, every digit drawn as the widest digit of the font.
+    QChar widestDigit = QLatin1Char('0');
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widestDigit))
+            widestDigit = QLatin1Char(digit);
+    }
+    const QDate longest(2028, 12, 28);
+    int text = 0;
+    for (QString date :
+         {KVZItemDelegate::dateText(longest), QLocale().toString(longest, QLocale::ShortFormat)}) {
+        for (QChar& c : date) {
+            if (c.isDigit())
+                c = widestDigit;
+        }
+        text = qMax(text, metrics.horizontalAdvance(date));
+    }
+    // The item's text margins and the grid line.
+    const int margins =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + (showGrid() ? 1 : 0);
+    const int header = horizontalHeader()->sectionSizeHint(index);
+    columnFloors.insert(index, qMax(columnFloors.value(index), qMax(header, text + margins)));
 }
 
 int KVZTableView::leastWidth(int column) const

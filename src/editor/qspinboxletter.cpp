@@ -1,5 +1,12 @@
 #include "qspinboxletter.h"
 
+#include "kvzinvalidvalue.h"
+
+QSpinBoxLetter::QSpinBoxLetter(QWidget* parent) : QSpinBox(parent)
+{
+    setProperty(KVZInvalidValue::FormatHint, tr("Bitte geben Sie einen Kleinbuchstaben von a bis z ein."));
+}
+
 QString QSpinBoxLetter::textFromValue(int value) const
 {
     return value == 0 ? QString() : QString(QChar(value + 96));

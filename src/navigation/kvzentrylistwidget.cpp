@@ -10,10 +10,8 @@
 
 #include <QCursor>
 #include <QHeaderView>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QSignalBlocker>
-#include <QStyle>
 
 namespace {
 const char* const PieIcons[] = {":/KVZMainWindow/Resources/5 Baubericht/07-baubericht-nummer.ico",
@@ -138,15 +136,7 @@ void KVZEntryListWidget::floorColumns()
 {
     KVZTableView* table = ui.tableViewEntriesAll;
     table->floorColumnsAtHeaders();
-    // The editor's delegate paints German and Spanish dates with the full year, other
-    // languages in the locale's short form.
-    const QDate widest(2028, 12, 28);
-    const QFontMetrics metrics = table->fontMetrics();
-    const int text = qMax(metrics.horizontalAdvance(widest.toString(QStringLiteral("dd.MM.yyyy"))),
-                          metrics.horizontalAdvance(QLocale().toString(widest, QLocale::ShortFormat)));
-    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
-    const int header = table->horizontalHeader()->sectionSizeHint(modelAll->fieldIndex(Date));
-    table->setColumnFloor(Date, qMax(header, text + margins));
+    table->floorDateColumn(Date);
     setMinimumWidth(qMax(formMinimumWidth, table->floorWidth()));
 }
 

@@ -3,6 +3,7 @@
 #include "ckzsettings.h"
 #include "ckzshared.h"
 #include "kvzallentrytablemodel.h"
+#include "kvzbuttonrole.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzsqltablemodel.h"
@@ -55,6 +56,9 @@ KVZTimeRecordingWidget::KVZTimeRecordingWidget(QWidget* parent) : KVZEditingDial
     connect(view->verticalHeader(), &QHeaderView::sectionCountChanged, this,
             &KVZTimeRecordingWidget::slotRowCountChanged);
     connect(ui.pushButtonCancel, &QPushButton::clicked, this, &KVZTimeRecordingWidget::reject);
+    // A cell holding a text it cannot take holds OK, as a key that would write it does.
+    KVZButtonRole::set(ui.pushButtonOk, QDialogButtonBox::AcceptRole);
+    KVZButtonRole::set(ui.pushButtonCancel, QDialogButtonBox::RejectRole);
 }
 
 KVZTimeRecordingWidget::~KVZTimeRecordingWidget()

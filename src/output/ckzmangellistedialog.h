@@ -76,9 +76,11 @@ public:
     void printList(bool pdf);
     bool read_ids(QList<int>& companyIds) const;
 
-    // The kind's title of its messages and its PDF name suffix.
+    // The kind's title of its messages and the name of its PDF after the project name.
     QString printTitle() const;
-    QString fileSuffix() const;
+    QString listFileName() const;
+    // The name the PDF save dialog proposes: the project name, " - " and the list's name.
+    QString pdfFileName() const;
 
     QString projectName;
 

@@ -55,14 +55,19 @@ QString CKzMangelListeDialog::printTitle() const
     return tr(titles[qBound(0, listKind, 9)]);
 }
 
-QString CKzMangelListeDialog::fileSuffix() const
+QString CKzMangelListeDialog::listFileName() const
 {
-    static const char* const suffixes[] = {
-        QT_TR_NOOP(" Mängelliste.pdf"),  QT_TR_NOOP(" Behinderungen.pdf"),    QT_TR_NOOP(" Verzüge.pdf"),
-        QT_TR_NOOP(" Weisungen.pdf"),    QT_TR_NOOP(" Zusatzleistungen.pdf"), QT_TR_NOOP(" Baustoffe.pdf"),
-        QT_TR_NOOP(" Baumaßnahmen.pdf"), QT_TR_NOOP(" Pläne_Dokumente.pdf"),  QT_TR_NOOP(" Baubesetzung.pdf"),
-        QT_TR_NOOP(" Geräteeinsatz.pdf")};
-    return tr(suffixes[qBound(0, listKind, 9)]);
+    static const char* const names[] = {QT_TR_NOOP("Mängelliste.pdf"),      QT_TR_NOOP("Behinderungen.pdf"),
+                                        QT_TR_NOOP("Verzüge.pdf"),          QT_TR_NOOP("Weisungen.pdf"),
+                                        QT_TR_NOOP("Zusatzleistungen.pdf"), QT_TR_NOOP("Baustoffe.pdf"),
+                                        QT_TR_NOOP("Baumaßnahmen.pdf"),     QT_TR_NOOP("Pläne_Dokumente.pdf"),
+                                        QT_TR_NOOP("Baubesetzung.pdf"),     QT_TR_NOOP("Geräteeinsatz.pdf")};
+    return tr(names[qBound(0, listKind, 9)]);
+}
+
+QString CKzMangelListeDialog::pdfFileName() const
+{
+    return CKzShared::projectFileName(projectName, listFileName());
 }
 
 void CKzMangelListeDialog::printList(bool pdf)
@@ -90,7 +95,7 @@ void CKzMangelListeDialog::printList(bool pdf)
     request.sortBits.setBit(0, radioButtonSortByDate->isChecked());
     request.sortBits.setBit(1, radioButtonAscending->isChecked());
     save_settings(request.companyIds);
-    request.fileName = CKzShared::safeFileName(projectName + QStringLiteral(" - ") + fileSuffix());
+    request.fileName = pdfFileName();
     request.dir = document ? QFileInfo(document->getFilepath()).absolutePath() : QString();
     request.companyTotals = companyListOutput;
 

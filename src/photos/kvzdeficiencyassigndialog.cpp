@@ -178,7 +178,7 @@ QString KVZDeficiencyAssignDialog::deficiencyDetails(int deficiencyId) const
     KVZSqlTableModel* companies = document->modelCompany2();
     const int companyRow = companies ? companies->rowById(value("company_id").toInt()) : -1;
     if (companyRow >= 0)
-        company = CKzShared::getCompanyFormat1(companies, companyRow, QStringLiteral(" "));
+        company = CKzShared::getCompanyFormat1(companies, companyRow);
     return tr("\nBeschreibung:\n") + value("description").toString() + tr("\nRaumname: ") +
            orDash(value("roomname").toString()) + tr("\nRaumbuch-Nr.: ") +
            orDash(value("roombook_number").toString()) + tr("\nFirma: ") + company + tr("\nFrist: ") +

@@ -183,6 +183,15 @@ void KVZImageManagerWidget::applyColumnLayout()
             table->setColumnWidth(column.name, KVZTableView::COLUMNWIDTH_TYPE(column.widthType),
                                   column.width);
     }
+    floorColumns();
+}
+
+// No column narrower than its header, the date column wide enough for every date.
+void KVZImageManagerWidget::floorColumns()
+{
+    KVZTableView* table = ui.tableViewImages;
+    table->floorColumnsAtHeaders();
+    table->floorDateColumn(QStringLiteral("date"));
 }
 
 void KVZImageManagerWidget::connectModel()
@@ -489,7 +498,7 @@ void KVZImageManagerWidget::resizeTable()
     }
     if (oldSum == 0)
         return;
-    table->floorColumnsAtHeaders();
+    floorColumns();
     table->spreadColumns(weights, available);
     int newSum = 0;
     for (int c : weights.keys())

@@ -131,6 +131,7 @@ private:
     void releaseModel();
     void setTableModel(QAbstractItemModel* model);
     void applyColumnLayout();
+    void floorColumns();
     void connectModel();
     void ensureDeficiencyColumnAfterTitle();
     int imageIdOfRow(int row) const;

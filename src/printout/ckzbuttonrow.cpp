@@ -1,6 +1,6 @@
 #include "ckzbuttonrow.h"
 
-#include "kvznumberboxguard.h"
+#include "kvzbuttonrole.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -11,7 +11,9 @@ QHBoxLayout* CKzButtonRow::make(QPushButton* defaults, QPushButton* ok, QPushBut
         QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-standardeinstellungen.png")));
     ok->setIcon(QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-ok.png")));
     cancel->setIcon(QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-cancel.png")));
-    KVZNumberBoxGuard::setDiscarding(cancel);
+    KVZButtonRole::set(defaults, QDialogButtonBox::ResetRole);
+    KVZButtonRole::set(ok, QDialogButtonBox::AcceptRole);
+    KVZButtonRole::set(cancel, QDialogButtonBox::RejectRole);
     auto* row = new QHBoxLayout;
     row->addWidget(defaults);
     row->addStretch();

@@ -4,7 +4,7 @@
 #include "ckzprojectlogopanel.h"
 #include "ckzsettings.h"
 #include "ckzshared.h"
-#include "kvznumberboxguard.h"
+#include "kvzbuttonrole.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -24,7 +24,8 @@ CKzProjectLogoDialog::CKzProjectLogoDialog(QWidget* parent)
     setWindowTitle(tr("Logo bearbeiten"));
     setWindowIcon(QIcon(QStringLiteral(":/KVZMainWindow/Resources/4 Stammdaten/07-stammdaten-logo.ico")));
     buttonOk->setDefault(true);
-    KVZNumberBoxGuard::setDiscarding(buttonCancel);
+    KVZButtonRole::set(buttonOk, QDialogButtonBox::AcceptRole);
+    KVZButtonRole::set(buttonCancel, QDialogButtonBox::RejectRole);
 
     CKzSettings settings;
     spinBoxPrintHeight->setSuffix(tr(" mm"));

@@ -1,16 +1,43 @@
 #include "completerdelegate.h"
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextEdit>
 
 namespace {
 constexpr int MinimumEditorHeight = 24;
+
+// Takes pasted and dropped text as the entry will hold it.
+class EntryEdit : public QTextEdit
+{
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (source->hasText())
+            insertPlainText(CompleterDelegate::entryText(source->text()));
+    }
+};
+} // namespace
+
+QString CompleterDelegate::entryText(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return text;
 }
 
 QWidget* CompleterDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                          const QModelIndex&) const
 {
-    return new QTextEdit(parent);
+    auto* edit = new EntryEdit(parent);
+    edit->setAcceptRichText(false);
+    return edit;
 }
 
 void CompleterDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
@@ -32,7 +59,7 @@ void CompleterDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         QItemDelegate::setModelData(editor, model, index);
         return;
     }
-    model->setData(index, text->toPlainText(), Qt::EditRole);
+    model->setData(index, entryText(text->toPlainText()), Qt::EditRole);
 }
 
 void CompleterDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
@@ -46,10 +73,39 @@ void CompleterDelegate::updateEditorGeometry(QWidget* editor, const QStyleOption
     editor->setGeometry(rect);
 }
 
+// Tab goes on to the next entry and Backtab to the one before; from the last or the first
+// entry the key leaves the list for the next or previous widget, as it leaves any list.
+void CompleterDelegate::leaveEntry(QTextEdit* editor, bool back)
+{
+    const QWidget* viewport = editor->parentWidget();
+    auto* view = viewport ? qobject_cast<QAbstractItemView*>(viewport->parentWidget()) : nullptr;
+    const QModelIndex current = view ? view->currentIndex() : QModelIndex();
+    const int neighbour = current.row() + (back ? -1 : 1);
+    const bool inList =
+        current.isValid() && neighbour >= 0 && neighbour < current.model()->rowCount(current.parent());
+    emit commitData(editor);
+    emit closeEditor(editor, !inList ? NoHint : back ? EditPreviousItem : EditNextItem);
+    if (inList || !view)
+        return;
+    QKeyEvent leave(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab,
+                    back ? Qt::ShiftModifier : Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &leave);
+}
+
 bool CompleterDelegate::eventFilter(QObject* object, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && qobject_cast<QTextEdit*>(object) &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return)
+    auto* editor = qobject_cast<QTextEdit*>(object);
+    if (!editor || event->type() != QEvent::KeyPress)
+        return QItemDelegate::eventFilter(object, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Return:
         return false;
-    return QItemDelegate::eventFilter(object, event);
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        leaveEntry(editor, key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier));
+        return true;
+    default:
+        return QItemDelegate::eventFilter(object, event);
+    }
 }

@@ -17,6 +17,8 @@ KVZSpellCheckerDialog::KVZSpellCheckerDialog(KVZSpellChecker* checker, QWidget* 
     connect(ui.btnIgnoreOnce, &QPushButton::clicked, this, &KVZSpellCheckerDialog::ignoreOnce);
     connect(ui.btnIgnoreAll, &QPushButton::clicked, this, &KVZSpellCheckerDialog::ignoreAll);
     connect(ui.btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui.ledtReplaceWith, &QLineEdit::textChanged, this, &KVZSpellCheckerDialog::chooseDefaultButton);
+    chooseDefaultButton();
 }
 
 KVZSpellCheckerDialog::~KVZSpellCheckerDialog() = default;
@@ -49,6 +51,15 @@ int KVZSpellCheckerDialog::checkWord(const QString& word)
     settings.setValue(QLatin1String(PositionXKey), pos().x());
     settings.setValue(QLatin1String(PositionYKey), pos().y());
     return result;
+}
+
+// Return applies the replacement while the field holds one (typed or a suggestion) and
+// keeps the word while it is empty: it never drops what was typed, nor puts nothing in
+// the word's place.
+void KVZSpellCheckerDialog::chooseDefaultButton()
+{
+    QPushButton* answer = ui.ledtReplaceWith->text().isEmpty() ? ui.btnIgnoreOnce : ui.btnReplaceOnce;
+    answer->setDefault(true);
 }
 
 void KVZSpellCheckerDialog::finish(Result chosen)

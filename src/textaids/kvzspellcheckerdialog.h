@@ -45,6 +45,7 @@ public slots:
     void add2Dictionary();
 
 private:
+    void chooseDefaultButton();
     void finish(Result chosen);
 
     Ui_KVZSpellCheckerDialog ui;

@@ -9,6 +9,7 @@
 #include "kvzfiledialogs.h"
 #include "kvzfilefixtures.h"
 #include "kvzinputhold.h"
+#include "kvzinvalidvalue.h"
 #include "kvzmessagebox.h"
 #include "kvztestsupport.h"
 #include "kvztextroom.h"
@@ -18,12 +19,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
+#include <QDoubleValidator>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -35,6 +39,7 @@
 Q_DECLARE_METATYPE(QSqlError)
 Q_DECLARE_METATYPE(std::function<void(QWidget*)>)
 Q_DECLARE_METATYPE(std::function<void()>)
+Q_DECLARE_METATYPE(std::function<QWidget*()>)
 
 class TestCommon : public QObject
 {
@@ -595,6 +600,83 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, safe);
         QCOMPARE(CKzShared::safeFileName(name), safe);
+    }
+
+    // The line of the invalid-value warning on what a box or a number field takes: whole
+    // numbers or decimals, from its least to its greatest value as typed (no group
+    // separator), a bound at the end of the int range left out; a widget's own hint first.
+    void invalidValueHint_data()
+    {
+        QTest::addColumn<std::function<QWidget*()>>("make");
+        QTest::addColumn<QString>("hint");
+        const auto spin = [](int minimum, int maximum) {
+            return [=] {
+                auto* box = new QSpinBox;
+                box->setRange(minimum, maximum);
+                return static_cast<QWidget*>(box);
+            };
+        };
+        const auto decimals = [](int places, double minimum, double maximum) {
+            return [=] {
+                auto* box = new QDoubleSpinBox;
+                box->setDecimals(places);
+                box->setRange(minimum, maximum);
+                return static_cast<QWidget*>(box);
+            };
+        };
+        const auto line = [](QValidator* validator) {
+            return [=] {
+                auto* edit = new QLineEdit;
+                validator->setParent(edit);
+                edit->setValidator(validator);
+                return static_cast<QWidget*>(edit);
+            };
+        };
+        const int most = std::numeric_limits<int>::max();
+        const double huge = std::numeric_limits<double>::max();
+        QTest::newRow("report number") << std::function<QWidget*()>(spin(1, 99999))
+                                       << "Bitte geben Sie eine ganze Zahl von 1 bis 99999 ein.";
+        QTest::newRow("negative") << std::function<QWidget*()>(spin(-20, 60))
+                                  << "Bitte geben Sie eine ganze Zahl von -20 bis 60 ein.";
+        QTest::newRow("from 0") << std::function<QWidget*()>(spin(0, most))
+                                << "Bitte geben Sie eine ganze Zahl ab 0 ein.";
+        QTest::newRow("up to 10") << std::function<QWidget*()>(spin(std::numeric_limits<int>::min(), 10))
+                                  << "Bitte geben Sie eine ganze Zahl bis 10 ein.";
+        QTest::newRow("any whole") << std::function<QWidget*()>(spin(std::numeric_limits<int>::min(), most))
+                                   << "Bitte geben Sie eine ganze Zahl ein.";
+        QTest::newRow("one decimal") << std::function<QWidget*()>(decimals(1, -0.5, 12.5))
+                                     << "Bitte geben Sie eine Zahl von -0,5 bis 12,5 mit höchstens einer "
+                                        "Nachkommastelle ein.";
+        QTest::newRow("two decimals, any") << std::function<QWidget*()>(decimals(2, -huge, huge))
+                                           << "Bitte geben Sie eine Zahl mit höchstens 2 Nachkommastellen ein.";
+        QTest::newRow("two decimals, up to 1000")
+            << std::function<QWidget*()>(decimals(2, -huge, 1000))
+            << "Bitte geben Sie eine Zahl bis 1000 mit höchstens 2 Nachkommastellen ein.";
+        QTest::newRow("number field") << std::function<QWidget*()>(line(new QDoubleValidator(0, huge, 2, nullptr)))
+                                      << "Bitte geben Sie eine Zahl ab 0 mit höchstens 2 Nachkommastellen ein.";
+        QTest::newRow("whole number field") << std::function<QWidget*()>(line(new QIntValidator(1, 31, nullptr)))
+                                            << "Bitte geben Sie eine ganze Zahl von 1 bis 31 ein.";
+        QTest::newRow("own hint") << std::function<QWidget*()>([spin] {
+            QWidget* box = spin(0, 26)();
+            box->setProperty(KVZInvalidValue::FormatHint, "Ein Buchstabe.");
+            return box;
+        }) << "Ein Buchstabe.";
+        QTest::newRow("text field") << std::function<QWidget*()>([] { return new QLineEdit; }) << "";
+    }
+
+    void invalidValueHint()
+    {
+        QFETCH(std::function<QWidget*()>, make);
+        QFETCH(QString, hint);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const std::unique_ptr<QWidget> widget(make());
+        QLocale::setDefault(before);
+        QCOMPARE(KVZInvalidValue::hint(widget.get()), hint);
+        KVZInvalidValue::warn(widget.get());
+        QCOMPARE(KVZMessageBox::lastShown().title, QString("Warnung"));
+        const QString invalid("Sie haben einen ungültigen Wert eingegeben.");
+        QCOMPARE(KVZMessageBox::lastShown().text, hint.isEmpty() ? invalid : invalid + '\n' + hint);
     }
 
     void timeTexts_data()

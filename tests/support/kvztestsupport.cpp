@@ -55,8 +55,8 @@ void typeKey(QWidget* receiver, QChar character)
     if (character.unicode() < 0x80)
         QTest::keyClick(receiver, character.toLatin1());
     else // a letter of a German or Spanish keyboard, its key named by its capital
-        QTest::sendKeyEvent(QTest::Click, receiver, Qt::Key(character.toUpper().unicode()), QString(character),
-                            Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, receiver, Qt::Key(character.toUpper().unicode()),
+                            QString(character), Qt::NoModifier);
 }
 
 // The event loop runs between two keys, as it does while a user types.

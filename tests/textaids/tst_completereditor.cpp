@@ -8,6 +8,7 @@
 #include "kvztestsupport.h"
 
 #include <QAbstractItemModelTester>
+#include <QClipboard>
 #include <QListView>
 #include <QLocale>
 #include <QPushButton>
@@ -42,6 +43,26 @@ void learn(const QString& group, const QStringList& values)
 class TestCompleterEditor : public QObject
 {
     Q_OBJECT
+
+    // The editor shown and active, with the list "Störungen - Mängel - Ort" chosen.
+    static void showOnOrt(CompleterEditor& editor)
+    {
+        editor.show();
+        QApplication::setActiveWindow(&editor);
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        QTableView* lists = editor.fieldsView();
+        const QModelIndex ort = rowOf(editor, "Störungen - Mängel - Ort");
+        QTest::mouseClick(lists->viewport(), Qt::LeftButton, {}, lists->visualRect(ort).center());
+        QVERIFY(editor.valuesView()->model());
+        editor.valuesView()->setFocus();
+    }
+
+    // The open editor of the current entry, which has the focus; null when none is open.
+    static QWidget* entryEditor(QAbstractItemView* entries)
+    {
+        QWidget* open = entries->indexWidget(entries->currentIndex());
+        return open && open == QApplication::focusWidget() ? open : nullptr;
+    }
 
     // Reads a list back from the settings file on disk, as the next start would.
     static QStringList readList(const QString& group, int* registerIndex = nullptr)
@@ -320,6 +341,75 @@ private slots:
         }
         QCOMPARE(readList("completer_42/Mängel/Ort"), (QStringList{"Dach", "Keller"}));
         QCOMPARE(QSettings().value("Geometries/CompleterEditor/Version").toInt(), 3);
+    }
+
+    // The entries of a list edited in place, key by key: Tab leaves an entry for the next one
+    // and Backtab for the one before, each keeping the text typed and no tab character; Tab
+    // on the last entry leaves the list.
+    void tabLeavesTheEntry()
+    {
+        QSettings().setValue("language", 42);
+        learn("completer_42/Mängel/Ort", {"Dach", "Keller", "Bad"});
+        CompleterEditor editor;
+        showOnOrt(editor);
+        QAbstractItemView* entries = editor.valuesView();
+        QAbstractItemModel* model = entries->model();
+        entries->setCurrentIndex(model->index(0, 0));
+        KvzTest::pressKey(Qt::Key_F2);
+        QVERIFY(entryEditor(entries));
+
+        KvzTest::typeKeys("Flachdach");
+        KvzTest::pressKey(Qt::Key_Tab);
+        QCOMPARE(model->index(0, 0).data().toString(), QString("Flachdach"));
+        QCOMPARE(entries->currentIndex().row(), 1);
+        QVERIFY(entryEditor(entries));
+        KvzTest::typeKeys("Tiefkeller");
+        KvzTest::pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(model->index(1, 0).data().toString(), QString("Tiefkeller"));
+        QCOMPARE(entries->currentIndex().row(), 0);
+        QVERIFY(entryEditor(entries));
+        KvzTest::pressKey(Qt::Key_Tab);
+        QCOMPARE(entries->currentIndex().row(), 1);
+        KvzTest::pressKey(Qt::Key_Tab);
+        QCOMPARE(entries->currentIndex().row(), 2);
+        KvzTest::typeKeys("Badezimmer");
+        KvzTest::pressKey(Qt::Key_Tab);
+        QVERIFY(!entries->indexWidget(entries->currentIndex()));
+        QCOMPARE(QApplication::focusWidget(), editor.findChild<QPushButton*>("pushButtonOk"));
+
+        QTest::mouseClick(editor.findChild<QPushButton*>("pushButtonOk"), Qt::LeftButton);
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QCOMPARE(readList("completer_42/Mängel/Ort"), (QStringList{"Flachdach", "Tiefkeller", "Badezimmer"}));
+    }
+
+    // Text pasted into an entry: a tab becomes a blank; a line break stays one line break,
+    // as Return makes it, whichever platform's clipboard it came from.
+    void pastedTextGetsNoTab_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("tab") << "Keller\tTreppe" << "Keller Treppe";
+        QTest::newRow("tabs around") << "\tFlur\t" << " Flur ";
+        QTest::newRow("line break") << "Flur\nTreppe" << "Flur\nTreppe";
+        QTest::newRow("Windows line break") << "Flur\r\nTreppe" << "Flur\nTreppe";
+    }
+    void pastedTextGetsNoTab()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, stored);
+        QSettings().setValue("language", 42);
+        learn("completer_42/Mängel/Ort", {"Dach", "Keller"});
+        CompleterEditor editor;
+        showOnOrt(editor);
+        QAbstractItemView* entries = editor.valuesView();
+        entries->setCurrentIndex(entries->model()->index(0, 0));
+        KvzTest::pressKey(Qt::Key_F2);
+        QVERIFY(entryEditor(entries));
+        QApplication::clipboard()->setText(pasted);
+        KvzTest::pressKey(Qt::Key_V, Qt::ControlModifier);
+        KvzTest::pressKey(Qt::Key_Tab);
+        QTest::mouseClick(editor.findChild<QPushButton*>("pushButtonOk"), Qt::LeftButton);
+        QCOMPARE(readList("completer_42/Mängel/Ort"), (QStringList{stored, "Keller"}));
     }
 
     // The editor's changes of a list applied to the list as stored at its OK: the list read

@@ -175,7 +175,8 @@ private slots:
             } else if (way == "cancel") {
                 b.ui().pushButtonCancel->click();
             } else if (way == "close") {
-                b.dialog.close();
+                b.dialog.show();
+                KvzTest::requestClose(&b.dialog);
             } else if (way == "escape") {
                 b.dialog.reject();
             } else {
@@ -247,7 +248,10 @@ private slots:
             b.ui().tableViewCompanies2->deleteButton()->click();
             b.ui().lineEditFooterLeft->setText(QStringLiteral("Seite"));
             QVERIFY(doc_modified);
+            KVZMessageBox::clearShown();
+            KVZMessageBox::setNextAnswer(QMessageBox::Ok);
             b.ui().pushButtonCancel->click();
+            QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
         });
         QVERIFY(!doc_modified);
         QCOMPARE(b.doc()->modelCompany1()->rowCount(), 3);
@@ -607,19 +611,19 @@ private slots:
         QTest::addColumn<bool>("lastInBrackets");
         QTest::addColumn<QString>("example");
         QTest::newRow("2 factory") << 2 << QList<int>{0, 3, 4, 1} << false << true
-                                   << "Mustermann  Mustermann & Söhne  (Architekt)";
+                                   << "Mustermann Mustermann & Söhne (Architekt)";
         QTest::newRow("2 shared brackets")
-            << 2 << QList<int>{0, 3, 4, 1} << true << true << "Mustermann  (Mustermann & Söhne,  Architekt)";
+            << 2 << QList<int>{0, 3, 4, 1} << true << true << "Mustermann (Mustermann & Söhne, Architekt)";
         QTest::newRow("1 factory") << 1 << QList<int>{0, 4, 1} << false << true
-                                   << "Mustermann & Söhne  (Architekt)";
+                                   << "Mustermann & Söhne (Architekt)";
         QTest::newRow("1 first and last name")
-            << 1 << QList<int>{2, 3, 0} << false << false << "Karl  Mustermann";
+            << 1 << QList<int>{2, 3, 0} << false << false << "Karl Mustermann";
         QTest::newRow("2 all empty") << 2 << QList<int>{0, 0, 0, 0} << true << true << "";
         QTest::newRow("2 field 1 empty") << 2 << QList<int>{0, 7, 0, 0} << false << false << "Musterstadt";
         QTest::newRow("2 field 3 in brackets, 4 empty")
-            << 2 << QList<int>{2, 3, 4, 0} << true << false << "Karl  Mustermann  (Mustermann & Söhne)";
+            << 2 << QList<int>{2, 3, 4, 0} << true << false << "Karl Mustermann (Mustermann & Söhne)";
         QTest::newRow("2 field 3 empty in brackets")
-            << 2 << QList<int>{0, 3, 0, 11} << true << false << "Mustermann  karl.mustermann@example.com";
+            << 2 << QList<int>{0, 3, 0, 11} << true << false << "Mustermann karl.mustermann@example.com";
     }
 
     void formatExamples()
@@ -644,7 +648,7 @@ private slots:
         QCOMPARE(dialog.ui.cbxFormat2Field2->currentText(), QStringLiteral("- leer -"));
         QCOMPARE(dialog.ui.cbxFormat2Field1->count(), 12);
         QCOMPARE(dialog.ui.cbxFormat2Field4->itemText(1), QStringLiteral("Typ/Gewerk"));
-        QCOMPARE(dialog.ui.ldtFormat1Example->text(), QStringLiteral("Mustermann & Söhne  (Architekt)"));
+        QCOMPARE(dialog.ui.ldtFormat1Example->text(), QStringLiteral("Mustermann & Söhne (Architekt)"));
 
         // A choice takes effect at once everywhere.
         dialog.ui.cbxFormat2Field2->setCurrentIndex(2);
@@ -654,12 +658,13 @@ private slots:
         QCOMPARE(CKzShared::getCompany4ReportFormat2(company, false),
                  QStringLiteral("Eva, Holzbau Lind (Zimmerer)"));
         QCOMPARE(dialog.ui.ldtFormat2Example->text(),
-                 QStringLiteral("Karl  Mustermann & Söhne  (Architekt)"));
+                 QStringLiteral("Karl Mustermann & Söhne (Architekt)"));
 
         // Factory formats, then Cancel: the stored formats again.
         dialog.ui.pbFormat2Defaults->click();
         QCOMPARE(CKzShared::companyOutputFormat2FieldIdx2(), 3);
         QVERIFY(dialog.ui.chbxFormat2Field4InBrackets->isChecked());
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
         dialog.ui.pushButtonCancel->click();
         QCOMPARE(CKzShared::companyOutputFormat2FieldIdx2(), 0);
         QCOMPARE(dialog.ui.cbxFormat2Field2->currentIndex(), 0);

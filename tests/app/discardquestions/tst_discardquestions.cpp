@@ -1,3 +1,4 @@
+#include "ckzshared.h"
 #include "ckztexts.h"
 #include "completereditor.h"
 #include "completerinfo.h"
@@ -61,6 +62,7 @@
 
 namespace {
 const QString Weather = QStringLiteral("Nieselregen am Nachmittag");
+const QString ProjectNameTyped = QStringLiteral(" Nord");
 
 using KvzTest::GnomeButtonOrder;
 
@@ -885,6 +887,29 @@ class TstDiscardQuestions : public QObject
             [=](QDialog* dialog) { return text(dialog)->toPlainText().contains("Estrich verlegt"); });
     }
 
+    // "Projektdaten" with the project name typed on, key by key.
+    Scenario cancelProjectData()
+    {
+        auto form = [](QDialog* dialog) { return &static_cast<KVZProjectDataWidget*>(dialog)->ui; };
+        return cancelIn([this] { w->ui.actionSettingsProjectData->trigger(); },
+                        [=](QDialog* dialog) { typeProjectName(form(dialog)->lineEditProjectname); },
+                        [=](QDialog* dialog) { return form(dialog)->pushButtonCancel; },
+                        [=](QDialog* dialog) {
+                            return form(dialog)->lineEditProjectname->text().endsWith(ProjectNameTyped);
+                        });
+    }
+
+    // Typed at the end of the field, after a click into it.
+    static void typeProjectName(QLineEdit* name)
+    {
+        QCoreApplication::processEvents(); // the window's pending events take no focus meanwhile
+        QTest::mouseClick(name, Qt::LeftButton);
+        QTest::keyClick(name, Qt::Key_End);
+        KvzTest::typeKeys(ProjectNameTyped);
+        if (QWidget* offer = QApplication::activePopupWidget())
+            QTest::keyClick(offer, Qt::Key_Escape);
+    }
+
     // The editing dialogs, each left by every way out.
     static QList<Question> editingDialogs()
     {
@@ -897,6 +922,7 @@ class TstDiscardQuestions : public QObject
             {"text in the image", "Änderungen verwerfen", "No", &T::cancelTextItem},
             {"dictation player", "Diktat", "No", &T::cancelAudioPlayer},
             {"large report text editor", "Änderungen verwerfen", "Abort", &T::cancelLargeTextEditor},
+            {"project data", "Änderungen verwerfen", "Abort", &T::cancelProjectData},
         };
     }
 
@@ -1063,6 +1089,48 @@ private slots:
         QVERIFY(closed);
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
+    }
+
+    // "Projektdaten" let go by any way out after its discarding answer: the typed project name
+    // and a changed company format are gone, in the dialog opened again as in the diary, and
+    // the diary counts as unchanged.
+    void discardedProjectDataIsGone_data() { discardedPrintTextIsGone_data(); }
+
+    void discardedProjectDataIsGone()
+    {
+        QFETCH(int, way);
+        wayOut = WayOut(way);
+        KVZSqlTableModel* project = doc()->modelKvz();
+        const QString name = project->dataById(1, QStringLiteral("name"), Qt::EditRole).toString();
+        const int format1Company = CKzShared::companyOutputFormat1FieldIdx2();
+        bool closed = false;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            showActive(dialog);
+            auto* data = static_cast<KVZProjectDataWidget*>(dialog);
+            data->ui.tabWidget->setCurrentWidget(data->ui.tab_company_output_format);
+            data->ui.cbxFormat1Field2->setCurrentIndex(2);
+            data->ui.tabWidget->setCurrentWidget(data->ui.tab_projectdata);
+            typeProjectName(data->ui.lineEditProjectname);
+            KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+            leave(dialog, data->ui.pushButtonCancel);
+            closed = !dialog->isVisible();
+            return dialog->result();
+        });
+        w->ui.actionSettingsProjectData->trigger();
+
+        QVERIFY(closed);
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
+        QCOMPARE(project->dataById(1, QStringLiteral("name"), Qt::EditRole).toString(), name);
+        QCOMPARE(CKzShared::companyOutputFormat1FieldIdx2(), format1Company);
+        QVERIFY(!doc_modified);
+        QString shownName;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            shownName = static_cast<KVZProjectDataWidget*>(dialog)->ui.lineEditProjectname->text();
+            return int(QDialog::Rejected);
+        });
+        w->ui.actionSettingsProjectData->trigger();
+        QCOMPARE(shownName, name);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "kvzlanguages.h"
 #include "kvzlanguagewidget.h"
 #include "kvzmessagebox.h"
+#include "kvzstartup.h"
 #include "kvztestsupport.h"
 
 #include <QRadioButton>
@@ -37,6 +38,15 @@ class TestLanguageWidget : public QObject
             keyAtClose = QSettings().value(KVZLanguageWidget::reopenFilenameKey);
             return closeAnswer;
         });
+    }
+
+    static QString radioOf(int code)
+    {
+        static const QHash<int, QString> radios{{42, "radioButtonLangGerman"},   {53, "radioButtonLangGerman_2"},
+                                                {31, "radioButtonLangEnglish"},  {55, "radioButtonLangEnglish_2"},
+                                                {51, "radioButtonLangEnglishUS"}, {111, "radioButtonLangSpanish"},
+                                                {54, "radioButtonLangSpanish_2"}};
+        return radios.value(code);
     }
 
     static void choose(KVZLanguageWidget& dialog, const char* radio)
@@ -92,6 +102,48 @@ private slots:
         dialog.on_pushButtonOk_clicked();
         QCOMPARE(storedLanguage(), code);
         QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
+    // The shown dialog ticks the language the program runs in: the stored code, also one of the
+    // variants with the user's own texts, the one the start-up chose when none is stored, and
+    // a code stored since the dialog was built.
+    void shownDialogTicksTheRunningLanguage_data()
+    {
+        QTest::addColumn<int>("atBuild"); // -1: none stored
+        QTest::addColumn<int>("atShow");
+        for (const KVZLanguages::Language& language : KVZLanguages::all())
+            QTest::addRow("%d", language.code) << language.code << language.code;
+        QTest::newRow("none stored") << -1 << -1;
+        QTest::newRow("53 stored since") << 42 << 53;
+        QTest::newRow("none stored, then 54") << -1 << 54;
+    }
+
+    void shownDialogTicksTheRunningLanguage()
+    {
+        QFETCH(int, atBuild);
+        QFETCH(int, atShow);
+        const auto store = [](int code) {
+            if (code < 0)
+                QSettings().remove(KVZAutoTexts::LanguageSettingsKey);
+            else
+                QSettings().setValue(KVZAutoTexts::LanguageSettingsKey, code);
+        };
+        store(atBuild);
+        KVZLanguageWidget dialog(nullptr);
+        store(atShow);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QStringList checked;
+        for (QRadioButton* radio : dialog.findChildren<QRadioButton*>()) {
+            if (radio->isChecked() && radio->isVisible())
+                checked << radio->objectName();
+        }
+        QSettings settings;
+        const int running = KVZStartup::readLanguage(settings);
+        QCOMPARE(checked, QStringList{radioOf(running)});
+        QCOMPARE(dialog.loadedCode(), running);
+        if (atShow >= 0)
+            QCOMPARE(running, atShow);
     }
 
     void changeAndBackAsksNothing()

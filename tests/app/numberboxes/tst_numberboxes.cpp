@@ -12,22 +12,36 @@
 #include "kvzleave.h"
 #include "kvzmenucommands.h"
 #include "kvzmessagebox.h"
+#include "kvznumberbox.h"
 #include "kvzphotoalbumuploaddialog.h"
+#include "kvzphotosize.h"
 #include "kvzsketchsizedialog.h"
 #include "kvztestsupport.h"
 #include "qspinboxletter.h"
 
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <functional>
 
+// How a button is pressed: a click, Return in the box (the dialog's default button), or
+// its mnemonic.
+enum class Press
+{
+    Click,
+    Return,
+    Mnemonic
+};
+Q_DECLARE_METATYPE(Press)
+
 namespace {
-const QString InvalidValue = QStringLiteral("Sie haben eine ungültigen Wert eingegeben.");
+const QString InvalidValue = QStringLiteral("Sie haben einen ungültigen Wert eingegeben.");
 
 using KvzTest::Leave;
 
@@ -35,7 +49,7 @@ int warnings()
 {
     int count = 0;
     for (const KVZMessageBox::Shown& box : KVZMessageBox::shown())
-        count += box.title == QLatin1String("Warnung") && box.text == InvalidValue;
+        count += box.title == QLatin1String("Warnung") && box.text.startsWith(InvalidValue + '\n');
     return count;
 }
 
@@ -112,6 +126,33 @@ template <typename Dialog, typename Box> BoxOf boxOf(Box* Dialog::*member)
     return [member](QDialog* d) { return static_cast<QSpinBox*>(static_cast<Dialog*>(d)->*member); };
 }
 
+// A dialog with a standard button box, whose buttons have the roles the box gives them:
+// OK takes the value, Cancel throws it away, help and the defaults leave it.
+constexpr int ButtonBoxDefault = 50;
+
+void runButtonBoxDialog()
+{
+    QDialog dialog;
+    auto* box = new QSpinBox(&dialog);
+    box->setRange(0, 100);
+    box->setValue(1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
+                                             QDialogButtonBox::Help | QDialogButtonBox::RestoreDefaults,
+                                         &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    buttons->button(QDialogButtonBox::Help)->setText(QStringLiteral("&Hilfe"));
+    QPushButton* defaults = buttons->button(QDialogButtonBox::RestoreDefaults);
+    defaults->setText(QStringLiteral("&Standardeinstellungen"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(defaults, &QPushButton::clicked, box, [box] { box->setValue(ButtonBoxDefault); });
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(box);
+    layout->addWidget(buttons);
+    KVZDialogs::exec(&dialog);
+}
+
 const QMap<QString, BoxKind>& kinds()
 {
     static QTemporaryDir folder;
@@ -172,6 +213,8 @@ const QMap<QString, BoxKind>& kinds()
              },
              [](QDialog* d) { return static_cast<KVZCompanyImportDialog*>(d)->ui.spinBoxFirstRow; },
              QStringLiteral("Weiter"), QStringLiteral("Abbrechen"), 1, QStringLiteral("2"), 2)},
+        {"button box", answerBox(&runButtonBoxDialog, onlyBox, QStringLiteral("OK"),
+                                 QStringLiteral("Abbrechen"), 1, QStringLiteral("2"), 2)},
     };
     return all;
 }
@@ -323,6 +366,39 @@ private slots:
         QCOMPARE(warnings(), taken.isValid() ? 0 : 1);
     }
 
+    // The warning says what the box takes: a whole number of its range, or a letter.
+    void warningSaysWhatTheBoxTakes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("report number") << "report number"
+                                       << "Bitte geben Sie eine ganze Zahl von 1 bis 999 ein.";
+        QTest::newRow("logo height") << "logo height" << "Bitte geben Sie eine ganze Zahl von 0 bis 99 ein.";
+        QTest::newRow("file size") << "file size" << "Bitte geben Sie eine ganze Zahl von 0 bis 2000 ein.";
+        QTest::newRow("index letter") << "index letter"
+                                      << "Bitte geben Sie einen Kleinbuchstaben von a bis z ein.";
+    }
+
+    void warningSaysWhatTheBoxTakes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, hint);
+        const BoxKind& boxKind = kinds()[kind];
+        QString warning;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            QSpinBox* box = typeInto(dialog, boxKind, QStringLiteral("1,5"));
+            if (!box)
+                return int(QDialog::Rejected);
+            KvzTest::answerLikeAShownBox();
+            QTest::keyClick(box, Qt::Key_Tab);
+            warning = KVZMessageBox::shown().isEmpty() ? QString() : KVZMessageBox::lastShown().text;
+            QTest::keyClick(box, Qt::Key_Escape);
+            return dialog->result();
+        });
+        boxKind.open();
+        QCOMPARE(warning, InvalidValue + '\n' + hint);
+    }
+
     // Escape and the dialog's Cancel close it as ever while the box holds a text it cannot
     // read: no warning, nothing stored, the box back at its value.
     void escapeAndCancel_data()
@@ -364,6 +440,120 @@ private slots:
         // A rejected answer is not read; a setting stays as it was.
         if (accepted || !boxKind.answers)
             QCOMPARE(kept.toInt(), boxKind.before);
+    }
+
+    // The buttons while a box holds a text it cannot read: one that leaves the input (the
+    // defaults, help) goes on without a word, the box back at a value it reads; one that
+    // takes it is held alike by a click, by Return and by its mnemonic (Alt and the
+    // letter): the warning, the box keeps the text and the focus, the button is not
+    // pressed.
+    void buttonsWhileATextIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Press>("press");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<int>("value"); // the box's after a button that leaves the input
+        const struct
+        {
+            const char* kind;
+            const char* button;
+            int value;
+        } leaving[] = {
+            {"file size", "Standardeinstellung", KVZFileSizeConfigDialog::DefaultFileSize},
+            {"photo size", "Standardeinstellung", KVZFotoConfigDialog::DefaultImageSize},
+            {"sketch width", "Standardeinstellung", KVZPhotoSize::DefaultSketchWidth},
+            {"backups", "Standardeinstellung", KVZBackupConfigDialog::DefaultNumberOfBackups},
+            {"margin", "Standardeinstellungen", CKzConfig::DefaultMarginL},
+            {"button box", "Standardeinstellungen", ButtonBoxDefault},
+            {"button box", "Hilfe", 1},
+        };
+        for (const auto& l : leaving)
+            QTest::addRow("%s, %s", l.kind, l.button)
+                << l.kind << l.button << Press::Click << false << l.value;
+        const struct
+        {
+            const char* kind;
+            const char* button;
+        } taking[] = {{"button box", "OK"}, {"first address row", "Weiter"}};
+        const struct
+        {
+            const char* name;
+            Press press;
+        } presses[] = {{"click", Press::Click}, {"Return", Press::Return}, {"mnemonic", Press::Mnemonic}};
+        for (const auto& t : taking) {
+            for (const auto& p : presses)
+                QTest::addRow("%s, %s by %s", t.kind, t.button, p.name)
+                    << t.kind << t.button << p.press << true << 0;
+        }
+    }
+
+    void buttonsWhileATextIsRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, button);
+        QFETCH(Press, press);
+        QFETCH(bool, held);
+        QFETCH(int, value);
+        const BoxKind& boxKind = kinds()[kind];
+        QString shown;
+        int warningsAfter = -1;
+        int clicks = -1;
+        bool pressedDown = true;
+        bool stillOpen = false;
+        bool focusKept = false;
+        QString textAfter;
+        int valueAfter = -1;
+        bool readable = false;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            QSpinBox* box = typeInto(dialog, boxKind, QStringLiteral("1,5"));
+            QPushButton* target = ::button(dialog, button);
+            if (!box || !target)
+                return int(QDialog::Rejected);
+            shown = box->text();
+            QSignalSpy clicked(target, &QAbstractButton::clicked);
+            KvzTest::answerLikeAShownBox();
+            if (press == Press::Click) {
+                QTest::mouseClick(target, Qt::LeftButton);
+            } else if (press == Press::Return) {
+                QTest::keyClick(box, Qt::Key_Return);
+            } else {
+                const QString text = target->text();
+                const QChar letter = text.at(text.indexOf(QLatin1Char('&')) + 1).toUpper();
+                QTest::keyClick(box, Qt::Key(letter.unicode()), Qt::AltModifier);
+            }
+            QApplication::processEvents();
+            warningsAfter = warnings();
+            clicks = clicked.count();
+            pressedDown = target->isDown();
+            stillOpen = dialog->isVisible();
+            focusKept = QApplication::focusWidget() == box;
+            textAfter = box->text();
+            valueAfter = box->value();
+            readable = KVZNumberBox::readsAsTyped(box);
+            if (dialog->isVisible()) {
+                box->setFocus(Qt::MouseFocusReason);
+                typeOver(box, boxKind.correction);
+                QTest::mouseClick(::button(dialog, boxKind.ok), Qt::LeftButton);
+            }
+            return dialog->result();
+        });
+        boxKind.open();
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(stillOpen);
+        if (held) {
+            QCOMPARE(warningsAfter, 1);
+            QVERIFY(focusKept);
+            QCOMPARE(textAfter, shown);
+            QCOMPARE(clicks, 0);
+            QVERIFY(!pressedDown);
+        } else {
+            QCOMPARE(warningsAfter, 0);
+            QCOMPARE(clicks, 1);
+            QVERIFY(readable);
+            QCOMPARE(valueAfter, value);
+        }
+        QCOMPARE(warnings(), held ? 1 : 0);
     }
 };
 

@@ -310,7 +310,7 @@ private slots:
         choose(true, true);
         const QString sections = printed(QStringLiteral("sections.pdf"));
         w->ui.actionFilePrintCompanyList->trigger();
-        QCOMPARE(lastSaveStart(), documents() + QStringLiteral("/Baustelle Nord -  Firmenliste.pdf"));
+        QCOMPARE(lastSaveStart(), documents() + QStringLiteral("/Baustelle Nord - Firmenliste.pdf"));
         QCOMPARE(KvzTest::pdfPages(sections), 2);
         QVERIFY(KvzTest::pdfPageText(sections, 2).contains(QStringLiteral("Gewerke / Baufirmen")));
         // The tool bar without it, after a sort of the firms: one list in the new order.
@@ -483,14 +483,16 @@ private slots:
     {
         setProjectName(QStringLiteral("Neubau Schule"));
         QCOMPARE(w->projectDataPdfPath(),
-                 documents() + QStringLiteral("/Neubau Schule -  Projektdatenblatt.pdf"));
+                 documents() + QStringLiteral("/Neubau Schule - Projektdatenblatt.pdf"));
+        setProjectName(QStringLiteral("")); // no dash before the name, no blank at its start
+        QCOMPARE(w->projectDataPdfPath(), documents() + QStringLiteral("/Projektdatenblatt.pdf"));
         const QString diary = dir.filePath(QStringLiteral("p/Bau.kz2"));
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("p")));
         KVZFileDialogHelper::setNextFileName(diary);
         w->ui.actionFileSaveAs->trigger();
         QCOMPARE(doc()->getFilepath(), diary);
         setProjectName(QStringLiteral("Bau/2"));
-        QCOMPARE(w->projectDataPdfPath(), dir.filePath(QStringLiteral("p/Bau_2 -  Projektdatenblatt.pdf")));
+        QCOMPARE(w->projectDataPdfPath(), dir.filePath(QStringLiteral("p/Bau_2 - Projektdatenblatt.pdf")));
     }
 
     void photoAlbumWarnings()

@@ -1,3 +1,4 @@
+#include "advancedcalendar.h"
 #include "ckzprintoutreport.h"
 #include "keypresseater.h"
 #include "kvzallentrytablemodel.h"
@@ -5,14 +6,15 @@
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
+#include "kvzentrydatewidget.h"
 #include "kvzentrylistwidget.h"
 #include "kvzentrywidget.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmainwindow.h"
-#include "kvzprintpreviewwidget.h"
 #include "kvzmessagebox.h"
 #include "kvzoutputhooks.h"
 #include "kvzpiemenu.h"
+#include "kvzprintpreviewwidget.h"
 #include "kvzrichtextedit.h"
 #include "kvzsearchwidget.h"
 #include "kvzshellhooks.h"
@@ -20,6 +22,7 @@
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
 #include "kvztestsupport.h"
+#include "kvztimeedit.h"
 #include "kvztimerecordingwidget.h"
 
 #include <QDockWidget>
@@ -29,6 +32,7 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -136,6 +140,27 @@ class TstShownReport : public QObject
         if (QWidget* offer = QApplication::activePopupWidget())
             QTest::keyClick(offer, Qt::Key_Escape);
         QVERIFY(field->hasFocus());
+    }
+
+    // Clicks the day in the calendar dock as the user does.
+    void clickCalendar(const QDate& date)
+    {
+        AdvancedCalendar* calendar = w->dockWidgetEntryDate->ui.calendarWidget;
+        calendar->setCurrentPage(date.year(), date.month());
+        auto* days = calendar->findChild<QTableView*>();
+        QVERIFY(days && days->isVisible());
+        const QAbstractItemModel* model = days->model();
+        // The first cell of the day's number: the days of the month before end the first row.
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex cell = model->index(row, column);
+                if (cell.data().toString() == QString::number(date.day())) {
+                    QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(cell).center());
+                    return;
+                }
+            }
+        }
+        QFAIL("The calendar does not show the day.");
     }
 
     void save()
@@ -447,6 +472,76 @@ private slots:
         QVERIFY(refuse.exec(QStringLiteral("DROP TRIGGER refuse")));
         save();
         QCOMPARE(storedOf(QStringLiteral("003"), "env_weather1").toString(), QStringLiteral("Hagel"));
+    }
+
+    // "Uhrzeit von" holding a time it cannot take ("24"), nothing else changed: no way to
+    // another report lets go of it. The report stays, the field keeps the text and the
+    // focus, and the user is told once. Once the time is corrected, the same way goes on
+    // and the report keeps the time.
+    void refusedHeaderTimeKeepsTheReport_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("step"); // the report the way then shows: rows from the shown one
+        QTest::newRow("click in the list") << "list click" << 1;
+        QTest::newRow("list moved") << "list moved" << 1;
+        QTest::newRow("calendar") << "calendar" << 1;
+        QTest::newRow("next") << "next" << 1;
+        QTest::newRow("previous") << "previous" << -1;
+        QTest::newRow("search result") << "search" << 0;
+    }
+
+    void refusedHeaderTimeKeepsTheReport()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, step);
+        openDiary();
+        clickList(QStringLiteral("002"));
+        expectInStep(QStringLiteral("002"));
+        const int shownRow = rowOf(QStringLiteral("002"));
+        const QString target = numberOfId(all()->data(shownRow + step, "id", Qt::EditRole).toInt());
+        const QString other =
+            numberOfId(all()->data(shownRow + (step != 0 ? step : 1), "id", Qt::EditRole).toInt());
+        const QTime before = all()->data(shownRow, "inspection_time_from", Qt::EditRole).toTime();
+        KVZTimeEdit* field = editor()->ui.entrydataInspectionTimeFrom;
+        QTest::mouseClick(field, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QStringLiteral("24"));
+        const auto leave = [&] {
+            KVZMessageBox::clearShown();
+            KvzTest::answerLikeAShownBox();
+            if (way == QLatin1String("list click"))
+                clickList(other);
+            else if (way == QLatin1String("list moved"))
+                list()->setCurrentIndex(all()->index(rowOf(other), all()->fieldIndex("number")));
+            else if (way == QLatin1String("calendar"))
+                clickCalendar(all()->data(rowOf(other), "inspection_date", Qt::EditRole).toDate());
+            else if (way == QLatin1String("next"))
+                editor()->actionToNext();
+            else if (way == QLatin1String("previous"))
+                editor()->actionToPrevious();
+            else
+                emit w->dockWidgetSearch->entryClicked(idOfNumber.value(other), "Nord", false, false);
+            settle();
+        };
+
+        leave();
+        expectInStep(QStringLiteral("002"));
+        QCOMPARE(field->text(), QStringLiteral("24"));
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Warnung"));
+        QCOMPARE(all()->data(shownRow, "inspection_time_from", Qt::EditRole).toTime(), before);
+        QVERIFY(w->dockPrintPreview->isHidden());
+
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QStringLiteral("8"));
+        leave();
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        expectInStep(target);
+        QCOMPARE(w->dockPrintPreview->isHidden(), way != QLatin1String("search"));
+        QCOMPARE(all()->data(rowOf(QStringLiteral("002")), "inspection_time_from", Qt::EditRole).toTime(),
+                 QTime(8, 0));
     }
 
     void escapeInAMenuLeavesTheDiaryUnchanged()

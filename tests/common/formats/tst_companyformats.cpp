@@ -112,81 +112,79 @@ private slots:
         KvzTest::setCompanyFormat(2, Format2Defaults, false, true);
     }
 
-    // Caller form: the row form, and the value form where it can show the same fields.
-    void callerForms_data()
+    // The one-line forms (table cells, pickers, format examples): the row form, and the
+    // value form where it can show the same fields. One blank between the parts, none for
+    // an empty part.
+    void lineForms_data()
     {
         QTest::addColumn<int>("format");
         QTest::addColumn<Positions>("fields");
         QTest::addColumn<bool>("penultimateInBrackets");
         QTest::addColumn<bool>("lastInBrackets");
-        QTest::addColumn<QString>("separator");
         QTest::addColumn<Company>("company");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("format 1 defaults")
-            << 1 << Format1Defaults << false << true << " " << anna() << "Muster GmbH (Elektro)";
-        QTest::newRow("format 2 defaults")
-            << 2 << Format2Defaults << false << true << " " << anna() << "Beispiel Muster GmbH (Elektro)";
-        QTest::newRow("format 2 defaults, table display")
-            << 2 << Format2Defaults << false << true << "  " << anna() << "Beispiel  Muster GmbH  (Elektro)";
-        QTest::newRow("shared brackets, one blank")
-            << 2 << Format2Defaults << true << true << " " << anna() << "Beispiel (Muster GmbH, Elektro)";
-        QTest::newRow("shared brackets, two blanks")
-            << 2 << Format2Defaults << true << true << "  " << anna() << "Beispiel  (Muster GmbH,  Elektro)";
-        QTest::newRow("shared brackets, slash")
-            << 2 << Format2Defaults << true << true << "/" << anna() << "Beispiel/(Muster GmbH/Elektro)";
-        QTest::newRow("shared brackets, comma separator is not doubled")
-            << 2 << Format2Defaults << true << true << ", " << anna() << "Beispiel, (Muster GmbH, Elektro)";
-        QTest::newRow("shared brackets, type empty") << 2 << Format2Defaults << true << true << " "
-                                                     << anna({{"type", ""}}) << "Beispiel (Muster GmbH)";
+        QTest::newRow("format 1 defaults") << 1 << Format1Defaults << false << true << anna()
+                                           << "Muster GmbH (Elektro)";
+        QTest::newRow("format 2 defaults") << 2 << Format2Defaults << false << true << anna()
+                                           << "Beispiel Muster GmbH (Elektro)";
+        QTest::newRow("shared brackets") << 2 << Format2Defaults << true << true << anna()
+                                         << "Beispiel (Muster GmbH, Elektro)";
+        QTest::newRow("shared brackets, type empty")
+            << 2 << Format2Defaults << true << true << anna({{"type", ""}}) << "Beispiel (Muster GmbH)";
         QTest::newRow("shared brackets, last position no field")
-            << 2 << Positions{0, 3, 4, 0} << true << true << " " << anna() << "Beispiel (Muster GmbH)";
+            << 2 << Positions{0, 3, 4, 0} << true << true << anna() << "Beispiel (Muster GmbH)";
         QTest::newRow("penultimate bracket only, type empty")
-            << 2 << Format2Defaults << true << false << " " << anna({{"type", ""}})
-            << "Beispiel (Muster GmbH)";
+            << 2 << Format2Defaults << true << false << anna({{"type", ""}}) << "Beispiel (Muster GmbH)";
         QTest::newRow("penultimate bracket only")
-            << 2 << Format2Defaults << true << false << " " << anna() << "Beispiel (Muster GmbH) Elektro";
-        QTest::newRow("no brackets") << 2 << Format2Defaults << false << false << " " << anna()
+            << 2 << Format2Defaults << true << false << anna() << "Beispiel (Muster GmbH) Elektro";
+        QTest::newRow("no brackets") << 2 << Format2Defaults << false << false << anna()
                                      << "Beispiel Muster GmbH Elektro";
-        QTest::newRow("company name empty") << 2 << Format2Defaults << false << true << " "
-                                            << anna({{"company", ""}}) << "Beispiel (Elektro)";
-        QTest::newRow("only the bracketed value") << 2 << Format2Defaults << false << true << " "
+        QTest::newRow("company name empty")
+            << 2 << Format2Defaults << false << true << anna({{"company", ""}}) << "Beispiel (Elektro)";
+        QTest::newRow("last name empty")
+            << 2 << Format2Defaults << false << true << anna({{"lastname", ""}}) << "Muster GmbH (Elektro)";
+        QTest::newRow("last name of blanks only")
+            << 2 << Format2Defaults << false << true << anna({{"lastname", "   "}}) << "Muster GmbH (Elektro)";
+        QTest::newRow("only the bracketed value") << 2 << Format2Defaults << false << true
                                                   << anna({{"company", ""}, {"lastname", ""}}) << "(Elektro)";
+        QTest::newRow("type of blanks only, shared brackets")
+            << 2 << Format2Defaults << true << true << anna({{"type", "  "}}) << "Beispiel (Muster GmbH)";
         QTest::newRow("position 2 city, empty")
-            << 2 << Positions{0, 7, 4, 1} << false << true << " " << anna() << "Muster GmbH (Elektro)";
-        QTest::newRow("position 1 first name") << 2 << Positions{2, 3, 4, 1} << false << true << " " << anna()
-                                               << "Anna Beispiel Muster GmbH (Elektro)";
-        QTest::newRow("same field twice") << 1 << Positions{4, 4, 1} << true << true << " " << anna()
+            << 2 << Positions{0, 7, 4, 1} << false << true << anna() << "Muster GmbH (Elektro)";
+        QTest::newRow("position 1 first name")
+            << 2 << Positions{2, 3, 4, 1} << false << true << anna() << "Anna Beispiel Muster GmbH (Elektro)";
+        QTest::newRow("same field twice") << 1 << Positions{4, 4, 1} << true << true << anna()
                                           << "Muster GmbH (Muster GmbH, Elektro)";
-        QTest::newRow("values are not trimmed") << 1 << Format1Defaults << false << true << " "
-                                                << anna({{"company", " Muster "}}) << " Muster  (Elektro)";
-        QTest::newRow("format 1 all no field")
-            << 1 << Positions{0, 0, 0} << true << true << " " << anna() << QString();
+        QTest::newRow("values without outer blanks, single blanks inside")
+            << 2 << Format2Defaults << false << true
+            << anna({{"company", " Muster  Bau "}, {"type", "Elektro "}}) << "Beispiel Muster Bau (Elektro)";
+        QTest::newRow("format 1 all no field") << 1 << Positions{0, 0, 0} << true << true << anna() << QString();
         QTest::newRow("format 2 all no field")
-            << 2 << Positions{0, 0, 0, 0} << true << true << "  " << anna() << QString();
+            << 2 << Positions{0, 0, 0, 0} << true << true << anna() << QString();
         QTest::newRow("indexes outside the table are no field")
-            << 2 << Positions{-1, 12, 4, 99} << true << true << " " << anna() << "(Muster GmbH)";
+            << 2 << Positions{-1, 12, 4, 99} << true << true << anna() << "(Muster GmbH)";
     }
 
-    void callerForms()
+    void lineForms()
     {
         QFETCH(int, format);
         QFETCH(Positions, fields);
         QFETCH(bool, penultimateInBrackets);
         QFETCH(bool, lastInBrackets);
-        QFETCH(QString, separator);
         QFETCH(Company, company);
         QFETCH(QString, expected);
 
         KvzTest::setCompanyFormat(format, fields, penultimateInBrackets, lastInBrackets);
         QSqlTableModel* model = companyModel(company);
-        QCOMPARE(format == 1 ? CKzShared::getCompanyFormat1(model, 0, separator)
-                             : CKzShared::getCompanyFormat2(model, 0, separator),
+        QCOMPARE(format == 1 ? CKzShared::getCompanyFormat1(model, 0) : CKzShared::getCompanyFormat2(model, 0),
+                 expected);
+        QCOMPARE(format == 1 ? CKzShared::getCompanyFormat1(company) : CKzShared::getCompanyFormat2(company),
                  expected);
         if (usesOnlyValueFormFields(fields)) {
             const QString name = company["company"], last = company["lastname"], type = company["type"];
-            QCOMPARE(format == 1 ? CKzShared::getCompanyFormat1(name, last, type, separator)
-                                 : CKzShared::getCompanyFormat2(name, last, type, separator),
+            QCOMPARE(format == 1 ? CKzShared::getCompanyFormat1(name, last, type)
+                                 : CKzShared::getCompanyFormat2(name, last, type),
                      expected);
         }
         delete model;
@@ -195,20 +193,20 @@ private slots:
     void valueFormShowsOnlyItsThreeFields()
     {
         KvzTest::setCompanyFormat(2, {2, 7, 4, 1}, false, true); // first name and city are not asked for
-        QCOMPARE(CKzShared::getCompanyFormat2("Muster GmbH", "Beispiel", "Elektro", " "),
+        QCOMPARE(CKzShared::getCompanyFormat2("Muster GmbH", "Beispiel", "Elektro"),
                  "Muster GmbH (Elektro)");
         KvzTest::setCompanyFormat(1, {3, 4, 1}, false, true);
-        QCOMPARE(CKzShared::getCompanyFormat1("", "Beispiel", "Elektro", " "), "Beispiel (Elektro)");
+        QCOMPARE(CKzShared::getCompanyFormat1("", "Beispiel", "Elektro"), "Beispiel (Elektro)");
     }
 
     void rowFormReadsPendingEditsAndGuardsItsArguments()
     {
         QSqlTableModel* model = companyModel(anna());
         QVERIFY(model->setData(model->index(0, model->fieldIndex("company")), "Neu AG"));
-        QCOMPARE(CKzShared::getCompanyFormat1(model, 0, " "), "Neu AG (Elektro)");
-        QCOMPARE(CKzShared::getCompanyFormat1(model, -1, " "), QString());
-        QCOMPARE(CKzShared::getCompanyFormat2(model, 5, " "), QString());
-        QCOMPARE(CKzShared::getCompanyFormat2(nullptr, 0, " "), QString());
+        QCOMPARE(CKzShared::getCompanyFormat1(model, 0), "Neu AG (Elektro)");
+        QCOMPARE(CKzShared::getCompanyFormat1(model, -1), QString());
+        QCOMPARE(CKzShared::getCompanyFormat2(model, 5), QString());
+        QCOMPARE(CKzShared::getCompanyFormat2(nullptr, 0), QString());
         delete model;
     }
 
@@ -238,6 +236,9 @@ private slots:
             << 2 << Format2Defaults << true << false << true << anna() << "Beispiel, (Muster GmbH)\nElektro";
         QTest::newRow("company name empty") << 2 << Format2Defaults << false << true << false
                                             << anna({{"company", ""}}) << "Beispiel (Elektro)";
+        QTest::newRow("last name of blanks only, single blanks inside")
+            << 2 << Format2Defaults << false << true << false
+            << anna({{"lastname", "  "}, {"company", "Muster  GmbH "}}) << "Muster GmbH (Elektro)";
         QTest::newRow("type empty") << 2 << Format2Defaults << false << true << false << anna({{"type", ""}})
                                     << "Beispiel, Muster GmbH";
         QTest::newRow("type empty, multi-line") << 2 << Format2Defaults << false << true << true
@@ -317,7 +318,7 @@ private slots:
         QVERIFY(CKzShared::companyOutputFormat1Field3InBrackets());
         QVERIFY(!CKzShared::companyOutputFormat2Field3InBrackets());
         QVERIFY(CKzShared::companyOutputFormat2Field4InBrackets());
-        QCOMPARE(CKzShared::getCompanyFormat2("Muster GmbH", "Beispiel", "Elektro", " "),
+        QCOMPARE(CKzShared::getCompanyFormat2("Muster GmbH", "Beispiel", "Elektro"),
                  "Beispiel Muster GmbH (Elektro)");
     }
 

@@ -649,7 +649,7 @@ void TestCsvExportDialog::requestByTable_data()
                                                   << "_._A_B_ Bau - Geräte und Maschinen.csv";
     QTest::newRow("empty project name") << 11 << "project:"
                                         << "100" << QList<int>{} << null << null << 0 << "11"
-                                        << " - Pläne und Dokumente.csv";
+                                        << "Pläne und Dokumente.csv";
     QTest::newRow("materials") << 10 << ""
                                << "100" << QList<int>{} << null << null << 0 << "11"
                                << "Neubau - Baustoffe.csv";

@@ -52,10 +52,10 @@ private slots:
         CKzShared::setCompanyOutputFormat2Field3InBrackets(true);
         CKzShared::setCompanyOutputFormat2Field4InBrackets(true);
 
-        QCOMPARE(CKzShared::getCompanyFormat1(&model, row, " "), "Muster GmbH (Elektro)");
-        QCOMPARE(CKzShared::getCompanyFormat2(&model, row, "  "), "Anna  Beispiel  (Muster GmbH,  Elektro)");
+        QCOMPARE(CKzShared::getCompanyFormat1(&model, row), "Muster GmbH (Elektro)");
+        QCOMPARE(CKzShared::getCompanyFormat2(&model, row), "Anna Beispiel (Muster GmbH, Elektro)");
         QVERIFY(model.setData(row, "type", "Sanitär"));
-        QCOMPARE(CKzShared::getCompanyFormat1(&model, row, " "), "Muster GmbH (Sanitär)");
+        QCOMPARE(CKzShared::getCompanyFormat1(&model, row), "Muster GmbH (Sanitär)");
     }
 };
 

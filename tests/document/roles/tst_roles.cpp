@@ -80,19 +80,19 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("companyId");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("1: person in format 2") << 1 << 7 << "Kern  Kern Bau  (Bauleiter)";
+        QTest::newRow("1: person in format 2") << 1 << 7 << "Kern Kern Bau (Bauleiter)";
         QTest::newRow("1: firm is no person") << 1 << 12 << "";
-        QTest::newRow("2: firm in format 1") << 2 << 12 << "Muster GmbH  (Elektro)";
-        QTest::newRow("2: frozen copy of a firm") << 2 << 13 << "Muster GmbH  (Elektro alt)";
+        QTest::newRow("2: firm in format 1") << 2 << 12 << "Muster GmbH (Elektro)";
+        QTest::newRow("2: frozen copy of a firm") << 2 << 13 << "Muster GmbH (Elektro alt)";
         QTest::newRow("2: person is no firm") << 2 << 7 << "";
         QTest::newRow("2: no company") << 2 << 0 << "";
         QTest::newRow("2: deleted company") << 2 << 99 << "";
-        QTest::newRow("3: firm in format 2") << 3 << 12 << "Beispiel  Muster GmbH  (Elektro)";
-        QTest::newRow("5: person") << 5 << 7 << "Kern  Kern Bau  (Bauleiter)";
-        QTest::newRow("5: firm") << 5 << 12 << "Beispiel  Muster GmbH  (Elektro)";
+        QTest::newRow("3: firm in format 2") << 3 << 12 << "Beispiel Muster GmbH (Elektro)";
+        QTest::newRow("5: person") << 5 << 7 << "Kern Kern Bau (Bauleiter)";
+        QTest::newRow("5: firm") << 5 << 12 << "Beispiel Muster GmbH (Elektro)";
         QTest::newRow("5: neither") << 5 << 99 << "";
-        QTest::newRow("10: deficiency photo company") << 10 << 12 << "Muster GmbH  (Elektro)";
-        QTest::newRow("11: deficiency company") << 11 << 12 << "Muster GmbH  (Elektro)";
+        QTest::newRow("10: deficiency photo company") << 10 << 12 << "Muster GmbH (Elektro)";
+        QTest::newRow("11: deficiency company") << 11 << 12 << "Muster GmbH (Elektro)";
     }
 
     void companyDisplayKinds()

@@ -155,7 +155,7 @@ private slots:
         QTest::newRow("person picker") << attendee << "company_id" << true << "CKzCompanyComboBox";
         QTest::newRow("both-list picker") << notice << "company_id" << true << "CKzCompanyComboBox";
         QTest::newRow("comment") << attendee << "comment" << true << "KVZSpellCheckerCompleterTextEdit";
-        QTest::newRow("read-only line") << workforce << "man_hours" << true << "QLineEdit";
+        QTest::newRow("man-hours, made by the program") << workforce << "man_hours" << true << "";
         QTest::newRow("count") << times << "person_count" << true << "QSpinBox";
         QTest::newRow("breaks") << times << "breaks" << true << "QSpinBox";
         QTest::newRow("hours") << times << "hours" << true << "QLineEdit";
@@ -222,12 +222,13 @@ private slots:
         if (!after.isNull())
             QCOMPARE(model->data(0, column, Qt::EditRole).toDouble(), after.toDouble());
         QCOMPARE(KVZMessageBox::shown().size(), warned ? 1 : 0);
-        // A duration's warning says how to type it.
+        // The warning says how to type a quantity or a duration.
+        const QString quantityHint("\nBitte geben Sie eine Zahl ab 0 mit höchstens 2 Nachkommastellen ein.");
         const QString durationHint(
             "\nBitte geben Sie die Dauer in Stunden und Minuten im Format h:mm ein, z. B. 1:30 oder 26:00.");
         if (warned)
             QCOMPARE(KVZMessageBox::lastShown().text,
-                     QString("Sie haben eine ungültigen Wert eingegeben.") + (material ? "" : durationHint));
+                     QString("Sie haben einen ungültigen Wert eingegeben.") + (material ? quantityHint : durationHint));
     }
 
     void equipmentTimes_data()

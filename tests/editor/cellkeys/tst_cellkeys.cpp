@@ -37,7 +37,7 @@ using Section = KVZDocument::EntrySection;
 
 const QString Invalid = QStringLiteral("Warnung");
 const QString FormatError = QStringLiteral("Format-Fehler");
-const QString InvalidValue = QStringLiteral("Sie haben eine ungültigen Wert eingegeben.");
+const QString InvalidValue = QStringLiteral("Sie haben einen ungültigen Wert eingegeben.");
 const QString TimeHint =
     QStringLiteral("Bitte geben Sie die Uhrzeit im Format h:mm zwischen 0:00 und 23:59 ein, z. B. 7:30.");
 const QString DurationHint = QStringLiteral(
@@ -62,7 +62,22 @@ QString shownText(QWidget* editor)
         return spin->text();
     if (auto* text = qobject_cast<QTextEdit*>(editor))
         return text->toPlainText();
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        return combo->currentText();
+    if (auto* picker = qobject_cast<KVZTextEditComboBox*>(editor))
+        return picker->currentText();
     return QString();
+}
+
+// A value as a text to compare, read as the expected value's type: a time as hh:mm, a date
+// as a date.
+QString valueText(const QVariant& value, const QVariant& like)
+{
+    if (like.type() == QVariant::Time)
+        return value.toTime().toString(QStringLiteral("hh:mm"));
+    if (like.type() == QVariant::Date)
+        return value.toDate().toString(Qt::ISODate);
+    return value.toString();
 }
 
 // Queued commits and deferred warnings run.
@@ -181,11 +196,8 @@ const QList<KindCell>& kindCells()
         {K::EditorProgressDate, delay, "date", 0, 0, "company_id", 1, "description", Date, false},
         {K::EditorTelephoneNotice, notice, "description", 1, 0, "time", 1, "company_id", Text, false},
         {K::EditorConcern, concern, "description", 1, 0, "company_id", 1, "company_id", Text, false},
-        {K::EditorReadOnlyLine, workforce, "person_type", 0, 0, "person_count", 0, "man_hours", Nothing,
-         false},
         {K::EditorQuantity, material, "quantity", 0, 0, "material", 0, "unit", Decimal, false},
         {K::EditorTimeField, equipment, "downtime_reasons", 0, 0, "downtime", 0, "comment", Text, true},
-        {K::EditorReadOnlyNumber, equipment, "downtime_reasons", 0, 0, "downtime", 0, "comment", Text, true},
         {K::EditorBreaks, times, "breaks", 0, 0, "time_to", 0, "hours", Minutes, false},
         {K::EditorHours, times, "hours", 0, 0, "breaks", 1, "person_count", Decimal, false},
         {K::EditorRecordingTime, times, "time_from", 0, 0, "person_type", 0, "time_to", Time, false},
@@ -398,27 +410,15 @@ class TstCellKeys : public QObject, KvzTest::EditorFixture
         return model->submitAll() && model->rowCount() >= 2;
     }
 
-    // A stored value as the user reads it: a company by its name, a time or a date as
-    // such, anything else as text.
+    // A stored value as the user reads it: a company by its name, else as valueText.
     QString storedAsText(const QString& table, const QString& column, int id, const QVariant& expected)
     {
         const QVariant value = stored(table, column, id);
         if (column == QLatin1String("company_id"))
-            return diary->scalar(QStringLiteral("SELECT company FROM company WHERE id = %1").arg(value.toInt()))
+            return diary
+                ->scalar(QStringLiteral("SELECT company FROM company WHERE id = %1").arg(value.toInt()))
                 .toString();
-        if (expected.type() == QVariant::Time)
-            return value.toTime().toString();
-        if (expected.type() == QVariant::Date)
-            return value.toDate().toString();
-        return value.toString();
-    }
-    static QString expectedText(const QVariant& expected)
-    {
-        if (expected.type() == QVariant::Time)
-            return expected.toTime().toString();
-        if (expected.type() == QVariant::Date)
-            return expected.toDate().toString();
-        return expected.toString();
+        return valueText(value, expected);
     }
 
     // Firms of company list 2, stored; their ids by name.
@@ -473,14 +473,6 @@ class TstCellKeys : public QObject, KvzTest::EditorFixture
         return picker && picker->listView()->isVisible();
     }
 
-    static QString listText(QWidget* edit)
-    {
-        if (auto* combo = qobject_cast<QComboBox*>(edit))
-            return combo->currentText();
-        auto* picker = qobject_cast<KVZTextEditComboBox*>(edit);
-        return picker ? picker->currentText() : QString();
-    }
-
     QWidget* openCell(KVZTableView* view, const QModelIndex& cell)
     {
         view->scrollTo(cell);
@@ -512,6 +504,46 @@ class TstCellKeys : public QObject, KvzTest::EditorFixture
             QTest::mouseClick(picker->textEdit()->openButton(), Qt::LeftButton);
             QVERIFY(picker->listView()->isVisible());
         }
+    }
+
+    // The first report's value typed into: of the report form (section -1), or of the first
+    // row of a table.
+    QModelIndex typedCell(int section, const QString& column)
+    {
+        if (section < 0)
+            return all()->index(editor->currentRow(), column);
+        return doc()->modelEntrySection(Section(section), ids.at(0))->index(0, column);
+    }
+
+    // Opens the field for typing as a user does, everything in it selected: a click into
+    // "Uhrzeit von" of the report form (section -1), a double click on the first report's
+    // cell of the column in its first row.
+    QWidget* openForTyping(int section, const QString& column, KVZTableView** table = nullptr)
+    {
+        QWidget* edit = nullptr;
+        if (section < 0 && column == QLatin1String("inspection_time_from")) {
+            edit = editor->ui.entrydataInspectionTimeFrom;
+            showWith(edit);
+            QTest::mouseClick(edit, Qt::LeftButton);
+        } else if (KVZTableView* view = sectionView(Section(section))) {
+            edit = openCell(view, view->kvzModel()->index(0, column));
+            if (table)
+                *table = view;
+        }
+        if (!edit || QApplication::focusWidget() != edit)
+            return nullptr;
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        return edit;
+    }
+
+    // Another program's window taken up, as a click on it does.
+    static bool activate(QWidget* otherProgram)
+    {
+        otherProgram->show();
+        QApplication::setActiveWindow(otherProgram);
+        const bool active = QTest::qWaitForWindowActive(otherProgram);
+        settle();
+        return active;
     }
 
     void leave(QWidget* widget, Leave how, QWidget* clickTarget, const QPoint& at)
@@ -631,11 +663,13 @@ private slots:
         QCOMPARE(written, after);
     }
 
-    // The warning about a time or a duration that a cell cannot take says how to type
-    // it, in the program's language.
+    // The warning about a value that a cell cannot take says how to type it, in the
+    // program's language: a time, a duration, and a number, whole or with decimals, from
+    // the least the cell takes.
     void warningSaysHowToType_data()
     {
         QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("section");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("title");
@@ -648,35 +682,58 @@ private slots:
             QString invalid;
             QString time;
             QString duration;
+            QString whole;
+            QString wholeFromZero;
+            QString decimalFromZero;
         } languages[] = {
-            {"German", "", Invalid, InvalidValue, TimeHint, DurationHint},
+            {"German", "", Invalid, InvalidValue, TimeHint, DurationHint,
+             "Bitte geben Sie eine ganze Zahl ein.", "Bitte geben Sie eine ganze Zahl ab 0 ein.",
+             "Bitte geben Sie eine Zahl ab 0 mit höchstens 2 Nachkommastellen ein."},
             {"English", "kvz_en", "Warning", "You have entered an invalid value.",
              "Please enter the time as h:mm between 0:00 and 23:59, e.g. 7:30.",
-             "Please enter the duration in hours and minutes as h:mm, e.g. 1:30 or 26:00."},
+             "Please enter the duration in hours and minutes as h:mm, e.g. 1:30 or 26:00.",
+             "Please enter a whole number.", "Please enter a whole number of at least 0.",
+             "Please enter a number of at least 0 with at most 2 decimal places."},
             {"English USA", "kvz_usa", "Warning", "You have entered an invalid value.",
              "Please enter the time as h:mm between 0:00 and 23:59, e.g. 7:30.",
-             "Please enter the duration in hours and minutes as h:mm, e.g. 1:30 or 26:00."},
+             "Please enter the duration in hours and minutes as h:mm, e.g. 1:30 or 26:00.",
+             "Please enter a whole number.", "Please enter a whole number of at least 0.",
+             "Please enter a number of at least 0 with at most 2 decimal places."},
             {"Spanish", "kvz_es", "Advertencia", "Ha introducido un valor no válido.",
              "Introduzca la hora con el formato h:mm entre 0:00 y 23:59, p. ej. 7:30.",
-             "Introduzca la duración en horas y minutos con el formato h:mm, p. ej. 1:30 o 26:00."}};
+             "Introduzca la duración en horas y minutos con el formato h:mm, p. ej. 1:30 o 26:00.",
+             "Introduzca un número entero.", "Introduzca un número entero a partir de 0.",
+             "Introduzca un número a partir de 0 con 2 decimales como máximo."}};
+        const int equipment = KVZDocument::SectionEquipment,
+                  material = KVZDocument::SectionConstructionmaterial,
+                  times = KVZDocument::SectionTimeRecording;
         for (const auto& l : languages) {
-            QTest::addRow("%s time", l.name) << l.file << "entry_time"
-                                             << "24:00" << l.title << l.invalid + '\n' + l.time;
-            QTest::addRow("%s duration", l.name) << l.file << "downtime"
-                                                 << "1:" << l.title << l.invalid + '\n' + l.duration;
+            const auto add = [&l](const char* what, int section, const char* column, const char* typed,
+                                  const QString& hint) {
+                QTest::addRow("%s %s", l.name, what)
+                    << l.file << section << column << typed << l.title << l.invalid + '\n' + hint;
+            };
+            add("time", equipment, "entry_time", "24:00", l.time);
+            add("time 7:3", equipment, "entry_time", "7:3", l.time);
+            add("duration", equipment, "downtime", "1:", l.duration);
+            add("temperature", material, "material_temperature", "-3,5", l.whole);
+            add("quantity", material, "quantity", "1a5", l.decimalFromZero);
+            add("breaks", times, "breaks", "1,5", l.wholeFromZero);
+            add("hours", times, "hours", "7:30", l.decimalFromZero);
         }
     }
 
     void warningSaysHowToType()
     {
         QFETCH(QString, language);
+        QFETCH(int, section);
         QFETCH(QString, column);
         QFETCH(QString, typed);
         QFETCH(QString, title);
         QFETCH(QString, text);
         const KvzTest::ProgramLanguage translation(language);
         QVERIFY(translation.ready());
-        KVZTableView* view = sectionView(KVZDocument::SectionEquipment);
+        KVZTableView* view = sectionView(Section(section));
         QVERIFY(view);
         QPointer<QWidget> edit = openCell(view, view->kvzModel()->index(0, column));
         QVERIFY(edit);
@@ -762,6 +819,10 @@ private slots:
                           {"0730", QTime(7, 30)},
                           {"7:30", QTime(7, 30)},
                           {"7.30", QTime(7, 30)},
+                          {"700", QTime(7, 0)},
+                          {"1630", QTime(16, 30)},
+                          {"7:3", {}},
+                          {"7.3", {}},
                           {"24", {}},
                           {"2400", {}},
                           {"24:00", {}},
@@ -880,6 +941,106 @@ private slots:
         QCOMPARE(KVZMessageBox::shown().size(), 1);
     }
 
+    // Another program's window taken up for a moment while a cell or a header field is
+    // typed into is no leaving: the editor stays open with its text, nothing is warned,
+    // and the typing goes on after the switch. Left by Tab, it holds all that was typed.
+    void windowSwitchWhileTyping_data()
+    {
+        QTest::addColumn<int>("section"); // the cell's table; -1: the report form
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QStringList>("before"); // keys before the switch, after all is selected
+        QTest::addColumn<QStringList>("after");  // keys after it
+        QTest::addColumn<QVariant>("stored");
+        const int form = -1, equipment = KVZDocument::SectionEquipment, dfcy = KVZDocument::SectionDfcy,
+                  times = KVZDocument::SectionTimeRecording;
+        QTest::newRow("entry time 7.3, 0")
+            << equipment << "entry_time" << QStringList{"7.3"} << QStringList{"0"} << QVariant(QTime(7, 30));
+        QTest::newRow("entry time 7,3, corrected")
+            << equipment << "entry_time" << QStringList{"7,3"}
+            << QStringList{"{Backspace}", "{Backspace}", ".30"} << QVariant(QTime(7, 30));
+        QTest::newRow("operating zone") << equipment << "operating_zone" << QStringList{"Bau"}
+                                        << QStringList{"grube"} << QVariant("Baugrube");
+        QTest::newRow("room name, several lines")
+            << dfcy << "roomname" << QStringList{"Flur "} << QStringList{"Nord"} << QVariant("Flur Nord");
+        QTest::newRow("breaks 4, 5") << times << "breaks" << QStringList{"4"} << QStringList{"5"}
+                                     << QVariant(45);
+        QTest::newRow("form time 7.3, 0") << form << "inspection_time_from" << QStringList{"7.3"}
+                                          << QStringList{"0"} << QVariant(QTime(7, 30));
+    }
+
+    void windowSwitchWhileTyping()
+    {
+        QFETCH(int, section);
+        QFETCH(QString, column);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(QVariant, stored);
+        const QModelIndex cell = typedCell(section, column);
+        KVZTableView* view = nullptr;
+        QPointer<QWidget> edit = openForTyping(section, column, &view);
+        QVERIFY(edit);
+        pressScript(before);
+        const QString typed = shownText(edit);
+
+        QWidget* diary = edit->window();
+        QLineEdit otherProgram;
+        QVERIFY(activate(&otherProgram));
+        QApplication::setActiveWindow(diary);
+        QVERIFY(QTest::qWaitForWindowActive(diary));
+        settle();
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QVERIFY(edit);
+        QCOMPARE(QApplication::focusWidget(), edit.data());
+        QCOMPARE(shownText(edit), typed);
+        if (view)
+            QCOMPARE(view->indexWidget(cell), edit.data());
+
+        pressScript(after);
+        KvzTest::pressKey(Qt::Key_Tab);
+        settle();
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QCOMPARE(valueText(cell.data(Qt::EditRole), stored), valueText(stored, stored));
+    }
+
+    // The report written while the user is in another program (a save, a synchronisation)
+    // takes what a cell or a header field being typed into holds, without a word.
+    void writtenWhileInAnotherWindow_data()
+    {
+        QTest::addColumn<int>("section"); // the cell's table; -1: the report form
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariant>("expected");
+        const int form = -1, equipment = KVZDocument::SectionEquipment, dfcy = KVZDocument::SectionDfcy;
+        QTest::newRow("entry time") << equipment << "entry_time"
+                                    << "730" << QVariant(QTime(7, 30));
+        QTest::newRow("operating zone") << equipment << "operating_zone"
+                                        << "Baugrube" << QVariant("Baugrube");
+        QTest::newRow("room name, several lines") << dfcy << "roomname"
+                                                  << "Flur Nord" << QVariant("Flur Nord");
+        QTest::newRow("form time") << form << "inspection_time_from"
+                                   << "730" << QVariant(QTime(7, 30));
+    }
+
+    void writtenWhileInAnotherWindow()
+    {
+        QFETCH(int, section);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(QVariant, expected);
+        const QModelIndex cell = typedCell(section, column);
+        KVZSqlTableModel* model = KVZItemDelegate::kvzModel(cell.model());
+        const int id = model->data(cell.row(), QStringLiteral("id"), Qt::EditRole).toInt();
+        QVERIFY(openForTyping(section, column));
+        KvzTest::typeKeys(typed);
+        QLineEdit otherProgram;
+        QVERIFY(activate(&otherProgram));
+
+        // What the window's commands ask of the editor before they write the diary.
+        QVERIFY(editor->submitBeforeLeaving());
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QCOMPARE(valueText(stored(model->tableName(), column, id), expected), valueText(expected, expected));
+    }
+
     // Tab moves from a text cell to the next cell of the row, the time cells too, and
     // every value lands in its own cell.
     void tabMovesOnThroughTheRow_data()
@@ -942,10 +1103,11 @@ private slots:
         QCOMPARE(stored("entry_workforce", "comment", id).toString(), QStringLiteral("Schalung Decke"));
     }
 
-    // A user fills a whole row key by key, Tab after each cell. Tab from the last cell starts
-    // a new row, as "+" does, and what is typed next lands in its first cell; the file holds
-    // both rows. Shift+Tab goes back through the cells to the first one and then leaves the
-    // table. A company cell takes the company typed (a letter, Tab).
+    // A user fills a whole row key by key, Tab after each cell, the read-only ones (the
+    // workforce's persons and hours, a deficiency's photo count) too. Tab from the last cell
+    // starts a new row, as "+" does, and what is typed next lands in its first cell; the file
+    // holds both rows. Shift+Tab goes back through the cells to the first one and then leaves
+    // the table. A company cell takes the company typed (a letter, Tab).
     void tabPastTheLastCell_data()
     {
         QTest::addColumn<QString>("view");
@@ -957,11 +1119,14 @@ private slots:
         QTest::newRow("Geräte und Maschinen")
             << "entrydataEquipment"
             << QStringList{"Kran", "Baugrube", "B", "700", "1600", "", "", "", "Notiz eins"}
-            << QStringList{"equipment", "operating_zone", "company_id", "entry_time", "exit_time",
-                           "operating_time", "downtime", "downtime_reasons", "comment"}
+            << QStringList{"equipment",      "operating_zone", "company_id",       "entry_time", "exit_time",
+                           "operating_time", "downtime",       "downtime_reasons", "comment"}
             << QStringList{"Bagger", "Aushub"}
-            << QVariantMap{{"equipment", "Kran"}, {"company_id", "Beta Bau"}, {"exit_time", QTime(16, 0)},
-                           {"operating_time", 540}, {"comment", "Notiz eins"}}
+            << QVariantMap{{"equipment", "Kran"},
+                           {"company_id", "Beta Bau"},
+                           {"exit_time", QTime(16, 0)},
+                           {"operating_time", 540},
+                           {"comment", "Notiz eins"}}
             << QVariantMap{{"equipment", "Bagger"}, {"operating_zone", "Aushub"}};
         QTest::newRow("Wichtige Baumaßnahmen")
             << "entrydataConstructionMeasures"
@@ -969,14 +1134,17 @@ private slots:
             << QStringList{"description", "timefrom", "timeto", "company_id", "location", "kks"}
             << QStringList{"Schalung Wand", "1300", "1600"}
             << QVariantMap{{"description", "Betonage Decke"}, {"company_id", "Alpha Bau"}, {"kks", "Kran"}}
-            << QVariantMap{{"description", "Schalung Wand"}, {"timefrom", QTime(13, 0)}, {"timeto", QTime(16, 0)}};
-        QTest::newRow("Mängel")
-            << "entrydataDfcy" << QStringList{"Riss im Putz", "Flur", "R 1.04", "", "5.6.24"}
-            << QStringList{"description", "roomname", "roombook_number", "company_id", "date"}
-            << QStringList{"Fleck", "Bad"}
-            << QVariantMap{{"description", "Riss im Putz"}, {"roombook_number", "R 1.04"},
-                           {"date", QDate(2024, 6, 5)}}
-            << QVariantMap{{"description", "Fleck"}, {"roomname", "Bad"}};
+            << QVariantMap{
+                   {"description", "Schalung Wand"}, {"timefrom", QTime(13, 0)}, {"timeto", QTime(16, 0)}};
+        QTest::newRow("Mängel") << "entrydataDfcy"
+                                << QStringList{"Riss im Putz", "Flur", "R 1.04", "", "5.6.24", ""}
+                                << QStringList{"description", "roomname", "roombook_number",
+                                               "company_id",  "date",     "image_cnt"}
+                                << QStringList{"Fleck", "Bad"}
+                                << QVariantMap{{"description", "Riss im Putz"},
+                                               {"roombook_number", "R 1.04"},
+                                               {"date", QDate(2024, 6, 5)}}
+                                << QVariantMap{{"description", "Fleck"}, {"roomname", "Bad"}};
         QTest::newRow("Telefonnotizen")
             << "entrydataTelephoneNotice" << QStringList{"Rückruf Statiker", "", "1030"}
             << QStringList{"description", "company_id", "time"} << QStringList{"Bauherr angerufen"}
@@ -1004,12 +1172,18 @@ private slots:
         KVZSqlTableModel* model = table->kvzModel();
         QCOMPARE(model->rowCount(), 1);
         QVERIFY(openCell(table, model->index(0, columns.first())));
-        QCOMPARE(KvzTest::typeCellByCell(typed, KvzTest::editedColumn(table)), columns);
+        // The column the keys go to: the open editor's, or the current cell's where a
+        // read-only cell keeps the focus on the table.
+        const auto keysGoTo = [table, model](QWidget* focused) {
+            return focused == table ? model->record().fieldName(table->currentIndex().column())
+                                    : KvzTest::editedColumn(table)(focused);
+        };
+        QCOMPARE(KvzTest::typeCellByCell(typed, keysGoTo), columns);
 
         QCOMPARE(model->rowCount(), 2);
         QCOMPARE(table->currentIndex(), model->index(1, columns.first()));
         QVERIFY(holdsFocus(table->indexWidget(table->currentIndex())));
-        QCOMPARE(KvzTest::typeCellByCell(next, KvzTest::editedColumn(table)), columns.mid(0, next.size()));
+        QCOMPARE(KvzTest::typeCellByCell(next, keysGoTo), columns.mid(0, next.size()));
 
         // Back to the first cell of the first row, and out of the table.
         QList<QModelIndex> reached;
@@ -1028,18 +1202,19 @@ private slots:
         const QList<int> rowIds{model->data(0, QStringLiteral("id"), Qt::EditRole).toInt(),
                                 model->data(1, QStringLiteral("id"), Qt::EditRole).toInt()};
         QVERIFY(editor->actionSubmit());
-        QCOMPARE(diary->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE entry_id = %2 AND id IN (%3, %4)")
-                                   .arg(model->tableName())
-                                   .arg(ids.at(0))
-                                   .arg(rowIds.at(0))
-                                   .arg(rowIds.at(1)))
+        QCOMPARE(diary
+                     ->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE entry_id = %2 AND id IN (%3, %4)")
+                                  .arg(model->tableName())
+                                  .arg(ids.at(0))
+                                  .arg(rowIds.at(0))
+                                  .arg(rowIds.at(1)))
                      .toInt(),
                  2);
         for (int row = 0; row < 2; ++row) {
             const QVariantMap& expected = row == 0 ? first : second;
             for (auto it = expected.cbegin(); it != expected.cend(); ++it)
                 QCOMPARE(storedAsText(model->tableName(), it.key(), rowIds.at(row), it.value()),
-                         expectedText(it.value()));
+                         valueText(it.value(), it.value()));
         }
     }
 
@@ -1087,7 +1262,8 @@ private slots:
         QVERIFY(QApplication::focusWidget());
         QVERIFY(!holdsFocus(table));
         QCOMPARE(model->rowCount(), 1);
-        const QString kept = why == "locked" ? QStringLiteral("Notiz eins") : QStringLiteral("Notiz eins zwei");
+        const QString kept =
+            why == "locked" ? QStringLiteral("Notiz eins") : QStringLiteral("Notiz eins zwei");
         QCOMPARE(model->data(last, Qt::EditRole).toString(), kept);
         KvzTest::typeKeys(QStringLiteral("Kran"));
         settle();
@@ -1113,37 +1289,41 @@ private slots:
             const char* name;
             const char* view;
             const char* column;
-            const char* before; // the cell before in Tab order, "" for none
+            const char* before; // the cell before in Tab order that opens an editor, "" for none
             const char* after;
             const char* value;
             const char* added;
             const char* replacing;
         } cells[] = {
-            {"Mängel Raumname", "entrydataDfcy", "roomname", "description", "roombook_number", "Treppenhaus", " Nord",
-             "Flur"},
-            {"Mängel Beschreibung", "entrydataDfcy", "description", "", "roomname", "Riss", " im Putz", "Fleck"},
-            {"Telefonnotizen Beschreibung", "entrydataTelephoneNotice", "description", "", "company_id", "Rückruf",
-             " Statiker", "Bauherr"},
-            {"Arbeitskräfte Tagewerk", "entrydataWorkforce", "comment", "company_id", "person_count", "Schalung",
+            {"Mängel Raumname", "entrydataDfcy", "roomname", "description", "roombook_number", "Treppenhaus",
+             " Nord", "Flur"},
+            {"Mängel Beschreibung", "entrydataDfcy", "description", "", "roomname", "Riss", " im Putz",
+             "Fleck"},
+            {"Telefonnotizen Beschreibung", "entrydataTelephoneNotice", "description", "", "company_id",
+             "Rückruf", " Statiker", "Bauherr"},
+            {"Arbeitskräfte Tagewerk", "entrydataWorkforce", "comment", "company_id", "", "Schalung",
              " Decke", "Mauerwerk"},
-            {"Geräte Gerät", "entrydataEquipment", "equipment", "", "operating_zone", "Kran", " zwei", "Bagger"},
-            {"Geräte Notiz", "entrydataEquipment", "comment", "downtime_reasons", "", "Notiz", " eins", "Pause"},
-            {"Baumaßnahmen Beschreibung", "entrydataConstructionMeasures", "description", "", "timefrom", "Betonage",
-             " Decke", "Schalung"},
-            {"Baumaßnahmen Ort", "entrydataConstructionMeasures", "location", "company_id", "kks", "Achse", " 3",
-             "Halle"},
-            {"Baustoffe Einheit", "entrydataConstructionMaterial", "unit", "quantity", "process", "Stk", ".", "kg"},
+            {"Geräte Gerät", "entrydataEquipment", "equipment", "", "operating_zone", "Kran", " zwei",
+             "Bagger"},
+            {"Geräte Notiz", "entrydataEquipment", "comment", "downtime_reasons", "", "Notiz", " eins",
+             "Pause"},
+            {"Baumaßnahmen Beschreibung", "entrydataConstructionMeasures", "description", "", "timefrom",
+             "Betonage", " Decke", "Schalung"},
+            {"Baumaßnahmen Ort", "entrydataConstructionMeasures", "location", "company_id", "kks", "Achse",
+             " 3", "Halle"},
+            {"Baustoffe Einheit", "entrydataConstructionMaterial", "unit", "quantity", "process", "Stk", ".",
+             "kg"},
         };
         for (const auto& c : cells) {
             const QString value = QString::fromUtf8(c.value);
             const QString added = QString::fromUtf8(c.added);
             const QString replacing = QString::fromUtf8(c.replacing);
-            QTest::addRow("%s, click", c.name)
-                << c.view << c.column << "" << "click" << value << added << value + added;
-            QTest::addRow("%s, double click", c.name)
-                << c.view << c.column << "" << "double click" << value << added << value + added;
-            QTest::addRow("%s, typed key", c.name)
-                << c.view << c.column << "" << "key" << value << replacing << replacing;
+            QTest::addRow("%s, click", c.name) << c.view << c.column << ""
+                                               << "click" << value << added << value + added;
+            QTest::addRow("%s, double click", c.name) << c.view << c.column << ""
+                                                      << "double click" << value << added << value + added;
+            QTest::addRow("%s, typed key", c.name) << c.view << c.column << ""
+                                                   << "key" << value << replacing << replacing;
             if (*c.before)
                 QTest::addRow("%s, Tab", c.name)
                     << c.view << c.column << c.before << "Tab" << value << replacing << replacing;
@@ -1330,7 +1510,7 @@ private slots:
         const QMetaEnum kinds = QMetaEnum::fromType<KVZItemDelegate::EDITOR>();
         for (int i = 0; i < kinds.keyCount(); ++i) {
             const int kind = kinds.value(i);
-            if (kind == KVZItemDelegate::EditorNone || kind == KVZItemDelegate::EditorImageCount)
+            if (KVZItemDelegate::isReadOnlyKind(KVZItemDelegate::EDITOR(kind)))
                 continue; // no editor
             QTest::addRow("%s, Tab", kinds.key(i)) << kind << false;
             QTest::addRow("%s, Shift+Tab", kinds.key(i)) << kind << true;
@@ -1531,38 +1711,156 @@ private slots:
             const char* holds;
         } rows[] = {
             {"letter, Tab", firm, {"K", "{Tab}"}, "", "", "entry_time", true, "", "Keller Kranbau"},
-            {"letter, Shift+Tab", firm, {"K", "{Shift+Tab}"}, "", "", "operating_zone", true, "", "Keller Kranbau"},
-            {"letter, Backtab", firm, {"K", "{Backtab}"}, "", "", "operating_zone", true, "", "Keller Kranbau"},
-            {"letter, Return, Tab", firm, {"K", "{Return}", "{Tab}"}, "", "", "entry_time", true, "", "Keller Kranbau"},
+            {"letter, Shift+Tab",
+             firm,
+             {"K", "{Shift+Tab}"},
+             "",
+             "",
+             "operating_zone",
+             true,
+             "",
+             "Keller Kranbau"},
+            {"letter, Backtab",
+             firm,
+             {"K", "{Backtab}"},
+             "",
+             "",
+             "operating_zone",
+             true,
+             "",
+             "Keller Kranbau"},
+            {"letter, Return, Tab",
+             firm,
+             {"K", "{Return}", "{Tab}"},
+             "",
+             "",
+             "entry_time",
+             true,
+             "",
+             "Keller Kranbau"},
             {"typed ahead, Tab", firm, {"Ba", "{Tab}"}, "", "", "entry_time", true, "", "Bauer GmbH"},
             {"letter again, Tab", firm, {"B", "B", "{Tab}"}, "", "", "entry_time", true, "", "Bauer GmbH"},
-            {"other letter, Tab", firm, {"B", "K", "{Tab}"}, "", "", "entry_time", true, "", "Keller Kranbau"},
+            {"other letter, Tab",
+             firm,
+             {"B", "K", "{Tab}"},
+             "",
+             "",
+             "entry_time",
+             true,
+             "",
+             "Keller Kranbau"},
             {"Down, Tab", firm, {"{Down}", "{Tab}"}, "", "", "entry_time", true, "", "Bauer GmbH"},
-            {"Down, Shift+Tab", firm, {"{Down}", "{Shift+Tab}"}, "", "", "operating_zone", true, "", "Bauer GmbH"},
-            {"hovered, Tab", firm, {"{Hover:Keller Kranbau}", "{Tab}"}, "", "", "entry_time", true, "", "Beton Schmid"},
-            {"letter, hovered, Tab", firm, {"Ba", "{Hover:Keller Kranbau}", "{Tab}"}, "", "", "entry_time", true, "",
+            {"Down, Shift+Tab",
+             firm,
+             {"{Down}", "{Shift+Tab}"},
+             "",
+             "",
+             "operating_zone",
+             true,
+             "",
              "Bauer GmbH"},
-            {"New... by Home, Tab", firm, {"{Home}", "{Tab}"}, "", "", "entry_time", true, "", "Beton Schmid"},
-            {"letter, Escape", firm, {"K", "{Escape}"}, "", "", "company_id", true, "Beton Schmid", "Beton Schmid"},
-            {"letter, Escape, Escape", firm, {"K", "{Escape}", "{Escape}"}, "", "", "company_id", false, "",
+            {"hovered, Tab",
+             firm,
+             {"{Hover:Keller Kranbau}", "{Tab}"},
+             "",
+             "",
+             "entry_time",
+             true,
+             "",
              "Beton Schmid"},
-            {"digits, cancelled, Tab", firm, {"730", "{Tab}"}, "7", "Escape", "entry_time", true, "", "Beton Schmid"},
+            {"letter, hovered, Tab",
+             firm,
+             {"Ba", "{Hover:Keller Kranbau}", "{Tab}"},
+             "",
+             "",
+             "entry_time",
+             true,
+             "",
+             "Bauer GmbH"},
+            {"New... by Home, Tab",
+             firm,
+             {"{Home}", "{Tab}"},
+             "",
+             "",
+             "entry_time",
+             true,
+             "",
+             "Beton Schmid"},
+            {"letter, Escape",
+             firm,
+             {"K", "{Escape}"},
+             "",
+             "",
+             "company_id",
+             true,
+             "Beton Schmid",
+             "Beton Schmid"},
+            {"letter, Escape, Escape",
+             firm,
+             {"K", "{Escape}", "{Escape}"},
+             "",
+             "",
+             "company_id",
+             false,
+             "",
+             "Beton Schmid"},
+            {"digits, cancelled, Tab",
+             firm,
+             {"730", "{Tab}"},
+             "7",
+             "Escape",
+             "entry_time",
+             true,
+             "",
+             "Beton Schmid"},
             {"Müller Bau, Tab", crew, {"Müller Bau", "{Tab}"}, "M", "OK", "comment", true, "", "Müller Bau"},
-            {"Müller Bau, cancelled, Tab", crew, {"Müller Bau", "{Tab}"}, "M", "Escape", "comment", true, "", ""},
+            {"Müller Bau, cancelled, Tab",
+             crew,
+             {"Müller Bau", "{Tab}"},
+             "M",
+             "Escape",
+             "comment",
+             true,
+             "",
+             ""},
             {"workforce letter, Tab", crew, {"K", "{Tab}"}, "", "", "comment", true, "", "Keller Kranbau"},
-            {"workforce blank, letter, Tab", crew, {" ", "B", "{Tab}"}, "", "", "comment", true, "", "Beton Schmid"},
+            {"workforce blank, letter, Tab",
+             crew,
+             {" ", "B", "{Tab}"},
+             "",
+             "",
+             "comment",
+             true,
+             "",
+             "Beton Schmid"},
             {"deficiency Tab", photo, {"{Tab}"}, "", "", "caption", true, "", "Riss"},
             {"deficiency Backtab", photo, {"{Backtab}"}, "", "", "date", true, "", "Riss"},
             {"deficiency Shift+Tab", photo, {"{Shift+Tab}"}, "", "", "date", true, "", "Riss"},
             {"deficiency Down, Tab", photo, {"{Down}", "{Tab}"}, "", "", "caption", true, "", "Fleck"},
-            {"deficiency Down, Shift+Tab", photo, {"{Down}", "{Shift+Tab}"}, "", "", "date", true, "", "Fleck"},
-            {"deficiency Down, Return", photo, {"{Down}", "{Return}"}, "", "", "relation_id", true, "Fleck", "Fleck"},
+            {"deficiency Down, Shift+Tab",
+             photo,
+             {"{Down}", "{Shift+Tab}"},
+             "",
+             "",
+             "date",
+             true,
+             "",
+             "Fleck"},
+            {"deficiency Down, Return",
+             photo,
+             {"{Down}", "{Return}"},
+             "",
+             "",
+             "relation_id",
+             true,
+             "Fleck",
+             "Fleck"},
             {"deficiency typed", photo, {"e"}, "", "", "relation_id", true, "Risse", "Risse"},
             {"deficiency Escape", photo, {"{Escape}"}, "", "", "relation_id", true, "Riss", "Riss"},
         };
         for (const auto& r : rows)
-            QTest::newRow(r.name) << r.cell << r.keys << r.dialog << r.answer << r.current << r.editing << r.shows
-                                  << r.holds;
+            QTest::newRow(r.name) << r.cell << r.keys << r.dialog << r.answer << r.current << r.editing
+                                  << r.shows << r.holds;
     }
 
     void keysInAListCell()
@@ -1578,9 +1876,9 @@ private slots:
         KVZDialogs::clearShown();
         KVZShellHooks::instance().currentReport = [this] { return ids.at(0); };
         const bool photo = cell == QLatin1String("photo");
-        const Section section = photo ? KVZDocument::SectionPhoto2
-                                      : cell == QLatin1String("workforce") ? KVZDocument::SectionWorkforce
-                                                                           : KVZDocument::SectionEquipment;
+        const Section section = photo                                ? KVZDocument::SectionPhoto2
+                                : cell == QLatin1String("workforce") ? KVZDocument::SectionWorkforce
+                                                                     : KVZDocument::SectionEquipment;
         const QHash<QString, int> firms = addFirms({"Keller Kranbau", "Beton Schmid", "Bauer GmbH"});
         KVZTableView* view = sectionView(section);
         QVERIFY(view);
@@ -1593,20 +1891,24 @@ private slots:
             const int fleck = doc()->appendEntryDfcy(ids.at(0));
             dfcy->setData(fleck, QStringLiteral("description"), QStringLiteral("Fleck"));
             QVERIFY(dfcy->submitAll());
-            model->setData(0, QStringLiteral("relation_id"), dfcy->data(0, QStringLiteral("id"), Qt::EditRole));
+            model->setData(0, QStringLiteral("relation_id"),
+                           dfcy->data(0, QStringLiteral("id"), Qt::EditRole));
             listCell = model->index(0, QStringLiteral("relation_id"));
             held = [=] {
                 const int row = dfcy->rowById(model->data(listCell, Qt::EditRole).toInt());
-                return row < 0 ? QString() : dfcy->data(row, QStringLiteral("description"), Qt::EditRole).toString();
+                return row < 0 ? QString()
+                               : dfcy->data(row, QStringLiteral("description"), Qt::EditRole).toString();
             };
         } else {
             model->setData(0, QStringLiteral("company_id"),
-                           section == KVZDocument::SectionEquipment ? QVariant(firms.value("Beton Schmid")) : QVariant());
+                           section == KVZDocument::SectionEquipment ? QVariant(firms.value("Beton Schmid"))
+                                                                    : QVariant());
             listCell = model->index(0, QStringLiteral("company_id"));
             KVZSqlTableModel* companies = doc()->modelCompany2();
             held = [=] {
                 const int row = companies->rowById(model->data(listCell, Qt::EditRole).toInt());
-                return row < 0 ? QString() : companies->data(row, QStringLiteral("company"), Qt::EditRole).toString();
+                return row < 0 ? QString()
+                               : companies->data(row, QStringLiteral("company"), Qt::EditRole).toString();
             };
         }
         QVERIFY(model->submitAll());
@@ -1672,7 +1974,7 @@ private slots:
         }
         if (open && now == listCell) {
             QVERIFY(!listShown(open));
-            QCOMPARE(listText(open), shows);
+            QCOMPARE(shownText(open), shows);
             KvzTest::pressKey(Qt::Key_Tab);
             settle();
             QVERIFY(!view->indexWidget(listCell));

@@ -140,13 +140,14 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("state");
-        for (const char* ok :
-             {"", "7", "7:", "07:00", "007", "7:5", "23:59", "0:0", "0600", "2359", "830", "7.30", "7."})
+        for (const char* ok : {"", "7", "7:", "07:00", "007", "7:05", "23:59", "0:00", "0600", "2359", "830",
+                               "7.30", "7.", "700", "1630"})
             QTest::newRow(ok) << QString(ok) << int(QValidator::Acceptable);
-        // Texts that are no time: typed through, never a time.
+        // Texts that are no time: typed through, never a time. One minute digit is a time
+        // cut short ("7:3" on its way to "7:30"), not 07:03.
         for (const char* noTime : {"83", "24", "95", "083", "060", ":30", ":", "86", "26", "23:60", "8:30:",
                                    "2400", "24:00", "24.00", "0660", "197", "06000", "7:3a", "a", "7,30",
-                                   "7 30"})
+                                   "7 30", "7:3", "7.3", "0:0", "7:5", "07:3", "7:030", "7:300"})
             QTest::newRow(noTime) << QString(noTime) << int(QValidator::Intermediate);
     }
 
@@ -168,14 +169,14 @@ private slots:
         QTest::newRow("empty") << "" << QTime(0, 0, 10) << QTime() << "";
         for (const char* seven : {"7", "7:", "07:00", "007"})
             QTest::newRow(seven) << QString(seven) << QTime(7, 0) << QTime(7, 0) << "07:00";
-        QTest::newRow("7:5") << "7:5" << QTime(7, 5) << QTime(7, 5) << "07:05";
+        QTest::newRow("7:05") << "7:05" << QTime(7, 5) << QTime(7, 5) << "07:05";
         // Digits without a colon: four as hhmm, three on their way there.
         QTest::newRow("0600") << "0600" << QTime(6, 0) << QTime(6, 0) << "06:00";
         QTest::newRow("0007") << "0007" << QTime(0, 7) << QTime(0, 7) << "00:07";
         QTest::newRow("830") << "830" << QTime(8, 30) << QTime(8, 30) << "08:30";
         QTest::newRow("7.30") << "7.30" << QTime(7, 30) << QTime(7, 30) << "07:30";
         // No time: never completed into one, the text stays as it is.
-        for (const char* noTime : {"083", "060", "83", "24", "2400", "24:00", "25:00"})
+        for (const char* noTime : {"083", "060", "83", "24", "2400", "24:00", "25:00", "7:3", "7.3"})
             QTest::newRow(noTime) << QString(noTime) << QTime(0, 0, 10) << QTime() << QString(noTime);
     }
 
@@ -207,7 +208,7 @@ private slots:
         QTest::newRow("1745") << "1745" << QTime(17, 45);
         QTest::newRow("245") << "245" << QTime(2, 45);
         // No time: every key is taken all the same, and the text stays as typed.
-        for (const char* noTime : {"2400", "24:00", "0660", "83", "1,5", "7:3a", "7 30"})
+        for (const char* noTime : {"2400", "24:00", "0660", "83", "1,5", "7:3a", "7 30", "7:3", "7.3"})
             QTest::newRow(noTime) << QString(noTime) << QTime();
     }
 
@@ -426,10 +427,19 @@ private slots:
     }
 
     // A mapped time field whose text is no time is never written: not by a submit, not
-    // when the program takes the focus, which warns; showing the row again shows the
+    // when the program takes the focus, which lets the text wait without a word (the
+    // report editor tells the user before it moves on); showing the row again shows the
     // stored time.
+    void mapperWritesNoRefusedTime_data()
+    {
+        QTest::addColumn<QString>("typed");
+        for (const char* noTime : {"2400", "7:3", "7.3"})
+            QTest::newRow(noTime) << QString(noTime);
+    }
+
     void mapperWritesNoRefusedTime()
     {
+        QFETCH(QString, typed);
         KvzTest::DiaryFixture diary;
         KVZAllEntryTableModel* model = diary.doc()->modelEntryAll();
         model->setData(0, "inspection_time_from", QTime(7, 0));
@@ -440,15 +450,14 @@ private slots:
         mapper.setSubmitPolicy(KVZDataWidgetMapper::SUBMIT_AUTO);
         QVERIFY(mapper.setCurrentRow(0));
         from.selectAll();
-        QTest::keyClicks(&from, "2400");
+        QTest::keyClicks(&from, typed);
         QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
         QVERIFY(mapper.submit());
         focusOut(&from, Qt::OtherFocusReason);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(model->data(0, "inspection_time_from", Qt::EditRole).toTime(), QTime(7, 0));
-        QCOMPARE(KVZMessageBox::shown().size(), 1);
-        QCOMPARE(KVZMessageBox::lastShown().title, QString("Warnung"));
-        QCOMPARE(from.text(), QString("2400"));
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QCOMPARE(from.text(), typed);
         QVERIFY(mapper.setCurrentRow(0));
         QCOMPARE(from.text(), QString("07:00"));
     }

@@ -1,4 +1,5 @@
 #include "ckzcompanycombobox.h"
+#include "ckzshared.h"
 #include "kvzcompanydialog.h"
 #include "kvzdialogs.h"
 #include "kvzdiaryfixture.h"
@@ -14,6 +15,7 @@
 #include "kvztexteditcomboboxtextedit.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,6 +165,65 @@ private slots:
         QVERIFY(doc_modified);
     }
 
+    // A company with empty parts, made through the picker's quick-create dialog: the picker,
+    // the list of the picker opened again and the table cell show the same text, its parts
+    // joined by single blanks, the empty ones left out.
+    void sameDescriptionEverywhere_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<bool>("person");
+        QTest::addColumn<QStringList>("parts"); // company, last name, type
+        QTest::addColumn<QString>("shown");
+        const int workforce = KVZDocument::SectionWorkforce, directive = KVZDocument::SectionDirective,
+                  attendee = KVZDocument::SectionAttendee;
+        QTest::newRow("workforce, no last name")
+            << workforce << false << QStringList{"Müller Bau GmbH", "", "Rohbau"} << "Müller Bau GmbH (Rohbau)";
+        QTest::newRow("workforce, blanks round and in the name, trade of blanks")
+            << workforce << false << QStringList{" Müller  Bau GmbH ", "", "  "} << "Müller Bau GmbH";
+        QTest::newRow("workforce, trade only") << workforce << false << QStringList{"", "Huber", "Rohbau"}
+                                               << "(Rohbau)";
+        QTest::newRow("directive, no last name") << directive << false
+                                                 << QStringList{"Müller Bau GmbH", "", "Rohbau"}
+                                                 << "Müller Bau GmbH (Rohbau)";
+        QTest::newRow("directive, last name of blanks")
+            << directive << false << QStringList{"Müller Bau GmbH", "   ", "Rohbau"} << "Müller Bau GmbH (Rohbau)";
+        QTest::newRow("directive, all parts") << directive << false
+                                              << QStringList{"Müller Bau GmbH ", " Huber", "Rohbau"}
+                                              << "Huber Müller Bau GmbH (Rohbau)";
+        QTest::newRow("attendee, person without firm")
+            << attendee << true << QStringList{"", "Huber", "Bauleiter"} << "Huber (Bauleiter)";
+    }
+    void sameDescriptionEverywhere()
+    {
+        QFETCH(int, section);
+        QFETCH(bool, person);
+        QFETCH(QStringList, parts);
+        QFETCH(QString, shown);
+        CKzShared::setCompanyOutputFormat1Defaults();
+        CKzShared::setCompanyOutputFormat2Defaults();
+        KVZDocument* doc = diary->doc();
+        const int report = diary->addReport();
+        KVZSqlTableModel* table = doc->modelEntrySection(KVZDocument::EntrySection(section), report);
+        KvzTest::appendSectionRow(doc, KVZDocument::EntrySection(section), report);
+        QVERIFY(table->submitAll());
+        KVZTableView view;
+        view.setModel(table);
+        auto* delegate = qobject_cast<KVZItemDelegate*>(view.itemDelegate());
+        QVERIFY(delegate);
+        const Kind kind = delegate->editorType(table->fieldIndex("company_id"));
+
+        auto combo = picker(kind);
+        answerDialog(parts.at(0), parts.at(1), parts.at(2), person);
+        choose(combo.get(), kind, 0);
+        QCOMPARE(combo->currentText(), shown);
+        const int id = combo->currentData().toInt();
+
+        auto reopened = picker(kind);
+        QCOMPARE(reopened->itemText(reopened->findData(id)), shown);
+        QVERIFY(table->setData(0, "company_id", id));
+        QCOMPARE(table->index(0, "company_id").data().toString(), shown);
+    }
+
     void cancelledOrFailedKeepsCell()
     {
         auto combo = picker(KVZItemDelegate::EditorCompany2);
@@ -219,6 +280,50 @@ private slots:
         dialog.rdBt_addPerson->setChecked(true);
         QCOMPARE(dialog.lbl_type->text(), QString("Typ:"));
         QCOMPARE(dialog.mode(), int(KVZCompanyDialog::addPerson));
+    }
+
+    // Return after typing into any field of the quick-create dialog takes the entry; on the
+    // focused Cancel it cancels.
+    void dialogReturnKey_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("field");
+        for (int layout : {KVZCompanyDialog::companyLayout, KVZCompanyDialog::personLayout,
+                           KVZCompanyDialog::bothLayout}) {
+            for (const char* field : {"le_company", "le_name", "le_type", "pBt_cancel"})
+                QTest::addRow("layout %d, %s", layout, field) << layout << QString(field);
+        }
+    }
+    void dialogReturnKey()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, field);
+        KVZCompanyDialog dialog(layout, nullptr);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QWidget* target = dialog.findChild<QWidget*>(field);
+        QVERIFY(target);
+        const bool cancel = field == "pBt_cancel";
+        if (cancel) {
+            dialog.le_company->setFocus();
+            KvzTest::typeKeys("Firma");
+            while (QApplication::focusWidget() != target && QApplication::focusWidget())
+                KvzTest::pressKey(Qt::Key_Tab);
+        } else {
+            target->setFocus();
+            KvzTest::typeKeys("Eintrag");
+        }
+        QCOMPARE(QApplication::focusWidget(), target);
+        KvzTest::pressKey(Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), cancel ? int(QDialog::Rejected) : int(QDialog::Accepted));
+        const QStringList answered{dialog.company(), dialog.name(), dialog.type()};
+        QStringList expected{"", "", ""};
+        const int typedInto = QStringList{"le_company", "le_name", "le_type"}.indexOf(field);
+        if (typedInto >= 0)
+            expected[typedInto] = "Eintrag";
+        QCOMPARE(answered, expected);
     }
 
     void dialogAnswers_data()

@@ -1,6 +1,7 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzautotextexchangefile.h"
 #include "kvzautotexts.h"
+#include "kvzautotextsbroadcast.h"
 #include "kvzcompleter.h"
 #include "kvzdialogs.h"
 #include "kvzdiaryfixture.h"
@@ -19,6 +20,7 @@
 #include <QTextList>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -29,6 +31,44 @@ QTextCharFormat formatAt(QTextEdit* edit, int position)
     cursor.setPosition(position + 1);
     return cursor.charFormat();
 }
+
+// A wheel turn over the widget as the window system delivers it, which moves the focus to
+// the first widget up from it that takes the focus by the wheel.
+void turnWheel(QWidget* widget)
+{
+    const QPoint at = widget->rect().center();
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QCoreApplication::instance()->notify(widget, &wheel);
+}
+
+// The auto-text list of "Leistungsstand", as a field of the report makes it.
+KVZCompleter* progressList(QObject* parent = nullptr)
+{
+    return new KVZCompleter(0, "Leistungsstand", 14, "", 5, parent);
+}
+
+// A window with a formatted-text field on the list of "Leistungsstand", and a line edit to
+// click on when leaving the field.
+struct ProgressWindow
+{
+    QWidget widget;
+    KVZRichTextEdit* field = new KVZRichTextEdit(&widget);
+    QLineEdit* elsewhere = new QLineEdit(&widget);
+
+    // Shows the window active; false when it does not become so.
+    bool show()
+    {
+        auto* layout = new QVBoxLayout(&widget);
+        layout->addWidget(field);
+        layout->addWidget(elsewhere);
+        field->setCompleter(progressList(field->editor()));
+        widget.show();
+        QApplication::setActiveWindow(&widget);
+        return QTest::qWaitForWindowActive(&widget);
+    }
+};
 
 void select(QTextEdit* edit, int anchor, int position)
 {
@@ -228,26 +268,19 @@ private slots:
         QFETCH(QString, clicked);
         QFETCH(QStringList, expected);
         const QTemporaryDir cloud;
-        KVZCompleter other(0, "Leistungsstand", 14, "", 5);
-        other.appendEntry("Baugrube");
-        QWidget window;
-        auto* layout = new QVBoxLayout(&window);
-        auto* richText = new KVZRichTextEdit(&window);
-        auto* elsewhere = new QLineEdit(&window);
-        layout->addWidget(richText);
-        layout->addWidget(elsewhere);
+        const std::unique_ptr<KVZCompleter> other(progressList());
+        other->appendEntry("Baugrube");
+        ProgressWindow window;
+        QVERIFY(window.show());
+        KVZRichTextEdit* richText = window.field;
         KVZSpellCheckerCompleterTextEdit* text = richText->editor();
-        richText->setCompleter(new KVZCompleter(0, "Leistungsstand", 14, "", 5, text));
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
 
         QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, text->viewport()->rect().center());
         QTest::keyClicks(text, typed);
         if (leftBefore)
-            QTest::mouseClick(elsewhere, Qt::LeftButton);
+            QTest::mouseClick(window.elsewhere, Qt::LeftButton);
         if (meanwhile == "field") {
-            other.appendEntry("Kran gestellt");
+            other->appendEntry("Kran gestellt");
         } else {
             KvzTest::writeExchangeFile(cloud.path(), "Leistungsstand/simple", {"Vom anderen Rechner"},
                                        QDateTime::currentDateTime());
@@ -262,8 +295,58 @@ private slots:
         QCOMPARE(leaves.count(), leftBefore ? 0 : 1);
 
         QCOMPARE(text->completer()->entryList(), expected);
-        QCOMPARE(other.entryList(), expected);
+        QCOMPARE(other->entryList(), expected);
         QTest::mouseClick(ui.btnItalic, Qt::LeftButton);
+        QCOMPARE(text->completer()->entryList(), expected);
+        QSettings settings;
+        settings.beginGroup("completer_42/Leistungsstand/simple");
+        QCOMPARE(KVZAutoTexts::readValues(settings), expected);
+    }
+
+    // The list of "Leistungsstand" holds "Baugrube" when the field reads it. "Bewehrung
+    // verlegt" is typed and the field left for the tool bar: a click there takes back only a
+    // text that this leave's own write added to the list as stored. Another copy of the
+    // program may have learned the text since the field read its list (a second list object
+    // whose write reaches this field only through the stored list); a wheel turn over the
+    // tool bar moves the focus without a press, and the click comes later.
+    void toolbarClickTakesBackOnlyItsOwnWrite_data()
+    {
+        QTest::addColumn<bool>("otherCopyLearned");
+        QTest::addColumn<bool>("wheelFirst");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList kept{"Bewehrung verlegt", "Baugrube"};
+        QTest::newRow("click") << false << false << QStringList{"Baugrube"};
+        QTest::newRow("another copy learned the text") << true << false << kept;
+        QTest::newRow("wheel, then a click") << false << true << kept;
+        QTest::newRow("another copy learned, wheel, then a click") << true << true << kept;
+    }
+    void toolbarClickTakesBackOnlyItsOwnWrite()
+    {
+        QFETCH(bool, otherCopyLearned);
+        QFETCH(bool, wheelFirst);
+        QFETCH(QStringList, expected);
+        std::unique_ptr<KVZCompleter>(progressList())->appendEntry("Baugrube");
+        ProgressWindow window;
+        QVERIFY(window.show());
+        KVZRichTextEdit* richText = window.field;
+        KVZSpellCheckerCompleterTextEdit* text = richText->editor();
+        if (otherCopyLearned) {
+            const QSignalBlocker otherProgram(KVZAutoTextsBroadcast::instance());
+            std::unique_ptr<KVZCompleter>(progressList())->appendEntry("Bewehrung verlegt");
+        }
+        QCOMPARE(text->completer()->entryList(), QStringList{"Baugrube"});
+
+        QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, text->viewport()->rect().center());
+        QTest::keyClicks(text, "Bewehrung verlegt");
+        const Ui_KVZRichTextEditClass& ui = richText->form();
+        if (wheelFirst) {
+            turnWheel(ui.btnListNum);
+            QCOMPARE(QApplication::focusWidget(), richText);
+            QCoreApplication::processEvents();
+        }
+        QTest::mouseClick(ui.btnBold, Qt::LeftButton);
+        QVERIFY(ui.btnBold->isChecked());
+
         QCOMPARE(text->completer()->entryList(), expected);
         QSettings settings;
         settings.beginGroup("completer_42/Leistungsstand/simple");

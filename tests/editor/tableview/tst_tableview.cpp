@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <memory>
+
 using Rules = QMap<int, KVZTableView::COLUMNWIDTH>;
 Q_DECLARE_METATYPE(Rules)
 
@@ -527,6 +529,68 @@ private slots:
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
                           view.visualRect(workforce->index(0, 3)).center());
         QCOMPARE(clicks.count(), 1);
+    }
+
+    // A key typed into a cell whose value the program makes opens no editor: it opens what
+    // the value comes from, as a click does (the time recording, the deficiency's photos);
+    // where nothing takes that, one line says the value cannot be typed. The cell keeps its
+    // value and the keys go to no editor.
+    void typingIntoAComputedCell_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("source");
+        QTest::newRow("persons total") << "entry_workforce" << "person_count" << "4" << true;
+        QTest::newRow("persons") << "entry_workforce" << "person_type" << "1 oficial, 3 peones" << true;
+        QTest::newRow("man-hours") << "entry_workforce" << "man_hours" << "34,5" << true;
+        QTest::newRow("man-hours, no time recording to open")
+            << "entry_workforce" << "man_hours" << "34,5" << false;
+        QTest::newRow("deficiency photos") << "entry_progress" << "image_cnt" << "2" << true;
+        QTest::newRow("deficiency photos, none to open") << "entry_progress" << "image_cnt" << "2" << false;
+    }
+
+    void typingIntoAComputedCell()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(bool, source);
+        KvzTest::DiaryFixture diary;
+        diary.buildDiary(0, 1);
+        KVZDocument* doc = diary.doc();
+        KVZSqlTableModel* model = table == "entry_workforce" ? doc->modelEntryWorkforce(1) : doc->modelEntryDfcy(1);
+        KVZTableView view;
+        prepare(view, model);
+        // The report editor takes the view's request; without it nothing does.
+        std::unique_ptr<QSignalSpy> opened;
+        if (source)
+            opened = std::make_unique<QSignalSpy>(&view, table == "entry_workforce"
+                                                             ? &KVZTableView::mouseClick4TimeRecording
+                                                             : &KVZTableView::mouseClick4DeficienyImageDialog);
+        const QModelIndex cell = model->index(0, column);
+        const QVariant before = model->data(cell, Qt::EditRole);
+        view.setCurrentIndex(cell);
+        QApplication::setActiveWindow(&view);
+        view.setFocus();
+        KVZMessageBox::clearShown();
+
+        KvzTest::typeKeys(typed.left(1));
+        QVERIFY(!view.indexWidget(cell));
+        QCOMPARE(QApplication::focusWidget(), &view);
+        if (source) {
+            QCOMPARE(opened->count(), 1);
+            QCOMPARE(opened->first(), (QVariantList{0, model->data(0, "id", Qt::EditRole).toInt(), 1}));
+            QVERIFY(KVZMessageBox::shown().isEmpty());
+        } else {
+            QCOMPARE(KVZMessageBox::shown().size(), 1);
+            QCOMPARE(KVZMessageBox::lastShown().text,
+                     QString("Dieser Wert wird vom Programm ermittelt und kann nicht eingegeben werden."));
+        }
+        KvzTest::typeKeys(typed.mid(1));
+        QVERIFY(!view.indexWidget(cell));
+        QCOMPARE(model->data(cell, Qt::EditRole), before);
+        QCOMPARE(view.currentIndex(), cell);
     }
 
     void removeWorkforceTakesTimeRecords()

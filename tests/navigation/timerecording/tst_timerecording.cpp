@@ -14,6 +14,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QSettings>
@@ -54,6 +55,16 @@ class TstTimeRecording : public QObject
         dialog->setWorkforceID(workforceId);
         dialog->setModel(times());
         return dialog;
+    }
+
+    // The text a cell editor shows: a number box's or a time field's.
+    static QString textOf(QWidget* editor)
+    {
+        if (auto* box = qobject_cast<QAbstractSpinBox*>(editor))
+            return box->text();
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            return line->text();
+        return QString();
     }
 
     // Commits a time the way the cell editor does.
@@ -282,7 +293,8 @@ private slots:
             return;
         }
         QCOMPARE(m->rowCount(), 2);
-        QCOMPARE(view->currentIndex(), view->model()->index(1, m->fieldIndex(QStringLiteral("person_count"))));
+        QCOMPARE(view->currentIndex(),
+                 view->model()->index(1, m->fieldIndex(QStringLiteral("person_count"))));
         QCOMPARE(KvzTest::typeCellByCell({"3", "Polier"}, KvzTest::editedColumn(view)),
                  (QStringList{"person_count", "person_type"}));
         dialog->on_pushButtonOk_clicked();
@@ -291,21 +303,25 @@ private slots:
             QStringLiteral("SELECT %1 FROM entry_time_recording WHERE workforce_id = %2 AND id <> %3");
         QCOMPARE(diary->scalar(sql.arg("COUNT(*)").arg(workforceId).arg(id)).toInt(), 1);
         QCOMPARE(diary->scalar(sql.arg("person_count").arg(workforceId).arg(id)).toInt(), 3);
-        QCOMPARE(diary->scalar(sql.arg("person_type").arg(workforceId).arg(id)).toString(), QStringLiteral("Polier"));
+        QCOMPARE(diary->scalar(sql.arg("person_type").arg(workforceId).arg(id)).toString(),
+                 QStringLiteral("Polier"));
     }
 
-    // Two persons from 7:00 to 16:30; "Pausen" and "Σ" typed key by key into the real
-    // dialog's cells. A text the cell cannot read as typed brings the warning, Tab and
-    // Return keep the cell open for the correction, a click on OK leaves the record as it
-    // was: the man-hours never come from a dropped or joined text.
-    void typedNumberCells_data()
+    // Two persons from 7:00 to 16:30; "Pausen", "Σ" and "von" typed key by key into the
+    // real dialog's cells. A text the cell cannot take brings the warning and keeps the
+    // cell open for the correction, by Tab and Return as by a click on OK, which neither
+    // closes the dialog nor writes anything: the man-hours never come from a dropped or
+    // joined text.
+    void typedCells_data()
     {
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("warned");
         QTest::addColumn<int>("persons");
         QTest::addColumn<QVariant>("breaks");
+        QTest::addColumn<QTime>("from");
         QTest::addColumn<Leave>("how");
+        const QTime seven(7, 0);
         const struct
         {
             const char* column;
@@ -313,27 +329,30 @@ private slots:
             bool warned;
             int persons;
             QVariant breaks;
+            QTime from;
         } cases[] = {
-            {"breaks", "1,5", true, 2, 30},      {"breaks", "1.5", true, 2, 30},
-            {"breaks", "abc", true, 2, 30},      {"breaks", "45", false, 2, 45},
-            {"breaks", "45 min", false, 2, 45},  {"breaks", "", false, 2, {}},
-            {"person_count", "1,5", true, 2, 30}, {"person_count", "", true, 2, 30},
-            {"person_count", "3", false, 3, 30},
+            {"breaks", "1,5", true, 2, 30, seven},       {"breaks", "1.5", true, 2, 30, seven},
+            {"breaks", "abc", true, 2, 30, seven},       {"breaks", "45", false, 2, 45, seven},
+            {"breaks", "45 min", false, 2, 45, seven},   {"breaks", "", false, 2, {}, seven},
+            {"person_count", "1,5", true, 2, 30, seven}, {"person_count", "", true, 2, 30, seven},
+            {"person_count", "3", false, 3, 30, seven},  {"time_from", "24", true, 2, 30, seven},
+            {"time_from", "7,3", true, 2, 30, seven},    {"time_from", "0800", false, 2, 30, QTime(8, 0)},
         };
         for (const auto& c : cases) {
             for (const auto& way : KvzTest::leaveWays("OK"))
                 QTest::addRow("%s \"%s\", %s", c.column, c.typed, way.name)
-                    << c.column << c.typed << c.warned << c.persons << c.breaks << way.how;
+                    << c.column << c.typed << c.warned << c.persons << c.breaks << c.from << way.how;
         }
     }
 
-    void typedNumberCells()
+    void typedCells()
     {
         QFETCH(QString, column);
         QFETCH(QString, typed);
         QFETCH(bool, warned);
         QFETCH(int, persons);
         QFETCH(QVariant, breaks);
+        QFETCH(QTime, from);
         QFETCH(Leave, how);
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         const int id = addRecord(workforceId, 2, QStringLiteral("Maurer"));
@@ -346,6 +365,8 @@ private slots:
 
         int warningsOnLeaving = -1;
         bool keptOpen = false;
+        bool dialogOpen = false;
+        bool focusKept = false;
         QString shown;
         QString keptText;
         KVZDialogs::setNextHandler([&](QDialog* d) {
@@ -358,14 +379,15 @@ private slots:
             const QModelIndex cell = view->model()->index(0, times()->fieldIndex(column));
             KvzTest::doubleClickCell(view, cell);
             QPointer<QWidget> editor = view->indexWidget(cell);
-            if (!qobject_cast<QAbstractSpinBox*>(editor))
+            if (!editor)
                 return int(QDialog::Rejected);
             QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
             if (typed.isEmpty())
                 QTest::keyClick(editor, Qt::Key_Backspace);
             else
                 QTest::keyClicks(editor, typed);
-            shown = static_cast<QAbstractSpinBox*>(editor.data())->text();
+            shown = textOf(editor);
+            KvzTest::answerLikeAShownBox();
             if (how == Leave::Click)
                 QTest::mouseClick(dialog->ui.pushButtonOk, Qt::LeftButton);
             else
@@ -373,8 +395,10 @@ private slots:
             QApplication::processEvents();
             warningsOnLeaving = KVZMessageBox::shown().size();
             keptOpen = editor && view->indexWidget(cell) == editor;
+            dialogOpen = dialog->isVisible();
+            focusKept = keptOpen && QApplication::focusWidget() == editor;
             if (keptOpen) {
-                keptText = static_cast<QAbstractSpinBox*>(editor.data())->text();
+                keptText = textOf(editor);
                 QTest::keyClick(editor, Qt::Key_Escape);
             }
             if (dialog->isVisible())
@@ -387,17 +411,22 @@ private slots:
         QCOMPARE(KVZMessageBox::shown().size(), warned ? 1 : 0);
         if (warned) {
             QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Warnung"));
-            QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Sie haben eine ungültigen Wert eingegeben."));
-        }
-        QCOMPARE(keptOpen, warned && how != Leave::Click);
-        if (keptOpen)
+            QVERIFY(KVZMessageBox::lastShown().text.startsWith(
+                QStringLiteral("Sie haben einen ungültigen Wert eingegeben.")));
+            QVERIFY(keptOpen);
+            QVERIFY(focusKept);
+            QVERIFY(dialogOpen);
             QCOMPARE(keptText, shown);
+        } else {
+            QVERIFY(!keptOpen);
+        }
         const QString sql = QStringLiteral("SELECT %1 FROM entry_time_recording WHERE id = %2");
         QCOMPARE(diary->scalar(sql.arg("person_count").arg(id)).toInt(), persons);
         const QVariant storedBreaks = diary->scalar(sql.arg("breaks").arg(id));
         QCOMPARE(storedBreaks.isNull(), breaks.isNull());
         QCOMPARE(storedBreaks.toInt(), breaks.toInt());
-        const double hours = persons * (9.5 - breaks.toInt() / 60.0);
+        QCOMPARE(diary->scalar(sql.arg("time_from").arg(id)).toTime(), from);
+        const double hours = persons * (from.secsTo(QTime(16, 30)) / 3600.0 - breaks.toInt() / 60.0);
         QCOMPARE(diary->scalar(sql.arg("hours").arg(id)).toDouble(), hours);
         QCOMPARE(doc()
                      ->modelEntryWorkforce(reportId)

@@ -10,6 +10,7 @@
 #include "kvzfiledialoghelper.h"
 #include "kvzmessagebox.h"
 #include "kvzpdftools.h"
+#include "kvzprogramlanguage.h"
 #include "kvzsectionrows.h"
 #include "kvzsections.h"
 #include "kvztestsupport.h"
@@ -112,6 +113,8 @@ private slots:
     void noCompanyChosen();
     void tableKindsClose();
     void deficiencyListToPdf();
+    void proposedFileNames_data();
+    void proposedFileNames();
     void deficiencyPagesIncludeTheAlbums();
     void hourAndEquipmentListsToPdf_data();
     void hourAndEquipmentListsToPdf();
@@ -416,7 +419,7 @@ void TestListDialog::runRequest()
     QCOMPARE(request.to, QDate(2014, 2, 1));
     QCOMPARE(request.currentEntryId, reports.at(1));
     QCOMPARE(request.companyTotals, 1);
-    QCOMPARE(request.fileName, QString("Bau_Ost -  Baubesetzung.pdf"));
+    QCOMPARE(request.fileName, QString("Bau_Ost - Baubesetzung.pdf"));
     QVERIFY(dialog.isVisible()); // nothing printed: the dialog stays
     QVERIFY(QSettings().value(CKzMangelListeDialog::AnonymousSettingsKey).toBool());
     answer = true;
@@ -490,6 +493,73 @@ void TestListDialog::tableKindsClose()
     QCOMPARE(KVZFileDialogHelper::requests().size(), asked);
 }
 
+// The name the PDF save dialog proposes for every kind: the project name, " - " and the
+// list's name with single blanks, the list's name alone for a project without a name.
+void TestListDialog::proposedFileNames_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<QStringList>("names");
+    const QStringList german{"Mängelliste.pdf",  "Behinderungen.pdf", "Verzüge.pdf",
+                             "Weisungen.pdf",    "Zusatzleistungen.pdf", "Baustoffe.pdf",
+                             "Baumaßnahmen.pdf", "Pläne_Dokumente.pdf", "Baubesetzung.pdf",
+                             "Geräteeinsatz.pdf"};
+    const auto named = [](const QString& project, const QStringList& lists) {
+        QStringList names;
+        for (const QString& list : lists)
+            names << (project.isEmpty() ? list : project + " - " + list);
+        return names;
+    };
+    QTest::newRow("German") << "" << "Neubau" << named("Neubau", german);
+    QTest::newRow("German, no project name") << "" << "" << german;
+    QTest::newRow("German, blanks only") << "" << "   " << german;
+    QTest::newRow("German, blanks round the name") << "" << " Neubau  " << named("Neubau", german);
+    const QStringList spanish{"Lista de defectos.pdf", "Impedimentos.pdf",         "Retrasos.pdf",
+                              "Instrucciones.pdf",     "Trabajos adicionales.pdf", "Materiales.pdf",
+                              "Actividades de obra.pdf", "Planos_Documentos.pdf",  "Personal en obra.pdf",
+                              "Uso de equipos.pdf"};
+    QTest::newRow("Spanish") << "kvz_es" << "Nuevo Kelvodex" << named("Nuevo Kelvodex", spanish);
+    QTest::newRow("Spanish, no project name") << "kvz_es" << "" << spanish;
+}
+
+void TestListDialog::proposedFileNames()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, project);
+    QFETCH(QStringList, names);
+    ProgramLanguage translation(language);
+    QVERIFY(translation.ready());
+    for (int kind = 0; kind < 10; ++kind) {
+        CKzMangelListeDialog dialog(nullptr, reports.at(0), kind, diary->doc());
+        dialog.projectName = project;
+        QCOMPARE(dialog.pdfFileName(), names.at(kind));
+    }
+
+    // The run proposes it: to the save dialog of a table list, to the hour list.
+    QSettings().setValue(QStringLiteral("PDFExport/stdDeficiencyListPDFDir"), dir.path());
+    QSettings().setValue(CKzMangelListeDialog::CurrentReportSettingsKey, false);
+    QSettings().setValue(CKzMangelListeDialog::AnonymousSettingsKey, true);
+    const int asked = KVZFileDialogHelper::requests().size();
+    KVZFileDialogHelper::setNextFileNames({}); // the save dialog cancelled
+    CKzMangelListeDialog deficiencies(nullptr, reports.at(0), 0, diary->doc());
+    deficiencies.projectName = project;
+    deficiencies.show();
+    deficiencies.pdf_output_clicked();
+    QCOMPARE(KVZFileDialogHelper::requests().size(), asked + 1);
+    QCOMPARE(QFileInfo(KVZFileDialogHelper::requests().last().startPath).fileName(), names.at(0));
+    QString proposed;
+    CKzMangelListeDialog::setTablePrinter([&](QWidget*, const CKzMangelListeDialog::Request& request) {
+        proposed = request.fileName;
+        return true;
+    });
+    CKzMangelListeDialog hours(nullptr, reports.at(0), 8, diary->doc());
+    hours.projectName = project;
+    hours.show();
+    hours.pdf_output_clicked();
+    CKzMangelListeDialog::setTablePrinter(nullptr);
+    QCOMPARE(proposed, names.at(8));
+}
+
 void TestListDialog::deficiencyListToPdf()
 {
     QSettings settings;
@@ -497,7 +567,7 @@ void TestListDialog::deficiencyListToPdf()
     settings.setValue(CKzMangelListeDialog::CurrentReportSettingsKey, false);
     settings.setValue(CKzMangelListeDialog::AnonymousSettingsKey, true);
     settings.setValue(CKzMangelListeDialog::SortCriteriaSettingsKey, 2);
-    const QString file = dir.filePath(QStringLiteral("Neubau -  Mängelliste.pdf"));
+    const QString file = dir.filePath(QStringLiteral("Neubau - Mängelliste.pdf"));
     KVZFileDialogHelper::setNextFileName(file);
     CKzMangelListeDialog dialog(nullptr, reports.at(0), 0, diary->doc());
     dialog.projectName = QStringLiteral("Neubau");
@@ -543,10 +613,10 @@ void TestListDialog::hourAndEquipmentListsToPdf_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("words");
     QTest::addColumn<QString>("emptyMessage");
-    QTest::newRow("hour list") << 8 << "Neubau -  Baubesetzung.pdf"
+    QTest::newRow("hour list") << 8 << "Neubau - Baubesetzung.pdf"
                                << "Baubesetzung Maurer 8,00 Mannstunden"
                                << "Der ausgewählte Datumsbereich enthält keine Berichte!";
-    QTest::newRow("equipment") << 9 << "Neubau -  Geräteeinsatz.pdf"
+    QTest::newRow("equipment") << 9 << "Neubau - Geräteeinsatz.pdf"
                                << "Geräteeinsatz Bagger 1:30 Stunden"
                                << "Der ausgewählte Datumsbereich enthält keinen Geräteeinsatz!";
 }

@@ -6,6 +6,7 @@
 #include "kvzphotoreport.h"
 #include "kvzphototablelayout.h"
 #include "kvzsqltablemodel.h"
+#include "kvztableview.h"
 #include "kvztestsupport.h"
 #include "kvzviewselection.h"
 
@@ -13,10 +14,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QSqlQuery>
+#include <QStyle>
 
 namespace {
 // A picture whose top-left quarter is red, so that a turn shows.
@@ -178,6 +181,63 @@ private slots:
                      ->headerData(w->getPhotoModel()->fieldIndex("relation_id"), Qt::Horizontal)
                      .toString(),
                  QStringLiteral("Mängelbeschreibung"));
+    }
+
+    // The date column of the shown window holds every date whole, in each language's form
+    // and in any window width, also after widths stored by an earlier version.
+    void datesShowWhole_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("storedWidths");
+        QTest::addColumn<QStringList>("dates"); // the photos' dates as the language shows them
+        const QLocale german(QLocale::German, QLocale::Germany), spanish(QLocale::Spanish, QLocale::Spain),
+            english(QLocale::English, QLocale::UnitedKingdom), usa(QLocale::English, QLocale::UnitedStates);
+        const QStringList germanDates{"15.12.2026", "28.12.2028"}, dayFirst{"15/12/2026", "28/12/2028"};
+        QTest::newRow("German") << german << 1 << 900 << "" << germanDates;
+        QTest::newRow("Spanish") << spanish << 1 << 900 << "" << dayFirst;
+        QTest::newRow("Spanish, deficiencies") << spanish << 2 << 900 << "" << dayFirst;
+        QTest::newRow("Spanish, narrow window") << spanish << 1 << 520 << "" << dayFirst;
+        QTest::newRow("Spanish, narrow stored width")
+            << spanish << 1 << 900 << "0,0,0,0,0,200,200,200,40,0" << dayFirst;
+        QTest::newRow("English") << english << 1 << 900 << "" << dayFirst;
+        QTest::newRow("English, deficiencies") << english << 2 << 520 << "" << dayFirst;
+        QTest::newRow("English USA") << usa << 1 << 900 << "" << QStringList{"12/15/26", "12/28/28"};
+    }
+
+    void datesShowWhole()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, category);
+        QFETCH(int, width);
+        QFETCH(QString, storedWidths);
+        QFETCH(QStringList, dates);
+        const auto restore = qScopeGuard([before = QLocale()] { QLocale::setDefault(before); });
+        QLocale::setDefault(locale);
+        addPhotos(category, 2);
+        const KVZDocument::EntrySection section =
+            KVZDocument::EntrySection(KVZDocument::SectionPhoto1 + category - 1);
+        KVZSqlTableModel* photos = doc()->modelEntrySection(section, report);
+        photos->setData(0, "date", QDate(2026, 12, 15));
+        photos->setData(1, "date", QDate(2028, 12, 28));
+        QVERIFY(photos->submitAll());
+        if (!storedWidths.isEmpty())
+            QSettings().setValue(KVZImageManagerWidget::ImageManagerColumnsKey, storedWidths.split(','));
+        auto w = window(category);
+        w->resize(width, 500);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        KVZTableView* table = w->ui.tableViewImages;
+        const int column = w->getPhotoModel()->fieldIndex("date");
+        QVERIFY(!table->isColumnHidden(column));
+        const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        for (const QString& date : dates) {
+            const int needed = table->fontMetrics().horizontalAdvance(date) + margins;
+            QVERIFY2(table->columnWidth(column) >= needed,
+                     qPrintable(QString("%1 needs %2, the column is %3").arg(date).arg(needed).arg(
+                         table->columnWidth(column))));
+        }
     }
 
     void selectedRowIsUsedByOneShow()

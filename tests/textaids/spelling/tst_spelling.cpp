@@ -7,6 +7,7 @@
 #include "kvztestsupport.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QSettings>
@@ -250,6 +251,55 @@ private slots:
         QCOMPARE(dialog.checkWord("xqzwv"), 3);
         QCOMPARE(rows, 0);
         QVERIFY(dialog.replacement().isEmpty());
+    }
+
+    // Return in the shown dialog, after what the user typed where: a replacement in the field
+    // is applied ("Ändern"), also one picked from the suggestions; with the field empty the
+    // word stays ("Ignorieren").
+    void dialogReturnKey_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("typed"); // "{clear}" empties the field
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("replacement");
+        QTest::newRow("typed over the suggestion")
+            << "Baustele" << "ledtReplaceWith" << "Baustellen" << 3 << "Baustellen";
+        QTest::newRow("typed, no suggestions") << "xqzwv" << "ledtReplaceWith" << "Quarz" << 3 << "Quarz";
+        QTest::newRow("suggestion in the list") << "Baustele" << "listWidget" << "" << 3 << "Baustelle";
+        QTest::newRow("suggestion in the field") << "Baustele" << "ledtReplaceWith" << "" << 3 << "Baustelle";
+        QTest::newRow("field emptied") << "Baustele" << "ledtReplaceWith" << "{clear}" << 1 << "";
+        QTest::newRow("no suggestions, nothing typed") << "xqzwv" << "ledtReplaceWith" << "" << 1 << "";
+    }
+    void dialogReturnKey()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, focus);
+        QFETCH(QString, typed);
+        QFETCH(int, code);
+        QFETCH(QString, replacement);
+        KvzTest::SpellingFixture fixture(dir.filePath("return"));
+        KVZSpellCheckerDialog dialog(fixture.get());
+        KVZDialogs::setNextHandler([&](QDialog* d) {
+            d->show();
+            QApplication::setActiveWindow(d);
+            if (!QTest::qWaitForWindowActive(d))
+                return int(QDialog::Rejected);
+            QWidget* field = d->findChild<QWidget*>(focus);
+            field->setFocus();
+            if (!typed.isEmpty()) {
+                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                if (typed == "{clear}")
+                    KvzTest::pressKey(Qt::Key_Backspace);
+                else
+                    KvzTest::typeKeys(typed);
+            }
+            KvzTest::pressKey(Qt::Key_Return);
+            d->hide();
+            return d->result();
+        });
+        QCOMPARE(dialog.checkWord(word), code);
+        QCOMPARE(dialog.replacement(), replacement);
     }
 
     // The first time in a program run the dialog opens centred on its window; after that where
