@@ -28,7 +28,7 @@ void CKzCompanyComboBox::slot_selectedCompanyChanged(int index)
     if (index != 0)
         KVZDocument::setModified(true);
     else
-        createCompany(KVZCompanyDialog::companyLayout);
+        chooseNew(KVZCompanyDialog::companyLayout);
 }
 
 void CKzCompanyComboBox::slot_selectedPersonChanged(int index)
@@ -36,7 +36,7 @@ void CKzCompanyComboBox::slot_selectedPersonChanged(int index)
     if (index != 0)
         KVZDocument::setModified(true);
     else
-        createCompany(KVZCompanyDialog::personLayout);
+        chooseNew(KVZCompanyDialog::personLayout);
 }
 
 void CKzCompanyComboBox::slot_selectedEntryChanged(int index)
@@ -44,27 +44,43 @@ void CKzCompanyComboBox::slot_selectedEntryChanged(int index)
     if (index != 0)
         KVZDocument::setModified(true);
     else
-        createCompany(KVZCompanyDialog::bothLayout);
+        chooseNew(KVZCompanyDialog::bothLayout);
 }
 
-void CKzCompanyComboBox::createCompany(int layout)
+void CKzCompanyComboBox::chooseNew(int layout)
+{
+    if (!document || createCompany(layout, QString()))
+        return;
+    setEditable(true);
+    clearEditText();
+    emit clear();
+    setEditable(false);
+    setCurrentIndex(0);
+}
+
+void CKzCompanyComboBox::offerCompany(const QString& typed)
+{
+    const int layout = editorKind == KVZItemDelegate::EditorCompany1       ? KVZCompanyDialog::personLayout
+                       : editorKind == KVZItemDelegate::EditorCompany1And2 ? KVZCompanyDialog::bothLayout
+                                                                           : KVZCompanyDialog::companyLayout;
+    createCompany(layout, typed);
+}
+
+bool CKzCompanyComboBox::createCompany(int layout, const QString& typed)
 {
     if (!document)
-        return;
+        return false;
     dialogOpen = true;
     auto* dialog = new KVZCompanyDialog(layout, this, document);
+    if (!typed.isEmpty())
+        dialog->beginWith(typed);
     const int result = KVZDialogs::exec(dialog);
     dialogOpen = false;
-    if (result != QDialog::Accepted ||
-        !addCompany(layout, dialog->mode(), dialog->company(), dialog->name(), dialog->type())) {
-        setEditable(true);
-        clearEditText();
-        emit clear();
-        setEditable(false);
-        setCurrentIndex(0);
-    }
+    const bool created = result == QDialog::Accepted && addCompany(layout, dialog->mode(), dialog->company(),
+                                                                   dialog->name(), dialog->type());
     delete dialog;
     KVZDocument::setModified(true);
+    return created;
 }
 
 bool CKzCompanyComboBox::addCompany(int layout, int mode, const QString& company, const QString& name,

@@ -6,7 +6,8 @@ class KVZDocument;
 
 // The cell editor of a company column: "Neu..." and the companies of one or both
 // company lists, each carrying its record id. Opens its list when shown; "Neu..."
-// creates a company through the quick-create dialog.
+// creates a company through the quick-create dialog, as does a typed name that begins no
+// company (offerCompany).
 class CKzCompanyComboBox : public QComboBox
 {
     Q_OBJECT
@@ -21,6 +22,10 @@ public:
 
     void showPopup() override;
 
+    // The quick-create dialog with the typed text filled in; the box keeps its choice when
+    // no company is made.
+    void offerCompany(const QString& typed);
+
 signals:
     // Hides QComboBox::clear: the entries stay, the owner clears the edit text.
     void clear();
@@ -34,7 +39,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void createCompany(int layout);
+    // "Neu..." chosen: the quick-create dialog; "Neu..." stays chosen when it makes none.
+    void chooseNew(int layout);
+    // True when a company was made and chosen.
+    bool createCompany(int layout, const QString& typed);
     // Appends the dialog's company to its list; false when it could not be stored.
     bool addCompany(int layout, int mode, const QString& company, const QString& name, const QString& type);
 

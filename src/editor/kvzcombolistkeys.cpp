@@ -1,23 +1,40 @@
 #include "kvzcombolistkeys.h"
 
+#include "kvzinvalidvalue.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
-namespace {
-// The widget that gets the keys: an open pop-up's focus widget, else the focus widget.
-QWidget* keyReceiver()
+KVZComboListKeys::KVZComboListKeys(QComboBox* combo) : QObject(combo), combo(combo), list(combo->view())
 {
-    if (QWidget* popup = QApplication::activePopupWidget())
-        return popup->focusWidget() ? popup->focusWidget() : popup;
-    return QApplication::focusWidget();
+    combo->installEventFilter(this);
+    list->installEventFilter(this);
 }
-} // namespace
 
-KVZComboListKeys::KVZComboListKeys(QComboBox* combo) : QObject(combo), combo(combo)
+void KVZComboListKeys::setNewEntry(int row, std::function<void(const QString&)> offer)
 {
-    combo->view()->installEventFilter(this);
+    newEntryRow = row;
+    offerNew = std::move(offer);
+}
+
+bool KVZComboListKeys::movesHighlight(const QKeyEvent& key)
+{
+    if (key.modifiers() & Qt::AltModifier) // Alt+Up and Alt+Down close the list
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool KVZComboListKeys::isTyped(const QKeyEvent& key)
@@ -29,60 +46,97 @@ bool KVZComboListKeys::isTyped(const QKeyEvent& key)
 
 bool KVZComboListKeys::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Show)
+    if (watched == list && event->type() == QEvent::Show) {
         typed.clear();
-    if (event->type() != QEvent::KeyPress)
+        reached = QPersistentModelIndex();
+    }
+    if (event->type() != QEvent::KeyPress || forwarding)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-        leave(*key);
-        return true;
-    }
+    if (watched == list)
+        return listKey(*key);
+    // A key typed into the box itself (the closed box, or the key that opened the cell)
+    // goes to its list; a blank only opens it.
     if (!isTyped(*key))
-        return QObject::eventFilter(watched, event);
-    if (!highlight(key->text()))
-        handOver(*key);
+        return false;
+    if (!list->isVisible()) {
+        combo->showPopup();
+        if (key->text() == QLatin1String(" "))
+            return true;
+    }
+    type(key->text());
     return true;
 }
 
+bool KVZComboListKeys::listKey(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
+        leave(key);
+        return true;
+    }
+    if (movesHighlight(key)) {
+        moveByKey(key);
+        return true;
+    }
+    if (!isTyped(key))
+        return false;
+    if (typed.isEmpty() && key.text() == QLatin1String(" "))
+        return true;
+    type(key.text());
+    return true;
+}
+
+// The entry reached by the keys becomes the box's choice; the key then leaves the cell
+// from the box, which commits it.
 void KVZComboListKeys::leave(const QKeyEvent& key)
 {
+    const QModelIndex entry = reached;
     combo->hidePopup();
+    if (entry.isValid() && entry.row() != newEntryRow)
+        combo->setCurrentIndex(entry.row());
     QKeyEvent forwarded(key);
     QApplication::sendEvent(combo, &forwarded);
 }
 
-// A key that begins no entry is meant for a later cell: it goes there as after a Tab.
-void KVZComboListKeys::handOver(const QKeyEvent& key)
+void KVZComboListKeys::moveByKey(const QKeyEvent& key)
 {
-    leave(QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-    if (QWidget* next = keyReceiver()) {
-        QKeyEvent typedThere(key);
-        QApplication::sendEvent(next, &typedThere);
+    {
+        const QScopedValueRollback<bool> guard(forwarding, true);
+        QKeyEvent moved(key);
+        QApplication::sendEvent(list, &moved);
     }
+    typed.clear();
+    reached = list->currentIndex();
 }
 
-// The text typed so far and this key, from the highlighted entry on; else the key alone
-// from the entry after it, so that a repeated letter steps through its entries.
-bool KVZComboListKeys::highlight(const QString& text)
+// The text typed so far and this key, from the entry reached (else the box's choice) on;
+// else the key alone from the entry after it, so that a repeated letter steps through its
+// entries. No time ends the typed text: a slow typist reaches the same entry.
+void KVZComboListKeys::type(const QString& text)
 {
-    if (sinceTyped.isValid() && sinceTyped.elapsed() > QApplication::keyboardInputInterval())
-        typed.clear();
-    sinceTyped.start();
-    QAbstractItemView* list = combo->view();
-    const int current = list->currentIndex().row();
+    const int from = reached.isValid() ? reached.row() : qMax(combo->currentIndex(), 0);
     typed += text;
-    QModelIndex found = entryBeginning(typed, qMax(current, 0));
-    if (!found.isValid()) {
-        typed = text;
-        found = entryBeginning(typed, current + 1);
+    QModelIndex found = entryBeginning(typed, from);
+    if (!found.isValid() && typed != text) {
+        found = entryBeginning(text, from + 1);
+        if (found.isValid())
+            typed = text;
     }
-    if (!found.isValid()) {
-        typed.clear();
-        return false;
+    if (found.isValid()) {
+        list->setCurrentIndex(found);
+        reached = found;
+        return;
     }
-    list->setCurrentIndex(found);
-    return true;
+    const QString name = typed;
+    typed.clear();
+    reached = QPersistentModelIndex();
+    combo->hidePopup();
+    if (offerNew) {
+        offerNew(name);
+        return;
+    }
+    KVZInvalidValue::warn(combo);
+    combo->showPopup();
 }
 
 QModelIndex KVZComboListKeys::entryBeginning(const QString& text, int fromRow) const
@@ -92,5 +146,11 @@ QModelIndex KVZComboListKeys::entryBeginning(const QString& text, int fromRow) c
         return QModelIndex();
     QAbstractItemModel* model = combo->model();
     const QModelIndex start = model->index(fromRow % rows, combo->modelColumn(), combo->rootModelIndex());
-    return model->match(start, Qt::DisplayRole, text, 1, Qt::MatchStartsWith | Qt::MatchWrap).value(0);
+    const QModelIndexList hits =
+        model->match(start, Qt::DisplayRole, text, -1, Qt::MatchStartsWith | Qt::MatchWrap);
+    for (const QModelIndex& hit : hits) {
+        if (hit.row() != newEntryRow)
+            return hit;
+    }
+    return QModelIndex();
 }

@@ -1,23 +1,33 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QModelIndex>
 #include <QObject>
 
+#include <functional>
+
+class QAbstractItemView;
 class QComboBox;
 class QKeyEvent;
 
-// The keys of a cell's combo box while its list is open. Tab and Backtab close the list
-// and go on to the combo box, which leaves the cell as from the closed list: the entry
-// chosen before stays, one only highlighted is not taken. A typed text highlights the
-// entry it begins; a key that begins none closes the list and goes on to the next cell,
-// where it is typed.
+// The keys of a cell's combo box. Typed keys go to its list (opened for them): the text
+// typed since the list opened highlights the entry it begins, a key that continues no
+// entry starts the search anew from the entry after the highlighted one. The entry reached
+// by typing or by the cursor keys is what Tab and Backtab take, before they leave the cell;
+// one merely under the mouse is not. Return chooses as usual. A typed text that begins no
+// entry stays in the cell: it goes to the offer of a new entry, or, without one, is refused
+// with a word and the list opens again.
 class KVZComboListKeys : public QObject
 {
     Q_OBJECT
 public:
     explicit KVZComboListKeys(QComboBox* combo);
 
+    // The entry that makes a new one ("Neu..."): never reached by typing nor taken by Tab;
+    // `offer` gets a typed text that begins no entry.
+    void setNewEntry(int row, std::function<void(const QString& typed)> offer);
+
+    // A cursor key that moves a list's highlight: Up, Down, Page Up, Page Down, Home, End.
+    static bool movesHighlight(const QKeyEvent& key);
     // A key that types a character: no Ctrl, Alt or Meta, and a printable text.
     static bool isTyped(const QKeyEvent& key);
 
@@ -25,12 +35,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool listKey(const QKeyEvent& key);
     void leave(const QKeyEvent& key);
-    void handOver(const QKeyEvent& key);
-    bool highlight(const QString& text);
+    void moveByKey(const QKeyEvent& key);
+    void type(const QString& text);
     QModelIndex entryBeginning(const QString& text, int fromRow) const;
 
     QComboBox* combo;
+    QAbstractItemView* list;
     QString typed;
-    QElapsedTimer sinceTyped;
+    QPersistentModelIndex reached;
+    int newEntryRow = -1;
+    std::function<void(const QString&)> offerNew;
+    bool forwarding = false;
 };

@@ -140,6 +140,22 @@ void KVZCompanyDialog::on_pBt_cancel_clicked()
     reject();
 }
 
+void KVZCompanyDialog::beginWith(const QString& typed)
+{
+    typedField = m_mode == addPerson ? le_name : le_company;
+    typedField->setText(typed);
+    typedField->setFocus();
+}
+
+void KVZCompanyDialog::setVisible(bool visible)
+{
+    QDialog::setVisible(visible);
+    if (visible && typedField) {
+        typedField->deselect();
+        typedField->end(false);
+    }
+}
+
 void KVZCompanyDialog::showDataProtectionMessage()
 {
     if (document)

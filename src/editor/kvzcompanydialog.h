@@ -31,6 +31,12 @@ public:
     int mode() const { return m_mode; }
 
     void showDataProtectionMessage();
+    // The text typed into a company picker: a person's last name, else the firm, the
+    // cursor after it.
+    void beginWith(const QString& typed);
+    // Showing a dialog selects its focused field's text; a typed start stays unselected, so
+    // that the keys typed after it add to it.
+    void setVisible(bool visible) override;
 
     QGroupBox* gBx_changeType;
     QRadioButton* rdBt_addPerson;
@@ -55,6 +61,7 @@ private:
     QLineEdit* addField(class QFormLayout* form, QLabel** label, const QString& text, const char* name);
 
     KVZDocument* document;
+    QLineEdit* typedField = nullptr;
     QString m_company;
     QString m_name;
     QString m_type;

@@ -105,6 +105,16 @@ bool KVZItemDelegate::hasKind(const QModelIndex& index) const
     return kvzModel(index.model()) && editorTypes.contains(index.column());
 }
 
+bool KVZItemDelegate::opensEditor(const QModelIndex& index) const
+{
+    if (!hasKind(index))
+        return true;
+    const EDITOR kind = editorTypes.value(index.column());
+    if (!editable && kind != EditorDocument && kind != EditorDocumentOpenOnly)
+        return false;
+    return !isReadOnlyKind(kind);
+}
+
 QString KVZItemDelegate::check_text(const QString& text)
 {
     if (text.isEmpty())
@@ -203,27 +213,24 @@ QWidget* KVZItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
 {
     KVZSqlTableModel* model = kvzModel(index.model());
     QWidget* editor = nullptr;
-    if (model && editorTypes.contains(index.column())) {
-        const EDITOR kind = editorTypes.value(index.column());
-        if (!editable && kind != EditorDocument && kind != EditorDocumentOpenOnly)
-            return nullptr;
-        if (isReadOnlyKind(kind))
-            return nullptr;
-        editor = createKindEditor(kind, parent, index, model);
-    }
+    if (!opensEditor(index))
+        return nullptr;
+    if (hasKind(index))
+        editor = createKindEditor(editorTypes.value(index.column()), parent, index, model);
     if (!editor)
         editor = createDefaultEditor(parent, option, index, model);
-    if (auto* combo = qobject_cast<QComboBox*>(editor))
-        new KVZComboListKeys(combo);
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        auto* keys = new KVZComboListKeys(combo);
+        if (auto* picker = qobject_cast<CKzCompanyComboBox*>(combo))
+            keys->setNewEntry(0, [picker](const QString& typed) { picker->offerCompany(typed); });
+    }
     return editor;
 }
 
 bool KVZItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
                                   const QStyleOptionViewItem& option, const QModelIndex& index)
 {
-    // The cells of a locked report (no kind but EditorNone) go on to the view's search.
-    const EDITOR kind = editorTypes.value(index.column(), EditorDefault);
-    if (event->type() != QEvent::KeyPress || kind == EditorNone || !isReadOnlyKind(kind))
+    if (event->type() != QEvent::KeyPress || !answersTyping(editorType(index.column())))
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool typed = !key->text().trimmed().isEmpty() && key->text().at(0).isPrint() &&

@@ -97,6 +97,13 @@ public:
     EDITOR editorType(int column) const { return editorTypes.value(column, EditorDefault); }
     QMap<int, EDITOR> editorTypeMap() const { return editorTypes; }
 
+    // Whether the cell gets an editor: none for the read-only kinds, nor while the
+    // editable flag is off, but for the attached-document fields.
+    bool opensEditor(const QModelIndex& index) const;
+    // Whether the cell's editor is a text field, a line or several: a click into it puts the
+    // cursor where it clicked (a number, a time or a list cell opens selected).
+    bool editsText(const QModelIndex& index) const;
+
     int registerIndex() const { return registerIdx; }
     bool isEditable() const { return editable; }
     void setEditable(bool on) { editable = on; }
@@ -128,6 +135,9 @@ public:
 
     // The kinds whose values the program makes: their cells open no editor.
     static bool isReadOnlyKind(EDITOR kind);
+    // The read-only kinds whose cells answer a typed key (editorEvent); EditorNone, that of
+    // a locked report's cells, leaves the key to the view.
+    static bool answersTyping(EDITOR kind) { return kind != EditorNone && isReadOnlyKind(kind); }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;

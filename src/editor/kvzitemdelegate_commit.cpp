@@ -136,6 +136,17 @@ QString KVZItemDelegate::durationText(int minutes)
     return CKzShared::period2TimeString(minutes);
 }
 
+bool KVZItemDelegate::editsText(const QModelIndex& index) const
+{
+    const KVZSqlTableModel* model = kvzModel(index.model());
+    if (!model || !opensEditor(index))
+        return false;
+    const int kind = editorType(index.column());
+    if (kind == EditorDefault)
+        return model->type(index.column()) == QVariant::String;
+    return isLineKind(kind) || isTextKind(kind) || kind == EditorCompanyText;
+}
+
 bool KVZItemDelegate::refusesInput(const QWidget* editor)
 {
     if (auto* line = qobject_cast<const QLineEdit*>(editor)) {
@@ -176,7 +187,11 @@ void KVZItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
     } else if (isLineKind(kind) && qobject_cast<QLineEdit*>(editor)) {
         static_cast<QLineEdit*>(editor)->setText(value.toString());
     } else if (isTextKind(kind) && qobject_cast<QTextEdit*>(editor)) {
-        static_cast<QTextEdit*>(editor)->setPlainText(editorText(value.toString()));
+        // Selected, as the toolkit does in a line edit: a key typed into the cell reached
+        // by Tab replaces the text (a click puts the cursor where it clicked).
+        auto* text = static_cast<QTextEdit*>(editor);
+        text->setPlainText(editorText(value.toString()));
+        text->selectAll();
     } else if (auto* date = qobject_cast<KVZDateEdit*>(editor)) {
         date->setDate(value.toDate());
     } else if (auto* time = qobject_cast<KVZTimeEdit*>(editor)) {

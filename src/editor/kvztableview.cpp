@@ -100,7 +100,7 @@ KVZSqlTableModel* KVZTableView::kvzModel() const
 
 bool KVZTableView::addsRows() const
 {
-    return buttonAdd->isEnabled();
+    return buttonAdd->isEnabled() && !buttonAdd->isHidden();
 }
 
 void KVZTableView::setButtonAddVisible(bool visible)
@@ -227,7 +227,7 @@ void KVZTableView::slotButtonAddClicked()
     emit signalButtonAddClicked();
 }
 
-void KVZTableView::addRowForUser(bool markModified)
+bool KVZTableView::addRowForUser(bool markModified)
 {
     commitOpenEditor();
     const QSet<int> earlier = recordIds();
@@ -237,6 +237,7 @@ void KVZTableView::addRowForUser(bool markModified)
     const int row = rowOfNewRecord(earlier);
     if (row >= 0)
         editFirstCell(row);
+    return row >= 0;
 }
 
 void KVZTableView::commitOpenEditor()

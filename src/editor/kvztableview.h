@@ -51,8 +51,8 @@ public:
     // Whether the view is making a row current itself (following the editor, keeping
     // the current record across a sort) rather than for the user.
     bool isSettingCurrent() const { return settingCurrent; }
-    // Whether rows may be added: the add button's state, which the double click and
-    // the hint follow too.
+    // Whether rows may be added: the add button's state (enabled and not hidden), which
+    // the double click, the hint and Tab from the last cell follow too.
     bool addsRows() const;
 
     void setFlagAutodelete(bool on) { flagAutodelete = on; }
@@ -68,6 +68,7 @@ public:
     void set_sort_order(int column, Qt::SortOrder order);
 
     void setModel(QAbstractItemModel* model) override;
+    using QTableView::edit;
     // Sorting by a header click goes through sortByColumn(int).
     void setSortingEnabled(bool enable);
     using QTableView::sortByColumn;
@@ -139,7 +140,16 @@ public slots:
     void slotSetItemFocus(int row, int column);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+protected slots:
+    // Tab from the last cell that takes typing starts a new row; Shift+Tab from the first
+    // one, and Tab where no row may be added, leave the table (kvztableview_keys.cpp).
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
 protected:
+    // Remembers where a click opened a cell, so that its text editor puts the cursor there
+    // (kvztableview_keys.cpp).
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void customEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -151,7 +161,8 @@ private:
     // A row asked for by a gesture in this view (add button, double click outside the
     // rows or on the hint): an open editor is written first, and the row the owner adds
     // becomes current with its first editable cell open, so that typing goes into it.
-    void addRowForUser(bool markModified);
+    // Answers whether the owner added a row.
+    bool addRowForUser(bool markModified);
     void commitOpenEditor();
     // The record id shown in a row of the view; 0 for a model without ids.
     int recordIdOfRow(int row) const;
@@ -160,6 +171,13 @@ private:
     // it; -1 for none.
     int rowOfNewRecord(const QSet<int>& earlier) const;
     void editFirstCell(int row);
+    // Typing and Tab (kvztableview_keys.cpp): a cell takes typing when a typed key opens its
+    // editor or is answered by the cell.
+    bool takesTyping(const QModelIndex& cell) const;
+    // Whether no cell beyond this one, in the order Tab goes, takes typing.
+    bool isEdgeCell(const QModelIndex& cell, bool forward) const;
+    void leaveByTab(bool forward);
+    void placeCursorAtClick(QWidget* editor) const;
     QToolButton* makeButton(const QString& icon, const QString& toolTip);
     int findRegisterIndex() const;
     bool isCurrentDeficiencyModel() const;
@@ -186,4 +204,8 @@ private:
     QHash<int, QHash<int, int>> rowHeightsByKey;
     QHash<int, QHash<int, int>> columnWidthsByKey;
     QLabel* msgLabel = nullptr;
+    // The cell a click asked to edit and where, until its editor opens (after the double
+    // click interval for a click on the selected row).
+    QPersistentModelIndex clickedCell;
+    QPoint clickedAt;
 };

@@ -159,6 +159,7 @@ void KVZTextEditComboBox::slot_tbOpenBoxClicked()
 {
     if (m_model->rowCount() == 0)
         return;
+    highlightByKeys = false;
     m_listView->show();
     m_listView->setGeometry(0, 0, width(), height());
     m_listView->setFocus();
@@ -219,10 +220,14 @@ void KVZTextEditComboBox::closeList()
 }
 
 // Return chooses the highlighted deficiency as a click does, Escape closes the list. Tab
-// and Backtab close it and leave the cell with the description as it stands; a typed key
-// closes it and goes into the description.
+// and Backtab close it and leave the cell, with the deficiency the cursor keys went to, else
+// with the description as it stands; a typed key closes it and goes into the description.
 bool KVZTextEditComboBox::listKey(const QKeyEvent& key)
 {
+    if (KVZComboListKeys::movesHighlight(key)) {
+        highlightByKeys = true;
+        return false;
+    }
     const QModelIndex highlighted = m_listView->currentIndex();
     switch (key.key()) {
     case Qt::Key_Return:
@@ -237,7 +242,10 @@ bool KVZTextEditComboBox::listKey(const QKeyEvent& key)
         return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: {
-        closeList();
+        if (highlightByKeys && highlighted.isValid())
+            slot_itemClicked(highlighted);
+        else
+            closeList();
         QKeyEvent forwarded(key);
         QApplication::sendEvent(this, &forwarded);
         return true;

@@ -79,4 +79,6 @@ private:
     int m_currentId = -1;
     bool movedByEditor = false;
     QPoint savedPosition;
+    // The open list's highlight was moved by the cursor keys: Tab takes that deficiency.
+    bool highlightByKeys = false;
 };

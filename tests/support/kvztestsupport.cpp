@@ -50,11 +50,20 @@ QWidget* keyReceiver()
     return QApplication::focusWidget();
 }
 
+void typeKey(QWidget* receiver, QChar character)
+{
+    if (character.unicode() < 0x80)
+        QTest::keyClick(receiver, character.toLatin1());
+    else // a letter of a German or Spanish keyboard, its key named by its capital
+        QTest::sendKeyEvent(QTest::Click, receiver, Qt::Key(character.toUpper().unicode()),
+                            QString(character), Qt::NoModifier);
+}
+
 // The event loop runs between two keys, as it does while a user types.
 void typeKeys(const QString& text)
 {
     for (const QChar c : text) {
-        QTest::keyClick(keyReceiver(), c.toLatin1());
+        typeKey(keyReceiver(), c);
         QCoreApplication::processEvents();
     }
 }

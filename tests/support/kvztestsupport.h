@@ -23,8 +23,11 @@ QString dataDir();
 // The widget a key pressed now goes to, as the window system routes it: the focus widget
 // of an open pop-up (a combo box's list, a completer's list), else the focus widget.
 QWidget* keyReceiver();
-// Types the text key by key, each key to the widget it goes to then.
+// Types the text key by key, each key to the widget it goes to then; also the letters
+// beyond ASCII ("ü", "ñ").
 void typeKeys(const QString& text);
+// One key typing the character, sent to the widget.
+void typeKey(QWidget* receiver, QChar character);
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Types each text key by key where the keys go, a Tab after each, as a user fills the
 // fields of a form or the cells of a table row one after the other.

@@ -1,5 +1,6 @@
 #include "ckzcompanycombobox.h"
 #include "kvzclock.h"
+#include "kvzcompanydialog.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzeditorfixture.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMetaEnum>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QSettings>
 #include <QSqlQuery>
@@ -60,14 +62,22 @@ QString shownText(QWidget* editor)
         return spin->text();
     if (auto* text = qobject_cast<QTextEdit*>(editor))
         return text->toPlainText();
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        return combo->currentText();
+    if (auto* picker = qobject_cast<KVZTextEditComboBox*>(editor))
+        return picker->currentText();
     return QString();
 }
 
-// A value as a text to compare, a time as hh:mm.
+// A value as a text to compare, read as the expected value's type: a time as hh:mm, a date
+// as a date.
 QString valueText(const QVariant& value, const QVariant& like)
 {
-    return like.type() == QVariant::Time ? value.toTime().toString(QStringLiteral("hh:mm"))
-                                         : value.toString();
+    if (like.type() == QVariant::Time)
+        return value.toTime().toString(QStringLiteral("hh:mm"));
+    if (like.type() == QVariant::Date)
+        return value.toDate().toString(Qt::ISODate);
+    return value.toString();
 }
 
 // Queued commits and deferred warnings run.
@@ -400,6 +410,69 @@ class TstCellKeys : public QObject, KvzTest::EditorFixture
         return model->submitAll() && model->rowCount() >= 2;
     }
 
+    // A stored value as the user reads it: a company by its name, else as valueText.
+    QString storedAsText(const QString& table, const QString& column, int id, const QVariant& expected)
+    {
+        const QVariant value = stored(table, column, id);
+        if (column == QLatin1String("company_id"))
+            return diary
+                ->scalar(QStringLiteral("SELECT company FROM company WHERE id = %1").arg(value.toInt()))
+                .toString();
+        return valueText(value, expected);
+    }
+
+    // Firms of company list 2, stored; their ids by name.
+    QHash<QString, int> addFirms(const QStringList& names)
+    {
+        QHash<QString, int> firms;
+        KVZSqlTableModel* companies = doc()->modelCompany2();
+        for (const QString& name : names) {
+            const int row = doc()->appendCompany2();
+            companies->setData(row, QStringLiteral("company"), name);
+        }
+        if (!companies->submitAll())
+            return {};
+        for (int row = 0; row < companies->rowCount(); ++row)
+            firms.insert(companies->data(row, QStringLiteral("company"), Qt::EditRole).toString(),
+                         companies->data(row, QStringLiteral("id"), Qt::EditRole).toInt());
+        return firms;
+    }
+
+    // The keys of typeQueued not yet typed; a dialog opened meanwhile takes them, as it does
+    // from a user who goes on typing.
+    QString pendingKeys;
+    void typeQueued(const QString& text)
+    {
+        pendingKeys = text;
+        while (!pendingKeys.isEmpty()) {
+            const QString key = pendingKeys.left(1);
+            pendingKeys.remove(0, 1);
+            KvzTest::typeKeys(key);
+        }
+    }
+
+    // The mouse resting on the entry of the open list.
+    static void hover(QWidget* edit, const QString& entry)
+    {
+        auto* combo = qobject_cast<QComboBox*>(edit);
+        QVERIFY(combo && combo->view()->isVisible());
+        QAbstractItemView* list = combo->view();
+        const QModelIndex target = list->model()->index(combo->findText(entry), 0);
+        const QPoint at = list->visualRect(target).center();
+        QMouseEvent move(QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &move);
+        QCOMPARE(list->currentIndex(), target);
+    }
+
+    static bool listShown(QWidget* edit)
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(edit))
+            return combo->view()->isVisible();
+        auto* picker = qobject_cast<KVZTextEditComboBox*>(edit);
+        return picker && picker->listView()->isVisible();
+    }
+
     QWidget* openCell(KVZTableView* view, const QModelIndex& cell)
     {
         view->scrollTo(cell);
@@ -631,7 +704,8 @@ private slots:
              "Introduzca la duración en horas y minutos con el formato h:mm, p. ej. 1:30 o 26:00.",
              "Introduzca un número entero.", "Introduzca un número entero a partir de 0.",
              "Introduzca un número a partir de 0 con 2 decimales como máximo."}};
-        const int equipment = KVZDocument::SectionEquipment, material = KVZDocument::SectionConstructionmaterial,
+        const int equipment = KVZDocument::SectionEquipment,
+                  material = KVZDocument::SectionConstructionmaterial,
                   times = KVZDocument::SectionTimeRecording;
         for (const auto& l : languages) {
             const auto add = [&l](const char* what, int section, const char* column, const char* typed,
@@ -1029,6 +1103,295 @@ private slots:
         QCOMPARE(stored("entry_workforce", "comment", id).toString(), QStringLiteral("Schalung Decke"));
     }
 
+    // A user fills a whole row key by key, Tab after each cell, the read-only ones (the
+    // workforce's persons and hours, a deficiency's photo count) too. Tab from the last cell
+    // starts a new row, as "+" does, and what is typed next lands in its first cell; the file
+    // holds both rows. Shift+Tab goes back through the cells to the first one and then leaves
+    // the table. A company cell takes the company typed (a letter, Tab).
+    void tabPastTheLastCell_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QStringList>("typed"); // the first row, from its first cell to its last
+        QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<QStringList>("next"); // typed into the new row
+        QTest::addColumn<QVariantMap>("first");
+        QTest::addColumn<QVariantMap>("second");
+        QTest::newRow("Geräte und Maschinen")
+            << "entrydataEquipment"
+            << QStringList{"Kran", "Baugrube", "B", "700", "1600", "", "", "", "Notiz eins"}
+            << QStringList{"equipment",      "operating_zone", "company_id",       "entry_time", "exit_time",
+                           "operating_time", "downtime",       "downtime_reasons", "comment"}
+            << QStringList{"Bagger", "Aushub"}
+            << QVariantMap{{"equipment", "Kran"},
+                           {"company_id", "Beta Bau"},
+                           {"exit_time", QTime(16, 0)},
+                           {"operating_time", 540},
+                           {"comment", "Notiz eins"}}
+            << QVariantMap{{"equipment", "Bagger"}, {"operating_zone", "Aushub"}};
+        QTest::newRow("Wichtige Baumaßnahmen")
+            << "entrydataConstructionMeasures"
+            << QStringList{"Betonage Decke", "700", "1200", "A", "Achse 3", "Kran"}
+            << QStringList{"description", "timefrom", "timeto", "company_id", "location", "kks"}
+            << QStringList{"Schalung Wand", "1300", "1600"}
+            << QVariantMap{{"description", "Betonage Decke"}, {"company_id", "Alpha Bau"}, {"kks", "Kran"}}
+            << QVariantMap{
+                   {"description", "Schalung Wand"}, {"timefrom", QTime(13, 0)}, {"timeto", QTime(16, 0)}};
+        QTest::newRow("Mängel") << "entrydataDfcy"
+                                << QStringList{"Riss im Putz", "Flur", "R 1.04", "", "5.6.24", ""}
+                                << QStringList{"description", "roomname", "roombook_number",
+                                               "company_id",  "date",     "image_cnt"}
+                                << QStringList{"Fleck", "Bad"}
+                                << QVariantMap{{"description", "Riss im Putz"},
+                                               {"roombook_number", "R 1.04"},
+                                               {"date", QDate(2024, 6, 5)}}
+                                << QVariantMap{{"description", "Fleck"}, {"roomname", "Bad"}};
+        QTest::newRow("Telefonnotizen")
+            << "entrydataTelephoneNotice" << QStringList{"Rückruf Statiker", "", "1030"}
+            << QStringList{"description", "company_id", "time"} << QStringList{"Bauherr angerufen"}
+            << QVariantMap{{"description", "Rückruf Statiker"}, {"time", QTime(10, 30)}}
+            << QVariantMap{{"description", "Bauherr angerufen"}};
+        QTest::newRow("Arbeitskräfte")
+            << "entrydataWorkforce" << QStringList{"B", "Schalung Decke", "", "", ""}
+            << QStringList{"company_id", "comment", "person_count", "person_type", "man_hours"}
+            << QStringList{"A", "Mauerwerk"}
+            << QVariantMap{{"company_id", "Beta Bau"}, {"comment", "Schalung Decke"}}
+            << QVariantMap{{"company_id", "Alpha Bau"}, {"comment", "Mauerwerk"}};
+    }
+
+    void tabPastTheLastCell()
+    {
+        QFETCH(QString, view);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, columns);
+        QFETCH(QStringList, next);
+        QFETCH(QVariantMap, first);
+        QFETCH(QVariantMap, second);
+        addCompanies();
+        KVZTableView* table = editorTable(view);
+        QVERIFY(table);
+        KVZSqlTableModel* model = table->kvzModel();
+        QCOMPARE(model->rowCount(), 1);
+        QVERIFY(openCell(table, model->index(0, columns.first())));
+        // The column the keys go to: the open editor's, or the current cell's where a
+        // read-only cell keeps the focus on the table.
+        const auto keysGoTo = [table, model](QWidget* focused) {
+            return focused == table ? model->record().fieldName(table->currentIndex().column())
+                                    : KvzTest::editedColumn(table)(focused);
+        };
+        QCOMPARE(KvzTest::typeCellByCell(typed, keysGoTo), columns);
+
+        QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(table->currentIndex(), model->index(1, columns.first()));
+        QVERIFY(holdsFocus(table->indexWidget(table->currentIndex())));
+        QCOMPARE(KvzTest::typeCellByCell(next, keysGoTo), columns.mid(0, next.size()));
+
+        // Back to the first cell of the first row, and out of the table.
+        QList<QModelIndex> reached;
+        const auto inTable = [table] { return holdsFocus(table); };
+        for (int step = 0; step < 3 * columns.size() && inTable(); ++step) {
+            reached << table->currentIndex();
+            KvzTest::pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+            settle();
+        }
+        QVERIFY(!inTable());
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(reached.last(), model->index(0, columns.first()));
+        QVERIFY(reached.contains(model->index(0, columns.last())));
+        QCOMPARE(model->rowCount(), 2);
+
+        const QList<int> rowIds{model->data(0, QStringLiteral("id"), Qt::EditRole).toInt(),
+                                model->data(1, QStringLiteral("id"), Qt::EditRole).toInt()};
+        QVERIFY(editor->actionSubmit());
+        QCOMPARE(diary
+                     ->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE entry_id = %2 AND id IN (%3, %4)")
+                                  .arg(model->tableName())
+                                  .arg(ids.at(0))
+                                  .arg(rowIds.at(0))
+                                  .arg(rowIds.at(1)))
+                     .toInt(),
+                 2);
+        for (int row = 0; row < 2; ++row) {
+            const QVariantMap& expected = row == 0 ? first : second;
+            for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+                QCOMPARE(storedAsText(model->tableName(), it.key(), rowIds.at(row), it.value()),
+                         valueText(it.value(), it.value()));
+        }
+    }
+
+    // Where no row may be added (no add button, a finished report), Tab from the last cell
+    // takes the focus out of the table; the keys typed next never reach the cell left.
+    void tabOutWhereNoRowIsAdded_data()
+    {
+        QTest::addColumn<QString>("why");
+        QTest::newRow("add button hidden") << "hidden";
+        QTest::newRow("add button disabled") << "disabled";
+        QTest::newRow("finished report") << "locked";
+    }
+
+    void tabOutWhereNoRowIsAdded()
+    {
+        QFETCH(QString, why);
+        KVZSqlTableModel* equipment = doc()->modelEntryEquipment(ids.at(0));
+        equipment->setData(0, QStringLiteral("comment"), QStringLiteral("Notiz eins"));
+        QVERIFY(equipment->submitAll());
+        if (why == "locked") {
+            all()->setData(0, QStringLiteral("locked"), 1);
+            QVERIFY(all()->submitAll());
+        }
+        KVZTableView* table = editorTable(QStringLiteral("entrydataEquipment"));
+        QVERIFY(table);
+        KVZSqlTableModel* model = table->kvzModel();
+        if (why == "hidden")
+            table->setButtonAddVisible(false);
+        else if (why == "disabled")
+            table->addButton()->setEnabled(false);
+        const QModelIndex last = model->index(0, QStringLiteral("comment"));
+        if (why == "locked") {
+            QVERIFY(!table->addsRows());
+            table->setCurrentIndex(last);
+            table->setFocus();
+            QCOMPARE(table->currentIndex(), last);
+            QCOMPARE(QApplication::focusWidget(), table);
+        } else {
+            QVERIFY(openCell(table, last));
+            KvzTest::pressKey(Qt::Key_End);
+            KvzTest::typeKeys(QStringLiteral(" zwei"));
+        }
+        KvzTest::pressKey(Qt::Key_Tab);
+        settle();
+        QVERIFY(QApplication::focusWidget());
+        QVERIFY(!holdsFocus(table));
+        QCOMPARE(model->rowCount(), 1);
+        const QString kept =
+            why == "locked" ? QStringLiteral("Notiz eins") : QStringLiteral("Notiz eins zwei");
+        QCOMPARE(model->data(last, Qt::EditRole).toString(), kept);
+        KvzTest::typeKeys(QStringLiteral("Kran"));
+        settle();
+        QVERIFY(!table->indexWidget(last));
+        QCOMPARE(model->data(last, Qt::EditRole).toString(), kept);
+    }
+
+    // A text cell holding a text: opened by one click (on its selected row) or a double
+    // click right of the text it puts the cursor at the end, so that typing adds to the text;
+    // reached by Tab or Shift+Tab, or opened by a typed key, it starts with the text
+    // selected, so that typing replaces it. Line cells and multi-line cells alike.
+    void textCellKeepsItsText_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("neighbour"); // the cell Tab or Shift+Tab comes from
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        const struct
+        {
+            const char* name;
+            const char* view;
+            const char* column;
+            const char* before; // the cell before in Tab order that opens an editor, "" for none
+            const char* after;
+            const char* value;
+            const char* added;
+            const char* replacing;
+        } cells[] = {
+            {"Mängel Raumname", "entrydataDfcy", "roomname", "description", "roombook_number", "Treppenhaus",
+             " Nord", "Flur"},
+            {"Mängel Beschreibung", "entrydataDfcy", "description", "", "roomname", "Riss", " im Putz",
+             "Fleck"},
+            {"Telefonnotizen Beschreibung", "entrydataTelephoneNotice", "description", "", "company_id",
+             "Rückruf", " Statiker", "Bauherr"},
+            {"Arbeitskräfte Tagewerk", "entrydataWorkforce", "comment", "company_id", "", "Schalung",
+             " Decke", "Mauerwerk"},
+            {"Geräte Gerät", "entrydataEquipment", "equipment", "", "operating_zone", "Kran", " zwei",
+             "Bagger"},
+            {"Geräte Notiz", "entrydataEquipment", "comment", "downtime_reasons", "", "Notiz", " eins",
+             "Pause"},
+            {"Baumaßnahmen Beschreibung", "entrydataConstructionMeasures", "description", "", "timefrom",
+             "Betonage", " Decke", "Schalung"},
+            {"Baumaßnahmen Ort", "entrydataConstructionMeasures", "location", "company_id", "kks", "Achse",
+             " 3", "Halle"},
+            {"Baustoffe Einheit", "entrydataConstructionMaterial", "unit", "quantity", "process", "Stk", ".",
+             "kg"},
+        };
+        for (const auto& c : cells) {
+            const QString value = QString::fromUtf8(c.value);
+            const QString added = QString::fromUtf8(c.added);
+            const QString replacing = QString::fromUtf8(c.replacing);
+            QTest::addRow("%s, click", c.name) << c.view << c.column << ""
+                                               << "click" << value << added << value + added;
+            QTest::addRow("%s, double click", c.name) << c.view << c.column << ""
+                                                      << "double click" << value << added << value + added;
+            QTest::addRow("%s, typed key", c.name) << c.view << c.column << ""
+                                                   << "key" << value << replacing << replacing;
+            if (*c.before)
+                QTest::addRow("%s, Tab", c.name)
+                    << c.view << c.column << c.before << "Tab" << value << replacing << replacing;
+            if (*c.after)
+                QTest::addRow("%s, Shift+Tab", c.name)
+                    << c.view << c.column << c.after << "Shift+Tab" << value << replacing << replacing;
+        }
+    }
+
+    void textCellKeepsItsText()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, column);
+        QFETCH(QString, neighbour);
+        QFETCH(QString, how);
+        QFETCH(QString, value);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        KVZTableView* table = editorTable(view);
+        QVERIFY(table);
+        // Room for the text in its cell and for a click right of it.
+        editor->resize(1600, 1000);
+        settle();
+        table->resizeColumns();
+        KVZSqlTableModel* model = table->kvzModel();
+        const QModelIndex cell = model->index(0, column);
+        model->setData(cell, value);
+        QVERIFY(model->submitAll());
+        table->scrollTo(cell);
+        // Right of the text, within the cell.
+        const QRect rect = table->visualRect(cell);
+        QVERIFY(table->fontMetrics().horizontalAdvance(value) < rect.width() - 40);
+        const QPoint rightOfText(rect.right() - 4, rect.center().y());
+        if (how == "click") {
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+            settle();
+            QVERIFY(!table->indexWidget(cell));
+            QVERIFY(table->selectionModel()->isSelected(cell));
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rightOfText);
+            // The editor opens once the double-click interval has passed.
+            QTRY_VERIFY_WITH_TIMEOUT(table->indexWidget(cell), KvzTest::WatchdogMs);
+        } else if (how == "double click") {
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rightOfText);
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, rightOfText);
+        } else if (how == "key") {
+            table->setCurrentIndex(cell);
+            table->setFocus();
+        } else {
+            QVERIFY(openCell(table, model->index(0, neighbour)));
+            KvzTest::pressKey(Qt::Key_Tab, how == "Tab" ? Qt::NoModifier : Qt::ShiftModifier);
+        }
+        settle();
+        if (how != "key") {
+            QWidget* edit = table->indexWidget(cell);
+            QVERIFY(edit);
+            QVERIFY(holdsFocus(edit));
+            QCOMPARE(shownText(edit), value);
+        }
+        KvzTest::typeKeys(typed);
+        QWidget* edit = table->indexWidget(cell);
+        QVERIFY(edit);
+        QCOMPARE(shownText(edit), expected);
+        KvzTest::pressKey(Qt::Key_Enter, Qt::KeypadModifier);
+        settle();
+        QVERIFY(!table->indexWidget(cell));
+        QCOMPARE(model->data(cell, Qt::EditRole).toString(), expected);
+    }
+
     // In a multi-line cell Return makes a new line, the keypad's Enter writes the text,
     // Backtab (or Shift+Tab) goes back to the cell before.
     void multiLineKeys_data()
@@ -1137,8 +1500,8 @@ private slots:
     }
 
     // Every kind of cell editor the delegate makes, in a table cell of that kind: Tab moves
-    // on to the next cell, Shift+Tab back to the one before, also from an open list (the
-    // highlighted entry is not taken); what was typed stays in the cell, and what is typed
+    // on to the next cell, Shift+Tab back to the one before, also from an open list (taking
+    // the entry a typed letter reached); what was typed stays in the cell, and what is typed
     // next lands in the cell moved to.
     void tabLeavesEveryKind_data()
     {
@@ -1185,9 +1548,15 @@ private slots:
         QPointer<QWidget> edit = view->indexWidget(cell);
         QVERIFY(edit);
         openList(edit);
+        QVariant chosen; // the entry a letter reached in an open list, taken by the key leaving it
         if (auto* combo = qobject_cast<QComboBox*>(edit.data())) {
             KvzTest::typeKeys(letterOfAnotherEntry(combo));
-            QVERIFY(combo->view()->currentIndex().row() != combo->currentIndex());
+            const int reached = combo->view()->currentIndex().row();
+            QVERIFY(reached != combo->currentIndex());
+            // A company's id; for a yes/no list whether "true" was reached.
+            chosen = combo->itemData(reached);
+            if (!chosen.isValid())
+                chosen = reached == 1;
         } else {
             KvzTest::typeKeys(home->sample.typed);
         }
@@ -1202,7 +1571,9 @@ private slots:
         QVERIFY(KVZMessageBox::shown().isEmpty());
         QVERIFY(KVZDialogs::shown().isEmpty());
         const QVariant after = model->data(cell, Qt::EditRole);
-        if (home->sample.typed.isEmpty())
+        if (chosen.isValid())
+            QCOMPARE(after.toInt(), chosen.toInt());
+        else if (home->sample.typed.isEmpty())
             QCOMPARE(after, before);
         else
             QCOMPARE(after.toString(), home->sample.stored.toString());
@@ -1307,141 +1678,309 @@ private slots:
         }
     }
 
-    // Keys pressed while the company list of a row is open: only Return chooses, Escape
-    // closes the list and then the editor, and a key that begins no company goes on to the
-    // next cell ("@" stands for the first letter of the other company).
-    void keysInTheCompanyList_data()
+    // Keys pressed in a list cell: the company cells of "Geräte und Maschinen" (on "Beton
+    // Schmid") and of the workforce (none yet), and a photo's deficiency picker (on "Riss",
+    // its list opened by the arrow). The entry reached by typing ("Ba" goes on to "Bauer
+    // GmbH") or by the cursor keys is what Tab and Shift+Tab keep, one under the mouse is not,
+    // and "Neu..." never opens on Tab; Return chooses, Escape closes the list and then the
+    // editor. A name that begins no company goes to the quick-create dialog, with the keys
+    // typed after it, never to another column. "shows": what the editor shows while it stays
+    // open; "holds": what the cell holds once left (by Tab if the keys left it open).
+    void keysInAListCell_data()
     {
+        QTest::addColumn<QString>("cell");
         QTest::addColumn<QStringList>("keys");
-        QTest::addColumn<bool>("chosen"); // the other company, else the one before
+        QTest::addColumn<QString>("dialog"); // the quick-create dialog's text when it opened
+        QTest::addColumn<QString>("answer"); // how the dialog is left: "OK" or "Escape"
         QTest::addColumn<QString>("current");
         QTest::addColumn<bool>("editing"); // an editor open on the current cell
-        QTest::addColumn<QVariant>("entryTime");
-        QTest::newRow("letter, Tab") << QStringList{"@", "{Tab}"} << false << "entry_time" << true
-                                     << QVariant();
-        QTest::newRow("letter, Return, Tab")
-            << QStringList{"@", "{Return}", "{Tab}"} << true << "entry_time" << true << QVariant();
-        QTest::newRow("letter, Shift+Tab")
-            << QStringList{"@", "{Shift+Tab}"} << false << "operating_zone" << true << QVariant();
-        QTest::newRow("letter, Backtab")
-            << QStringList{"@", "{Backtab}"} << false << "operating_zone" << true << QVariant();
-        QTest::newRow("New... highlighted, Tab")
-            << QStringList{"N", "{Tab}"} << false << "entry_time" << true << QVariant();
-        QTest::newRow("digits, Tab") << QStringList{"730", "{Tab}"} << false << "exit_time" << true
-                                     << QVariant(QTime(7, 30));
-        QTest::newRow("letter, Escape")
-            << QStringList{"@", "{Escape}"} << false << "company_id" << true << QVariant();
-        QTest::newRow("letter, Escape, Escape")
-            << QStringList{"@", "{Escape}", "{Escape}"} << false << "company_id" << false << QVariant();
+        QTest::addColumn<QString>("shows");
+        QTest::addColumn<QString>("holds");
+        // "Geräte und Maschinen", the workforce and the photos of deficiencies.
+        const QString firm = "equipment", crew = "workforce", photo = "photo";
+        const struct
+        {
+            const char* name;
+            QString cell;
+            QStringList keys;
+            const char* dialog;
+            const char* answer;
+            const char* current;
+            bool editing;
+            const char* shows;
+            const char* holds;
+        } rows[] = {
+            {"letter, Tab", firm, {"K", "{Tab}"}, "", "", "entry_time", true, "", "Keller Kranbau"},
+            {"letter, Shift+Tab",
+             firm,
+             {"K", "{Shift+Tab}"},
+             "",
+             "",
+             "operating_zone",
+             true,
+             "",
+             "Keller Kranbau"},
+            {"letter, Backtab",
+             firm,
+             {"K", "{Backtab}"},
+             "",
+             "",
+             "operating_zone",
+             true,
+             "",
+             "Keller Kranbau"},
+            {"letter, Return, Tab",
+             firm,
+             {"K", "{Return}", "{Tab}"},
+             "",
+             "",
+             "entry_time",
+             true,
+             "",
+             "Keller Kranbau"},
+            {"typed ahead, Tab", firm, {"Ba", "{Tab}"}, "", "", "entry_time", true, "", "Bauer GmbH"},
+            {"letter again, Tab", firm, {"B", "B", "{Tab}"}, "", "", "entry_time", true, "", "Bauer GmbH"},
+            {"other letter, Tab",
+             firm,
+             {"B", "K", "{Tab}"},
+             "",
+             "",
+             "entry_time",
+             true,
+             "",
+             "Keller Kranbau"},
+            {"Down, Tab", firm, {"{Down}", "{Tab}"}, "", "", "entry_time", true, "", "Bauer GmbH"},
+            {"Down, Shift+Tab",
+             firm,
+             {"{Down}", "{Shift+Tab}"},
+             "",
+             "",
+             "operating_zone",
+             true,
+             "",
+             "Bauer GmbH"},
+            {"hovered, Tab",
+             firm,
+             {"{Hover:Keller Kranbau}", "{Tab}"},
+             "",
+             "",
+             "entry_time",
+             true,
+             "",
+             "Beton Schmid"},
+            {"letter, hovered, Tab",
+             firm,
+             {"Ba", "{Hover:Keller Kranbau}", "{Tab}"},
+             "",
+             "",
+             "entry_time",
+             true,
+             "",
+             "Bauer GmbH"},
+            {"New... by Home, Tab",
+             firm,
+             {"{Home}", "{Tab}"},
+             "",
+             "",
+             "entry_time",
+             true,
+             "",
+             "Beton Schmid"},
+            {"letter, Escape",
+             firm,
+             {"K", "{Escape}"},
+             "",
+             "",
+             "company_id",
+             true,
+             "Beton Schmid",
+             "Beton Schmid"},
+            {"letter, Escape, Escape",
+             firm,
+             {"K", "{Escape}", "{Escape}"},
+             "",
+             "",
+             "company_id",
+             false,
+             "",
+             "Beton Schmid"},
+            {"digits, cancelled, Tab",
+             firm,
+             {"730", "{Tab}"},
+             "7",
+             "Escape",
+             "entry_time",
+             true,
+             "",
+             "Beton Schmid"},
+            {"Müller Bau, Tab", crew, {"Müller Bau", "{Tab}"}, "M", "OK", "comment", true, "", "Müller Bau"},
+            {"Müller Bau, cancelled, Tab",
+             crew,
+             {"Müller Bau", "{Tab}"},
+             "M",
+             "Escape",
+             "comment",
+             true,
+             "",
+             ""},
+            {"workforce letter, Tab", crew, {"K", "{Tab}"}, "", "", "comment", true, "", "Keller Kranbau"},
+            {"workforce blank, letter, Tab",
+             crew,
+             {" ", "B", "{Tab}"},
+             "",
+             "",
+             "comment",
+             true,
+             "",
+             "Beton Schmid"},
+            {"deficiency Tab", photo, {"{Tab}"}, "", "", "caption", true, "", "Riss"},
+            {"deficiency Backtab", photo, {"{Backtab}"}, "", "", "date", true, "", "Riss"},
+            {"deficiency Shift+Tab", photo, {"{Shift+Tab}"}, "", "", "date", true, "", "Riss"},
+            {"deficiency Down, Tab", photo, {"{Down}", "{Tab}"}, "", "", "caption", true, "", "Fleck"},
+            {"deficiency Down, Shift+Tab",
+             photo,
+             {"{Down}", "{Shift+Tab}"},
+             "",
+             "",
+             "date",
+             true,
+             "",
+             "Fleck"},
+            {"deficiency Down, Return",
+             photo,
+             {"{Down}", "{Return}"},
+             "",
+             "",
+             "relation_id",
+             true,
+             "Fleck",
+             "Fleck"},
+            {"deficiency typed", photo, {"e"}, "", "", "relation_id", true, "Risse", "Risse"},
+            {"deficiency Escape", photo, {"{Escape}"}, "", "", "relation_id", true, "Riss", "Riss"},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.name) << r.cell << r.keys << r.dialog << r.answer << r.current << r.editing
+                                  << r.shows << r.holds;
     }
 
-    void keysInTheCompanyList()
+    void keysInAListCell()
     {
+        QFETCH(QString, cell);
         QFETCH(QStringList, keys);
-        QFETCH(bool, chosen);
+        QFETCH(QString, dialog);
+        QFETCH(QString, answer);
         QFETCH(QString, current);
         QFETCH(bool, editing);
-        QFETCH(QVariant, entryTime);
+        QFETCH(QString, shows);
+        QFETCH(QString, holds);
         KVZDialogs::clearShown();
-        KVZTableView* view = sectionView(KVZDocument::SectionEquipment);
-        QVERIFY(view);
-        QVERIFY(fillTable(KVZDocument::SectionEquipment, view));
-        KVZSqlTableModel* equipment = view->kvzModel();
-        const QModelIndex cell = equipment->index(0, QStringLiteral("company_id"));
-        auto* picker = qobject_cast<QComboBox*>(openCell(view, cell));
-        QVERIFY(picker);
-        QVERIFY(picker->view()->isVisible());
-        const int before = equipment->data(cell, Qt::EditRole).toInt();
-        const QString other = letterOfAnotherEntry(picker);
-        const int otherId = picker->itemData(picker->findText(other, Qt::MatchStartsWith)).toInt();
-        QVERIFY(otherId > 0 && otherId != before);
-        pressScript(keys.replaceInStrings(QStringLiteral("@"), other));
-        settle();
-        const QModelIndex now = view->currentIndex();
-        QCOMPARE(equipment->record().fieldName(now.column()), current);
-        QCOMPARE(view->indexWidget(now) != nullptr, editing);
-        if (editing)
-            QVERIFY(holdsFocus(view->indexWidget(now)));
-        if (now != cell)
-            QCOMPARE(equipment->data(cell, Qt::EditRole).toInt(), chosen ? otherId : before);
-        QVERIFY(KVZDialogs::shown().isEmpty());
-        if (entryTime.isValid())
-            QCOMPARE(equipment->data(0, QStringLiteral("entry_time"), Qt::EditRole).toTime(),
-                     entryTime.toTime());
-    }
-
-    // Keys pressed while the deficiency picker's list is open: Tab and Shift+Tab leave the
-    // cell with the description as it stands, Return chooses the highlighted deficiency,
-    // a typed key goes into the description, Escape closes the list. The cell is then left
-    // by Tab.
-    void keysInTheDeficiencyList_data()
-    {
-        QTest::addColumn<QStringList>("keys");
-        QTest::addColumn<bool>("editing");   // the picker still open after the keys
-        QTest::addColumn<QString>("text");   // its text then
-        QTest::addColumn<QString>("linked"); // the description of the photo's deficiency
-        QTest::addColumn<QString>("current");
-        QTest::newRow("Tab") << QStringList{"{Tab}"} << false << ""
-                             << "Riss"
-                             << "caption";
-        QTest::newRow("Backtab") << QStringList{"{Backtab}"} << false << ""
-                                 << "Riss"
-                                 << "date";
-        QTest::newRow("Shift+Tab") << QStringList{"{Shift+Tab}"} << false << ""
-                                   << "Riss"
-                                   << "date";
-        QTest::newRow("Down, Return") << QStringList{"{Down}", "{Return}"} << true << "Fleck"
-                                      << "Fleck"
-                                      << "caption";
-        QTest::newRow("typed") << QStringList{"e"} << true << "Risse"
-                               << "Risse"
-                               << "caption";
-        QTest::newRow("Escape") << QStringList{"{Escape}"} << true << "Riss"
-                                << "Riss"
-                                << "caption";
-    }
-
-    void keysInTheDeficiencyList()
-    {
-        QFETCH(QStringList, keys);
-        QFETCH(bool, editing);
-        QFETCH(QString, text);
-        QFETCH(QString, linked);
-        QFETCH(QString, current);
         KVZShellHooks::instance().currentReport = [this] { return ids.at(0); };
-        KVZTableView* view = sectionView(KVZDocument::SectionPhoto2);
+        const bool photo = cell == QLatin1String("photo");
+        const Section section = photo                                ? KVZDocument::SectionPhoto2
+                                : cell == QLatin1String("workforce") ? KVZDocument::SectionWorkforce
+                                                                     : KVZDocument::SectionEquipment;
+        const QHash<QString, int> firms = addFirms({"Keller Kranbau", "Beton Schmid", "Bauer GmbH"});
+        KVZTableView* view = sectionView(section);
         QVERIFY(view);
-        QVERIFY(fillTable(KVZDocument::SectionPhoto2, view));
+        KVZSqlTableModel* model = view->kvzModel();
         KVZSqlTableModel* dfcy = doc()->modelEntryDfcy(ids.at(0));
-        const int fleck = doc()->appendEntryDfcy(ids.at(0));
-        dfcy->setData(fleck, QStringLiteral("description"), QStringLiteral("Fleck"));
-        QVERIFY(dfcy->submitAll());
-        KVZSqlTableModel* photos = view->kvzModel();
-        const int riss = dfcy->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
-        photos->setData(0, QStringLiteral("relation_id"), riss);
-        QVERIFY(photos->submitAll());
-        const QModelIndex cell = photos->index(0, QStringLiteral("relation_id"));
-        auto* picker = qobject_cast<KVZTextEditComboBox*>(openCell(view, cell));
-        QVERIFY(picker);
-        settle();
-        openList(picker);
-        QCOMPARE(QApplication::focusWidget(), picker->listView());
+        QModelIndex listCell;
+        std::function<QString()> held;
+        if (photo) {
+            QVERIFY(fillTable(KVZDocument::SectionPhoto2, view));
+            const int fleck = doc()->appendEntryDfcy(ids.at(0));
+            dfcy->setData(fleck, QStringLiteral("description"), QStringLiteral("Fleck"));
+            QVERIFY(dfcy->submitAll());
+            model->setData(0, QStringLiteral("relation_id"),
+                           dfcy->data(0, QStringLiteral("id"), Qt::EditRole));
+            listCell = model->index(0, QStringLiteral("relation_id"));
+            held = [=] {
+                const int row = dfcy->rowById(model->data(listCell, Qt::EditRole).toInt());
+                return row < 0 ? QString()
+                               : dfcy->data(row, QStringLiteral("description"), Qt::EditRole).toString();
+            };
+        } else {
+            model->setData(0, QStringLiteral("company_id"),
+                           section == KVZDocument::SectionEquipment ? QVariant(firms.value("Beton Schmid"))
+                                                                    : QVariant());
+            listCell = model->index(0, QStringLiteral("company_id"));
+            KVZSqlTableModel* companies = doc()->modelCompany2();
+            held = [=] {
+                const int row = companies->rowById(model->data(listCell, Qt::EditRole).toInt());
+                return row < 0 ? QString()
+                               : companies->data(row, QStringLiteral("company"), Qt::EditRole).toString();
+            };
+        }
+        QVERIFY(model->submitAll());
 
-        pressScript(keys);
+        QString dialogText;
+        KVZDialogs::setNextHandler([&](QDialog* shown) {
+            auto* form = qobject_cast<KVZCompanyDialog*>(shown);
+            if (!form || !form->focusWidget())
+                return int(QDialog::Rejected);
+            QWidget* window = QApplication::activeWindow();
+            form->show();
+            // The user goes on typing into the dialog, then leaves it.
+            auto* field = qobject_cast<QLineEdit*>(form->focusWidget());
+            dialogText = field ? field->text() : QString();
+            const QString rest = pendingKeys;
+            pendingKeys.clear();
+            for (const QChar c : rest)
+                KvzTest::typeKey(form->focusWidget(), c);
+            if (answer == QLatin1String("OK"))
+                form->pBt_ok->click();
+            else
+                QTest::keyClick(form->focusWidget(), Qt::Key_Escape);
+            form->hide();
+            QCoreApplication::processEvents();
+            QApplication::setActiveWindow(window);
+            return form->result();
+        });
+
+        QPointer<QWidget> edit = openCell(view, listCell);
+        QVERIFY(edit);
         settle();
-        QCOMPARE(view->indexWidget(cell) == picker, editing);
-        if (editing) {
-            QVERIFY(!picker->listView()->isVisible());
-            QCOMPARE(QApplication::focusWidget(), picker->textEdit());
-            QCOMPARE(picker->currentText(), text);
+        if (photo)
+            openList(edit);
+        else
+            QVERIFY(qobject_cast<QComboBox*>(edit.data())->view()->isVisible());
+        for (const QString& step : keys) {
+            if (step.startsWith(QLatin1String("{Hover:")))
+                hover(edit, step.mid(7).chopped(1));
+            else if (step.startsWith(QLatin1Char('{')))
+                pressScript({step});
+            else
+                typeQueued(step);
+        }
+        settle();
+        // When the deficiency picker's window goes, the window manager activates the table's.
+        if (!QApplication::activeWindow())
+            QApplication::setActiveWindow(view->window());
+
+        QCOMPARE(dialogText, dialog);
+        QCOMPARE(KVZDialogs::shown().size(), dialog.isEmpty() ? 0 : 1);
+        const QModelIndex now = view->currentIndex();
+        QCOMPARE(model->record().fieldName(now.column()), current);
+        QWidget* open = view->indexWidget(now);
+        QCOMPARE(open != nullptr, editing);
+        if (editing)
+            QVERIFY(holdsFocus(open));
+        if (open && now != listCell) {
+            // Nothing typed in the list cell reached the cell after it.
+            for (const QString& step : keys) {
+                if (!step.startsWith(QLatin1Char('{')) && !step.trimmed().isEmpty())
+                    QVERIFY2(!shownText(open).contains(step.trimmed()), qPrintable(shownText(open)));
+            }
+        }
+        if (open && now == listCell) {
+            QVERIFY(!listShown(open));
+            QCOMPARE(shownText(open), shows);
             KvzTest::pressKey(Qt::Key_Tab);
             settle();
-            QVERIFY(!view->indexWidget(cell));
+            QVERIFY(!view->indexWidget(listCell));
         }
-        QCOMPARE(photos->record().fieldName(view->currentIndex().column()), current);
-        const int row = dfcy->rowById(photos->data(0, QStringLiteral("relation_id"), Qt::EditRole).toInt());
-        QVERIFY(row >= 0);
-        QCOMPARE(dfcy->data(row, QStringLiteral("description"), Qt::EditRole).toString(), linked);
+        QCOMPARE(held(), holds);
+        QVERIFY(KVZMessageBox::shown().isEmpty() || answer == QLatin1String("OK"));
     }
 
     // The text cells of a new row hold exactly what was typed: no blank before or after it,

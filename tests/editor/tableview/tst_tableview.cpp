@@ -446,6 +446,8 @@ private slots:
         QTest::newRow("double click below the rows") << "below" << false;
         QTest::newRow("double click below the rows, sorted") << "below" << true;
         QTest::newRow("double click on the hint") << "hint" << false;
+        QTest::newRow("Tab from the last cell") << "tab" << false;
+        QTest::newRow("Tab from the last cell, sorted") << "tab" << true;
     }
 
     void newRowTakesTheTyping()
@@ -477,6 +479,16 @@ private slots:
 
         if (gesture == "button") {
             view.addButton()->click();
+        } else if (gesture == "tab") {
+            const QHeaderView* header = view.horizontalHeader();
+            int last = header->count() - 1;
+            while (header->isSectionHidden(header->logicalIndex(last)))
+                --last;
+            const QModelIndex cell = view.model()->index(names.size() - 1, header->logicalIndex(last));
+            view.setCurrentIndex(cell);
+            view.edit(cell);
+            QVERIFY(view.indexWidget(cell));
+            KvzTest::pressKey(Qt::Key_Tab);
         } else if (gesture == "below") {
             QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, QPoint(5, view.viewport()->height() - 5));
         } else {

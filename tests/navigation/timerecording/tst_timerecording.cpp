@@ -1,3 +1,4 @@
+#include "kvzallentrytablemodel.h"
 #include "kvzdialogs.h"
 #include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
@@ -253,6 +254,57 @@ private slots:
             span.fromTime.secsTo(span.toTime) / 60 + (span.toTime < span.fromTime ? 24 * 60 : 0);
         QCOMPARE(diary->scalar(sql.arg("hours").arg(id)).toDouble(), 2 * (minutes - 30) / 60.0);
         QCOMPARE(reached, (QStringList{"time_from", "time_to"}));
+    }
+
+    // "Σ" is the last cell of a time record: Tab from it starts a new record of the same
+    // workforce row, as "+" does, and the next keys fill its first cells. In a finished
+    // report Tab takes the focus out of the table instead.
+    void tabFromTheLastCellStartsARecord_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("open report") << false;
+        QTest::newRow("finished report") << true;
+    }
+    void tabFromTheLastCellStartsARecord()
+    {
+        QFETCH(bool, locked);
+        const int id = addRecord(workforceId, 2, QStringLiteral("Maurer"));
+        if (locked) {
+            QVERIFY(doc()->modelEntryAll()->setDataById(reportId, QStringLiteral("locked"), 1, Qt::EditRole));
+            QVERIFY(doc()->modelEntryAll()->submitAll());
+        }
+        auto dialog = openDialog();
+        QVERIFY(dialog->prepare());
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        KVZTableView* view = dialog->ui.tableViewTimeRecording;
+        KVZSqlTableModel* m = times();
+        const QModelIndex sum = view->model()->index(0, m->fieldIndex(QStringLiteral("hours")));
+        KvzTest::doubleClickCell(view, sum);
+        QCOMPARE(view->currentIndex(), sum);
+        QCOMPARE(view->indexWidget(sum) != nullptr, !locked);
+        KvzTest::pressKey(Qt::Key_Tab);
+        QApplication::processEvents();
+        if (locked) {
+            QCOMPARE(m->rowCount(), 1);
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused && focused != view && !view->isAncestorOf(focused));
+            return;
+        }
+        QCOMPARE(m->rowCount(), 2);
+        QCOMPARE(view->currentIndex(),
+                 view->model()->index(1, m->fieldIndex(QStringLiteral("person_count"))));
+        QCOMPARE(KvzTest::typeCellByCell({"3", "Polier"}, KvzTest::editedColumn(view)),
+                 (QStringList{"person_count", "person_type"}));
+        dialog->on_pushButtonOk_clicked();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        const QString sql =
+            QStringLiteral("SELECT %1 FROM entry_time_recording WHERE workforce_id = %2 AND id <> %3");
+        QCOMPARE(diary->scalar(sql.arg("COUNT(*)").arg(workforceId).arg(id)).toInt(), 1);
+        QCOMPARE(diary->scalar(sql.arg("person_count").arg(workforceId).arg(id)).toInt(), 3);
+        QCOMPARE(diary->scalar(sql.arg("person_type").arg(workforceId).arg(id)).toString(),
+                 QStringLiteral("Polier"));
     }
 
     // Two persons from 7:00 to 16:30; "Pausen", "Σ" and "von" typed key by key into the

@@ -1,0 +1,130 @@
+// How the view meets typing: where a click puts the cursor of the editor it opens, and
+// where Tab goes from the first and the last cell.
+#include "kvztableview.h"
+
+#include "kvzitemdelegate.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTextEdit>
+
+bool KVZTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
+    if (mouse && (trigger == SelectedClicked || trigger == DoubleClicked)) {
+        clickedCell = index;
+        clickedAt = mouse->globalPos();
+    } else if (trigger != AllEditTriggers && trigger != NoEditTriggers) {
+        // A key opens the cell; the editor opened after a click's delay comes with
+        // AllEditTriggers and no event.
+        clickedCell = QPersistentModelIndex();
+    }
+    const bool wasOpen = indexWidget(index) != nullptr;
+    if (!QTableView::edit(index, trigger, event)) {
+        if (mouse)
+            clickedCell = QPersistentModelIndex();
+        return false;
+    }
+    QWidget* editor = indexWidget(index);
+    if (editor && !wasOpen && clickedCell.isValid() && clickedCell == index) {
+        clickedCell = QPersistentModelIndex();
+        const auto* delegate = qobject_cast<const KVZItemDelegate*>(itemDelegate(index));
+        if (delegate && delegate->editsText(index))
+            placeCursorAtClick(editor);
+    }
+    return true;
+}
+
+// The toolkit opens a line edit with its text selected and a text edit with the cursor
+// at the start; a click means the place clicked, the end when right of the text.
+void KVZTableView::placeCursorAtClick(QWidget* editor) const
+{
+    QWidget* field = editor;
+    while (field->focusProxy())
+        field = field->focusProxy();
+    if (auto* line = qobject_cast<QLineEdit*>(field)) {
+        line->deselect();
+        line->setCursorPosition(line->cursorPositionAt(line->mapFromGlobal(clickedAt)));
+    } else if (auto* text = qobject_cast<QTextEdit*>(field)) {
+        text->setTextCursor(text->cursorForPosition(text->viewport()->mapFromGlobal(clickedAt)));
+    }
+}
+
+void KVZTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // The next editor is opened by the keys, not by an earlier click.
+    clickedCell = QPersistentModelIndex();
+    const bool forward = hint == QAbstractItemDelegate::EditNextItem;
+    const bool tab = forward || hint == QAbstractItemDelegate::EditPreviousItem;
+    const QModelIndex cell = currentIndex();
+    if (!tab || !editor || indexWidget(cell) != editor || !isEdgeCell(cell, forward)) {
+        QTableView::closeEditor(editor, hint);
+        return;
+    }
+    // The toolkit would stay on the cell, where the next key opens it anew with only that
+    // key as its text.
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    leaveByTab(forward);
+}
+
+bool KVZTableView::focusNextPrevChild(bool next)
+{
+    // Only from the view itself: a key in one of its buttons goes the usual way.
+    if (hasFocus() && model() && tabKeyNavigation() && state() != EditingState &&
+        isEdgeCell(currentIndex(), next)) {
+        leaveByTab(next);
+        return true;
+    }
+    return QTableView::focusNextPrevChild(next);
+}
+
+bool KVZTableView::takesTyping(const QModelIndex& cell) const
+{
+    if (isRowHidden(cell.row()) || isColumnHidden(cell.column()))
+        return false;
+    if (!(cell.flags() & Qt::ItemIsEnabled) || !(cell.flags() & Qt::ItemIsEditable))
+        return false;
+    // A read-only cell that answers a key (the workforce's persons and hours open the time
+    // recording) is a stop too.
+    const auto* delegate = qobject_cast<const KVZItemDelegate*>(itemDelegate(cell));
+    return !delegate || delegate->opensEditor(cell) ||
+           KVZItemDelegate::answersTyping(delegate->editorType(cell.column()));
+}
+
+bool KVZTableView::isEdgeCell(const QModelIndex& cell, bool forward) const
+{
+    if (!cell.isValid())
+        return false;
+    const QHeaderView* columns = horizontalHeader();
+    const QHeaderView* rows = verticalHeader();
+    const int step = forward ? 1 : -1;
+    int row = rows->visualIndex(cell.row());
+    int column = columns->visualIndex(cell.column()) + step;
+    for (; row >= 0 && row < rows->count(); row += step, column = forward ? 0 : columns->count() - 1) {
+        for (; column >= 0 && column < columns->count(); column += step) {
+            const QModelIndex other =
+                model()->index(rows->logicalIndex(row), columns->logicalIndex(column), rootIndex());
+            if (takesTyping(other))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Forward a new row where the add button would give one, its first cell open; else, and
+// backward, the focus goes to the field before or after the table.
+void KVZTableView::leaveByTab(bool forward)
+{
+    if (forward && addsRows() && addRowForUser(true))
+        return;
+    setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // The table's own buttons lie in the focus chain too.
+    for (int step = 0;
+         step < 100 && (QApplication::focusWidget() == this || isAncestorOf(QApplication::focusWidget()));
+         ++step) {
+        if (!QWidget::focusNextPrevChild(forward))
+            break;
+    }
+}
