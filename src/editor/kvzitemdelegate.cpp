@@ -233,9 +233,8 @@ bool KVZItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
     if (event->type() != QEvent::KeyPress || !answersTyping(editorType(index.column())))
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     const auto* key = static_cast<QKeyEvent*>(event);
-    const bool typed = !key->text().trimmed().isEmpty() && key->text().at(0).isPrint() &&
-                       !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (!typed)
+    // A blank alone types no value.
+    if (!KVZComboListKeys::isTyped(*key) || key->text().trimmed().isEmpty())
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     auto* table = qobject_cast<KVZTableView*>(view);
     if (!table || !table->openValueSource(index))
