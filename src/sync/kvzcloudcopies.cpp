@@ -64,7 +64,8 @@ namespace {
 // for a free name and the copy's placing, before it gives up.
 constexpr int ConflictCopyTries = 100;
 
-// The conflict copy's name with its number: "<name without .kz2><tag>[.NN].kz2", none for 0.
+// The conflict copy's name with its number (none for 0): "<name without a trailing .kz2, in any
+// case><tag>[.NN].kz2".
 QString conflictCopyName(const QString& folder, const QString& fileName, const char* tag, int number)
 {
     const QString suffix = QStringLiteral(".kz2");
