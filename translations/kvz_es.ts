@@ -5924,6 +5924,13 @@ El tamaño máximo de archivo para importar documentos es de %2 MB.
     </message>
 </context>
 <context>
+    <name>KVZFileOps</name>
+    <message>
+        <source>Das Laufwerk kann eine Datei nicht umbenennen, ohne eine gleichnamige Datei zu ersetzen.</source>
+        <translation>La unidad no puede cambiar el nombre de un archivo sin sustituir otro archivo del mismo nombre.</translation>
+    </message>
+</context>
+<context>
     <name>KVZFileSizeConfigDialog</name>
     <message>
         <source>Einstellungen Stammdaten Export</source>
@@ -8347,6 +8354,10 @@ porque el documento aún no se ha guardado.</translation>
     <message>
         <source>Projektdatenblatt.pdf</source>
         <translation>Ficha del proyecto.pdf</translation>
+    </message>
+    <message>
+        <source>Alle Namen für die Sicherungskopie sind vergeben.</source>
+        <translation>Todos los nombres para la copia de seguridad están ocupados.</translation>
     </message>
 </context>
 <context>
@@ -11539,6 +11550,13 @@ Al pulsar Aceptar se abre la página de descarga.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KVZWorkShift</name>
+    <message>
+        <source>Die Pausen von %1 min müssen kürzer sein als die Zeit von %2 bis %3 (%4 Std.).</source>
+        <translation>Las pausas de %1 min deben ser más cortas que el tiempo de %2 a %3 (%4 h).</translation>
     </message>
 </context>
 <context>

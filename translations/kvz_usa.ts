@@ -5924,6 +5924,13 @@ The maximum file size for importing documents is %2 MB.
     </message>
 </context>
 <context>
+    <name>KVZFileOps</name>
+    <message>
+        <source>Das Laufwerk kann eine Datei nicht umbenennen, ohne eine gleichnamige Datei zu ersetzen.</source>
+        <translation>The drive cannot rename a file without replacing a file of the same name.</translation>
+    </message>
+</context>
+<context>
     <name>KVZFileSizeConfigDialog</name>
     <message>
         <source>Einstellungen Stammdaten Export</source>
@@ -8347,6 +8354,10 @@ because the document has not been saved yet.</translation>
     <message>
         <source>Projektdatenblatt.pdf</source>
         <translation>Project data sheet.pdf</translation>
+    </message>
+    <message>
+        <source>Alle Namen für die Sicherungskopie sind vergeben.</source>
+        <translation>All names for the backup copy are taken.</translation>
     </message>
 </context>
 <context>
@@ -11539,6 +11550,13 @@ Click OK to open the download page.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KVZWorkShift</name>
+    <message>
+        <source>Die Pausen von %1 min müssen kürzer sein als die Zeit von %2 bis %3 (%4 Std.).</source>
+        <translation>The breaks of %1 min must be shorter than the time from %2 to %3 (%4 h).</translation>
     </message>
 </context>
 <context>

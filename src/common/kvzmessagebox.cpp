@@ -48,6 +48,23 @@ int nextAnswer(int fallback)
     return s.answers.isEmpty() ? fallback : s.answers.dequeue();
 }
 
+// A box made wrongly: in test mode a fatal error naming its title, so that any test reaching
+// it fails; else a warning in the log.
+void refuseBox(const QMessageBox& box, const char* fault)
+{
+    if (KVZMessageBox::testMode())
+        qFatal("The box \"%s\" %s.", qPrintable(box.windowTitle()), fault);
+    qCWarning(kvzLog).noquote() << QStringLiteral("The box \"%1\" %2.").arg(box.windowTitle(), fault);
+}
+
+// A box of several answers without a default leaves Return to whichever button the
+// platform's order puts first.
+void requireDefault(const QMessageBox& box)
+{
+    if (box.buttons().size() >= 2 && !box.defaultButton())
+        refuseBox(box, "has several buttons and names no default button");
+}
+
 QList<QAbstractButton*> addChoiceButtons(QMessageBox& box, const QStringList& texts, int defaultIndex,
                                          int escapeIndex)
 {
@@ -56,9 +73,13 @@ QList<QAbstractButton*> addChoiceButtons(QMessageBox& box, const QStringList& te
         buttons << box.addButton(t, QMessageBox::AcceptRole);
     if (defaultIndex >= 0 && defaultIndex < buttons.size())
         box.setDefaultButton(qobject_cast<QPushButton*>(buttons.at(defaultIndex)));
+    else if (!buttons.isEmpty())
+        refuseBox(box, "names a default button it does not have");
     // Own buttons all accept: without a named escape button Escape does nothing.
     if (escapeIndex >= 0 && escapeIndex < buttons.size())
         box.setEscapeButton(buttons.at(escapeIndex));
+    else if (escapeIndex != -1)
+        refuseBox(box, "names an Escape button it does not have");
     return buttons;
 }
 
@@ -91,18 +112,6 @@ QAbstractButton* escapeButtonOf(const QMessageBox& box)
     if (QAbstractButton* reject = onlyButtonOf(box, QMessageBox::RejectRole))
         return reject;
     return onlyButtonOf(box, QMessageBox::NoRole);
-}
-
-// A box of several answers without a default leaves Return to whichever button the
-// platform's order puts first.
-void requireDefault(const QMessageBox& box)
-{
-    if (box.buttons().size() < 2 || box.defaultButton())
-        return;
-    if (KVZMessageBox::testMode())
-        qFatal("The box \"%s\" has several buttons and names no default button.",
-               qPrintable(box.windowTitle()));
-    qCWarning(kvzLog) << "The box" << box.windowTitle() << "has several buttons and names no default button.";
 }
 
 QMessageBox::StandardButton firstButton(QMessageBox::StandardButtons buttons)

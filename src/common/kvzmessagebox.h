@@ -54,8 +54,9 @@ public:
                                                 QMessageBox::StandardButton defaultButton);
 
     // A box with own button texts; returns the index of the chosen button in
-    // buttonTexts, or -1 when the box was closed without one. escapeIndex names the
-    // button of Escape and the close request, -1 for none.
+    // buttonTexts, or -1 when the box was closed without one. defaultIndex names the
+    // button of Return, escapeIndex that of Escape and the close request, -1 for none; an
+    // index naming no button is checked as a box without default is (exec()).
     static int choose(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                       const QStringList& buttonTexts, int defaultIndex, int escapeIndex);
 

@@ -1,5 +1,6 @@
 #include "kvzfileops.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -107,6 +108,44 @@ bool KVZFileOps::rename(const QString& from, const QString& to)
         return true;
     setLastError(file.errorString());
     return false;
+}
+
+KVZFileOps::Placement KVZFileOps::renameIfFree(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    int error = renameNoReplace(source, target);
+    if (error == EINVAL || error == ENOSYS) {
+        error = hardLink(source, target);
+        if (error == 0) {
+            // The copy is in place under its new name; a part left behind harms nothing.
+            ::unlink(source.constData());
+            return Placement::Placed;
+        }
+        if (error == EPERM || error == EOPNOTSUPP || error == ENOSYS) {
+            setLastError(QCoreApplication::translate(
+                "KVZFileOps", "Das Laufwerk kann eine Datei nicht umbenennen, ohne eine gleichnamige "
+                              "Datei zu ersetzen."));
+            return Placement::Failed;
+        }
+    }
+    if (error == 0)
+        return Placement::Placed;
+    if (error == EEXIST)
+        return Placement::Taken;
+    failed(error);
+    return Placement::Failed;
+}
+
+int KVZFileOps::renameNoReplace(const QByteArray& from, const QByteArray& to)
+{
+    return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0 ? 0
+                                                                                                    : errno;
+}
+
+int KVZFileOps::hardLink(const QByteArray& existing, const QByteArray& newName)
+{
+    return ::link(existing.constData(), newName.constData()) == 0 ? 0 : errno;
 }
 
 bool KVZFileOps::replace(const QString& from, const QString& to)

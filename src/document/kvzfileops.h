@@ -24,6 +24,17 @@ public:
 
     virtual bool copy(const QString& from, const QString& to);
     virtual bool rename(const QString& from, const QString& to);
+    // Moves from to the name to, which must be free, in one step that never replaces a file,
+    // not even one that takes the name meanwhile: renameat2 without replacing, else (a file
+    // system without it) a second name and the first removed. Taken when the name exists;
+    // Failed where neither works or another error stops it, lastError() telling why.
+    enum class Placement
+    {
+        Placed,
+        Taken,
+        Failed
+    };
+    Placement renameIfFree(const QString& from, const QString& to);
     virtual bool replace(const QString& from, const QString& to);
     // A second name for an existing file (a hard link, else a copy).
     virtual bool link(const QString& existing, const QString& newName);
@@ -60,4 +71,7 @@ public:
 protected:
     // Notes the reason of the error number and answers false.
     static bool failed(int errorNumber);
+    // The system calls of renameIfFree, each answering 0 or its errno.
+    virtual int renameNoReplace(const QByteArray& from, const QByteArray& to);
+    virtual int hardLink(const QByteArray& existing, const QByteArray& newName);
 };

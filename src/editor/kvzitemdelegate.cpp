@@ -2,6 +2,7 @@
 
 #include "ckzcompanycombobox.h"
 #include "ckzshared.h"
+#include "kvzcheckedspinbox.h"
 #include "kvzcombolistkeys.h"
 #include "kvzcompleter.h"
 #include "kvzcompleterlineedit.h"
@@ -17,6 +18,7 @@
 #include "kvztableview.h"
 #include "kvztexteditcombobox.h"
 #include "kvztimeedit.h"
+#include "kvzworkshift.h"
 
 #include <QAbstractProxyModel>
 #include <QDoubleValidator>
@@ -40,9 +42,9 @@ QString declaredFieldName(KVZSqlTableModel* model, int column)
     return QString::number(column);
 }
 
-QWidget* framelessSpinBox(QWidget* parent)
+template <typename Box = QSpinBox> Box* framelessSpinBox(QWidget* parent)
 {
-    auto* spin = new QSpinBox(parent);
+    auto* spin = new Box(parent);
     spin->setFrame(false);
     spin->setFocusPolicy(Qt::StrongFocus);
     spin->setRange(0, std::numeric_limits<int>::max());
@@ -51,18 +53,26 @@ QWidget* framelessSpinBox(QWidget* parent)
 }
 
 // The numbers of a number cell; an empty text is a value too: it stores none. A text
-// that is no number stays as typed, to be refused with a word when the cell is left.
+// that is no number stays as typed, to be refused with a word when the cell is left. The
+// value the cell opened with is its own, even one the program computed below the bounds
+// or an older diary holds: only what the user typed is checked.
 class NumberValidator : public QDoubleValidator
 {
 public:
-    using QDoubleValidator::QDoubleValidator;
+    NumberValidator(double bottom, double top, int decimals, QLineEdit* edit)
+        : QDoubleValidator(bottom, top, decimals, edit), edit(edit)
+    {
+    }
     State validate(QString& input, int& position) const override
     {
-        if (input.isEmpty())
+        if (input.isEmpty() || !edit->isModified())
             return Acceptable;
         const State state = QDoubleValidator::validate(input, position);
         return state == Invalid ? Intermediate : state;
     }
+
+private:
+    const QLineEdit* edit;
 };
 
 template <typename Edit> Edit* framelessEdit(QWidget* parent)
@@ -307,10 +317,15 @@ QWidget* KVZItemDelegate::createKindEditor(EDITOR kind, QWidget* parent, const Q
     case EditorProgressDate:
         return framelessEdit<KVZDateEdit>(parent);
     case EditorTime:
-    case EditorRecordingTime:
     case EditorEntryTime:
     case EditorExitTime:
         return framelessEdit<KVZTimeEdit>(parent);
+    case EditorRecordingTime: {
+        auto* edit = framelessEdit<KVZTimeEdit>(parent);
+        const QPersistentModelIndex cell(index);
+        edit->setCheck([cell](const QTime& time) { return KVZWorkShift::refusalOf(cell, time); });
+        return edit;
+    }
     case EditorPersonCount:
         return framelessSpinBox(parent);
     case EditorDocument: {
@@ -331,7 +346,9 @@ QWidget* KVZItemDelegate::createKindEditor(EDITOR kind, QWidget* parent, const Q
         return edit;
     }
     case EditorBreaks: {
-        auto* spin = static_cast<QSpinBox*>(framelessSpinBox(parent));
+        auto* spin = framelessSpinBox<KVZCheckedSpinBox>(parent);
+        const QPersistentModelIndex cell(index);
+        spin->setCheck([cell](int minutes) { return KVZWorkShift::refusalOf(cell, minutes); });
         spin->setSingleStep(5);
         spin->setSuffix(tr(" min"));
         spin->setAlignment(Qt::AlignRight);
@@ -343,8 +360,9 @@ QWidget* KVZItemDelegate::createKindEditor(EDITOR kind, QWidget* parent, const Q
         auto* edit = new QLineEdit(parent);
         edit->setAlignment(Qt::AlignCenter);
         edit->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("(?:[0-9]+:[0-5][0-9])?")), edit));
-        edit->setProperty(KVZInvalidValue::FormatHint, tr("Bitte geben Sie die Dauer in Stunden und Minuten im Format h:mm "
-                                         "ein, z. B. 1:30 oder 26:00."));
+        edit->setProperty(KVZInvalidValue::FormatHint,
+                          tr("Bitte geben Sie die Dauer in Stunden und Minuten im Format h:mm "
+                             "ein, z. B. 1:30 oder 26:00."));
         return edit;
     }
     case EditorDeficiencyPicker: {

@@ -17,6 +17,7 @@
 #include "kvzsqltablemodel.h"
 #include "kvztexteditcombobox.h"
 #include "kvztimeedit.h"
+#include "kvzworkshift.h"
 
 #include <QAbstractProxyModel>
 #include <QCheckBox>
@@ -100,10 +101,7 @@ QVariant timeValue(const QTime& time)
 // Minutes from entry to exit; an exit before the entry is on the next day.
 int minutesBetween(const QTime& entry, const QTime& exit)
 {
-    int seconds = entry.secsTo(exit);
-    if (seconds < 0)
-        seconds += 86400;
-    return seconds / 60;
+    return KVZWorkShift::secondsBetween(entry, exit) / 60;
 }
 
 void appendLearned(QWidget* editor, const QString& text)
@@ -250,11 +248,12 @@ void KVZItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, c
     } else if (kind == EditorTime && qobject_cast<KVZTimeEdit*>(editor)) {
         model->setData(index, static_cast<KVZTimeEdit*>(editor)->time(), Qt::EditRole);
     } else if (kind == EditorRecordingTime && qobject_cast<KVZTimeEdit*>(editor)) {
-        const bool was = value.toTime().isValid();
+        // A time as it stood is no change: the record keeps its hours as stored.
         const QTime time = static_cast<KVZTimeEdit*>(editor)->time2();
+        if (time == value.toTime())
+            return;
         model->setData(index, timeValue(time), Qt::EditRole);
-        if (was || time.isValid())
-            emit const_cast<KVZItemDelegate*>(this)->timeRecordingTimeChangedByUser(index, !time.isValid());
+        emit const_cast<KVZItemDelegate*>(this)->timeRecordingTimeChangedByUser(index, !time.isValid());
     } else if (kind == EditorEntryTime || kind == EditorExitTime) {
         commitEquipmentTime(editor, model, index);
     } else if (kind == EditorDocument && qobject_cast<KVZFileLineEdit*>(editor)) {
@@ -272,9 +271,12 @@ void KVZItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, c
         commitNumber(editor, model, index);
     } else if (kind == EditorBreaks && qobject_cast<QSpinBox*>(editor)) {
         auto* spin = static_cast<QSpinBox*>(editor);
-        // A text left empty or unfinished reads as its corrected value.
+        // A text left empty or unfinished reads as its corrected value; breaks as they stood
+        // are no change.
         spin->interpretText();
         const int minutes = spin->value();
+        if (minutes == value.toInt())
+            return;
         model->setData(index, minutes == 0 ? QVariant() : QVariant(minutes), Qt::EditRole);
         emit const_cast<KVZItemDelegate*>(this)->timeRecordingTimeChangedByUser(index, false);
     } else if ((kind == EditorOperatingTime || kind == EditorDowntime) && qobject_cast<QLineEdit*>(editor)) {
@@ -328,9 +330,14 @@ void KVZItemDelegate::commitCompany(QWidget* editor, QAbstractItemModel* model,
 
 void KVZItemDelegate::commitNumber(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
+    // The text shown as the cell opened stands for its value with all its places (computed
+    // hours of 4.3333 show 4,33): only a typed number is written.
+    auto* line = static_cast<QLineEdit*>(editor);
+    if (!line->isModified())
+        return;
     const double before = index.data(Qt::EditRole).toDouble();
     QVariant number;
-    if (!readNumber(static_cast<QLineEdit*>(editor), &number))
+    if (!readNumber(line, &number))
         return;
     model->setData(index, number, Qt::EditRole);
     if (editorTypes.value(index.column()) == EditorHours && number.toDouble() != before)

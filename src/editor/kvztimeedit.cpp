@@ -9,9 +9,27 @@
 
 const QTime KVZTimeEdit::EmptyTime(0, 0, 10);
 
+namespace {
+// The field's times, those its check refuses read as not taken.
+class CheckedTimeValidator : public CKzTimeValidator
+{
+public:
+    explicit CheckedTimeValidator(KVZTimeEdit* edit) : CKzTimeValidator(edit), edit(edit) {}
+
+    State validate(QString& input, int& position) const override
+    {
+        const State state = CKzTimeValidator::validate(input, position);
+        return state == Acceptable && !edit->refusal(input).isEmpty() ? Intermediate : state;
+    }
+
+private:
+    const KVZTimeEdit* edit;
+};
+} // namespace
+
 KVZTimeEdit::KVZTimeEdit(QWidget* parent) : QLineEdit(parent)
 {
-    setValidator(new CKzTimeValidator(this));
+    setValidator(new CheckedTimeValidator(this));
     pickerButton = KVZPopupButton::create(this);
     connect(pickerButton, &QToolButton::clicked, this, &KVZTimeEdit::on_tb_timePicker_clicked);
     timePicker = new KVZTimePickerWidget(this);
@@ -43,7 +61,19 @@ QTime KVZTimeEdit::time2()
 
 QString KVZTimeEdit::formatHint() const
 {
+    const QString refused = refusal(text());
+    if (!refused.isEmpty())
+        return refused;
     return tr("Bitte geben Sie die Uhrzeit im Format h:mm zwischen 0:00 und 23:59 ein, z. B. 7:30.");
+}
+
+QString KVZTimeEdit::refusal(const QString& text) const
+{
+    int hour = 0;
+    int minute = 0;
+    if (!check || !CKzTimeValidator::read(text, &hour, &minute))
+        return QString();
+    return check(QTime(hour, minute));
 }
 
 void KVZTimeEdit::setTime(const QTime& time)

@@ -3,13 +3,16 @@
 #include <QLineEdit>
 #include <QTime>
 
+#include <functional>
+
 class KVZTimePickerWidget;
 class QToolButton;
 
 // The "hh:mm" time field with its validator and a button that opens the time picker.
 // Typing passes through texts that are no time yet ("83", "2400"); the field reads such
 // a text as no time at all, and the cell or form that takes the field's value refuses
-// it with a warning that adds formatHint.
+// it with a warning that adds formatHint. A further rule on the time (setCheck) refuses
+// a time in the same way, with its reason as formatHint.
 class KVZTimeEdit : public QLineEdit
 {
     Q_OBJECT
@@ -18,6 +21,8 @@ class KVZTimeEdit : public QLineEdit
 public:
     // What time() answers for an empty field: shown empty, stored as not NULL.
     static const QTime EmptyTime;
+    // Answers why the time cannot be taken, empty when it can.
+    using Check = std::function<QString(const QTime& time)>;
 
     explicit KVZTimeEdit(QWidget* parent = nullptr);
 
@@ -27,8 +32,13 @@ public:
     // As time(), but a null time where time() answers EmptyTime.
     QTime time2();
     void setTime(const QTime& time);
-    // How to type a time, for the warning about a text that is none.
+    // How to type a time, for the warning about a text that is none; for a time the check
+    // refuses, its reason.
     QString formatHint() const;
+    void setCheck(Check rule) { check = std::move(rule); }
+    // Why the check refuses the time of the text; empty when it takes it or the text is
+    // no time.
+    QString refusal(const QString& text) const;
 
     bool isPickerOpen() const { return pickerOpen; }
     KVZTimePickerWidget* picker() const { return timePicker; }
@@ -44,6 +54,7 @@ protected:
 private:
     QTime readTime(const QTime& fallback);
 
+    Check check;
     KVZTimePickerWidget* timePicker;
     QToolButton* pickerButton;
     bool pickerOpen = false;

@@ -8,6 +8,7 @@
 #include "kvzdocument.h"
 #include "kvzsqltablemodel.h"
 #include "kvztextroom.h"
+#include "kvzworkshift.h"
 
 #include <QHeaderView>
 #include <QLocale>
@@ -174,14 +175,12 @@ void KVZTimeRecordingWidget::calculateHours(const QModelIndex& index)
         calculateTotalHours();
         return;
     }
-    int seconds = from.toTime().secsTo(to.toTime());
-    if (seconds < 0)
-        seconds += 86400;
-    double hours = seconds / 3600.0;
-    const QVariant breaks = model->data(row, Breaks, Qt::EditRole);
-    if (breaks.isValid())
-        hours -= breaks.toInt() / 60.0;
-    model->setData(row, Hours, persons.toInt() * hours);
+    // Breaks that reach the span (an older diary's) give no hours rather than fewer than none.
+    const KVZWorkShift shift = KVZWorkShift::ofRecord(index);
+    const QVariant hours =
+        shift.breaksFit() ? QVariant(persons.toInt() * (shift.spanSeconds() / 3600.0 - shift.breaks / 60.0))
+                          : QVariant();
+    model->setData(row, Hours, hours);
     calculateTotalHours();
 }
 

@@ -60,31 +60,59 @@ QString KVZCloudCopies::replaceFailureTail(KVZFileSafety::Result result)
 }
 
 namespace {
-// How often a conflict copy moves on to the next free name when another program took its name
-// between the look and the copy.
+// How many taken names a conflict copy passes, each taken by another program between the look
+// for a free name and the copy's placing, before it gives up.
 constexpr int ConflictCopyTries = 100;
 
-// A complete, synced copy of source under the first free conflict name beside localPath (copy);
-// it is put in place by a rename that never replaces a file.
+// The conflict copy's name with its number (none for 0): "<name without a trailing .kz2, in any
+// case><tag>[.NN].kz2".
+QString conflictCopyName(const QString& folder, const QString& fileName, const char* tag, int number)
+{
+    const QString suffix = QStringLiteral(".kz2");
+    QString base = fileName;
+    if (base.endsWith(suffix, Qt::CaseInsensitive))
+        base.chop(suffix.size());
+    base += QLatin1String(tag);
+    if (number > 0)
+        base += QLatin1Char('.') + QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+    return native(folder + QLatin1Char('/') + base + suffix);
+}
+
+int firstFreeNumber(const QString& folder, const QString& fileName, const char* tag)
+{
+    int number = 0;
+    while (QFileInfo::exists(conflictCopyName(folder, fileName, tag, number)))
+        ++number;
+    return number;
+}
+
+// A complete, synced copy of source under the first free conflict name beside localPath (copy),
+// put in place by a rename that never replaces a file: a name taken meanwhile gives the next.
 bool placeConflictCopy(const QString& source, const QString& localPath, const char* tag, QString& copy)
 {
     const QFileInfo local(localPath);
+    const QString folder = local.absolutePath();
     KVZFileOps* ops = KVZFileOps::instance();
     KVZFileOps::setLastError(QString());
-    for (int attempt = 0; attempt < ConflictCopyTries; ++attempt) {
-        copy = KVZCloudCopies::conflictCopyPath(local.absolutePath(), local.fileName(), tag);
-        QString part;
-        if (KVZFileSafety::copyBeside(source, copy, {}, part) != KVZFileSafety::Ready)
-            return false;
-        if (ops->rename(part, copy)) {
-            ops->syncFolder(local.absolutePath());
+    int number = firstFreeNumber(folder, local.fileName(), tag);
+    copy = conflictCopyName(folder, local.fileName(), tag, number);
+    QString part;
+    if (KVZFileSafety::copyBeside(source, copy, {}, part) != KVZFileSafety::Ready)
+        return false;
+    for (int tries = 0; tries < ConflictCopyTries; ++tries, ++number) {
+        copy = conflictCopyName(folder, local.fileName(), tag, number);
+        const KVZFileOps::Placement placed = ops->renameIfFree(part, copy);
+        if (placed == KVZFileOps::Placement::Placed) {
+            ops->syncFolder(folder);
             return true;
         }
-        const KVZFileOps::KeepError keep;
-        ops->remove(part);
-        if (!QFileInfo::exists(copy))
-            return false;
+        if (placed == KVZFileOps::Placement::Failed)
+            break;
     }
+    if (KVZFileOps::lastError().isEmpty())
+        KVZFileOps::setLastError(KVZCloudCopies::tr("Alle Namen für die Sicherungskopie sind vergeben."));
+    const KVZFileOps::KeepError keep;
+    ops->remove(part);
     return false;
 }
 } // namespace
@@ -251,12 +279,5 @@ QString KVZCloudCopies::localCopyPath(const QString& localPath)
 
 QString KVZCloudCopies::conflictCopyPath(const QString& folder, const QString& fileName, const char* tag)
 {
-    const QString base = QString(fileName).remove(QStringLiteral(".kz2")) + QLatin1String(tag);
-    QString candidate = native(folder + QLatin1Char('/') + base + QStringLiteral(".kz2"));
-    for (int n = 1; QFileInfo::exists(candidate); ++n) {
-        const QString number = n < 10 ? QStringLiteral("0%1").arg(n) : QString::number(n);
-        candidate =
-            native(folder + QLatin1Char('/') + base + QLatin1Char('.') + number + QStringLiteral(".kz2"));
-    }
-    return candidate;
+    return conflictCopyName(folder, fileName, tag, firstFreeNumber(folder, fileName, tag));
 }

@@ -37,8 +37,10 @@ public:
     // 3 the newest backup cannot be made, 4 the diary could not be replaced.
     int copyCloudFile2LocalFolder(const QString& cloudFilePath, const QString& localPath, bool silent);
     // The two versions of a conflict each keep a copy beside the diary, named by the side it
-    // comes from: the first free "<name without .kz2><tag>[.NN].kz2". Saves rotate only the
-    // ".bak" names and a copy never replaces a file, so each stays until the user removes it.
+    // comes from: the first free "<name without a trailing .kz2 (any case)><tag>[.NN].kz2".
+    // Saves rotate only the ".bak" names and a copy never replaces a file, not even one that
+    // takes its name meanwhile (it moves on to the next number), so each stays until the
+    // user removes it.
     static constexpr const char* CloudCopyTag = ".cloud_backup";
     static constexpr const char* LocalCopyTag = ".local_backup";
     static QString conflictCopyPath(const QString& folder, const QString& fileName, const char* tag);

@@ -178,26 +178,65 @@ private slots:
         }
     }
 
-    // A prepared box of several buttons that names no default fails any test reaching it, naming
-    // its title: run in a child, where it ends the program.
-    void boxWithoutDefaultFails()
+    // A box of several buttons that names no default, or a choice whose default or Escape index
+    // names no button of it, fails any test reaching it, naming its title: run in a child, where
+    // it ends the program.
+    void boxesMadeWronglyFail_data()
     {
-        if (qEnvironmentVariableIsSet("KVZ_BOX_WITHOUT_DEFAULT")) {
+        using Ask = std::function<void()>;
+        QTest::addColumn<Ask>("ask");
+        QTest::addColumn<QString>("fault");
+        const QString noDefault = QStringLiteral("has several buttons and names no default button");
+        const QString badDefault = QStringLiteral("names a default button it does not have");
+        const QString badEscape = QStringLiteral("names an Escape button it does not have");
+        QTest::newRow("prepared, no default") << Ask([] {
             QMessageBox box(QMessageBox::Question, "Ohne Vorgabe", "Weiter?",
                             QMessageBox::Yes | QMessageBox::No);
             KVZMessageBox::exec(box);
+        }) << noDefault;
+        QTest::newRow("choice, no default") << Ask([] {
+            KVZMessageBox::choose(nullptr, QMessageBox::Question, "Ohne Vorgabe", "X", {"A", "B"}, -1, 1);
+        }) << badDefault;
+        QTest::newRow("choice, default past the buttons") << Ask([] {
+            KVZMessageBox::choose(nullptr, QMessageBox::Question, "Ohne Vorgabe", "X", {"A", "B"}, 2, 1);
+        }) << badDefault;
+        QTest::newRow("choice, Escape past the buttons") << Ask([] {
+            KVZMessageBox::choose(nullptr, QMessageBox::Question, "Ohne Vorgabe", "X", {"A", "B"}, 0, 2);
+        }) << badEscape;
+        QTest::newRow("choice, Escape below -1") << Ask([] {
+            KVZMessageBox::choose(nullptr, QMessageBox::Question, "Ohne Vorgabe", "X", {"A", "B"}, 0, -2);
+        }) << badEscape;
+        QTest::newRow("choice with a check box, no default") << Ask([] {
+            bool checked = false;
+            KVZMessageBox::chooseWithCheckBox(nullptr, QMessageBox::Question, "Ohne Vorgabe", "X", {"A", "B"},
+                                              "Nie wieder", &checked, -1, 1);
+        }) << badDefault;
+        QTest::newRow("choice with a check box, Escape past the buttons") << Ask([] {
+            bool checked = false;
+            KVZMessageBox::chooseWithCheckBox(nullptr, QMessageBox::Question, "Ohne Vorgabe", "X", {"A", "B"},
+                                              "Nie wieder", &checked, 1, 5);
+        }) << badEscape;
+    }
+
+    void boxesMadeWronglyFail()
+    {
+        QFETCH(std::function<void()>, ask);
+        QFETCH(QString, fault);
+        if (qEnvironmentVariableIsSet("KVZ_BOX_MADE_WRONGLY")) {
+            ask();
             return;
         }
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("KVZ_BOX_WITHOUT_DEFAULT"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("KVZ_BOX_MADE_WRONGLY"), QStringLiteral("1"));
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("boxWithoutDefaultFails")});
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("boxesMadeWronglyFail:%1").arg(QLatin1String(QTest::currentDataTag()))});
         QVERIFY(child.waitForFinished(120000));
         const QByteArray output = child.readAll();
         QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0, output.constData());
-        QVERIFY2(output.contains("\"Ohne Vorgabe\" has several buttons and names no default button"),
+        QVERIFY2(output.contains(QStringLiteral("\"Ohne Vorgabe\" %1.").arg(fault).toUtf8()),
                  output.constData());
     }
 
@@ -647,15 +686,18 @@ private slots:
         QTest::newRow("one decimal") << std::function<QWidget*()>(decimals(1, -0.5, 12.5))
                                      << "Bitte geben Sie eine Zahl von -0,5 bis 12,5 mit höchstens einer "
                                         "Nachkommastelle ein.";
-        QTest::newRow("two decimals, any") << std::function<QWidget*()>(decimals(2, -huge, huge))
-                                           << "Bitte geben Sie eine Zahl mit höchstens 2 Nachkommastellen ein.";
+        QTest::newRow("two decimals, any")
+            << std::function<QWidget*()>(decimals(2, -huge, huge))
+            << "Bitte geben Sie eine Zahl mit höchstens 2 Nachkommastellen ein.";
         QTest::newRow("two decimals, up to 1000")
             << std::function<QWidget*()>(decimals(2, -huge, 1000))
             << "Bitte geben Sie eine Zahl bis 1000 mit höchstens 2 Nachkommastellen ein.";
-        QTest::newRow("number field") << std::function<QWidget*()>(line(new QDoubleValidator(0, huge, 2, nullptr)))
-                                      << "Bitte geben Sie eine Zahl ab 0 mit höchstens 2 Nachkommastellen ein.";
-        QTest::newRow("whole number field") << std::function<QWidget*()>(line(new QIntValidator(1, 31, nullptr)))
-                                            << "Bitte geben Sie eine ganze Zahl von 1 bis 31 ein.";
+        QTest::newRow("number field")
+            << std::function<QWidget*()>(line(new QDoubleValidator(0, huge, 2, nullptr)))
+            << "Bitte geben Sie eine Zahl ab 0 mit höchstens 2 Nachkommastellen ein.";
+        QTest::newRow("whole number field")
+            << std::function<QWidget*()>(line(new QIntValidator(1, 31, nullptr)))
+            << "Bitte geben Sie eine ganze Zahl von 1 bis 31 ein.";
         QTest::newRow("own hint") << std::function<QWidget*()>([spin] {
             QWidget* box = spin(0, 26)();
             box->setProperty(KVZInvalidValue::FormatHint, "Ein Buchstabe.");

@@ -32,4 +32,10 @@ qint64 BytesRead::count() const
     // The look at the reset counts from the next look on.
     return now < 0 || atReset < 0 ? -1 : now - atReset - ownAtReset;
 }
+
+bool BytesRead::available()
+{
+    qint64 own = 0;
+    return charactersRead(&own) >= 0;
+}
 } // namespace KvzTest

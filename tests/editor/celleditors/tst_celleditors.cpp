@@ -117,9 +117,13 @@ class TestCellEditors : public QObject
         delegate->setModelData(editor, target, cell);
         delete editor;
     }
+    // Commits the text as the user typed it (the editor counts it as changed by the user).
     void commitText(KVZSqlTableModel* model, int row, const char* column, const QString& text)
     {
-        commit<QLineEdit>(model, row, column, [&](QLineEdit* e) { e->setText(text); });
+        commit<QLineEdit>(model, row, column, [&](QLineEdit* e) {
+            e->setText(text);
+            e->setModified(true);
+        });
     }
 
 private slots:
@@ -157,7 +161,7 @@ private slots:
         QTest::newRow("comment") << attendee << "comment" << true << "KVZSpellCheckerCompleterTextEdit";
         QTest::newRow("man-hours, made by the program") << workforce << "man_hours" << true << "";
         QTest::newRow("count") << times << "person_count" << true << "QSpinBox";
-        QTest::newRow("breaks") << times << "breaks" << true << "QSpinBox";
+        QTest::newRow("breaks") << times << "breaks" << true << "KVZCheckedSpinBox";
         QTest::newRow("hours") << times << "hours" << true << "QLineEdit";
         QTest::newRow("recording time") << times << "time_from" << true << "KVZTimeEdit";
         QTest::newRow("person type") << times << "person_type" << true << "KVZCompleterLineEdit";
@@ -227,8 +231,8 @@ private slots:
         const QString durationHint(
             "\nBitte geben Sie die Dauer in Stunden und Minuten im Format h:mm ein, z. B. 1:30 oder 26:00.");
         if (warned)
-            QCOMPARE(KVZMessageBox::lastShown().text,
-                     QString("Sie haben einen ungültigen Wert eingegeben.") + (material ? quantityHint : durationHint));
+            QCOMPARE(KVZMessageBox::lastShown().text, QString("Sie haben einen ungültigen Wert eingegeben.") +
+                                                          (material ? quantityHint : durationHint));
     }
 
     void equipmentTimes_data()
@@ -371,6 +375,35 @@ private slots:
         QSignalSpy spy(model, &KVZSqlTableModel::hoursChangedByUser);
         commitText(model, 0, "hours", typed);
         QCOMPARE(spy.size(), emitted);
+    }
+
+    // A number cell left as it opened writes nothing and refuses nothing: its value keeps the
+    // places its text does not show, and one below the cell's bounds (an older diary's, or
+    // hours the program computed from breaks past the span) is the cell's own.
+    void numberLeftAsItOpened_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<double>("value");
+        QTest::newRow("quantity with three places") << "quantity" << 1.234;
+        QTest::newRow("quantity below zero") << "quantity" << -5.0;
+        QTest::newRow("hours below zero") << "hours" << -3.0;
+        QTest::newRow("hours of 4:20") << "hours" << 13 / 3.0;
+    }
+    void numberLeftAsItOpened()
+    {
+        QFETCH(QString, column);
+        QFETCH(double, value);
+        KVZSqlTableModel* model = bind(column == "quantity" ? KVZDocument::SectionConstructionmaterial
+                                                            : KVZDocument::SectionTimeRecording);
+        model->setData(0, column, value);
+        QSignalSpy spy(model, &KVZSqlTableModel::hoursChangedByUser);
+        bool refused = true;
+        commit<QLineEdit>(model, 0, column.toLatin1().constData(),
+                          [&](QLineEdit* e) { refused = KVZItemDelegate::refusesInput(e); });
+        QVERIFY(!refused);
+        QCOMPARE(model->data(0, column, Qt::EditRole).toDouble(), value);
+        QCOMPARE(spy.size(), 0);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
     }
 
     void recordingTimeSignal()

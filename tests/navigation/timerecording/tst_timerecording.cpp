@@ -23,6 +23,7 @@
 #include <QTime>
 
 #include <memory>
+#include <optional>
 
 using KvzTest::Leave;
 
@@ -47,6 +48,36 @@ class TstTimeRecording : public QObject
         return times()->last_id();
     }
 
+    // A stored time record of the workforce row with its times, breaks (0: none) and hours;
+    // answers its id.
+    int addTimedRecord(int persons, const QTime& from, const QTime& to, int breaks, const QVariant& hours)
+    {
+        const int id = addRecord(workforceId, persons, QStringLiteral("Maurer"));
+        KVZSqlTableModel* m = times();
+        const int row = m->rowById(id);
+        m->setData(row, QStringLiteral("time_from"), from);
+        m->setData(row, QStringLiteral("time_to"), to);
+        m->setData(row, QStringLiteral("breaks"), breaks > 0 ? QVariant(breaks) : QVariant());
+        m->setData(row, QStringLiteral("hours"), hours);
+        if (!m->submitAll())
+            return -1;
+        return id;
+    }
+
+    QVariant stored(const char* column, int id)
+    {
+        return diary->scalar(QStringLiteral("SELECT %1 FROM entry_time_recording WHERE id = %2")
+                                 .arg(QLatin1String(column))
+                                 .arg(id));
+    }
+
+    // The hours of persons working the span less the breaks.
+    static double hoursOf(int persons, const QTime& from, const QTime& to, int breaks)
+    {
+        const int seconds = from.secsTo(to) < 0 ? from.secsTo(to) + 86400 : from.secsTo(to);
+        return persons * (seconds / 3600.0 - breaks / 60.0);
+    }
+
     std::unique_ptr<KVZTimeRecordingWidget> openDialog()
     {
         auto dialog = std::make_unique<KVZTimeRecordingWidget>();
@@ -65,6 +96,77 @@ class TstTimeRecording : public QObject
         if (auto* line = qobject_cast<QLineEdit*>(editor))
             return line->text();
         return QString();
+    }
+
+    // Shows the dialog as the active window; false when it does not become one.
+    static bool showActive(QDialog* dialog)
+    {
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        return QTest::qWaitForWindowActive(dialog);
+    }
+
+    // What became of a cell of the first record that the user opened with a double click,
+    // typed into and left.
+    struct CellVisit
+    {
+        int result = -1;   // of the dialog, closed by OK afterwards
+        int warnings = -1; // boxes shown on leaving
+        bool keptOpen = false;
+        bool dialogOpen = false;
+        bool focusKept = false;
+        QString shown;    // the editor's text before leaving
+        QString keptText; // its text when kept open
+        QVariant hours;   // of the record after leaving
+        QString total;    // the dialog's total as it opened
+    };
+
+    // Runs the dialog: opens the column's cell of the first record, replaces its text by typed
+    // key by key (an empty text: cleared; none: nothing typed), leaves it as given and then
+    // closes the dialog with OK, after Escape in a cell kept open.
+    CellVisit visitCell(const QString& column, const std::optional<QString>& typed, Leave how)
+    {
+        CellVisit visit;
+        KVZDialogs::setNextHandler([&](QDialog* d) {
+            auto* dialog = static_cast<KVZTimeRecordingWidget*>(d);
+            if (!showActive(dialog))
+                return int(QDialog::Rejected);
+            visit.total = dialog->ui.totalHours->text();
+            KVZTableView* view = dialog->ui.tableViewTimeRecording;
+            const QModelIndex cell = view->model()->index(0, times()->fieldIndex(column));
+            KvzTest::doubleClickCell(view, cell);
+            QPointer<QWidget> editor = view->indexWidget(cell);
+            if (!editor)
+                return int(QDialog::Rejected);
+            if (typed) {
+                QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+                if (typed->isEmpty())
+                    QTest::keyClick(editor, Qt::Key_Backspace);
+                else
+                    QTest::keyClicks(editor, *typed);
+            }
+            visit.shown = textOf(editor);
+            KvzTest::answerLikeAShownBox();
+            if (how == Leave::Click)
+                QTest::mouseClick(dialog->ui.pushButtonOk, Qt::LeftButton);
+            else
+                QTest::keyClick(editor, how == Leave::Tab ? Qt::Key_Tab : Qt::Key_Return);
+            QApplication::processEvents();
+            visit.warnings = KVZMessageBox::shown().size();
+            visit.keptOpen = editor && view->indexWidget(cell) == editor;
+            visit.dialogOpen = dialog->isVisible();
+            visit.focusKept = visit.keptOpen && QApplication::focusWidget() == editor;
+            visit.hours = times()->data(0, QStringLiteral("hours"), Qt::EditRole);
+            if (visit.keptOpen) {
+                visit.keptText = textOf(editor);
+                QTest::keyClick(editor, Qt::Key_Escape);
+            }
+            if (dialog->isVisible())
+                QTest::mouseClick(dialog->ui.pushButtonOk, Qt::LeftButton);
+            return dialog->result();
+        });
+        visit.result = KVZTimeRecordingWidget::run(nullptr, doc(), workforceId, reportId);
+        return visit;
     }
 
     // Commits a time the way the cell editor does.
@@ -110,8 +212,15 @@ private slots:
             << 2 << QTime(22, 0) << QTime(6, 0) << QVariant() << QVariant(16.0) << "16.00";
         QTest::newRow("equal times") << 4 << QTime(8, 0) << QTime(8, 0) << QVariant() << QVariant(0.0)
                                      << "0.00";
-        QTest::newRow("breaks longer than span")
-            << 1 << QTime(8, 0) << QTime(12, 0) << QVariant(600) << QVariant(-6.0) << "-6.00";
+        // Breaks that reach the span (an older diary's) give no hours, never fewer than none.
+        QTest::newRow("breaks as long as the span")
+            << 1 << QTime(8, 0) << QTime(12, 0) << QVariant(240) << QVariant() << "";
+        QTest::newRow("breaks longer than the span")
+            << 1 << QTime(8, 0) << QTime(12, 0) << QVariant(600) << QVariant() << "";
+        QTest::newRow("breaks longer than a span past midnight")
+            << 1 << QTime(22, 0) << QTime(2, 0) << QVariant(300) << QVariant() << "";
+        QTest::newRow("breaks shorter than a span past midnight")
+            << 2 << QTime(22, 0) << QTime(6, 0) << QVariant(300) << QVariant(6.0) << "6.00";
         QTest::newRow("only a start") << 2 << QTime(8, 0) << QTime() << QVariant() << QVariant() << "";
     }
     void hoursFromTimes()
@@ -363,62 +472,21 @@ private slots:
         m->setData(0, QStringLiteral("hours"), 18.0);
         QVERIFY(m->submitAll());
 
-        int warningsOnLeaving = -1;
-        bool keptOpen = false;
-        bool dialogOpen = false;
-        bool focusKept = false;
-        QString shown;
-        QString keptText;
-        KVZDialogs::setNextHandler([&](QDialog* d) {
-            auto* dialog = static_cast<KVZTimeRecordingWidget*>(d);
-            dialog->show();
-            QApplication::setActiveWindow(dialog);
-            if (!QTest::qWaitForWindowActive(dialog))
-                return int(QDialog::Rejected);
-            KVZTableView* view = dialog->ui.tableViewTimeRecording;
-            const QModelIndex cell = view->model()->index(0, times()->fieldIndex(column));
-            KvzTest::doubleClickCell(view, cell);
-            QPointer<QWidget> editor = view->indexWidget(cell);
-            if (!editor)
-                return int(QDialog::Rejected);
-            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-            if (typed.isEmpty())
-                QTest::keyClick(editor, Qt::Key_Backspace);
-            else
-                QTest::keyClicks(editor, typed);
-            shown = textOf(editor);
-            KvzTest::answerLikeAShownBox();
-            if (how == Leave::Click)
-                QTest::mouseClick(dialog->ui.pushButtonOk, Qt::LeftButton);
-            else
-                QTest::keyClick(editor, how == Leave::Tab ? Qt::Key_Tab : Qt::Key_Return);
-            QApplication::processEvents();
-            warningsOnLeaving = KVZMessageBox::shown().size();
-            keptOpen = editor && view->indexWidget(cell) == editor;
-            dialogOpen = dialog->isVisible();
-            focusKept = keptOpen && QApplication::focusWidget() == editor;
-            if (keptOpen) {
-                keptText = textOf(editor);
-                QTest::keyClick(editor, Qt::Key_Escape);
-            }
-            if (dialog->isVisible())
-                QTest::mouseClick(dialog->ui.pushButtonOk, Qt::LeftButton);
-            return dialog->result();
-        });
-        QCOMPARE(KVZTimeRecordingWidget::run(nullptr, doc(), workforceId, reportId), int(QDialog::Accepted));
+        const CellVisit visit = visitCell(column, typed, how);
+        QCOMPARE(visit.result, int(QDialog::Accepted));
 
-        QCOMPARE(warningsOnLeaving, warned ? 1 : 0);
+        QCOMPARE(visit.warnings, warned ? 1 : 0);
         QCOMPARE(KVZMessageBox::shown().size(), warned ? 1 : 0);
         if (warned) {
             QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Warnung"));
             QVERIFY(KVZMessageBox::lastShown().text.startsWith(
                 QStringLiteral("Sie haben einen ungültigen Wert eingegeben.")));
-            QVERIFY(keptOpen);
-            QVERIFY(focusKept);
-            QVERIFY(dialogOpen);
-            QCOMPARE(keptText, shown);
+            QVERIFY(visit.keptOpen);
+            QVERIFY(visit.focusKept);
+            QVERIFY(visit.dialogOpen);
+            QCOMPARE(visit.keptText, visit.shown);
         } else {
-            QVERIFY(!keptOpen);
+            QVERIFY(!visit.keptOpen);
         }
         const QString sql = QStringLiteral("SELECT %1 FROM entry_time_recording WHERE id = %2");
         QCOMPARE(diary->scalar(sql.arg("person_count").arg(id)).toInt(), persons);
@@ -433,6 +501,210 @@ private slots:
                      ->dataById(workforceId, QStringLiteral("man_hours"), Qt::EditRole)
                      .toDouble(),
                  hours);
+    }
+
+    // Breaks typed against the span of their record, and a start or an end typed against its
+    // breaks, key by key into the real dialog's cells and left by Tab, Return or a click on OK:
+    // breaks that reach or pass the span are refused with the warning naming the span, and the
+    // cell stays open with the text for the correction. The span of an end before the start runs
+    // past midnight. No record gets hours below zero.
+    void breaksAgainstTheSpan_data()
+    {
+        QTest::addColumn<QTime>("from");
+        QTest::addColumn<QTime>("to");
+        QTest::addColumn<int>("breaks"); // stored before; 0: none
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal"); // the warning's hint; empty: taken
+        QTest::addColumn<Leave>("how");
+        const QTime eight(8, 0);
+        const QTime twelve(12, 0);
+        const QTime ten(22, 0);
+        const QTime two(2, 0);
+        const struct
+        {
+            const char* name;
+            QTime from;
+            QTime to;
+            int breaks;
+            const char* column;
+            const char* typed;
+            const char* refusal;
+        } cases[] = {
+            {"breaks shorter", eight, twelve, 0, "breaks", "230", ""},
+            {"breaks as long", eight, twelve, 0, "breaks", "240", "240 min|08:00 bis 12:00 (4:00 Std.)"},
+            {"breaks longer", eight, twelve, 0, "breaks", "300", "300 min|08:00 bis 12:00 (4:00 Std.)"},
+            {"breaks longer, past midnight", ten, two, 0, "breaks", "300",
+             "300 min|22:00 bis 02:00 (4:00 Std.)"},
+            {"breaks shorter, past midnight", ten, QTime(6, 0), 0, "breaks", "300", ""},
+            {"end before the breaks end", eight, twelve, 120, "time_to", "0930",
+             "120 min|08:00 bis 09:30 (1:30 Std.)"},
+            {"end as the breaks end", eight, twelve, 120, "time_to", "1000",
+             "120 min|08:00 bis 10:00 (2:00 Std.)"},
+            {"end past midnight", ten, two, 120, "time_to", "0030", ""},
+            {"start too late", eight, twelve, 120, "time_from", "1030",
+             "120 min|10:30 bis 12:00 (1:30 Std.)"},
+            {"start before midnight", ten, two, 120, "time_from", "2330", ""},
+        };
+        for (const auto& c : cases) {
+            for (const auto& way : KvzTest::leaveWays("OK"))
+                QTest::addRow("%s, %s", c.name, way.name)
+                    << c.from << c.to << c.breaks << c.column << c.typed << c.refusal << way.how;
+        }
+    }
+
+    void breaksAgainstTheSpan()
+    {
+        QFETCH(QTime, from);
+        QFETCH(QTime, to);
+        QFETCH(int, breaks);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        QFETCH(Leave, how);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const int id = addTimedRecord(3, from, to, breaks, hoursOf(3, from, to, breaks));
+        QVERIFY(id > 0);
+
+        const CellVisit visit = visitCell(column, typed, how);
+        QCOMPARE(visit.result, int(QDialog::Accepted));
+
+        const bool refused = !refusal.isEmpty();
+        QCOMPARE(visit.warnings, refused ? 1 : 0);
+        QCOMPARE(KVZMessageBox::shown().size(), refused ? 1 : 0);
+        QCOMPARE(visit.keptOpen, refused);
+        if (refused) {
+            QCOMPARE(
+                KVZMessageBox::lastShown().text,
+                QStringLiteral("Sie haben einen ungültigen Wert eingegeben.\nDie Pausen von %1 müssen kürzer "
+                               "sein als die Zeit von %2.")
+                    .arg(refusal.section('|', 0, 0), refusal.section('|', 1)));
+            QVERIFY(visit.focusKept);
+            QCOMPARE(visit.keptText, visit.shown);
+        }
+        QVERIFY2(visit.hours.toDouble() >= 0, qPrintable(visit.hours.toString()));
+        // A refused value leaves the record as it was; a taken one counts.
+        QTime storedFrom = from;
+        QTime storedTo = to;
+        int storedBreaks = breaks;
+        if (!refused) {
+            if (column == "breaks")
+                storedBreaks = typed.toInt();
+            else
+                (column == "time_from" ? storedFrom : storedTo) = QTime::fromString(typed, "hhmm");
+        }
+        QCOMPARE(stored("time_from", id).toTime(), storedFrom);
+        QCOMPARE(stored("time_to", id).toTime(), storedTo);
+        QCOMPARE(stored("breaks", id).toInt(), storedBreaks);
+        const double hours = hoursOf(3, storedFrom, storedTo, storedBreaks);
+        QVERIFY(hours >= 0);
+        QCOMPARE(stored("hours", id).toDouble(), hours);
+        QCOMPARE(doc()
+                     ->modelEntryWorkforce(reportId)
+                     ->dataById(workforceId, QStringLiteral("man_hours"), Qt::EditRole)
+                     .toDouble(),
+                 hours);
+    }
+
+    // A new record typed as a user fills it, three scaffolders from 8 to 12 with 300 minutes
+    // of breaks: the breaks are refused naming the span and the hours stay those of the span;
+    // the corrected breaks give the hours.
+    void typedRecordWithBreaksPastTheSpan()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QVariant hoursOnRefusal = QStringLiteral("not reached");
+        QString breaksEditor;
+        QStringList reached;
+        KVZDialogs::setNextHandler([&](QDialog* d) {
+            auto* dialog = static_cast<KVZTimeRecordingWidget*>(d);
+            if (!showActive(dialog))
+                return int(QDialog::Rejected);
+            dialog->slot_addButtonClicked();
+            KVZTableView* view = dialog->ui.tableViewTimeRecording;
+            KvzTest::doubleClickCell(view, view->model()->index(0, times()->fieldIndex("person_count")));
+            reached = KvzTest::typeCellByCell({"3", "Gerüstbauer", "0800", "1200", "300"},
+                                              KvzTest::editedColumn(view));
+            hoursOnRefusal = times()->data(0, QStringLiteral("hours"), Qt::EditRole);
+            breaksEditor = KvzTest::editedColumn(view)(QApplication::focusWidget());
+            KvzTest::pressKey(Qt::Key_A, Qt::ControlModifier);
+            KvzTest::typeCellByCell({"30"});
+            dialog->on_pushButtonOk_clicked();
+            return dialog->result();
+        });
+        QCOMPARE(KVZTimeRecordingWidget::run(nullptr, doc(), workforceId, reportId), int(QDialog::Accepted));
+        QCOMPARE(reached, (QStringList{"person_count", "person_type", "time_from", "time_to", "breaks"}));
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QVERIFY2(
+            KVZMessageBox::lastShown().text.endsWith(
+                "Die Pausen von 300 min müssen kürzer sein als die Zeit von 08:00 bis 12:00 (4:00 Std.)."),
+            qPrintable(KVZMessageBox::lastShown().text));
+        // The hours of the span before the refused breaks, never -3.
+        QCOMPARE(hoursOnRefusal.toDouble(), 12.0);
+        QCOMPARE(breaksEditor, QStringLiteral("breaks"));
+        const QString sql = QStringLiteral("SELECT %1 FROM entry_time_recording WHERE workforce_id = %2");
+        QCOMPARE(diary->scalar(sql.arg("breaks").arg(workforceId)).toInt(), 30);
+        QCOMPARE(diary->scalar(sql.arg("hours").arg(workforceId)).toDouble(), 10.5);
+        QCOMPARE(doc()
+                     ->modelEntryWorkforce(reportId)
+                     ->dataById(workforceId, QStringLiteral("man_hours"), Qt::EditRole)
+                     .toDouble(),
+                 10.5);
+    }
+
+    // Values the program put into a record, or an older diary holds, pass through their cells
+    // as they stand: a cell opened and left by Tab, Return or a click on OK without typing warns
+    // of nothing and writes nothing, be the hours below zero from breaks past the span or
+    // computed with more places than shown.
+    void storedValuesPassUnchanged_data()
+    {
+        QTest::addColumn<QTime>("to");
+        QTest::addColumn<int>("breaks");
+        QTest::addColumn<double>("hours");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<Leave>("how");
+        const struct
+        {
+            const char* name;
+            QTime to;
+            int breaks;
+            double hours;
+            const char* column;
+        } cases[] = {
+            {"older diary's hours below zero", QTime(12, 0), 300, -3.0, "hours"},
+            {"older diary's breaks past the span", QTime(12, 0), 300, -3.0, "breaks"},
+            {"older diary's end", QTime(12, 0), 300, -3.0, "time_to"},
+            {"older diary's persons", QTime(12, 0), 300, -3.0, "person_count"},
+            {"hours with more places than shown", QTime(12, 20), 0, hoursOf(3, QTime(8, 0), QTime(12, 20), 0),
+             "hours"},
+        };
+        for (const auto& c : cases) {
+            for (const auto& way : KvzTest::leaveWays("OK"))
+                QTest::addRow("%s, %s", c.name, way.name)
+                    << c.to << c.breaks << c.hours << c.column << way.how;
+        }
+    }
+
+    void storedValuesPassUnchanged()
+    {
+        QFETCH(QTime, to);
+        QFETCH(int, breaks);
+        QFETCH(double, hours);
+        QFETCH(QString, column);
+        QFETCH(Leave, how);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QTime from(8, 0);
+        const int id = addTimedRecord(3, from, to, breaks, hours);
+        QVERIFY(id > 0);
+        const CellVisit visit = visitCell(column, std::nullopt, how);
+        QCOMPARE(visit.result, int(QDialog::Accepted));
+        QVERIFY2(KVZMessageBox::shown().isEmpty(), qPrintable(KVZMessageBox::lastShown().text));
+        QVERIFY(!visit.keptOpen);
+        QCOMPARE(visit.total, QLocale().toString(hours, 'f', 2));
+        QCOMPARE(stored("time_from", id).toTime(), from);
+        QCOMPARE(stored("time_to", id).toTime(), to);
+        QCOMPARE(stored("breaks", id).toInt(), breaks);
+        QCOMPARE(stored("person_count", id).toInt(), 3);
+        QCOMPARE(stored("hours", id).toDouble(), hours);
     }
 
     void filterNarrowedAndRestored()

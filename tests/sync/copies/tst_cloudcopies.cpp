@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <memory>
 #include <utility>
 
@@ -257,7 +258,15 @@ private slots:
         QTest::newRow("ten") << nine << "P.kz2"
                              << "P.cloud_backup.10.kz2";
         QTest::newRow(".kz2 inside") << QStringList() << "a.kz2b.kz2"
-                                     << "ab.cloud_backup.kz2";
+                                     << "a.kz2b.cloud_backup.kz2";
+        QTest::newRow(".kz2 twice") << QStringList() << "a.kz2.kz2"
+                                    << "a.kz2.cloud_backup.kz2";
+        QTest::newRow(".KZ2") << QStringList{"Bau.cloud_backup.kz2"} << "Bau.KZ2"
+                              << "Bau.cloud_backup.01.kz2";
+        QTest::newRow("no suffix") << QStringList() << "Bau"
+                                   << "Bau.cloud_backup.kz2";
+        QTest::newRow(".kz2 alone") << QStringList() << ".kz2"
+                                    << ".cloud_backup.kz2";
     }
 
     void cloudBackupNames()
@@ -273,38 +282,95 @@ private slots:
         QCOMPARE(named, path(answer));
     }
 
-    // Another program takes the free name between the look and the copy: the copy of the losing
-    // version moves on to the next name and the other file stays as it was.
+    // The copy of the losing version is put in place by a rename that replaces no file, or where
+    // the file system cannot rename so, by a second name. Another program taking the free name
+    // just before the placing moves the copy on to the next number, and that program's file
+    // stays as it was; where neither way works, no copy is made and the box says why.
     void conflictCopiesReplaceNoFile_data()
     {
         QTest::addColumn<bool>("cloudVersion");
-        QTest::newRow("cloud version") << true;
-        QTest::newRow("local version") << false;
+        QTest::addColumn<bool>("renamesFree"); // the file system renames without replacing
+        QTest::addColumn<bool>("links");       // it gives a file a second name
+        QTest::addColumn<bool>("takenMeanwhile");
+        QTest::addColumn<QString>("number"); // in the copy's name; "-": none is made
+        for (const bool cloudVersion : {true, false}) {
+            const auto row = [cloudVersion](const char* name, bool renamesFree, bool links, bool taken,
+                                            const char* number) {
+                QTest::addRow("%s, %s", cloudVersion ? "cloud version" : "local version", name)
+                    << cloudVersion << renamesFree << links << taken << QString(number);
+            };
+            row("name free", true, true, false, "");
+            row("name taken meanwhile", true, true, true, ".01");
+            row("second name", false, true, false, "");
+            row("second name, name taken meanwhile", false, true, true, ".01");
+            row("neither", false, false, false, "-");
+        }
     }
 
     void conflictCopiesReplaceNoFile()
     {
         QFETCH(bool, cloudVersion);
+        QFETCH(bool, renamesFree);
+        QFETCH(bool, links);
+        QFETCH(bool, takenMeanwhile);
+        QFETCH(QString, number);
         pair(60, 60);
-        struct TakenMeanwhile : KVZFileOps
+        struct FileSystem : KVZFileOps
         {
-            bool taken = false;
-            bool copy(const QString& from, const QString& to) override
+            bool renamesFree = true;
+            bool links = true;
+            bool takeName = false;
+            void takeOnce(const QByteArray& name)
             {
-                if (!std::exchange(taken, true))
-                    writeDiary(to.chopped(int(strlen(PartSuffix))), "fremd");
-                return KVZFileOps::copy(from, to);
+                if (std::exchange(takeName, false))
+                    writeDiary(QFile::decodeName(name), "fremd");
+            }
+            int renameNoReplace(const QByteArray& from, const QByteArray& to) override
+            {
+                takeOnce(to);
+                return renamesFree ? KVZFileOps::renameNoReplace(from, to) : EINVAL;
+            }
+            int hardLink(const QByteArray& existing, const QByteArray& newName) override
+            {
+                takeOnce(newName);
+                return links ? KVZFileOps::hardLink(existing, newName) : EPERM;
             }
         } ops;
+        ops.renamesFree = renamesFree;
+        ops.links = links;
+        ops.takeName = takenMeanwhile;
         KVZFileOps::setInstance(&ops);
-        QString copy;
-        QVERIFY(cloudVersion ? KVZCloudCopies::backUpCloudFile(cloud(), local(), copy)
-                             : KVZCloudCopies::backUpLocalFile(local(), copy));
         const QString tag = cloudVersion ? "cloud_backup" : "local_backup";
-        QCOMPARE(copy, QDir::toNativeSeparators(path(QString("local/Bau.%1.01.kz2").arg(tag))));
-        QCOMPARE(markerOf(copy), QString(cloudVersion ? "cloud" : "lokal"));
-        QCOMPARE(markerOf(path(QString("local/Bau.%1.kz2").arg(tag))), QString("fremd"));
+        const QString first = path(QString("local/Bau.%1.kz2").arg(tag));
+        QString copy;
+        const bool made = cloudVersion ? KVZCloudCopies::backUpCloudFile(cloud(), local(), copy)
+                                       : KVZCloudCopies::backUpLocalFile(local(), copy);
         QVERIFY(QDir(path("local")).entryList({"*.part"}).isEmpty());
+        QCOMPARE(markerOf(local()), QString("lokal"));
+        QCOMPARE(markerOf(cloud()), QString("cloud"));
+        if (number == "-") {
+            QVERIFY(!made);
+            QVERIFY(!QFile::exists(first));
+            const QString reason = "Das Laufwerk kann eine Datei nicht umbenennen, ohne eine gleichnamige "
+                                   "Datei zu ersetzen.";
+            QCOMPARE(KVZCloudCopies::reason(), reason);
+            // Told by the box of the command that wanted the copy.
+            if (cloudVersion)
+                QCOMPARE(sync->syncCloudFile(local(), cloudFolder()), -5);
+            else
+                QVERIFY(!KVZCloudCopies(window.get(), {}).keepLocalVersion(local()));
+            QCOMPARE(KVZMessageBox::shown().size(), 1);
+            QVERIFY2(KVZMessageBox::lastShown().text.contains(reason),
+                     qPrintable(KVZMessageBox::lastShown().text));
+            QCOMPARE(markerOf(local()), QString("lokal"));
+            QCOMPARE(markerOf(cloud()), QString("cloud"));
+            return;
+        }
+        QVERIFY(made);
+        QCOMPARE(copy, QDir::toNativeSeparators(path(QString("local/Bau.%1%2.kz2").arg(tag, number))));
+        QCOMPARE(markerOf(copy), QString(cloudVersion ? "cloud" : "lokal"));
+        if (takenMeanwhile)
+            QCOMPARE(markerOf(first), QString("fremd"));
     }
 
     void downloadRotatesTheBackups_data()

@@ -151,9 +151,10 @@ class TestCompleterExchange : public QObject
 
     // The import fails with one box whose message names the line and the bound, having read no
     // more than `bytes` of the file and held no more than `kilobytes`, and leaves the settings as
-    // they were.
+    // they were. Each test ends with it, so that its skip without a count ends the test.
     void verifyRefused(const QString& message, qint64 bytes, qint64 kilobytes)
     {
+        KVZ_SKIP_UNLESS_BYTES_COUNTED();
         const QStringList keysBefore = QSettings().allKeys();
         const KvzTest::MemoryPeak memory;
         const KvzTest::BytesRead read;
