@@ -7,6 +7,7 @@
 #include "kvzitemdelegate.h"
 #include "kvzlog.h"
 #include "kvzsqltablemodel.h"
+#include "kvztypeahead.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -21,7 +22,15 @@ bool usesFormat2(int kind)
 }
 } // namespace
 
-CKzCompanyComboBox::CKzCompanyComboBox(QWidget* parent) : QComboBox(parent) {}
+CKzCompanyComboBox::CKzCompanyComboBox(QWidget* parent) : QComboBox(parent)
+{
+    // What the box held before "Neu...": it makes "Neu..." its choice before it tells that it
+    // was chosen.
+    connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
+        if (index != 0)
+            held = model()->index(index, modelColumn(), rootModelIndex());
+    });
+}
 
 void CKzCompanyComboBox::slot_selectedCompanyChanged(int index)
 {
@@ -49,13 +58,8 @@ void CKzCompanyComboBox::slot_selectedEntryChanged(int index)
 
 void CKzCompanyComboBox::chooseNew(int layout)
 {
-    if (!document || createCompany(layout, QString()))
-        return;
-    setEditable(true);
-    clearEditText();
-    emit clear();
-    setEditable(false);
-    setCurrentIndex(0);
+    if (!createCompany(layout, QString()))
+        setCurrentIndex(held.isValid() ? held.row() : -1);
 }
 
 void CKzCompanyComboBox::offerCompany(const QString& typed)
@@ -74,7 +78,12 @@ bool CKzCompanyComboBox::createCompany(int layout, const QString& typed)
     auto* dialog = new KVZCompanyDialog(layout, this, document);
     if (!typed.isEmpty())
         dialog->beginWith(typed);
-    const int result = KVZDialogs::exec(dialog);
+    int result = QDialog::Rejected;
+    {
+        KVZTypeAhead typedOn(dialog, {this, view()});
+        typedOn.takeWaiting();
+        result = KVZDialogs::exec(dialog);
+    }
     dialogOpen = false;
     const bool created = result == QDialog::Accepted && addCompany(layout, dialog->mode(), dialog->company(),
                                                                    dialog->name(), dialog->type());

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QComboBox>
+#include <QPersistentModelIndex>
 
 class KVZDocument;
 
 // The cell editor of a company column: "Neu..." and the companies of one or both
 // company lists, each carrying its record id. Opens its list when shown; "Neu..."
 // creates a company through the quick-create dialog, as does a typed name that begins no
-// company (offerCompany).
+// company (offerCompany). "Neu..." is never its choice: without a new company it keeps
+// the one it held.
 class CKzCompanyComboBox : public QComboBox
 {
     Q_OBJECT
@@ -39,14 +41,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // "Neu..." chosen: the quick-create dialog; "Neu..." stays chosen when it makes none.
+    // "Neu..." chosen: the quick-create dialog; the choice held before when it makes none.
     void chooseNew(int layout);
-    // True when a company was made and chosen.
+    // True when a company was made and chosen. Keys typed at the box while the dialog comes
+    // up go into it.
     bool createCompany(int layout, const QString& typed);
     // Appends the dialog's company to its list; false when it could not be stored.
     bool addCompany(int layout, int mode, const QString& company, const QString& name, const QString& type);
 
     bool dialogOpen = false;
+    // The entry chosen last other than "Neu..."; invalid for none.
+    QPersistentModelIndex held;
 };
 
 // The picker of the project data form: does not open its list by itself.

@@ -8,6 +8,25 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
+namespace {
+bool beginsEntry(const QString& text, const QString& entry)
+{
+    return entry.startsWith(text, Qt::CaseInsensitive);
+}
+
+// A word begins with a letter or digit after any other sign: a person-first entry ("Huber
+// Müller Bau GmbH (Rohbau)") is found by its firm and its trade as well.
+bool beginsAWord(const QString& text, const QString& entry)
+{
+    for (int at = 1; at < entry.size(); ++at) {
+        const bool wordStart = entry.at(at).isLetterOrNumber() && !entry.at(at - 1).isLetterOrNumber();
+        if (wordStart && entry.midRef(at).startsWith(text, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 KVZComboListKeys::KVZComboListKeys(QComboBox* combo) : QObject(combo), combo(combo), list(combo->view())
 {
     combo->installEventFilter(this);
@@ -139,18 +158,16 @@ void KVZComboListKeys::type(const QString& text)
     combo->showPopup();
 }
 
+// An entry that the text begins comes before one with a word that it begins.
 QModelIndex KVZComboListKeys::entryBeginning(const QString& text, int fromRow) const
 {
     const int rows = combo->count();
-    if (rows == 0)
-        return QModelIndex();
-    QAbstractItemModel* model = combo->model();
-    const QModelIndex start = model->index(fromRow % rows, combo->modelColumn(), combo->rootModelIndex());
-    const QModelIndexList hits =
-        model->match(start, Qt::DisplayRole, text, -1, Qt::MatchStartsWith | Qt::MatchWrap);
-    for (const QModelIndex& hit : hits) {
-        if (hit.row() != newEntryRow)
-            return hit;
+    for (const auto begins : {beginsEntry, beginsAWord}) {
+        for (int step = 0; step < rows; ++step) {
+            const int row = (fromRow + step) % rows;
+            if (row != newEntryRow && begins(text, combo->itemText(row)))
+                return combo->model()->index(row, combo->modelColumn(), combo->rootModelIndex());
+        }
     }
     return QModelIndex();
 }

@@ -16,7 +16,7 @@ const QString IconPath = QStringLiteral(":/KVZMainWindow/Resources/");
 }
 
 KVZCompanyDialog::KVZCompanyDialog(int layout, QWidget* parent, KVZDocument* document)
-    : QDialog(parent), document(document)
+    : KVZEditingDialog(parent), document(document)
 {
     buildForm();
     if (layout == bothLayout) {
@@ -33,6 +33,7 @@ KVZCompanyDialog::KVZCompanyDialog(int layout, QWidget* parent, KVZDocument* doc
     }
     setToolTip(windowTitle());
     le_company->setFocus();
+    openedWith = texts();
 }
 
 void KVZCompanyDialog::buildForm()
@@ -125,7 +126,7 @@ void KVZCompanyDialog::on_pBt_ok_clicked()
     m_name = le_name->text();
     m_type = le_type->text();
     if (m_company.isEmpty() && m_name.isEmpty() && m_type.isEmpty()) {
-        reject();
+        QDialog::reject(); // nothing typed to keep
         return;
     }
     showDataProtectionMessage();
@@ -134,10 +135,17 @@ void KVZCompanyDialog::on_pBt_ok_clicked()
 
 void KVZCompanyDialog::on_pBt_cancel_clicked()
 {
-    m_company.clear();
-    m_name.clear();
-    m_type.clear();
     reject();
+}
+
+QStringList KVZCompanyDialog::texts() const
+{
+    return {le_company->text(), le_name->text(), le_type->text()};
+}
+
+bool KVZCompanyDialog::hasChanges() const
+{
+    return texts() != openedWith;
 }
 
 void KVZCompanyDialog::beginWith(const QString& typed)
@@ -145,6 +153,7 @@ void KVZCompanyDialog::beginWith(const QString& typed)
     typedField = m_mode == addPerson ? le_name : le_company;
     typedField->setText(typed);
     typedField->setFocus();
+    openedWith = texts();
 }
 
 void KVZCompanyDialog::setVisible(bool visible)

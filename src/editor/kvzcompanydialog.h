@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "kvzeditingdialog.h"
 
 class KVZDocument;
 class QGroupBox;
@@ -10,8 +10,9 @@ class QPushButton;
 class QRadioButton;
 
 // Creates a person involved or a trade/firm from a company picker: collects firm,
-// last name and type and the list the entry goes to.
-class KVZCompanyDialog : public QDialog
+// last name and type and the list the entry goes to. Left without OK, it asks before
+// the texts typed into it are dropped.
+class KVZCompanyDialog : public KVZEditingDialog
 {
     Q_OBJECT
 public:
@@ -56,12 +57,18 @@ public slots:
     void on_rdBt_addPerson_toggled(bool on);
     void on_rdBt_addCompany_toggled(bool on);
 
+protected:
+    // The fields hold other texts than they opened with.
+    bool hasChanges() const override;
+
 private:
     void buildForm();
+    QStringList texts() const;
     QLineEdit* addField(class QFormLayout* form, QLabel** label, const QString& text, const char* name);
 
     KVZDocument* document;
     QLineEdit* typedField = nullptr;
+    QStringList openedWith;
     QString m_company;
     QString m_name;
     QString m_type;

@@ -9,6 +9,7 @@
 #include "kvzbuttonorder.h"
 #include "kvzcloudfolders.h"
 #include "kvzcloudsync.h"
+#include "kvzcompanydialog.h"
 #include "kvzdialogs.h"
 #include "kvzdictationfixture.h"
 #include "kvzdocument.h"
@@ -443,7 +444,8 @@ class TstDiscardQuestions : public QObject
     Scenario resetPrintTexts()
     {
         return changePrintTextThen([](QDialog* dialog) {
-            QTest::mouseClick(static_cast<KVZPrintTextsEditor*>(dialog)->ui.pb_factoryDefaults, Qt::LeftButton);
+            QTest::mouseClick(static_cast<KVZPrintTextsEditor*>(dialog)->ui.pb_factoryDefaults,
+                              Qt::LeftButton);
         });
     }
 
@@ -910,6 +912,58 @@ class TstDiscardQuestions : public QObject
             QTest::keyClick(offer, Qt::Key_Escape);
     }
 
+    // The company cell of a new row of the report table, opened with its list.
+    void openCompanyCell(const QString& table, int (KVZDocument::*append)(int))
+    {
+        auto* view = editor()->findChild<KVZTableView*>(table);
+        KVZSqlTableModel* model = view->kvzModel();
+        (doc()->*append)(shownReport());
+        model->submitAll();
+        QTabWidget* pages = editor()->ui.tabWidget;
+        for (int page = 0; page < pages->count(); ++page) {
+            if (pages->widget(page)->isAncestorOf(view))
+                pages->setCurrentIndex(page);
+        }
+        QApplication::setActiveWindow(w.get());
+        QCoreApplication::processEvents(); // the table's pending events take no focus meanwhile
+        KvzTest::doubleClickCell(view, model->index(model->rowCount() - 1, QStringLiteral("company_id")));
+    }
+
+    static KVZCompanyDialog* companyForm(QDialog* dialog) { return static_cast<KVZCompanyDialog*>(dialog); }
+
+    // "Gewerk / Baufirma anlegen" by "Neu..." of a workforce row's list, a last name typed in.
+    Scenario cancelNewCompany()
+    {
+        return cancelIn(
+            [this] {
+                openCompanyCell(QStringLiteral("entrydataWorkforce"), &KVZDocument::appendEntryWorkforce);
+                KvzTest::pressKey(Qt::Key_Home);
+                KvzTest::pressKey(Qt::Key_Return);
+            },
+            [](QDialog* dialog) {
+                companyForm(dialog)->le_name->setFocus();
+                KvzTest::typeKeys(QStringLiteral("Huber"));
+            },
+            [](QDialog* dialog) { return companyForm(dialog)->pBt_cancel; },
+            [](QDialog* dialog) { return companyForm(dialog)->le_name->text() == QLatin1String("Huber"); });
+    }
+
+    // "Am Bau beteiligte Person anlegen" by a name typed into an attendee row's list that
+    // begins no entry, typed on in the form.
+    Scenario cancelNewPerson()
+    {
+        return cancelIn(
+            [this] {
+                openCompanyCell(QStringLiteral("entrydataAttendees"), &KVZDocument::appendEntryAttendee);
+                KvzTest::typeKeys(QStringLiteral("Z"));
+            },
+            [](QDialog*) { KvzTest::typeKeys(QStringLiteral("immermann")); },
+            [](QDialog* dialog) { return companyForm(dialog)->pBt_cancel; },
+            [](QDialog* dialog) {
+                return companyForm(dialog)->le_name->text() == QLatin1String("Zimmermann");
+            });
+    }
+
     // The editing dialogs, each left by every way out.
     static QList<Question> editingDialogs()
     {
@@ -923,6 +977,8 @@ class TstDiscardQuestions : public QObject
             {"dictation player", "Diktat", "No", &T::cancelAudioPlayer},
             {"large report text editor", "Änderungen verwerfen", "Abort", &T::cancelLargeTextEditor},
             {"project data", "Änderungen verwerfen", "Abort", &T::cancelProjectData},
+            {"company form, Neu... from the list", "Änderungen verwerfen", "Abort", &T::cancelNewCompany},
+            {"person form, a name typed", "Änderungen verwerfen", "Abort", &T::cancelNewPerson},
         };
     }
 

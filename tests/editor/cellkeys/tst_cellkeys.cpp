@@ -1,4 +1,5 @@
 #include "ckzcompanycombobox.h"
+#include "ckzshared.h"
 #include "kvzclock.h"
 #include "kvzcompanydialog.h"
 #include "kvzdialogs.h"
@@ -1681,17 +1682,21 @@ private slots:
     // Keys pressed in a list cell: the company cells of "Geräte und Maschinen" (on "Beton
     // Schmid") and of the workforce (none yet), and a photo's deficiency picker (on "Riss",
     // its list opened by the arrow). The entry reached by typing ("Ba" goes on to "Bauer
-    // GmbH") or by the cursor keys is what Tab and Shift+Tab keep, one under the mouse is not,
-    // and "Neu..." never opens on Tab; Return chooses, Escape closes the list and then the
-    // editor. A name that begins no company goes to the quick-create dialog, with the keys
-    // typed after it, never to another column. "shows": what the editor shows while it stays
-    // open; "holds": what the cell holds once left (by Tab if the keys left it open).
+    // GmbH", "Gm" to its word "GmbH") or by the cursor keys is what Tab and Shift+Tab keep,
+    // one under the mouse is not, and "Neu..." never opens on Tab; Return chooses, Escape
+    // closes the list and then the editor. A name that begins no company nor word of one goes
+    // to the quick-create dialog, with the keys typed after it, never to another column. A
+    // dialog cancelled, from the list or from a typed name, leaves the cell on what it held,
+    // never on "Neu...". "shows": what the editor shows while it stays open; "holds": what
+    // the cell holds once left (by Tab if the keys left it open).
     void keysInAListCell_data()
     {
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QString>("dialog"); // the quick-create dialog's text when it opened
-        QTest::addColumn<QString>("answer"); // how the dialog is left: "OK" or "Escape"
+        // How the dialog is left: "OK", "Escape" or, with text typed into it, "Escape, discard"
+        // (its question answered with letting the text go); "" for no dialog.
+        QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("current");
         QTest::addColumn<bool>("editing"); // an editor open on the current cell
         QTest::addColumn<QString>("shows");
@@ -1808,6 +1813,34 @@ private slots:
              firm,
              {"730", "{Tab}"},
              "7",
+             "Escape, discard",
+             "entry_time",
+             true,
+             "",
+             "Beton Schmid"},
+            {"letter, cancelled",
+             firm,
+             {"Z"},
+             "Z",
+             "Escape",
+             "company_id",
+             true,
+             "Beton Schmid",
+             "Beton Schmid"},
+            {"word of an entry, Tab", firm, {"Gm", "{Tab}"}, "", "", "entry_time", true, "", "Bauer GmbH"},
+            {"New... by the list, cancelled",
+             firm,
+             {"{Home}", "{Return}"},
+             "",
+             "Escape",
+             "company_id",
+             true,
+             "Beton Schmid",
+             "Beton Schmid"},
+            {"New... by the list, cancelled, Tab",
+             firm,
+             {"{Home}", "{Return}", "{Tab}"},
+             "",
              "Escape",
              "entry_time",
              true,
@@ -1818,8 +1851,17 @@ private slots:
              crew,
              {"Müller Bau", "{Tab}"},
              "M",
-             "Escape",
+             "Escape, discard",
              "comment",
+             true,
+             "",
+             ""},
+            {"workforce New... by the list, cancelled",
+             crew,
+             {"{Home}", "{Return}"},
+             "",
+             "Escape",
+             "company_id",
              true,
              "",
              ""},
@@ -1914,6 +1956,7 @@ private slots:
         QVERIFY(model->submitAll());
 
         QString dialogText;
+        const bool asked = answer == QLatin1String("Escape, discard");
         KVZDialogs::setNextHandler([&](QDialog* shown) {
             auto* form = qobject_cast<KVZCompanyDialog*>(shown);
             if (!form || !form->focusWidget())
@@ -1927,10 +1970,13 @@ private slots:
             pendingKeys.clear();
             for (const QChar c : rest)
                 KvzTest::typeKey(form->focusWidget(), c);
-            if (answer == QLatin1String("OK"))
+            if (answer == QLatin1String("OK")) {
                 form->pBt_ok->click();
-            else
+            } else {
+                if (asked)
+                    KVZMessageBox::setNextAnswer(QMessageBox::Ok);
                 QTest::keyClick(form->focusWidget(), Qt::Key_Escape);
+            }
             form->hide();
             QCoreApplication::processEvents();
             QApplication::setActiveWindow(window);
@@ -1958,7 +2004,7 @@ private slots:
             QApplication::setActiveWindow(view->window());
 
         QCOMPARE(dialogText, dialog);
-        QCOMPARE(KVZDialogs::shown().size(), dialog.isEmpty() ? 0 : 1);
+        QCOMPARE(KVZDialogs::shown().size(), answer.isEmpty() ? 0 : 1);
         const QModelIndex now = view->currentIndex();
         QCOMPARE(model->record().fieldName(now.column()), current);
         QWidget* open = view->indexWidget(now);
@@ -1980,7 +2026,106 @@ private slots:
             QVERIFY(!view->indexWidget(listCell));
         }
         QCOMPARE(held(), holds);
-        QVERIFY(KVZMessageBox::shown().isEmpty() || answer == QLatin1String("OK"));
+        if (asked)
+            QCOMPARE(KVZMessageBox::shown().value(0).title, QStringLiteral("Änderungen verwerfen"));
+        QVERIFY(KVZMessageBox::shown().size() == (asked ? 1 : 0) || answer == QLatin1String("OK"));
+    }
+
+    // In a list that puts the person first ("Huber Müller Bau GmbH (Rohbau)"), the firm typed
+    // goes on from an entry that begins with its first letter to the entry with a word it
+    // begins; Tab takes it, and the keys typed next land in the row's cells, none in a
+    // quick-create dialog.
+    void firmTypedInAPersonFirstList()
+    {
+        KVZDialogs::clearShown();
+        CKzShared::setCompanyOutputFormat2Defaults();
+        KVZSqlTableModel* companies = doc()->modelCompany2();
+        const QStringList names{"Maurer", "Huber"}, firms{"Schmitt", "Müller Bau GmbH"},
+            trades{"Mauerwerk", "Rohbau"};
+        for (int i = 0; i < names.size(); ++i) {
+            const int row = doc()->appendCompany2();
+            companies->setData(row, QStringLiteral("lastname"), names.at(i));
+            companies->setData(row, QStringLiteral("company"), firms.at(i));
+            companies->setData(row, QStringLiteral("type"), trades.at(i));
+        }
+        QVERIFY(companies->submitAll());
+        const int huber =
+            companies->data(companies->rowCount() - 1, QStringLiteral("id"), Qt::EditRole).toInt();
+        const int firmRows = companies->rowCount();
+        KVZTableView* table = editorTable(QStringLiteral("entrydataTelephoneNotice"));
+        QVERIFY(table);
+        KVZSqlTableModel* model = table->kvzModel();
+        auto* picker =
+            qobject_cast<QComboBox*>(openCell(table, model->index(0, QStringLiteral("company_id"))));
+        QVERIFY(picker);
+        settle();
+        KvzTest::typeKeys(QStringLiteral("M"));
+        QCOMPARE(picker->view()->currentIndex().data().toString(),
+                 QStringLiteral("Maurer Schmitt (Mauerwerk)"));
+        KvzTest::typeKeys(QStringLiteral("ü"));
+        QCOMPARE(picker->view()->currentIndex().data().toString(),
+                 QStringLiteral("Huber Müller Bau GmbH (Rohbau)"));
+        KvzTest::pressKey(Qt::Key_Tab);
+        settle();
+        QCOMPARE(KvzTest::typeCellByCell({"1430", "Rückruf Bauherr"}, KvzTest::editedColumn(table)),
+                 (QStringList{"time", "description"}));
+
+        QVERIFY(KVZDialogs::shown().isEmpty());
+        const int id = model->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
+        QVERIFY(editor->actionSubmit());
+        QCOMPARE(stored(model->tableName(), QStringLiteral("company_id"), id).toInt(), huber);
+        QCOMPARE(stored(model->tableName(), QStringLiteral("time"), id).toTime(), QTime(14, 30));
+        QCOMPARE(companies->rowCount(), firmRows);
+    }
+
+    // A fast typist's keys after a letter that begins no company come while the quick-create
+    // dialog is being made: they go into its field before it shows, none is lost and none
+    // reaches the list under it. The company made is the cell's.
+    void keysTypedWhileTheFormComesUp()
+    {
+        KVZDialogs::clearShown();
+        addFirms({"Keller Kranbau", "Beton Schmid"});
+        KVZTableView* view = sectionView(KVZDocument::SectionWorkforce);
+        QVERIFY(view);
+        KVZSqlTableModel* model = view->kvzModel();
+        const QModelIndex cell = model->index(0, QStringLiteral("company_id"));
+        QVERIFY(openCell(view, cell));
+        settle();
+        QString beforeShown, shownWith;
+        KVZDialogs::setNextHandler([&](QDialog* shown) {
+            auto* form = static_cast<KVZCompanyDialog*>(shown);
+            beforeShown = form->le_company->text();
+            QWidget* window = QApplication::activeWindow();
+            form->show();
+            settle();
+            shownWith = form->le_company->text();
+            form->pBt_ok->click();
+            form->hide();
+            QApplication::setActiveWindow(window);
+            return form->result();
+        });
+        // The keys typed after "Z" wait in the queue of the window typed into.
+        QWidget* list = KvzTest::keyReceiver();
+        for (const QChar c : QStringLiteral("immermann")) {
+            const auto key = Qt::Key(c.toUpper().unicode());
+            QCoreApplication::postEvent(list,
+                                        new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(c)));
+            QCoreApplication::postEvent(list,
+                                        new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, QString(c)));
+        }
+        KvzTest::typeKey(list, QLatin1Char('Z'));
+        settle();
+
+        QCOMPARE(beforeShown, QStringLiteral("Zimmermann"));
+        QCOMPARE(shownWith, QStringLiteral("Zimmermann"));
+        QCOMPARE(KVZDialogs::shown(), QStringList{QStringLiteral("KVZCompanyDialog")});
+        KvzTest::pressKey(Qt::Key_Tab);
+        settle();
+        QVERIFY(!view->indexWidget(cell));
+        const int company = model->data(cell, Qt::EditRole).toInt();
+        QCOMPARE(diary->scalar(QStringLiteral("SELECT company FROM company WHERE id = %1").arg(company))
+                     .toString(),
+                 QStringLiteral("Zimmermann"));
     }
 
     // The text cells of a new row hold exactly what was typed: no blank before or after it,

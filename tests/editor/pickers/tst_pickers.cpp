@@ -177,19 +177,21 @@ private slots:
         const int workforce = KVZDocument::SectionWorkforce, directive = KVZDocument::SectionDirective,
                   attendee = KVZDocument::SectionAttendee;
         QTest::newRow("workforce, no last name")
-            << workforce << false << QStringList{"Müller Bau GmbH", "", "Rohbau"} << "Müller Bau GmbH (Rohbau)";
+            << workforce << false << QStringList{"Müller Bau GmbH", "", "Rohbau"}
+            << "Müller Bau GmbH (Rohbau)";
         QTest::newRow("workforce, blanks round and in the name, trade of blanks")
             << workforce << false << QStringList{" Müller  Bau GmbH ", "", "  "} << "Müller Bau GmbH";
-        QTest::newRow("workforce, trade only") << workforce << false << QStringList{"", "Huber", "Rohbau"}
-                                               << "(Rohbau)";
-        QTest::newRow("directive, no last name") << directive << false
-                                                 << QStringList{"Müller Bau GmbH", "", "Rohbau"}
-                                                 << "Müller Bau GmbH (Rohbau)";
+        QTest::newRow("workforce, trade only")
+            << workforce << false << QStringList{"", "Huber", "Rohbau"} << "(Rohbau)";
+        QTest::newRow("directive, no last name")
+            << directive << false << QStringList{"Müller Bau GmbH", "", "Rohbau"}
+            << "Müller Bau GmbH (Rohbau)";
         QTest::newRow("directive, last name of blanks")
-            << directive << false << QStringList{"Müller Bau GmbH", "   ", "Rohbau"} << "Müller Bau GmbH (Rohbau)";
-        QTest::newRow("directive, all parts") << directive << false
-                                              << QStringList{"Müller Bau GmbH ", " Huber", "Rohbau"}
-                                              << "Huber Müller Bau GmbH (Rohbau)";
+            << directive << false << QStringList{"Müller Bau GmbH", "   ", "Rohbau"}
+            << "Müller Bau GmbH (Rohbau)";
+        QTest::newRow("directive, all parts")
+            << directive << false << QStringList{"Müller Bau GmbH ", " Huber", "Rohbau"}
+            << "Huber Müller Bau GmbH (Rohbau)";
         QTest::newRow("attendee, person without firm")
             << attendee << true << QStringList{"", "Huber", "Bauleiter"} << "Huber (Bauleiter)";
     }
@@ -224,14 +226,30 @@ private slots:
         QCOMPARE(table->index(0, "company_id").data().toString(), shown);
     }
 
+    // "Neu..." chosen from the list (the box makes it its choice before it tells) and no
+    // company made: the box is back on the company it held, or on none; never on "Neu...".
+    void cancelledOrFailedKeepsCell_data()
+    {
+        QTest::addColumn<bool>("holding"); // a company held before "Neu..."
+        QTest::newRow("on a company") << true;
+        QTest::newRow("on none") << false;
+    }
     void cancelledOrFailedKeepsCell()
     {
+        QFETCH(bool, holding);
+        addCompany(2, "Maler");
         auto combo = picker(KVZItemDelegate::EditorCompany2);
         const int entries = combo->count();
+        const int held = holding ? combo->findText("Maler") : -1;
+        combo->setCurrentIndex(held);
+        const auto chooseNew = [&] {
+            combo->setCurrentIndex(0);
+            combo->slot_selectedCompanyChanged(0);
+        };
         KVZDialogs::setNextResult(QDialog::Rejected);
-        combo->slot_selectedCompanyChanged(0);
+        chooseNew();
         QCOMPARE(combo->count(), entries);
-        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(combo->currentIndex(), held);
 
         // A company the database refuses: reported, nothing to write.
         QSqlQuery(*KVZDocument::database())
@@ -239,12 +257,78 @@ private slots:
                   "BEGIN SELECT RAISE(ABORT, 'refused'); END");
         const int rows = diary->doc()->modelCompany2()->rowCount();
         answerDialog("Firma", "Fehler", "", false);
-        combo->slot_selectedCompanyChanged(0);
+        chooseNew();
         QCOMPARE(combo->count(), entries);
-        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(combo->currentIndex(), held);
         QCOMPARE(diary->doc()->modelCompany2()->rowCount(), rows);
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QCOMPARE(KVZMessageBox::lastShown().icon, QMessageBox::Critical);
+    }
+
+    // Escape asks before the form drops what was typed into it, not what it opened with (the
+    // letters typed into the list); OK with the fields emptied leaves without a question.
+    void formAsksForTypedText_data()
+    {
+        QTest::addColumn<QString>("start"); // typed into the list, the form opens with it
+        QTest::addColumn<QString>("field"); // typed into in the form
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("erased"); // Backspace pressed after it
+        QTest::addColumn<bool>("ok");    // left by OK, else by Escape
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("nothing typed") << ""
+                                       << "le_company"
+                                       << "" << 0 << false << false;
+        QTest::newRow("the start only") << "Z"
+                                        << "le_company"
+                                        << "" << 0 << false << false;
+        QTest::newRow("the start typed on") << "Z"
+                                            << "le_company"
+                                            << "immermann" << 0 << false << true;
+        QTest::newRow("another field") << "Z"
+                                       << "le_type"
+                                       << "Polier" << 0 << false << true;
+        QTest::newRow("typed and erased") << ""
+                                          << "le_name"
+                                          << "H" << 1 << false << false;
+        QTest::newRow("the start erased") << "Z"
+                                          << "le_company"
+                                          << "" << 1 << false << true;
+        QTest::newRow("the start erased, OK") << "Z"
+                                              << "le_company"
+                                              << "" << 1 << true << false;
+    }
+    void formAsksForTypedText()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(int, erased);
+        QFETCH(bool, ok);
+        QFETCH(bool, asked);
+        KVZCompanyDialog dialog(KVZCompanyDialog::companyLayout, nullptr);
+        if (!start.isEmpty())
+            dialog.beginWith(start);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* target = dialog.findChild<QLineEdit*>(field);
+        target->setFocus();
+        KvzTest::typeKeys(typed);
+        for (int i = 0; i < erased; ++i)
+            KvzTest::pressKey(Qt::Key_Backspace);
+        KvzTest::pressKey(ok ? Qt::Key_Return : Qt::Key_Escape);
+        QCOMPARE(KVZMessageBox::shown().size(), asked ? 1 : 0);
+        if (!asked) {
+            QVERIFY(!dialog.isVisible());
+            QCOMPARE(dialog.result(), int(QDialog::Rejected));
+            return;
+        }
+        QCOMPARE(KVZMessageBox::lastShown().title, QString("Änderungen verwerfen"));
+        // The keeping answer: the form stays with what was typed.
+        QVERIFY(dialog.isVisible());
+        QString kept = (field == "le_company" ? start : QString()) + typed;
+        kept.chop(erased);
+        QCOMPARE(target->text(), kept);
     }
 
     void dialogLayouts_data()
@@ -315,9 +399,13 @@ private slots:
             KvzTest::typeKeys("Eintrag");
         }
         QCOMPARE(QApplication::focusWidget(), target);
+        if (cancel)
+            KVZMessageBox::setNextAnswer(QMessageBox::Ok); // lets the typed firm go
         KvzTest::pressKey(Qt::Key_Return);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), cancel ? int(QDialog::Rejected) : int(QDialog::Accepted));
+        if (cancel)
+            QCOMPARE(KVZMessageBox::lastShown().title, QString("Änderungen verwerfen"));
         const QStringList answered{dialog.company(), dialog.name(), dialog.type()};
         QStringList expected{"", "", ""};
         const int typedInto = QStringList{"le_company", "le_name", "le_type"}.indexOf(field);
