@@ -1,6 +1,7 @@
 #include "kvzeditingdialog.h"
 
 #include "kvzmessagebox.h"
+#include "kvzopencelleditors.h"
 
 namespace {
 bool userLetsGo(QWidget* parent, const KVZEditingDialog::DiscardQuestion& question)
@@ -16,8 +17,11 @@ bool userLetsGo(QWidget* parent, const KVZEditingDialog::DiscardQuestion& questi
 
 void KVZEditingDialog::reject()
 {
+    // A text still in an open cell editor is a change like any other; kept, it stays there.
+    KVZOpenCellEditors::commit(this);
     if (hasChanges() && !userLetsGo(this, discardQuestion()))
         return;
+    KVZOpenCellEditors::close(this);
     dropChanges();
     QDialog::reject();
 }

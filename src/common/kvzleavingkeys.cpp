@@ -1,5 +1,6 @@
 #include "kvzleavingkeys.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 bool kvzIsLeavingKey(const QKeyEvent* event)
@@ -30,4 +31,10 @@ KVZFocusLoss kvzFocusLoss(Qt::FocusReason reason)
     default:
         return KVZFocusLoss::ProgramMoves;
     }
+}
+
+bool kvzFocusPasses(const QEvent* event)
+{
+    return event->type() == QEvent::FocusOut &&
+           kvzFocusLoss(static_cast<const QFocusEvent*>(event)->reason()) == KVZFocusLoss::Passing;
 }

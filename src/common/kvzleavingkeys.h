@@ -2,6 +2,7 @@
 
 #include <Qt>
 
+class QEvent;
 class QKeyEvent;
 
 // Tab, Backtab, Return and the keypad's Enter: the keys with which the user leaves a field
@@ -21,3 +22,7 @@ enum class KVZFocusLoss
 };
 
 KVZFocusLoss kvzFocusLoss(Qt::FocusReason reason);
+
+// Whether the event is a focus loss that passes: a cell editor keeps it to itself and stays
+// open with its text.
+bool kvzFocusPasses(const QEvent* event);

@@ -1,5 +1,6 @@
 #include "kvzrichtexteditdialog.h"
 
+#include "kvzcompleter.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
 #include "kvzhtmlnesting.h"
@@ -82,6 +83,14 @@ KVZRichTextEditDialog::KVZRichTextEditDialog(KVZSqlTableModel* model, QString co
     edit->setFocus();
 }
 
+void KVZRichTextEditDialog::setCompleter(KVZCompleter* completer)
+{
+    KVZSpellCheckerCompleterTextEdit* edit = m_editor->editor();
+    m_editor->setCompleter(completer);
+    disconnect(edit, &KVZCompleterTextEdit::updateCompleter, completer, &KVZCompleter::appendEntry);
+    learning = completer;
+}
+
 bool KVZRichTextEditDialog::hasChanges() const
 {
     return m_editor->editor()->toHtml() != shownText;
@@ -90,6 +99,8 @@ bool KVZRichTextEditDialog::hasChanges() const
 void KVZRichTextEditDialog::slotAccepted()
 {
     KVZSpellCheckerCompleterTextEdit* edit = m_editor->editor();
+    if (learning)
+        learning->appendEntry(edit->toPlainText());
     edit->setText(toStoredFont(edit->toHtml()));
     edit->update();
     KVZDocument::setModified(true);

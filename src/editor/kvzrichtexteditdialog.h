@@ -3,7 +3,9 @@
 #include "kvzeditingdialog.h"
 
 #include <QPersistentModelIndex>
+#include <QPointer>
 
+class KVZCompleter;
 class KVZRichTextEdit;
 class KVZSqlTableModel;
 class QDialogButtonBox;
@@ -19,6 +21,9 @@ public:
                           QWidget* parent = nullptr);
 
     KVZRichTextEdit* editor() const { return m_editor; }
+    // The text's auto-text list. The dialog's text is learned with OK only: one let go stays
+    // out of the list, though the focus left the text for the question or another window.
+    void setCompleter(KVZCompleter* completer);
 
     // "font-size:13pt;" in the stored text, "font-size:16pt;" in the dialog.
     static QString toLargeFont(QString html);
@@ -36,4 +41,5 @@ private:
     KVZSqlTableModel* model;
     QPersistentModelIndex stored; // the text's cell
     QString shownText;            // as the dialog showed it first
+    QPointer<KVZCompleter> learning;
 };

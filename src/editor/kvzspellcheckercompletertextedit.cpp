@@ -89,9 +89,8 @@ void KVZSpellCheckerCompleterTextEdit::on_largeEditorButton_clicked()
     KVZRichTextEditDialog dialog(model, columnName, modelIndex, fieldNumber,
                                  KVZDocumentHooks::parentWidget());
     if (KVZCompleter* own = completer()) {
-        dialog.editor()->setCompleter(new KVZCompleter(own->registerIndex(), own->tableTitle(),
-                                                       own->tableId(), own->fieldTitle(), own->columnId(),
-                                                       this));
+        dialog.setCompleter(new KVZCompleter(own->registerIndex(), own->tableTitle(), own->tableId(),
+                                             own->fieldTitle(), own->columnId(), this));
     }
     KVZDialogs::exec(&dialog);
     setFocus();

@@ -11,6 +11,8 @@
 
 #include <QSqlError>
 
+#include <algorithm>
+
 namespace {
 const QString Id = QStringLiteral("id");
 const QString Name = QStringLiteral("name");
@@ -19,7 +21,7 @@ const QStringList CopiedColumns{QStringLiteral("type"), QStringLiteral("lastname
 } // namespace
 
 KVZMailDialog::KVZMailDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : KVZEditingDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     ui.setupUi(this);
     setEnabled(false);
@@ -115,26 +117,56 @@ void KVZMailDialog::chooseList(int listId)
     ui.pushButtonImportCompanies->setEnabled(true);
 }
 
+QList<KVZSqlTableModel*> KVZMailDialog::recipientLists() const
+{
+    QList<KVZSqlTableModel*> recipients;
+    KVZSqlTableModel* lists = document_->modelAddresslist();
+    lists->fetch_all();
+    for (int row = 0; row < lists->rowCount(); ++row)
+        recipients << document_->modelAddresslistItem(lists->data(row, Id, Qt::EditRole).toInt());
+    return recipients;
+}
+
 void KVZMailDialog::actionRevert()
 {
     unchooseList();
     if (!document_)
         return;
-    KVZSqlTableModel* lists = document_->modelAddresslist();
-    lists->fetch_all();
-    for (int row = 0; row < lists->rowCount(); ++row)
-        document_->modelAddresslistItem(lists->data(row, Id, Qt::EditRole).toInt())->revertAll();
-    lists->revertAll();
+    for (KVZSqlTableModel* recipients : recipientLists())
+        recipients->revertAll();
+    document_->modelAddresslist()->revertAll();
+    showStoredMail();
+}
 
+void KVZMailDialog::showStoredMail()
+{
     KVZSqlTableModel* kvz = document_->modelKvz();
     const QString subject = kvz->dataById(1, QStringLiteral("email_subject"), Qt::EditRole).toString();
     const QString body = kvz->dataById(1, QStringLiteral("email_body"), Qt::EditRole).toString();
     if (subject.isEmpty() && body.isEmpty()) {
         revertMailContent();
-        return;
+    } else {
+        ui.lineEditMailSubject->setText(subject);
+        ui.textEditMailContent->setText(body);
     }
-    ui.lineEditMailSubject->setText(subject);
-    ui.textEditMailContent->setText(body);
+    shownMail_ = mailTexts();
+}
+
+QStringList KVZMailDialog::mailTexts() const
+{
+    return {ui.lineEditMailSubject->text(), ui.textEditMailContent->toPlainText()};
+}
+
+bool KVZMailDialog::hasChanges() const
+{
+    if (!document_)
+        return false;
+    if (mailTexts() != shownMail_)
+        return true;
+    const QList<KVZSqlTableModel*> recipients = recipientLists();
+    return document_->modelAddresslist()->isDirty() ||
+           std::any_of(recipients.cbegin(), recipients.cend(),
+                       [](const KVZSqlTableModel* list) { return list->isDirty(); });
 }
 
 bool KVZMailDialog::storeModel(KVZSqlTableModel* model, int line)
@@ -155,15 +187,14 @@ bool KVZMailDialog::actionSubmit()
     if (!document_)
         return true;
     // Every model is stored even after a failure, so that no further edit is lost.
-    KVZSqlTableModel* lists = document_->modelAddresslist();
-    lists->fetch_all();
-    for (int row = 0; row < lists->rowCount(); ++row)
-        storeModel(document_->modelAddresslistItem(lists->data(row, Id, Qt::EditRole).toInt()), __LINE__);
-    storeModel(lists, __LINE__);
+    for (KVZSqlTableModel* recipients : recipientLists())
+        storeModel(recipients, __LINE__);
+    storeModel(document_->modelAddresslist(), __LINE__);
     KVZSqlTableModel* kvz = document_->modelKvz();
     kvz->setDataById(1, QStringLiteral("email_subject"), ui.lineEditMailSubject->text(), Qt::EditRole);
     kvz->setDataById(1, QStringLiteral("email_body"), ui.textEditMailContent->toPlainText(), Qt::EditRole);
     storeModel(kvz, __LINE__);
+    shownMail_ = mailTexts();
     return lastStoreOk_;
 }
 

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "kvzeditingdialog.h"
 #include "ui_kvzmaildialog.h"
 
-#include <QDialog>
 #include <QStringList>
 
 class KVZDocument;
+class KVZSqlTableModel;
 
 // "E-Mail senden": the address lists of the diary with their recipients, the
 // subject and body templates, and the hand-over of one report as PDF to the
-// desktop's mail program. Accepting stores every edit, rejecting drops them.
-class KVZMailDialog : public QDialog
+// desktop's mail program. Accepting stores every edit; Escape, the close button and
+// Cancel ask before they drop them.
+class KVZMailDialog : public KVZEditingDialog
 {
     Q_OBJECT
 public:
@@ -54,12 +56,22 @@ public slots:
     void on_pushButtonClose_clicked();
     void on_pushButtonCancel_clicked();
 
+protected:
+    // The subject or the text differs from the one shown, or an address list or its
+    // recipients hold an edit not yet stored.
+    bool hasChanges() const override;
+
 private:
+    // The recipients of every address list.
+    QList<KVZSqlTableModel*> recipientLists() const;
+    // Shows the subject and the text as stored, the default ones where none are.
+    void showStoredMail();
+    QStringList mailTexts() const;
     void chooseList(int listId);
     void unchooseList();
     int recipientCount() const;
     void storeCheckBoxStates();
-    bool storeModel(class KVZSqlTableModel* model, int line);
+    bool storeModel(KVZSqlTableModel* model, int line);
     // The chosen save path, the PDF written there by this run; empty when not.
     QString writePdf(const QString& numberText, const QString& projectName);
 
@@ -68,5 +80,6 @@ private:
     int currentAddresslistId_ = -1;
     QStringList documentFiles_;
     bool lastStoreOk_ = true;
+    QStringList shownMail_; // the subject and the text as last shown or stored
     bool running_ = false;
 };

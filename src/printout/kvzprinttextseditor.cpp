@@ -3,9 +3,11 @@
 #include "ckzsettings.h"
 #include "ckztexts.h"
 #include "kvzmessagebox.h"
+#include "kvzprinttextdelegate.h"
 #include "kvzprinttextmodel.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 
 KVZPrintTextsEditor::KVZPrintTextsEditor(QWidget* parent)
     : KVZEditingDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -26,6 +28,7 @@ KVZPrintTextsEditor::KVZPrintTextsEditor(QWidget* parent)
     settings.endGroup();
 
     ui.tableView->setModel(model);
+    ui.tableView->setItemDelegate(new KVZPrintTextDelegate(ui.tableView));
     ui.tableView->resizeColumnsToContents();
     ui.tableView->horizontalHeader()->setStretchLastSection(true);
 }
@@ -44,7 +47,16 @@ KVZPrintTextsEditor::~KVZPrintTextsEditor()
 
 bool KVZPrintTextsEditor::hasChanges() const
 {
-    return model->entries() != CKzTexts::self()->textModel->entries();
+    return model->entries() != CKzTexts::self()->textModel->entries() || holdsRefusedText();
+}
+
+// An open cell holding a text other than its cell's after the way out wrote it: one refused
+// by "Fehler in Parametern".
+bool KVZPrintTextsEditor::holdsRefusedText() const
+{
+    const QModelIndex cell = ui.tableView->currentIndex();
+    const auto* open = qobject_cast<const QLineEdit*>(ui.tableView->indexWidget(cell));
+    return open && open->text() != cell.data(Qt::EditRole).toString();
 }
 
 void KVZPrintTextsEditor::on_pushButtonOk_clicked()

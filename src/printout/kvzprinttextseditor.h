@@ -31,9 +31,11 @@ public slots:
     void on_pb_factoryDefaults_clicked();
 
 protected:
-    // The texts differ from those in force.
+    // The texts differ from those in force, or an open cell holds a text it refused.
     bool hasChanges() const override;
 
 private:
+    bool holdsRefusedText() const;
+
     KVZPrintTextModel* model = nullptr;
 };

@@ -36,8 +36,9 @@ QSpacerItem* gap()
 KVZSynchronisationMailDialog::KVZSynchronisationMailDialog(KVZDocument* document,
                                                            const QString& attachmentPath, int mode,
                                                            QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), document(document),
-      attachmentPath(attachmentPath), mode(mode), attachmentName(QFileInfo(attachmentPath).fileName()),
+    : KVZEditingDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      document(document), attachmentPath(attachmentPath), mode(mode),
+      attachmentName(QFileInfo(attachmentPath).fileName()),
       date(QLocale().toString(KVZClock::now(), QLocale::ShortFormat))
 {
     buildWidgets();
@@ -55,6 +56,7 @@ KVZSynchronisationMailDialog::KVZSynchronisationMailDialog(KVZDocument* document
     recipients = getMailRecipients();
     recipientsEdit->setText(recipients);
     recipientsEdit->setCursorPosition(0);
+    openedWith = fields();
 
     connect(cancelButton, &QPushButton::clicked, this, &KVZSynchronisationMailDialog::slotCancelButton);
     connect(sendButton, &QPushButton::clicked, this, &KVZSynchronisationMailDialog::slotSendButton);
@@ -254,10 +256,8 @@ void KVZSynchronisationMailDialog::slotSendButton()
     recipients = recipientsEdit->text();
     storeTemplate(subjectKey(), subjectEdit->text(), initialSubject);
     storeTemplate(contentKey(), contentEdit->toPlainText(), initialContent);
-    if (sendSynchMail())
-        accept();
-    else
-        reject();
+    // A failed hand-over was reported; the dialog goes without a question, as a sent one does.
+    done(sendSynchMail() ? QDialog::Accepted : QDialog::Rejected);
 }
 
 bool KVZSynchronisationMailDialog::sendSynchMail()
@@ -271,6 +271,16 @@ bool KVZSynchronisationMailDialog::sendSynchMail()
     message.recipientsOptional = true;
     message.attachedByProgram = true;
     return KVZMailHandOver::send(this, message);
+}
+
+bool KVZSynchronisationMailDialog::hasChanges() const
+{
+    return fields() != openedWith;
+}
+
+QStringList KVZSynchronisationMailDialog::fields() const
+{
+    return {recipientsEdit->text(), subjectEdit->text(), contentEdit->toPlainText()};
 }
 
 void KVZSynchronisationMailDialog::slotCancelButton()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "kvzeditingdialog.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,8 +13,9 @@ class QTextEdit;
 // The e-mail that hands a diary copy (mode 1) or its master-data file (any other mode)
 // to the site managers on other devices: recipients kept in the diary, subject and
 // text kept as templates in the settings, the mail handed to the desktop's mail program.
-// Accepted once the hand-over started.
-class KVZSynchronisationMailDialog : public QDialog
+// Accepted once the hand-over started. Escape, the close button and Cancel ask before they
+// drop edited recipients, subject or text.
+class KVZSynchronisationMailDialog : public KVZEditingDialog
 {
     Q_OBJECT
 public:
@@ -49,7 +51,12 @@ public slots:
     void slotSendButton();
     void slot_pbResetTextButton();
 
+protected:
+    // The fields differ from what the dialog opened with.
+    bool hasChanges() const override;
+
 private:
+    QStringList fields() const;
     QString subjectKey() const;
     QString contentKey() const;
     QString defaultSubject() const;
@@ -68,6 +75,7 @@ private:
     QString initialSubject;
     QString initialContent;
     QString recipients;
+    QStringList openedWith; // the recipients, the subject and the text as first shown
 
     QLineEdit* recipientsEdit = nullptr;
     QLineEdit* subjectEdit = nullptr;

@@ -1,5 +1,7 @@
 #include "completerdelegate.h"
 
+#include "kvzleavingkeys.h"
+
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -94,6 +96,9 @@ void CompleterDelegate::leaveEntry(QTextEdit* editor, bool back)
 
 bool CompleterDelegate::eventFilter(QObject* object, QEvent* event)
 {
+    // Another window taking the focus (a question, a window switch) leaves the entry open.
+    if (kvzFocusPasses(event))
+        return true;
     auto* editor = qobject_cast<QTextEdit*>(object);
     if (!editor || event->type() != QEvent::KeyPress)
         return QItemDelegate::eventFilter(object, event);

@@ -6,7 +6,8 @@ class QTextEdit;
 
 // Edits one auto-text entry in a multi-line plain-text editor: Return adds a line, Tab and
 // Backtab leave the entry for the next or the one before, as in every other list and table.
-// No tab character gets into an entry: one pasted or dropped becomes a blank.
+// No tab character gets into an entry: one pasted or dropped becomes a blank. Another window
+// taking the focus leaves the entry open with its text.
 class CompleterDelegate : public QItemDelegate
 {
 public:

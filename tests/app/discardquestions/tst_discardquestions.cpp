@@ -6,6 +6,7 @@
 #include "keypresseater.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzaudioplayer.h"
+#include "kvzautotexts.h"
 #include "kvzbuttonorder.h"
 #include "kvzcloudfolders.h"
 #include "kvzcloudsync.h"
@@ -45,6 +46,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -745,15 +747,22 @@ class TstDiscardQuestions : public QObject
             [this](QDialog*) { return holdsOneRow(doc()->modelAddresslist()); });
     }
 
+    // The first address list clicked, which shows its recipients.
+    static void chooseFirstList(QDialog* dialog)
+    {
+        KVZTableView* lists = mail(dialog)->ui.tableViewAddresslist;
+        QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
+                          lists->visualRect(lists->model()->index(0, 1)).center());
+        QCoreApplication::processEvents(); // the recipients' table takes its first cell
+    }
+
     Scenario deleteARecipient()
     {
         const int list = addAddressList();
         return pressIn(
             [this] { openTheMail(); },
             [](QDialog* dialog) {
-                KVZTableView* lists = mail(dialog)->ui.tableViewAddresslist;
-                QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
-                                  lists->visualRect(lists->model()->index(0, 1)).center());
+                chooseFirstList(dialog);
                 KvzTest::selectRows(mail(dialog)->ui.tableViewAddresslistItem, {0}, 0);
             },
             [](QDialog* dialog) { return mail(dialog)->ui.tableViewAddresslistItem->deleteButton(); },
@@ -982,6 +991,216 @@ class TstDiscardQuestions : public QObject
         };
     }
 
+    // The mail dialogs, which ask as the editing dialogs do.
+    static QList<Question> mailDialogs()
+    {
+        using T = TstDiscardQuestions;
+        return {
+            {"mail, subject", "Änderungen verwerfen", "Abort", &T::cancelMailSubject},
+            {"mail, recipient", "Änderungen verwerfen", "Abort", &T::cancelMailRecipient},
+            {"diary by mail, subject", "Änderungen verwerfen", "Abort", &T::cancelDiaryMail},
+        };
+    }
+
+    // The subject of the report's mail typed on, key by key.
+    Scenario cancelMailSubject()
+    {
+        return cancelIn([this] { openTheMail(); },
+                        [](QDialog* dialog) { typeProjectName(mail(dialog)->ui.lineEditMailSubject); },
+                        [](QDialog* dialog) { return mail(dialog)->ui.pushButtonCancel; },
+                        [](QDialog* dialog) {
+                            return mail(dialog)->ui.lineEditMailSubject->text().endsWith(ProjectNameTyped);
+                        });
+    }
+
+    // A recipient's address typed into its cell and written by Return.
+    Scenario cancelMailRecipient()
+    {
+        KVZSqlTableModel* recipients = doc()->modelAddresslistItem(addAddressList());
+        const QString address = QStringLiteral("bauherr@example.de");
+        const auto written = [=] {
+            return recipients->data(0, QStringLiteral("email"), Qt::EditRole).toString() == address;
+        };
+        return cancelIn([this] { openTheMail(); },
+                        [=](QDialog* dialog) {
+                            chooseFirstList(dialog);
+                            KVZTableView* view = mail(dialog)->ui.tableViewAddresslistItem;
+                            KvzTest::doubleClickCell(
+                                view, view->model()->index(0, recipients->fieldIndex("email")));
+                            KvzTest::typeKeys(address);
+                            KvzTest::pressKey(Qt::Key_Return);
+                            QVERIFY(written());
+                        },
+                        [](QDialog* dialog) { return mail(dialog)->ui.pushButtonCancel; },
+                        [=](QDialog*) { return written(); });
+    }
+
+    // The subject of the diary's mail to the mobile device typed on, key by key.
+    Scenario cancelDiaryMail()
+    {
+        const auto subject = [](QDialog* dialog) { return dialog->findChild<QLineEdit*>("leSubject"); };
+        return cancelIn([this] { w->ui.actionExportDatabaseByEmail->trigger(); },
+                        [=](QDialog* dialog) { typeProjectName(subject(dialog)); },
+                        [](QDialog* dialog) { return dialog->findChild<QPushButton*>("pbCancel"); },
+                        [=](QDialog* dialog) { return subject(dialog)->text().endsWith(ProjectNameTyped); });
+    }
+
+    // The dialogs with cells, a text typed into one whose editor is still open.
+    static QList<Question> openCells()
+    {
+        using T = TstDiscardQuestions;
+        return {
+            {"time recording", "Änderungen verwerfen", "Abort", &T::typeInTimeRecordingCell},
+            {"print texts", "Änderungen verwerfen", "Abort", &T::typeInPrintTextCell},
+            {"auto-text editor", "Änderungen verwerfen", "Abort", &T::typeInAutoTextEntry},
+            {"project data, company list", "Änderungen verwerfen", "Abort", &T::typeInCompanyCell},
+            {"mail, address list", "Änderungen verwerfen", "Abort", &T::typeInAddressListCell},
+        };
+    }
+
+    // What the cell's editor, open still, holds; a null text when it has none.
+    static QString openEditorText(QAbstractItemView* view, const QModelIndex& cell)
+    {
+        QWidget* editor = view->indexWidget(cell);
+        while (editor && editor->focusProxy())
+            editor = editor->focusProxy();
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            return line->text();
+        if (auto* text = qobject_cast<QTextEdit*>(editor))
+            return text->toPlainText();
+        return QString();
+    }
+
+    // The dialog `open` runs with a cell (`cellOf` in `viewOf`) opened by a double click and
+    // `typed` on at its end, the editor left open; then the way out. Kept: the text in the
+    // editor, still open after the question, or in the cell where Cancel's click left it.
+    Scenario typeInOpenCell(std::function<void()> open, std::function<QAbstractItemView*(QDialog*)> viewOf,
+                            std::function<QModelIndex(QDialog*)> cellOf, const QString& typed,
+                            std::function<QAbstractButton*(QDialog*)> cancel)
+    {
+        auto text = std::make_shared<QString>();
+        return cancelIn(
+            open,
+            [=](QDialog* dialog) {
+                QCoreApplication::processEvents(); // the window's pending events take no focus meanwhile
+                const QModelIndex cell = cellOf(dialog);
+                *text = cell.data(Qt::EditRole).toString() + typed;
+                KvzTest::doubleClickCell(viewOf(dialog), cell);
+                KvzTest::pressKey(Qt::Key_End);
+                KvzTest::typeKeys(typed);
+                if (QWidget* offer = QApplication::activePopupWidget())
+                    QTest::keyClick(offer, Qt::Key_Escape);
+                QCOMPARE(openEditorText(viewOf(dialog), cell), *text);
+            },
+            cancel,
+            [=](QDialog* dialog) {
+                const QModelIndex cell = cellOf(dialog);
+                return openEditorText(viewOf(dialog), cell) == *text ||
+                       (wayOut == WayOut::Cancel && cell.data(Qt::EditRole).toString() == *text);
+            });
+    }
+
+    // A recorded row "4 Maurer" of a workforce row; " EG" typed on its type.
+    Scenario typeInTimeRecordingCell()
+    {
+        KVZSqlTableModel* workforce = doc()->modelEntryWorkforce(shownReport());
+        doc()->appendEntryWorkforce(shownReport());
+        workforce->submitAll();
+        const int workforceId = workforce->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
+        KVZSqlTableModel* times = doc()->modelEntryTimeRecording(shownReport());
+        const int row = doc()->appendEntryTimeRecording(shownReport(), workforceId);
+        times->setData(row, QStringLiteral("person_count"), 4);
+        times->setData(row, QStringLiteral("person_type"), QStringLiteral("Maurer"));
+        times->submitAll();
+        auto recording = [](QDialog* dialog) { return static_cast<KVZTimeRecordingWidget*>(dialog); };
+        auto view = [=](QDialog* dialog) { return recording(dialog)->ui.tableViewTimeRecording; };
+        return typeInOpenCell(
+            [this, workforceId] {
+                KVZShellHooks::instance().startTimeRecording(w.get(), doc(), workforceId, shownReport());
+            },
+            view,
+            [=](QDialog* dialog) {
+                return view(dialog)->model()->index(0, times->fieldIndex("person_type"));
+            },
+            QStringLiteral(" EG"), [=](QDialog* dialog) { return recording(dialog)->ui.pushButtonCancel; });
+    }
+
+    Scenario typeInPrintTextCell()
+    {
+        auto texts = [](QDialog* dialog) { return static_cast<KVZPrintTextsEditor*>(dialog); };
+        auto view = [=](QDialog* dialog) { return texts(dialog)->ui.tableView; };
+        return typeInOpenCell([this] { w->ui.actionDrucktexte->trigger(); }, view,
+                              [=](QDialog* dialog) {
+                                  QAbstractItemModel* model = view(dialog)->model();
+                                  const QModelIndexList hits =
+                                      model->match(model->index(0, 0), Qt::DisplayRole,
+                                                   QStringLiteral("%1 Mannstunden"), 1, Qt::MatchExactly);
+                                  return hits.value(0).siblingAtColumn(1);
+                              },
+                              QStringLiteral(" gesamt"),
+                              [=](QDialog* dialog) { return texts(dialog)->ui.pushButtonCancel; });
+    }
+
+    // The list of "Baustellenbesetzung", shown by a click, holds "Maurer"; " EG" typed on it.
+    Scenario typeInAutoTextEntry()
+    {
+        const QString table = QStringLiteral("Baustellenbesetzung");
+        KVZAutoTexts::writeEntry(3, table, QString(), {QStringLiteral("Maurer")});
+        auto editorOf = [](QDialog* dialog) { return static_cast<CompleterEditor*>(dialog); };
+        return typeInOpenCell([] { KVZShellHooks::instance().editAutoTexts(); },
+                              [=](QDialog* dialog) { return editorOf(dialog)->valuesView(); },
+                              [=](QDialog* dialog) {
+                                  QTableView* lists = editorOf(dialog)->fieldsView();
+                                  if (!editorOf(dialog)->valuesView()->model()) {
+                                      const QModelIndexList hits =
+                                          lists->model()->match(lists->model()->index(0, 0), Qt::DisplayRole,
+                                                                table, 1, Qt::MatchExactly);
+                                      QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
+                                                        lists->visualRect(hits.value(0)).center());
+                                  }
+                                  QAbstractItemModel* entries = editorOf(dialog)->valuesView()->model();
+                                  return entries ? entries->index(0, 0) : QModelIndex();
+                              },
+                              QStringLiteral(" EG"),
+                              [](QDialog* dialog) {
+                                  return dialog->findChild<QPushButton*>(QStringLiteral("pushButtonCancel"));
+                              });
+    }
+
+    // A person "Maurer" of the company list; a telephone number typed into the empty cell.
+    Scenario typeInCompanyCell()
+    {
+        KVZSqlTableModel* persons = doc()->modelCompany1();
+        const int row = doc()->appendCompany1(QStringLiteral("Bauleiter"));
+        persons->setData(row, QStringLiteral("lastname"), QStringLiteral("Maurer"));
+        persons->submitAll();
+        auto data = [](QDialog* dialog) { return static_cast<KVZProjectDataWidget*>(dialog); };
+        auto view = [=](QDialog* dialog) { return data(dialog)->ui.tableViewCompanies1; };
+        return typeInOpenCell(
+            [this] { w->ui.actionSettingsCompanyList->trigger(); }, view,
+            [=](QDialog* dialog) {
+                QAbstractItemModel* model = view(dialog)->model();
+                const QModelIndexList hits =
+                    model->match(model->index(0, persons->fieldIndex("lastname")), Qt::DisplayRole,
+                                 QStringLiteral("Maurer"), 1, Qt::MatchExactly);
+                return hits.value(0).siblingAtColumn(persons->fieldIndex("telephone"));
+            },
+            QStringLiteral("089 1234"), [=](QDialog* dialog) { return data(dialog)->ui.pushButtonCancel; });
+    }
+
+    // An address list "Neue Adressliste"; " Rohbau" typed on its name.
+    Scenario typeInAddressListCell()
+    {
+        addAddressList();
+        auto view = [](QDialog* dialog) { return mail(dialog)->ui.tableViewAddresslist; };
+        return typeInOpenCell(
+            [this] { openTheMail(); }, view,
+            [=](QDialog* dialog) {
+                return view(dialog)->model()->index(0, doc()->modelAddresslist()->fieldIndex("name"));
+            },
+            QStringLiteral(" Rohbau"), [](QDialog* dialog) { return mail(dialog)->ui.pushButtonCancel; });
+    }
+
     // Reaches the question, shown as the desktop shows it in the button order given, and
     // leaves it (Return, Escape or a close request): the default is the answer that keeps the
     // work, and so is the Escape answer.
@@ -1007,6 +1226,22 @@ class TstDiscardQuestions : public QObject
         QCOMPARE(answered.focused, keep);
         QCOMPARE(answered.chosen, leave == PressReturn ? keep : escape);
         QVERIFY(scenario.kept());
+    }
+
+    using Ways = QList<std::pair<const char*, WayOut>>;
+
+    // Rows of the dialogs, each left by each way in GNOME's button order and in the default one.
+    static void addWayOutRows(const QList<Question>& all, const Ways& ways)
+    {
+        QTest::addColumn<int>("dialog");
+        QTest::addColumn<int>("way");
+        QTest::addColumn<bool>("gnome");
+        for (int i = 0; i < all.size(); ++i) {
+            for (const auto& [name, way] : ways) {
+                QTest::addRow("%s, %s, GNOME order", all.at(i).action, name) << i << int(way) << true;
+                QTest::addRow("%s, %s, default order", all.at(i).action, name) << i << int(way) << false;
+            }
+        }
     }
 
 private slots:
@@ -1076,18 +1311,9 @@ private slots:
     // input ask its question, each once, and Return on it keeps the dialog open with the input.
     void everyWayOutAsks_data()
     {
-        QTest::addColumn<int>("dialog");
-        QTest::addColumn<int>("way");
-        QTest::addColumn<bool>("gnome");
-        const QList<Question> all = editingDialogs();
-        const QList<std::pair<const char*, WayOut>> ways{
-            {"Escape", WayOut::Escape}, {"close button", WayOut::Close}, {"Cancel", WayOut::Cancel}};
-        for (int i = 0; i < all.size(); ++i) {
-            for (const auto& [name, way] : ways) {
-                QTest::addRow("%s, %s, GNOME order", all.at(i).action, name) << i << int(way) << true;
-                QTest::addRow("%s, %s, default order", all.at(i).action, name) << i << int(way) << false;
-            }
-        }
+        addWayOutRows(
+            editingDialogs() + mailDialogs(),
+            {{"Escape", WayOut::Escape}, {"close button", WayOut::Close}, {"Cancel", WayOut::Cancel}});
     }
 
     void everyWayOutAsks()
@@ -1096,7 +1322,25 @@ private slots:
         QFETCH(int, way);
         QFETCH(bool, gnome);
         wayOut = WayOut(way);
-        leaveQuestion(editingDialogs().at(dialog), gnome, PressReturn);
+        leaveQuestion((editingDialogs() + mailDialogs()).at(dialog), gnome, PressReturn);
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+    }
+
+    // A text typed into a cell whose editor is still open is a change: the close button and
+    // Cancel ask, each once, and Return on the question keeps the text, after the close button
+    // in the editor still open. (Escape typed in the cell reverts only that cell.)
+    void typedCellStillOpenAsks_data()
+    {
+        addWayOutRows(openCells(), {{"close button", WayOut::Close}, {"Cancel", WayOut::Cancel}});
+    }
+
+    void typedCellStillOpenAsks()
+    {
+        QFETCH(int, dialog);
+        QFETCH(int, way);
+        QFETCH(bool, gnome);
+        wayOut = WayOut(way);
+        leaveQuestion(openCells().at(dialog), gnome, PressReturn);
         QCOMPARE(KVZMessageBox::shown().size(), 1);
     }
 
@@ -1187,6 +1431,39 @@ private slots:
         });
         w->ui.actionSettingsProjectData->trigger();
         QCOMPARE(shownName, name);
+    }
+
+    // A name typed on an address list in "E-Mail senden", its editor still open, and let go by
+    // the close button or Cancel after the discarding answer is gone: the dialog opened again
+    // shows the list's name as it was and no editor holding the typed one.
+    void discardedOpenCellIsGone_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("close button") << int(WayOut::Close);
+        QTest::newRow("Cancel") << int(WayOut::Cancel);
+    }
+
+    void discardedOpenCellIsGone()
+    {
+        QFETCH(int, way);
+        wayOut = WayOut(way);
+        const Scenario typed = typeInAddressListCell();
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        typed.ask();
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+
+        QString name;
+        QString open;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            showActive(dialog);
+            KVZTableView* lists = mail(dialog)->ui.tableViewAddresslist;
+            name = lists->model()->index(0, doc()->modelAddresslist()->fieldIndex("name")).data().toString();
+            open = openEditorText(lists, lists->currentIndex());
+            return int(QDialog::Rejected);
+        });
+        openTheMail();
+        QCOMPARE(name, QStringLiteral("Neue Adressliste"));
+        QVERIFY(open.isNull());
     }
 };
 

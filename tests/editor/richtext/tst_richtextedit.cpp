@@ -6,11 +6,13 @@
 #include "kvzdialogs.h"
 #include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
+#include "kvzmessagebox.h"
 #include "kvzrichtextedit.h"
 #include "kvzrichtexteditdialog.h"
 #include "kvzspellcheckercompletertextedit.h"
 #include "kvztestsupport.h"
 
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -448,6 +450,56 @@ private slots:
         edit.largeEditorButton()->click();
         QCOMPARE(title, QString("Sonstige Notizen"));
         QVERIFY(sameList);
+    }
+
+    // The text typed in the large editor of "Leistungsstand" and let go by any way out, after
+    // the question took the focus from it, stays out of the field's auto-text list; OK learns it.
+    void largeEditorLearnsWithOkOnly_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("learned");
+        QTest::newRow("Escape, Verwerfen") << "Escape" << false;
+        QTest::newRow("close button, Verwerfen") << "close" << false;
+        QTest::newRow("Cancel, Verwerfen") << "Cancel" << false;
+        QTest::newRow("OK") << "OK" << true;
+    }
+
+    void largeEditorLearnsWithOkOnly()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, learned);
+        QSettings().clear();
+        QSettings().setValue("completer_42/init", 1);
+        QSettings().setValue("language", 42);
+        const QString typed = QStringLiteral("Estrich verlegt");
+        KVZSpellCheckerCompleterTextEdit field;
+        field.setCompleter(progressList(&field));
+        KVZMessageBox::clearShown();
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            dialog->show();
+            QApplication::setActiveWindow(dialog);
+            if (!QTest::qWaitForWindowActive(dialog))
+                return int(QDialog::Rejected);
+            auto* large = static_cast<KVZRichTextEditDialog*>(dialog);
+            large->editor()->editor()->setFocus();
+            KvzTest::typeKeys(typed);
+            if (QWidget* offer = QApplication::activePopupWidget())
+                QTest::keyClick(offer, Qt::Key_Escape);
+            KvzTest::answerLikeAShownBox(); // "Verwerfen", the box taking the focus
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            if (way == "Escape")
+                KvzTest::pressKey(Qt::Key_Escape);
+            else if (way == "close")
+                KvzTest::requestClose(dialog);
+            else
+                QTest::mouseClick(
+                    buttons->button(way == "OK" ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+                    Qt::LeftButton);
+            return dialog->result();
+        });
+        field.largeEditorButton()->click();
+        QCOMPARE(KVZMessageBox::shown().size(), learned ? 0 : 1);
+        QCOMPARE(std::unique_ptr<KVZCompleter>(progressList())->entryList().contains(typed), learned);
     }
 };
 

@@ -120,7 +120,10 @@ private slots:
         KVZMessageBox::setNextAnswer(QMessageBox::Yes);
         dialog->on_tableViewAddresslist_signalButtonDeleteClicked();
         dialog->ui.lineEditMailSubject->setText(QStringLiteral("anders"));
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
         dialog->on_pushButtonCancel_clicked();
+        QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
         QCOMPARE(doc()->modelAddresslist()->rowCount(), 1);
         QCOMPARE(doc()
                      ->modelAddresslistItem(

@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSettings>
 
 using Rows = QList<QPair<QString, QString>>;
@@ -77,6 +78,8 @@ private slots:
     void editorFactoryResetThenCancel();
     void editorCancelWithNothingStoredDropsEdits();
     void editorStoresGeometry();
+    void editorReopensARefusedText_data();
+    void editorReopensARefusedText();
 };
 
 void TestPrintTexts::initTestCase()
@@ -467,6 +470,64 @@ void TestPrintTexts::editorStoresGeometry()
         QVERIFY(!settings.value(QString("Geometries/PrintTexts/") + key).toByteArray().isEmpty());
     KVZPrintTextsEditor reopened(nullptr);
     QCOMPARE(reopened.size(), QSize(700, 400));
+}
+
+void TestPrintTexts::editorReopensARefusedText_data()
+{
+    QTest::addColumn<int>("leave");  // 0: Return, 1: Tab, 2: a click on another text
+    QTest::addColumn<int>("answer"); // at "Fehler in Parametern": 1 "Abbrechen", -1 Escape
+    const QList<std::pair<const char*, int>> leaves{{"Return", 0}, {"Tab", 1}, {"click elsewhere", 2}};
+    for (const auto& [name, leave] : leaves) {
+        QTest::addRow("%s, Abbrechen", name) << leave << 1;
+        QTest::addRow("%s, Escape", name) << leave << -1;
+    }
+}
+
+// A text without its placeholder, refused at "Fehler in Parametern", comes back in its cell's
+// editor, which way the cell was left; the cell keeps its text. The close button then asks
+// before that text goes, and the keeping answer leaves it open in the editor.
+void TestPrintTexts::editorReopensARefusedText()
+{
+    QFETCH(int, leave);
+    QFETCH(int, answer);
+    CKzTexts::self()->resetModel();
+    KVZPrintTextsEditor editor(nullptr);
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QTableView* view = editor.ui.tableView;
+    const KVZPrintTextModel* edited = editor.editedTexts();
+    const QModelIndex cell = edited->index(rowOf(*edited, "%1 Mannstunden"), 1);
+    const QModelIndex other = edited->index(rowOf(*edited, "Wetter:"), 1);
+    const QString typed = QStringLiteral("Mannstunden gesamt");
+    const auto openText = [view, cell] {
+        const auto* line = qobject_cast<QLineEdit*>(view->indexWidget(cell));
+        return line ? line->text() : QString();
+    };
+    KvzTest::doubleClickCell(view, cell);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    KvzTest::typeKeys(typed);
+    KVZMessageBox::setNextChoice(answer);
+    if (leave == 2)
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(other).center());
+    else
+        KvzTest::pressKey(leave == 0 ? Qt::Key_Return : Qt::Key_Tab);
+
+    QTRY_COMPARE_WITH_TIMEOUT(openText(), typed, KvzTest::WatchdogMs);
+    QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Fehler in Parametern"));
+    QCOMPARE(view->currentIndex(), cell);
+    QCOMPARE(QApplication::focusWidget(), view->indexWidget(cell));
+    QCOMPARE(cell.data().toString(), QStringLiteral("%1 Mannstunden"));
+
+    KVZMessageBox::clearShown();
+    KVZMessageBox::setNextChoice(1);
+    KVZMessageBox::setNextAnswer(QMessageBox::Abort);
+    KvzTest::requestClose(&editor);
+    QCOMPARE(KVZMessageBox::shown().size(), 2);
+    QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
+    QVERIFY(editor.isVisible());
+    QCOMPARE(openText(), typed);
+    QCOMPARE(CKzTexts::self()->text(50), QStringLiteral("%1 Mannstunden"));
 }
 
 KVZ_TEST_MAIN(TestPrintTexts)

@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+// The cell editors still open in the item views of a window: the editor of each view's
+// current cell (the program opens no persistent ones). A way out of a dialog finds them with
+// their text unwritten.
+namespace KVZOpenCellEditors {
+// Writes each one's text into its cell, as leaving the cell would; they stay open.
+void commit(QWidget* window);
+// Closes them without writing.
+void close(QWidget* window);
+} // namespace KVZOpenCellEditors
