@@ -181,7 +181,7 @@ const QList<KindCell>& kindCells()
          false},
         {K::EditorDirective, directive, "description", 1, 0, "company_id", 1, "company_id", Text, false},
         {K::EditorAttendeeComment, attendee, "comment", 0, 0, "company_id", 1, "company_id", Text, false},
-        {K::EditorWorkforceComment, workforce, "comment", 0, 0, "company_id", 0, "person_count", Text, false},
+        {K::EditorWorkforceComment, workforce, "comment", 0, 0, "company_id", 1, "company_id", Text, false},
         {K::EditorDeliveryNumber, delivery, "deliverynumber", 1, 0, "document", 1, "deliveryindex", Text,
          false},
         {K::EditorDeliveryIndex, delivery, "deliveryindex", 0, 0, "deliverynumber", 0, "deliverydate", Text,
@@ -212,7 +212,7 @@ const QList<KindCell>& kindCells()
          false},
         {K::EditorDeficiencyPicker, photo2, "relation_id", 0, 0, "date", 1, "caption", Nothing, false},
         {K::EditorDeficiencyPhotoCompany, photo2, "company_id", 0, 0, "caption", 0, "date", Nothing, false},
-        {K::EditorDeficiencyDescription, dfcy, "description", 1, 0, "image_cnt", 1, "roomname", Text, false},
+        {K::EditorDeficiencyDescription, dfcy, "description", 1, 0, "date", 1, "roomname", Text, false},
         {K::EditorDeficiencyCompany, dfcy, "company_id", 0, 0, "roombook_number", 0, "date", Nothing, false},
         {K::EditorCompanyText, CompanyList, "firstname", 0, 0, "type", 0, "lastname", Text, false},
     };
@@ -1087,26 +1087,35 @@ private slots:
         }
     }
 
-    // "Tagewerk" of the workforce: Tab writes the text and moves on to the persons.
+    // "Tagewerk" of the workforce: Tab writes the text and passes over the persons and the
+    // man-hours, which the time recording makes, to the next row; no key opens that window.
     void tabLeavesTheWorkforceText()
     {
         KVZTableView* view = sectionView(KVZDocument::SectionWorkforce);
         QVERIFY(view);
+        int timeRecordings = 0;
+        KVZShellHooks::instance().startTimeRecording = [&timeRecordings](QWidget*, KVZDocument*, int, int) {
+            ++timeRecordings;
+        };
         KVZSqlTableModel* workforce = view->kvzModel();
+        KvzTest::appendSectionRow(doc(), KVZDocument::SectionWorkforce, ids.at(0));
+        QVERIFY(workforce->submitAll());
         const int id = workforce->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
         const QModelIndex cell = workforce->index(0, QStringLiteral("comment"));
         QVERIFY(openCell(view, cell));
         QCOMPARE(KvzTest::typeCellByCell({QStringLiteral("Schalung Decke")}, KvzTest::editedColumn(view)),
                  QStringList{QStringLiteral("comment")});
-        QCOMPARE(view->currentIndex().column(), workforce->fieldIndex(QStringLiteral("person_count")));
+        QCOMPARE(view->currentIndex(), workforce->index(1, QStringLiteral("company_id")));
+        QVERIFY(holdsFocus(view->indexWidget(view->currentIndex())));
+        QCOMPARE(timeRecordings, 0);
         QVERIFY(editor->actionSubmit());
         QCOMPARE(stored("entry_workforce", "comment", id).toString(), QStringLiteral("Schalung Decke"));
     }
 
-    // A user fills a whole row key by key, Tab after each cell, the read-only ones (the
-    // workforce's persons and hours, a deficiency's photo count) too. Tab from the last cell
-    // starts a new row, as "+" does, and what is typed next lands in its first cell; the file
-    // holds both rows. Shift+Tab goes back through the cells to the first one and then leaves
+    // A user fills a whole row key by key, Tab after each cell; Tab passes over the computed
+    // ones (the workforce's persons and hours, a deficiency's photo count). Tab from the last
+    // cell starts a new row, as "+" does, and what is typed next lands in its first cell; the
+    // file holds both rows. Shift+Tab goes back through the cells to the first one and then leaves
     // the table. A company cell takes the company typed (a letter, Tab).
     void tabPastTheLastCell_data()
     {
@@ -1137,9 +1146,9 @@ private slots:
             << QVariantMap{
                    {"description", "Schalung Wand"}, {"timefrom", QTime(13, 0)}, {"timeto", QTime(16, 0)}};
         QTest::newRow("Mängel") << "entrydataDfcy"
-                                << QStringList{"Riss im Putz", "Flur", "R 1.04", "", "5.6.24", ""}
-                                << QStringList{"description", "roomname", "roombook_number",
-                                               "company_id",  "date",     "image_cnt"}
+                                << QStringList{"Riss im Putz", "Flur", "R 1.04", "", "5.6.24"}
+                                << QStringList{"description", "roomname", "roombook_number", "company_id",
+                                               "date"}
                                 << QStringList{"Fleck", "Bad"}
                                 << QVariantMap{{"description", "Riss im Putz"},
                                                {"roombook_number", "R 1.04"},
@@ -1151,9 +1160,8 @@ private slots:
             << QVariantMap{{"description", "Rückruf Statiker"}, {"time", QTime(10, 30)}}
             << QVariantMap{{"description", "Bauherr angerufen"}};
         QTest::newRow("Arbeitskräfte")
-            << "entrydataWorkforce" << QStringList{"B", "Schalung Decke", "", "", ""}
-            << QStringList{"company_id", "comment", "person_count", "person_type", "man_hours"}
-            << QStringList{"A", "Mauerwerk"}
+            << "entrydataWorkforce" << QStringList{"B", "Schalung Decke"}
+            << QStringList{"company_id", "comment"} << QStringList{"A", "Mauerwerk"}
             << QVariantMap{{"company_id", "Beta Bau"}, {"comment", "Schalung Decke"}}
             << QVariantMap{{"company_id", "Alpha Bau"}, {"comment", "Mauerwerk"}};
     }
@@ -2054,6 +2062,12 @@ private slots:
             settle();
         }
         const int row = addRowBelow(table);
+        // Another cell of the row holds a text, so that the row is kept however this one is left.
+        const QHash<QString, QString> otherText{{"entrydataConstructionMeasures", "location"},
+                                                {"entrydataDfcy", "roombook_number"},
+                                                {"entrydataEquipment", "equipment"},
+                                                {"entrydataConstructionMaterial", "material"}};
+        model->setData(row, otherText.value(view), QStringLiteral("Achse 3"));
         const QModelIndex cell = model->index(row, column);
         QWidget* edit = table->indexWidget(cell);
         if (!edit)
