@@ -16,6 +16,7 @@
 #include "kvztexteditcombobox.h"
 #include "kvztexteditcomboboxlistview.h"
 #include "kvztexteditcomboboxtextedit.h"
+#include "kvztimerecordingwidget.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -1112,6 +1113,143 @@ private slots:
         QCOMPARE(stored("entry_workforce", "comment", id).toString(), QStringLiteral("Schalung Decke"));
     }
 
+    // Keys typed at normal speed on a computed cell chosen by a click: "Mannstunden" of the
+    // workforce row "4 | Maurer | 26,00" of a time record (four bricklayers, 7:00 to 14:00,
+    // 30 minutes of breaks), its persons, a deficiency's photo count; then Return, Return.
+    // Each note takes the keys typed while it is up, as a shown box does, until a blank,
+    // Return or Escape closes it. No typed key opens a window: only the Return after the
+    // note opens the time recording, with no cell editor open in it, or the deficiency's
+    // photos; the time record, the workforce row and the deficiency keep their values.
+    void keysOnAComputedCell_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Mannstunden, 12") << int(KVZDocument::SectionWorkforce) << "man_hours"
+                                         << "12";
+        QTest::newRow("Personen, a text") << int(KVZDocument::SectionWorkforce) << "person_type"
+                                          << "4 bricklayers, 1 apprentice";
+        QTest::newRow("persons total, 4") << int(KVZDocument::SectionWorkforce) << "person_count"
+                                          << "4";
+        QTest::newRow("Mannstunden, two blanks") << int(KVZDocument::SectionWorkforce) << "man_hours"
+                                                 << "4  b";
+        QTest::newRow("Bilder, a description") << int(KVZDocument::SectionDfcy) << "image_cnt"
+                                               << "Putzriss Flur";
+    }
+
+    void keysOnAComputedCell()
+    {
+        QFETCH(int, section);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        KVZSqlTableModel* workforce = doc()->modelEntryWorkforce(ids.at(0));
+        const int workforceId = workforce->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
+        KVZSqlTableModel* times = doc()->modelEntryTimeRecording(ids.at(0));
+        const int timeRow = doc()->appendEntryTimeRecording(ids.at(0), workforceId);
+        const QVariantMap record{{"person_count", 4},
+                                 {"person_type", "Maurer"},
+                                 {"time_from", QTime(7, 0)},
+                                 {"time_to", QTime(14, 0)},
+                                 {"breaks", 30},
+                                 {"hours", 26.0}};
+        for (auto it = record.cbegin(); it != record.cend(); ++it)
+            times->setData(timeRow, it.key(), it.value());
+        QVERIFY(times->submitAll());
+        const int timeId = times->data(timeRow, QStringLiteral("id"), Qt::EditRole).toInt();
+        workforce->setData(0, QStringLiteral("person_count"), 4);
+        workforce->setData(0, QStringLiteral("person_type"), QStringLiteral("Maurer"));
+        workforce->setData(0, QStringLiteral("man_hours"), 26.0);
+        QVERIFY(workforce->submitAll());
+
+        // The time recording as the window runs it, closed by OK; the deficiency's photos.
+        int timeRecordings = 0;
+        int photoWindows = 0;
+        bool editorInTimeRecording = false;
+        KVZShellHooks::instance().startTimeRecording = [&](QWidget* parent, KVZDocument* document, int id,
+                                                           int reportId) {
+            ++timeRecordings;
+            KVZDialogs::setNextHandler([&](QDialog* d) {
+                auto* dialog = static_cast<KVZTimeRecordingWidget*>(d);
+                dialog->show();
+                QApplication::setActiveWindow(dialog);
+                const KVZTableView* table = dialog->ui.tableViewTimeRecording;
+                editorInTimeRecording = false;
+                for (int row = 0; row < table->model()->rowCount(); ++row)
+                    for (int c = 0; c < table->model()->columnCount(); ++c)
+                        editorInTimeRecording |= table->indexWidget(table->model()->index(row, c)) != nullptr;
+                QTest::mouseClick(dialog->ui.pushButtonOk, Qt::LeftButton);
+                dialog->hide();
+                QApplication::setActiveWindow(editor.get());
+                return dialog->result();
+            });
+            KVZTimeRecordingWidget::run(parent, document, id, reportId);
+        };
+        KVZShellHooks::instance().showDeficiencyPhotos = [&](QWidget*, KVZDocument*, int, int) {
+            ++photoWindows;
+        };
+
+        KVZTableView* view = sectionView(Section(section));
+        QVERIFY(view);
+        KVZSqlTableModel* model = view->kvzModel();
+        const QModelIndex cell = model->index(0, column);
+        QVariantList before;
+        for (int c = 0; c < model->columnCount(); ++c)
+            before << model->data(model->index(0, c), Qt::EditRole);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        settle();
+        QCOMPARE(view->currentIndex(), cell);
+        QCOMPARE(timeRecordings + photoWindows, 0);
+
+        bool noteUp = false;
+        const auto press = [&](QChar key) {
+            if (noteUp) {
+                noteUp = !(key == QLatin1Char(' ') || key == QLatin1Char('\n'));
+                return;
+            }
+            const int notes = KVZMessageBox::shown().size();
+            if (key == QLatin1Char('\n'))
+                KvzTest::pressKey(Qt::Key_Return);
+            else
+                KvzTest::typeKeys(key);
+            noteUp = KVZMessageBox::shown().size() > notes;
+        };
+        for (const QChar key : typed) {
+            press(key);
+            QCOMPARE(timeRecordings + photoWindows, 0);
+        }
+        press(QLatin1Char('\n'));
+        press(QLatin1Char('\n'));
+        settle();
+
+        QVERIFY(!KVZMessageBox::shown().isEmpty());
+        const QString source = section == KVZDocument::SectionDfcy ? QStringLiteral("die Bilder des Mangels")
+                                                                   : QStringLiteral("die Zeiterfassung");
+        QCOMPARE(
+            KVZMessageBox::lastShown().text,
+            QStringLiteral("Dieser Wert wird vom Programm ermittelt. Ein Doppelklick, die Eingabe- oder die "
+                           "Leertaste öffnet %1.")
+                .arg(source));
+        QCOMPARE(timeRecordings, section == KVZDocument::SectionWorkforce ? 1 : 0);
+        QCOMPARE(photoWindows, section == KVZDocument::SectionDfcy ? 1 : 0);
+        QVERIFY(!editorInTimeRecording);
+        QVERIFY(!view->indexWidget(cell));
+        for (int c = 0; c < model->columnCount(); ++c)
+            QCOMPARE(model->data(model->index(0, c), Qt::EditRole), before.at(c));
+        QVERIFY(editor->actionSubmit());
+        QCOMPARE(stored("entry_workforce", "person_count", workforceId).toInt(), 4);
+        QCOMPARE(stored("entry_workforce", "person_type", workforceId).toString(), QStringLiteral("Maurer"));
+        QCOMPARE(stored("entry_workforce", "man_hours", workforceId).toDouble(), 26.0);
+        QCOMPARE(
+            diary
+                ->scalar(QStringLiteral("SELECT COUNT(*) FROM entry_time_recording WHERE workforce_id = %1")
+                             .arg(workforceId))
+                .toInt(),
+            1);
+        for (auto it = record.cbegin(); it != record.cend(); ++it)
+            QCOMPARE(valueText(stored("entry_time_recording", it.key(), timeId), it.value()),
+                     valueText(it.value(), it.value()));
+    }
+
     // A user fills a whole row key by key, Tab after each cell; Tab passes over the computed
     // ones (the workforce's persons and hours, a deficiency's photo count). Tab from the last
     // cell starts a new row, as "+" does, and what is typed next lands in its first cell; the
@@ -1175,6 +1313,14 @@ private slots:
         QFETCH(QVariantMap, first);
         QFETCH(QVariantMap, second);
         addCompanies();
+        // No key reaches the windows the computed cells open.
+        int windows = 0;
+        KVZShellHooks::instance().startTimeRecording = [&windows](QWidget*, KVZDocument*, int, int) {
+            ++windows;
+        };
+        KVZShellHooks::instance().showDeficiencyPhotos = [&windows](QWidget*, KVZDocument*, int, int) {
+            ++windows;
+        };
         KVZTableView* table = editorTable(view);
         QVERIFY(table);
         KVZSqlTableModel* model = table->kvzModel();
@@ -1206,6 +1352,7 @@ private slots:
         QCOMPARE(reached.last(), model->index(0, columns.first()));
         QVERIFY(reached.contains(model->index(0, columns.last())));
         QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(windows, 0);
 
         const QList<int> rowIds{model->data(0, QStringLiteral("id"), Qt::EditRole).toInt(),
                                 model->data(1, QStringLiteral("id"), Qt::EditRole).toInt()};
