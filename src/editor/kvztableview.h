@@ -130,7 +130,6 @@ public:
     // stay provisional until something is typed or chosen in them; left untouched, they
     // are removed (kvztableview_newrow.cpp). Off by default.
     void setDropsUntouchedRows(bool on) { dropsUntouchedRows = on; }
-    bool isDroppingUntouchedRows() const { return dropsUntouchedRows; }
     // Removes the provisional row if it is still untouched, with its dependent records and
     // without a question; the owner calls it before it writes the rows. Answers whether a
     // row was removed.
@@ -199,7 +198,7 @@ private:
     int rowOfNewRecord(const QSet<int>& earlier) const;
     void editFirstCell(int row);
     // Typing and Tab (kvztableview_keys.cpp): a cell takes typing when a typed key opens its
-    // editor or is answered by the cell.
+    // editor.
     bool takesTyping(const QModelIndex& cell) const;
     // The next cell beyond this one, in the order Tab goes, that takes typing; invalid
     // for none.
@@ -217,6 +216,8 @@ private:
     bool removeDependents(KVZSqlTableModel* model, int row);
     // Removes the view's row with its dependent records; false when the row must stay.
     bool removeRowWithDependents(int row);
+    bool markAttachedDocumentRemoved(KVZSqlTableModel* model, int row);
+    void recordCompanySort(KVZSqlTableModel* model, int column, Qt::SortOrder order);
 
     // The provisional row (kvztableview_newrow.cpp).
     void startProvisionalRow(int row);
@@ -227,8 +228,6 @@ private:
     // The focus left a widget of the view: to another place of this window the user left
     // the table, to another window (a dialog, a list, a menu) or to none not.
     void focusMoved(QWidget* old, QWidget* now);
-    bool markAttachedDocumentRemoved(KVZSqlTableModel* model, int row);
-    void recordCompanySort(KVZSqlTableModel* model, int column, Qt::SortOrder order);
 
     QToolButton* buttonAdd = nullptr;
     QToolButton* buttonDelete = nullptr;

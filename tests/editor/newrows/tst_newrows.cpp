@@ -71,6 +71,7 @@ enum class Leave
     ShiftTabPastIt,
     Escape,
     ClickElsewhere,
+    ClickAnotherRow,
     ReportSwitch,
     SaveOrPrint
 };
@@ -81,6 +82,7 @@ const QList<QPair<const char*, Leave>>& leaveWays()
                                                        {"Shift+Tab past it", Leave::ShiftTabPastIt},
                                                        {"Escape", Leave::Escape},
                                                        {"click elsewhere", Leave::ClickElsewhere},
+                                                       {"click on another row", Leave::ClickAnotherRow},
                                                        {"report switch", Leave::ReportSwitch},
                                                        {"save or print", Leave::SaveOrPrint}};
     return ways;
@@ -227,6 +229,18 @@ class TstNewRows : public QObject, KvzTest::EditorFixture
             settle();
             QCOMPARE(QApplication::focusWidget(), elsewhere);
             break;
+        case Leave::ClickAnotherRow: {
+            closePopups();
+            const QHeaderView* header = view->horizontalHeader();
+            int column = 0;
+            while (header->isSectionHidden(column))
+                ++column;
+            const QModelIndex other = view->model()->index(0, column);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(other).center());
+            settle();
+            QCOMPARE(view->currentIndex(), other);
+            break;
+        }
         case Leave::ReportSwitch:
             QVERIFY(editor->gotoRow(1));
             break;
@@ -387,6 +401,45 @@ private slots:
         QVERIFY(QApplication::focusWidget());
         QVERIFY(editor->submitBeforeLeaving());
         QCOMPARE(storedRows(model->tableName()), stored);
+    }
+
+    // Another window taking the focus for a while (another program, a dialog such as the
+    // company form of "Neu...") is no leaving: the new row stays with its cell open, and a
+    // value typed when the focus is back keeps it; a row left untouched after such a visit
+    // goes as ever.
+    void anotherWindowIsNoLeaving()
+    {
+        KVZTableView* view = sectionTable("entrydataConcern");
+        QVERIFY(view);
+        KVZSqlTableModel* model = view->kvzModel();
+        const int stored = storedRows(model->tableName());
+        for (const bool typing : {true, false}) {
+            const int id = addRow(view, Add::Plus);
+            QVERIFY(id > 0);
+            QWidget* cellEditor = view->indexWidget(view->currentIndex());
+            QVERIFY(cellEditor);
+            QWidget other;
+            other.show();
+            QApplication::setActiveWindow(&other);
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            settle();
+            QCOMPARE(model->data(model->rowCount() - 1, QStringLiteral("id"), Qt::EditRole).toInt(), id);
+            other.hide();
+            QApplication::setActiveWindow(editor.get());
+            QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+            settle();
+            QCOMPARE(QApplication::focusWidget(), cellEditor);
+            if (typing) {
+                KvzTest::typeKeys(QStringLiteral("Statik"));
+                KvzTest::pressKey(Qt::Key_Tab);
+            } else {
+                KvzTest::pressKey(Qt::Key_Escape);
+            }
+            settle();
+            QVERIFY(editor->submitBeforeLeaving());
+            QCOMPARE(isStored(model->tableName(), id), typing);
+        }
+        QCOMPARE(storedRows(model->tableName()), stored + 1);
     }
 
     // One value typed into the new row keeps it, whichever way it is left then; only a row
