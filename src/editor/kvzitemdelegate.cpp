@@ -371,9 +371,8 @@ QWidget* KVZItemDelegate::createKindEditor(EDITOR kind, QWidget* parent, const Q
         auto* edit = new QLineEdit(parent);
         edit->setAlignment(Qt::AlignCenter);
         edit->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("(?:[0-9]+:[0-5][0-9])?")), edit));
-        edit->setProperty(KVZInvalidValue::FormatHint,
-                          tr("Bitte geben Sie die Dauer in Stunden und Minuten im Format h:mm "
-                             "ein, z. B. 1:30 oder 26:00."));
+        edit->setProperty(KVZInvalidValue::FormatHint, tr("Bitte geben Sie die Dauer in Stunden und Minuten im Format h:mm "
+                                         "ein, z. B. 1:30 oder 26:00."));
         return edit;
     }
     case EditorDeficiencyPicker: {
