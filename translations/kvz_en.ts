@@ -6830,6 +6830,22 @@ Please change the description.</translation>
         <source>Dieser Wert wird vom Programm ermittelt und kann nicht eingegeben werden.</source>
         <translation>This value is determined by the program and cannot be entered.</translation>
     </message>
+    <message>
+        <source>Dieser Bericht ist abgeschlossen und kann nicht mehr geändert werden.</source>
+        <translation>This report is finalised and can no longer be changed.</translation>
+    </message>
+    <message>
+        <source>Dieser Wert wird vom Programm ermittelt.</source>
+        <translation>This value is determined by the program.</translation>
+    </message>
+    <message>
+        <source>Ein Doppelklick, die Eingabe- oder die Leertaste öffnet die Zeiterfassung.</source>
+        <translation>A double-click, Return or the space bar opens the time recording.</translation>
+    </message>
+    <message>
+        <source>Ein Doppelklick, die Eingabe- oder die Leertaste öffnet die Bilder des Mangels.</source>
+        <translation>A double-click, Return or the space bar opens the defect's photos.</translation>
+    </message>
 </context>
 <context>
     <name>KVZLanguageWidget</name>

@@ -6830,6 +6830,22 @@ Cambie la descripción.</translation>
         <source>Dieser Wert wird vom Programm ermittelt und kann nicht eingegeben werden.</source>
         <translation>Este valor lo determina el programa y no se puede introducir.</translation>
     </message>
+    <message>
+        <source>Dieser Bericht ist abgeschlossen und kann nicht mehr geändert werden.</source>
+        <translation>Este parte está cerrado y ya no se puede modificar.</translation>
+    </message>
+    <message>
+        <source>Dieser Wert wird vom Programm ermittelt.</source>
+        <translation>Este valor lo determina el programa.</translation>
+    </message>
+    <message>
+        <source>Ein Doppelklick, die Eingabe- oder die Leertaste öffnet die Zeiterfassung.</source>
+        <translation>Un doble clic, Intro o la barra espaciadora abre el registro de horas.</translation>
+    </message>
+    <message>
+        <source>Ein Doppelklick, die Eingabe- oder die Leertaste öffnet die Bilder des Mangels.</source>
+        <translation>Un doble clic, Intro o la barra espaciadora abre las fotos del defecto.</translation>
+    </message>
 </context>
 <context>
     <name>KVZLanguageWidget</name>

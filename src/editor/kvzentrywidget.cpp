@@ -153,6 +153,7 @@ KVZEntryWidget::KVZEntryWidget(QWidget* parent) : QWidget(parent)
         view->setDragEnabled(true);
         view->setAcceptDrops(true);
         view->setDropIndicatorShown(true);
+        view->setDropsUntouchedRows(true);
     }
     configureViews(true);
     connectSectionButtons();

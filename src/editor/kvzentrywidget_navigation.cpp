@@ -171,6 +171,9 @@ void KVZEntryWidget::takeFocus()
 
 bool KVZEntryWidget::actionSubmit()
 {
+    // A row added for typing that got none is not written.
+    for (KVZTableView* view : sectionViews())
+        view->dropUntouchedRow();
     mapper->submit();
     KVZAllEntryTableModel* all = doc->modelEntryAll();
     QList<KVZSqlTableModel*> models{all};

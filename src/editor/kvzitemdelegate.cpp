@@ -240,18 +240,46 @@ QWidget* KVZItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
 bool KVZItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
                                   const QStyleOptionViewItem& option, const QModelIndex& index)
 {
-    if (event->type() != QEvent::KeyPress || !answersTyping(editorType(index.column())))
+    if (event->type() != QEvent::KeyPress || !refusesTyping(index))
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     const auto* key = static_cast<QKeyEvent*>(event);
     // A blank alone types no value.
     if (!KVZComboListKeys::isTyped(*key) || key->text().trimmed().isEmpty())
         return QStyledItemDelegate::editorEvent(event, model, option, index);
-    auto* table = qobject_cast<KVZTableView*>(view);
-    if (!table || !table->openValueSource(index))
-        KVZMessageBox::information(view, model->headerData(index.column(), Qt::Horizontal).toString(),
-                                   tr("Dieser Wert wird vom Programm ermittelt und kann nicht eingegeben "
-                                      "werden."));
+    KVZMessageBox::information(view, model->headerData(index.column(), Qt::Horizontal).toString(),
+                               typingNote(index));
     return true;
+}
+
+bool KVZItemDelegate::refusesTyping(const QModelIndex& index) const
+{
+    if (answersTyping(editorType(index.column())))
+        return true;
+    const KVZSqlTableModel* model = kvzModel(index.model());
+    const bool reportCell = model && model->fieldIndex(QStringLiteral("entry_id")) >= 0;
+    return !editable && reportCell && !opensEditor(index);
+}
+
+QString KVZItemDelegate::typingNote(const QModelIndex& index) const
+{
+    const auto* table = qobject_cast<const KVZTableView*>(view);
+    const KVZTableView::ValueSource source =
+        table ? table->valueSource(index) : KVZTableView::ValueSource::None;
+    QString note;
+    if (!editable)
+        note = tr("Dieser Bericht ist abgeschlossen und kann nicht mehr geändert werden.");
+    else if (source == KVZTableView::ValueSource::None)
+        return tr("Dieser Wert wird vom Programm ermittelt und kann nicht eingegeben werden.");
+    else
+        note = tr("Dieser Wert wird vom Programm ermittelt.");
+    // A finished report's deficiency photos do not open.
+    if (source == KVZTableView::ValueSource::TimeRecording)
+        note += QLatin1Char(' ') +
+                tr("Ein Doppelklick, die Eingabe- oder die Leertaste öffnet die Zeiterfassung.");
+    else if (source == KVZTableView::ValueSource::DeficiencyPhotos && editable)
+        note += QLatin1Char(' ') +
+                tr("Ein Doppelklick, die Eingabe- oder die Leertaste öffnet die Bilder des Mangels.");
+    return note;
 }
 
 QWidget* KVZItemDelegate::createDefaultEditor(QWidget* parent, const QStyleOptionViewItem& option,

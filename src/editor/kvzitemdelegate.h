@@ -136,13 +136,17 @@ public:
     // The kinds whose values the program makes: their cells open no editor.
     static bool isReadOnlyKind(EDITOR kind);
     // The read-only kinds whose cells answer a typed key (editorEvent); EditorNone, that of
-    // a locked report's cells, leaves the key to the view.
+    // check-box columns and read-only views, leaves the key to the view.
     static bool answersTyping(EDITOR kind) { return kind != EditorNone && isReadOnlyKind(kind); }
+    // Whether a typed key on the cell gets the note that it takes no typing: a value the
+    // program makes, or any cell of a finished report that opens no editor.
+    bool refusesTyping(const QModelIndex& index) const;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
-    // A key typed into a read-only cell opens what its value comes from (the time recording,
-    // the deficiency's photos), else says in one line that the value cannot be typed.
+    // A key typed into a cell that takes no typing opens nothing: one line says that the
+    // value is the program's, or that the report is finished, and how to open what the
+    // value comes from (the time recording, the deficiency's photos).
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
@@ -177,6 +181,10 @@ private:
                                         const int& column, QModelIndex index, QWidget* parent) const;
     QWidget* createCompanyPicker(EDITOR kind, KVZDocument* document, QWidget* parent) const;
 
+    // The note of a typed key on a cell that takes no typing.
+    QString typingNote(const QModelIndex& index) const;
+    // Shows the cell's value in its editor (kvzitemdelegate_commit.cpp).
+    void fillEditor(QWidget* editor, const QModelIndex& index) const;
     // Commits by kind (kvzitemdelegate_commit.cpp).
     void commitCompany(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const;
     void commitNumber(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const;

@@ -13,6 +13,7 @@
 #include "kvzmessagebox.h"
 #include "kvznumberbox.h"
 #include "kvzshellhooks.h"
+#include "kvzshownvalue.h"
 #include "kvzspellcheckercompletertextedit.h"
 #include "kvzsqltablemodel.h"
 #include "kvztexteditcombobox.h"
@@ -169,6 +170,12 @@ bool KVZItemDelegate::refusesInput(const QWidget* editor)
 }
 
 void KVZItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    fillEditor(editor, index);
+    KVZShownValue::remember(editor);
+}
+
+void KVZItemDelegate::fillEditor(QWidget* editor, const QModelIndex& index) const
 {
     if (!hasKind(index)) {
         QStyledItemDelegate::setEditorData(editor, index);

@@ -10,6 +10,7 @@
 #include "kzeventscontroller.h"
 
 #include <QAbstractProxyModel>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMetaMethod>
@@ -72,11 +73,14 @@ KVZTableView::KVZTableView(QWidget* parent) : QTableView(parent)
     msgLabel->setMargin(20);
     msgLabel->setStyleSheet(QStringLiteral("QLabel {color:rgb(154,152,150);}"));
     connect(this, &KVZTableView::signalButtonAddClicked, this, &KVZTableView::slotHideMsgLabel);
+    connect(qApp, &QApplication::focusChanged, this, &KVZTableView::focusMoved);
 }
 
 KVZTableView::~KVZTableView()
 {
     KzEventsController::instance()->remove(this);
+    // The focus leaves the view's widgets as they go, after its own members.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
 QToolButton* KVZTableView::makeButton(const QString& icon, const QString& toolTip)
@@ -149,6 +153,7 @@ void KVZTableView::set_sort_order(int column, Qt::SortOrder order)
 
 void KVZTableView::setModel(QAbstractItemModel* newModel)
 {
+    newRow.clear();
     QTableView::setModel(newModel);
     if (KVZSqlTableModel* m = kvzModel())
         setItemDelegate(KVZItemDelegate::forModel(m, this, findRegisterIndex(), false));
@@ -230,14 +235,18 @@ void KVZTableView::slotButtonAddClicked()
 bool KVZTableView::addRowForUser(bool markModified)
 {
     commitOpenEditor();
+    // A second gesture on a row left as it came gives no second row.
+    dropUntouchedRow();
     const QSet<int> earlier = recordIds();
     if (markModified)
         KVZDocument::setModified(true);
     emit signalButtonAddClicked();
     const int row = rowOfNewRecord(earlier);
-    if (row >= 0)
-        editFirstCell(row);
-    return row >= 0;
+    if (row < 0)
+        return false;
+    startProvisionalRow(row);
+    editFirstCell(row);
+    return true;
 }
 
 void KVZTableView::commitOpenEditor()
@@ -307,6 +316,7 @@ void KVZTableView::slotButtonBigviewClicked()
     KVZTableViewDialog dialog(this);
     KVZTableView* big = dialog.getTableView();
     big->setFlagAutodelete(false);
+    big->setDropsUntouchedRows(dropsUntouchedRows);
     big->setButtonBigviewVisible(false);
     connect(big, &KVZTableView::signalButtonAddClicked, this, &KVZTableView::slotButtonAddClicked);
     connect(big, &KVZTableView::signalButtonDeleteClicked, this, &KVZTableView::slotButtonDeleteClicked);
@@ -333,6 +343,8 @@ void KVZTableView::slotButtonBigviewClicked()
         big->horizontalHeader()->moveSection(7, 5);
     }
     KVZDialogs::exec(&dialog);
+    // Its window went with the focus in it: no leaving the focus could tell.
+    big->dropUntouchedRow();
 }
 
 // Whether the view shows the deficiencies of the report the cells look up.
@@ -375,10 +387,15 @@ void KVZTableView::customEvent(QEvent* event)
 
 void KVZTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
+    typingRefused = false;
     if (settingCurrent)
         return;
     QTableView::currentChanged(current, previous);
     KzEventsController::instance()->send_event(EVENT_TABLE_ROW_CHANGED, current.row(), previous.row());
+    // The user moved off a row that was added for typing and got none.
+    const int provisional = provisionalRow();
+    if (provisional >= 0 && previous.row() == provisional && current.row() != provisional)
+        dropUntouchedRow();
 }
 
 void KVZTableView::mousePressEvent(QMouseEvent* event)
@@ -388,22 +405,16 @@ void KVZTableView::mousePressEvent(QMouseEvent* event)
             emit right_mouse_btn_signal(currentIndex());
         return;
     }
-    KVZSqlTableModel* m = kvzModel();
-    if (event->button() != Qt::LeftButton || !m) {
-        QTableView::mousePressEvent(event);
-        return;
-    }
-    const QModelIndex index = indexAt(event->pos());
+    // A click only selects, also on a computed cell: what its value comes from opens on a
+    // double click.
     QTableView::mousePressEvent(event);
-    if (index.isValid())
-        openValueSource(index);
 }
 
-bool KVZTableView::openValueSource(const QModelIndex& index)
+KVZTableView::ValueSource KVZTableView::valueSource(const QModelIndex& index) const
 {
     KVZSqlTableModel* m = kvzModel();
     if (!m || !index.isValid())
-        return false;
+        return ValueSource::None;
     const QString table = m->tableName();
     const int column = index.column();
     const bool timeRecording = table == QLatin1String("entry_workforce") && column >= 4 && column <= 6;
@@ -411,11 +422,22 @@ bool KVZTableView::openValueSource(const QModelIndex& index)
         table == QLatin1String("entry_progress") && column == 9 &&
         index.sibling(index.row(), m->fieldIndex(QStringLiteral("type"))).data(Qt::EditRole).toInt() == 4;
     if (!timeRecording && !deficiencyPhotos)
-        return false;
+        return ValueSource::None;
     const auto signal = timeRecording ? &KVZTableView::mouseClick4TimeRecording
                                       : &KVZTableView::mouseClick4DeficienyImageDialog;
     if (!isSignalConnected(QMetaMethod::fromSignal(signal)))
+        return ValueSource::None;
+    return timeRecording ? ValueSource::TimeRecording : ValueSource::DeficiencyPhotos;
+}
+
+bool KVZTableView::openValueSource(const QModelIndex& index)
+{
+    const ValueSource source = valueSource(index);
+    if (source == ValueSource::None)
         return false;
+    KVZSqlTableModel* m = kvzModel();
+    const auto signal = source == ValueSource::TimeRecording ? &KVZTableView::mouseClick4TimeRecording
+                                                             : &KVZTableView::mouseClick4DeficienyImageDialog;
     const int row = index.row();
     const int id = index.sibling(row, m->fieldIndex(QStringLiteral("id"))).data(Qt::EditRole).toInt();
     const int entryId =
@@ -427,8 +449,11 @@ bool KVZTableView::openValueSource(const QModelIndex& index)
 void KVZTableView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     KVZSqlTableModel* m = kvzModel();
-    if (!model() || indexAt(event->pos()).isValid()) {
+    const QModelIndex index = indexAt(event->pos());
+    if (!model() || index.isValid()) {
         QTableView::mouseDoubleClickEvent(event);
+        if (event->button() == Qt::LeftButton)
+            openValueSource(index);
         return;
     }
     if (!m || m->tableName() == QLatin1String("entry") || !addsRows()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvzcompanysort.h"
+#include "kvzprovisionalrow.h"
 
 #include <QHash>
 #include <QMap>
@@ -112,10 +113,27 @@ public:
     // Answers whether stored widths were applied.
     bool applyCompanyWidths(const QString& key, bool withDefaults);
 
-    // Opens what a cell's value comes from, as a click on the cell does: the time recording
-    // of a workforce row's persons and hours, the photos of a deficiency. False when the
-    // cell has no such source or nothing takes the request.
+    // What a cell's value comes from: the time recording of a workforce row's persons and
+    // hours, the photos of a deficiency; None where nothing takes the request to open it.
+    enum class ValueSource
+    {
+        None,
+        TimeRecording,
+        DeficiencyPhotos
+    };
+    ValueSource valueSource(const QModelIndex& index) const;
+    // Opens what the cell's value comes from, as a double click, Return or Space on the
+    // cell does; false when it has no such source.
     bool openValueSource(const QModelIndex& index);
+
+    // Rows added for the user (Tab past the last cell, the add button, a double click)
+    // stay provisional until something is typed or chosen in them; left untouched, they
+    // are removed (kvztableview_newrow.cpp). Off by default.
+    void setDropsUntouchedRows(bool on) { dropsUntouchedRows = on; }
+    // Removes the provisional row if it is still untouched, with its dependent records and
+    // without a question; the owner calls it before it writes the rows. Answers whether a
+    // row was removed.
+    bool dropUntouchedRow();
 
     QToolButton* addButton() const { return buttonAdd; }
     QToolButton* deleteButton() const { return buttonDelete; }
@@ -144,12 +162,20 @@ protected slots:
     // Tab from the last cell that takes typing starts a new row; Shift+Tab from the first
     // one, and Tab where no row may be added, leave the table (kvztableview_keys.cpp).
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // A commit that writes only what the editor showed, as Tab passing a cell does, leaves
+    // a provisional row provisional.
+    void commitData(QWidget* editor) override;
 
 protected:
     // Remembers where a click opened a cell, so that its text editor puts the cursor there
     // (kvztableview_keys.cpp).
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    // Tab and Shift+Tab pass over the cells that take no typing.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    // Return and Space open what a computed cell's value comes from; Escape removes an
+    // untouched provisional row.
+    void keyPressEvent(QKeyEvent* event) override;
     void customEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -172,8 +198,11 @@ private:
     int rowOfNewRecord(const QSet<int>& earlier) const;
     void editFirstCell(int row);
     // Typing and Tab (kvztableview_keys.cpp): a cell takes typing when a typed key opens its
-    // editor or is answered by the cell.
+    // editor.
     bool takesTyping(const QModelIndex& cell) const;
+    // The next cell beyond this one, in the order Tab goes, that takes typing; invalid
+    // for none.
+    QModelIndex nextTypingCell(const QModelIndex& cell, bool forward) const;
     // Whether no cell beyond this one, in the order Tab goes, takes typing.
     bool isEdgeCell(const QModelIndex& cell, bool forward) const;
     void leaveByTab(bool forward);
@@ -185,8 +214,20 @@ private:
     void updateHint();
     // Dependent records of the row; false when the row must stay.
     bool removeDependents(KVZSqlTableModel* model, int row);
+    // Removes the view's row with its dependent records; false when the row must stay.
+    bool removeRowWithDependents(int row);
     bool markAttachedDocumentRemoved(KVZSqlTableModel* model, int row);
     void recordCompanySort(KVZSqlTableModel* model, int column, Qt::SortOrder order);
+
+    // The provisional row (kvztableview_newrow.cpp).
+    void startProvisionalRow(int row);
+    // The view's row of the provisional record; -1 for none.
+    int provisionalRow() const;
+    bool isOnProvisionalRow() const;
+    bool isProvisionalUntouched() const;
+    // The focus left a widget of the view: to another place of this window the user left
+    // the table, to another window (a dialog, a list, a menu) or to none not.
+    void focusMoved(QWidget* old, QWidget* now);
 
     QToolButton* buttonAdd = nullptr;
     QToolButton* buttonDelete = nullptr;
@@ -198,6 +239,11 @@ private:
 
     QMap<int, COLUMNWIDTH> columnWidths;
     QHash<int, int> columnFloors;
+    bool dropsUntouchedRows = false;
+    // The last key was typed on a cell that takes no typing (keyPressEvent).
+    bool typingRefused = false;
+    KVZProvisionalRow newRow;
+    bool droppingRow = false;
     bool settingCurrent = false;
     bool layoutDone = false;
     bool saveMetricsFlag = false;

@@ -1,11 +1,14 @@
-// How the view meets typing: where a click puts the cursor of the editor it opens, and
-// where Tab goes from the first and the last cell.
+// How the view meets typing: where a click puts the cursor of the editor it opens, which
+// cells Tab stops on and where it goes from the first and the last cell, and the keys
+// that open what a computed cell's value comes from.
 #include "kvztableview.h"
 
+#include "kvzcombolistkeys.h"
 #include "kvzitemdelegate.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTextEdit>
@@ -61,6 +64,9 @@ void KVZTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
     const QModelIndex cell = currentIndex();
     if (!tab || !editor || indexWidget(cell) != editor || !isEdgeCell(cell, forward)) {
         QTableView::closeEditor(editor, hint);
+        // Escape in a row added for typing that got none takes the row back.
+        if (hint == QAbstractItemDelegate::RevertModelCache && isOnProvisionalRow())
+            dropUntouchedRow();
         return;
     }
     // The toolkit would stay on the cell, where the next key opens it anew with only that
@@ -80,23 +86,37 @@ bool KVZTableView::focusNextPrevChild(bool next)
     return QTableView::focusNextPrevChild(next);
 }
 
+QModelIndex KVZTableView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if ((action == MoveNext || action == MovePrevious) && currentIndex().isValid()) {
+        const QModelIndex next = nextTypingCell(currentIndex(), action == MoveNext);
+        if (next.isValid())
+            return next;
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
+// A computed cell (the workforce's persons and hours, a deficiency's photo count) and every
+// cell of a finished report take no typing: Tab passes them.
 bool KVZTableView::takesTyping(const QModelIndex& cell) const
 {
     if (isRowHidden(cell.row()) || isColumnHidden(cell.column()))
         return false;
     if (!(cell.flags() & Qt::ItemIsEnabled) || !(cell.flags() & Qt::ItemIsEditable))
         return false;
-    // A read-only cell that answers a key (the workforce's persons and hours open the time
-    // recording) is a stop too.
     const auto* delegate = qobject_cast<const KVZItemDelegate*>(itemDelegate(cell));
-    return !delegate || delegate->opensEditor(cell) ||
-           KVZItemDelegate::answersTyping(delegate->editorType(cell.column()));
+    return !delegate || delegate->opensEditor(cell);
 }
 
 bool KVZTableView::isEdgeCell(const QModelIndex& cell, bool forward) const
 {
+    return cell.isValid() && !nextTypingCell(cell, forward).isValid();
+}
+
+QModelIndex KVZTableView::nextTypingCell(const QModelIndex& cell, bool forward) const
+{
     if (!cell.isValid())
-        return false;
+        return QModelIndex();
     const QHeaderView* columns = horizontalHeader();
     const QHeaderView* rows = verticalHeader();
     const int step = forward ? 1 : -1;
@@ -107,17 +127,20 @@ bool KVZTableView::isEdgeCell(const QModelIndex& cell, bool forward) const
             const QModelIndex other =
                 model()->index(rows->logicalIndex(row), columns->logicalIndex(column), rootIndex());
             if (takesTyping(other))
-                return false;
+                return other;
         }
     }
-    return true;
+    return QModelIndex();
 }
 
 // Forward a new row where the add button would give one, its first cell open; else, and
-// backward, the focus goes to the field before or after the table.
+// backward, the focus goes to the field before or after the table. From a row added for
+// typing that got none, the row is taken back and the focus leaves: Tab always leaves a
+// table in the end.
 void KVZTableView::leaveByTab(bool forward)
 {
-    if (forward && addsRows() && addRowForUser(true))
+    const bool untouched = isOnProvisionalRow() && dropUntouchedRow();
+    if (forward && !untouched && addsRows() && addRowForUser(true))
         return;
     setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     // The table's own buttons lie in the focus chain too.
@@ -127,4 +150,45 @@ void KVZTableView::leaveByTab(bool forward)
         if (!QWidget::focusNextPrevChild(forward))
             break;
     }
+}
+
+namespace {
+bool isReturnOrSpace(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier)
+        return false;
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+}
+} // namespace
+
+// A blank typed among other keys on a cell that takes no typing is part of the typing, not
+// a request to open the cell's source.
+void KVZTableView::keyPressEvent(QKeyEvent* event)
+{
+    const bool typingGoesOn = typingRefused;
+    typingRefused = false;
+    const QModelIndex cell = currentIndex();
+    if (state() == EditingState || !cell.isValid()) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    const auto* delegate = qobject_cast<const KVZItemDelegate*>(itemDelegate(cell));
+    const bool refused = delegate && delegate->refusesTyping(cell) && KVZComboListKeys::isTyped(*event);
+    const bool blank = refused && event->text().trimmed().isEmpty();
+    if (isReturnOrSpace(event) && !(blank && typingGoesOn) && openValueSource(cell)) {
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && isOnProvisionalRow() && dropUntouchedRow()) {
+        event->accept();
+        return;
+    }
+    typingRefused = refused;
+    // A blank alone types no value: it neither searches the rows nor gets a note.
+    if (blank) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }

@@ -29,18 +29,22 @@ void KVZTableView::slotButtonDeleteClicked()
                                 tr("Soll der gewählte Eintrag tatsächlich entfernt werden?"),
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
-    const QModelIndex selected = selectionModel()->selectedIndexes().first();
-    KVZSqlTableModel* m = kvzModel();
-    if (m) {
-        // The dependents are addressed by the row of the table model behind any proxy.
-        const auto* proxy = qobject_cast<QAbstractProxyModel*>(model());
-        const int sourceRow = proxy ? proxy->mapToSource(selected).row() : selected.row();
-        if (!removeDependents(m, sourceRow))
-            return;
-    }
-    model()->removeRows(selected.row(), 1);
+    if (!removeRowWithDependents(selectionModel()->selectedIndexes().first().row()))
+        return;
     KVZDocument::setModified(true);
     emit signalButtonDeleteClicked();
+}
+
+bool KVZTableView::removeRowWithDependents(int row)
+{
+    if (KVZSqlTableModel* m = kvzModel()) {
+        // The dependents are addressed by the row of the table model behind any proxy.
+        const auto* proxy = qobject_cast<QAbstractProxyModel*>(model());
+        const int sourceRow = proxy ? proxy->mapToSource(model()->index(row, 0)).row() : row;
+        if (!removeDependents(m, sourceRow))
+            return false;
+    }
+    return model()->removeRows(row, 1);
 }
 
 bool KVZTableView::removeDependents(KVZSqlTableModel* model, int row)

@@ -48,6 +48,7 @@ KVZTimeRecordingWidget::KVZTimeRecordingWidget(QWidget* parent) : KVZEditingDial
     view->setAcceptDrops(false);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setDropsUntouchedRows(true);
     connect(view, &KVZTableView::signalButtonAddClicked, this,
             &KVZTimeRecordingWidget::slot_addButtonClicked);
     connect(view, &KVZTableView::signalButtonDeleteClicked, this,
@@ -307,6 +308,8 @@ void KVZTimeRecordingWidget::on_pushButtonOk_clicked()
         accept();
         return;
     }
+    // A row added for typing that got none is not written.
+    ui.tableViewTimeRecording->dropUntouchedRow();
     // A refused write keeps the dialog open with the edits, so that nothing is lost
     // and the caller writes no totals.
     if (!model->submitAll()) {

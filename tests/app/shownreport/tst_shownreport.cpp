@@ -321,11 +321,20 @@ private slots:
     {
         openDiary();
         KVZTableView* view = editor()->ui.entrydataAcceptance;
-        const auto gestures = [&] {
-            QTest::mouseDClick(view->hintLabel(), Qt::LeftButton, {}, view->hintLabel()->rect().center());
-            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
-                               QPoint(5, view->viewport()->height() - 5));
+        // A row that gets no text is taken back: each new one gets a word.
+        const auto gesture = [&](QWidget* target, const QPoint& at) {
+            const int rows = view->model()->rowCount();
+            QTest::mouseDClick(target, Qt::LeftButton, {}, at);
             settle();
+            if (view->model()->rowCount() == rows)
+                return;
+            KvzTest::typeKeys(QStringLiteral("Abnahme"));
+            KvzTest::pressKey(Qt::Key_Enter, Qt::KeypadModifier);
+            settle();
+        };
+        const auto gestures = [&] {
+            gesture(view->hintLabel(), view->hintLabel()->rect().center());
+            gesture(view->viewport(), QPoint(5, view->viewport()->height() - 5));
             return view->model()->rowCount();
         };
         QCOMPARE(gestures(), 2); // a draft takes a row from each gesture

@@ -17,6 +17,7 @@
 #include "kvztexteditcombobox.h"
 #include "kvztexteditcomboboxlistview.h"
 #include "kvztexteditcomboboxtextedit.h"
+#include "kvztimerecordingwidget.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -182,7 +183,7 @@ const QList<KindCell>& kindCells()
          false},
         {K::EditorDirective, directive, "description", 1, 0, "company_id", 1, "company_id", Text, false},
         {K::EditorAttendeeComment, attendee, "comment", 0, 0, "company_id", 1, "company_id", Text, false},
-        {K::EditorWorkforceComment, workforce, "comment", 0, 0, "company_id", 0, "person_count", Text, false},
+        {K::EditorWorkforceComment, workforce, "comment", 0, 0, "company_id", 1, "company_id", Text, false},
         {K::EditorDeliveryNumber, delivery, "deliverynumber", 1, 0, "document", 1, "deliveryindex", Text,
          false},
         {K::EditorDeliveryIndex, delivery, "deliveryindex", 0, 0, "deliverynumber", 0, "deliverydate", Text,
@@ -213,7 +214,7 @@ const QList<KindCell>& kindCells()
          false},
         {K::EditorDeficiencyPicker, photo2, "relation_id", 0, 0, "date", 1, "caption", Nothing, false},
         {K::EditorDeficiencyPhotoCompany, photo2, "company_id", 0, 0, "caption", 0, "date", Nothing, false},
-        {K::EditorDeficiencyDescription, dfcy, "description", 1, 0, "image_cnt", 1, "roomname", Text, false},
+        {K::EditorDeficiencyDescription, dfcy, "description", 1, 0, "date", 1, "roomname", Text, false},
         {K::EditorDeficiencyCompany, dfcy, "company_id", 0, 0, "roombook_number", 0, "date", Nothing, false},
         {K::EditorCompanyText, CompanyList, "firstname", 0, 0, "type", 0, "lastname", Text, false},
     };
@@ -1088,26 +1089,172 @@ private slots:
         }
     }
 
-    // "Tagewerk" of the workforce: Tab writes the text and moves on to the persons.
+    // "Tagewerk" of the workforce: Tab writes the text and passes over the persons and the
+    // man-hours, which the time recording makes, to the next row; no key opens that window.
     void tabLeavesTheWorkforceText()
     {
         KVZTableView* view = sectionView(KVZDocument::SectionWorkforce);
         QVERIFY(view);
+        int timeRecordings = 0;
+        KVZShellHooks::instance().startTimeRecording = [&timeRecordings](QWidget*, KVZDocument*, int, int) {
+            ++timeRecordings;
+        };
         KVZSqlTableModel* workforce = view->kvzModel();
+        KvzTest::appendSectionRow(doc(), KVZDocument::SectionWorkforce, ids.at(0));
+        QVERIFY(workforce->submitAll());
         const int id = workforce->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
         const QModelIndex cell = workforce->index(0, QStringLiteral("comment"));
         QVERIFY(openCell(view, cell));
         QCOMPARE(KvzTest::typeCellByCell({QStringLiteral("Schalung Decke")}, KvzTest::editedColumn(view)),
                  QStringList{QStringLiteral("comment")});
-        QCOMPARE(view->currentIndex().column(), workforce->fieldIndex(QStringLiteral("person_count")));
+        QCOMPARE(view->currentIndex(), workforce->index(1, QStringLiteral("company_id")));
+        QVERIFY(holdsFocus(view->indexWidget(view->currentIndex())));
+        QCOMPARE(timeRecordings, 0);
         QVERIFY(editor->actionSubmit());
         QCOMPARE(stored("entry_workforce", "comment", id).toString(), QStringLiteral("Schalung Decke"));
     }
 
-    // A user fills a whole row key by key, Tab after each cell, the read-only ones (the
-    // workforce's persons and hours, a deficiency's photo count) too. Tab from the last cell
-    // starts a new row, as "+" does, and what is typed next lands in its first cell; the file
-    // holds both rows. Shift+Tab goes back through the cells to the first one and then leaves
+    // Keys typed at normal speed on a computed cell chosen by a click: "Mannstunden" of the
+    // workforce row "4 | Maurer | 26,00" of a time record (four bricklayers, 7:00 to 14:00,
+    // 30 minutes of breaks), its persons, a deficiency's photo count; then Return, Return.
+    // Each note takes the keys typed while it is up, as a shown box does, until a blank,
+    // Return or Escape closes it. No typed key opens a window: only the Return after the
+    // note opens the time recording, with no cell editor open in it, or the deficiency's
+    // photos; the time record, the workforce row and the deficiency keep their values.
+    void keysOnAComputedCell_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Mannstunden, 12") << int(KVZDocument::SectionWorkforce) << "man_hours"
+                                         << "12";
+        QTest::newRow("Personen, a text") << int(KVZDocument::SectionWorkforce) << "person_type"
+                                          << "4 bricklayers, 1 apprentice";
+        QTest::newRow("persons total, 4") << int(KVZDocument::SectionWorkforce) << "person_count"
+                                          << "4";
+        QTest::newRow("Mannstunden, two blanks") << int(KVZDocument::SectionWorkforce) << "man_hours"
+                                                 << "4  b";
+        QTest::newRow("Bilder, a description") << int(KVZDocument::SectionDfcy) << "image_cnt"
+                                               << "Putzriss Flur";
+    }
+
+    void keysOnAComputedCell()
+    {
+        QFETCH(int, section);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        KVZSqlTableModel* workforce = doc()->modelEntryWorkforce(ids.at(0));
+        const int workforceId = workforce->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
+        KVZSqlTableModel* times = doc()->modelEntryTimeRecording(ids.at(0));
+        const int timeRow = doc()->appendEntryTimeRecording(ids.at(0), workforceId);
+        const QVariantMap record{{"person_count", 4},
+                                 {"person_type", "Maurer"},
+                                 {"time_from", QTime(7, 0)},
+                                 {"time_to", QTime(14, 0)},
+                                 {"breaks", 30},
+                                 {"hours", 26.0}};
+        for (auto it = record.cbegin(); it != record.cend(); ++it)
+            times->setData(timeRow, it.key(), it.value());
+        QVERIFY(times->submitAll());
+        const int timeId = times->data(timeRow, QStringLiteral("id"), Qt::EditRole).toInt();
+        workforce->setData(0, QStringLiteral("person_count"), 4);
+        workforce->setData(0, QStringLiteral("person_type"), QStringLiteral("Maurer"));
+        workforce->setData(0, QStringLiteral("man_hours"), 26.0);
+        QVERIFY(workforce->submitAll());
+
+        // The time recording as the window runs it, closed by OK; the deficiency's photos.
+        int timeRecordings = 0;
+        int photoWindows = 0;
+        bool editorInTimeRecording = false;
+        KVZShellHooks::instance().startTimeRecording = [&](QWidget* parent, KVZDocument* document, int id,
+                                                           int reportId) {
+            ++timeRecordings;
+            KVZDialogs::setNextHandler([&](QDialog* d) {
+                auto* dialog = static_cast<KVZTimeRecordingWidget*>(d);
+                dialog->show();
+                QApplication::setActiveWindow(dialog);
+                const KVZTableView* table = dialog->ui.tableViewTimeRecording;
+                editorInTimeRecording = false;
+                for (int row = 0; row < table->model()->rowCount(); ++row)
+                    for (int c = 0; c < table->model()->columnCount(); ++c)
+                        editorInTimeRecording |= table->indexWidget(table->model()->index(row, c)) != nullptr;
+                QTest::mouseClick(dialog->ui.pushButtonOk, Qt::LeftButton);
+                dialog->hide();
+                QApplication::setActiveWindow(editor.get());
+                return dialog->result();
+            });
+            KVZTimeRecordingWidget::run(parent, document, id, reportId);
+        };
+        KVZShellHooks::instance().showDeficiencyPhotos = [&](QWidget*, KVZDocument*, int, int) {
+            ++photoWindows;
+        };
+
+        KVZTableView* view = sectionView(Section(section));
+        QVERIFY(view);
+        KVZSqlTableModel* model = view->kvzModel();
+        const QModelIndex cell = model->index(0, column);
+        QVariantList before;
+        for (int c = 0; c < model->columnCount(); ++c)
+            before << model->data(model->index(0, c), Qt::EditRole);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        settle();
+        QCOMPARE(view->currentIndex(), cell);
+        QCOMPARE(timeRecordings + photoWindows, 0);
+
+        bool noteUp = false;
+        const auto press = [&](QChar key) {
+            if (noteUp) {
+                noteUp = !(key == QLatin1Char(' ') || key == QLatin1Char('\n'));
+                return;
+            }
+            const int notes = KVZMessageBox::shown().size();
+            if (key == QLatin1Char('\n'))
+                KvzTest::pressKey(Qt::Key_Return);
+            else
+                KvzTest::typeKeys(key);
+            noteUp = KVZMessageBox::shown().size() > notes;
+        };
+        for (const QChar key : typed) {
+            press(key);
+            QCOMPARE(timeRecordings + photoWindows, 0);
+        }
+        press(QLatin1Char('\n'));
+        press(QLatin1Char('\n'));
+        settle();
+
+        QVERIFY(!KVZMessageBox::shown().isEmpty());
+        const QString source = section == KVZDocument::SectionDfcy ? QStringLiteral("die Bilder des Mangels")
+                                                                   : QStringLiteral("die Zeiterfassung");
+        QCOMPARE(
+            KVZMessageBox::lastShown().text,
+            QStringLiteral("Dieser Wert wird vom Programm ermittelt. Ein Doppelklick, die Eingabe- oder die "
+                           "Leertaste öffnet %1.")
+                .arg(source));
+        QCOMPARE(timeRecordings, section == KVZDocument::SectionWorkforce ? 1 : 0);
+        QCOMPARE(photoWindows, section == KVZDocument::SectionDfcy ? 1 : 0);
+        QVERIFY(!editorInTimeRecording);
+        QVERIFY(!view->indexWidget(cell));
+        for (int c = 0; c < model->columnCount(); ++c)
+            QCOMPARE(model->data(model->index(0, c), Qt::EditRole), before.at(c));
+        QVERIFY(editor->actionSubmit());
+        QCOMPARE(stored("entry_workforce", "person_count", workforceId).toInt(), 4);
+        QCOMPARE(stored("entry_workforce", "person_type", workforceId).toString(), QStringLiteral("Maurer"));
+        QCOMPARE(stored("entry_workforce", "man_hours", workforceId).toDouble(), 26.0);
+        QCOMPARE(
+            diary
+                ->scalar(QStringLiteral("SELECT COUNT(*) FROM entry_time_recording WHERE workforce_id = %1")
+                             .arg(workforceId))
+                .toInt(),
+            1);
+        for (auto it = record.cbegin(); it != record.cend(); ++it)
+            QCOMPARE(valueText(stored("entry_time_recording", it.key(), timeId), it.value()),
+                     valueText(it.value(), it.value()));
+    }
+
+    // A user fills a whole row key by key, Tab after each cell; Tab passes over the computed
+    // ones (the workforce's persons and hours, a deficiency's photo count). Tab from the last
+    // cell starts a new row, as "+" does, and what is typed next lands in its first cell; the
+    // file holds both rows. Shift+Tab goes back through the cells to the first one and then leaves
     // the table. A company cell takes the company typed (a letter, Tab).
     void tabPastTheLastCell_data()
     {
@@ -1138,9 +1285,9 @@ private slots:
             << QVariantMap{
                    {"description", "Schalung Wand"}, {"timefrom", QTime(13, 0)}, {"timeto", QTime(16, 0)}};
         QTest::newRow("Mängel") << "entrydataDfcy"
-                                << QStringList{"Riss im Putz", "Flur", "R 1.04", "", "5.6.24", ""}
-                                << QStringList{"description", "roomname", "roombook_number",
-                                               "company_id",  "date",     "image_cnt"}
+                                << QStringList{"Riss im Putz", "Flur", "R 1.04", "", "5.6.24"}
+                                << QStringList{"description", "roomname", "roombook_number", "company_id",
+                                               "date"}
                                 << QStringList{"Fleck", "Bad"}
                                 << QVariantMap{{"description", "Riss im Putz"},
                                                {"roombook_number", "R 1.04"},
@@ -1152,9 +1299,8 @@ private slots:
             << QVariantMap{{"description", "Rückruf Statiker"}, {"time", QTime(10, 30)}}
             << QVariantMap{{"description", "Bauherr angerufen"}};
         QTest::newRow("Arbeitskräfte")
-            << "entrydataWorkforce" << QStringList{"B", "Schalung Decke", "", "", ""}
-            << QStringList{"company_id", "comment", "person_count", "person_type", "man_hours"}
-            << QStringList{"A", "Mauerwerk"}
+            << "entrydataWorkforce" << QStringList{"B", "Schalung Decke"}
+            << QStringList{"company_id", "comment"} << QStringList{"A", "Mauerwerk"}
             << QVariantMap{{"company_id", "Beta Bau"}, {"comment", "Schalung Decke"}}
             << QVariantMap{{"company_id", "Alpha Bau"}, {"comment", "Mauerwerk"}};
     }
@@ -1168,6 +1314,14 @@ private slots:
         QFETCH(QVariantMap, first);
         QFETCH(QVariantMap, second);
         addCompanies();
+        // No key reaches the windows the computed cells open.
+        int windows = 0;
+        KVZShellHooks::instance().startTimeRecording = [&windows](QWidget*, KVZDocument*, int, int) {
+            ++windows;
+        };
+        KVZShellHooks::instance().showDeficiencyPhotos = [&windows](QWidget*, KVZDocument*, int, int) {
+            ++windows;
+        };
         KVZTableView* table = editorTable(view);
         QVERIFY(table);
         KVZSqlTableModel* model = table->kvzModel();
@@ -1199,6 +1353,7 @@ private slots:
         QCOMPARE(reached.last(), model->index(0, columns.first()));
         QVERIFY(reached.contains(model->index(0, columns.last())));
         QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(windows, 0);
 
         const QList<int> rowIds{model->data(0, QStringLiteral("id"), Qt::EditRole).toInt(),
                                 model->data(1, QStringLiteral("id"), Qt::EditRole).toInt()};
@@ -2199,6 +2354,12 @@ private slots:
             settle();
         }
         const int row = addRowBelow(table);
+        // Another cell of the row holds a text, so that the row is kept however this one is left.
+        const QHash<QString, QString> otherText{{"entrydataConstructionMeasures", "location"},
+                                                {"entrydataDfcy", "roombook_number"},
+                                                {"entrydataEquipment", "equipment"},
+                                                {"entrydataConstructionMaterial", "material"}};
+        model->setData(row, otherText.value(view), QStringLiteral("Achse 3"));
         const QModelIndex cell = model->index(row, column);
         QWidget* edit = table->indexWidget(cell);
         if (!edit)

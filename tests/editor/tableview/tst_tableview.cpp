@@ -63,6 +63,14 @@ int countOf(KvzTest::DiaryFixture& diary, const QString& sql)
 {
     return diary.scalar(sql).toInt();
 }
+
+QVariantList rowValues(const QAbstractItemModel* model, int row)
+{
+    QVariantList values;
+    for (int column = 0; column < model->columnCount(); ++column)
+        values << model->index(row, column).data(Qt::EditRole);
+    return values;
+}
 } // namespace
 
 class TestTableView : public QObject
@@ -457,7 +465,8 @@ private slots:
         KvzTest::DiaryFixture diary;
         KVZDocument* doc = diary.doc();
         KVZSqlTableModel* firms = doc->modelCompany2();
-        const QStringList names = gesture == "hint" ? QStringList() : QStringList{"Bau Huber", "Zimmerei Ott"};
+        const QStringList names =
+            gesture == "hint" ? QStringList() : QStringList{"Bau Huber", "Zimmerei Ott"};
         for (const QString& name : names)
             firms->setData(doc->appendCompany2(), "company", name);
         QVERIFY(firms->submitAll());
@@ -513,41 +522,115 @@ private slots:
             QCOMPARE(view.currentIndex().row(), 0);
     }
 
-    void workforceClickOpensTimeRecording()
+    // What a computed cell's value comes from (the time recording of a workforce row's
+    // persons and hours, a deficiency's photos) opens on a double click, Return or Space; a
+    // click only selects the row. A cell of the row that takes typing opens nothing.
+    void computedCellOpensItsSource_data()
     {
-        KvzTest::DiaryFixture diary;
-        diary.buildDiary(0, 1);
-        KVZSqlTableModel* workforce = diary.doc()->modelEntryWorkforce(1);
-        KVZTableView view;
-        prepare(view, workforce);
-        QSignalSpy clicks(&view, &KVZTableView::mouseClick4TimeRecording);
-        const int id = workforce->data(0, "id", Qt::EditRole).toInt();
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
-                          view.visualRect(workforce->index(0, 5)).center());
-        QCOMPARE(clicks.count(), 1);
-        QCOMPARE(clicks.first(), (QVariantList{0, id, 1}));
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
-                          view.visualRect(workforce->index(0, 3)).center());
-        QCOMPARE(clicks.count(), 1);
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<bool>("opens");
+        const QList<QPair<QString, QString>> cells{
+            {"entry_workforce", "person_count"}, {"entry_workforce", "person_type"},
+            {"entry_workforce", "man_hours"},    {"entry_progress", "image_cnt"},
+            {"entry_workforce", "comment"},      {"entry_progress", "description"}};
+        for (const auto& cell : cells) {
+            const bool computed = cell.second != "comment" && cell.second != "description";
+            for (const QString gesture : {"click", "double click", "Return", "Enter", "Space"})
+                QTest::addRow("%s, %s", qPrintable(cell.second), qPrintable(gesture))
+                    << cell.first << cell.second << gesture << (computed && gesture != "click");
+        }
     }
 
-    // A key typed into a cell whose value the program makes opens no editor: it opens what
-    // the value comes from, as a click does (the time recording, the deficiency's photos);
-    // where nothing takes that, one line says the value cannot be typed. The cell keeps its
-    // value and the keys go to no editor.
+    void computedCellOpensItsSource()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, gesture);
+        QFETCH(bool, opens);
+        KvzTest::DiaryFixture diary;
+        diary.buildDiary(0, 1);
+        KVZDocument* doc = diary.doc();
+        KVZSqlTableModel* model =
+            table == "entry_workforce" ? doc->modelEntryWorkforce(1) : doc->modelEntryDfcy(1);
+        KVZTableView view;
+        prepare(view, model);
+        QSignalSpy opened(&view, table == "entry_workforce" ? &KVZTableView::mouseClick4TimeRecording
+                                                            : &KVZTableView::mouseClick4DeficienyImageDialog);
+        const QModelIndex cell = model->index(0, column);
+        const QPoint at = view.visualRect(cell).center();
+        QApplication::setActiveWindow(&view);
+        view.setFocus();
+        if (gesture == "click") {
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
+        } else if (gesture == "double click") {
+            KvzTest::doubleClickCell(&view, cell);
+        } else {
+            view.setCurrentIndex(cell);
+            const Qt::Key key = gesture == "Return"  ? Qt::Key_Return
+                                : gesture == "Enter" ? Qt::Key_Enter
+                                                     : Qt::Key_Space;
+            QTest::keyClick(&view, key, gesture == "Enter" ? Qt::KeypadModifier : Qt::NoModifier);
+        }
+        QCOMPARE(view.currentIndex().row(), 0);
+        QCOMPARE(opened.count(), opens ? 1 : 0);
+        if (opens)
+            QCOMPARE(opened.first(), (QVariantList{0, model->data(0, "id", Qt::EditRole).toInt(), 1}));
+        if (column == "comment" || column == "description")
+            return;
+        QVERIFY(!view.indexWidget(cell));
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
+    // A key typed into a cell whose value the program makes opens no editor and no window:
+    // each key gets one line saying that the value is the program's and, where something
+    // takes the request, how to open what it comes from. The keys reach no cell, and Return
+    // after them opens the source, never an editor. In a finished report every cell says so.
     void typingIntoAComputedCell_data()
     {
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("source");
-        QTest::newRow("persons total") << "entry_workforce" << "person_count" << "4" << true;
-        QTest::newRow("persons") << "entry_workforce" << "person_type" << "1 oficial, 3 peones" << true;
-        QTest::newRow("man-hours") << "entry_workforce" << "man_hours" << "34,5" << true;
-        QTest::newRow("man-hours, no time recording to open")
-            << "entry_workforce" << "man_hours" << "34,5" << false;
-        QTest::newRow("deficiency photos") << "entry_progress" << "image_cnt" << "2" << true;
-        QTest::newRow("deficiency photos, none to open") << "entry_progress" << "image_cnt" << "2" << false;
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("note");
+        const QString computed = "Dieser Wert wird vom Programm ermittelt.";
+        const QString noSource = "Dieser Wert wird vom Programm ermittelt und kann nicht eingegeben werden.";
+        const QString finished = "Dieser Bericht ist abgeschlossen und kann nicht mehr geändert werden.";
+        const QString times = " Ein Doppelklick, die Eingabe- oder die Leertaste öffnet die Zeiterfassung.";
+        const QString photos =
+            " Ein Doppelklick, die Eingabe- oder die Leertaste öffnet die Bilder des Mangels.";
+        QTest::newRow("man-hours") << "entry_workforce"
+                                   << "man_hours"
+                                   << "12" << true << false << computed + times;
+        QTest::newRow("persons") << "entry_workforce"
+                                 << "person_type"
+                                 << "4 bricklayers, 1 apprentice" << true << false << computed + times;
+        QTest::newRow("persons total") << "entry_workforce"
+                                       << "person_count"
+                                       << "4" << true << false << computed + times;
+        QTest::newRow("man-hours, no time recording to open") << "entry_workforce"
+                                                              << "man_hours"
+                                                              << "34,5" << false << false << noSource;
+        QTest::newRow("deficiency photos") << "entry_progress"
+                                           << "image_cnt"
+                                           << "Putzriss Flur" << true << false << computed + photos;
+        QTest::newRow("deficiency photos, none to open") << "entry_progress"
+                                                         << "image_cnt"
+                                                         << "2" << false << false << noSource;
+        QTest::newRow("finished report, man-hours") << "entry_workforce"
+                                                    << "man_hours"
+                                                    << "12" << true << true << finished + times;
+        QTest::newRow("finished report, deficiency photos") << "entry_progress"
+                                                            << "image_cnt"
+                                                            << "2" << true << true << finished;
+        QTest::newRow("finished report, comment") << "entry_workforce"
+                                                  << "comment"
+                                                  << "Schalung" << true << true << finished;
+        QTest::newRow("finished report, deficiency") << "entry_progress"
+                                                     << "description"
+                                                     << "Riss" << true << true << finished;
     }
 
     void typingIntoAComputedCell()
@@ -556,41 +639,50 @@ private slots:
         QFETCH(QString, column);
         QFETCH(QString, typed);
         QFETCH(bool, source);
+        QFETCH(bool, locked);
+        QFETCH(QString, note);
         KvzTest::DiaryFixture diary;
         diary.buildDiary(0, 1);
         KVZDocument* doc = diary.doc();
-        KVZSqlTableModel* model = table == "entry_workforce" ? doc->modelEntryWorkforce(1) : doc->modelEntryDfcy(1);
+        KVZSqlTableModel* model =
+            table == "entry_workforce" ? doc->modelEntryWorkforce(1) : doc->modelEntryDfcy(1);
         KVZTableView view;
         prepare(view, model);
+        view.disable_editors(!locked);
         // The report editor takes the view's request; without it nothing does.
-        std::unique_ptr<QSignalSpy> opened;
-        if (source)
-            opened = std::make_unique<QSignalSpy>(&view, table == "entry_workforce"
-                                                             ? &KVZTableView::mouseClick4TimeRecording
-                                                             : &KVZTableView::mouseClick4DeficienyImageDialog);
+        int opened = 0;
+        const auto open = [&opened] { ++opened; };
+        if (source) {
+            connect(&view, &KVZTableView::mouseClick4TimeRecording, &view, open);
+            connect(&view, &KVZTableView::mouseClick4DeficienyImageDialog, &view, open);
+        }
         const QModelIndex cell = model->index(0, column);
-        const QVariant before = model->data(cell, Qt::EditRole);
+        const QVariantList before = rowValues(model, 0);
         view.setCurrentIndex(cell);
         QApplication::setActiveWindow(&view);
         view.setFocus();
         KVZMessageBox::clearShown();
 
-        KvzTest::typeKeys(typed.left(1));
+        QTest::keyClicks(&view, typed);
+        QCOMPARE(opened, 0);
         QVERIFY(!view.indexWidget(cell));
         QCOMPARE(QApplication::focusWidget(), &view);
-        if (source) {
-            QCOMPARE(opened->count(), 1);
-            QCOMPARE(opened->first(), (QVariantList{0, model->data(0, "id", Qt::EditRole).toInt(), 1}));
-            QVERIFY(KVZMessageBox::shown().isEmpty());
-        } else {
-            QCOMPARE(KVZMessageBox::shown().size(), 1);
-            QCOMPARE(KVZMessageBox::lastShown().text,
-                     QString("Dieser Wert wird vom Programm ermittelt und kann nicht eingegeben werden."));
-        }
-        KvzTest::typeKeys(typed.mid(1));
-        QVERIFY(!view.indexWidget(cell));
-        QCOMPARE(model->data(cell, Qt::EditRole), before);
+        // Each key typed, the blanks but.
+        QCOMPARE(KVZMessageBox::shown().size(), typed.size() - typed.count(' '));
+        QCOMPARE(KVZMessageBox::lastShown().text, note);
+        QCOMPARE(KVZMessageBox::lastShown().title,
+                 model->headerData(cell.column(), Qt::Horizontal).toString());
+        QCOMPARE(rowValues(model, 0), before);
         QCOMPARE(view.currentIndex(), cell);
+
+        KVZMessageBox::clearShown();
+        QTest::keyClick(&view, Qt::Key_Return);
+        QTest::keyClick(&view, Qt::Key_Return);
+        const bool computed = column != "comment" && column != "description";
+        QCOMPARE(opened, source && computed ? 2 : 0);
+        QVERIFY(!view.indexWidget(cell));
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QCOMPARE(rowValues(model, 0), before);
     }
 
     void removeWorkforceTakesTimeRecords()
