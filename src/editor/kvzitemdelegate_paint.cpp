@@ -275,8 +275,7 @@ bool KVZItemDelegate::eventFilter(QObject* object, QEvent* event)
     }
     // Another window, a pop-up or a menu taking the focus leaves the editor open with its
     // text, which the toolkit would write or drop: the typing goes on when it comes back.
-    if (type == QEvent::FocusOut &&
-        kvzFocusLoss(static_cast<QFocusEvent*>(event)->reason()) == KVZFocusLoss::Passing)
+    if (kvzFocusPasses(event))
         return true;
     if (auto* editor = qobject_cast<QWidget*>(object)) {
         if (keyPress && object->inherits("QTextEdit") &&

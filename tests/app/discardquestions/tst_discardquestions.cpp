@@ -1359,6 +1359,8 @@ private slots:
         QFETCH(int, way);
         wayOut = WayOut(way);
         const QString manHours = QStringLiteral("%1 Mannstunden");
+        // The catalogue fills its list as it is made.
+        CKzTexts::self();
         const int id = CKzTexts::TextList.indexOf(manHours);
         QVERIFY(id >= 0);
         const auto printedCell = [manHours](QDialog* dialog) {
