@@ -10752,6 +10752,13 @@ Hinzufügen des Wortes nicht möglich!</source>
     </message>
 </context>
 <context>
+    <name>KVZSplash</name>
+    <message>
+        <source>Bautagebuch</source>
+        <translation>Diario de obra</translation>
+    </message>
+</context>
+<context>
     <name>KVZSqlTableModel</name>
     <message>
         <source>Bau-Besetzung</source>

@@ -10752,6 +10752,13 @@ The word cannot be added!</translation>
     </message>
 </context>
 <context>
+    <name>KVZSplash</name>
+    <message>
+        <source>Bautagebuch</source>
+        <translation>Construction diary</translation>
+    </message>
+</context>
+<context>
     <name>KVZSqlTableModel</name>
     <message>
         <source>Bau-Besetzung</source>

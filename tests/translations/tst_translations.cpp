@@ -19,11 +19,13 @@
 #include "kvzrichtextedit.h"
 #include "kvzscriptdocument.h"
 #include "kvzscriptenv.h"
+#include "kvzsplash.h"
 #include "kvzstartup.h"
 #include "kvztestsupport.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -106,6 +108,19 @@ std::unique_ptr<QDialog> mnemonicDialog(const QString& name, int kind, KVZDocume
         return std::make_unique<KVZCompanyImportSelectRecordsDialog>(document, QMap<int, int>{{2, 0}},
                                                                      records, 0);
     return nullptr;
+}
+
+// The bounding rectangle of the light pixels within the area.
+QRect lightPixels(const QImage& picture, const QRect& area)
+{
+    QRect lit;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(picture.pixel(x, y)) > 160)
+                lit |= QRect(x, y, 1, 1);
+        }
+    }
+    return lit;
 }
 } // namespace
 
@@ -394,6 +409,39 @@ private slots:
                 twice << key.key() + QStringLiteral(": ") + key.value().join(QStringLiteral(", "));
         }
         QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QStringLiteral("; "))));
+    }
+
+    void splashSaysWhatTheProgramIsInTheLanguage_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("German") << 42 << "Bautagebuch";
+        QTest::newRow("English") << 31 << "Site diary";
+        QTest::newRow("English USA") << 51 << "Construction diary";
+        QTest::newRow("Spanish") << 111 << "Diario de obra";
+    }
+
+    // The line under the program's name is drawn in the language: the light pixels below the
+    // name span that line's text and nothing else.
+    void splashSaysWhatTheProgramIsInTheLanguage()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, line);
+        KVZStartup::installTranslators(qApp, code);
+        QCOMPARE(KVZSplash::line(), line);
+        const QImage picture = KVZSplash::picture().toImage();
+        QCOMPARE(picture.size(), QSize(528, 396));
+        const QRect text = QFontMetrics(KVZSplash::lineFont())
+                               .tightBoundingRect(line)
+                               .translated(KVZSplash::LineX, KVZSplash::LineBaseline);
+        const QRect belowTheName(160, KVZSplash::LineBaseline - 30, picture.width() - 160, 45);
+        const QRect lit = lightPixels(picture, belowTheName);
+        QVERIFY2(qAbs(lit.left() - text.left()) <= 2 && qAbs(lit.right() - text.right()) <= 2,
+                 qPrintable(QStringLiteral("light from x %1 to %2, the text from %3 to %4")
+                                .arg(lit.left())
+                                .arg(lit.right())
+                                .arg(text.left())
+                                .arg(text.right())));
     }
 
     void bothEnglishesDifferWhereUsageDiffers()
