@@ -159,7 +159,8 @@ void KVZStartup::warnAboutMissingDictionary(int code)
     const QString missing = missingDictionaryFile(code);
     if (missing.isEmpty())
         return;
-    KVZMessageBox::warning(nullptr, tr("Fehler"), tr("Wörterbuch-Datei %1 exisitert nicht.").arg(missing));
+    KVZMessageBox::warning(
+        nullptr, tr("Fehler"), tr("Wörterbuch-Datei %1 exisitert nicht.").arg(missing));
 }
 
 QString KVZStartup::userDictionaryPath(int code)
