@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>&amp;PDF speichern</source>
-        <translation>Save &amp;PDF</translation>
+        <translation>&amp;Save PDF</translation>
     </message>
     <message>
         <source>Alle wählen</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>&amp;Zusätzliche Firmenliste mit Gesamtstundenanzahl</source>
-        <translation>&amp;Additional company list with total hours</translation>
+        <translation>Additional company &amp;list with total hours</translation>
     </message>
     <message>
         <source>Ausgabe der Bilder innerhalb der Liste</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>&amp;Mängel aller Bauberichte</source>
-        <translation>&amp;Defects of all reports</translation>
+        <translation>Defects of &amp;all reports</translation>
     </message>
     <message>
         <source>Mängel aus aktuellem &amp;Baubericht</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Nur Mängel der &amp;Firma</source>
-        <translation>Only defects of the &amp;company</translation>
+        <translation>&amp;Only defects of the company</translation>
     </message>
     <message>
         <source>Mängel &amp;ohne Firmenzuordnung</source>
@@ -156,15 +156,15 @@
     </message>
     <message>
         <source>&amp;Behinderungen aller Bauberichte</source>
-        <translation>&amp;Hindrances of all reports</translation>
+        <translation>Hindrances of &amp;all reports</translation>
     </message>
     <message>
         <source>Behinderungen aus &amp;aktuellem Baubericht</source>
-        <translation>Hindrances from &amp;current report</translation>
+        <translation>Hindrances from current &amp;report</translation>
     </message>
     <message>
         <source>Nur Behinderungen der &amp;Firma</source>
-        <translation>Only hindrances of the &amp;company</translation>
+        <translation>&amp;Only hindrances of the company</translation>
     </message>
     <message>
         <source>Behinderungen &amp;ohne Firmenzuordnung</source>
@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>&amp;Verzüge aller Bauberichte</source>
-        <translation>&amp;Delays of all reports</translation>
+        <translation>Delays of &amp;all reports</translation>
     </message>
     <message>
         <source>Verzüge aus aktuellem &amp;Baubericht</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Nur Verzüge der &amp;Firma</source>
-        <translation>Only delays of the &amp;company</translation>
+        <translation>&amp;Only delays of the company</translation>
     </message>
     <message>
         <source>Verzüge &amp;ohne Firmenzuordnung</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>&amp;Weisungen aller Bauberichte</source>
-        <translation>&amp;Instructions of all reports</translation>
+        <translation>Instructions of &amp;all reports</translation>
     </message>
     <message>
         <source>Weisungen aus aktuellem &amp;Baubericht</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Nur Weisungen der &amp;Firma</source>
-        <translation>Only instructions of the &amp;company</translation>
+        <translation>&amp;Only instructions of the company</translation>
     </message>
     <message>
         <source>Weisungen &amp;ohne Firmenzuordnung</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>&amp;Zusatzleistungen aller Bauberichte</source>
-        <translation>&amp;Additional work of all reports</translation>
+        <translation>Additional work of &amp;all reports</translation>
     </message>
     <message>
         <source>Zusatzleistungen aus aktuellem &amp;Baubericht</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Nur Zusatzleistungen der &amp;Firma</source>
-        <translation>Only additional work of the &amp;company</translation>
+        <translation>&amp;Only additional work of the company</translation>
     </message>
     <message>
         <source>Zusatzleistungen &amp;ohne Firmenzuordnung</source>
@@ -252,15 +252,15 @@
     </message>
     <message>
         <source>&amp;Baustoffe aller Bauberichte</source>
-        <translation>&amp;Materials of all reports</translation>
+        <translation>Materials of &amp;all reports</translation>
     </message>
     <message>
         <source>Baustoffe aus &amp;aktuellem Baubericht</source>
-        <translation>Materials from &amp;current report</translation>
+        <translation>Materials from current &amp;report</translation>
     </message>
     <message>
         <source>Nur Baustoffe der &amp;Firma</source>
-        <translation>Only materials of the &amp;company</translation>
+        <translation>&amp;Only materials of the company</translation>
     </message>
     <message>
         <source>Baustoffe &amp;ohne Firmenzuordnung</source>
@@ -276,15 +276,15 @@
     </message>
     <message>
         <source>&amp;Baumaßnahmen aller Bauberichte</source>
-        <translation>&amp;Construction activities of all reports</translation>
+        <translation>Construction activities of &amp;all reports</translation>
     </message>
     <message>
         <source>Baumaßnahmen aus &amp;aktuellem Baubericht</source>
-        <translation>Construction activities from c&amp;urrent report</translation>
+        <translation>Construction activities from current &amp;report</translation>
     </message>
     <message>
         <source>Nur Baumaßnahmen der &amp;Firma</source>
-        <translation>Only construction activities of the co&amp;mpany</translation>
+        <translation>&amp;Only construction activities of the company</translation>
     </message>
     <message>
         <source>Baumaßnahmen &amp;ohne Firmenzuordnung</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>&amp;Pläne und Dokumente aller Bauberichte</source>
-        <translation>&amp;Drawings and documents of all reports</translation>
+        <translation>Drawings and documents of &amp;all reports</translation>
     </message>
     <message>
         <source>Pläne und Dokumente aus aktuellem &amp;Baubericht</source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>Nur Pläne und Dokumente der &amp;Firma</source>
-        <translation>Only drawings and documents of the &amp;company</translation>
+        <translation>&amp;Only drawings and documents of the company</translation>
     </message>
     <message>
         <source>Pläne und Dokumente &amp;ohne Firmenzuordnung</source>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>&amp;Baubesetzung aller Bauberichte</source>
-        <translation>&amp;Site staffing of all reports</translation>
+        <translation>Site staffing of &amp;all reports</translation>
     </message>
     <message>
         <source>Baubesetzung aus aktuellem &amp;Baubericht</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>Nur Baubesetzung der &amp;Firma</source>
-        <translation>Only site staffing of the &amp;company</translation>
+        <translation>&amp;Only site staffing of the company</translation>
     </message>
     <message>
         <source>Auch Baubesetzung &amp;ohne Firmenzuordnung</source>
@@ -348,7 +348,7 @@
     </message>
     <message>
         <source>&amp;Geräte und Maschinen aller Bauberichte</source>
-        <translation>&amp;Equipment and machinery of all reports</translation>
+        <translation>Equipment and machinery of &amp;all reports</translation>
     </message>
     <message>
         <source>Geräte und Maschinen aus aktuellem &amp;Baubericht</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>Nur Geräte und Maschinen der &amp;Firma</source>
-        <translation>Only equipment and machinery of the &amp;company</translation>
+        <translation>&amp;Only equipment and machinery of the company</translation>
     </message>
     <message>
         <source>Auch Geräte und Maschinen &amp;ohne Firmenzuordnung</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>&amp;Zusätzliche Firmenliste mit Gesamtleistungszeiten</source>
-        <translation>&amp;Additional company list with total operating times</translation>
+        <translation>Additional company &amp;list with total operating times</translation>
     </message>
     <message>
         <source>von</source>
@@ -8903,7 +8903,7 @@ The mobile app keeps its previous master data until the next save.</translation>
     </message>
     <message>
         <source>&amp;PDF speichern</source>
-        <translation>Save &amp;PDF</translation>
+        <translation>&amp;Save PDF</translation>
     </message>
     <message>
         <source>&amp;Listen mit Seitenumbruch trennen</source>
@@ -10749,6 +10749,13 @@ The word cannot be added!</translation>
     <message>
         <source>Rechtschreibung prüfen</source>
         <translation>Check spelling</translation>
+    </message>
+</context>
+<context>
+    <name>KVZSplash</name>
+    <message>
+        <source>Bautagebuch</source>
+        <translation>Site diary</translation>
     </message>
 </context>
 <context>

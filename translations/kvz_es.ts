@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>&amp;Zusätzliche Firmenliste mit Gesamtstundenanzahl</source>
-        <translation>Lista &amp;adicional de empresas con total de horas</translation>
+        <translation>&amp;Lista adicional de empresas con total de horas</translation>
     </message>
     <message>
         <source>Ausgabe der Bilder innerhalb der Liste</source>
@@ -132,11 +132,11 @@
     </message>
     <message>
         <source>&amp;Mängel aller Bauberichte</source>
-        <translation>&amp;Defectos de todos los partes</translation>
+        <translation>Defectos de &amp;todos los partes</translation>
     </message>
     <message>
         <source>Mängel aus aktuellem &amp;Baubericht</source>
-        <translation>Defectos del &amp;parte actual</translation>
+        <translation>Defectos del parte &amp;actual</translation>
     </message>
     <message>
         <source>Nur Mängel der &amp;Firma</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>&amp;Behinderungen aller Bauberichte</source>
-        <translation>&amp;Impedimentos de todos los partes</translation>
+        <translation>Impedimentos de &amp;todos los partes</translation>
     </message>
     <message>
         <source>Behinderungen aus &amp;aktuellem Baubericht</source>
@@ -180,11 +180,11 @@
     </message>
     <message>
         <source>&amp;Verzüge aller Bauberichte</source>
-        <translation>&amp;Retrasos de todos los partes</translation>
+        <translation>Retrasos de &amp;todos los partes</translation>
     </message>
     <message>
         <source>Verzüge aus aktuellem &amp;Baubericht</source>
-        <translation>Retrasos del &amp;parte actual</translation>
+        <translation>Retrasos del parte &amp;actual</translation>
     </message>
     <message>
         <source>Nur Verzüge der &amp;Firma</source>
@@ -204,11 +204,11 @@
     </message>
     <message>
         <source>&amp;Weisungen aller Bauberichte</source>
-        <translation>&amp;Instrucciones de todos los partes</translation>
+        <translation>Instrucciones de &amp;todos los partes</translation>
     </message>
     <message>
         <source>Weisungen aus aktuellem &amp;Baubericht</source>
-        <translation>Instrucciones del &amp;parte actual</translation>
+        <translation>Instrucciones del parte &amp;actual</translation>
     </message>
     <message>
         <source>Nur Weisungen der &amp;Firma</source>
@@ -228,11 +228,11 @@
     </message>
     <message>
         <source>&amp;Zusatzleistungen aller Bauberichte</source>
-        <translation>&amp;Trabajos adicionales de todos los partes</translation>
+        <translation>Trabajos adicionales de &amp;todos los partes</translation>
     </message>
     <message>
         <source>Zusatzleistungen aus aktuellem &amp;Baubericht</source>
-        <translation>Trabajos adicionales del &amp;parte actual</translation>
+        <translation>Trabajos adicionales del parte &amp;actual</translation>
     </message>
     <message>
         <source>Nur Zusatzleistungen der &amp;Firma</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>&amp;Baustoffe aller Bauberichte</source>
-        <translation>&amp;Materiales de todos los partes</translation>
+        <translation>Materiales de &amp;todos los partes</translation>
     </message>
     <message>
         <source>Baustoffe aus &amp;aktuellem Baubericht</source>
@@ -276,11 +276,11 @@
     </message>
     <message>
         <source>&amp;Baumaßnahmen aller Bauberichte</source>
-        <translation>&amp;Actividades de obra de todos los partes</translation>
+        <translation>Actividades de obra de &amp;todos los partes</translation>
     </message>
     <message>
         <source>Baumaßnahmen aus &amp;aktuellem Baubericht</source>
-        <translation>Actividades de obra del parte a&amp;ctual</translation>
+        <translation>Actividades de obra del parte &amp;actual</translation>
     </message>
     <message>
         <source>Nur Baumaßnahmen der &amp;Firma</source>
@@ -300,11 +300,11 @@
     </message>
     <message>
         <source>&amp;Pläne und Dokumente aller Bauberichte</source>
-        <translation>&amp;Planos y documentos de todos los partes</translation>
+        <translation>Planos y documentos de &amp;todos los partes</translation>
     </message>
     <message>
         <source>Pläne und Dokumente aus aktuellem &amp;Baubericht</source>
-        <translation>Planos y documentos del parte a&amp;ctual</translation>
+        <translation>Planos y documentos del parte &amp;actual</translation>
     </message>
     <message>
         <source>Nur Pläne und Dokumente der &amp;Firma</source>
@@ -324,11 +324,11 @@
     </message>
     <message>
         <source>&amp;Baubesetzung aller Bauberichte</source>
-        <translation>&amp;Personal en obra de todos los partes</translation>
+        <translation>Personal en obra de &amp;todos los partes</translation>
     </message>
     <message>
         <source>Baubesetzung aus aktuellem &amp;Baubericht</source>
-        <translation>Personal en obra del parte a&amp;ctual</translation>
+        <translation>Personal en obra del parte &amp;actual</translation>
     </message>
     <message>
         <source>Nur Baubesetzung der &amp;Firma</source>
@@ -348,15 +348,15 @@
     </message>
     <message>
         <source>&amp;Geräte und Maschinen aller Bauberichte</source>
-        <translation>&amp;Equipos y maquinaria de todos los partes</translation>
+        <translation>Equipos y maquinaria de &amp;todos los partes</translation>
     </message>
     <message>
         <source>Geräte und Maschinen aus aktuellem &amp;Baubericht</source>
-        <translation>Equipos y maquinaria del &amp;parte actual</translation>
+        <translation>Equipos y maquinaria del parte &amp;actual</translation>
     </message>
     <message>
         <source>Nur Geräte und Maschinen der &amp;Firma</source>
-        <translation>Solo equipos y maquinaria de la e&amp;mpresa</translation>
+        <translation>Solo equipos y maquinaria de la &amp;empresa</translation>
     </message>
     <message>
         <source>Auch Geräte und Maschinen &amp;ohne Firmenzuordnung</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>&amp;Zusätzliche Firmenliste mit Gesamtleistungszeiten</source>
-        <translation>Lista &amp;adicional de empresas con total de tiempos de servicio</translation>
+        <translation>&amp;Lista adicional de empresas con total de tiempos de servicio</translation>
     </message>
     <message>
         <source>von</source>
@@ -10749,6 +10749,13 @@ Hinzufügen des Wortes nicht möglich!</source>
     <message>
         <source>Rechtschreibung prüfen</source>
         <translation>Revisar ortografía</translation>
+    </message>
+</context>
+<context>
+    <name>KVZSplash</name>
+    <message>
+        <source>Bautagebuch</source>
+        <translation>Diario de obra</translation>
     </message>
 </context>
 <context>

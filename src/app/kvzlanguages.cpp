@@ -2,6 +2,7 @@
 
 #include "kvzappfolders.h"
 #include "kvzautotexts.h"
+#include "kvzsystemlanguage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,10 +40,14 @@ bool KVZLanguages::isKnown(int code)
     return false;
 }
 
+int KVZLanguages::requestedCode(const QSettings& settings)
+{
+    return settings.value(KVZAutoTexts::LanguageSettingsKey, KVZSystemLanguage::code()).toInt();
+}
+
 int KVZLanguages::codeInForce(const QSettings& settings)
 {
-    const int code =
-        settings.value(KVZAutoTexts::LanguageSettingsKey, int(QLocale::system().language())).toInt();
+    const int code = requestedCode(settings);
     return isKnown(code) ? code : FallbackCode;
 }
 

@@ -45,8 +45,9 @@ public:
     // All seven, in the order of the table.
     static const QList<Language>& all();
     static bool isKnown(int code);
-    // The code the program runs in by the setting "language": its value, the system's
-    // language when none is stored, the fallback for a value outside the table.
+    // The setting "language" as stored, the system's language when none is stored.
+    static int requestedCode(const QSettings& settings);
+    // The code the program runs in: the requested code, the fallback for one outside the table.
     static int codeInForce(const QSettings& settings);
     // The entry of the code; the English (United Kingdom) entry for an unknown code.
     static Language byCode(int code);

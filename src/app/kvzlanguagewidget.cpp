@@ -72,7 +72,11 @@ void KVZLanguageWidget::actionSave()
     for (const auto& rc : radioCodes()) {
         if (rc.first->isChecked()) {
             chosen = rc.second;
-            QSettings().setValue(KVZAutoTexts::LanguageSettingsKey, chosen);
+            // OK on the system's language, ticked while none is stored, stores nothing: the
+            // program goes on following the system's language.
+            QSettings settings;
+            if (chosen != loaded || settings.contains(KVZAutoTexts::LanguageSettingsKey))
+                settings.setValue(KVZAutoTexts::LanguageSettingsKey, chosen);
             return;
         }
     }

@@ -10,10 +10,11 @@ class KVZDocument;
 class QRadioButton;
 class Ui_KVZLanguageWidgetClass;
 
-// The language choice. The chosen code goes to the setting "language" and takes effect at
-// the next start; when it differs from the loaded one the dialog offers to restart at once:
-// it remembers the open document's path, closes the document and ends the event loop with
-// RESTART_CODE, on which the start-up starts the program again and reopens that path.
+// The language choice. The chosen code goes to the setting "language" (not the system's language
+// left ticked while none is stored) and takes effect at the next start; when it differs from the
+// loaded one the dialog offers to restart at once: it remembers the open document's path, closes
+// the document and ends the event loop with RESTART_CODE, on which the start-up starts the program
+// again and reopens that path.
 class KVZLanguageWidget : public QDialog
 {
     Q_OBJECT

@@ -25,8 +25,9 @@
 int KVZStartup::readLanguage(QSettings& settings)
 {
     const int code = KVZLanguages::codeInForce(settings);
-    // The fallback for an unknown language is stored for good.
-    if (code == KVZLanguages::FallbackCode)
+    // The fallback for a stored code or a system language outside the table is stored for
+    // good; the system's own language is not, so that the program follows the system's.
+    if (code != KVZLanguages::requestedCode(settings))
         settings.setValue(KVZAutoTexts::LanguageSettingsKey, code);
     return code;
 }

@@ -26,7 +26,8 @@ public:
     static constexpr int StartPageDelayMs = 2000;
     static constexpr int SplashDurationMs = 4000;
 
-    // The stored language code; an unknown one is replaced by English and written back.
+    // The language code in force; a stored code or a system language outside the table is
+    // replaced by English, which is written back. Nothing is stored for a known system language.
     static int readLanguage(QSettings& settings);
     // "stem" in "folder" for each translator, in installation order.
     struct TranslationFile

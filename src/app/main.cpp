@@ -9,11 +9,11 @@
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
 #include "kvzsettingssections.h"
+#include "kvzsplash.h"
 #include "kvzstartup.h"
 #include "kvzupdatedialog.h"
 #include "myproxystyle.h"
 
-#include <QPixmap>
 #include <QSplashScreen>
 #include <QSqlDatabase>
 #include <QTimer>
@@ -45,7 +45,7 @@ int main(int argc, char* argv[])
     QLocale::setDefault(KVZLanguages::locale(language));
     KVZStartup::installTranslators(&app, language);
 
-    QSplashScreen splash(QPixmap(QStringLiteral(":/KVZMainWindow/Resources/splash.jpg")));
+    QSplashScreen splash(KVZSplash::picture());
     splash.setWindowFlags(splash.windowFlags() | Qt::WindowStaysOnTopHint);
     splash.show();
     QTimer::singleShot(KVZStartup::SplashDurationMs, &splash, &QWidget::close);

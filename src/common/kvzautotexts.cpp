@@ -1,9 +1,9 @@
 #include "kvzautotexts.h"
 
 #include "kvzautotextsbroadcast.h"
+#include "kvzsystemlanguage.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QSettings>
 
 #include <algorithm>
@@ -24,7 +24,7 @@ const QString KVZAutoTexts::InitKey = QStringLiteral("init");
 
 int KVZAutoTexts::currentLanguage()
 {
-    return QSettings().value(LanguageSettingsKey, int(QLocale::system().language())).toInt();
+    return QSettings().value(LanguageSettingsKey, KVZSystemLanguage::code()).toInt();
 }
 
 QString KVZAutoTexts::currentGroup()

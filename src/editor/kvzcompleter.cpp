@@ -3,20 +3,17 @@
 #include "kvzautotexts.h"
 #include "kvzautotextsbroadcast.h"
 #include "kvzcompleterlineedit.h"
+#include "kvzcompletermodel.h"
 #include "kvzcompletertextedit.h"
 
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QRegularExpression>
+#include <QScrollBar>
 #include <QSettings>
-#include <QStringListModel>
 #include <QWindow>
-
-namespace {
-constexpr int DisplayLength = 60;
-}
 
 KVZCompleter::KVZCompleter(int registerIndex, const QString& tableTitle, const int& tableId,
                            const QString& fieldTitle, const int& columnId, QObject* parent)
@@ -25,9 +22,9 @@ KVZCompleter::KVZCompleter(int registerIndex, const QString& tableTitle, const i
       m_columnId(columnId)
 {
     KVZAutoTexts::resetToDefaults(true);
+    rows = new KVZCompleterModel(this);
+    setModel(rows);
     readSettings();
-    listModel = new QStringListModel(displayEntries, this);
-    setModel(listModel);
     setCaseSensitivity(Qt::CaseInsensitive);
     setCompletionMode(QCompleter::PopupCompletion);
 
@@ -53,15 +50,6 @@ KVZCompleter::~KVZCompleter()
     writeSettings(true);
 }
 
-QString KVZCompleter::displayText(const QString& entry)
-{
-    static const QRegularExpression lineBreak(QStringLiteral("\n"));
-    QString text = QString(entry).replace(lineBreak, QStringLiteral(" | ")).simplified();
-    if (text.size() >= DisplayLength)
-        text.truncate(DisplayLength);
-    return text;
-}
-
 QString KVZCompleter::settingsGroup() const
 {
     return KVZAutoTexts::currentGroup() + QLatin1Char('/') + m_tableTitle;
@@ -77,7 +65,7 @@ void KVZCompleter::readSettings()
     enabledAsRead = enabled;
     m_registerIndex = settings.value(KVZAutoTexts::RegisterIndexSettingsKey, m_registerIndex).toInt();
     m_columnIdStored = settings.value(KVZAutoTexts::ColumnIdKey, -1).toInt() != -1;
-    setEntries(KVZAutoTexts::readValues(settings));
+    rows->setEntries(KVZAutoTexts::readValues(settings));
 }
 
 void KVZCompleter::writeSettings(bool onlyIfModified)
@@ -106,20 +94,9 @@ void KVZCompleter::store(const std::function<QStringList(QStringList)>& change)
         list = KVZAutoTexts::changeValues(settings, change);
     }
     enabledAsRead = enabled;
-    setEntries(list);
+    rows->setEntries(list);
     completer_modified = true;
     emit KVZAutoTextsBroadcast::instance()->listWritten(listName(), this);
-}
-
-void KVZCompleter::setEntries(const QStringList& list)
-{
-    entries = list;
-    displayEntries.clear();
-    for (const QString& entry : list)
-        displayEntries << displayText(entry);
-    // An unchanged list leaves the pop-up's rows and its highlighted entry alone.
-    if (listModel && listModel->stringList() != displayEntries)
-        listModel->setStringList(displayEntries);
 }
 
 void KVZCompleter::takeUpWrite(const QString& list, const QObject* writer)
@@ -143,10 +120,24 @@ void KVZCompleter::updateStatus()
         textEdit->enableCompleter(enabled);
 }
 
-QString KVZCompleter::getMultiLineEntry(const QString& displayText) const
+QString KVZCompleter::entryOf(const QModelIndex& row)
 {
-    const int index = displayEntries.indexOf(displayText);
-    return index >= 0 && index < entries.size() ? entries.at(index) : displayText;
+    return row.data(KVZCompleterModel::EntryRole).toString();
+}
+
+int KVZCompleter::size() const
+{
+    return rows->rowCount();
+}
+
+QStringList KVZCompleter::entryList() const
+{
+    return rows->entries();
+}
+
+QStringList KVZCompleter::displayList() const
+{
+    return rows->lines();
 }
 
 void KVZCompleter::resetCompleterRegIdx(int registerIndex)
@@ -159,12 +150,10 @@ void KVZCompleter::resetCompleterRegIdx(int registerIndex)
 
 void KVZCompleter::removeEntry(int index)
 {
-    if (index < 0 || index >= entries.size())
+    if (index < 0 || index >= size())
         return;
-    const QString text = entries.takeAt(index);
-    displayEntries.removeAt(index);
-    // Equal display texts are interchangeable, so the model stays equal to the list.
-    listModel->removeRow(index);
+    const QString text = rows->entries().at(index);
+    rows->removeEntry(index);
     store([&text](QStringList stored) {
         stored.removeOne(text);
         return stored;
@@ -176,10 +165,19 @@ void KVZCompleter::highlightFirst()
     popup()->setCurrentIndex(completionModel()->index(0, 0));
 }
 
+void KVZCompleter::popUpUnder(QRect rect)
+{
+    QAbstractItemView* view = popup();
+    const int widest =
+        view->sizeHintForColumn(0) + 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
+    rect.setWidth(qMax(rect.width(), widest));
+    complete(rect);
+}
+
 QString KVZCompleter::textToLearn(const QString& text) const
 {
     const QString trimmed = text.trimmed();
-    if (entries.contains(trimmed) || trimmed.simplified().isEmpty())
+    if (entryList().contains(trimmed) || trimmed.simplified().isEmpty())
         return QString();
     return trimmed;
 }
@@ -239,14 +237,15 @@ bool KVZCompleter::eventFilter(QObject* watched, QEvent* event)
         return QCompleter::eventFilter(watched, event);
 
     const QModelIndex current = view->currentIndex();
-    if (!current.isValid())
+    const auto* shown = qobject_cast<QAbstractProxyModel*>(view->model());
+    if (!current.isValid() || !shown)
         return true;
     const int row = current.row();
     modified = true;
-    removeEntry(displayEntries.indexOf(current.data().toString()));
-    QAbstractItemModel* shown = view->model();
-    const int rows = shown->rowCount();
-    if (rows > 0)
-        view->setCurrentIndex(shown->index(qMin(row, rows - 1), 0));
+    // The entry of the row highlighted, also where another entry shows the same line.
+    removeEntry(shown->mapToSource(current).row());
+    const int left = shown->rowCount();
+    if (left > 0)
+        view->setCurrentIndex(shown->index(qMin(row, left - 1), 0));
     return true;
 }

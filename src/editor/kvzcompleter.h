@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QCompleter>
+#include <QRect>
 #include <QStringList>
 
 #include <functional>
 
+class KVZCompleterModel;
 class QMouseEvent;
-class QStringListModel;
 
 // The learned auto-text list of one input field, per language, table and field,
 // kept in the application settings and offered in a filtered pop-up. Several objects may
@@ -25,10 +26,11 @@ public:
     void writeSettings(bool onlyIfModified);
     void setActive(bool on);
     void updateStatus();
-    QString getMultiLineEntry(const QString& displayText) const;
+    // The text as learned of a row of the pop-up.
+    static QString entryOf(const QModelIndex& row);
     int registerIndex() const { return m_registerIndex; }
     void resetCompleterRegIdx(int registerIndex);
-    int size() const { return entries.size(); }
+    int size() const;
     // Removes the entry from the list as stored at once, so other fields stop offering it.
     void removeEntry(int index);
     // The text that appendEntry(text) would learn: trimmed; empty when blank or listed already.
@@ -39,20 +41,21 @@ public:
     QString lastAdded() const { return added; }
     // Highlights the first row of the pop-up.
     void highlightFirst();
+    // Opens the pop-up under the rectangle of its field: as wide as it, or as its widest row
+    // where that is wider (the toolkit keeps it within the screen).
+    void popUpUnder(QRect rect);
 
     bool isEnabled() const { return enabled; }
     bool isModified() const { return modified; }
-    QStringList entryList() const { return entries; }
-    QStringList displayList() const { return displayEntries; }
+    QStringList entryList() const;
+    // The pop-up's lines, one an entry.
+    QStringList displayList() const;
     QString tableTitle() const { return m_tableTitle; }
     QString fieldTitle() const { return m_fieldTitle; }
     int tableId() const { return m_tableId; }
     int columnId() const { return m_columnId; }
     bool tableIdStored() const { return m_tableIdStored; }
     bool columnIdStored() const { return m_columnIdStored; }
-
-    // One line of at most 60 characters: line breaks as " | ", white space simplified.
-    static QString displayText(const QString& entry);
 
     // A click outside the pop-up closes it and goes on to the widget clicked; Delete in the
     // pop-up removes the entry.
@@ -66,7 +69,6 @@ private:
     // Writes the list as stored now with one change of this object, and takes the result as
     // its own.
     void store(const std::function<QStringList(QStringList)>& change);
-    void setEntries(const QStringList& list);
     void takeUpWrite(const QString& list, const QObject* writer);
     static void passClickOn(const QMouseEvent& press);
     QString settingsGroup() const;
@@ -75,8 +77,7 @@ private:
     bool enabled = true;
     bool enabledAsRead = true;
     bool modified = false;
-    QStringList entries;
-    QStringList displayEntries;
+    KVZCompleterModel* rows;
     int m_registerIndex;
     QString m_tableTitle;
     QString m_fieldTitle;
@@ -84,6 +85,5 @@ private:
     bool m_tableIdStored = false;
     int m_columnId;
     bool m_columnIdStored = false;
-    QStringListModel* listModel = nullptr;
     QString added;
 };

@@ -59,8 +59,8 @@ void KVZCompleterLineEdit::setOwnCompleter(KVZCompleter* completer)
         return;
     completer->setWidget(this);
     completer->setCompletionMode(QCompleter::PopupCompletion);
-    connect(completer, QOverload<const QString&>::of(&QCompleter::activated), this,
-            &KVZCompleterLineEdit::insertCompletion);
+    connect(completer, QOverload<const QModelIndex&>::of(&QCompleter::activated), this,
+            [this](const QModelIndex& row) { insertCompletion(KVZCompleter::entryOf(row)); });
 }
 
 void KVZCompleterLineEdit::enableCompleter(bool on)
@@ -69,11 +69,9 @@ void KVZCompleterLineEdit::enableCompleter(bool on)
         button->setVisible(on);
 }
 
-void KVZCompleterLineEdit::insertCompletion(const QString& displayText)
+void KVZCompleterLineEdit::insertCompletion(const QString& entry)
 {
-    if (!m_completer)
-        return;
-    setText(m_completer->getMultiLineEntry(displayText));
+    setText(entry);
     KVZDocument::setModified(true);
 }
 
@@ -88,7 +86,7 @@ void KVZCompleterLineEdit::showPopup(const QString& prefix)
         m_completer->popup()->hide();
         return;
     }
-    m_completer->complete();
+    m_completer->popUpUnder(rect());
 }
 
 void KVZCompleterLineEdit::on_toolButtonCompleter_clicked(bool)
@@ -101,7 +99,7 @@ void KVZCompleterLineEdit::on_toolButtonCompleter_clicked(bool)
     }
     m_completer->setCompletionPrefix(text());
     m_completer->highlightFirst();
-    m_completer->complete();
+    m_completer->popUpUnder(rect());
 }
 
 void KVZCompleterLineEdit::keyPressEvent(QKeyEvent* event)

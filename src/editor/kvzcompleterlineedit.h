@@ -22,7 +22,8 @@ public:
     QToolButton* completerButton() const { return button; }
 
 public slots:
-    void insertCompletion(const QString& displayText);
+    // Replaces the text by the entry chosen in the pop-up.
+    void insertCompletion(const QString& entry);
     void on_toolButtonCompleter_clicked(bool checked = false);
 
 protected:

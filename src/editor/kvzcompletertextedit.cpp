@@ -52,8 +52,8 @@ void KVZCompleterTextEdit::setCompleter(KVZCompleter* completer)
         return;
     completer->setWidget(this);
     completer->setCompletionMode(QCompleter::PopupCompletion);
-    connect(completer, QOverload<const QString&>::of(&QCompleter::activated), this,
-            &KVZCompleterTextEdit::insertCompletion);
+    connect(completer, QOverload<const QModelIndex&>::of(&QCompleter::activated), this,
+            [this](const QModelIndex& row) { insertCompletion(KVZCompleter::entryOf(row)); });
     connect(this, &KVZCompleterTextEdit::updateCompleter, completer, &KVZCompleter::appendEntry);
 }
 
@@ -111,25 +111,20 @@ void KVZCompleterTextEdit::checkCursorPosition()
         button->show();
 }
 
-void KVZCompleterTextEdit::insertCompletion(const QString& displayText)
+void KVZCompleterTextEdit::insertCompletion(const QString& entry)
 {
-    if (!m_completer)
-        return;
     QTextCursor cursor = textCursor();
     const int position = cursor.position();
     cursor.setPosition(cursor.block().position());
     cursor.setPosition(position, QTextCursor::KeepAnchor);
-    cursor.insertText(m_completer->getMultiLineEntry(displayText));
+    cursor.insertText(entry);
     setTextCursor(cursor);
     KVZDocument::setModified(true);
 }
 
 void KVZCompleterTextEdit::showPopup()
 {
-    QRect rect = cursorRect();
-    QAbstractItemView* popup = m_completer->popup();
-    rect.setWidth(popup->sizeHintForColumn(0) + popup->verticalScrollBar()->sizeHint().width());
-    m_completer->complete(rect);
+    m_completer->popUpUnder(cursorRect());
 }
 
 void KVZCompleterTextEdit::on_toolButtonCompleter_clicked(bool)

@@ -33,7 +33,8 @@ signals:
 
 public slots:
     void checkCursorPosition();
-    void insertCompletion(const QString& displayText);
+    // Replaces the paragraph's text before the cursor by the entry chosen in the pop-up.
+    void insertCompletion(const QString& entry);
     void on_toolButtonCompleter_clicked(bool checked = false);
 
 protected:

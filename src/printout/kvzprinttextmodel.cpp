@@ -5,9 +5,9 @@
 #include "ckzsettings.h"
 #include "ckztexts.h"
 #include "kvzmessagebox.h"
+#include "kvzsystemlanguage.h"
 
 #include <QBrush>
-#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -73,7 +73,7 @@ QString KVZPrintTextModel::settingsGroup()
     QVariant language;
     const int number = CKzSettings().read(KVZAutoTexts::LanguageSettingsKey, language)
                            ? language.toInt()
-                           : int(QLocale::system().language());
+                           : KVZSystemLanguage::code();
     return QString::fromLatin1(GroupPattern).arg(number);
 }
 

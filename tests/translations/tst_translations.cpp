@@ -1,24 +1,38 @@
+#include "ckzconfigdialog.h"
+#include "ckzmangellistedialog.h"
 #include "kvzappfolders.h"
 #include "kvzcdataexport4concerns.h"
 #include "kvzcdataexportdialog.h"
+#include "kvzcompanyimportdialog.h"
+#include "kvzcompanyimportkdxdialog.h"
+#include "kvzcompanyimportselectdialog.h"
+#include "kvzcompanyimportselectrecordsdialog.h"
 #include "kvzdateedit.h"
 #include "kvzdiaryfixture.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzfilefixtures.h"
+#include "kvzimportselectdialog.h"
 #include "kvzlanguages.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
+#include "kvzoutputselectdialog.h"
 #include "kvzrichtextedit.h"
 #include "kvzscriptdocument.h"
 #include "kvzscriptenv.h"
+#include "kvzsplash.h"
 #include "kvzstartup.h"
 #include "kvztestsupport.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScriptEngine>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTranslator>
@@ -38,6 +52,77 @@ protected:
         fileName = request.fileName;
     }
 };
+
+namespace {
+// The mnemonic keys of the controls a window shows together (buttons, group boxes, labels
+// with a buddy, tab titles), each with the texts that take it.
+QMap<QString, QStringList> mnemonicsShown(QWidget* window)
+{
+    QMap<QString, QStringList> keys;
+    const auto add = [&keys](const QString& text) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty())
+            keys[key.toString()] << text;
+    };
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window))
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            add(button->text());
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            add(group->title());
+        else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+            add(label->text());
+        else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                add(tabs->tabText(tab));
+        }
+    }
+    return keys;
+}
+
+// The dialogs whose controls take mnemonics, built as the program builds them; "kind" is the
+// list kind of the list dialog.
+std::unique_ptr<QDialog> mnemonicDialog(const QString& name, int kind, KVZDocument* document,
+                                        const QString& addressFile)
+{
+    const QList<QStringList> records{{"Muster GmbH", "Bahnhofstr. 1"}};
+    if (name == "list")
+        return std::make_unique<CKzMangelListeDialog>(nullptr, 1, kind, document);
+    if (name == "output choice")
+        return std::make_unique<KVZOutputSelectDialog>(QIcon(), false, nullptr);
+    if (name == "output choice with page breaks")
+        return std::make_unique<KVZOutputSelectDialog>(QIcon(), true, nullptr);
+    if (name == "fonts")
+        return std::make_unique<CKzConfigDialog>(nullptr);
+    if (name == "company import")
+        return std::make_unique<KVZImportSelectDialog>(
+            document, [](QWidget*) { return QString(); }, [](QWidget*) { return QString(); });
+    if (name == "import from another diary")
+        return std::make_unique<KVZCompanyImportKdxDialog>(document);
+    if (name == "address file")
+        return std::make_unique<KVZCompanyImportDialog>(document, addressFile);
+    if (name == "address fields")
+        return std::make_unique<KVZCompanyImportSelectDialog>(document, records, 2, 0);
+    if (name == "address records")
+        return std::make_unique<KVZCompanyImportSelectRecordsDialog>(document, QMap<int, int>{{2, 0}},
+                                                                     records, 0);
+    return nullptr;
+}
+
+// The bounding rectangle of the light pixels within the area.
+QRect lightPixels(const QImage& picture, const QRect& area)
+{
+    QRect lit;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(picture.pixel(x, y)) > 160)
+                lit |= QRect(x, y, 1, 1);
+        }
+    }
+    return lit;
+}
+} // namespace
 
 // The program started in each language with the translation files the build released.
 class TstTranslations : public QObject
@@ -281,6 +366,82 @@ private slots:
         QCOMPARE(form.btnItalic->icon().isNull(), !italic.isEmpty());
         QCOMPARE(form.btnItalic->font().italic(), !italic.isEmpty());
         QVERIFY(!form.btnUnderline->icon().isNull());
+    }
+
+    // Alt with a letter taken twice only moves the focus between the two controls: neither is
+    // chosen nor pressed.
+    void noMnemonicTakenTwiceInADialog_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("kind");
+        const QList<QPair<const char*, int>> languages{
+            {"English", 31}, {"English USA", 51}, {"Spanish", 111}};
+        for (const auto& language : languages) {
+            for (int kind = 0; kind < 10; ++kind)
+                QTest::addRow("%s, list %d", language.first, kind) << language.second << "list" << kind;
+            for (const char* dialog :
+                 {"output choice", "output choice with page breaks", "fonts", "company import",
+                  "import from another diary", "address file", "address fields", "address records"})
+                QTest::addRow("%s, %s", language.first, dialog) << language.second << dialog << 0;
+        }
+    }
+
+    void noMnemonicTakenTwiceInADialog()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, dialog);
+        QFETCH(int, kind);
+        KvzTest::DiaryFixture diary;
+        QVERIFY(diary.created());
+        QTemporaryDir dir;
+        const QString addressFile = dir.filePath(QStringLiteral("adressen.csv"));
+        QVERIFY(KvzTest::writeBytes(addressFile, "Muster GmbH,Bahnhofstr. 1\n"));
+        KVZStartup::installTranslators(qApp, code);
+
+        const std::unique_ptr<QDialog> window = mnemonicDialog(dialog, kind, diary.doc(), addressFile);
+        QVERIFY(window);
+        const QMap<QString, QStringList> keys = mnemonicsShown(window.get());
+        QVERIFY(keys.size() >= 2);
+        QStringList twice;
+        for (auto key = keys.cbegin(); key != keys.cend(); ++key) {
+            if (key.value().size() > 1)
+                twice << key.key() + QStringLiteral(": ") + key.value().join(QStringLiteral(", "));
+        }
+        QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QStringLiteral("; "))));
+    }
+
+    void splashSaysWhatTheProgramIsInTheLanguage_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("German") << 42 << "Bautagebuch";
+        QTest::newRow("English") << 31 << "Site diary";
+        QTest::newRow("English USA") << 51 << "Construction diary";
+        QTest::newRow("Spanish") << 111 << "Diario de obra";
+    }
+
+    // The line under the program's name is drawn in the language: the light pixels below the
+    // name span that line's text and nothing else.
+    void splashSaysWhatTheProgramIsInTheLanguage()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, line);
+        KVZStartup::installTranslators(qApp, code);
+        QCOMPARE(KVZSplash::line(), line);
+        const QImage picture = KVZSplash::picture().toImage();
+        QCOMPARE(picture.size(), QSize(528, 396));
+        const QRect text = QFontMetrics(KVZSplash::lineFont())
+                               .tightBoundingRect(line)
+                               .translated(KVZSplash::LineX, KVZSplash::LineBaseline);
+        const QRect belowTheName(160, KVZSplash::LineBaseline - 30, picture.width() - 160, 45);
+        const QRect lit = lightPixels(picture, belowTheName);
+        QVERIFY2(qAbs(lit.left() - text.left()) <= 2 && qAbs(lit.right() - text.right()) <= 2,
+                 qPrintable(QStringLiteral("light from x %1 to %2, the text from %3 to %4")
+                                .arg(lit.left())
+                                .arg(lit.right())
+                                .arg(text.left())
+                                .arg(text.right())));
     }
 
     void bothEnglishesDifferWhereUsageDiffers()

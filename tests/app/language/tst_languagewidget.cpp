@@ -5,8 +5,10 @@
 #include "kvzlanguagewidget.h"
 #include "kvzmessagebox.h"
 #include "kvzstartup.h"
+#include "kvzsystemlanguage.h"
 #include "kvztestsupport.h"
 
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 
@@ -42,10 +44,11 @@ class TestLanguageWidget : public QObject
 
     static QString radioOf(int code)
     {
-        static const QHash<int, QString> radios{{42, "radioButtonLangGerman"},   {53, "radioButtonLangGerman_2"},
-                                                {31, "radioButtonLangEnglish"},  {55, "radioButtonLangEnglish_2"},
-                                                {51, "radioButtonLangEnglishUS"}, {111, "radioButtonLangSpanish"},
-                                                {54, "radioButtonLangSpanish_2"}};
+        static const QHash<int, QString> radios{
+            {42, "radioButtonLangGerman"},    {53, "radioButtonLangGerman_2"},
+            {31, "radioButtonLangEnglish"},   {55, "radioButtonLangEnglish_2"},
+            {51, "radioButtonLangEnglishUS"}, {111, "radioButtonLangSpanish"},
+            {54, "radioButtonLangSpanish_2"}};
         return radios.value(code);
     }
 
@@ -64,6 +67,7 @@ private slots:
     {
         QSettings().clear();
         QSettings().setValue(KVZAutoTexts::LanguageSettingsKey, 42);
+        KVZSystemLanguage::reset();
         KVZMessageBox::clearShown();
         exits.clear();
         closeCalls = 0;
@@ -144,6 +148,38 @@ private slots:
         QCOMPARE(dialog.loadedCode(), running);
         if (atShow >= 0)
             QCOMPARE(running, atShow);
+    }
+
+    // While none is stored, OK on the system's language, ticked as the one the program runs in,
+    // stores nothing, so that the program goes on following the system; a language picked is
+    // stored.
+    void okStoresOnlyALanguagePicked_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<int>("stored"); // -1: none
+        QTest::newRow("system's language left ticked") << "" << -1;
+        QTest::newRow("German") << "radioButtonLangGerman" << 42;
+        QTest::newRow("English with own texts") << "radioButtonLangEnglish_2" << 55;
+        QTest::newRow("English USA") << "radioButtonLangEnglishUS" << 51;
+    }
+
+    void okStoresOnlyALanguagePicked()
+    {
+        QFETCH(QString, radio);
+        QFETCH(int, stored);
+        QSettings().remove(KVZAutoTexts::LanguageSettingsKey);
+        KVZSystemLanguage::set(QLocale::English);
+        KVZLanguageWidget dialog(nullptr);
+        dialog.show();
+        QVERIFY(dialog.findChild<QRadioButton*>("radioButtonLangEnglish")->isChecked());
+        if (!radio.isEmpty()) {
+            // On the button's circle: a short text leaves the middle of its row empty.
+            auto* button = dialog.findChild<QRadioButton*>(radio);
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+            QVERIFY(button->isChecked());
+        }
+        dialog.findChild<QPushButton*>("pushButtonOk")->click();
+        QCOMPARE(QSettings().value(KVZAutoTexts::LanguageSettingsKey, -1).toInt(), stored);
     }
 
     void changeAndBackAsksNothing()

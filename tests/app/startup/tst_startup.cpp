@@ -13,6 +13,7 @@
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
 #include "kvzstartup.h"
+#include "kvzsystemlanguage.h"
 #include "kvztestsupport.h"
 #include "kvztipswidget.h"
 #include "kvzwhenfree.h"
@@ -93,6 +94,7 @@ private slots:
     void init()
     {
         QSettings().clear();
+        KVZSystemLanguage::reset();
         KVZMessageBox::clearShown();
         KVZDesktop::clearCalls();
         KVZShellHooks::reset();
@@ -215,22 +217,46 @@ private slots:
 
     void readLanguage_data()
     {
-        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("stored"); // -1: none
+        QTest::addColumn<int>("system");
         QTest::addColumn<int>("expected");
+        QTest::addColumn<int>("storedAfter"); // -1: none
         for (const auto& language : KVZLanguages::all())
-            QTest::addRow("%d kept", language.code) << language.code << language.code;
-        QTest::newRow("French replaced") << int(QLocale::French) << 31;
-        QTest::newRow("52 replaced") << 52 << 31;
+            QTest::addRow("%d kept", language.code)
+                << language.code << int(QLocale::English) << language.code << language.code;
+        QTest::newRow("French replaced") << int(QLocale::French) << int(QLocale::German) << 31 << 31;
+        QTest::newRow("52 replaced") << 52 << int(QLocale::German) << 31 << 31;
+        // The system's own language is used and not stored; one the program lacks gives way
+        // to English for good.
+        QTest::newRow("English system") << -1 << int(QLocale::English) << 31 << -1;
+        QTest::newRow("German system") << -1 << int(QLocale::German) << 42 << -1;
+        QTest::newRow("Spanish system") << -1 << int(QLocale::Spanish) << 111 << -1;
+        QTest::newRow("French system") << -1 << int(QLocale::French) << 31 << 31;
     }
 
     void readLanguage()
     {
         QFETCH(int, stored);
+        QFETCH(int, system);
         QFETCH(int, expected);
+        QFETCH(int, storedAfter);
+        KVZSystemLanguage::set(QLocale::Language(system));
         QSettings settings;
-        settings.setValue(KVZAutoTexts::LanguageSettingsKey, stored);
+        if (stored >= 0)
+            settings.setValue(KVZAutoTexts::LanguageSettingsKey, stored);
         QCOMPARE(KVZStartup::readLanguage(settings), expected);
-        QCOMPARE(settings.value(KVZAutoTexts::LanguageSettingsKey).toInt(), expected);
+        QCOMPARE(settings.value(KVZAutoTexts::LanguageSettingsKey, -1).toInt(), storedAfter);
+    }
+
+    // One start under an English system leaves every later start under a German one German.
+    void theLanguageFollowsTheSystem()
+    {
+        QSettings settings;
+        KVZSystemLanguage::set(QLocale::English);
+        QCOMPARE(KVZStartup::readLanguage(settings), 31);
+        KVZSystemLanguage::set(QLocale::German);
+        QCOMPARE(KVZStartup::readLanguage(settings), 42);
+        QCOMPARE(KVZStartup::readLanguage(settings), 42);
     }
 
     void languageFiles_data()

@@ -20,6 +20,7 @@
 #include <QListView>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -290,7 +291,7 @@ private slots:
         QTest::addColumn<QString>("display");
         QTest::newRow("two lines") << "Lieferung\n  Stahl"
                                    << "Lieferung | Stahl";
-        QTest::newRow("75 characters") << QString(75, 'x') << QString(60, 'x');
+        QTest::newRow("75 characters") << QString(75, 'x') << QString(75, 'x');
         QTest::newRow("60 characters") << QString(59, 'y') + "z" << QString(59, 'y') + "z";
     }
     void displayForm()
@@ -300,7 +301,11 @@ private slots:
         KVZCompleter completer = {5, "Baustoffe", 9, "Memo", 4};
         completer.appendEntry(entry);
         QCOMPARE(completer.displayList(), QStringList{display});
-        QCOMPARE(completer.getMultiLineEntry(display), entry);
+        completer.setCompletionPrefix(QString());
+        const QModelIndex row = completer.completionModel()->index(0, 0);
+        QCOMPARE(row.data().toString(), display);
+        QCOMPARE(row.data(Qt::ToolTipRole).toString(), entry);
+        QCOMPARE(KVZCompleter::entryOf(row), entry);
         QCOMPARE(storedValues(Group), QStringList{entry});
     }
 
@@ -436,7 +441,7 @@ private slots:
         QTextCursor cursor = edit->textCursor();
         cursor.setPosition(edit->document()->findBlockByNumber(1).position() + 3);
         edit->setTextCursor(cursor);
-        edit->insertCompletion("Beton C25 | Sichtbeton");
+        edit->insertCompletion("Beton C25\nSichtbeton");
         QCOMPARE(edit->toPlainText(), QString("Erster Absatz\nBeton C25\nSichtbeton und mehr"));
         QVERIFY(doc_modified);
 
@@ -446,6 +451,56 @@ private slots:
         line.setText("alt");
         line.insertCompletion("Beton");
         QCOMPARE(line.text(), QString("Beton"));
+    }
+
+    // Two learned texts alike in their first line and the start of the second: the pop-up
+    // shows each whole on its row, wide enough for it, with the whole text as its tooltip;
+    // choosing or deleting the second acts on the second.
+    void textsAlikeAtTheStartShowWhole_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("line edit") << "line";
+        QTest::newRow("text edit") << "text";
+    }
+    void textsAlikeAtTheStartShowWhole()
+    {
+        QFETCH(QString, kind);
+        const QString first =
+            "Brickwork ground floor walls axis A-C completed.\nScaffolding for the upper floor erected.";
+        const QString second =
+            "Brickwork ground floor walls axis A-C completed.\nScaffolding struck on the north side.";
+        storeValues(Group, {first, second});
+        auto window = std::make_unique<Window>();
+        QWidget* field = memoField(kind, &window->widget);
+        window->show();
+
+        QAbstractItemView* popup = openPopup(field);
+        QVERIFY(popup->isVisible());
+        QCOMPARE(shownIn(popup),
+                 (QStringList{"Brickwork ground floor walls axis A-C completed. | Scaffolding "
+                              "for the upper floor erected.",
+                              "Brickwork ground floor walls axis A-C completed. | Scaffolding "
+                              "struck on the north side."}));
+        for (int row = 0; row < 2; ++row) {
+            const QModelIndex index = popup->model()->index(row, 0);
+            QVERIFY(popup->sizeHintForIndex(index).width() <= popup->viewport()->width());
+            QCOMPARE(index.data(Qt::ToolTipRole).toString(), row == 0 ? first : second);
+        }
+        QVERIFY(field->screen()->availableGeometry().contains(popup->geometry()));
+
+        popup->setCurrentIndex(popup->model()->index(1, 0));
+        QTest::keyClick(popup, Qt::Key_Return);
+        QVERIFY(!popup->isVisible());
+        auto* line = qobject_cast<QLineEdit*>(field);
+        auto* text = qobject_cast<QTextEdit*>(field);
+        QCOMPARE(line ? line->text() : text->toPlainText(), second);
+
+        if (line)
+            line->clear();
+        else
+            text->clear();
+        deleteInPopup(field, shownIn(listOf(field)->popup()).value(1));
+        QCOMPARE(storedValues(Group), QStringList{first});
     }
 
     void leavingTheLineEditLearnsItsText()

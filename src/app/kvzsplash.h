@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+
+// The start-up's splash picture: the program's name over the line that says what it is,
+// drawn in the user's language.
+class KVZSplash
+{
+    Q_DECLARE_TR_FUNCTIONS(KVZSplash)
+
+public:
+    KVZSplash() = delete;
+
+    // The picture without the line; the photo-size dialog shows it as its sample too.
+    static constexpr const char* PicturePath = ":/KVZMainWindow/Resources/splash.jpg";
+    // Where the line starts under the name: its left end on the baseline.
+    static constexpr int LineX = 173;
+    static constexpr int LineBaseline = 242;
+
+    // "Bautagebuch" in the user's language.
+    static QString line();
+    // The desktop's font at the size of the name's lettering.
+    static QFont lineFont();
+    static QPixmap picture();
+};
