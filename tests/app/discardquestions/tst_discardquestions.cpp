@@ -1157,7 +1157,8 @@ class TstDiscardQuestions : public QObject
                               [=](QDialog* dialog) { return texts(dialog)->ui.pushButtonCancel; });
     }
 
-    // The list of "Baustellenbesetzung", shown by a click, holds "Maurer"; " EG" typed on it.
+    // The list of "Baustellenbesetzung", shown by a click where another is shown, holds "Maurer";
+    // " EG" typed on it.
     Scenario typeInAutoTextEntry()
     {
         const QString table = QStringLiteral("Baustellenbesetzung");
@@ -1166,11 +1167,13 @@ class TstDiscardQuestions : public QObject
         return typeInOpenCell([] { KVZShellHooks::instance().editAutoTexts(); },
                               [=](QDialog* dialog) { return editorOf(dialog)->valuesView(); },
                               [=](QDialog* dialog) {
+                                  // The list is clicked unless it is shown already.
                                   QTableView* lists = editorOf(dialog)->fieldsView();
-                                  if (!editorOf(dialog)->valuesView()->model()) {
-                                      const QModelIndexList hits =
-                                          lists->model()->match(lists->model()->index(0, 0), Qt::DisplayRole,
-                                                                table, 1, Qt::MatchExactly);
+                                  const QModelIndexList hits =
+                                      lists->model()->match(lists->model()->index(0, 0), Qt::DisplayRole,
+                                                            table, 1, Qt::MatchContains);
+                                  if (lists->currentIndex().row() != hits.value(0).row()) {
+                                      lists->scrollTo(hits.value(0));
                                       QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
                                                         lists->visualRect(hits.value(0)).center());
                                   }
