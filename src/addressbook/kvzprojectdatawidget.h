@@ -110,7 +110,8 @@ private:
     void setUpCompanyView(KVZCompanyTableView* view);
     void bindCompanyView(KVZCompanyTableView* view, KVZSqlTableModel* model, const QString& widthsKey);
     void setListFilters(bool dialogOpen);
-    // A new empty entry at the end of list 1 or 2, pending until the submit.
+    // A new empty entry at the end of list 1 or 2, pending until the submit; the first of an
+    // opening after the personal-data notice.
     void addCompany(int list);
     void storeCompanyColumnWidths();
     void updateAllCompanyModel();
@@ -153,6 +154,8 @@ private:
     QList<int> formatStateAtOpen;
     bool savedDocModified = true;
     bool running = false;
+    // The personal-data notice came in this opening.
+    bool dataProtectionNoticed = false;
     KVZSqlTableModel* companyModel1 = nullptr;
     KVZSqlTableModel* companyModel2 = nullptr;
 };

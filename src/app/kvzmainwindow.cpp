@@ -13,6 +13,7 @@
 #include "kvzlog.h"
 #include "kvzmenucommands.h"
 #include "kvzmessagebox.h"
+#include "kvzopeningfocus.h"
 #include "kvzprintpreviewwidget.h"
 #include "kvzsearchwidget.h"
 #include "kvzshellhooks.h"
@@ -87,6 +88,9 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
     updateGuiRecentFileList();
     setUpSpellingActions();
     runStartHooks();
+    // The keys start in the report, not on its "Bericht abschließen", and the focus shows
+    // from the start.
+    KVZOpeningFocus::focusFirstField(ui.widgetEntry);
 }
 
 // The synchronisation's own start work: its menu, the auto-text lists, one pass

@@ -1,6 +1,7 @@
 #include "kvzdialogs.h"
 
 #include "kvznumberboxguard.h"
+#include "kvzopeningfocus.h"
 #include "kvztextroom.h"
 
 #include <QColorDialog>
@@ -60,6 +61,7 @@ int KVZDialogs::exec(QDialog* dialog)
     // Every dialog with the room its title and texts need in the language shown.
     KVZTextRoom::fitTexts(dialog);
     KVZNumberBoxGuard::guard(dialog);
+    KVZOpeningFocus::prepare(dialog);
     if (testMode())
         return answerInTest(dialog);
     return dialog->exec();

@@ -21,7 +21,8 @@ public:
     KVZDialogs() = delete;
 
     // Gives the dialog the room its title and texts need (KVZTextRoom::fitTexts), guards its
-    // number boxes (KVZNumberBoxGuard), runs it modally and returns its result. In test
+    // number boxes (KVZNumberBoxGuard), gives it a default button and its first field the
+    // focus where it names none (KVZOpeningFocus), runs it modally and returns its result. In test
     // mode the dialog is never shown: the next queued handler answers it, or a queued
     // result is given through accept() or reject() (so the dialog's own accept runs), or
     // it is rejected.

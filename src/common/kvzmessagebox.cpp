@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QMetaEnum>
 #include <QPushButton>
 #include <QQueue>
@@ -113,6 +114,38 @@ QAbstractButton* escapeButtonOf(const QMessageBox& box)
         return reject;
     return onlyButtonOf(box, QMessageBox::NoRole);
 }
+
+// Qt's box presses a button whose mnemonic letter is typed without Alt. Here a mnemonic
+// takes Alt, as in the desktop's own dialogs, so that a word typed on into a box that came
+// up unread answers nothing; Return and Escape keep their meaning.
+class MnemonicsTakeAlt : public QObject
+{
+public:
+    explicit MnemonicsTakeAlt(QMessageBox& box) : QObject(&box), box(box) { box.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &box || event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+            return false;
+        return isMnemonic(key->key());
+    }
+
+private:
+    bool isMnemonic(int key) const
+    {
+        for (const QAbstractButton* button : box.buttons()) {
+            const QKeySequence mnemonic = button->shortcut();
+            if (!mnemonic.isEmpty() && key == int(mnemonic[0] & ~Qt::KeyboardModifierMask))
+                return true;
+        }
+        return false;
+    }
+
+    QMessageBox& box;
+};
 
 QMessageBox::StandardButton firstButton(QMessageBox::StandardButtons buttons)
 {
@@ -236,6 +269,7 @@ int KVZMessageBox::exec(QMessageBox& box)
 int KVZMessageBox::run(QMessageBox& box, int testAnswer)
 {
     KVZTextRoom::fitTitle(box);
+    new MnemonicsTakeAlt(box);
     if (!testMode())
         return box.exec();
     recordBox(box);

@@ -13,7 +13,8 @@
 // when the box comes up, so Return chooses it in every platform's button order: the
 // forms with buttons take it as a required argument, and exec() refuses a prepared box
 // of several buttons without one. A question with an answer that throws work away
-// names the answer that keeps it, as its default and as its Escape answer.
+// names the answer that keeps it, as its default and as its Escape answer. A button's
+// mnemonic letter answers with Alt only, never typed alone.
 class KVZMessageBox
 {
 public:

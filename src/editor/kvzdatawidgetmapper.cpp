@@ -78,6 +78,7 @@ void KVZDataWidgetMapper::clearMapping()
             widget->removeEventFilter(this);
     widgetMap.clear();
     propertyMap.clear();
+    shownValues.clear();
 }
 
 void KVZDataWidgetMapper::addMapping(QWidget* widget, int column, const QByteArray& property)
@@ -186,12 +187,16 @@ bool KVZDataWidgetMapper::populate(int row, int firstColumn, int lastColumn)
         if (property == HtmlProperty)
             value = KVZHtmlNesting::flatten(value.toString());
         it.value()->setProperty(property, value);
+        // As the field shows it: a time without its seconds, a formatted text as the editor
+        // writes it.
+        shownValues.insert(column, it.value()->property(property));
     }
     return true;
 }
 
 void KVZDataWidgetMapper::populateEmpty()
 {
+    shownValues.clear();
     for (auto it = widgetMap.cbegin(); it != widgetMap.cend(); ++it) {
         if (!it.value())
             continue;
@@ -212,7 +217,7 @@ bool KVZDataWidgetMapper::commit(int row)
         const QByteArray& property = propertyMap.value(column);
         const QModelIndex index = model->index(row, column);
         QVariant value = widget->property(property);
-        if (value == model->data(index, Qt::EditRole))
+        if (value == model->data(index, Qt::EditRole) || isAsShown(column, value))
             continue;
         auto* edit = property == HtmlProperty ? qobject_cast<QTextEdit*>(widget) : nullptr;
         if (!edit) {
@@ -226,6 +231,12 @@ bool KVZDataWidgetMapper::commit(int row)
         state.restore();
     }
     return true;
+}
+
+bool KVZDataWidgetMapper::isAsShown(int column, const QVariant& value) const
+{
+    const auto shown = shownValues.constFind(column);
+    return shown != shownValues.cend() && *shown == value;
 }
 
 int KVZDataWidgetMapper::columnOf(const QObject* object) const

@@ -10,7 +10,9 @@ class KVZSqlTableModel;
 class QModelIndex;
 
 // Maps the columns of one model row to widget properties. Unlike the toolkit's
-// mapper it writes only fields whose value differs from the model, writes the whole
+// mapper it writes only fields whose value differs from the model and from what the field
+// showed when it was filled (a field left as it opened writes nothing, also where it
+// shows the stored value shortened, a time without its seconds), writes the whole
 // row when a mapped widget loses the focus (not to another window, a pop-up or a
 // menu, which it only lends the focus to), stores a formatted
 // text without visible text as "" and keeps a text edit's cursor and scroll position.
@@ -67,6 +69,8 @@ private:
     bool populate(int row, int firstColumn, int lastColumn);
     void populateEmpty();
     bool commit(int row);
+    // Whether the value is what the column's field showed when it was filled.
+    bool isAsShown(int column, const QVariant& value) const;
     // The column a widget is mapped to; -1 for none.
     int columnOf(const QObject* object) const;
     bool isMapped(QObject* object) const;
@@ -76,6 +80,7 @@ private:
     KVZSqlTableModel* model = nullptr;
     QMap<int, QPointer<QWidget>> widgetMap;
     QMap<int, QByteArray> propertyMap;
+    QMap<int, QVariant> shownValues;
     SubmitPolicy submitPolicy_ = SUBMIT_MANUAL;
     int currentRow_ = -1;
 };

@@ -193,7 +193,9 @@ void KVZTableView::set_current_row(int row)
             settingCurrent = false;
         }
     }
-    setFocus(Qt::OtherFocusReason);
+    // A view out of sight (another page, a closed dialog) would hold a focus nobody sees.
+    if (isVisible())
+        setFocus(Qt::OtherFocusReason);
 }
 
 void KVZTableView::disable_editors(bool enable)

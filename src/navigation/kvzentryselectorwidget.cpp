@@ -14,6 +14,8 @@ KVZEntrySelectorWidget::KVZEntrySelectorWidget(int kind, QWidget* parent)
     ui.pushButtonPDF->setVisible(outputChoice);
     ui.pushButtonPrint->setVisible(outputChoice);
     ui.pushButtonOk->setVisible(!outputChoice);
+    // Return gives the output the dialog came for.
+    (outputChoice ? ui.pushButtonPDF : ui.pushButtonOk)->setDefault(true);
     if (kind == 0)
         setWindowIcon(QIcon(QString::fromUtf8(PrintIcon)));
     else if (kind == 1)

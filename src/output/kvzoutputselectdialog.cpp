@@ -20,6 +20,7 @@ KVZOutputSelectDialog::KVZOutputSelectDialog(const QIcon& icon, bool withCheckBo
     btnPdfOutput->setIcon(QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-datei-pdf.png")));
     for (QPushButton* button : {btnCancel, btnPrint, btnPdfOutput})
         button->setAutoDefault(false);
+    btnPdfOutput->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(btnPdfOutput);

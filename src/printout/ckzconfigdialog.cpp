@@ -28,6 +28,7 @@ CKzConfigDialog::CKzConfigDialog(QWidget* parent)
         QIcon(QStringLiteral(":/KVZMainWindow/Resources/6 Einstellungen/06-einstellungen-schriftarten.ico")));
     for (QPushButton* button : {buttonCancel, buttonOk, buttonDefaults})
         button->setAutoDefault(false);
+    buttonOk->setDefault(true);
 
     auto* group = new QGroupBox;
     auto* grid = new QGridLayout(group);

@@ -42,6 +42,8 @@ CKzPrintPreview::CKzPrintPreview(QWidget* parent, const QStringList& files)
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     buttonOk->setIcon(QIcon(QStringLiteral(":/KVZMainWindow/Resources/icon-allgemein-ok.png")));
+    // Return closes the preview rather than turning a page.
+    buttonOk->setDefault(true);
     bottom->addWidget(buttonOk);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

@@ -1,6 +1,7 @@
 #include "ckzsettings.h"
 #include "ckzshared.h"
 #include "kvzbusynotice.h"
+#include "kvzbuttonorder.h"
 #include "kvzclock.h"
 #include "kvzcommandlock.h"
 #include "kvzdesktop.h"
@@ -262,6 +263,31 @@ private slots:
         // A handler that clicks nothing answers with its index.
         KVZMessageBox::setNextBoxHandler([](QMessageBox&) { return 2; });
         QCOMPARE(KVZMessageBox::choose(nullptr, QMessageBox::Question, "T", "X", {"A", "B", "C"}, 1, 2), 2);
+    }
+
+    // A letter typed alone presses no button of a box, not even the one it is the mnemonic
+    // of; with Alt it does.
+    void mnemonicTakesAlt()
+    {
+        bool pressedByLetter = true;
+        KVZMessageBox::setNextBoxHandler([&pressedByLetter](QMessageBox& box) {
+            box.show();
+            QApplication::setActiveWindow(&box);
+            if (!QTest::qWaitForWindowActive(&box))
+                return -1;
+            KvzTest::typeKeys(QStringLiteral("löb"));
+            const QList<QAbstractButton*> buttons = box.buttons();
+            pressedByLetter =
+                box.clickedButton() || !box.isVisible() ||
+                std::any_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isDown(); });
+            KvzTest::pressKey(Qt::Key_B, Qt::AltModifier);
+            QTest::qWaitFor([&box] { return box.clickedButton() != nullptr; }, KvzTest::WatchdogMs);
+            return -1;
+        });
+        QCOMPARE(KVZMessageBox::choose(nullptr, QMessageBox::Question, "Eintrag entfernen", "Wirklich?",
+                                       {"&Löschen", "&Behalten"}, 1, 1),
+                 1);
+        QVERIFY(!pressedByLetter);
     }
 
     void plainBoxShowsTextAsItStands()

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QProxyStyle>
+
+#include <algorithm>
 
 namespace KvzTest {
 // The button order of the GNOME desktop's dialogs, as its platform theme gives it:
@@ -18,4 +22,28 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
+
+// The texts GNOME's platform theme gives the standard buttons it names itself, each with
+// its mnemonic, put on the box's buttons as that desktop shows them.
+inline void useGnomeButtonTexts(QMessageBox& box)
+{
+    const QList<std::pair<QMessageBox::StandardButton, const char*>> texts{{QMessageBox::Ok, "&OK"},
+                                                                           {QMessageBox::Save, "&Save"},
+                                                                           {QMessageBox::Cancel, "&Cancel"},
+                                                                           {QMessageBox::Close, "&Close"}};
+    for (const auto& [standard, text] : texts) {
+        if (QAbstractButton* button = box.button(standard))
+            button->setText(QString::fromLatin1(text));
+    }
+}
+
+// Whether a button of the box is being pressed or the box answered: a mnemonic presses its
+// button down at once and clicks it a moment later.
+inline bool pressing(const QMessageBox& box)
+{
+    if (box.clickedButton() || !box.isVisible())
+        return true;
+    const QList<QAbstractButton*> buttons = box.buttons();
+    return std::any_of(buttons.begin(), buttons.end(), [](const QAbstractButton* b) { return b->isDown(); });
+}
 } // namespace KvzTest

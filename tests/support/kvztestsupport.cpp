@@ -11,6 +11,7 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QStandardPaths>
+#include <QStyleOption>
 #include <QTemporaryDir>
 
 namespace KvzTest {
@@ -86,6 +87,16 @@ QStringList typeCellByCell(const QStringList& texts, const std::function<QString
         pressKey(Qt::Key_Tab);
     }
     return reached;
+}
+
+bool focusShown(const QWidget* widget)
+{
+    if (!widget || !widget->hasFocus() || !widget->isVisible() || widget->rect().isEmpty())
+        return false;
+    QStyleOption option;
+    option.initFrom(widget);
+    return option.state.testFlag(QStyle::State_HasFocus) &&
+           option.state.testFlag(QStyle::State_KeyboardFocusChange);
 }
 
 void answerLikeAShownBox()

@@ -40,6 +40,9 @@ void doubleClickCell(QAbstractItemView* view, const QModelIndex& cell);
 // A name for typeCellByCell in a table: the column name of the view's current cell
 // when the focus widget is that cell's editor, else "".
 std::function<QString(QWidget*)> editedColumn(const QAbstractItemView* view);
+// Whether the widget has the focus where the user sees it: shown, with room, and the style
+// told to draw its focus.
+bool focusShown(const QWidget* widget);
 // Answers the next message box as a shown box does: it takes the focus while it is up
 // and gives it back to the window it came from.
 void answerLikeAShownBox();

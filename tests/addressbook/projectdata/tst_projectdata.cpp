@@ -1,5 +1,7 @@
 #include "allcompanymodel.h"
 #include "ckzshared.h"
+#include "kvzautotexts.h"
+#include "kvzbuttonorder.h"
 #include "kvzcompanyformats.h"
 #include "kvzcompanytableview.h"
 #include "kvzdialogs.h"
@@ -345,18 +347,18 @@ private slots:
         QSettings().setValue("Messages/dontShowDataProtectionMsg", true);
         KVZSqlTableModel* firms = b.doc()->modelCompany2();
         const int first = b.doc()->appendCompany2();
-        const QStringList columns{"type",   "firstname", "lastname",  "company", "street",
-                                  "plz",    "city",      "telephone", "telefax", "mobile"};
-        const QStringList earlier{"Rohbau",  "Karl",     "Huber",        "Bau Huber",    "Ringstr. 1",
-                                  "85221",   "Dachau",   "08131 1",      "08131 2",      "0171 3"};
+        const QStringList columns{"type", "firstname", "lastname",  "company", "street",
+                                  "plz",  "city",      "telephone", "telefax", "mobile"};
+        const QStringList earlier{"Rohbau", "Karl",   "Huber",   "Bau Huber", "Ringstr. 1",
+                                  "85221",  "Dachau", "08131 1", "08131 2",   "0171 3"};
         for (int i = 0; i < columns.size(); ++i)
             firms->setData(first, columns.at(i), earlier.at(i));
         QVERIFY(firms->submitAll());
         const int firstId = firms->data(first, QStringLiteral("id"), Qt::EditRole).toInt();
         b.dialog.actionRevert();
         b.dialog.activateTab(KVZProjectDataWidget::CompanyListPage);
-        const QStringList typed{"Elektro", "Sepp",    "Maier",     "Elektro Maier", "Hauptstr. 5",
-                                "86150",   "Augsburg", "0821 11 22", "0821 11 23",     "0170 44"};
+        const QStringList typed{"Elektro", "Sepp",     "Maier",      "Elektro Maier", "Hauptstr. 5",
+                                "86150",   "Augsburg", "0821 11 22", "0821 11 23",    "0170 44"};
 
         QVERIFY(b.exec([&] {
             b.dialog.show();
@@ -379,6 +381,73 @@ private slots:
             QCOMPARE(b.diary.scalar(field.arg(columns.at(i)).arg(firstId)).toString(), earlier.at(i));
             QCOMPARE(b.diary.scalar(field.arg(columns.at(i)).arg(addedId)).toString(), typed.at(i));
         }
+    }
+
+    // The personal-data notice comes once an opening, before the first new company: the row
+    // and its cell editor come after it, and what the user goes on typing while it is up
+    // answers nothing, under GNOME's "&OK" too. The next opening brings it again.
+    void dataProtectionNoticeBeforeTheFirstRow()
+    {
+        Bound b;
+        QSettings().setValue(KVZAutoTexts::LanguageSettingsKey, 42);
+        KVZSqlTableModel* firms = b.doc()->modelCompany2();
+        KVZCompanyTableView* view = b.ui().tableViewCompanies2;
+        int rowsWhenAsked = -1;
+        bool editingWhenAsked = true;
+        bool answeredByTyping = true;
+        const auto notice = [&](QMessageBox& box) {
+            rowsWhenAsked = firms->rowCount();
+            editingWhenAsked = view->viewport()->isAncestorOf(QApplication::focusWidget());
+            KvzTest::useGnomeButtonTexts(box);
+            box.show();
+            QApplication::setActiveWindow(&box);
+            if (QTest::qWaitForWindowActive(&box)) {
+                KvzTest::typeKeys(QStringLiteral("Rohbau"));
+                answeredByTyping = KvzTest::pressing(box);
+                KvzTest::pressKey(Qt::Key_Return);
+            }
+            box.hide();
+            QApplication::setActiveWindow(&b.dialog);
+            return int(QMessageBox::Ok);
+        };
+        const auto showDialog = [&] {
+            b.dialog.show();
+            QApplication::setActiveWindow(&b.dialog);
+            QVERIFY(QTest::qWaitForWindowActive(&b.dialog));
+        };
+        b.dialog.activateTab(KVZProjectDataWidget::CompanyListPage);
+
+        QVERIFY(b.exec([&] {
+            showDialog();
+            KVZMessageBox::setNextBoxHandler(notice);
+            QTest::mouseClick(view->addButton(), Qt::LeftButton);
+            KvzTest::typeCellByCell({"Rohbau", "Sepp", "Maier"});
+            QTest::mouseClick(view->addButton(), Qt::LeftButton);
+            KvzTest::pressKey(Qt::Key_Escape);
+            b.ui().pushButtonOk->click();
+        }));
+
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::shown().at(0).title, QStringLiteral("Erfassung personenbezogener Daten"));
+        QCOMPARE(rowsWhenAsked, 0);
+        QVERIFY(!editingWhenAsked);
+        QVERIFY(!answeredByTyping);
+        QCOMPARE(b.diary
+                     .scalar("SELECT type || '/' || firstname || '/' || lastname FROM company "
+                             "WHERE category = 2 ORDER BY id LIMIT 1")
+                     .toString(),
+                 QStringLiteral("Rohbau/Sepp/Maier"));
+        const int rowsBefore = companies(b.diary, 2);
+
+        QVERIFY(b.exec([&] {
+            showDialog();
+            KVZMessageBox::setNextBoxHandler(notice);
+            QTest::mouseClick(view->addButton(), Qt::LeftButton);
+            KvzTest::pressKey(Qt::Key_Escape);
+            b.ui().pushButtonOk->click();
+        }));
+        QCOMPARE(KVZMessageBox::shown().size(), 2);
+        QCOMPARE(rowsWhenAsked, rowsBefore);
     }
 
     // A failed write reports the error and keeps the dialog open with everything typed.
@@ -657,8 +726,7 @@ private slots:
             {"firstname", "Eva"}, {"company", "Holzbau Lind"}, {"type", "Zimmerer"}};
         QCOMPARE(CKzShared::getCompany4ReportFormat2(company, false),
                  QStringLiteral("Eva, Holzbau Lind (Zimmerer)"));
-        QCOMPARE(dialog.ui.ldtFormat2Example->text(),
-                 QStringLiteral("Karl Mustermann & Söhne (Architekt)"));
+        QCOMPARE(dialog.ui.ldtFormat2Example->text(), QStringLiteral("Karl Mustermann & Söhne (Architekt)"));
 
         // Factory formats, then Cancel: the stored formats again.
         dialog.ui.pbFormat2Defaults->click();

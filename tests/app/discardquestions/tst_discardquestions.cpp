@@ -113,6 +113,22 @@ KVZMessageBox::BoxHandler leaveBy(Leave how, Answered* answered)
     };
 }
 
+// The button of the box named `preferred` when it has a mnemonic, else the first button
+// that has one; null when none has.
+QAbstractButton* buttonWithMnemonic(const QMessageBox& box, const char* preferred)
+{
+    QAbstractButton* found = nullptr;
+    for (QAbstractButton* button : box.buttons()) {
+        if (button->shortcut().isEmpty())
+            continue;
+        if (KVZMessageBox::nameOf(box, button) == QString::fromUtf8(preferred))
+            return button;
+        if (!found)
+            found = button;
+    }
+    return found;
+}
+
 // The rows of the diary file that hold the typed weather; -1 when the file cannot be read.
 int storedWeather(const QString& path)
 {
@@ -1141,7 +1157,8 @@ class TstDiscardQuestions : public QObject
                               [=](QDialog* dialog) { return texts(dialog)->ui.pushButtonCancel; });
     }
 
-    // The list of "Baustellenbesetzung", shown by a click, holds "Maurer"; " EG" typed on it.
+    // The list of "Baustellenbesetzung", shown by a click where another is shown, holds "Maurer";
+    // " EG" typed on it.
     Scenario typeInAutoTextEntry()
     {
         const QString table = QStringLiteral("Baustellenbesetzung");
@@ -1150,11 +1167,13 @@ class TstDiscardQuestions : public QObject
         return typeInOpenCell([] { KVZShellHooks::instance().editAutoTexts(); },
                               [=](QDialog* dialog) { return editorOf(dialog)->valuesView(); },
                               [=](QDialog* dialog) {
+                                  // The list is clicked unless it is shown already.
                                   QTableView* lists = editorOf(dialog)->fieldsView();
-                                  if (!editorOf(dialog)->valuesView()->model()) {
-                                      const QModelIndexList hits =
-                                          lists->model()->match(lists->model()->index(0, 0), Qt::DisplayRole,
-                                                                table, 1, Qt::MatchExactly);
+                                  const QModelIndexList hits =
+                                      lists->model()->match(lists->model()->index(0, 0), Qt::DisplayRole,
+                                                            table, 1, Qt::MatchContains);
+                                  if (lists->currentIndex().row() != hits.value(0).row()) {
+                                      lists->scrollTo(hits.value(0));
                                       QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
                                                         lists->visualRect(hits.value(0)).center());
                                   }
@@ -1208,16 +1227,8 @@ class TstDiscardQuestions : public QObject
     {
         const QString keep = QString::fromUtf8(asked.keep);
         const QString escape = asked.escape ? QString::fromUtf8(asked.escape) : keep;
-        if (gnome)
-            QApplication::setStyle(new GnomeButtonOrder(QStyleFactory::create(baseStyle)));
-        const Scenario scenario = (this->*asked.reach)();
-        KVZMessageBox::clearShown();
-        for (int answer : scenario.answersBefore)
-            KVZMessageBox::setNextBoxHandler([answer](QMessageBox&) { return answer; });
         Answered answered;
-        KVZMessageBox::setNextBoxHandler(leaveBy(leave, &answered));
-
-        scenario.ask();
+        const Scenario scenario = ask(asked, gnome, leaveBy(leave, &answered));
 
         const KVZMessageBox::Shown shown = KVZMessageBox::shown().value(scenario.answersBefore.size());
         QCOMPARE(shown.title, QString::fromUtf8(asked.title));
@@ -1226,6 +1237,24 @@ class TstDiscardQuestions : public QObject
         QCOMPARE(answered.focused, keep);
         QCOMPARE(answered.chosen, leave == PressReturn ? keep : escape);
         QVERIFY(scenario.kept());
+    }
+
+    // Reaches the question in the button order given and hands its box to `answer`; answers
+    // the way there.
+    Scenario ask(const Question& asked, bool gnome, KVZMessageBox::BoxHandler answer)
+    {
+        if (gnome)
+            QApplication::setStyle(new GnomeButtonOrder(QStyleFactory::create(baseStyle)));
+        const Scenario scenario = (this->*asked.reach)();
+        // What the way there left to the event loop is done before the user goes on, as in
+        // the running program.
+        QCoreApplication::processEvents();
+        KVZMessageBox::clearShown();
+        for (int before : scenario.answersBefore)
+            KVZMessageBox::setNextBoxHandler([before](QMessageBox&) { return before; });
+        KVZMessageBox::setNextBoxHandler(std::move(answer));
+        scenario.ask();
+        return scenario;
     }
 
     using Ways = QList<std::pair<const char*, WayOut>>;
@@ -1305,6 +1334,66 @@ private slots:
         QFETCH(bool, gnome);
         QFETCH(int, leave);
         leaveQuestion(questions().at(question), gnome, Leave(leave));
+    }
+
+    // A user typing on into a question that came up unread answers nothing: each letter of
+    // each button's text, typed alone, leaves the box open, also those GNOME's texts make
+    // mnemonics ("&OK"). Alt with a button's letter answers with that button.
+    void plainLetterAnswersNothing_data()
+    {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<bool>("gnome");
+        const QList<Question> all = questions();
+        for (int i = 0; i < all.size(); ++i) {
+            QTest::addRow("%s, GNOME's dialogs", all.at(i).action) << i << true;
+            QTest::addRow("%s, Qt's dialogs", all.at(i).action) << i << false;
+        }
+    }
+
+    void plainLetterAnswersNothing()
+    {
+        QFETCH(int, question);
+        QFETCH(bool, gnome);
+        const Question asked = questions().at(question);
+        QString answeredBy; // the letter that answered the box
+        QString altButton;  // the button whose letter was typed with Alt
+        Answered answered;
+        const Scenario scenario = ask(asked, gnome, [&](QMessageBox& box) {
+            QWidget* before = QApplication::activeWindow();
+            if (gnome)
+                KvzTest::useGnomeButtonTexts(box);
+            showActive(&box);
+            for (QAbstractButton* button : box.buttons()) {
+                for (const QChar c : button->text()) {
+                    if (!c.isLetter() || !answeredBy.isEmpty())
+                        continue;
+                    KvzTest::typeKey(KvzTest::keyReceiver(), c.toLower());
+                    if (KvzTest::pressing(box))
+                        answeredBy = QStringLiteral("%1 of %2").arg(c, button->text());
+                }
+            }
+            if (!answeredBy.isEmpty()) {
+                // answered already
+            } else if (QAbstractButton* lettered = buttonWithMnemonic(box, asked.keep)) {
+                altButton = KVZMessageBox::nameOf(box, lettered);
+                const int letter = lettered->shortcut()[0] & ~Qt::KeyboardModifierMask;
+                KvzTest::pressKey(Qt::Key(letter), Qt::AltModifier);
+                QTest::qWaitFor([&box] { return box.clickedButton() != nullptr; }, KvzTest::WatchdogMs);
+            } else {
+                KvzTest::pressKey(Qt::Key_Escape);
+            }
+            QAbstractButton* clicked = box.clickedButton();
+            answered.chosen = KVZMessageBox::nameOf(box, clicked);
+            box.hide();
+            if (before)
+                QApplication::setActiveWindow(before);
+            return clicked ? int(box.standardButton(clicked)) : -1;
+        });
+        QVERIFY2(answeredBy.isEmpty(), qPrintable(answeredBy));
+        if (!altButton.isEmpty())
+            QCOMPARE(answered.chosen, altButton);
+        if (answered.chosen == QString::fromUtf8(asked.keep))
+            QVERIFY(scenario.kept());
     }
 
     // Escape, the window's close button and Cancel of every editing dialog with changed

@@ -346,6 +346,64 @@ private slots:
         QCOMPARE(w->imageManagerWidget2->windowTitle(), QStringLiteral("Bilder Mängel"));
     }
 
+    void focusIsShownAfterTheStart_data()
+    {
+        QTest::addColumn<bool>("diaryGiven");
+        QTest::addColumn<bool>("welcomePage");
+        QTest::newRow("new diary") << false << false;
+        QTest::newRow("diary opened at the start") << true << false;
+        QTest::newRow("welcome page closed") << false << true;
+    }
+
+    // After the start, with a diary opened or after the welcome page, the focus is on a field
+    // the user sees, drawn as focus, and so is it after a Tab; never on "Bericht
+    // abschließen", nor on a table of another page.
+    void focusIsShownAfterTheStart()
+    {
+        QFETCH(bool, diaryGiven);
+        QFETCH(bool, welcomePage);
+        QString diary;
+        if (diaryGiven) {
+            auto earlier = makeWindow();
+            diary = saveNewDiary(*earlier, QStringLiteral("Rohbau.kz2"));
+            earlier->document->closeDocument();
+        }
+        auto w = makeWindow();
+        w->restoreWindowSettings();
+        w->show();
+        if (diaryGiven)
+            QCOMPARE(w->openDocument(diary, false, true), 0);
+        KVZDocument::setModified(false);
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCoreApplication::processEvents();
+        if (welcomePage) {
+            KVZDialogs::setNextHandler([](QDialog* page) {
+                page->show();
+                QApplication::setActiveWindow(page);
+                QTest::qWaitForWindowActive(page);
+                page->reject();
+                return page->result();
+            });
+            w->ui.actionShowWelcomePage->trigger();
+            QCoreApplication::processEvents();
+            QApplication::setActiveWindow(w.get());
+            QVERIFY(QTest::qWaitForWindowActive(w.get()));
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(QApplication::activeWindow(), w.get());
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(KvzTest::focusShown(focused));
+        QVERIFY(!qobject_cast<QAbstractButton*>(focused));
+        KvzTest::pressKey(Qt::Key_Tab);
+        QVERIFY(KvzTest::focusShown(QApplication::focusWidget()));
+        // The focus passing through the report's fields changed nothing of it.
+        QVERIFY(KVZShellHooks::callSubmitEdits());
+        QVERIFY(!doc_modified);
+        if (diaryGiven)
+            w->document->closeDocument();
+    }
+
     void storedWindowStateKeepsDockSettings()
     {
         {
@@ -709,8 +767,9 @@ private slots:
         QVERIFY(!w->dockPrintPreview->isHidden());
         KVZPrintPreviewWidget* preview = w->dockWidgetPrintPreview;
         QCOMPARE(preview->currentPage(), 0);
-        QVERIFY2(QRegularExpression("^<b>Seite 1/[1-9]\\d*</b>$").match(preview->ui.labelPage->text()).hasMatch(),
-                 qPrintable(preview->ui.labelPage->text()));
+        QVERIFY2(
+            QRegularExpression("^<b>Seite 1/[1-9]\\d*</b>$").match(preview->ui.labelPage->text()).hasMatch(),
+            qPrintable(preview->ui.labelPage->text()));
         QVERIFY(!preview->pageWidget()->picture().isNull());
         QVERIFY2(KVZMessageBox::shown().isEmpty(), qPrintable(KVZMessageBox::lastShown().text));
         QVERIFY(!QApplication::overrideCursor());

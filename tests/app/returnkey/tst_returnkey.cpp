@@ -4,6 +4,7 @@
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzdropboxauthorizationdialog.h"
+#include "kvzentryselectorwidget.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -44,6 +46,7 @@ template <typename Widget> Widget* childWithText(QDialog* dialog, const QString&
 
 // Return in the fields of a dialog applies what was typed there: it presses the dialog's
 // OK, never its Cancel or another button, in GNOME's button order and in the default one.
+// A dialog opens with that button as its default and the keys on its first field or choice.
 class TstReturnKey : public QObject
 {
     Q_OBJECT
@@ -92,13 +95,28 @@ class TstReturnKey : public QObject
                  return dialog->result() == QDialog::Accepted &&
                         static_cast<KVZDropboxAuthorizationDialog*>(dialog)->code() == "sl7Bx42";
              }},
-            {"settings exchange", [](TstReturnKey* t) { t->w->ui.actionExportImportSettings->trigger(); },
+            {"settings exchange, Down from the start",
+             [](TstReturnKey* t) { t->w->ui.actionExportImportSettings->trigger(); },
              [](QDialog* dialog) {
-                 childWithText<QRadioButton>(dialog, QStringLiteral("Einstellungen speichern"))->setFocus();
                  KvzTest::pressKey(Qt::Key_Down);
                  return childWithText<QRadioButton>(dialog, QStringLiteral("Einstellungen laden"));
              },
-             "OK"},
+             "OK",
+             [](QDialog*) {
+                 return KVZMessageBox::lastShown().title == QStringLiteral("Einstellungen laden");
+             }},
+            {"report selection, Down from the start",
+             [](TstReturnKey* t) { t->w->ui.actionFilePrintEntries->trigger(); },
+             [](QDialog* dialog) {
+                 KvzTest::pressKey(Qt::Key_Down);
+                 return childWithText<QRadioButton>(dialog,
+                                                    QStringLiteral("Alle abgeschlossenen Bautagesberichte"));
+             },
+             "PDF speichern",
+             [](QDialog* dialog) {
+                 auto* selector = static_cast<KVZEntrySelectorWidget*>(dialog);
+                 return selector->result() == QDialog::Accepted && selector->getSelectedMode() == 2;
+             }},
             {"data export, dates", [](TstReturnKey* t) { t->w->ui.actionDataExport->trigger(); },
              [](QDialog* dialog) { return typeDateRange(dialog); }, "Daten exportieren"},
             {"data export, table", [](TstReturnKey* t) { t->w->ui.actionDataExport->trigger(); },
@@ -124,6 +142,55 @@ class TstReturnKey : public QObject
                  return subject;
              },
              "Speichern & Schließen"},
+        };
+    }
+
+    // A dialog as it opens: the button Return presses, and the field or choice the keys
+    // start in.
+    struct Opening
+    {
+        const char* name;
+        std::function<void(TstReturnKey*)> open;
+        const char* main;
+        std::function<QWidget*(QDialog*)> first;
+    };
+
+    template <typename Widget> static std::function<QWidget*(QDialog*)> withText(const char* text)
+    {
+        return [text](QDialog* dialog) { return childWithText<Widget>(dialog, QString::fromUtf8(text)); };
+    }
+
+    static std::function<QWidget*(QDialog*)> named(const char* name)
+    {
+        return [name](QDialog* dialog) { return dialog->findChild<QWidget*>(QString::fromLatin1(name)); };
+    }
+
+    static QList<Opening> openings()
+    {
+        const auto trigger = [](QAction* Ui_KVZMainWindowClass::*action) {
+            return [action](TstReturnKey* t) { (t->w->ui.*action)->trigger(); };
+        };
+        using Ui = Ui_KVZMainWindowClass;
+        return {
+            {"report selection", trigger(&Ui::actionFilePrintEntries), "PDF speichern",
+             withText<QRadioButton>("Aktuellen Bautagesbericht")},
+            {"settings exchange", trigger(&Ui::actionExportImportSettings), "OK",
+             withText<QRadioButton>("Einstellungen speichern")},
+            {"table export", trigger(&Ui::actionDataExport), "Daten exportieren",
+             [](QDialog* dialog) { return dialog->findChild<QComboBox*>(); }},
+            {"deficiency list", trigger(&Ui::actionMangelListe), "PDF speichern",
+             withText<QRadioButton>("Mängel aus aktuellem Baubericht")},
+            {"company list output", trigger(&Ui::actionFilePrintCompanyList), "PDF speichern",
+             withText<QCheckBox>("Listen mit Seitenumbruch trennen")},
+            {"print preview", trigger(&Ui::actionFilePreviewEntry), "OK",
+             [](QDialog* dialog) { return dialog->findChild<QScrollArea*>(); }},
+            {"project data", trigger(&Ui::actionSettingsProjectData), "OK", named("lineEditProjectname")},
+            {"company lists", trigger(&Ui::actionSettingsCompanyList), "OK", named("tableViewCompanies1")},
+            {"print texts", trigger(&Ui::actionDrucktexte), "OK", named("tableView")},
+            {"auto-texts", trigger(&Ui::actionVorschlagtexte), "OK", named("tvFields")},
+            {"photo export", trigger(&Ui::actionImagesExport), "OK", named("rbAllEntries")},
+            {"dictations", trigger(&Ui::actionDictationManager), "Diktate exportieren",
+             named("radioButtonEntry4")},
         };
     }
 
@@ -173,6 +240,46 @@ private slots:
         w.reset();
         mainWindow = nullptr;
         KVZDocument::setModified(false);
+    }
+
+    // Every dialog opens with its main action as the default button and the focus on its
+    // first field or choice, drawn as focus; of exclusive choices on the one chosen.
+    void opensOnItsFirstChoice_data()
+    {
+        QTest::addColumn<int>("dialog");
+        const QList<Opening> all = openings();
+        for (int i = 0; i < all.size(); ++i)
+            QTest::addRow("%s", all.at(i).name) << i;
+    }
+
+    void opensOnItsFirstChoice()
+    {
+        QFETCH(int, dialog);
+        const Opening opening = openings().at(dialog);
+        QString main;
+        QWidget* first = nullptr;
+        QWidget* focused = nullptr;
+        bool focusShown = false;
+        KVZDialogs::setNextHandler([&](QDialog* shown) {
+            shown->show();
+            QApplication::setActiveWindow(shown);
+            if (QTest::qWaitForWindowActive(shown)) {
+                for (QPushButton* button : shown->findChildren<QPushButton*>()) {
+                    if (button->isDefault() && button->isVisible())
+                        main += plainText(button);
+                }
+                first = opening.first(shown);
+                focused = QApplication::focusWidget();
+                focusShown = KvzTest::focusShown(focused);
+            }
+            shown->reject();
+            return shown->result();
+        });
+        opening.open(this);
+        QCOMPARE(main, QString::fromUtf8(opening.main));
+        QVERIFY(first);
+        QCOMPARE(focused, first);
+        QVERIFY(focusShown);
     }
 
     void returnPressesOk_data()

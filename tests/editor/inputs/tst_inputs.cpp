@@ -145,9 +145,10 @@ private slots:
             QTest::newRow(ok) << QString(ok) << int(QValidator::Acceptable);
         // Texts that are no time: typed through, never a time. One minute digit is a time
         // cut short ("7:3" on its way to "7:30"), not 07:03.
-        for (const char* noTime : {"83", "24", "95", "083", "060", ":30", ":", "86", "26", "23:60", "8:30:",
-                                   "2400", "24:00", "24.00", "0660", "197", "06000", "7:3a", "a", "7,30",
-                                   "7 30", "7:3", "7.3", "0:0", "7:5", "07:3", "7:030", "7:300"})
+        for (const char* noTime :
+             {"83",    "24",   "95",    "083",   "060",  ":30",  ":",     "86",   "26", "23:60",
+              "8:30:", "2400", "24:00", "24.00", "0660", "197",  "06000", "7:3a", "a",  "7,30",
+              "7 30",  "7:3",  "7.3",   "0:0",   "7:5",  "07:3", "7:030", "7:300"})
             QTest::newRow(noTime) << QString(noTime) << int(QValidator::Intermediate);
     }
 
@@ -424,6 +425,37 @@ private slots:
         QVERIFY(!mapper.setCurrentRow(5));
         QVERIFY(weather.text().isEmpty());
         QCOMPARE(mapper.currentRow(), -1);
+    }
+
+    // A report left as it opened is not changed by the focus passing its fields: a time
+    // stored with its seconds, shown without them, and an empty formatted text, which the
+    // editor shows as a whole page of markup, write nothing. What the user changes is written.
+    void mapperWritesNothingLeftAsShown()
+    {
+        KvzTest::DiaryFixture diary;
+        KVZAllEntryTableModel* model = diary.doc()->modelEntryAll();
+        model->setData(0, "inspection_time_from", QTime(7, 0, 48, 8));
+        model->setData(0, "progress", QVariant());
+        KVZDataWidgetMapper mapper;
+        mapper.setModel(model);
+        KVZTimeEdit from;
+        QTextEdit progress;
+        mapper.addMapping(&from, "inspection_time_from", "time");
+        mapper.addMapping(&progress, "progress", "html");
+        mapper.setSubmitPolicy(KVZDataWidgetMapper::SUBMIT_AUTO);
+        QVERIFY(mapper.setCurrentRow(0));
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        focusOut(&from, Qt::TabFocusReason);
+        focusOut(&progress, Qt::OtherFocusReason);
+        QVERIFY(mapper.submit());
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(model->data(0, "inspection_time_from", Qt::EditRole).toTime(), QTime(7, 0, 48, 8));
+
+        from.selectAll();
+        QTest::keyClicks(&from, "0815");
+        focusOut(&from, Qt::TabFocusReason);
+        QCOMPARE(model->data(0, "inspection_time_from", Qt::EditRole).toTime(), QTime(8, 15));
+        QVERIFY(model->data(0, "progress", Qt::EditRole).isNull());
     }
 
     // A mapped time field whose text is no time is never written: not by a submit, not

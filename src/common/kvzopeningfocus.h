@@ -1,0 +1,23 @@
+#pragma once
+
+class QDialog;
+class QWidget;
+
+// Where the keys start when a window opens: Return gives a dialog's main action, and the
+// focus is on the first field or choice, drawn as keyboard focus from the start, so that
+// the arrow keys and typing go where the screen shows them going.
+namespace KVZOpeningFocus {
+// A dialog that names no default button gets its button that takes the input (OK, Yes:
+// KVZButtonRole); one whose focus is on no shown field or choice gets it on its first.
+// KVZDialogs::exec calls it for every dialog.
+void prepare(QDialog* dialog);
+
+// The first widget inside area, in the order Tab goes, that takes typing or a choice: shown,
+// enabled, no command button and no page tab; of exclusive choices the one chosen. Null for
+// none.
+QWidget* firstField(QWidget* area);
+
+// Has the window of area draw its focus from the start and gives the first field inside
+// area the focus; false when area has none.
+bool focusFirstField(QWidget* area);
+} // namespace KVZOpeningFocus
