@@ -6,8 +6,6 @@
 #include "kvzdocumenthooks.h"
 #include "kvzmessagebox.h"
 
-#include <QLocale>
-
 namespace {
 const QString DontShowDataProtectionKey = QStringLiteral("Messages/dontShowDataProtectionMsg");
 constexpr int LanguageGerman = 42;
@@ -41,8 +39,7 @@ QString dataProtectionText(const QString& url)
 void KVZDataProtectionNotice::show()
 {
     CKzSettings settings;
-    const int language =
-        settings.value(KVZAutoTexts::LanguageSettingsKey, int(QLocale::system().language())).toInt();
+    const int language = KVZAutoTexts::currentLanguage();
     // The notice exists in German only.
     if (language != LanguageGerman && language != LanguageGermanUserTexts)
         return;
