@@ -28,7 +28,7 @@ public:
     // hook counts as "nothing to do" except saveInPlace, whose absence is a failed save.
     struct Hooks
     {
-        std::function<int()> saveInPlace;                   // KVZDocument::saveDocument(QString()): 0, 1 or 2
+        std::function<int()> saveInPlace;                   // in place, editor's edits first: 0, 1 or 2
         std::function<int()> saveUntitled;                  // the window's save with a name: 0, 1 or 2
         std::function<void()> compactSideDatabase;          // KVZDocument::compactDocumentDB(false, false)
         std::function<bool()> submitPendingEdits;           // false when the editor kept unwritten edits

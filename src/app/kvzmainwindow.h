@@ -94,6 +94,8 @@ public:
     int openDocument(const QString& path, bool noRecentEntry, bool skipSave, Road road = Road::User);
     bool closeDocument(bool askSave);
     int saveDocument(bool saveAs, bool explicitSave);
+    // A save from outside the window's own save (KVZShellHooks::saveOpenDiary).
+    int saveOpenDiary(const std::function<int()>& save);
 
     void addRecentFile(const QString& path);
     void removeRecentFile(const QString& path);
@@ -290,6 +292,7 @@ public:
 private:
     bool isInManualSyncFilelist(const QString& path) const;
     void afterSave(int reportId);
+    void showReportAgain(int reportId);
     void offerManualSyncExport();
 
     // Whether the diary at the path is synchronised automatically: decided when it is

@@ -49,7 +49,9 @@ void KVZMainWindow::buildCompaction()
     // The hooks look the shell hooks up when they run, so that a hook that
     // registers after the window is still reached.
     KVZCompactDB::Hooks hooks;
-    hooks.saveInPlace = [this]() { return document->saveDocument(QString()); };
+    hooks.saveInPlace = [this]() {
+        return KVZShellHooks::callSaveOpenDiary([this] { return document->saveDocument(QString()); });
+    };
     hooks.saveUntitled = [this]() { return saveDocument(false, true); };
     hooks.compactSideDatabase = [this]() { document->compactDocumentDB(false, false); };
     hooks.submitPendingEdits = &KVZShellHooks::callSubmitEdits;

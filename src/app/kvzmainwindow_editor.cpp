@@ -31,6 +31,7 @@ void KVZMainWindow::connectEntryWidget()
     hooks.saveDocument = [this](bool saveAs, bool explicitSave) {
         return saveDocument(saveAs, explicitSave);
     };
+    hooks.saveOpenDiary = [this](const std::function<int()>& save) { return saveOpenDiary(save); };
     KVZShellHooks::instance().printList = &KVZMainWindow::runListDialog;
     KVZDocumentHooks::instance().setSyncButtonVisible = [editor](bool visible) {
         editor->setSyncButtonVisible(visible);
@@ -57,6 +58,7 @@ void KVZMainWindow::disconnectEntryWidget()
     hooks.drawSketch = nullptr;
     hooks.updateGui = nullptr;
     hooks.saveDocument = nullptr;
+    hooks.saveOpenDiary = nullptr;
     KVZDocumentHooks::instance().setSyncButtonVisible = nullptr;
 }
 

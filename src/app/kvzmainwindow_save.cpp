@@ -308,7 +308,24 @@ bool KVZMainWindow::insertMasterData(QSqlDatabase target, const QString& table, 
     return document && KVZRowCopy(*document).insertRows(target, table, where);
 }
 
-void KVZMainWindow::afterSave(int reportId)
+int KVZMainWindow::saveOpenDiary(const std::function<int()>& save)
+{
+    // Edits the editor could not write (it has said why) are never saved past.
+    if (!KVZShellHooks::callSubmitEdits())
+        return 1;
+    const int reportId = KVZShellHooks::callCurrentReport();
+    const int saved = save();
+    // The save rebuilt the models; a refused save (1) left them as they were. What the save
+    // left unsaved (a note taken back) stays marked.
+    if (saved != 1 && document->isStateValid()) {
+        const bool modified = doc_modified;
+        showReportAgain(reportId);
+        KVZDocument::setModified(modified);
+    }
+    return saved;
+}
+
+void KVZMainWindow::showReportAgain(int reportId)
 {
     KVZAllEntryTableModel* all = document->modelEntryAll();
     const int row = reportId < 0 || !all ? -1 : all->rowById(reportId);
@@ -317,6 +334,11 @@ void KVZMainWindow::afterSave(int reportId)
     KzEventsController::instance()->send_event(EVENT_CURRENT_REPORT_ROW, row);
     if (hooks().refreshNumberTexts)
         hooks().refreshNumberTexts();
+}
+
+void KVZMainWindow::afterSave(int reportId)
+{
+    showReportAgain(reportId);
     KVZDocument::setModified(false);
 }
 

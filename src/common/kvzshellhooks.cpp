@@ -22,3 +22,11 @@ bool KVZShellHooks::callSubmitEdits()
     const KVZShellHooks& hooks = instance();
     return !hooks.submitEdits || hooks.submitEdits();
 }
+
+int KVZShellHooks::callSaveOpenDiary(const std::function<int()>& save)
+{
+    const KVZShellHooks& hooks = instance();
+    if (hooks.saveOpenDiary)
+        return hooks.saveOpenDiary(save);
+    return callSubmitEdits() ? save() : 1;
+}

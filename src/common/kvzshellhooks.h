@@ -80,11 +80,17 @@ struct KVZShellHooks
     // 1 cancelled, 2 failed).
     std::function<void()> updateGui;
     std::function<int(bool saveAs, bool explicitSave)> saveDocument;
+    // The one road of a save the window's own save does not run: the editor's pending edits
+    // written first (refused edits stop it with 1), then `save` (KVZDocument::saveDocument or a
+    // step around it, answering 0, 1 or 2), then the report shown before shown again.
+    std::function<int(const std::function<int()>& save)> saveOpenDiary;
 
     // The answer of currentReport, -1 while it is empty.
     static int callCurrentReport();
     // The answer of submitEdits, true while it is empty (no editor, nothing to write).
     static bool callSubmitEdits();
+    // Runs `save` through saveOpenDiary; while it is empty, after callSubmitEdits.
+    static int callSaveOpenDiary(const std::function<int()>& save);
 
     static KVZShellHooks& instance();
     // Back to the empty hooks (tests).

@@ -7,6 +7,7 @@
 #include "kvzdocumenthooks.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmessagebox.h"
+#include "kvzshellhooks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -161,7 +162,7 @@ bool KVZDefectManagerLink::saveFirst()
         editor, tr("Datei speichern"), doc->getFilepath(), KVZFileDialogHelper::FileDialogDBSave);
     if (path.isEmpty())
         return false;
-    const int saved = doc->saveDocument(path);
+    const int saved = KVZShellHooks::callSaveOpenDiary([this, &path] { return doc->saveDocument(path); });
     if (saved == 0) {
         KVZDocumentHooks::callAddRecentFile(doc->getFilepath());
         return true;

@@ -75,9 +75,7 @@ bool KVZCloudSync::onOpenDocument(bool (KVZCloudSync::*step)(KVZDocument&, bool)
 
 int KVZCloudSync::saveInPlace(KVZDocument& doc)
 {
-    if (!KVZShellHooks::callSubmitEdits())
-        return 1;
-    return doc.saveDocument(QString());
+    return KVZShellHooks::callSaveOpenDiary([&doc] { return doc.saveDocument(QString()); });
 }
 
 // ---- switching on ----
@@ -165,7 +163,7 @@ bool KVZCloudSync::prepareDocument(KVZDocument& doc, bool silent)
                 return false;
             // Cleared so that the save does not ask the same again.
             doc.upgradedFromOlderVersion = false;
-            const int saved = doc.saveDocument(QString());
+            const int saved = saveInPlace(doc);
             if (saved != 0) {
                 reportSaveFailure(messageParent(), saved);
                 doc.upgradedFromOlderVersion = true;
@@ -184,7 +182,8 @@ bool KVZCloudSync::prepareDocument(KVZDocument& doc, bool silent)
             messageParent(), tr("Datei speichern"), path, KVZFileDialogHelper::FileDialogDBSave);
         if (chosen.isEmpty())
             return false;
-        const int saved = doc.saveDocument(chosen);
+        const int saved =
+            KVZShellHooks::callSaveOpenDiary([&doc, &chosen] { return doc.saveDocument(chosen); });
         if (saved != 0) {
             reportSaveFailure(messageParent(), saved);
             return false;

@@ -10,6 +10,7 @@
 #include "kvzmasterdataupdate.h"
 #include "kvzmessagebox.h"
 #include "kvzreportsynchronisation.h"
+#include "kvzshellhooks.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,11 +128,13 @@ bool KVZFollowUpCommand::saveInCurrentFormat(KVZDocument& doc, const QString& pa
     const QString cloudFolder = sync->isInSyncFilelist(path) && KVZMasterDataExport::isDue(doc)
                                     ? sync->getActiveCloudFolder(false)
                                     : QString();
-    const int saved = cloudFolder.isEmpty()
-                          ? saveDiary()
-                          : KVZMasterDataUpdate::save(
-                                doc, KVZMasterDataExport::fileName(cloudFolder, path),
-                                KVZReportSynchronisation::masterDataWriter(&doc, window), window, saveDiary);
+    const int saved = KVZShellHooks::callSaveOpenDiary([&] {
+        return cloudFolder.isEmpty()
+                   ? saveDiary()
+                   : KVZMasterDataUpdate::save(doc, KVZMasterDataExport::fileName(cloudFolder, path),
+                                               KVZReportSynchronisation::masterDataWriter(&doc, window),
+                                               window, saveDiary);
+    });
     if (saved != 0) {
         if (saved == 2)
             KVZMessageBox::critical(window, tr("Fehler"),

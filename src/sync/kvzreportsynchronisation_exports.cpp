@@ -14,6 +14,7 @@
 #include "kvzmasterdataexportnote.h"
 #include "kvzmessagebox.h"
 #include "kvzsavefile.h"
+#include "kvzshellhooks.h"
 #include "kvzsynchronisationmaildialog.h"
 
 #include <QDir>
@@ -71,7 +72,13 @@ bool KVZReportSynchronisation::prepareExport(ExportKind kind, bool byMail)
             return false;
         }
     }
-    const auto saved = [this](int answer) {
+    // The open report's edits are changes of the diary that the export takes along.
+    if (!KVZShellHooks::callSubmitEdits())
+        return false;
+    // The save writes them and shows the open report again.
+    const auto saved = [this](const QString& name) {
+        const int answer =
+            KVZShellHooks::callSaveOpenDiary([this, &name] { return document->saveDocument(name); });
         if (answer == 2)
             KVZMessageBox::critical(dialogParent, tr("Fehler"),
                                     tr("Beim Speichern des Kelvodexs ist ein Fehler aufgetreten!"));
@@ -87,7 +94,7 @@ bool KVZReportSynchronisation::prepareExport(ExportKind kind, bool byMail)
         const QString name = KVZFileDialogHelper::getSaveDiaryName(dialogParent, tr("Kelvodex speichern"),
                                                                    document->getFilepath(),
                                                                    KVZFileDialogHelper::FileDialogDBSave);
-        if (name.isEmpty() || !saved(document->saveDocument(name)))
+        if (name.isEmpty() || !saved(name))
             return false;
         if (exportHooks.addRecentFile)
             exportHooks.addRecentFile(document->getFilepath());
@@ -99,7 +106,7 @@ bool KVZReportSynchronisation::prepareExport(ExportKind kind, bool byMail)
     // Changes of reports alone do not reach the master-data file.
     const bool saveFirst =
         kind == ExportKind::DiaryCopy ? doc_modified : KVZMasterDataExport::isDue(*document);
-    if (saveFirst && !saved(document->saveDocument(QString())))
+    if (saveFirst && !saved(QString()))
         return false;
     return exportHooks.addManualSyncFile2List && exportHooks.addManualSyncFile2List(document->getFilepath());
 }
