@@ -525,7 +525,7 @@ private slots:
         QCOMPARE(QFile::exists(masterDataFile), masterData);
         QVERIFY(!QFile::exists(masterDataFile + ".bck"));
         QCOMPARE(doc()->masterDataModified || doc()->companiesModified, !masterData);
-        QVERIFY(calls.isEmpty());
+        QCOMPARE(calls, QStringList{"submit"}); // the editor's edits go into that save
     }
 
     void earlierFormatWhoseSaveFails()
@@ -539,7 +539,7 @@ private slots:
         QCOMPARE(KVZMessageBox::lastShown().text,
                  QString("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
         QVERIFY(doc()->upgradedFromOlderVersion);
-        QVERIFY(calls.isEmpty());
+        QCOMPARE(calls, QStringList{"submit"});
     }
 
     // Exchange files waiting for a listed diary are merged (the editor's edits written first) before
