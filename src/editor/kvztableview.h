@@ -150,7 +150,6 @@ public:
     // a typed key opens no editor but gets a note: a window opened by a click takes no keys
     // meant for the table behind it.
     void setTypingAwaitsChosenCell(bool on) { awaitingChosenCell = on; }
-    bool isTypingAwaitingChosenCell() const { return awaitingChosenCell; }
 
 signals:
     void right_mouse_btn_signal(const QModelIndex& index);
