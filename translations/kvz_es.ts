@@ -6839,12 +6839,12 @@ Cambie la descripción.</translation>
         <translation>Este valor lo determina el programa.</translation>
     </message>
     <message>
-        <source>Ein Doppelklick, die Eingabe- oder die Leertaste öffnet die Zeiterfassung.</source>
-        <translation>Un doble clic, Intro o la barra espaciadora abre el registro de horas.</translation>
+        <source>Ein Klick, die Eingabe- oder die Leertaste öffnet die Zeiterfassung.</source>
+        <translation>Un clic, Intro o la barra espaciadora abre el registro de horas.</translation>
     </message>
     <message>
-        <source>Ein Doppelklick, die Eingabe- oder die Leertaste öffnet die Bilder des Mangels.</source>
-        <translation>Un doble clic, Intro o la barra espaciadora abre las fotos del defecto.</translation>
+        <source>Ein Klick, die Eingabe- oder die Leertaste öffnet die Bilder des Mangels.</source>
+        <translation>Un clic, Intro o la barra espaciadora abre las fotos del defecto.</translation>
     </message>
 </context>
 <context>
@@ -11224,6 +11224,18 @@ La dirección de obra</translation>
         <source>Datenbankfehler Dokumente-Datenbank</source>
         <translation>Error de la base de datos de documentos</translation>
     </message>
+    <message>
+        <source>Dieser Wert wird aus den Zeiten der Zeile berechnet. Ein eingegebener Wert leert die Zeiten.</source>
+        <translation>Este valor se calcula a partir de las horas de la fila. Un valor introducido aquí vacía las horas.</translation>
+    </message>
+    <message>
+        <source>Dieser Wert wird aus den Zeiten der Zeile berechnet. Ein Doppelklick oder F2 öffnet ihn zur Eingabe; ein eingegebener Wert leert die Zeiten.</source>
+        <translation>Este valor se calcula a partir de las horas de la fila. Un doble clic o F2 lo abre para introducirlo; un valor introducido vacía las horas.</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie zuerst eine Zelle: mit einem Klick, den Pfeiltasten oder der Tabulatortaste.</source>
+        <translation>Elija primero una celda: con un clic, las teclas de flecha o la tecla Tab.</translation>
+    </message>
 </context>
 <context>
     <name>KVZTableViewDialogClass</name>
@@ -11321,11 +11333,14 @@ La dirección de obra</translation>
     </message>
 </context>
 <context>
-    <name>KVZTimeRecordingWidgetClass</name>
+    <name>KVZTimeRecordingWidget</name>
     <message>
-        <source>Baustellenbesetzung und Zeiterfassung </source>
-        <translation>Personal en obra y registro de horas </translation>
+        <source>Bis dahin hat die Zeile keine Mannstunden und zählt nicht zur Gesamtsumme.</source>
+        <translation>Hasta entonces la fila no tiene horas-hombre y no cuenta en el total general.</translation>
     </message>
+</context>
+<context>
+    <name>KVZTimeRecordingWidgetClass</name>
     <message>
         <source>Personen- und Zeiterfassung zur Baustellenbesetzung</source>
         <translation>Registro de personas y horas del personal en obra</translation>
@@ -11345,6 +11360,10 @@ La dirección de obra</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Baustellenbesetzung und Zeiterfassung</source>
+        <translation>Personal en obra y registro de horas</translation>
     </message>
 </context>
 <context>

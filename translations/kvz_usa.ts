@@ -6839,12 +6839,12 @@ Please change the description.</translation>
         <translation>This value is determined by the program.</translation>
     </message>
     <message>
-        <source>Ein Doppelklick, die Eingabe- oder die Leertaste öffnet die Zeiterfassung.</source>
-        <translation>A double-click, Return or the space bar opens the time recording.</translation>
+        <source>Ein Klick, die Eingabe- oder die Leertaste öffnet die Zeiterfassung.</source>
+        <translation>A click, Return or the space bar opens the time recording.</translation>
     </message>
     <message>
-        <source>Ein Doppelklick, die Eingabe- oder die Leertaste öffnet die Bilder des Mangels.</source>
-        <translation>A double-click, Return or the space bar opens the defect's photos.</translation>
+        <source>Ein Klick, die Eingabe- oder die Leertaste öffnet die Bilder des Mangels.</source>
+        <translation>A click, Return or the space bar opens the defect's photos.</translation>
     </message>
 </context>
 <context>
@@ -11224,6 +11224,18 @@ Site management</translation>
         <source>Datenbankfehler Dokumente-Datenbank</source>
         <translation>Documents database error</translation>
     </message>
+    <message>
+        <source>Dieser Wert wird aus den Zeiten der Zeile berechnet. Ein eingegebener Wert leert die Zeiten.</source>
+        <translation>This value is calculated from the row's times. A value typed here clears the times.</translation>
+    </message>
+    <message>
+        <source>Dieser Wert wird aus den Zeiten der Zeile berechnet. Ein Doppelklick oder F2 öffnet ihn zur Eingabe; ein eingegebener Wert leert die Zeiten.</source>
+        <translation>This value is calculated from the row's times. A double-click or F2 opens it for typing; a value typed there clears the times.</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie zuerst eine Zelle: mit einem Klick, den Pfeiltasten oder der Tabulatortaste.</source>
+        <translation>Please choose a cell first: with a click, the arrow keys or the Tab key.</translation>
+    </message>
 </context>
 <context>
     <name>KVZTableViewDialogClass</name>
@@ -11321,11 +11333,14 @@ Site management</translation>
     </message>
 </context>
 <context>
-    <name>KVZTimeRecordingWidgetClass</name>
+    <name>KVZTimeRecordingWidget</name>
     <message>
-        <source>Baustellenbesetzung und Zeiterfassung </source>
-        <translation>Site staffing and time recording </translation>
+        <source>Bis dahin hat die Zeile keine Mannstunden und zählt nicht zur Gesamtsumme.</source>
+        <translation>Until then the row has no man-hours and does not count toward the grand total.</translation>
     </message>
+</context>
+<context>
+    <name>KVZTimeRecordingWidgetClass</name>
     <message>
         <source>Personen- und Zeiterfassung zur Baustellenbesetzung</source>
         <translation>Recording of persons and hours for site staffing</translation>
@@ -11345,6 +11360,10 @@ Site management</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Baustellenbesetzung und Zeiterfassung</source>
+        <translation>Site staffing and time recording</translation>
     </message>
 </context>
 <context>

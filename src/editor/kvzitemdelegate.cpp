@@ -10,7 +10,6 @@
 #include "kvzdocument.h"
 #include "kvzfilelineedit.h"
 #include "kvzinvalidvalue.h"
-#include "kvzmessagebox.h"
 #include "kvznumberbox.h"
 #include "kvzshellhooks.h"
 #include "kvzspellcheckercompletertextedit.h"
@@ -246,8 +245,8 @@ bool KVZItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
     // A blank alone types no value.
     if (!KVZComboListKeys::isTyped(*key) || key->text().trimmed().isEmpty())
         return QStyledItemDelegate::editorEvent(event, model, option, index);
-    KVZMessageBox::information(view, model->headerData(index.column(), Qt::Horizontal).toString(),
-                               typingNote(index));
+    if (auto* table = qobject_cast<KVZTableView*>(view))
+        table->showNote(typingNote(index), index);
     return true;
 }
 
@@ -258,6 +257,22 @@ bool KVZItemDelegate::refusesTyping(const QModelIndex& index) const
     const KVZSqlTableModel* model = kvzModel(index.model());
     const bool reportCell = model && model->fieldIndex(QStringLiteral("entry_id")) >= 0;
     return !editable && reportCell && !opensEditor(index);
+}
+
+bool KVZItemDelegate::computedFromTimes(const QModelIndex& index) const
+{
+    const KVZSqlTableModel* model = kvzModel(index.model());
+    if (!model || !index.isValid())
+        return false;
+    const EDITOR kind = editorType(index.column());
+    if (kind == EditorHours)
+        return KVZWorkShift::ofRecord(index).hasSpan();
+    if (kind != EditorOperatingTime)
+        return false;
+    const auto timeAt = [&](const char* column) {
+        return index.sibling(index.row(), model->fieldIndex(QLatin1String(column))).data(Qt::EditRole).toTime();
+    };
+    return timeAt("entry_time").isValid() && timeAt("exit_time").isValid();
 }
 
 QString KVZItemDelegate::typingNote(const QModelIndex& index) const
@@ -275,10 +290,10 @@ QString KVZItemDelegate::typingNote(const QModelIndex& index) const
     // A finished report's deficiency photos do not open.
     if (source == KVZTableView::ValueSource::TimeRecording)
         note += QLatin1Char(' ') +
-                tr("Ein Doppelklick, die Eingabe- oder die Leertaste öffnet die Zeiterfassung.");
+                tr("Ein Klick, die Eingabe- oder die Leertaste öffnet die Zeiterfassung.");
     else if (source == KVZTableView::ValueSource::DeficiencyPhotos && editable)
         note += QLatin1Char(' ') +
-                tr("Ein Doppelklick, die Eingabe- oder die Leertaste öffnet die Bilder des Mangels.");
+                tr("Ein Klick, die Eingabe- oder die Leertaste öffnet die Bilder des Mangels.");
     return note;
 }
 

@@ -141,12 +141,15 @@ public:
     // Whether a typed key on the cell gets the note that it takes no typing: a value the
     // program makes, or any cell of a finished report that opens no editor.
     bool refusesTyping(const QModelIndex& index) const;
+    // Whether the cell holds what its row's times give while the row has both: a time
+    // record's hours, an equipment's operating time. A value typed there clears the times.
+    bool computedFromTimes(const QModelIndex& index) const;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
-    // A key typed into a cell that takes no typing opens nothing: one line says that the
-    // value is the program's, or that the report is finished, and how to open what the
-    // value comes from (the time recording, the deficiency's photos).
+    // A key typed into a cell that takes no typing opens nothing: the table's one-line note
+    // says that the value is the program's, or that the report is finished, and how to open
+    // what the value comes from (the time recording, the deficiency's photos).
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;

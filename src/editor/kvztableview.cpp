@@ -19,6 +19,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 const QString IconPath = QStringLiteral(":/KVZMainWindow/Resources/");
@@ -74,6 +75,18 @@ KVZTableView::KVZTableView(QWidget* parent) : QTableView(parent)
     msgLabel->setStyleSheet(QStringLiteral("QLabel {color:rgb(154,152,150);}"));
     connect(this, &KVZTableView::signalButtonAddClicked, this, &KVZTableView::slotHideMsgLabel);
     connect(qApp, &QApplication::focusChanged, this, &KVZTableView::focusMoved);
+
+    note = new QLabel(this);
+    note->setObjectName(QStringLiteral("tableNote"));
+    note->setAttribute(Qt::WA_TransparentForMouseEvents);
+    note->setFocusPolicy(Qt::NoFocus);
+    note->setPalette(QToolTip::palette());
+    note->setAutoFillBackground(true);
+    note->setFrameShape(QFrame::Box);
+    note->setMargin(2);
+    note->hide();
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &KVZTableView::hideNote);
 }
 
 KVZTableView::~KVZTableView()
@@ -154,6 +167,7 @@ void KVZTableView::set_sort_order(int column, Qt::SortOrder order)
 void KVZTableView::setModel(QAbstractItemModel* newModel)
 {
     newRow.clear();
+    hideNote();
     QTableView::setModel(newModel);
     if (KVZSqlTableModel* m = kvzModel())
         setItemDelegate(KVZItemDelegate::forModel(m, this, findRegisterIndex(), false));
@@ -247,6 +261,7 @@ bool KVZTableView::addRowForUser(bool markModified)
     if (row < 0)
         return false;
     startProvisionalRow(row);
+    awaitingChosenCell = false;
     editFirstCell(row);
     return true;
 }
@@ -390,6 +405,8 @@ void KVZTableView::customEvent(QEvent* event)
 void KVZTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     typingRefused = false;
+    if (current.row() != previous.row())
+        hideNote();
     if (settingCurrent)
         return;
     QTableView::currentChanged(current, previous);
@@ -407,9 +424,13 @@ void KVZTableView::mousePressEvent(QMouseEvent* event)
             emit right_mouse_btn_signal(currentIndex());
         return;
     }
-    // A click only selects, also on a computed cell: what its value comes from opens on a
-    // double click.
+    // A left click on a computed cell selects its row and opens what its value comes from.
+    const QPersistentModelIndex cell = indexAt(event->pos());
+    if (cell.isValid())
+        awaitingChosenCell = false;
     QTableView::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && cell.isValid())
+        openValueSource(cell);
 }
 
 KVZTableView::ValueSource KVZTableView::valueSource(const QModelIndex& index) const
@@ -452,10 +473,9 @@ void KVZTableView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     KVZSqlTableModel* m = kvzModel();
     const QModelIndex index = indexAt(event->pos());
+    // On a computed cell the double click's press has opened its source.
     if (!model() || index.isValid()) {
         QTableView::mouseDoubleClickEvent(event);
-        if (event->button() == Qt::LeftButton)
-            openValueSource(index);
         return;
     }
     if (!m || m->tableName() == QLatin1String("entry") || !addsRows()) {

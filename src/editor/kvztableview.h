@@ -122,8 +122,8 @@ public:
         DeficiencyPhotos
     };
     ValueSource valueSource(const QModelIndex& index) const;
-    // Opens what the cell's value comes from, as a double click, Return or Space on the
-    // cell does; false when it has no such source.
+    // Opens what the cell's value comes from, as a click, Return or Space on the cell does;
+    // false when it has no such source.
     bool openValueSource(const QModelIndex& index);
 
     // Rows added for the user (Tab past the last cell, the add button, a double click)
@@ -139,6 +139,17 @@ public:
     QToolButton* deleteButton() const { return buttonDelete; }
     QToolButton* bigviewButton() const { return buttonBigview; }
     QLabel* hintLabel() const { return msgLabel; }
+
+    // A one-line note next to the cell it is about (the current cell when none is given),
+    // not a window: typing goes on past it. It goes when the current row changes, the rows
+    // scroll or another note comes (kvztableview_keys.cpp).
+    void showNote(const QString& text, const QModelIndex& cell = QModelIndex());
+    void hideNote();
+    QLabel* noteLabel() const { return note; }
+    // Until the user chooses a cell (a click on one, a key that moves or F2, a row added),
+    // a typed key opens no editor but gets a note: a window opened by a click takes no keys
+    // meant for the table behind it.
+    void setTypingAwaitsChosenCell(bool on) { awaitingChosenCell = on; }
 
 signals:
     void right_mouse_btn_signal(const QModelIndex& index);
@@ -174,7 +185,7 @@ protected:
     // Tab and Shift+Tab pass over the cells that take no typing.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     // Return and Space open what a computed cell's value comes from; Escape removes an
-    // untouched provisional row.
+    // untouched provisional row; a typed key waits for a chosen cell.
     void keyPressEvent(QKeyEvent* event) override;
     void customEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -206,6 +217,10 @@ private:
     // Whether no cell beyond this one, in the order Tab goes, takes typing.
     bool isEdgeCell(const QModelIndex& cell, bool forward) const;
     void leaveByTab(bool forward);
+    // A key on a cell whose value the row's times give opens no editor, with a note on how
+    // to open it; false where the key may open the cell.
+    bool refuseComputedFromTimes(const QModelIndex& cell, EditTrigger trigger);
+    void placeNote();
     void placeCursorAtClick(QWidget* editor) const;
     QToolButton* makeButton(const QString& icon, const QString& toolTip);
     int findRegisterIndex() const;
@@ -250,6 +265,9 @@ private:
     QHash<int, QHash<int, int>> rowHeightsByKey;
     QHash<int, QHash<int, int>> columnWidthsByKey;
     QLabel* msgLabel = nullptr;
+    QLabel* note = nullptr;
+    QPersistentModelIndex noteCell;
+    bool awaitingChosenCell = false;
     // The cell a click asked to edit and where, until its editor opens (after the double
     // click interval for a click on the selected row).
     QPersistentModelIndex clickedCell;

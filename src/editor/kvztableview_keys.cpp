@@ -9,12 +9,17 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTextEdit>
 
 bool KVZTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
+    if (trigger == DoubleClicked || trigger == EditKeyPressed)
+        awaitingChosenCell = false;
+    if (refuseComputedFromTimes(index, trigger))
+        return trigger == AnyKeyPressed;
     const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
     if (mouse && (trigger == SelectedClicked || trigger == DoubleClicked)) {
         clickedCell = index;
@@ -31,13 +36,64 @@ bool KVZTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
         return false;
     }
     QWidget* editor = indexWidget(index);
+    const auto* delegate = qobject_cast<const KVZItemDelegate*>(itemDelegate(index));
     if (editor && !wasOpen && clickedCell.isValid() && clickedCell == index) {
         clickedCell = QPersistentModelIndex();
-        const auto* delegate = qobject_cast<const KVZItemDelegate*>(itemDelegate(index));
         if (delegate && delegate->editsText(index))
             placeCursorAtClick(editor);
     }
+    if (editor && !wasOpen && delegate && delegate->computedFromTimes(index))
+        showNote(tr("Dieser Wert wird aus den Zeiten der Zeile berechnet. Ein eingegebener Wert "
+                    "leert die Zeiten."),
+                 index);
     return true;
+}
+
+// Tab, a click or a key passing by does not open a value the row's times give: only a
+// double click or F2 (or the program) does.
+bool KVZTableView::refuseComputedFromTimes(const QModelIndex& cell, EditTrigger trigger)
+{
+    if (trigger == DoubleClicked || trigger == EditKeyPressed || trigger == AllEditTriggers ||
+        indexWidget(cell))
+        return false;
+    const auto* delegate = qobject_cast<const KVZItemDelegate*>(itemDelegate(cell));
+    if (!delegate || !delegate->computedFromTimes(cell) || !delegate->opensEditor(cell))
+        return false;
+    if (trigger == AnyKeyPressed)
+        showNote(tr("Dieser Wert wird aus den Zeiten der Zeile berechnet. Ein Doppelklick oder F2 "
+                    "öffnet ihn zur Eingabe; ein eingegebener Wert leert die Zeiten."),
+                 cell);
+    return true;
+}
+
+void KVZTableView::showNote(const QString& text, const QModelIndex& cell)
+{
+    noteCell = cell.isValid() ? cell : currentIndex();
+    note->setText(text);
+    note->setToolTip(text);
+    placeNote();
+    note->show();
+    note->raise();
+}
+
+void KVZTableView::hideNote()
+{
+    if (note)
+        note->hide();
+}
+
+// Over the row below the cell's, or above it where the rows end; the width of the rows.
+void KVZTableView::placeNote()
+{
+    const QRect area = viewport()->geometry();
+    const int height = note->sizeHint().height();
+    QRect row = noteCell.isValid() ? visualRect(noteCell) : QRect();
+    int top = area.top();
+    if (row.isValid()) {
+        row.translate(area.topLeft());
+        top = row.bottom() + 1 + height <= area.bottom() ? row.bottom() + 1 : row.top() - height;
+    }
+    note->setGeometry(area.left(), qBound(area.top(), top, area.bottom() - height), area.width(), height);
 }
 
 // The toolkit opens a line edit with its text selected and a text edit with the cursor
@@ -96,8 +152,8 @@ QModelIndex KVZTableView::moveCursor(CursorAction action, Qt::KeyboardModifiers 
     return QTableView::moveCursor(action, modifiers);
 }
 
-// A computed cell (the workforce's persons and hours, a deficiency's photo count) and every
-// cell of a finished report take no typing: Tab passes them.
+// A computed cell (the workforce's persons and hours, a deficiency's photo count, what a
+// row's times give) and every cell of a finished report take no typing: Tab passes them.
 bool KVZTableView::takesTyping(const QModelIndex& cell) const
 {
     if (isRowHidden(cell.row()) || isColumnHidden(cell.column()))
@@ -105,7 +161,7 @@ bool KVZTableView::takesTyping(const QModelIndex& cell) const
     if (!(cell.flags() & Qt::ItemIsEnabled) || !(cell.flags() & Qt::ItemIsEditable))
         return false;
     const auto* delegate = qobject_cast<const KVZItemDelegate*>(itemDelegate(cell));
-    return !delegate || delegate->opensEditor(cell);
+    return !delegate || (delegate->opensEditor(cell) && !delegate->computedFromTimes(cell));
 }
 
 bool KVZTableView::isEdgeCell(const QModelIndex& cell, bool forward) const
@@ -160,6 +216,25 @@ bool isReturnOrSpace(const QKeyEvent* event)
         return false;
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
 }
+
+bool movesCursor(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
+}
 } // namespace
 
 // A blank typed among other keys on a cell that takes no typing is part of the typing, not
@@ -169,6 +244,15 @@ void KVZTableView::keyPressEvent(QKeyEvent* event)
     const bool typingGoesOn = typingRefused;
     typingRefused = false;
     const QModelIndex cell = currentIndex();
+    if (awaitingChosenCell && state() != EditingState) {
+        if (KVZComboListKeys::isTyped(*event)) {
+            showNote(tr("Bitte wählen Sie zuerst eine Zelle: mit einem Klick, den Pfeiltasten oder "
+                        "der Tabulatortaste."));
+            event->accept();
+            return;
+        }
+        awaitingChosenCell = !movesCursor(event);
+    }
     if (state() == EditingState || !cell.isValid()) {
         QTableView::keyPressEvent(event);
         return;

@@ -49,6 +49,8 @@ KVZTimeRecordingWidget::KVZTimeRecordingWidget(QWidget* parent) : KVZEditingDial
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setDropsUntouchedRows(true);
+    // Opened by a click or a key in the report's table: the keys after it wait for a cell.
+    view->setTypingAwaitsChosenCell(true);
     connect(view, &KVZTableView::signalButtonAddClicked, this,
             &KVZTimeRecordingWidget::slot_addButtonClicked);
     connect(view, &KVZTableView::signalButtonDeleteClicked, this,
@@ -176,13 +178,19 @@ void KVZTimeRecordingWidget::calculateHours(const QModelIndex& index)
         calculateTotalHours();
         return;
     }
-    // Breaks that reach the span (an older diary's) give no hours rather than fewer than none.
+    // Breaks that reach the span (an older diary's) give no hours rather than fewer than none,
+    // and the breaks cell says why.
     const KVZWorkShift shift = KVZWorkShift::ofRecord(index);
     const QVariant hours =
         shift.breaksFit() ? QVariant(persons.toInt() * (shift.spanSeconds() / 3600.0 - shift.breaks / 60.0))
                           : QVariant();
     model->setData(row, Hours, hours);
     calculateTotalHours();
+    if (!shift.breaksFit())
+        ui.tableViewTimeRecording->showNote(
+            shift.refusal() + QLatin1Char(' ') +
+                tr("Bis dahin hat die Zeile keine Mannstunden und zählt nicht zur Gesamtsumme."),
+            model->index(row, model->fieldIndex(Breaks)));
 }
 
 void KVZTimeRecordingWidget::calculateTotalHours()

@@ -8,7 +8,7 @@
 class KVZDocument;
 class KVZSqlTableModel;
 
-// "Baustellenbesetzung und Zeiterfassung ": the time records of one workforce row.
+// "Baustellenbesetzung und Zeiterfassung": the time records of one workforce row.
 // Computes each record's hours from its times and breaks and, on OK, the totals
 // that the caller writes into the workforce row.
 class KVZTimeRecordingWidget : public KVZEditingDialog

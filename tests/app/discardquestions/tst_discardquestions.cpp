@@ -441,7 +441,9 @@ class TstDiscardQuestions : public QObject
             },
             [=](QDialog* dialog) {
                 QTest::mouseClick(recording(dialog)->ui.tableViewTimeRecording->addButton(), Qt::LeftButton);
-                KvzTest::typeCellByCell({"4", "Helfer", "0700", "1230", "30"});
+                // The breaks stay open: Tab from them passes the hours the times give to a new row.
+                KvzTest::typeCellByCell({"4", "Helfer", "0700", "1230"});
+                KvzTest::typeKeys(QStringLiteral("30"));
             },
             [=](QDialog* dialog) { return recording(dialog)->ui.pushButtonCancel; },
             [=](QDialog* dialog) {

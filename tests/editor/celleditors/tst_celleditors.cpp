@@ -277,7 +277,7 @@ private slots:
 
     // A time typed key by key into the cell editor that the section's table view opens,
     // committed with Tab; an equipment exit also gives the operating time from the entry
-    // at 06:00.
+    // at 06:00, which Tab then passes, as Shift+Tab does on the way back.
     void typedTimeCells_data()
     {
         QTest::addColumn<int>("section");
@@ -330,6 +330,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&table));
         const QModelIndex cell = model->index(0, column);
         table.scrollTo(cell);
+        table.setCurrentIndex(cell);
         table.edit(cell);
         auto* editor = qobject_cast<KVZTimeEdit*>(table.indexWidget(cell));
         QVERIFY(editor);
@@ -337,9 +338,15 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Tab);
         QVERIFY(!table.indexWidget(cell));
         QCOMPARE(model->data(0, column, Qt::EditRole).toTime(), time);
-        if (!operating.isEmpty())
-            QCOMPARE(KVZItemDelegate::durationText(model->data(0, "operating_time", Qt::EditRole).toInt()),
-                     operating);
+        if (operating.isEmpty())
+            return;
+        QCOMPARE(KVZItemDelegate::durationText(model->data(0, "operating_time", Qt::EditRole).toInt()),
+                 operating);
+        QCOMPARE(table.currentIndex(), model->index(0, QStringLiteral("downtime")));
+        QWidget* downtime = table.indexWidget(table.currentIndex());
+        QVERIFY(downtime);
+        QTest::keyClick(downtime, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(table.currentIndex(), cell);
     }
 
     void typedOperatingTimeClearsTimes()

@@ -1114,13 +1114,13 @@ private slots:
         QCOMPARE(stored("entry_workforce", "comment", id).toString(), QStringLiteral("Schalung Decke"));
     }
 
-    // Keys typed at normal speed on a computed cell chosen by a click: "Mannstunden" of the
+    // A click on a computed cell opens what its value comes from: "Mannstunden" of the
     // workforce row "4 | Maurer | 26,00" of a time record (four bricklayers, 7:00 to 14:00,
-    // 30 minutes of breaks), its persons, a deficiency's photo count; then Return, Return.
-    // Each note takes the keys typed while it is up, as a shown box does, until a blank,
-    // Return or Escape closes it. No typed key opens a window: only the Return after the
-    // note opens the time recording, with no cell editor open in it, or the deficiency's
-    // photos; the time record, the workforce row and the deficiency keep their values.
+    // 30 minutes of breaks), its persons, a deficiency's photo count. Keys typed right after
+    // the click reach no cell of the time recording, which opens with no editor and waits
+    // for a cell to be chosen. Keys typed then on the cell open no window: the table's
+    // one-line note says how to open the source, and Return opens it once more. The time
+    // record, the workforce row and the deficiency keep their values.
     void keysOnAComputedCell_data()
     {
         QTest::addColumn<int>("section");
@@ -1162,10 +1162,13 @@ private slots:
         workforce->setData(0, QStringLiteral("man_hours"), 26.0);
         QVERIFY(workforce->submitAll());
 
-        // The time recording as the window runs it, closed by OK; the deficiency's photos.
+        // The time recording as the window runs it, typed into and closed by OK; the
+        // deficiency's photos.
         int timeRecordings = 0;
         int photoWindows = 0;
         bool editorInTimeRecording = false;
+        bool timeRowsKept = false;
+        QString timeRecordingNote;
         KVZShellHooks::instance().startTimeRecording = [&](QWidget* parent, KVZDocument* document, int id,
                                                            int reportId) {
             ++timeRecordings;
@@ -1173,11 +1176,20 @@ private slots:
                 auto* dialog = static_cast<KVZTimeRecordingWidget*>(d);
                 dialog->show();
                 QApplication::setActiveWindow(dialog);
-                const KVZTableView* table = dialog->ui.tableViewTimeRecording;
+                KVZTableView* table = dialog->ui.tableViewTimeRecording;
+                QVariantList shownRecord;
+                for (int c = 0; c < times->columnCount(); ++c)
+                    shownRecord << times->data(times->index(0, c), Qt::EditRole);
+                table->setFocus();
+                KvzTest::typeKeys(QStringLiteral("Zimmerer 3"));
                 editorInTimeRecording = false;
                 for (int row = 0; row < table->model()->rowCount(); ++row)
                     for (int c = 0; c < table->model()->columnCount(); ++c)
                         editorInTimeRecording |= table->indexWidget(table->model()->index(row, c)) != nullptr;
+                timeRowsKept = table->model()->rowCount() == 1;
+                for (int c = 0; c < times->columnCount(); ++c)
+                    timeRowsKept &= times->data(times->index(0, c), Qt::EditRole) == shownRecord.at(c);
+                timeRecordingNote = table->noteLabel()->isVisible() ? table->noteLabel()->text() : QString();
                 QTest::mouseClick(dialog->ui.pushButtonOk, Qt::LeftButton);
                 dialog->hide();
                 QApplication::setActiveWindow(editor.get());
@@ -1199,39 +1211,32 @@ private slots:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
         settle();
         QCOMPARE(view->currentIndex(), cell);
-        QCOMPARE(timeRecordings + photoWindows, 0);
-
-        bool noteUp = false;
-        const auto press = [&](QChar key) {
-            if (noteUp) {
-                noteUp = !(key == QLatin1Char(' ') || key == QLatin1Char('\n'));
-                return;
-            }
-            const int notes = KVZMessageBox::shown().size();
-            if (key == QLatin1Char('\n'))
-                KvzTest::pressKey(Qt::Key_Return);
-            else
-                KvzTest::typeKeys(key);
-            noteUp = KVZMessageBox::shown().size() > notes;
-        };
-        for (const QChar key : typed) {
-            press(key);
-            QCOMPARE(timeRecordings + photoWindows, 0);
+        const bool workforceCell = section == KVZDocument::SectionWorkforce;
+        QCOMPARE(timeRecordings, workforceCell ? 1 : 0);
+        QCOMPARE(photoWindows, workforceCell ? 0 : 1);
+        if (workforceCell) {
+            QVERIFY(!editorInTimeRecording);
+            QVERIFY(timeRowsKept);
+            QVERIFY(!timeRecordingNote.isEmpty());
         }
-        press(QLatin1Char('\n'));
-        press(QLatin1Char('\n'));
-        settle();
 
-        QVERIFY(!KVZMessageBox::shown().isEmpty());
-        const QString source = section == KVZDocument::SectionDfcy ? QStringLiteral("die Bilder des Mangels")
-                                                                   : QStringLiteral("die Zeiterfassung");
-        QCOMPARE(
-            KVZMessageBox::lastShown().text,
-            QStringLiteral("Dieser Wert wird vom Programm ermittelt. Ein Doppelklick, die Eingabe- oder die "
-                           "Leertaste öffnet %1.")
-                .arg(source));
-        QCOMPARE(timeRecordings, section == KVZDocument::SectionWorkforce ? 1 : 0);
-        QCOMPARE(photoWindows, section == KVZDocument::SectionDfcy ? 1 : 0);
+        QApplication::setActiveWindow(editor.get());
+        view->setFocus();
+        KvzTest::typeKeys(typed);
+        QCOMPARE(timeRecordings + photoWindows, 1);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        const QString source = workforceCell ? QStringLiteral("die Zeiterfassung")
+                                             : QStringLiteral("die Bilder des Mangels");
+        QVERIFY(view->noteLabel()->isVisible());
+        QCOMPARE(view->noteLabel()->text(),
+                 QStringLiteral("Dieser Wert wird vom Programm ermittelt. Ein Klick, die Eingabe- oder die "
+                                "Leertaste öffnet %1.")
+                     .arg(source));
+        KvzTest::pressKey(Qt::Key_Return);
+        settle();
+        QCOMPARE(timeRecordings, workforceCell ? 2 : 0);
+        QCOMPARE(photoWindows, workforceCell ? 0 : 2);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
         QVERIFY(!editorInTimeRecording);
         QVERIFY(!view->indexWidget(cell));
         for (int c = 0; c < model->columnCount(); ++c)
@@ -1252,7 +1257,8 @@ private slots:
     }
 
     // A user fills a whole row key by key, Tab after each cell; Tab passes over the computed
-    // ones (the workforce's persons and hours, a deficiency's photo count). Tab from the last
+    // ones (the workforce's persons and hours, a deficiency's photo count, the operating time
+    // of an equipment with both its times). Tab from the last
     // cell starts a new row, as "+" does, and what is typed next lands in its first cell; the
     // file holds both rows. Shift+Tab goes back through the cells to the first one and then leaves
     // the table. A company cell takes the company typed (a letter, Tab).
@@ -1266,9 +1272,9 @@ private slots:
         QTest::addColumn<QVariantMap>("second");
         QTest::newRow("Geräte und Maschinen")
             << "entrydataEquipment"
-            << QStringList{"Kran", "Baugrube", "B", "700", "1600", "", "", "", "Notiz eins"}
-            << QStringList{"equipment",      "operating_zone", "company_id",       "entry_time", "exit_time",
-                           "operating_time", "downtime",       "downtime_reasons", "comment"}
+            << QStringList{"Kran", "Baugrube", "B", "700", "1600", "", "", "Notiz eins"}
+            << QStringList{"equipment", "operating_zone",   "company_id", "entry_time",
+                           "exit_time", "downtime", "downtime_reasons", "comment"}
             << QStringList{"Bagger", "Aushub"}
             << QVariantMap{{"equipment", "Kran"},
                            {"company_id", "Beta Bau"},

@@ -523,8 +523,8 @@ private slots:
     }
 
     // What a computed cell's value comes from (the time recording of a workforce row's
-    // persons and hours, a deficiency's photos) opens on a double click, Return or Space; a
-    // click only selects the row. A cell of the row that takes typing opens nothing.
+    // persons and hours, a deficiency's photos) opens on a click, a double click (once),
+    // Return or Space. A cell of the row that takes typing opens nothing.
     void computedCellOpensItsSource_data()
     {
         QTest::addColumn<QString>("table");
@@ -539,7 +539,7 @@ private slots:
             const bool computed = cell.second != "comment" && cell.second != "description";
             for (const QString gesture : {"click", "double click", "Return", "Enter", "Space"})
                 QTest::addRow("%s, %s", qPrintable(cell.second), qPrintable(gesture))
-                    << cell.first << cell.second << gesture << (computed && gesture != "click");
+                    << cell.first << cell.second << gesture << computed;
         }
     }
 
@@ -584,7 +584,7 @@ private slots:
     }
 
     // A key typed into a cell whose value the program makes opens no editor and no window:
-    // each key gets one line saying that the value is the program's and, where something
+    // the table's one-line note says that the value is the program's and, where something
     // takes the request, how to open what it comes from. The keys reach no cell, and Return
     // after them opens the source, never an editor. In a finished report every cell says so.
     void typingIntoAComputedCell_data()
@@ -598,9 +598,8 @@ private slots:
         const QString computed = "Dieser Wert wird vom Programm ermittelt.";
         const QString noSource = "Dieser Wert wird vom Programm ermittelt und kann nicht eingegeben werden.";
         const QString finished = "Dieser Bericht ist abgeschlossen und kann nicht mehr geändert werden.";
-        const QString times = " Ein Doppelklick, die Eingabe- oder die Leertaste öffnet die Zeiterfassung.";
-        const QString photos =
-            " Ein Doppelklick, die Eingabe- oder die Leertaste öffnet die Bilder des Mangels.";
+        const QString times = " Ein Klick, die Eingabe- oder die Leertaste öffnet die Zeiterfassung.";
+        const QString photos = " Ein Klick, die Eingabe- oder die Leertaste öffnet die Bilder des Mangels.";
         QTest::newRow("man-hours") << "entry_workforce"
                                    << "man_hours"
                                    << "12" << true << false << computed + times;
@@ -667,11 +666,9 @@ private slots:
         QCOMPARE(opened, 0);
         QVERIFY(!view.indexWidget(cell));
         QCOMPARE(QApplication::focusWidget(), &view);
-        // Each key typed, the blanks but.
-        QCOMPARE(KVZMessageBox::shown().size(), typed.size() - typed.count(' '));
-        QCOMPARE(KVZMessageBox::lastShown().text, note);
-        QCOMPARE(KVZMessageBox::lastShown().title,
-                 model->headerData(cell.column(), Qt::Horizontal).toString());
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QVERIFY(view.noteLabel()->isVisible());
+        QCOMPARE(view.noteLabel()->text(), note);
         QCOMPARE(rowValues(model, 0), before);
         QCOMPARE(view.currentIndex(), cell);
 

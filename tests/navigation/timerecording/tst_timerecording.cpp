@@ -707,6 +707,93 @@ private slots:
         QCOMPARE(stored("hours", id).toDouble(), hours);
     }
 
+    // "Mannstunden" of a record with both its times are what the times give: Tab from "Pausen"
+    // passes them to the next record, and a key typed on them (reached by the arrows) opens
+    // nothing but the one-line note. F2 opens them, the note saying that a typed value clears
+    // the times, and the typed hours are stored without the times. A record without times
+    // keeps its hours as a Tab stop.
+    void hoursGivenByTheTimes_data()
+    {
+        QTest::addColumn<bool>("timed");
+        QTest::newRow("with times") << true;
+        QTest::newRow("without times") << false;
+    }
+    void hoursGivenByTheTimes()
+    {
+        QFETCH(bool, timed);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const int id = timed ? addTimedRecord(2, QTime(7, 0), QTime(16, 30), 30, 18.0)
+                             : addTimedRecord(2, QTime(), QTime(), 30, 12.0);
+        const int next = addRecord(workforceId, 1, QStringLiteral("Polier"));
+        auto dialog = openDialog();
+        QVERIFY(dialog->prepare());
+        QVERIFY(showActive(dialog.get()));
+        KVZTableView* view = dialog->ui.tableViewTimeRecording;
+        KVZSqlTableModel* m = times();
+        const QModelIndex hours = view->model()->index(0, m->fieldIndex(QStringLiteral("hours")));
+        KvzTest::doubleClickCell(view, view->model()->index(0, m->fieldIndex(QStringLiteral("breaks"))));
+        KvzTest::pressKey(Qt::Key_Tab);
+        const QModelIndex reached =
+            timed ? view->model()->index(1, m->fieldIndex(QStringLiteral("person_count"))) : hours;
+        QCOMPARE(view->currentIndex(), reached);
+        QVERIFY(view->indexWidget(reached));
+        if (timed) {
+            KvzTest::pressKey(Qt::Key_Escape);
+            KvzTest::pressKey(Qt::Key_Up);
+            KvzTest::pressKey(Qt::Key_End);
+            QCOMPARE(view->currentIndex(), hours);
+            KvzTest::typeKeys(QStringLiteral("20"));
+            QVERIFY(!view->indexWidget(hours));
+            QVERIFY(view->noteLabel()->isVisible());
+            QVERIFY(view->noteLabel()->text().contains(QStringLiteral("Doppelklick oder F2")));
+            QCOMPARE(m->data(0, QStringLiteral("hours"), Qt::EditRole).toDouble(), 18.0);
+            KvzTest::pressKey(Qt::Key_F2);
+            QVERIFY(view->indexWidget(hours));
+            QCOMPARE(view->noteLabel()->text(),
+                     QStringLiteral("Dieser Wert wird aus den Zeiten der Zeile berechnet. Ein eingegebener "
+                                    "Wert leert die Zeiten."));
+        }
+        KvzTest::pressKey(Qt::Key_A, Qt::ControlModifier);
+        KvzTest::typeKeys(QStringLiteral("20"));
+        KvzTest::pressKey(Qt::Key_Return);
+        dialog->on_pushButtonOk_clicked();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QCOMPARE(stored("hours", id).toDouble(), 20.0);
+        QVERIFY(stored("time_from", id).isNull());
+        QVERIFY(stored("time_to", id).isNull());
+        QVERIFY(stored("breaks", id).isNull());
+        QCOMPARE(stored("person_count", next).toInt(), 1);
+    }
+
+    // An older diary's record whose breaks reach its span gets no hours once it is touched
+    // ("Σ" changed): the note at its breaks says why, and the total leaves it out.
+    void touchedRecordWithBreaksPastTheSpan()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const int id = addTimedRecord(3, QTime(8, 0), QTime(12, 0), 300, -3.0);
+        auto dialog = openDialog();
+        QVERIFY(dialog->prepare());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Baustellenbesetzung und Zeiterfassung"));
+        QVERIFY(showActive(dialog.get()));
+        KVZTableView* view = dialog->ui.tableViewTimeRecording;
+        const QModelIndex persons = view->model()->index(0, times()->fieldIndex(QStringLiteral("person_count")));
+        KvzTest::doubleClickCell(view, persons);
+        KvzTest::pressKey(Qt::Key_A, Qt::ControlModifier);
+        KvzTest::typeKeys(QStringLiteral("4"));
+        KvzTest::pressKey(Qt::Key_Tab);
+        QVERIFY(view->noteLabel()->isVisible());
+        QCOMPARE(view->noteLabel()->text(),
+                 QStringLiteral("Die Pausen von 300 min müssen kürzer sein als die Zeit von 08:00 bis 12:00 "
+                                "(4:00 Std.). Bis dahin hat die Zeile keine Mannstunden und zählt nicht zur "
+                                "Gesamtsumme."));
+        QVERIFY(dialog->ui.totalHours->text().isEmpty());
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        dialog->on_pushButtonOk_clicked();
+        QCOMPARE(stored("person_count", id).toInt(), 4);
+        QVERIFY(stored("hours", id).isNull());
+    }
+
     void filterNarrowedAndRestored()
     {
         addRecord(workforceId, 1, QStringLiteral("Maurer"));
