@@ -53,6 +53,7 @@ KVZTimeRecordingWidget::KVZTimeRecordingWidget(QWidget* parent) : KVZEditingDial
             &KVZTimeRecordingWidget::slot_addButtonClicked);
     connect(view, &KVZTableView::signalButtonDeleteClicked, this,
             &KVZTimeRecordingWidget::slot_removeButtonClicked);
+    connect(view, &KVZTableView::untouchedRowTakenBack, this, [this] { modified = modifiedBeforeAdd; });
     connect(view->horizontalHeader(), &QHeaderView::sectionResized, this,
             &KVZTimeRecordingWidget::saveResizedSizes);
     connect(view->verticalHeader(), &QHeaderView::sectionCountChanged, this,
@@ -281,6 +282,7 @@ void KVZTimeRecordingWidget::slot_addButtonClicked()
 {
     if (locked)
         return;
+    modifiedBeforeAdd = modified;
     if (document)
         document->appendEntryTimeRecording(entryId, workforceId);
     modified = true;

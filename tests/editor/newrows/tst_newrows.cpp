@@ -7,6 +7,7 @@
 #include "kvzentrywidget.h"
 #include "kvzmessagebox.h"
 #include "kvzpdftools.h"
+#include "kvzprojectdatawidget.h"
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
@@ -199,6 +200,20 @@ class TstNewRows : public QObject, KvzTest::EditorFixture
         return view->currentIndex().column() == target && view->indexWidget(view->currentIndex());
     }
 
+    // A click on the first shown cell of the first row; that cell.
+    static QModelIndex clickFirstRow(KVZTableView* view)
+    {
+        closePopups();
+        const QHeaderView* header = view->horizontalHeader();
+        int column = 0;
+        while (header->isSectionHidden(column))
+            ++column;
+        const QModelIndex cell = view->model()->index(0, column);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        settle();
+        return cell;
+    }
+
     void leave(KVZTableView* view, Leave how)
     {
         switch (how) {
@@ -230,14 +245,7 @@ class TstNewRows : public QObject, KvzTest::EditorFixture
             QCOMPARE(QApplication::focusWidget(), elsewhere);
             break;
         case Leave::ClickAnotherRow: {
-            closePopups();
-            const QHeaderView* header = view->horizontalHeader();
-            int column = 0;
-            while (header->isSectionHidden(column))
-                ++column;
-            const QModelIndex other = view->model()->index(0, column);
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(other).center());
-            settle();
+            const QModelIndex other = clickFirstRow(view);
             QCOMPARE(view->currentIndex(), other);
             break;
         }
@@ -318,8 +326,8 @@ private slots:
     }
 
     // "+" in each report table, and the row left without a key typed into it: it is taken
-    // back without a word, whichever way it is left, and the file holds the rows it held.
-    // Tab past it leaves the table.
+    // back without a word, whichever way it is left, the diary is not marked as changed,
+    // and the file holds the rows it held. Tab past it leaves the table.
     void untouchedRowIsNotStored_data()
     {
         QTest::addColumn<int>("table");
@@ -339,6 +347,7 @@ private slots:
         KVZSqlTableModel* model = view->kvzModel();
         const int rows = model->rowCount();
         const int stored = storedRows(model->tableName());
+        KVZDocument::setModified(false);
         const int id = addRow(view, Add::Plus);
         QVERIFY(id > 0);
         QVERIFY(holdsFocus(view->indexWidget(view->currentIndex())));
@@ -346,6 +355,9 @@ private slots:
         leave(view, how);
         QVERIFY(KVZMessageBox::shown().isEmpty());
         QCOMPARE(model->rowCount(), rows);
+        // Shift+Tab goes on into the row before, whose cell is opened (and filled) as the user's.
+        if (how != Leave::ShiftTabPastIt)
+            QVERIFY2(!doc_modified, "the diary is marked as changed");
         QVERIFY(editor->submitBeforeLeaving());
         QVERIFY(!isStored(model->tableName(), id));
         QCOMPARE(storedRows(model->tableName()), stored);
@@ -590,6 +602,136 @@ private slots:
                  typed.isEmpty() ? 4 : 7);
         QCOMPARE(workforce->dataById(workforceId, QStringLiteral("man_hours"), Qt::EditRole).toDouble(),
                  26.0);
+    }
+
+    // "+" in the time recording and the record left untouched, taken back by Escape in it or
+    // left with its cell still open: Escape, Cancel and the close button then leave without a
+    // question, and the diary is not marked as changed.
+    void takenBackTimeRecordIsNoChange_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("escapeFirst");
+        for (const char* how : {"Escape", "Cancel", "close button"})
+            QTest::addRow("Escape in the record, %s", how) << how << true;
+        for (const char* how : {"Cancel", "close button"})
+            QTest::addRow("its cell still open, %s", how) << how << false;
+    }
+
+    void takenBackTimeRecordIsNoChange()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, escapeFirst);
+        const int workforceId = workforceWithTimeRecord();
+        QVERIFY(workforceId > 0);
+        KVZDocument::setModified(false);
+        QString failure;
+        KVZDialogs::setNextHandler([&](QDialog* d) {
+            auto* dialog = static_cast<KVZTimeRecordingWidget*>(d);
+            dialog->show();
+            QApplication::setActiveWindow(dialog);
+            if (!QTest::qWaitForWindowActive(dialog))
+                return int(QDialog::Rejected);
+            KVZTableView* view = dialog->ui.tableViewTimeRecording;
+            if (addRow(view, Add::Plus) <= 0) {
+                failure = "no record added";
+                return int(QDialog::Rejected);
+            }
+            if (escapeFirst) {
+                KvzTest::pressKey(Qt::Key_Escape);
+                settle();
+                if (view->model()->rowCount() != 1)
+                    failure = "the record stayed";
+            }
+            if (how == "Escape")
+                KvzTest::pressKey(Qt::Key_Escape);
+            else if (how == "Cancel")
+                QTest::mouseClick(dialog->ui.pushButtonCancel, Qt::LeftButton);
+            else
+                KvzTest::requestClose(dialog);
+            settle();
+            if (dialog->isVisible())
+                failure += " the dialog stayed open";
+            return dialog->result();
+        });
+        QCOMPARE(KVZTimeRecordingWidget::run(editor.get(), doc(), workforceId, ids.at(0)),
+                 int(QDialog::Rejected));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QVERIFY2(!doc_modified, "the diary is marked as changed");
+    }
+
+    // "Stammdaten": a row added by "+" in either company list and left untouched is taken back,
+    // whichever way it is left, and OK stores no empty company; the diary and its company
+    // lists are not marked as changed.
+    void untouchedCompanyIsNotStored_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<QString>("how");
+        for (int list : {1, 2}) {
+            for (const char* how : {"Tab past it", "Shift+Tab past it", "Escape", "click elsewhere",
+                                    "click on another row", "OK"})
+                QTest::addRow("list %d, %s", list, how) << list << QString::fromLatin1(how);
+        }
+    }
+
+    void untouchedCompanyIsNotStored()
+    {
+        QFETCH(int, list);
+        QFETCH(QString, how);
+        const int row = doc()->appendCompany2();
+        doc()->modelCompany2()->setData(row, QStringLiteral("company"), QStringLiteral("Elektro Huber"));
+        QVERIFY(doc()->modelCompany2()->submitAll());
+        const QString count = QStringLiteral("SELECT COUNT(*) FROM company");
+        const int stored = diary->scalar(count).toInt();
+        KVZDocument::setModified(false);
+        doc()->companiesModified = false;
+        KVZProjectDataWidget data(editor.get());
+        data.slotDocumentOpened(doc());
+        data.activateTab(KVZProjectDataWidget::CompanyListPage);
+        QString failure;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            dialog->show();
+            QApplication::setActiveWindow(dialog);
+            if (!QTest::qWaitForWindowActive(dialog))
+                return int(QDialog::Rejected);
+            settle();
+            KVZTableView* view = list == 1 ? data.ui.tableViewCompanies1 : data.ui.tableViewCompanies2;
+            KVZTableView* other = list == 1 ? data.ui.tableViewCompanies2 : data.ui.tableViewCompanies1;
+            const int rows = view->model()->rowCount();
+            if (addRow(view, Add::Plus) <= 0) {
+                failure = "no company added";
+                return int(QDialog::Rejected);
+            }
+            if (how == "Tab past it") {
+                for (int step = 0; step < 30 && holdsFocus(view); ++step) {
+                    KvzTest::pressKey(Qt::Key_Tab);
+                    settle();
+                }
+            } else if (how == "Shift+Tab past it") {
+                KvzTest::pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+            } else if (how == "Escape") {
+                KvzTest::pressKey(Qt::Key_Escape);
+            } else if (how == "click elsewhere") {
+                clickFirstRow(other);
+            } else if (how == "click on another row") {
+                clickFirstRow(view);
+            }
+            settle();
+            if (how == "Tab past it" && holdsFocus(view))
+                failure = "Tab never left the list";
+            if (how != "OK" && view->model()->rowCount() != rows)
+                failure += " the row stayed";
+            closePopups();
+            QTest::mouseClick(data.ui.pushButtonOk, Qt::LeftButton);
+            return dialog->result();
+        });
+        QCOMPARE(data.exec(), int(QDialog::Accepted));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QCOMPARE(diary->scalar(count).toInt(), stored);
+        QVERIFY(!doc()->companiesModified);
+        // Shift+Tab goes on into the row before and opens its cell.
+        if (how != "Shift+Tab past it")
+            QVERIFY2(!doc_modified, "the diary is marked as changed");
     }
 };
 
