@@ -5,6 +5,7 @@
 #include "kvzdocument.h"
 #include "kvzeditorfixture.h"
 #include "kvzentrywidget.h"
+#include "kvzmaildialog.h"
 #include "kvzmessagebox.h"
 #include "kvzpdftools.h"
 #include "kvzprojectdatawidget.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -660,34 +662,58 @@ private slots:
         QVERIFY2(!doc_modified, "the diary is marked as changed");
     }
 
-    // "Stammdaten": a row added by "+" in either company list and left untouched is taken back,
-    // whichever way it is left, and OK stores no empty company; the diary and its company
-    // lists are not marked as changed.
-    void untouchedCompanyIsNotStored_data()
+    // The tables of the dialogs that add rows for typing: both company lists of "Stammdaten"
+    // and the recipients of an address list in "E-Mail senden". A row added by "+" and left
+    // untouched is taken back, whichever way it is left, and the dialog's OK stores no empty
+    // row; the diary and its company lists are not marked as changed.
+    void untouchedDialogRowIsNotStored_data()
     {
-        QTest::addColumn<int>("list");
+        QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("how");
-        for (int list : {1, 2}) {
+        for (const char* table : {"company list 1", "company list 2", "recipients"}) {
             for (const char* how : {"Tab past it", "Shift+Tab past it", "Escape", "click elsewhere",
                                     "click on another row", "OK"})
-                QTest::addRow("list %d, %s", list, how) << list << QString::fromLatin1(how);
+                QTest::addRow("%s, %s", table, how) << QString::fromLatin1(table) << QString::fromLatin1(how);
         }
     }
 
-    void untouchedCompanyIsNotStored()
+    void untouchedDialogRowIsNotStored()
     {
-        QFETCH(int, list);
+        QFETCH(QString, table);
         QFETCH(QString, how);
+        const bool mail = table == "recipients";
         const int row = doc()->appendCompany2();
         doc()->modelCompany2()->setData(row, QStringLiteral("company"), QStringLiteral("Elektro Huber"));
         QVERIFY(doc()->modelCompany2()->submitAll());
-        const QString count = QStringLiteral("SELECT COUNT(*) FROM company");
+        const int list = doc()->modelAddresslist()->data(doc()->appendAddresslist(), QStringLiteral("id"),
+                                                         Qt::EditRole).toInt();
+        QVERIFY(doc()->modelAddresslist()->submitAll());
+        doc()->appendAddresslistItem(list, true, false);
+        QVERIFY(doc()->modelAddresslistItem(list)->submitAll());
+        const QString count = mail ? QStringLiteral("SELECT COUNT(*) FROM addresslist_item")
+                                   : QStringLiteral("SELECT COUNT(*) FROM company");
         const int stored = diary->scalar(count).toInt();
         KVZDocument::setModified(false);
         doc()->companiesModified = false;
+
         KVZProjectDataWidget data(editor.get());
-        data.slotDocumentOpened(doc());
-        data.activateTab(KVZProjectDataWidget::CompanyListPage);
+        KVZMailDialog mailDialog(editor.get());
+        KVZTableView* view = nullptr;
+        KVZTableView* other = nullptr;
+        QAbstractButton* ok = nullptr;
+        if (mail) {
+            mailDialog.slotDocumentOpened(doc());
+            view = mailDialog.ui.tableViewAddresslistItem;
+            other = mailDialog.ui.tableViewAddresslist;
+            ok = mailDialog.ui.pushButtonClose;
+        } else {
+            data.slotDocumentOpened(doc());
+            data.activateTab(KVZProjectDataWidget::CompanyListPage);
+            const bool first = table == "company list 1";
+            view = first ? data.ui.tableViewCompanies1 : data.ui.tableViewCompanies2;
+            other = first ? data.ui.tableViewCompanies2 : data.ui.tableViewCompanies1;
+            ok = data.ui.pushButtonOk;
+        }
         QString failure;
         KVZDialogs::setNextHandler([&](QDialog* dialog) {
             dialog->show();
@@ -695,11 +721,13 @@ private slots:
             if (!QTest::qWaitForWindowActive(dialog))
                 return int(QDialog::Rejected);
             settle();
-            KVZTableView* view = list == 1 ? data.ui.tableViewCompanies1 : data.ui.tableViewCompanies2;
-            KVZTableView* other = list == 1 ? data.ui.tableViewCompanies2 : data.ui.tableViewCompanies1;
-            const int rows = view->model()->rowCount();
-            if (addRow(view, Add::Plus) <= 0) {
-                failure = "no company added";
+            if (mail)
+                QTest::mouseClick(other->viewport(), Qt::LeftButton, {},
+                                  other->visualRect(other->model()->index(0, 1)).center());
+            settle();
+            const int rows = view->model() ? view->model()->rowCount() : -1;
+            if (rows < 1 || addRow(view, Add::Plus) <= 0) {
+                failure = "no row added";
                 return int(QDialog::Rejected);
             }
             if (how == "Tab past it") {
@@ -707,6 +735,8 @@ private slots:
                     KvzTest::pressKey(Qt::Key_Tab);
                     settle();
                 }
+                if (holdsFocus(view))
+                    failure = "Tab never left the table";
             } else if (how == "Shift+Tab past it") {
                 KvzTest::pressKey(Qt::Key_Tab, Qt::ShiftModifier);
             } else if (how == "Escape") {
@@ -717,15 +747,13 @@ private slots:
                 clickFirstRow(view);
             }
             settle();
-            if (how == "Tab past it" && holdsFocus(view))
-                failure = "Tab never left the list";
-            if (how != "OK" && view->model()->rowCount() != rows)
+            if (how != "OK" && (!view->model() || view->model()->rowCount() != rows))
                 failure += " the row stayed";
             closePopups();
-            QTest::mouseClick(data.ui.pushButtonOk, Qt::LeftButton);
+            QTest::mouseClick(ok, Qt::LeftButton);
             return dialog->result();
         });
-        QCOMPARE(data.exec(), int(QDialog::Accepted));
+        QCOMPARE(mail ? mailDialog.exec() : data.exec(), int(QDialog::Accepted));
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QCOMPARE(diary->scalar(count).toInt(), stored);
         QVERIFY(!doc()->companiesModified);
