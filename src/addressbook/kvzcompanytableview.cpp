@@ -22,9 +22,13 @@ bool KVZCompanyTableView::edit(const QModelIndex& index, QAbstractItemView::Edit
 {
     if (isFixedTypeCell(index))
         return false;
-    if (index.isValid())
+    // Every click and key comes here; only an editor opened marks the diary.
+    const bool wasOpen = indexWidget(index) != nullptr;
+    if (!KVZTableView::edit(index, trigger, event))
+        return false;
+    if (!wasOpen && indexWidget(index))
         KVZDocument::setModified(true);
-    return KVZTableView::edit(index, trigger, event);
+    return true;
 }
 
 void KVZCompanyTableView::customEvent(QEvent* event)

@@ -138,6 +138,12 @@ void KVZProjectDataWidget::setUpCompanyView(KVZCompanyTableView* view)
     view->setDragDropMode(QAbstractItemView::InternalMove);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // A company row added for typing and left untouched is taken back, and is no change.
+    view->setDropsUntouchedRows(true);
+    connect(view, &KVZTableView::untouchedRowTakenBack, this, [this] {
+        if (boundDocument)
+            boundDocument->companiesModified = companiesModifiedBeforeAdd;
+    });
 }
 
 void KVZProjectDataWidget::bindCompanyView(KVZCompanyTableView* view, KVZSqlTableModel* model,
@@ -325,6 +331,8 @@ bool KVZProjectDataWidget::actionSubmit()
 {
     if (!boundDocument)
         return true;
+    for (KVZCompanyTableView* view : {ui.tableViewCompanies1, ui.tableViewCompanies2})
+        view->dropUntouchedRow();
     if (!submitList(companyModel1) || !submitList(companyModel2))
         return false;
     if (boundDocument->companiesModified)
@@ -508,6 +516,7 @@ void KVZProjectDataWidget::addCompany(int list)
         dataProtectionNoticed = true;
         boundDocument->showDataProtectionMessage();
     }
+    companiesModifiedBeforeAdd = boundDocument->companiesModified;
     const int row = list == 1 ? boundDocument->appendCompany1(QString()) : boundDocument->appendCompany2();
     if (row < 0)
         CKzShared::check_sql_error((list == 1 ? companyModel1 : companyModel2)->lastError(), ClassName,

@@ -18,7 +18,8 @@ bool userLetsGo(QWidget* parent, const KVZEditingDialog::DiscardQuestion& questi
 void KVZEditingDialog::reject()
 {
     // A text still in an open cell editor is a change like any other; kept, it stays there.
-    KVZOpenCellEditors::commit(this);
+    // A row added for typing that got none is none.
+    KVZOpenCellEditors::leave(this);
     if (hasChanges() && !userLetsGo(this, discardQuestion()))
         return;
     KVZOpenCellEditors::close(this);

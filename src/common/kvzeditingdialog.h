@@ -8,7 +8,8 @@
 // its connection. With changes, reject() asks the dialog's question first, the keeping
 // answer its default, and the dialog stays open unless the user lets the changes go.
 // A cell editor still open in one of its item views writes its text into the cell first,
-// so that hasChanges() sees it; Escape typed in the cell reverts only that cell.
+// so that hasChanges() sees it, and a row added for typing that got none is taken back
+// first; Escape typed in the cell reverts only that cell.
 // The OK path leaves through accept() or done() and is never asked.
 class KVZEditingDialog : public QDialog
 {

@@ -25,6 +25,16 @@ void KVZOpenCellEditors::commit(QWidget* window)
         window, [](QAbstractItemDelegate* delegate, QWidget* editor) { emit delegate->commitData(editor); });
 }
 
+void KVZOpenCellEditors::leave(QWidget* window)
+{
+    commit(window);
+    // The views that take rows back live in an upper layer: they are reached by the slot's name.
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+        if (view->metaObject()->indexOfMethod("dropUntouchedRow()") >= 0)
+            QMetaObject::invokeMethod(view, "dropUntouchedRow", Qt::DirectConnection);
+    }
+}
+
 void KVZOpenCellEditors::close(QWidget* window)
 {
     forEachOpenEditor(window, [](QAbstractItemDelegate* delegate, QWidget* editor) {

@@ -8,6 +8,9 @@ class QWidget;
 namespace KVZOpenCellEditors {
 // Writes each one's text into its cell, as leaving the cell would; they stay open.
 void commit(QWidget* window);
+// Writes them as commit() does; then each view that takes back a row it added for typing
+// that got none (a dropUntouchedRow() slot) does so, as leaving the view would.
+void leave(QWidget* window);
 // Closes them without writing.
 void close(QWidget* window);
 } // namespace KVZOpenCellEditors

@@ -237,6 +237,7 @@ void KVZEntryWidget::appendSectionRow(int section)
 {
     if (!doc || entryRow == -1 || shownIsLocked())
         return;
+    dirtyBeforeAdd = dirty;
     (doc->*sections().at(section).append)(entryId);
 }
 

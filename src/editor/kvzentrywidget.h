@@ -194,5 +194,7 @@ private:
     // Set while actionGoto lets go of the shown report, which sets the row itself.
     bool rebinding = false;
     bool dirty = false;
+    // What a row added for typing finds, for when it is taken back untouched.
+    bool dirtyBeforeAdd = false;
     QString dictationIconPath = dictationIcon(0);
 };

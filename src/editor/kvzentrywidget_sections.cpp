@@ -27,8 +27,13 @@ const PhotoModel sketchModels[] = {&KVZDocument::modelEntryPhoto1, &KVZDocument:
 void KVZEntryWidget::connectSectionButtons()
 {
     const QList<KVZTableView*> views = sectionViews();
-    for (int i = 0; i < views.size(); ++i)
+    for (int i = 0; i < views.size(); ++i) {
         connect(views.at(i), &KVZTableView::signalButtonAddClicked, this, [this, i] { appendSectionRow(i); });
+        connect(views.at(i), &KVZTableView::untouchedRowTakenBack, this, [this] {
+            dirty = dirtyBeforeAdd;
+            updateGui();
+        });
+    }
     for (QCheckBox* flag :
          {ui.entrydataConstructionMaterialSample, ui.entrydataPrintNotice, ui.entrydataPrintTelephoneNotice})
         connect(flag, &QCheckBox::stateChanged, this, [] { KVZDocument::setModified(true); });

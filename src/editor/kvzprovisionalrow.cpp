@@ -16,9 +16,10 @@ bool sameValue(const QVariant& a, const QVariant& b)
 }
 } // namespace
 
-void KVZProvisionalRow::start(const QAbstractItemModel* model, int row, int id)
+void KVZProvisionalRow::start(const QAbstractItemModel* model, int row, int id, bool diaryModified)
 {
     recordId = id;
+    diaryWasModified = diaryModified;
     retake(model, row);
 }
 
@@ -31,6 +32,7 @@ void KVZProvisionalRow::clear()
 {
     recordId = 0;
     values.clear();
+    diaryWasModified = true;
 }
 
 bool KVZProvisionalRow::isUntouched(const QAbstractItemModel* model, int row) const

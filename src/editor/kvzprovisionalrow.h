@@ -10,8 +10,9 @@ class QAbstractItemModel;
 class KVZProvisionalRow
 {
 public:
-    // Takes the values of the record at the model's row.
-    void start(const QAbstractItemModel* model, int row, int recordId);
+    // Takes the values of the record at the model's row, and whether the diary was marked
+    // as changed before the row came.
+    void start(const QAbstractItemModel* model, int row, int recordId, bool diaryWasModified);
     // Takes the row's values anew: those a cell's editor wrote as it was passed over,
     // the suggestion it showed, count as the program's.
     void retake(const QAbstractItemModel* model, int row);
@@ -21,10 +22,16 @@ public:
     // Whether the row holds the values taken; an empty text, a blank, no date and no
     // value count as one.
     bool isUntouched(const QAbstractItemModel* model, int row) const;
+    // Whether taking the row back leaves the diary unchanged: it was so before the row came,
+    // and nothing but the row may have changed it since.
+    bool restoresUnchangedDiary() const { return !diaryWasModified; }
+    // Something else may have changed the diary while the row stood (another window).
+    void keepDiaryMark() { diaryWasModified = true; }
 
 private:
     static QVariantList valuesOf(const QAbstractItemModel* model, int row);
 
     int recordId = 0;
     QVariantList values;
+    bool diaryWasModified = true;
 };

@@ -254,13 +254,14 @@ bool KVZTableView::addRowForUser(bool markModified)
     // A second gesture on a row left as it came gives no second row.
     dropUntouchedRow();
     const QSet<int> earlier = recordIds();
+    const bool diaryWasModified = doc_modified;
     if (markModified)
         KVZDocument::setModified(true);
     emit signalButtonAddClicked();
     const int row = rowOfNewRecord(earlier);
     if (row < 0)
         return false;
-    startProvisionalRow(row);
+    startProvisionalRow(row, diaryWasModified);
     awaitingChosenCell = false;
     editFirstCell(row);
     return true;
@@ -337,6 +338,7 @@ void KVZTableView::slotButtonBigviewClicked()
     big->setButtonBigviewVisible(false);
     connect(big, &KVZTableView::signalButtonAddClicked, this, &KVZTableView::slotButtonAddClicked);
     connect(big, &KVZTableView::signalButtonDeleteClicked, this, &KVZTableView::slotButtonDeleteClicked);
+    connect(big, &KVZTableView::untouchedRowTakenBack, this, &KVZTableView::untouchedRowTakenBack);
     if (model()) {
         big->setModel(model());
         for (int column = 0; column < model()->columnCount(); ++column)

@@ -131,9 +131,11 @@ public:
     // are removed (kvztableview_newrow.cpp). Off by default.
     void setDropsUntouchedRows(bool on) { dropsUntouchedRows = on; }
     // Removes the provisional row if it is still untouched, with its dependent records and
-    // without a question; the owner calls it before it writes the rows. Answers whether a
-    // row was removed.
-    bool dropUntouchedRow();
+    // without a question; the owner calls it before it writes the rows, a window left calls
+    // it by name (KVZOpenCellEditors::leave). The diary's change mark goes back to what it
+    // was before the row came, unless another window had the focus meanwhile; the owner
+    // restores its own marks on untouchedRowTakenBack(). Answers whether a row was removed.
+    Q_INVOKABLE bool dropUntouchedRow();
 
     QToolButton* addButton() const { return buttonAdd; }
     QToolButton* deleteButton() const { return buttonDelete; }
@@ -158,6 +160,8 @@ signals:
     void signalButtonAddClicked();
     void signalButtonDeleteClicked();
     void beforeSorting();
+    // An untouched provisional row was removed: what its adding marked as changed is not.
+    void untouchedRowTakenBack();
 
 public slots:
     void slotButtonAddClicked();
@@ -235,7 +239,7 @@ private:
     void recordCompanySort(KVZSqlTableModel* model, int column, Qt::SortOrder order);
 
     // The provisional row (kvztableview_newrow.cpp).
-    void startProvisionalRow(int row);
+    void startProvisionalRow(int row, bool diaryWasModified);
     // The view's row of the provisional record; -1 for none.
     int provisionalRow() const;
     bool isOnProvisionalRow() const;

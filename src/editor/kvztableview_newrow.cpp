@@ -2,12 +2,13 @@
 // left untouched it is taken back, so that no row is stored that the user did not fill.
 #include "kvztableview.h"
 
+#include "kvzdocument.h"
 #include "kvzshownvalue.h"
 
-void KVZTableView::startProvisionalRow(int row)
+void KVZTableView::startProvisionalRow(int row, bool diaryWasModified)
 {
     if (dropsUntouchedRows && model())
-        newRow.start(model(), row, recordIdOfRow(row));
+        newRow.start(model(), row, recordIdOfRow(row), diaryWasModified);
 }
 
 int KVZTableView::provisionalRow() const
@@ -48,13 +49,20 @@ bool KVZTableView::dropUntouchedRow()
         return false;
     const int row = provisionalRow();
     const bool untouched = isProvisionalUntouched();
+    const bool diaryUnchanged = newRow.restoresUnchangedDiary();
     newRow.clear();
     if (!untouched)
         return false;
     droppingRow = true;
     const bool removed = removeRowWithDependents(row);
     droppingRow = false;
-    return removed;
+    if (!removed)
+        return false;
+    // The removal itself is reported as a change by the model's listeners.
+    if (diaryUnchanged)
+        KVZDocument::setModified(false);
+    emit untouchedRowTakenBack();
+    return true;
 }
 
 // The row's values are compared before and after the commit: a value the user gave it
@@ -77,8 +85,13 @@ void KVZTableView::commitData(QWidget* editor)
 
 void KVZTableView::focusMoved(QWidget* old, QWidget* now)
 {
+    if (!newRow.isActive())
+        return;
+    // Another window of the program (not a list or a menu) may change the diary meanwhile.
+    if (now && now->window() != window() && now->window()->windowType() != Qt::Popup)
+        newRow.keepDiaryMark();
     const auto inView = [this](const QWidget* widget) { return widget == this || isAncestorOf(widget); };
-    if (!newRow.isActive() || !old || !inView(old) || inView(now))
+    if (!old || !inView(old) || inView(now))
         return;
     // Another window, a pop-up or a menu takes the focus for a while: no leaving.
     if (!now || now->window() != window())

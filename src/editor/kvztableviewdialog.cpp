@@ -14,7 +14,7 @@ namespace {
 constexpr int SizePercent = 90;
 }
 
-KVZTableViewDialog::KVZTableViewDialog(QWidget* parent) : QDialog(parent)
+KVZTableViewDialog::KVZTableViewDialog(QWidget* parent) : KVZCellWindow(parent)
 {
     setObjectName(QStringLiteral("KVZTableViewDialogClass"));
     resize(570, 436);

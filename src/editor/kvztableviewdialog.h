@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "kvzcellwindow.h"
 
 class KVZTableView;
 class QPushButton;
 
 // The enlarged copy of a section table: a second view on the same model and
-// selection, most of the main window in size.
-class KVZTableViewDialog : public QDialog
+// selection, most of the main window in size. Every way out keeps a cell still open.
+class KVZTableViewDialog : public KVZCellWindow
 {
     Q_OBJECT
 public:

@@ -55,6 +55,7 @@ KVZTimeRecordingWidget::KVZTimeRecordingWidget(QWidget* parent) : KVZEditingDial
             &KVZTimeRecordingWidget::slot_addButtonClicked);
     connect(view, &KVZTableView::signalButtonDeleteClicked, this,
             &KVZTimeRecordingWidget::slot_removeButtonClicked);
+    connect(view, &KVZTableView::untouchedRowTakenBack, this, [this] { modified = modifiedBeforeAdd; });
     connect(view->horizontalHeader(), &QHeaderView::sectionResized, this,
             &KVZTimeRecordingWidget::saveResizedSizes);
     connect(view->verticalHeader(), &QHeaderView::sectionCountChanged, this,
@@ -289,6 +290,7 @@ void KVZTimeRecordingWidget::slot_addButtonClicked()
 {
     if (locked)
         return;
+    modifiedBeforeAdd = modified;
     if (document)
         document->appendEntryTimeRecording(entryId, workforceId);
     modified = true;

@@ -83,6 +83,8 @@ private:
     int entryId = 0;
     int workforceId = 0;
     bool modified = false;
+    // What a row added for typing finds, for when it is taken back untouched.
+    bool modifiedBeforeAdd = false;
     int sumPersonCount = 0;
     double sumHours = 0;
     bool sumHoursValid = false;

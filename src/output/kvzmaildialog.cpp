@@ -29,6 +29,9 @@ KVZMailDialog::KVZMailDialog(QWidget* parent)
         QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
         QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     ui.tableViewAddresslist->setFlagAutodelete(false);
+    // A recipient added for typing and left untouched is taken back. A new address list is
+    // no row for typing: it comes named and may be filled from the companies.
+    ui.tableViewAddresslistItem->setDropsUntouchedRows(true);
     connect(this, &QDialog::accepted, this, &KVZMailDialog::actionSubmit);
     connect(this, &QDialog::rejected, this, &KVZMailDialog::actionRevert);
 }
@@ -182,6 +185,7 @@ bool KVZMailDialog::storeModel(KVZSqlTableModel* model, int line)
 
 bool KVZMailDialog::actionSubmit()
 {
+    ui.tableViewAddresslistItem->dropUntouchedRow();
     unchooseList();
     lastStoreOk_ = true;
     if (!document_)

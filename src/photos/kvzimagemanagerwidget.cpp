@@ -26,8 +26,8 @@ const QString KVZImageManagerWidget::ImageManagerRowsDfcyKey = QStringLiteral("i
 const QString KVZImageManagerWidget::ImageExportPathKey = QStringLiteral("fileDialogPaths/imageExportPath");
 
 KVZImageManagerWidget::KVZImageManagerWidget(int category, QWidget* parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+    : KVZCellWindow(parent,
+                    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       category(category)
 {
     ui.setupUi(this);

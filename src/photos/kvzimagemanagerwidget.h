@@ -1,9 +1,9 @@
 #pragma once
 
+#include "kvzcellwindow.h"
 #include "ui_kvzimagemanagerwidget.h"
 
 #include <QDateTime>
-#include <QDialog>
 #include <QGraphicsScene>
 #include <QList>
 #include <QModelIndex>
@@ -18,8 +18,8 @@ class QSortFilterProxyModel;
 
 // The photo window of one photo category of one report: the photos as a table beside
 // the picture of the current one; adds, removes, reorders and turns them and links
-// deficiency photos to a deficiency of the report.
-class KVZImageManagerWidget : public QDialog
+// deficiency photos to a deficiency of the report. Every way out keeps a title still open.
+class KVZImageManagerWidget : public KVZCellWindow
 {
     Q_OBJECT
 

@@ -236,10 +236,11 @@ void KVZImageManagerWidget::offerPhotoAlbum()
         emit uploadPhotoAlbumRequested();
 }
 
+// The close button leaves through reject(), which writes a title still open.
 void KVZImageManagerWidget::closeEvent(QCloseEvent* event)
 {
     setWindowState(Qt::WindowNoState);
+    KVZCellWindow::closeEvent(event);
     if (photoModel)
         photoModel->submitAll();
-    event->accept();
 }

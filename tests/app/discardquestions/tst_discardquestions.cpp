@@ -37,6 +37,7 @@
 #include "kvzsqltablemodel.h"
 #include "kvzsyncfiletime.h"
 #include "kvztableview.h"
+#include "kvztableviewdialog.h"
 #include "kvztestsupport.h"
 #include "kvztextitemeditor.h"
 #include "kvztimerecordingwidget.h"
@@ -1433,6 +1434,78 @@ private slots:
         wayOut = WayOut(way);
         leaveQuestion(openCells().at(dialog), gnome, PressReturn);
         QCOMPARE(KVZMessageBox::shown().size(), 1);
+    }
+
+    // The windows with a table that keep what is typed: the large table view, "+" and a
+    // measure typed, and the photo manager, a photo's title typed. Left with the cell's editor
+    // still open by the close button or by the window's own button, the text is stored,
+    // without a question; the new row holds it.
+    void openCellIsKeptOnClose_data()
+    {
+        QTest::addColumn<bool>("photos");
+        QTest::addColumn<bool>("closeButton");
+        for (const bool photos : {false, true}) {
+            const char* window = photos ? "photo manager" : "large table view";
+            QTest::addRow("%s, close button", window) << photos << true;
+            QTest::addRow("%s, its own button", window) << photos << false;
+        }
+    }
+
+    void openCellIsKeptOnClose()
+    {
+        QFETCH(bool, photos);
+        QFETCH(bool, closeButton);
+        const QString typed = photos ? QStringLiteral("Baugrube Nord Aushub") : QStringLiteral("Baustrom angemeldet");
+        KVZSqlTableModel* model = photos ? doc()->modelEntryPhoto1(shownReport())
+                                         : doc()->modelEntryConstructionmeasure(shownReport());
+        const QString column = photos ? QStringLiteral("caption") : QStringLiteral("description");
+        if (photos) {
+            QPixmap photo(64, 48);
+            photo.fill(Qt::red);
+            doc()->appendSectionRow(KVZDocument::SectionPhoto1, shownReport(), doc()->createImage(photo),
+                                    QStringLiteral("foto1.jpg"));
+            QVERIFY(model->submitAll());
+        }
+        QString open;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            showActive(dialog);
+            QCoreApplication::processEvents();
+            QAbstractButton* own = nullptr;
+            if (photos) {
+                auto* manager = static_cast<KVZImageManagerWidget*>(dialog);
+                KVZTableView* view = manager->ui.tableViewImages;
+                KvzTest::doubleClickCell(view, view->model()->index(0, model->fieldIndex(column)));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+                own = manager->ui.pushButtonOk;
+            } else {
+                auto* large = static_cast<KVZTableViewDialog*>(dialog);
+                QTest::mouseClick(large->getTableView()->addButton(), Qt::LeftButton);
+                QCoreApplication::processEvents();
+                own = large->closeButton();
+            }
+            KvzTest::typeKeys(typed);
+            if (QWidget* offer = QApplication::activePopupWidget())
+                QTest::keyClick(offer, Qt::Key_Escape);
+            QTableView* view = dialog->findChild<QTableView*>();
+            open = openEditorText(view, view->currentIndex());
+            if (closeButton)
+                KvzTest::requestClose(dialog);
+            else
+                QTest::mouseClick(own, Qt::LeftButton);
+            return dialog->result();
+        });
+        if (photos) {
+            QTest::mouseClick(editor()->ui.pushButtonPhotos1, Qt::LeftButton);
+        } else {
+            KVZTableView* measures = editor()->ui.entrydataConstructionMeasures;
+            showTabOf(measures);
+            QTest::mouseClick(measures->bigviewButton(), Qt::LeftButton);
+        }
+        QCOMPARE(open, typed);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        model->fetch_all();
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(model->data(0, column, Qt::EditRole).toString(), typed);
     }
 
     // A printed text typed in "Drucktexte ändern" and let go by any way out is gone: the

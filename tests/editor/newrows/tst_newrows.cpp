@@ -5,8 +5,10 @@
 #include "kvzdocument.h"
 #include "kvzeditorfixture.h"
 #include "kvzentrywidget.h"
+#include "kvzmaildialog.h"
 #include "kvzmessagebox.h"
 #include "kvzpdftools.h"
+#include "kvzprojectdatawidget.h"
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -199,6 +202,20 @@ class TstNewRows : public QObject, KvzTest::EditorFixture
         return view->currentIndex().column() == target && view->indexWidget(view->currentIndex());
     }
 
+    // A click on the first shown cell of the first row; that cell.
+    static QModelIndex clickFirstRow(KVZTableView* view)
+    {
+        closePopups();
+        const QHeaderView* header = view->horizontalHeader();
+        int column = 0;
+        while (header->isSectionHidden(column))
+            ++column;
+        const QModelIndex cell = view->model()->index(0, column);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        settle();
+        return cell;
+    }
+
     void leave(KVZTableView* view, Leave how)
     {
         switch (how) {
@@ -230,14 +247,7 @@ class TstNewRows : public QObject, KvzTest::EditorFixture
             QCOMPARE(QApplication::focusWidget(), elsewhere);
             break;
         case Leave::ClickAnotherRow: {
-            closePopups();
-            const QHeaderView* header = view->horizontalHeader();
-            int column = 0;
-            while (header->isSectionHidden(column))
-                ++column;
-            const QModelIndex other = view->model()->index(0, column);
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(other).center());
-            settle();
+            const QModelIndex other = clickFirstRow(view);
             QCOMPARE(view->currentIndex(), other);
             break;
         }
@@ -318,8 +328,8 @@ private slots:
     }
 
     // "+" in each report table, and the row left without a key typed into it: it is taken
-    // back without a word, whichever way it is left, and the file holds the rows it held.
-    // Tab past it leaves the table.
+    // back without a word, whichever way it is left, the diary is not marked as changed,
+    // and the file holds the rows it held. Tab past it leaves the table.
     void untouchedRowIsNotStored_data()
     {
         QTest::addColumn<int>("table");
@@ -339,6 +349,7 @@ private slots:
         KVZSqlTableModel* model = view->kvzModel();
         const int rows = model->rowCount();
         const int stored = storedRows(model->tableName());
+        KVZDocument::setModified(false);
         const int id = addRow(view, Add::Plus);
         QVERIFY(id > 0);
         QVERIFY(holdsFocus(view->indexWidget(view->currentIndex())));
@@ -346,6 +357,9 @@ private slots:
         leave(view, how);
         QVERIFY(KVZMessageBox::shown().isEmpty());
         QCOMPARE(model->rowCount(), rows);
+        // Shift+Tab goes on into the row before, whose cell is opened (and filled) as the user's.
+        if (how != Leave::ShiftTabPastIt)
+            QVERIFY2(!doc_modified, "the diary is marked as changed");
         QVERIFY(editor->submitBeforeLeaving());
         QVERIFY(!isStored(model->tableName(), id));
         QCOMPARE(storedRows(model->tableName()), stored);
@@ -590,6 +604,162 @@ private slots:
                  typed.isEmpty() ? 4 : 7);
         QCOMPARE(workforce->dataById(workforceId, QStringLiteral("man_hours"), Qt::EditRole).toDouble(),
                  26.0);
+    }
+
+    // "+" in the time recording and the record left untouched, taken back by Escape in it or
+    // left with its cell still open: Escape, Cancel and the close button then leave without a
+    // question, and the diary is not marked as changed.
+    void takenBackTimeRecordIsNoChange_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("escapeFirst");
+        for (const char* how : {"Escape", "Cancel", "close button"})
+            QTest::addRow("Escape in the record, %s", how) << how << true;
+        for (const char* how : {"Cancel", "close button"})
+            QTest::addRow("its cell still open, %s", how) << how << false;
+    }
+
+    void takenBackTimeRecordIsNoChange()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, escapeFirst);
+        const int workforceId = workforceWithTimeRecord();
+        QVERIFY(workforceId > 0);
+        KVZDocument::setModified(false);
+        QString failure;
+        KVZDialogs::setNextHandler([&](QDialog* d) {
+            auto* dialog = static_cast<KVZTimeRecordingWidget*>(d);
+            dialog->show();
+            QApplication::setActiveWindow(dialog);
+            if (!QTest::qWaitForWindowActive(dialog))
+                return int(QDialog::Rejected);
+            KVZTableView* view = dialog->ui.tableViewTimeRecording;
+            if (addRow(view, Add::Plus) <= 0) {
+                failure = "no record added";
+                return int(QDialog::Rejected);
+            }
+            if (escapeFirst) {
+                KvzTest::pressKey(Qt::Key_Escape);
+                settle();
+                if (view->model()->rowCount() != 1)
+                    failure = "the record stayed";
+            }
+            if (how == "Escape")
+                KvzTest::pressKey(Qt::Key_Escape);
+            else if (how == "Cancel")
+                QTest::mouseClick(dialog->ui.pushButtonCancel, Qt::LeftButton);
+            else
+                KvzTest::requestClose(dialog);
+            settle();
+            if (dialog->isVisible())
+                failure += " the dialog stayed open";
+            return dialog->result();
+        });
+        QCOMPARE(KVZTimeRecordingWidget::run(editor.get(), doc(), workforceId, ids.at(0)),
+                 int(QDialog::Rejected));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QVERIFY2(!doc_modified, "the diary is marked as changed");
+    }
+
+    // The tables of the dialogs that add rows for typing: both company lists of "Stammdaten"
+    // and the recipients of an address list in "E-Mail senden". A row added by "+" and left
+    // untouched is taken back, whichever way it is left, and the dialog's OK stores no empty
+    // row; the diary and its company lists are not marked as changed.
+    void untouchedDialogRowIsNotStored_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("how");
+        for (const char* table : {"company list 1", "company list 2", "recipients"}) {
+            for (const char* how : {"Tab past it", "Shift+Tab past it", "Escape", "click elsewhere",
+                                    "click on another row", "OK"})
+                QTest::addRow("%s, %s", table, how) << QString::fromLatin1(table) << QString::fromLatin1(how);
+        }
+    }
+
+    void untouchedDialogRowIsNotStored()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, how);
+        const bool mail = table == "recipients";
+        const int row = doc()->appendCompany2();
+        doc()->modelCompany2()->setData(row, QStringLiteral("company"), QStringLiteral("Elektro Huber"));
+        QVERIFY(doc()->modelCompany2()->submitAll());
+        const int list = doc()->modelAddresslist()->data(doc()->appendAddresslist(), QStringLiteral("id"),
+                                                         Qt::EditRole).toInt();
+        QVERIFY(doc()->modelAddresslist()->submitAll());
+        doc()->appendAddresslistItem(list, true, false);
+        QVERIFY(doc()->modelAddresslistItem(list)->submitAll());
+        const QString count = mail ? QStringLiteral("SELECT COUNT(*) FROM addresslist_item")
+                                   : QStringLiteral("SELECT COUNT(*) FROM company");
+        const int stored = diary->scalar(count).toInt();
+        KVZDocument::setModified(false);
+        doc()->companiesModified = false;
+
+        KVZProjectDataWidget data(editor.get());
+        KVZMailDialog mailDialog(editor.get());
+        KVZTableView* view = nullptr;
+        KVZTableView* other = nullptr;
+        QAbstractButton* ok = nullptr;
+        if (mail) {
+            mailDialog.slotDocumentOpened(doc());
+            view = mailDialog.ui.tableViewAddresslistItem;
+            other = mailDialog.ui.tableViewAddresslist;
+            ok = mailDialog.ui.pushButtonClose;
+        } else {
+            data.slotDocumentOpened(doc());
+            data.activateTab(KVZProjectDataWidget::CompanyListPage);
+            const bool first = table == "company list 1";
+            view = first ? data.ui.tableViewCompanies1 : data.ui.tableViewCompanies2;
+            other = first ? data.ui.tableViewCompanies2 : data.ui.tableViewCompanies1;
+            ok = data.ui.pushButtonOk;
+        }
+        QString failure;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            dialog->show();
+            QApplication::setActiveWindow(dialog);
+            if (!QTest::qWaitForWindowActive(dialog))
+                return int(QDialog::Rejected);
+            settle();
+            if (mail)
+                QTest::mouseClick(other->viewport(), Qt::LeftButton, {},
+                                  other->visualRect(other->model()->index(0, 1)).center());
+            settle();
+            const int rows = view->model() ? view->model()->rowCount() : -1;
+            if (rows < 1 || addRow(view, Add::Plus) <= 0) {
+                failure = "no row added";
+                return int(QDialog::Rejected);
+            }
+            if (how == "Tab past it") {
+                for (int step = 0; step < 30 && holdsFocus(view); ++step) {
+                    KvzTest::pressKey(Qt::Key_Tab);
+                    settle();
+                }
+                if (holdsFocus(view))
+                    failure = "Tab never left the table";
+            } else if (how == "Shift+Tab past it") {
+                KvzTest::pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+            } else if (how == "Escape") {
+                KvzTest::pressKey(Qt::Key_Escape);
+            } else if (how == "click elsewhere") {
+                clickFirstRow(other);
+            } else if (how == "click on another row") {
+                clickFirstRow(view);
+            }
+            settle();
+            if (how != "OK" && (!view->model() || view->model()->rowCount() != rows))
+                failure += " the row stayed";
+            closePopups();
+            QTest::mouseClick(ok, Qt::LeftButton);
+            return dialog->result();
+        });
+        QCOMPARE(mail ? mailDialog.exec() : data.exec(), int(QDialog::Accepted));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QCOMPARE(diary->scalar(count).toInt(), stored);
+        QVERIFY(!doc()->companiesModified);
+        // Shift+Tab goes on into the row before and opens its cell.
+        if (how != "Shift+Tab past it")
+            QVERIFY2(!doc_modified, "the diary is marked as changed");
     }
 };
 
