@@ -6908,6 +6908,18 @@ Cambie la descripción.</translation>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Deutsch (Anwender)</source>
+        <translation>Alemán (usuario)</translation>
+    </message>
+    <message>
+        <source>Spanisch (Anwender)</source>
+        <translation>Español (usuario)</translation>
+    </message>
+    <message>
+        <source>Englisch (Anwender)</source>
+        <translation>Inglés (usuario)</translation>
+    </message>
 </context>
 <context>
     <name>KVZMailDialog</name>

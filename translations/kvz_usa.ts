@@ -6908,6 +6908,18 @@ Please change the description.</translation>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Deutsch (Anwender)</source>
+        <translation>German (user)</translation>
+    </message>
+    <message>
+        <source>Spanisch (Anwender)</source>
+        <translation>Spanish (user)</translation>
+    </message>
+    <message>
+        <source>Englisch (Anwender)</source>
+        <translation>English (user)</translation>
+    </message>
 </context>
 <context>
     <name>KVZMailDialog</name>

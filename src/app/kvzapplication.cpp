@@ -1,8 +1,13 @@
 #include "kvzapplication.h"
 
+#include "kvzmessagebox.h"
+
 #include <QFileOpenEvent>
 
-KVZApplication::KVZApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+KVZApplication::KVZApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    KVZMessageBox::takeAltInEveryBox();
+}
 
 KVZApplication::~KVZApplication() = default;
 

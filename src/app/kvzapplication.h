@@ -4,7 +4,8 @@
 #include <QString>
 
 // The application object; it keeps the path of the last document the desktop
-// asked to open, which the start-up opens once the main window is up.
+// asked to open, which the start-up opens once the main window is up, and gives every
+// message box, the toolkit's own ones too, the program's rule for mnemonics.
 class KVZApplication : public QApplication
 {
 public:

@@ -8,6 +8,7 @@
 #include "kvzdocument.h"
 #include "kvzlanguages.h"
 #include "kvzmessagebox.h"
+#include "kvzopeningfocus.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -52,6 +53,7 @@ QList<QPair<QRadioButton*, int>> KVZLanguageWidget::radioCodes() const
 void KVZLanguageWidget::showEvent(QShowEvent* event)
 {
     actionLoad();
+    KVZOpeningFocus::followChoices(this);
     QDialog::showEvent(event);
 }
 

@@ -4,6 +4,7 @@
 #include "kvztextroom.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QMetaEnum>
@@ -118,6 +119,22 @@ QAbstractButton* escapeButtonOf(const QMessageBox& box)
 // Qt's box presses a button whose mnemonic letter is typed without Alt. Here a mnemonic
 // takes Alt, as in the desktop's own dialogs, so that a word typed on into a box that came
 // up unread answers nothing; Return and Escape keep their meaning.
+bool mnemonicTypedAlone(const QMessageBox& box, const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+        return false;
+    for (const QAbstractButton* button : box.buttons()) {
+        const QKeySequence mnemonic = button->shortcut();
+        if (!mnemonic.isEmpty() && key->key() == int(mnemonic[0] & ~Qt::KeyboardModifierMask))
+            return true;
+    }
+    return false;
+}
+
+// The rule on one box of this program.
 class MnemonicsTakeAlt : public QObject
 {
 public:
@@ -125,26 +142,25 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != &box || event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
-            return false;
-        return isMnemonic(key->key());
+        return watched == &box && mnemonicTypedAlone(box, event);
     }
 
 private:
-    bool isMnemonic(int key) const
-    {
-        for (const QAbstractButton* button : box.buttons()) {
-            const QKeySequence mnemonic = button->shortcut();
-            if (!mnemonic.isEmpty() && key == int(mnemonic[0] & ~Qt::KeyboardModifierMask))
-                return true;
-        }
-        return false;
-    }
-
     QMessageBox& box;
+};
+
+// The rule on every box of the application, the toolkit's own ones too (a file dialog's
+// questions): a key the focused button leaves reaches its box.
+class MnemonicsTakeAltEverywhere : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* box = event->type() == QEvent::KeyPress ? qobject_cast<QMessageBox*>(watched) : nullptr;
+        return box && mnemonicTypedAlone(*box, event);
+    }
 };
 
 QMessageBox::StandardButton firstButton(QMessageBox::StandardButtons buttons)
@@ -326,6 +342,15 @@ QMessageBox::StandardButton KVZMessageBox::withCheckBox(QWidget* parent, QMessag
     if (checked)
         *checked = check->isChecked();
     return answer;
+}
+
+void KVZMessageBox::takeAltInEveryBox()
+{
+    static QPointer<QObject> installed;
+    if (installed || !qApp)
+        return;
+    installed = new MnemonicsTakeAltEverywhere(qApp);
+    qApp->installEventFilter(installed);
 }
 
 void KVZMessageBox::setTestMode(bool on)

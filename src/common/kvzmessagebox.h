@@ -90,6 +90,10 @@ public:
     // the next queued check state, else keeps its own.
     static int exec(QMessageBox& box);
 
+    // Puts the Alt rule of the mnemonics on every message box the application shows, the
+    // toolkit's own ones too; the start-up calls it once.
+    static void takeAltInEveryBox();
+
     // Test hooks. In test mode no box is ever shown: every call is recorded and
     // answered from the queue, or with the default button when the queue is empty.
     static void setTestMode(bool on);

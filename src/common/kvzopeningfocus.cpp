@@ -135,6 +135,16 @@ void prepare(QDialog* dialog)
     FocusDrawn::keep(dialog);
 }
 
+void followChoices(QWidget* window)
+{
+    QWidget* focused = window->focusWidget();
+    if (!focused)
+        return;
+    QWidget* target = isShown(focused) ? chosenOf(focused) : firstField(window);
+    if (target && target != focused)
+        target->setFocus(Qt::OtherFocusReason);
+}
+
 QWidget* firstField(QWidget* area)
 {
     for (QWidget* w = area->nextInFocusChain(); w != area; w = w->nextInFocusChain()) {

@@ -12,6 +12,11 @@ namespace KVZOpeningFocus {
 // KVZDialogs::exec calls it for every dialog.
 void prepare(QDialog* dialog);
 
+// For a window that puts its saved choices back when it is shown, after the focus was
+// placed: a focus left on an exclusive choice goes to the one now chosen, a focus on a field
+// no longer shown to the first field.
+void followChoices(QWidget* window);
+
 // The first widget inside area, in the order Tab goes, that takes typing or a choice: shown,
 // enabled, no command button and no page tab; of exclusive choices the one chosen. Null for
 // none.

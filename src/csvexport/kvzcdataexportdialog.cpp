@@ -3,6 +3,7 @@
 #include "ckzsettings.h"
 #include "kvzclock.h"
 #include "kvzdateedit.h"
+#include "kvzopeningfocus.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -241,4 +242,5 @@ void KVZCDataExportDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     populateCompanyList();
     restoreSettings();
+    KVZOpeningFocus::followChoices(this);
 }

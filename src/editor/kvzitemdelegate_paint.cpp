@@ -80,6 +80,38 @@ QColor textColor(const QStyleOptionViewItem& option)
                                                         : QPalette::Text);
 }
 
+// The style draws the current cell's focus frame in a shade of the selection colour, which
+// a selected row hides. This frame is drawn over whatever the cell painted, in the selected
+// text's colour inside a line of the text colour, so that it shows on the selection and on a
+// cell that painted its own background.
+class CurrentCellFrame
+{
+public:
+    CurrentCellFrame(QPainter* painter, const QStyleOptionViewItem& option) : painter(painter), option(option)
+    {
+    }
+    ~CurrentCellFrame()
+    {
+        const QStyle::State both = QStyle::State_HasFocus | QStyle::State_Selected;
+        if ((option.state & both) != both || option.rect.width() < 4 || option.rect.height() < 4)
+            return;
+        painter->save();
+        painter->setBrush(Qt::NoBrush);
+        const QRect outer = option.rect.adjusted(0, 0, -1, -1);
+        painter->setPen(option.palette.color(colorGroup(option), QPalette::Text));
+        painter->drawRect(outer);
+        painter->setPen(option.palette.color(colorGroup(option), QPalette::HighlightedText));
+        painter->drawRect(outer.adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
+    CurrentCellFrame(const CurrentCellFrame&) = delete;
+    CurrentCellFrame& operator=(const CurrentCellFrame&) = delete;
+
+private:
+    QPainter* painter;
+    const QStyleOptionViewItem& option;
+};
+
 bool lockedReport(KVZSqlTableModel* model, int row)
 {
     KVZDocument* document = model->getDocument();
@@ -96,6 +128,7 @@ bool lockedReport(KVZSqlTableModel* model, int row)
 void KVZItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const
 {
+    const CurrentCellFrame frame(painter, option);
     const int kind = editorTypes.value(index.column(), EditorDefault);
     QStyleOptionViewItem opt = option;
     opt.displayAlignment = Qt::AlignLeft | Qt::AlignTop;

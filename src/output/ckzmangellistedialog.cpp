@@ -6,6 +6,7 @@
 #include "kvzcompanychecklist.h"
 #include "kvzdateedit.h"
 #include "kvzdocument.h"
+#include "kvzopeningfocus.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -283,6 +284,7 @@ void CKzMangelListeDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     read_data();
     restore_settings();
+    KVZOpeningFocus::followChoices(this);
 }
 
 void CKzMangelListeDialog::read_data()

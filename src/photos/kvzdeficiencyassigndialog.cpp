@@ -1,6 +1,7 @@
 #include "kvzdeficiencyassigndialog.h"
 
 #include "ckzshared.h"
+#include "kvzbuttonrole.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
 #include "kvzmessagebox.h"
@@ -109,6 +110,8 @@ void KVZDeficiencyAssignDialog::build(int mode, const QString& hint)
             choiceText(deficiencies->data(row, QStringLiteral("description"), Qt::EditRole).toString()),
             deficiencyGroupBox);
         auto* details = new QPushButton(tr("Details"), deficiencyGroupBox);
+        // Return stays with the main action when the focus is on a details button.
+        details->setAutoDefault(false);
         details->installEventFilter(this);
         auto* line = new QHBoxLayout;
         line->addWidget(radio);
@@ -132,6 +135,9 @@ void KVZDeficiencyAssignDialog::build(int mode, const QString& hint)
     connect(assignButton, &QPushButton::clicked, this,
             &KVZDeficiencyAssignDialog::slotAssignDeficiencyClicked);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    KVZButtonRole::set(assignButton, QDialogButtonBox::AcceptRole);
+    KVZButtonRole::set(cancelButton, QDialogButtonBox::RejectRole);
+    assignButton->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

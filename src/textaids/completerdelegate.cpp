@@ -49,7 +49,12 @@ void CompleterDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
         QItemDelegate::setEditorData(editor, index);
         return;
     }
-    text->setPlainText(index.data(Qt::EditRole).toString());
+    // The editor's own text written back (a question kept the dialog open) keeps the caret
+    // where it was; only a new text comes in selected.
+    const QString value = index.data(Qt::EditRole).toString();
+    if (entryText(text->toPlainText()) == value)
+        return;
+    text->setPlainText(value);
     text->selectAll();
 }
 

@@ -266,27 +266,49 @@ private slots:
     }
 
     // A letter typed alone presses no button of a box, not even the one it is the mnemonic
-    // of; with Alt it does.
+    // of; with Alt it does. The rule holds for the program's boxes and, once put on every
+    // box, for the toolkit's own ones (a file dialog's delete question).
+    void mnemonicTakesAlt_data()
+    {
+        QTest::addColumn<bool>("own");
+        QTest::newRow("the program's box") << true;
+        QTest::newRow("the toolkit's box") << false;
+    }
+
     void mnemonicTakesAlt()
     {
+        QFETCH(bool, own);
+        KVZMessageBox::takeAltInEveryBox();
         bool pressedByLetter = true;
-        KVZMessageBox::setNextBoxHandler([&pressedByLetter](QMessageBox& box) {
+        QString chosen;
+        const auto answer = [&](QMessageBox& box, const QString& letters, Qt::Key alt) {
             box.show();
             QApplication::setActiveWindow(&box);
             if (!QTest::qWaitForWindowActive(&box))
-                return -1;
-            KvzTest::typeKeys(QStringLiteral("löb"));
+                return;
+            KvzTest::typeKeys(letters);
             const QList<QAbstractButton*> buttons = box.buttons();
             pressedByLetter =
                 box.clickedButton() || !box.isVisible() ||
                 std::any_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isDown(); });
-            KvzTest::pressKey(Qt::Key_B, Qt::AltModifier);
+            KvzTest::pressKey(alt, Qt::AltModifier);
             QTest::qWaitFor([&box] { return box.clickedButton() != nullptr; }, KvzTest::WatchdogMs);
-            return -1;
-        });
-        QCOMPARE(KVZMessageBox::choose(nullptr, QMessageBox::Question, "Eintrag entfernen", "Wirklich?",
-                                       {"&Löschen", "&Behalten"}, 1, 1),
-                 1);
+            chosen = KVZMessageBox::nameOf(box, box.clickedButton());
+        };
+        if (own) {
+            KVZMessageBox::setNextBoxHandler([&](QMessageBox& box) {
+                answer(box, QStringLiteral("löb"), Qt::Key_B);
+                return -1;
+            });
+            KVZMessageBox::choose(nullptr, QMessageBox::Question, "Eintrag entfernen", "Wirklich?",
+                                  {"&Löschen", "&Behalten"}, 1, 1);
+            QCOMPARE(chosen, QString("&Behalten"));
+        } else {
+            QMessageBox box(QMessageBox::Warning, "Löschen", "Wirklich?", QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::No);
+            answer(box, QStringLiteral("yny"), Qt::Key_N);
+            QCOMPARE(chosen, QString("No"));
+        }
         QVERIFY(!pressedByLetter);
     }
 

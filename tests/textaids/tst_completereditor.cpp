@@ -57,6 +57,16 @@ class TestCompleterEditor : public QObject
         editor.valuesView()->setFocus();
     }
 
+    // The list "Ort" shown with its first entry open in its editor.
+    static QAbstractItemView* editFirstEntry(CompleterEditor& editor)
+    {
+        showOnOrt(editor);
+        QAbstractItemView* entries = editor.valuesView();
+        entries->setCurrentIndex(entries->model()->index(0, 0));
+        KvzTest::pressKey(Qt::Key_F2);
+        return entries;
+    }
+
     // The open editor of the current entry, which has the focus; null when none is open.
     static QWidget* entryEditor(QAbstractItemView* entries)
     {
@@ -382,16 +392,40 @@ private slots:
         QCOMPARE(readList("completer_42/Mängel/Ort"), (QStringList{"Flachdach", "Tiefkeller", "Badezimmer"}));
     }
 
+    // Leaving with an entry open asks; kept, the entry goes on where the typing stood, the
+    // caret after the text typed and nothing selected.
+    void keptEntryGoesOnWhereItWas()
+    {
+        QSettings().setValue("language", 42);
+        learn("completer_42/Mängel/Ort", {"Dach", "Keller"});
+        CompleterEditor editor;
+        QAbstractItemView* entries = editFirstEntry(editor);
+        QVERIFY(entryEditor(entries));
+        KvzTest::typeKeys("Flach");
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextAnswer(QMessageBox::Abort);
+        editor.close();
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QVERIFY(entryEditor(entries));
+        KvzTest::typeKeys("dach");
+        KvzTest::pressKey(Qt::Key_Tab);
+        QCOMPARE(entries->model()->index(0, 0).data().toString(), QString("Flachdach"));
+    }
+
     // Text pasted into an entry: a tab becomes a blank; a line break stays one line break,
     // as Return makes it, whichever platform's clipboard it came from.
     void pastedTextGetsNoTab_data()
     {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("tab") << "Keller\tTreppe" << "Keller Treppe";
-        QTest::newRow("tabs around") << "\tFlur\t" << " Flur ";
-        QTest::newRow("line break") << "Flur\nTreppe" << "Flur\nTreppe";
-        QTest::newRow("Windows line break") << "Flur\r\nTreppe" << "Flur\nTreppe";
+        QTest::newRow("tab") << "Keller\tTreppe"
+                             << "Keller Treppe";
+        QTest::newRow("tabs around") << "\tFlur\t"
+                                     << " Flur ";
+        QTest::newRow("line break") << "Flur\nTreppe"
+                                    << "Flur\nTreppe";
+        QTest::newRow("Windows line break") << "Flur\r\nTreppe"
+                                            << "Flur\nTreppe";
     }
     void pastedTextGetsNoTab()
     {
@@ -400,10 +434,7 @@ private slots:
         QSettings().setValue("language", 42);
         learn("completer_42/Mängel/Ort", {"Dach", "Keller"});
         CompleterEditor editor;
-        showOnOrt(editor);
-        QAbstractItemView* entries = editor.valuesView();
-        entries->setCurrentIndex(entries->model()->index(0, 0));
-        KvzTest::pressKey(Qt::Key_F2);
+        QAbstractItemView* entries = editFirstEntry(editor);
         QVERIFY(entryEditor(entries));
         QApplication::clipboard()->setText(pasted);
         KvzTest::pressKey(Qt::Key_V, Qt::ControlModifier);

@@ -4,6 +4,7 @@
 #include "kvzlanguages.h"
 #include "kvzlanguagewidget.h"
 #include "kvzmessagebox.h"
+#include "kvzprogramlanguage.h"
 #include "kvzstartup.h"
 #include "kvzsystemlanguage.h"
 #include "kvztestsupport.h"
@@ -283,13 +284,37 @@ private slots:
         QVERIFY(!dialog.findChild<QRadioButton*>("radioButtonLangEnglishUS")->isChecked());
     }
 
-    void userVariantTextsAreNotTranslated()
+    // Each user variant names its base language, in the language the program runs in.
+    void userVariantsNameTheirBaseLanguage_data()
     {
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QStringList>("texts"); // German, Spanish, English variant
+        QTest::addColumn<QString>("title");
+        QTest::newRow("German") << QString()
+                                << QStringList{"Deutsch (Anwender)", "Spanisch (Anwender)",
+                                               "Englisch (Anwender)"}
+                                << "Sprachauswahl";
+        QTest::newRow("English") << "kvz_en"
+                                 << QStringList{"German (user)", "Spanish (user)", "English (user)"}
+                                 << "Language selection";
+        QTest::newRow("Spanish") << "kvz_es"
+                                 << QStringList{"Alemán (usuario)", "Español (usuario)", "Inglés (usuario)"}
+                                 << "Selección de idioma";
+    }
+
+    void userVariantsNameTheirBaseLanguage()
+    {
+        QFETCH(QString, translation);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, title);
+        const KvzTest::ProgramLanguage language(translation);
+        QVERIFY(language.ready());
         KVZLanguageWidget dialog(nullptr);
-        QCOMPARE(dialog.findChild<QRadioButton*>("radioButtonLangGerman_2")->text(), QString("Anwender"));
-        QCOMPARE(dialog.findChild<QRadioButton*>("radioButtonLangSpanish_2")->text(), QString("Usuario"));
-        QCOMPARE(dialog.findChild<QRadioButton*>("radioButtonLangEnglish_2")->text(), QString("User"));
-        QCOMPARE(dialog.windowTitle(), QString("Sprachauswahl"));
+        const QStringList shown{dialog.findChild<QRadioButton*>("radioButtonLangGerman_2")->text(),
+                                dialog.findChild<QRadioButton*>("radioButtonLangSpanish_2")->text(),
+                                dialog.findChild<QRadioButton*>("radioButtonLangEnglish_2")->text()};
+        QCOMPARE(shown, texts);
+        QCOMPARE(dialog.windowTitle(), title);
     }
 };
 

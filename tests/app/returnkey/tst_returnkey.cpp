@@ -1,4 +1,7 @@
+#include "ckzmangellistedialog.h"
 #include "ckzprintout.h"
+#include "ckzsettings.h"
+#include "kvzautotexts.h"
 #include "kvzbuttonorder.h"
 #include "kvzdateedit.h"
 #include "kvzdialogs.h"
@@ -6,6 +9,7 @@
 #include "kvzdropboxauthorizationdialog.h"
 #include "kvzentryselectorwidget.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzlanguages.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
@@ -153,6 +157,8 @@ class TstReturnKey : public QObject
         std::function<void(TstReturnKey*)> open;
         const char* main;
         std::function<QWidget*(QDialog*)> first;
+        // The choices saved by an earlier use, which the dialog puts back as it opens.
+        std::function<void()> saved = {};
     };
 
     template <typename Widget> static std::function<QWidget*(QDialog*)> withText(const char* text)
@@ -180,6 +186,14 @@ class TstReturnKey : public QObject
              [](QDialog* dialog) { return dialog->findChild<QComboBox*>(); }},
             {"deficiency list", trigger(&Ui::actionMangelListe), "PDF speichern",
              withText<QRadioButton>("Mängel aus aktuellem Baubericht")},
+            {"deficiency list, all reports saved", trigger(&Ui::actionMangelListe), "PDF speichern",
+             withText<QRadioButton>("Mängel aller Bauberichte"),
+             [] {
+                 CKzSettings().save(QLatin1String(CKzMangelListeDialog::CurrentReportSettingsKey), false);
+             }},
+            {"language, Spanish stored", trigger(&Ui::actionSettingsLanguage), "OK",
+             named("radioButtonLangSpanish"),
+             [] { QSettings().setValue(KVZAutoTexts::LanguageSettingsKey, int(KVZLanguages::Spanish)); }},
             {"company list output", trigger(&Ui::actionFilePrintCompanyList), "PDF speichern",
              withText<QCheckBox>("Listen mit Seitenumbruch trennen")},
             {"print preview", trigger(&Ui::actionFilePreviewEntry), "OK",
@@ -256,6 +270,8 @@ private slots:
     {
         QFETCH(int, dialog);
         const Opening opening = openings().at(dialog);
+        if (opening.saved)
+            opening.saved();
         QString main;
         QWidget* first = nullptr;
         QWidget* focused = nullptr;

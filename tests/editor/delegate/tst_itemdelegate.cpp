@@ -7,7 +7,9 @@
 #include "kvztestsupport.h"
 
 #include <QAbstractItemModelTester>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTableView>
 
 using KindMap = QMap<QString, int>; // column name -> editor kind; unnamed columns are 0
@@ -235,6 +237,58 @@ private slots:
         QVERIFY(!(items->flags(items->index(0, "email")) & Qt::ItemIsUserCheckable));
         KVZItemDelegate::forModel(items, nullptr, 0, true);
         QVERIFY(!(items->flags(bcc) & Qt::ItemIsUserCheckable));
+    }
+
+    // The current cell of a selected row shows its frame: no pixel of the cell's two outer
+    // lines keeps the selection colour, whatever the cell's kind paints; a selected cell that
+    // is not the current one keeps it.
+    void currentCellShowsOnASelectedRow_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("current");
+        QTest::newRow("text") << int(KVZItemDelegate::EditorDefault) << QVariant("Zugang") << true;
+        QTest::newRow("operating time") << int(KVZItemDelegate::EditorOperatingTime) << QVariant(90) << true;
+        QTest::newRow("multi-line text")
+            << int(KVZItemDelegate::EditorDeficiencyDescription) << QVariant("Riss\nWand") << true;
+        QTest::newRow("selected, not current")
+            << int(KVZItemDelegate::EditorDefault) << QVariant("Zugang") << false;
+    }
+
+    void currentCellShowsOnASelectedRow()
+    {
+        QFETCH(int, kind);
+        QFETCH(QVariant, value);
+        QFETCH(bool, current);
+        QStandardItemModel model(1, 1);
+        model.setData(model.index(0, 0), value, Qt::EditRole);
+        QTableView view;
+        view.setModel(&model);
+        KVZItemDelegate delegate(0, nullptr);
+        delegate.setEditorType(0, KVZItemDelegate::EDITOR(kind));
+        QStyleOptionViewItem option;
+        option.initFrom(view.viewport());
+        option.widget = &view;
+        option.rect = QRect(0, 0, 80, 24);
+        option.state |= QStyle::State_Selected | QStyle::State_Enabled | QStyle::State_Active;
+        if (current)
+            option.state |= QStyle::State_HasFocus;
+        const QColor selection = option.palette.color(QPalette::Active, QPalette::Highlight);
+        QImage cell(option.rect.size(), QImage::Format_ARGB32);
+        cell.fill(selection);
+        {
+            QPainter painter(&cell);
+            delegate.paint(&painter, option, model.index(0, 0));
+        }
+        int selectionColoured = 0;
+        for (int y = 0; y < cell.height(); ++y) {
+            for (int x = 0; x < cell.width(); ++x) {
+                const bool ring = x < 2 || y < 2 || x >= cell.width() - 2 || y >= cell.height() - 2;
+                if (ring && cell.pixelColor(x, y) == selection)
+                    ++selectionColoured;
+            }
+        }
+        QCOMPARE(selectionColoured == 0, current);
     }
 };
 

@@ -470,6 +470,39 @@ private slots:
         QCOMPARE(w->assignImage2Deficiency(nullptr, photoId, deficiencies.at(0)), -1);
     }
 
+    // Return gives the choice's main action from the opening on: with nothing chosen the
+    // warning, once a deficiency is chosen (Space on the first choice) the assignment, also
+    // from a details button.
+    void returnAssignsTheChoice()
+    {
+        const QList<int> deficiencies = addDeficiencies({"Riss", "Fleck"});
+        addDeficiencyPhotos(1);
+        auto w = window(2);
+        KvzTest::selectRows(w->ui.tableViewImages, {0});
+        QString warned;
+        bool stayedOpen = false;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            auto* choice = qobject_cast<KVZDeficiencyAssignDialog*>(dialog);
+            dialog->show();
+            QApplication::setActiveWindow(dialog);
+            if (!QTest::qWaitForWindowActive(dialog))
+                return int(QDialog::Rejected);
+            KvzTest::pressKey(Qt::Key_Return);
+            warned = KVZMessageBox::lastShown().text;
+            stayedOpen = dialog->isVisible();
+            KvzTest::pressKey(Qt::Key_Space);
+            KvzTest::pressKey(Qt::Key_Tab);
+            if (QApplication::focusWidget() != choice->detailButtons.value(0))
+                return int(QDialog::Rejected);
+            KvzTest::pressKey(Qt::Key_Return);
+            return dialog->result();
+        });
+        w->on_pbAssignImages2Deficiency_clicked();
+        QCOMPARE(warned, QStringLiteral("Sie haben keinen Mangel ausgewählt."));
+        QVERIFY(stayedOpen);
+        QCOMPARE(imageCount(deficiencies.at(0)), 1);
+    }
+
     void cancelledChoiceChangesNothing()
     {
         addDeficiencies({"Riss", "Fleck"});
