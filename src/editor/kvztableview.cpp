@@ -89,8 +89,6 @@ QToolButton* KVZTableView::makeButton(const QString& icon, const QString& toolTi
     button->setIconSize(QSize(10, 10));
     button->setIcon(QIcon(IconPath + icon));
     button->setToolTip(toolTip);
-    // No Tab stop: Tab goes from a table to the next field, as it comes from the one before.
-    button->setFocusPolicy(Qt::NoFocus);
     button->show();
     return button;
 }
