@@ -24,6 +24,21 @@ struct Column
 };
 constexpr auto P = KVZTableView::COLUMNWIDTH_PERCENT;
 constexpr auto F = KVZTableView::COLUMNWIDTH_FIXED;
+
+// Puts the field with its parts (a formatted text's tool bar and text) after `before` in
+// the tab order; the form's tab order moves a field alone. Answers the last part.
+QWidget* followInTabOrder(QWidget* before, QWidget* field)
+{
+    QWidget::setTabOrder(before, field);
+    QWidget* last = field;
+    for (QWidget* part : field->findChildren<QWidget*>()) {
+        if (part->focusPolicy() != Qt::NoFocus) {
+            QWidget::setTabOrder(last, part);
+            last = part;
+        }
+    }
+    return last;
+}
 } // namespace
 
 // One section table: its view, the document's model of a report and the columns shown.
@@ -139,6 +154,7 @@ const QList<KVZEntryWidget::Section>& KVZEntryWidget::sections()
 KVZEntryWidget::KVZEntryWidget(QWidget* parent) : QWidget(parent)
 {
     ui.setupUi(this);
+    followInTabOrder(followInTabOrder(ui.pushButtonSketch1, ui.entrydataProgress), ui.entrydataSpecialIncident);
 
     registerNames.clear();
     for (int i = 0; i < ui.tabWidget->count(); ++i)

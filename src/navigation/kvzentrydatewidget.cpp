@@ -5,6 +5,9 @@
 KVZEntryDateWidget::KVZEntryDateWidget(QWidget* parent) : QWidget(parent)
 {
     ui.setupUi(this);
+    // Typed digits would open the toolkit's date editor, which reads them as no date;
+    // the keys that move the day stay.
+    ui.calendarWidget->setDateEditEnabled(false);
     lastGoodDate = KVZClock::today();
 }
 
@@ -17,7 +20,11 @@ void KVZEntryDateWidget::setAvailableDates(const QList<QDate>& dates)
 
 void KVZEntryDateWidget::slot_dateSelected(const QDate& date)
 {
+    if (!date.isValid())
+        return;
     ui.calendarWidget->setSelectedDate(date);
+    // The report's month also when the day was already selected on another page.
+    ui.calendarWidget->setCurrentPage(date.year(), date.month());
     lastGoodDate = date;
 }
 

@@ -42,6 +42,8 @@ KVZEntryListWidget::KVZEntryListWidget(QWidget* parent) : QWidget(parent)
     table->setButtonDeleteVisible(false);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSortingEnabled(true);
+    // Tab leaves the list; only the arrow keys, a click or a command choose a report.
+    table->setTabKeyNavigation(false);
     table->viewport()->installEventFilter(this);
     connect(table, &KVZTableView::right_mouse_btn_signal, this, &KVZEntryListWidget::display_piemenu);
 

@@ -572,6 +572,26 @@ private slots:
         qApp->removeEventFilter(&eater);
     }
 
+    // The report list holds the focus after the start: Tab and Shift+Tab leave it, and the
+    // keys after them choose no report; the arrow keys in the list choose one.
+    void tabLeavesTheReportList()
+    {
+        openDiary();
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            list()->setFocus(Qt::OtherFocusReason);
+            for (int press = 0; press < 6; ++press) {
+                KvzTest::pressKey(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                settle();
+                QVERIFY(!list()->hasFocus());
+            }
+            expectInStep(QStringLiteral("003"));
+        }
+        list()->setFocus(Qt::OtherFocusReason);
+        KvzTest::pressKey(Qt::Key_Down);
+        settle();
+        expectInStep(QStringLiteral("002"));
+    }
+
     // At 1400 pixels a long heading wraps instead of cutting off the report's date.
     void headingShowsTheWholeLine()
     {

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using KvzTest::BusRecorder;
@@ -37,6 +38,26 @@ class TstEntryWidget : public QObject, KvzTest::EditorFixture
 {
     Q_OBJECT
 
+private:
+    // The fields of the first page the key reaches one after the other, from the focus
+    // field to `last`, each named once.
+    QStringList walkFirstPage(Qt::Key key, const QString& last)
+    {
+        QStringList reached;
+        for (int press = 0; press < 60; ++press) {
+            QWidget* field = QApplication::focusWidget();
+            while (field && field->parentWidget() != editor->ui.tabData1)
+                field = field->parentWidget();
+            const QString name = field ? field->objectName() : QStringLiteral("(outside the page)");
+            if (reached.isEmpty() || reached.last() != name)
+                reached << name;
+            if (name == last || !field)
+                break;
+            KvzTest::pressKey(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+        return reached;
+    }
+
 private slots:
     void init()
     {
@@ -45,7 +66,6 @@ private slots:
     }
 
     void cleanup() { tearDownEditor(); }
-
     void formCarriesItsNamesAndStartState()
     {
         KVZEntryWidget fresh;
@@ -374,6 +394,45 @@ private slots:
             QCOMPARE(value, expected.at(i));
         }
         QCOMPARE(reached, fields);
+    }
+
+    // The first page by keyboard: Tab from the date reaches every header and weather field,
+    // the acceptance table and the buttons under it in reading order, then the first text;
+    // Shift+Tab goes back the same way; an empty and a filled table alike, which keeps its
+    // rows. A table and a text count once, whichever of their cells or parts has the focus.
+    void firstPageByTabAndBacktab_data()
+    {
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("Abnahmen leer") << false;
+        QTest::newRow("Abnahmen gefüllt") << true;
+    }
+
+    void firstPageByTabAndBacktab()
+    {
+        QFETCH(bool, filled);
+        KVZTableView* acceptance = editor->ui.entrydataAcceptance;
+        if (!filled) {
+            QSqlQuery query(*KVZDocument::database());
+            QVERIFY(query.exec(QStringLiteral("DELETE FROM %1").arg(acceptance->kvzModel()->tableName())));
+            acceptance->kvzModel()->select();
+        }
+        editor->actionGoto(0);
+        const int rows = acceptance->model()->rowCount();
+        QCOMPARE(rows > 0, filled);
+        const QStringList header{"entrydataInspectionDate", "entrydataInspectionTimeFrom",
+                                 "entrydataInspectionTimeTo", "entrydataEnvWeather1",
+                                 "entrydataEnvWeather2", "entrydataEnvWeather3",
+                                 "entrydataEnvTemperature", "entrydataEnvHumidity",
+                                 "entrydataEnvTime", "entrydataAcceptance",
+                                 "pbAudio", "pushButtonPhotos1", "pushButtonSketch1"};
+        showWith(editor->ui.entrydataInspectionDate);
+        editor->ui.entrydataInspectionDate->setFocus(Qt::TabFocusReason);
+        QCOMPARE(walkFirstPage(Qt::Key_Tab, "entrydataProgress"), header + QStringList{"entrydataProgress"});
+        editor->ui.pushButtonSketch1->setFocus(Qt::TabFocusReason);
+        QStringList back = header;
+        std::reverse(back.begin(), back.end());
+        QCOMPARE(walkFirstPage(Qt::Key_Backtab, "entrydataInspectionDate"), back);
+        QCOMPARE(acceptance->model()->rowCount(), rows);
     }
 
     // The time cells of the report tables filled as the header: double-click into the

@@ -3,6 +3,8 @@
 #include "kvzentrydatewidget.h"
 #include "kvztestsupport.h"
 
+#include <QApplication>
+#include <QTableView>
 #include <QTest>
 
 class TstCalendar : public QObject
@@ -96,6 +98,38 @@ private slots:
         QCOMPARE(asked, QList<QDate>{clicked});
         QCOMPARE(widget.ui.calendarWidget->selectedDate(), selected);
         QCOMPARE(widget.getLastGoodDate(), lastGoodAfter);
+    }
+
+    // Keys typed into the calendar move its day or do nothing; it keeps a real date and
+    // follows the report shown next.
+    void typedKeysKeepTheCalendarFollowing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Ziffern") << QStringLiteral("1205");
+        QTest::newRow("Datum") << QStringLiteral("12.05.2026");
+        QTest::newRow("Buchstaben") << QStringLiteral("Mai");
+    }
+
+    void typedKeysKeepTheCalendarFollowing()
+    {
+        QFETCH(QString, typed);
+        KVZEntryDateWidget widget;
+        widget.show();
+        QApplication::setActiveWindow(&widget);
+        QVERIFY(QTest::qWaitForWindowActive(&widget));
+        AdvancedCalendar* calendar = widget.ui.calendarWidget;
+        widget.slot_dateSelected(QDate(2026, 5, 4));
+        auto* days = calendar->findChild<QTableView*>();
+        QVERIFY(days);
+        days->setFocus(Qt::MouseFocusReason);
+        KvzTest::typeKeys(typed);
+        KvzTest::pressKey(Qt::Key_Return);
+        QVERIFY(calendar->selectedDate().isValid());
+        QCOMPARE(calendar->yearShown(), 2026);
+        widget.slot_dateSelected(QDate(2026, 7, 9));
+        QCOMPARE(calendar->selectedDate(), QDate(2026, 7, 9));
+        QCOMPARE(calendar->monthShown(), 7);
+        QCOMPARE(calendar->yearShown(), 2026);
     }
 
     void todayIsTheFirstGoodDay()

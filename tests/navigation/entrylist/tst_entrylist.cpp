@@ -10,6 +10,7 @@
 #include "kzeventscontroller.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QStyledItemDelegate>
@@ -137,6 +138,35 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QVERIFY(bus.seen.isEmpty());
         QVERIFY(dates.isEmpty());
+    }
+
+    // Tab and Shift+Tab leave the list for the next field and choose no report; the arrow
+    // keys still do.
+    void tabLeavesTheListArrowsChoose()
+    {
+        bindThreeReports();
+        auto* outside = new QLineEdit(list.get());
+        outside->show();
+        QApplication::setActiveWindow(list.get());
+        QVERIFY(QTest::qWaitForWindowActive(list.get()));
+        firstClick(1);
+        BusRecorder bus;
+        QSignalSpy dates(list.get(), &KVZEntryListWidget::dateSelected);
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            table()->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(table(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(QApplication::focusWidget(), outside);
+            QCOMPARE(table()->currentIndex().row(), 1);
+        }
+        QVERIFY(bus.seen.isEmpty());
+        QVERIFY(dates.isEmpty());
+
+        table()->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(table(), Qt::Key_Up);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(bus.seen.filter(QStringLiteral("1001:")), QStringList{"1001:0"});
+        QCOMPARE(dates.size(), 1);
     }
 
     void lockedStateFollowsTheBus()
