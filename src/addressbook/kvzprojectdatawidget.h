@@ -154,8 +154,6 @@ private:
     QList<int> formatStateAtOpen;
     bool savedDocModified = true;
     bool running = false;
-    // The personal-data notice came in this opening.
-    bool dataProtectionNoticed = false;
     KVZSqlTableModel* companyModel1 = nullptr;
     KVZSqlTableModel* companyModel2 = nullptr;
 };
