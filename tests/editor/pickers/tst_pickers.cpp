@@ -1,6 +1,7 @@
 #include "ckzcompanycombobox.h"
 #include "ckzshared.h"
 #include "kvzcompanydialog.h"
+#include "kvzdataprotectionnotice.h"
 #include "kvzdialogs.h"
 #include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
@@ -414,6 +415,9 @@ private slots:
         QCOMPARE(answered, expected);
     }
 
+    // The form's OK takes its texts and shows nothing more. The personal-data notice comes
+    // from the picker before the form, German only and once a run (even while not ticked),
+    // whatever the form is then given.
     void dialogAnswers_data()
     {
         QTest::addColumn<QString>("company");
@@ -422,7 +426,7 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<bool>("notice");
         QTest::newRow("all empty") << ""
-                                   << "" << 42 << false << false;
+                                   << "" << 42 << false << true;
         QTest::newRow("firm only, German") << "Firma"
                                            << "" << 42 << true << true;
         QTest::newRow("blanks, own texts") << " "
@@ -439,17 +443,28 @@ private slots:
         QFETCH(bool, notice);
         QSettings().setValue("language", language);
         QSettings().remove("Messages/dontShowDataProtectionMsg");
+        KVZDataProtectionNotice::forgetShown();
+        auto combo = picker(KVZItemDelegate::EditorCompany2);
         for (int round = 0; round < 2; ++round) {
             KVZMessageBox::clearShown();
-            KVZMessageBox::setNextCheckState(true);
-            KVZCompanyDialog dialog(KVZCompanyDialog::companyLayout, nullptr, diary->doc());
-            dialog.le_company->setText(company);
-            dialog.le_name->setText(name);
-            dialog.pBt_ok->click();
-            QCOMPARE(dialog.result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
-            QCOMPARE(dialog.company(), company);
-            // Ticked once, the notice stays silent.
-            QCOMPARE(KVZMessageBox::shown().size(), notice && round == 0 ? 1 : 0);
+            int noticesBeforeForm = -1;
+            int result = -1;
+            QString taken;
+            KVZDialogs::setNextHandler([&](QDialog* shown) {
+                auto* form = static_cast<KVZCompanyDialog*>(shown);
+                noticesBeforeForm = KVZMessageBox::shown().size();
+                form->le_company->setText(company);
+                form->le_name->setText(name);
+                form->pBt_ok->click();
+                result = form->result();
+                taken = form->company();
+                return result;
+            });
+            choose(combo.get(), KVZItemDelegate::EditorCompany2, 0);
+            QCOMPARE(result, accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
+            QCOMPARE(taken, company);
+            QCOMPARE(noticesBeforeForm, notice && round == 0 ? 1 : 0);
+            QCOMPARE(KVZMessageBox::shown().size(), noticesBeforeForm);
         }
     }
 
