@@ -1,5 +1,6 @@
 #include "ckzcompanycombobox.h"
 #include "ckzshared.h"
+#include "kvzcombolistkeys.h"
 #include "kvzcompanydialog.h"
 #include "kvzdataprotectionnotice.h"
 #include "kvzdialogs.h"
@@ -466,6 +467,62 @@ private slots:
             QCOMPARE(noticesBeforeForm, notice && round == 0 ? 1 : 0);
             QCOMPARE(KVZMessageBox::shown().size(), noticesBeforeForm);
         }
+    }
+
+    // Letters typed into a list cell: the text typed highlights the entry it begins, else one
+    // with a word it begins; one letter typed again steps on through its entries; a text that
+    // begins none goes whole to "Neu..." (the keys after it go to the form), and no entry
+    // that a later letter alone begins is reached.
+    void listKeys_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reached"); // the entry highlighted, "" for none
+        QTest::addColumn<QString>("offered"); // the text given to "Neu...", "" for none
+        QTest::newRow("Hase") << "Hase"
+                              << ""
+                              << "Has";
+        QTest::newRow("Maier") << "Maier"
+                               << ""
+                               << "Ma";
+        QTest::newRow("Mü") << "Mü"
+                            << "Müller Bau"
+                            << "";
+        QTest::newRow("ss") << "ss"
+                            << "Sommer Dach"
+                            << "";
+        QTest::newRow("sss, round again") << "sss"
+                                          << "Schmidt Elektro Schmidt KG (Elektro)"
+                                          << "";
+        QTest::newRow("a word") << "ele"
+                                << "Schmidt Elektro Schmidt KG (Elektro)"
+                                << "";
+        QTest::newRow("digits") << "7"
+                                << ""
+                                << "7";
+    }
+    void listKeys()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, reached);
+        QFETCH(QString, offered);
+        QComboBox combo;
+        combo.addItems({"Neu...", "Haustechnik Huber (Heizung)", "Schmidt Elektro Schmidt KG (Elektro)",
+                        "Müller Bau", "Sommer Dach", "Adler Gerüstbau"});
+        combo.setCurrentIndex(-1);
+        auto* keys = new KVZComboListKeys(&combo);
+        QString given;
+        keys->setNewEntry(0, [&given](const QString& text) { given = text; });
+        combo.show();
+        QApplication::setActiveWindow(&combo);
+        combo.setFocus();
+        for (const QChar c : typed) {
+            if (!given.isEmpty())
+                break; // the form takes the keys from here on
+            KvzTest::typeKeys(QString(c));
+        }
+        QCOMPARE(given, offered);
+        QCOMPARE(combo.view()->isVisible() ? combo.view()->currentIndex().data().toString() : QString(), reached);
+        QCOMPARE(combo.currentIndex(), -1);
     }
 
     void intModel()
