@@ -89,6 +89,8 @@ bool KVZTypeAhead::eventFilter(QObject* watched, QEvent* event)
     if (isKey(type)) {
         if (type == QEvent::KeyPress)
             handOver(*static_cast<QKeyEvent*>(event));
+        // Taken as a key, so that no shortcut of the window under the dialog acts on it.
+        event->accept();
         return true;
     }
     if (!event->spontaneous() || !isOtherInput(type))
