@@ -361,7 +361,6 @@ int KVZProjectDataWidget::exec()
     setListFilters(true);
     savedDocModified = doc_modified;
     formatStateAtOpen = formatState();
-    dataProtectionNoticed = false;
     running = true;
     const int result = KVZDialogs::exec(this);
     running = false;
@@ -510,12 +509,9 @@ void KVZProjectDataWidget::addCompany(int list)
 {
     if (!boundDocument)
         return;
-    // The notice on personal data comes once an opening, before the first new company,
-    // so that it never comes up between the cells of a row being typed.
-    if (!dataProtectionNoticed) {
-        dataProtectionNoticed = true;
-        boundDocument->showDataProtectionMessage();
-    }
+    // Before the new row (at most once a run), so that the notice never comes up between the
+    // cells of a row being typed.
+    boundDocument->showDataProtectionMessage();
     companiesModifiedBeforeAdd = boundDocument->companiesModified;
     const int row = list == 1 ? boundDocument->appendCompany1(QString()) : boundDocument->appendCompany2();
     if (row < 0)

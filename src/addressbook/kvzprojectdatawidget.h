@@ -154,8 +154,6 @@ private:
     QList<int> formatStateAtOpen;
     bool savedDocModified = true;
     bool running = false;
-    // The personal-data notice came in this opening.
-    bool dataProtectionNoticed = false;
     // The document's company mark as a row added for typing found it.
     bool companiesModifiedBeforeAdd = false;
     KVZSqlTableModel* companyModel1 = nullptr;

@@ -10,6 +10,7 @@ namespace {
 const QString DontShowDataProtectionKey = QStringLiteral("Messages/dontShowDataProtectionMsg");
 constexpr int LanguageGerman = 42;
 constexpr int LanguageGermanUserTexts = 53;
+bool shownThisRun = false;
 
 QString consentSampleLink(const QString& url)
 {
@@ -43,8 +44,9 @@ void KVZDataProtectionNotice::show()
     // The notice exists in German only.
     if (language != LanguageGerman && language != LanguageGermanUserTexts)
         return;
-    if (settings.value(DontShowDataProtectionKey, false).toBool())
+    if (shownThisRun || settings.value(DontShowDataProtectionKey, false).toBool())
         return;
+    shownThisRun = true;
     bool dontShow = false;
     KVZMessageBox::withCheckBox(
         KVZDocumentHooks::parentWidget(), QMessageBox::Information,
@@ -53,4 +55,9 @@ void KVZDataProtectionNotice::show()
         QStringLiteral("Diese Meldung nicht mehr anzeigen"), &dontShow, Qt::RichText);
     if (dontShow)
         settings.setValue(DontShowDataProtectionKey, true);
+}
+
+void KVZDataProtectionNotice::forgetShown()
+{
+    shownThisRun = false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The notice on recording personal data, shown when a company is added; German
-// only, until the user ticks "nicht mehr anzeigen".
+// The notice on recording personal data, shown before the first company or person is
+// recorded, at most once a run; German only, until the user ticks "nicht mehr anzeigen".
 class KVZDataProtectionNotice
 {
 public:
@@ -10,4 +10,6 @@ public:
 
     KVZDataProtectionNotice() = delete;
     static void show();
+    // A new run as far as the notice goes: it may come once more (tests start runs).
+    static void forgetShown();
 };

@@ -279,7 +279,7 @@ public:
     void setVondrasuiteDatabasePath(const QString& path);
     void removeVondrasuiteDatabasePath();
     QString getVondrasuiteDatabasePath();
-    // The notice on recording personal data, shown when a company is added.
+    // The notice on recording personal data, at most once a run, before a company is added.
     void showDataProtectionMessage();
 
     // ---- attached-documents side database (KVZDocumentsDb) ----

@@ -80,8 +80,10 @@ bool CKzCompanyComboBox::createCompany(int layout, const QString& typed)
         dialog->beginWith(typed);
     int result = QDialog::Rejected;
     {
-        KVZTypeAhead typedOn(dialog, {this, view()});
+        KVZTypeAhead typedOn(dialog);
         typedOn.takeWaiting();
+        // Before the form, never between its OK and the row's next cell.
+        dialog->showDataProtectionMessage();
         result = KVZDialogs::exec(dialog);
     }
     dialogOpen = false;

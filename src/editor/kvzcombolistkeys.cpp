@@ -25,6 +25,18 @@ bool beginsAWord(const QString& text, const QString& entry)
     }
     return false;
 }
+
+// "ss": one letter typed more than once, whatever its case.
+bool repeatsOneLetter(const QString& text)
+{
+    if (text.size() < 2)
+        return false;
+    for (const QChar c : text) {
+        if (c.toCaseFolded() != text.at(0).toCaseFolded())
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 KVZComboListKeys::KVZComboListKeys(QComboBox* combo) : QObject(combo), combo(combo), list(combo->view())
@@ -128,18 +140,18 @@ void KVZComboListKeys::moveByKey(const QKeyEvent& key)
     reached = list->currentIndex();
 }
 
-// The text typed so far and this key, from the entry reached (else the box's choice) on;
-// else the key alone from the entry after it, so that a repeated letter steps through its
-// entries. No time ends the typed text: a slow typist reaches the same entry.
+// The text typed so far and this key, from the entry reached (else the box's choice) on; one
+// letter typed again steps to the next entry it begins, unless the text begins one. A text that begins no entry goes
+// whole to the offer of a new one: no entry is taken by a later letter alone. No time ends
+// the typed text: a slow typist reaches the same entry.
 void KVZComboListKeys::type(const QString& text)
 {
     const int from = reached.isValid() ? reached.row() : qMax(combo->currentIndex(), 0);
     typed += text;
     QModelIndex found = entryBeginning(typed, from);
-    if (!found.isValid() && typed != text) {
+    if (!found.isValid() && repeatsOneLetter(typed)) {
         found = entryBeginning(text, from + 1);
-        if (found.isValid())
-            typed = text;
+        typed = text;
     }
     if (found.isValid()) {
         list->setCurrentIndex(found);

@@ -11,12 +11,11 @@ class QKeyEvent;
 
 // The keys of a cell's combo box. Typed keys go to its list (opened for them): the text
 // typed since the list opened highlights the entry it begins, else one of whose words it
-// begins; a key that continues no entry starts the search anew from the entry after the
-// highlighted one. The entry reached by typing or by the cursor keys is what Tab and
-// Backtab take, before they leave the cell; one merely under the mouse is not. Return
-// chooses as usual. A typed text that begins no entry nor word of one stays in the cell: it
-// goes to the offer of a new entry, or, without one, is refused with a word and the list
-// opens again.
+// begins; one letter typed again steps to the next entry it begins. The entry reached by
+// typing or by the cursor keys is what Tab and Backtab take, before they leave the cell; one
+// merely under the mouse is not. Return chooses as usual. A typed text that begins no entry
+// nor word of one stays in the cell, whole: it goes to the offer of a new entry, or, without
+// one, is refused with a word and the list opens again.
 class KVZComboListKeys : public QObject
 {
     Q_OBJECT

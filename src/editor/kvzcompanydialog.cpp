@@ -129,7 +129,6 @@ void KVZCompanyDialog::on_pBt_ok_clicked()
         QDialog::reject(); // nothing typed to keep
         return;
     }
-    showDataProtectionMessage();
     accept();
 }
 

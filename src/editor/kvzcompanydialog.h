@@ -31,6 +31,7 @@ public:
     QString type() const { return m_type; }
     int mode() const { return m_mode; }
 
+    // The personal-data notice, at most once a run; shown before the form, never after its OK.
     void showDataProtectionMessage();
     // The text typed into a company picker: a person's last name, else the firm, the
     // cursor after it.

@@ -4,6 +4,7 @@
 #include "kvzbuttonorder.h"
 #include "kvzcompanyformats.h"
 #include "kvzcompanytableview.h"
+#include "kvzdataprotectionnotice.h"
 #include "kvzdialogs.h"
 #include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
@@ -383,13 +384,14 @@ private slots:
         }
     }
 
-    // The personal-data notice comes once an opening, before the first new company: the row
-    // and its cell editor come after it, and what the user goes on typing while it is up
-    // answers nothing, under GNOME's "&OK" too. The next opening brings it again.
+    // The personal-data notice comes once a run, before the first new company: the row and
+    // its cell editor come after it, and what the user goes on typing while it is up answers
+    // nothing, under GNOME's "&OK" too. The next opening of the run brings it no more.
     void dataProtectionNoticeBeforeTheFirstRow()
     {
         Bound b;
         QSettings().setValue(KVZAutoTexts::LanguageSettingsKey, 42);
+        KVZDataProtectionNotice::forgetShown();
         KVZSqlTableModel* firms = b.doc()->modelCompany2();
         KVZCompanyTableView* view = b.ui().tableViewCompanies2;
         int rowsWhenAsked = -1;
@@ -437,17 +439,14 @@ private slots:
                              "WHERE category = 2 ORDER BY id LIMIT 1")
                      .toString(),
                  QStringLiteral("Rohbau/Sepp/Maier"));
-        const int rowsBefore = companies(b.diary, 2);
 
         QVERIFY(b.exec([&] {
             showDialog();
-            KVZMessageBox::setNextBoxHandler(notice);
             QTest::mouseClick(view->addButton(), Qt::LeftButton);
             KvzTest::pressKey(Qt::Key_Escape);
             b.ui().pushButtonOk->click();
         }));
-        QCOMPARE(KVZMessageBox::shown().size(), 2);
-        QCOMPARE(rowsWhenAsked, rowsBefore);
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
     }
 
     // A failed write reports the error and keeps the dialog open with everything typed.

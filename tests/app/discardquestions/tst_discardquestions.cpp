@@ -1292,6 +1292,8 @@ private slots:
     {
         QSettings().clear();
         QSettings().setValue(QStringLiteral("language"), 42);
+        // The personal-data notice before a first new-company form is not a question of leaving.
+        QSettings().setValue(QStringLiteral("Messages/dontShowDataProtectionMsg"), true);
         KVZShellHooks::reset();
         KVZSoundOutput::setAvailableForTest(true);
         KVZMessageBox::clearShown();

@@ -47,6 +47,7 @@ private slots:
         KVZMessageBox::clearShown();
         QSettings().remove("language");
         QSettings().remove("Messages/dontShowDataProtectionMsg");
+        KVZDataProtectionNotice::forgetShown();
     }
 
     void flagsAreWrittenAtOnce()
@@ -191,8 +192,10 @@ private slots:
                  !link.isEmpty());
         QCOMPARE(box.text.contains("<a "), !link.isEmpty());
         QCOMPARE(box.buttons, QStringList({"Ok"}));
-        // closed without ticking the check box: shown again next time
+        // closed without ticking the check box: shown again in the next run, not in this one
         QCOMPARE(QSettings().value("Messages/dontShowDataProtectionMsg").toBool(), tick);
+        doc.showDataProtectionMessage();
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
     }
 };
 

@@ -1,7 +1,9 @@
 #include "ckzcompanycombobox.h"
 #include "ckzshared.h"
+#include "kvzautotexts.h"
 #include "kvzclock.h"
 #include "kvzcompanydialog.h"
+#include "kvzdataprotectionnotice.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzeditorfixture.h"
@@ -1906,15 +1908,15 @@ private slots:
              "Keller Kranbau"},
             {"typed ahead, Tab", firm, {"Ba", "{Tab}"}, "", "", "entry_time", true, "", "Bauer GmbH"},
             {"letter again, Tab", firm, {"B", "B", "{Tab}"}, "", "", "entry_time", true, "", "Bauer GmbH"},
-            {"other letter, Tab",
+            {"other letter, cancelled, Tab",
              firm,
              {"B", "K", "{Tab}"},
-             "",
-             "",
+             "BK",
+             "Escape",
              "entry_time",
              true,
              "",
-             "Keller Kranbau"},
+             "Beton Schmid"},
             {"Down, Tab", firm, {"{Down}", "{Tab}"}, "", "", "entry_time", true, "", "Bauer GmbH"},
             {"Down, Shift+Tab",
              firm,
@@ -2239,54 +2241,101 @@ private slots:
         QCOMPARE(companies->rowCount(), firmRows);
     }
 
-    // A fast typist's keys after a letter that begins no company come while the quick-create
-    // dialog is being made: they go into its field before it shows, none is lost and none
-    // reaches the list under it. The company made is the cell's.
+    // A fast typist's name, all its keys waiting in the queue before the event loop runs:
+    // after the letter that begins no entry, the keys come while the quick-create form is
+    // made, while the personal-data notice is up (German only, once a run, before the form)
+    // and while the form shows but is not yet active ("later", from the window system to the
+    // window typed into).
+    // The form's field holds the whole name, in order; none reaches the list under it, and
+    // the company made is the cell's.
+    void keysTypedWhileTheFormComesUp_data()
+    {
+        QTest::addColumn<QString>("language"); // the translation file, "" for German
+        QTest::addColumn<bool>("person");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("later");
+        QTest::newRow("German, a firm") << "" << false << "Zimmerei Ho"
+                                        << "lz";
+        QTest::newRow("German, a blank in it") << "" << false << "Xaver"
+                                               << " Bau";
+        QTest::newRow("English, after a letter of an entry") << "kvz_en" << false << "Miller Concrete"
+                                                             << " Ltd";
+        QTest::newRow("Spanish") << "kvz_es" << false << "Zeta Obras SL"
+                                 << "";
+        QTest::newRow("German, a person") << "" << true << "Mü"
+                                          << "";
+    }
     void keysTypedWhileTheFormComesUp()
     {
+        QFETCH(QString, language);
+        QFETCH(bool, person);
+        QFETCH(QString, name);
+        QFETCH(QString, later);
+        const KvzTest::ProgramLanguage translation(language);
+        QVERIFY(translation.ready());
+        const bool german = language.isEmpty();
+        QSettings().setValue(KVZAutoTexts::LanguageSettingsKey, german ? int(QLocale::German)
+                                                                       : int(QLocale::English));
+        KVZDataProtectionNotice::forgetShown();
         KVZDialogs::clearShown();
-        addFirms({"Keller Kranbau", "Beton Schmid"});
-        KVZTableView* view = sectionView(KVZDocument::SectionWorkforce);
+        addFirms({"Keller Kranbau", "Müller Bau"});
+        KVZTableView* view = sectionView(person ? KVZDocument::SectionAttendee : KVZDocument::SectionWorkforce);
         QVERIFY(view);
         KVZSqlTableModel* model = view->kvzModel();
         const QModelIndex cell = model->index(0, QStringLiteral("company_id"));
-        QVERIFY(openCell(view, cell));
+        QPointer<QWidget> picker = openCell(view, cell);
+        QVERIFY(picker);
         settle();
-        QString beforeShown, shownWith;
+        const auto post = [](QWidget* receiver, const QString& keys) {
+            for (const QChar c : keys) {
+                const auto key = Qt::Key(c.toUpper().unicode());
+                for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                    QCoreApplication::postEvent(receiver, new QKeyEvent(type, key, Qt::NoModifier, QString(c)));
+            }
+        };
+        bool formShown = false;
+        bool noticeBeforeForm = false;
+        KVZMessageBox::setNextBoxHandler([&](QMessageBox&) {
+            noticeBeforeForm = !formShown;
+            settle();
+            return int(QMessageBox::Ok);
+        });
+        QString shownWith;
+        bool activeAtOnce = true;
         KVZDialogs::setNextHandler([&](QDialog* shown) {
             auto* form = static_cast<KVZCompanyDialog*>(shown);
-            beforeShown = form->le_company->text();
             QWidget* window = QApplication::activeWindow();
             form->show();
+            formShown = true;
+            // The window system's keys go to the window that had the focus until the form is
+            // active.
+            activeAtOnce = form->isActiveWindow();
+            for (const QChar c : later)
+                QTest::keyClick(picker->window()->windowHandle(), c.toLatin1());
             settle();
-            shownWith = form->le_company->text();
+            shownWith = (person ? form->le_name : form->le_company)->text();
             form->pBt_ok->click();
             form->hide();
             QApplication::setActiveWindow(window);
             return form->result();
         });
-        // The keys typed after "Z" wait in the queue of the window typed into.
-        QWidget* list = KvzTest::keyReceiver();
-        for (const QChar c : QStringLiteral("immermann")) {
-            const auto key = Qt::Key(c.toUpper().unicode());
-            QCoreApplication::postEvent(list,
-                                        new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(c)));
-            QCoreApplication::postEvent(list,
-                                        new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, QString(c)));
-        }
-        KvzTest::typeKey(list, QLatin1Char('Z'));
+        post(KvzTest::keyReceiver(), name);
         settle();
 
-        QCOMPARE(beforeShown, QStringLiteral("Zimmermann"));
-        QCOMPARE(shownWith, QStringLiteral("Zimmermann"));
+        QVERIFY(!activeAtOnce);
+        QCOMPARE(shownWith, name + later);
         QCOMPARE(KVZDialogs::shown(), QStringList{QStringLiteral("KVZCompanyDialog")});
+        QCOMPARE(KVZMessageBox::shown().size(), german ? 1 : 0);
+        QCOMPARE(noticeBeforeForm, german);
         KvzTest::pressKey(Qt::Key_Tab);
         settle();
         QVERIFY(!view->indexWidget(cell));
         const int company = model->data(cell, Qt::EditRole).toInt();
-        QCOMPARE(diary->scalar(QStringLiteral("SELECT company FROM company WHERE id = %1").arg(company))
+        QCOMPARE(diary->scalar(QStringLiteral("SELECT %1 FROM company WHERE id = %2")
+                                   .arg(person ? "lastname" : "company")
+                                   .arg(company))
                      .toString(),
-                 QStringLiteral("Zimmermann"));
+                 name + later);
     }
 
     // The text cells of a new row hold exactly what was typed: no blank before or after it,

@@ -1,6 +1,8 @@
 #include "ckzcompanycombobox.h"
 #include "ckzshared.h"
+#include "kvzcombolistkeys.h"
 #include "kvzcompanydialog.h"
+#include "kvzdataprotectionnotice.h"
 #include "kvzdialogs.h"
 #include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
@@ -414,6 +416,9 @@ private slots:
         QCOMPARE(answered, expected);
     }
 
+    // The form's OK takes its texts and shows nothing more. The personal-data notice comes
+    // from the picker before the form, German only and once a run (even while not ticked),
+    // whatever the form is then given.
     void dialogAnswers_data()
     {
         QTest::addColumn<QString>("company");
@@ -422,7 +427,7 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<bool>("notice");
         QTest::newRow("all empty") << ""
-                                   << "" << 42 << false << false;
+                                   << "" << 42 << false << true;
         QTest::newRow("firm only, German") << "Firma"
                                            << "" << 42 << true << true;
         QTest::newRow("blanks, own texts") << " "
@@ -439,18 +444,85 @@ private slots:
         QFETCH(bool, notice);
         QSettings().setValue("language", language);
         QSettings().remove("Messages/dontShowDataProtectionMsg");
+        KVZDataProtectionNotice::forgetShown();
+        auto combo = picker(KVZItemDelegate::EditorCompany2);
         for (int round = 0; round < 2; ++round) {
             KVZMessageBox::clearShown();
-            KVZMessageBox::setNextCheckState(true);
-            KVZCompanyDialog dialog(KVZCompanyDialog::companyLayout, nullptr, diary->doc());
-            dialog.le_company->setText(company);
-            dialog.le_name->setText(name);
-            dialog.pBt_ok->click();
-            QCOMPARE(dialog.result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
-            QCOMPARE(dialog.company(), company);
-            // Ticked once, the notice stays silent.
-            QCOMPARE(KVZMessageBox::shown().size(), notice && round == 0 ? 1 : 0);
+            int noticesBeforeForm = -1;
+            int result = -1;
+            QString taken;
+            KVZDialogs::setNextHandler([&](QDialog* shown) {
+                auto* form = static_cast<KVZCompanyDialog*>(shown);
+                noticesBeforeForm = KVZMessageBox::shown().size();
+                form->le_company->setText(company);
+                form->le_name->setText(name);
+                form->pBt_ok->click();
+                result = form->result();
+                taken = form->company();
+                return result;
+            });
+            choose(combo.get(), KVZItemDelegate::EditorCompany2, 0);
+            QCOMPARE(result, accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
+            QCOMPARE(taken, company);
+            QCOMPARE(noticesBeforeForm, notice && round == 0 ? 1 : 0);
+            QCOMPARE(KVZMessageBox::shown().size(), noticesBeforeForm);
         }
+    }
+
+    // Letters typed into a list cell: the text typed highlights the entry it begins, else one
+    // with a word it begins; one letter typed again steps on through its entries; a text that
+    // begins none goes whole to "Neu..." (the keys after it go to the form), and no entry
+    // that a later letter alone begins is reached.
+    void listKeys_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reached"); // the entry highlighted, "" for none
+        QTest::addColumn<QString>("offered"); // the text given to "Neu...", "" for none
+        QTest::newRow("Hase") << "Hase"
+                              << ""
+                              << "Has";
+        QTest::newRow("Maier") << "Maier"
+                               << ""
+                               << "Ma";
+        QTest::newRow("Mü") << "Mü"
+                            << "Müller Bau"
+                            << "";
+        QTest::newRow("ss") << "ss"
+                            << "Sommer Dach"
+                            << "";
+        QTest::newRow("sss, round again") << "sss"
+                                          << "Schmidt Elektro Schmidt KG (Elektro)"
+                                          << "";
+        QTest::newRow("a word") << "ele"
+                                << "Schmidt Elektro Schmidt KG (Elektro)"
+                                << "";
+        QTest::newRow("digits") << "7"
+                                << ""
+                                << "7";
+    }
+    void listKeys()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, reached);
+        QFETCH(QString, offered);
+        QComboBox combo;
+        combo.addItems({"Neu...", "Haustechnik Huber (Heizung)", "Schmidt Elektro Schmidt KG (Elektro)",
+                        "Müller Bau", "Sommer Dach", "Adler Gerüstbau"});
+        combo.setCurrentIndex(-1);
+        auto* keys = new KVZComboListKeys(&combo);
+        QString given;
+        keys->setNewEntry(0, [&given](const QString& text) { given = text; });
+        combo.show();
+        QApplication::setActiveWindow(&combo);
+        combo.setFocus();
+        for (const QChar c : typed) {
+            if (!given.isEmpty())
+                break; // the form takes the keys from here on
+            KvzTest::typeKeys(QString(c));
+        }
+        QCOMPARE(given, offered);
+        QCOMPARE(combo.view()->isVisible() ? combo.view()->currentIndex().data().toString() : QString(), reached);
+        QCOMPARE(combo.currentIndex(), -1);
     }
 
     void intModel()
