@@ -3,6 +3,7 @@
 #include <functional>
 
 class QObject;
+class QWidget;
 
 // What the program opens of its own accord (the start page, the update offer) opens only when
 // the user is free for it: no box waits for an answer and no long work holds the user's input
@@ -21,4 +22,7 @@ public:
     static void call(QObject* context, std::function<void()> step);
     // How many steps wait.
     static int waiting();
+    // A dialog that keeps the user from the windows under it without the toolkit's modality
+    // counts as a modal one while it shows.
+    static void countAsModal(QWidget* dialog);
 };

@@ -1,6 +1,7 @@
 #include "kvztypeahead.h"
 
 #include "kvzcombolistkeys.h"
+#include "kvzwhenfree.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -41,6 +42,7 @@ KVZTypeAhead::KVZTypeAhead(QDialog* dialog) : dialog(dialog)
             windowsBefore << window;
     }
     dialog->installEventFilter(this);
+    KVZWhenFree::countAsModal(dialog);
     // On the application: a key may go to any widget of those windows, whichever has the
     // focus when it arrives.
     qApp->installEventFilter(this);

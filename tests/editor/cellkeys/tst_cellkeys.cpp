@@ -20,6 +20,7 @@
 #include "kvztexteditcomboboxlistview.h"
 #include "kvztexteditcomboboxtextedit.h"
 #include "kvztimerecordingwidget.h"
+#include "kvzwhenfree.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -2302,11 +2303,14 @@ private slots:
         });
         QString shownWith;
         bool activeAtOnce = true;
+        bool freeWhileShown = true;
         KVZDialogs::setNextHandler([&](QDialog* shown) {
             auto* form = static_cast<KVZCompanyDialog*>(shown);
             QWidget* window = QApplication::activeWindow();
             form->show();
             formShown = true;
+            // Nothing of the program's own accord opens over it.
+            freeWhileShown = KVZWhenFree::now();
             // The window system's keys go to the window that had the focus until the form is
             // active.
             activeAtOnce = form->isActiveWindow();
@@ -2323,6 +2327,7 @@ private slots:
         settle();
 
         QVERIFY(!activeAtOnce);
+        QVERIFY(!freeWhileShown);
         QCOMPARE(shownWith, name + later);
         QCOMPARE(KVZDialogs::shown(), QStringList{QStringLiteral("KVZCompanyDialog")});
         QCOMPARE(KVZMessageBox::shown().size(), german ? 1 : 0);
