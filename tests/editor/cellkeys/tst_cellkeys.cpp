@@ -587,9 +587,9 @@ private slots:
         KVZShellHooks::reset();
     }
 
-    // "45" is no duration and "2400" no entry time: Tab and Return warn, saying how to
-    // type the value, and keep the editor open for the correction (also while the box
-    // has the focus), a click elsewhere warns and the cell keeps its value.
+    // "45" is no duration and "2400" no entry time: Tab, Return and a click elsewhere warn,
+    // saying how to type the value, and keep the editor open with the text and the focus
+    // for the correction (also while the box has the focus); the cell keeps its value.
     void typedDurationWarns_data()
     {
         QTest::addColumn<QString>("column");
@@ -647,14 +647,9 @@ private slots:
         QCOMPARE(KVZMessageBox::lastShown().text, InvalidValue + '\n' + hint);
         QVERIFY(!KVZMessageBox::lastShown().hadParent);
         QCOMPARE(equipment->data(0, column, Qt::EditRole), before);
-        if (how == Leave::Click) {
-            QVERIFY(!view->indexWidget(cell));
-            edit = openCell(view, cell);
-        } else {
-            QCOMPARE(view->indexWidget(cell), edit.data());
-            QCOMPARE(shownText(edit), typed);
-            QCOMPARE(QApplication::focusWidget(), edit.data());
-        }
+        QCOMPARE(view->indexWidget(cell), edit.data());
+        QCOMPARE(shownText(edit), typed);
+        QCOMPARE(QApplication::focusWidget(), edit.data());
 
         // The corrected text goes in by the same way, without a further word.
         typeOver(edit, corrected);
@@ -751,9 +746,8 @@ private slots:
 
     // Every cell editor and form field with a validator, left by Tab, Return and a
     // click: a text it takes is written (an empty one as no value where that is
-    // allowed), one it cannot take is warned about and never written. A form field
-    // keeps such a text and the focus; Escape then gives back the stored value, as it
-    // does in a cell kept open.
+    // allowed), one it cannot take is warned about and never written. The field or the
+    // cell keeps such a text and the focus; Escape then gives back the stored value.
     void validatedEditors_data()
     {
         QTest::addColumn<int>("section"); // the cell's table; -1: the report form
@@ -921,10 +915,8 @@ private slots:
         QCOMPARE(value.isNull(), after.isNull());
         if (!after.isNull())
             QCOMPARE(value.toString(), after.toString());
-        // Only a refused text keeps the editor, and only where the user did not leave
-        // the cell; a form field keeps it whichever way.
-        const bool refused = warning == Invalid;
-        const bool kept = refused && (form || how != Leave::Click);
+        // Only a refused text keeps the editor, whichever way the user leaves.
+        const bool kept = warning == Invalid;
         if (!form)
             QCOMPARE(view->indexWidget(cell) != nullptr, kept);
         if (!kept)
