@@ -8,6 +8,7 @@
 #include "kvzdocument.h"
 #include "kvzentryinsertdialog.h"
 #include "kvzentrynumberdialog.h"
+#include "kvzitemdelegate.h"
 #include "kvzmessagebox.h"
 #include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
@@ -130,6 +131,8 @@ private slots:
         QCOMPARE(edit.text(), text);
         QCOMPARE(edit.date(), date);
         QCOMPARE(edit.hasAcceptableInput(), taken);
+        // The one test the cells, the report form and the save roads ask.
+        QCOMPARE(KVZItemDelegate::refusesInput(&edit), !taken);
         focusOut(&edit, Qt::TabFocusReason);
         QCoreApplication::processEvents();
         QCOMPARE(edit.text(), text);
