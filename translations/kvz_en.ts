@@ -3634,10 +3634,6 @@ texts previously entered in this field.</translation>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
-        <source>Format-Fehler</source>
-        <translation>Format error</translation>
-    </message>
-    <message>
         <source>Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format TT.MM.JJJJ!</source>
         <translation>The date entered is not valid. Please use the format DD/MM/YYYY!</translation>
     </message>

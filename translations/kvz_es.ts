@@ -3634,10 +3634,6 @@ textos introducidos anteriormente en este campo.</translation>
         <translation>dd/MM/yyyy</translation>
     </message>
     <message>
-        <source>Format-Fehler</source>
-        <translation>Error de formato</translation>
-    </message>
-    <message>
         <source>Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format TT.MM.JJJJ!</source>
         <translation>La fecha introducida no es correcta. ¡Utilice el formato DD/MM/AAAA!</translation>
     </message>

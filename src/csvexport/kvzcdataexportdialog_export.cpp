@@ -22,6 +22,8 @@ void KVZCDataExportDialog::exportDataClicked()
         }
     }
     if (checkBoxDateFilter->isChecked()) {
+        if (KVZDateEdit::holdRefused({dateEditFrom, dateEditTo}))
+            return;
         request.dateFilter = true;
         request.from = dateEditFrom->date();
         request.to = dateEditTo->date();

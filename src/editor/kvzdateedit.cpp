@@ -2,17 +2,36 @@
 
 #include "kvzclock.h"
 #include "kvzdocument.h"
-#include "kvzmessagebox.h"
+#include "kvzinvalidvalue.h"
 #include "kvzpopupbutton.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QToolButton>
+#include <QValidator>
+
+namespace {
+// Typing passes through every text ("3.12." on its way to "3.12.26"); only the texts the
+// field takes are acceptable.
+class DateValidator : public QValidator
+{
+public:
+    explicit DateValidator(KVZDateEdit* edit) : QValidator(edit), edit(edit) {}
+
+    State validate(QString& input, int&) const override
+    {
+        return edit->takes(input) ? Acceptable : Intermediate;
+    }
+
+private:
+    const KVZDateEdit* edit;
+};
+} // namespace
 
 KVZDateEdit::KVZDateEdit(QWidget* parent) : QLineEdit(parent)
 {
+    setValidator(new DateValidator(this));
     toolButtonPopup = KVZPopupButton::create(this);
     toolButtonPopup->setObjectName(QStringLiteral("toolButtonPopup"));
     calendarWidget = new QCalendarWidget(this);
@@ -44,26 +63,16 @@ QDate KVZDateEdit::parse(const QString& text) const
     return QDate::fromString(text, tr("d.M.yyyy"));
 }
 
-QDate KVZDateEdit::repaired()
+bool KVZDateEdit::takes(const QString& text) const
 {
-    const QDate today = KVZClock::today();
-    setDate(today);
-    QTimer::singleShot(0, this, &KVZDateEdit::showFormatWarning);
-    return today;
+    if (text.isEmpty())
+        return emptyAllowed || !isModified();
+    return parse(text).isValid();
 }
 
-QDate KVZDateEdit::date()
+QDate KVZDateEdit::date() const
 {
-    const QDate result = parse(text());
-    return result.isValid() ? result : repaired();
-}
-
-QDate KVZDateEdit::date2()
-{
-    const QDate result = parse(text());
-    if (text().isEmpty() || result.isValid())
-        return result;
-    return repaired();
+    return parse(text());
 }
 
 void KVZDateEdit::setDate(const QDate& date)
@@ -75,13 +84,6 @@ void KVZDateEdit::setDate(const QDate& date)
         KVZDocument::setModified(true);
 }
 
-QDate KVZDateEdit::boundDate()
-{
-    if (text().isEmpty() && !isModified())
-        return QDate();
-    return date();
-}
-
 void KVZDateEdit::setBoundDate(const QDate& date)
 {
     if (date.isValid())
@@ -90,11 +92,21 @@ void KVZDateEdit::setBoundDate(const QDate& date)
         setText(QString());
 }
 
-void KVZDateEdit::showFormatWarning()
+QString KVZDateEdit::formatHint() const
 {
-    KVZMessageBox::warning(
-        this, tr("Format-Fehler"),
-        tr("Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format TT.MM.JJJJ!"));
+    return tr("Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format TT.MM.JJJJ!");
+}
+
+bool KVZDateEdit::holdRefused(std::initializer_list<KVZDateEdit*> fields)
+{
+    for (KVZDateEdit* field : fields) {
+        if (field->hasAcceptableInput())
+            continue;
+        KVZInvalidValue::warn(field);
+        field->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
 }
 
 void KVZDateEdit::on_calendarWidget_clicked(const QDate& date)
@@ -107,7 +119,8 @@ void KVZDateEdit::on_toolButtonPopup_clicked(bool)
 {
     calendarWidget->move(KVZPopupButton::popupPosition(toolButtonPopup, this));
     calendarWidget->resize(calendarWidget->sizeHint());
-    calendarWidget->setSelectedDate(date());
+    const QDate shown = date();
+    calendarWidget->setSelectedDate(shown.isValid() ? shown : KVZClock::today());
     calendarWidget->setSelectionMode(QCalendarWidget::SingleSelection);
     calendarWidget->show();
     calendarWidget->activateWindow();

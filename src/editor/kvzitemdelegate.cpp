@@ -357,8 +357,13 @@ QWidget* KVZItemDelegate::createKindEditor(EDITOR kind, QWidget* parent, const Q
     case EditorDeficiencyDescription:
         return createSpellCheckEditorText(title, tableKind, header, column, index, parent);
     case EditorDate:
-    case EditorProgressDate:
         return framelessEdit<KVZDateEdit>(parent);
+    case EditorProgressDate: {
+        // A progress row's date, a deficiency's deadline among them, may stay empty.
+        auto* edit = framelessEdit<KVZDateEdit>(parent);
+        edit->setEmptyAllowed(true);
+        return edit;
+    }
     case EditorTime:
     case EditorEntryTime:
     case EditorExitTime:

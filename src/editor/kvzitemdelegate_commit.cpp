@@ -198,7 +198,7 @@ void KVZItemDelegate::fillEditor(QWidget* editor, const QModelIndex& index) cons
         text->setPlainText(editorText(value.toString()));
         text->selectAll();
     } else if (auto* date = qobject_cast<KVZDateEdit*>(editor)) {
-        date->setDate(value.toDate());
+        date->setBoundDate(value.toDate());
     } else if (auto* time = qobject_cast<KVZTimeEdit*>(editor)) {
         time->setTime(value.toTime());
     } else if ((kind == EditorQuantity || kind == EditorHours) && qobject_cast<QLineEdit*>(editor)) {
@@ -250,8 +250,7 @@ void KVZItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, c
         model->setData(index, text, Qt::EditRole);
         appendLearned(editor, text);
     } else if (auto* date = qobject_cast<KVZDateEdit*>(editor)) {
-        model->setData(index, kind == EditorProgressDate ? QVariant(date->date2()) : QVariant(date->date()),
-                       Qt::EditRole);
+        model->setData(index, date->date(), Qt::EditRole);
     } else if (kind == EditorTime && qobject_cast<KVZTimeEdit*>(editor)) {
         model->setData(index, static_cast<KVZTimeEdit*>(editor)->time(), Qt::EditRole);
     } else if (kind == EditorRecordingTime && qobject_cast<KVZTimeEdit*>(editor)) {

@@ -338,9 +338,11 @@ bool KVZItemDelegate::leaveTextEdit(QWidget* editor, const QKeyEvent* key)
     return true;
 }
 
-// The keys that would commit, and a button that would take the text, keep the editor open
-// with the text; leaving the cell closes it and the cell keeps its value. Either way the
-// user is told.
+// The keys that would commit, and the user going elsewhere (a click, Tab, a mnemonic; a
+// button that takes the text among them), keep the editor open with the text and the
+// focus, and a click does not go on. A button that leaves the input (Cancel) and the
+// program closing the editor close it, and the cell keeps its value. Either way the user
+// is told.
 bool KVZItemDelegate::refuseInput(QWidget* editor, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
@@ -355,9 +357,8 @@ bool KVZItemDelegate::refuseInput(QWidget* editor, QEvent* event)
             if (w == editor)
                 return false; // the focus moved within the editor
         }
-        // Going to a button that takes the input (a dialog's OK) is held as the keys are.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (kvzFocusLoss(reason) == KVZFocusLoss::UserLeaves && KVZButtonRole::takesInput(target)) {
+        if (kvzFocusLoss(reason) == KVZFocusLoss::UserLeaves && !KVZButtonRole::leavesInput(target)) {
             QScopedValueRollback<bool> open(warningOpen, true);
             KVZInvalidValue::warn(editor);
             editor->setFocus(reason);

@@ -88,6 +88,8 @@ void CKzMangelListeDialog::printList(bool pdf)
         }
     }
     if (checkBoxDateFilter->isChecked()) {
+        if (KVZDateEdit::holdRefused({dateEditFrom, dateEditTo}))
+            return;
         request.dateFilter = true;
         request.from = dateEditFrom->date();
         request.to = dateEditTo->date();

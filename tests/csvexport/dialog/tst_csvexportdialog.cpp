@@ -6,9 +6,11 @@
 #include "kvzdiaryfixture.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmessagebox.h"
+#include "kvzrangedates.h"
 #include "kvzsectionrows.h"
 #include "kvztestsupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -133,6 +135,8 @@ private slots:
     void requestByTable_data();
     void requestByTable();
     void secondExportFromTheSameDialog();
+    void unreadableRangeIsRefused_data();
+    void unreadableRangeIsRefused();
     void eachTableRunsItsWriter();
     void documentStaysAsItWas_data();
     void documentStaysAsItWas();
@@ -740,6 +744,48 @@ void TestCsvExportDialog::secondExportFromTheSameDialog()
     exec("DELETE FROM entry_progress");
 }
 
+void TestCsvExportDialog::unreadableRangeIsRefused_data()
+{
+    addUnreadableRangeRows();
+}
+
+// A range date typed that cannot be read makes no file, never one from today: the warning
+// says how to type a date, the field keeps the text and the focus, and the export runs
+// with the corrected date.
+void TestCsvExportDialog::unreadableRangeIsRefused()
+{
+    QFETCH(bool, from);
+    QFETCH(QString, typed);
+    QFETCH(bool, byReturn);
+    RecordingDialog dialog(2);
+    dialog.realWriter = true;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.checkBoxDateFilter->setChecked(true);
+    dialog.dateEditFrom->setDate(QDate(2026, 2, 1));
+    dialog.dateEditTo->setDate(QDate(2026, 2, 28));
+    KVZDateEdit* field = from ? dialog.dateEditFrom : dialog.dateEditTo;
+    const int asked = KVZFileDialogHelper::requests().size();
+    typeOverField(field, typed);
+    runFrom(field, dialog.pbExportData, byReturn);
+
+    QVERIFY(dialog.calls.isEmpty());
+    QCOMPARE(KVZFileDialogHelper::requests().size(), asked);
+    verifyRefused(field, typed);
+    if (QTest::currentTestFailed())
+        return;
+
+    dialog.realWriter = false;
+    typeOverField(field, QStringLiteral("15.2.26"));
+    runFrom(field, dialog.pbExportData, byReturn);
+    QCOMPARE(dialog.calls.size(), 1);
+    const Request& request = dialog.calls.last().second;
+    QCOMPARE(from ? request.from : request.to, QDate(2026, 2, 15));
+    QCOMPARE(from ? request.to : request.from, from ? QDate(2026, 2, 28) : QDate(2026, 2, 1));
+    QCOMPARE(KVZMessageBox::shown().size(), 1);
+}
+
 void TestCsvExportDialog::eachTableRunsItsWriter()
 {
     // The current report of a diary without rows: each writer finds nothing and says so
@@ -777,7 +823,8 @@ void TestCsvExportDialog::documentStaysAsItWas()
         dialog.checkBoxDateFilter->setChecked(true);
         dialog.dateEditFrom->setText("nonsense");
         dialog.pbExportData->click();
-        QCOMPARE(dialog.calls.last().second.from, Today);
+        QVERIFY(dialog.calls.isEmpty());
+        QCOMPARE(dialog.dateEditFrom->text(), QString("nonsense"));
         dialog.pbCancel->click();
     }
     QCOMPARE(doc_modified, modified);

@@ -41,10 +41,11 @@ namespace {
 using Section = KVZDocument::EntrySection;
 
 const QString Invalid = QStringLiteral("Warnung");
-const QString FormatError = QStringLiteral("Format-Fehler");
 const QString InvalidValue = QStringLiteral("Sie haben einen ungültigen Wert eingegeben.");
 const QString TimeHint =
     QStringLiteral("Bitte geben Sie die Uhrzeit im Format h:mm zwischen 0:00 und 23:59 ein, z. B. 7:30.");
+const QString DateHint =
+    QStringLiteral("Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format TT.MM.JJJJ!");
 const QString DurationHint = QStringLiteral(
     "Bitte geben Sie die Dauer in Stunden und Minuten im Format h:mm ein, z. B. 1:30 oder 26:00.");
 const QDate Today(2024, 6, 10);
@@ -587,9 +588,9 @@ private slots:
         KVZShellHooks::reset();
     }
 
-    // "45" is no duration and "2400" no entry time: Tab and Return warn, saying how to
-    // type the value, and keep the editor open for the correction (also while the box
-    // has the focus), a click elsewhere warns and the cell keeps its value.
+    // "45" is no duration and "2400" no entry time: Tab, Return and a click elsewhere warn,
+    // saying how to type the value, and keep the editor open with the text and the focus
+    // for the correction (also while the box has the focus); the cell keeps its value.
     void typedDurationWarns_data()
     {
         QTest::addColumn<QString>("column");
@@ -647,14 +648,9 @@ private slots:
         QCOMPARE(KVZMessageBox::lastShown().text, InvalidValue + '\n' + hint);
         QVERIFY(!KVZMessageBox::lastShown().hadParent);
         QCOMPARE(equipment->data(0, column, Qt::EditRole), before);
-        if (how == Leave::Click) {
-            QVERIFY(!view->indexWidget(cell));
-            edit = openCell(view, cell);
-        } else {
-            QCOMPARE(view->indexWidget(cell), edit.data());
-            QCOMPARE(shownText(edit), typed);
-            QCOMPARE(QApplication::focusWidget(), edit.data());
-        }
+        QCOMPARE(view->indexWidget(cell), edit.data());
+        QCOMPARE(shownText(edit), typed);
+        QCOMPARE(QApplication::focusWidget(), edit.data());
 
         // The corrected text goes in by the same way, without a further word.
         typeOver(edit, corrected);
@@ -690,25 +686,29 @@ private slots:
             QString whole;
             QString wholeFromZero;
             QString decimalFromZero;
+            QString date;
         } languages[] = {
             {"German", "", Invalid, InvalidValue, TimeHint, DurationHint,
              "Bitte geben Sie eine ganze Zahl ein.", "Bitte geben Sie eine ganze Zahl ab 0 ein.",
-             "Bitte geben Sie eine Zahl ab 0 mit höchstens 2 Nachkommastellen ein."},
+             "Bitte geben Sie eine Zahl ab 0 mit höchstens 2 Nachkommastellen ein.", DateHint},
             {"English", "kvz_en", "Warning", "You have entered an invalid value.",
              "Please enter the time as h:mm between 0:00 and 23:59, e.g. 7:30.",
              "Please enter the duration in hours and minutes as h:mm, e.g. 1:30 or 26:00.",
              "Please enter a whole number.", "Please enter a whole number of at least 0.",
-             "Please enter a number of at least 0 with at most 2 decimal places."},
+             "Please enter a number of at least 0 with at most 2 decimal places.",
+             "The date entered is not valid. Please use the format DD/MM/YYYY!"},
             {"English USA", "kvz_usa", "Warning", "You have entered an invalid value.",
              "Please enter the time as h:mm between 0:00 and 23:59, e.g. 7:30.",
              "Please enter the duration in hours and minutes as h:mm, e.g. 1:30 or 26:00.",
              "Please enter a whole number.", "Please enter a whole number of at least 0.",
-             "Please enter a number of at least 0 with at most 2 decimal places."},
+             "Please enter a number of at least 0 with at most 2 decimal places.",
+             "The date entered is not valid. Please use the format MM/DD/YYYY!"},
             {"Spanish", "kvz_es", "Advertencia", "Ha introducido un valor no válido.",
              "Introduzca la hora con el formato h:mm entre 0:00 y 23:59, p. ej. 7:30.",
              "Introduzca la duración en horas y minutos con el formato h:mm, p. ej. 1:30 o 26:00.",
              "Introduzca un número entero.", "Introduzca un número entero a partir de 0.",
-             "Introduzca un número a partir de 0 con 2 decimales como máximo."}};
+             "Introduzca un número a partir de 0 con 2 decimales como máximo.",
+             "La fecha introducida no es correcta. ¡Utilice el formato DD/MM/AAAA!"}};
         const int equipment = KVZDocument::SectionEquipment,
                   material = KVZDocument::SectionConstructionmaterial,
                   times = KVZDocument::SectionTimeRecording;
@@ -725,6 +725,7 @@ private slots:
             add("quantity", material, "quantity", "1a5", l.decimalFromZero);
             add("breaks", times, "breaks", "1,5", l.wholeFromZero);
             add("hours", times, "hours", "7:30", l.decimalFromZero);
+            add("date", KVZDocument::SectionDfcy, "date", "31.02.2026", l.date);
         }
     }
 
@@ -751,9 +752,8 @@ private slots:
 
     // Every cell editor and form field with a validator, left by Tab, Return and a
     // click: a text it takes is written (an empty one as no value where that is
-    // allowed), one it cannot take is warned about and never written. A form field
-    // keeps such a text and the focus; Escape then gives back the stored value, as it
-    // does in a cell kept open.
+    // allowed), one it cannot take is warned about and never written. The field or the
+    // cell keeps such a text and the focus; Escape then gives back the stored value.
     void validatedEditors_data()
     {
         QTest::addColumn<int>("section"); // the cell's table; -1: the report form
@@ -806,12 +806,16 @@ private slots:
             {"recording time 83", times, "time_from", QTime(7, 0), "83", Invalid, QTime(7, 0)},
             {"recording time 0830", times, "time_from", QTime(7, 0), "0830", {}, QTime(8, 30)},
             {"recording time emptied", times, "time_from", QTime(7, 0), "", {}, {}},
-            {"date 31.2.24", delivery, "deliverydate", QDate(2024, 6, 3), "31.2.24", FormatError, Today},
+            {"date 31.2.24", delivery, "deliverydate", QDate(2024, 6, 3), "31.2.24", Invalid,
+             QDate(2024, 6, 3)},
             {"date 5.6.24", delivery, "deliverydate", QDate(2024, 6, 3), "5.6.24", {}, QDate(2024, 6, 5)},
-            {"progress date 31.2.24", dfcy, "date", QDate(2024, 6, 3), "31.2.24", FormatError, Today},
+            {"date emptied", delivery, "deliverydate", QDate(2024, 6, 3), "", Invalid, QDate(2024, 6, 3)},
+            {"progress date 31.2.24", dfcy, "date", QDate(2024, 6, 3), "31.2.24", Invalid, QDate(2024, 6, 3)},
             {"progress date emptied", dfcy, "date", QDate(2024, 6, 3), "", {}, {}},
             {"form weather time 9", form, "env_time", QTime(7, 0), "9", {}, QTime(9, 0)},
-            {"form date 31.2.24", form, "inspection_date", QDate(2024, 6, 3), "31.2.24", FormatError, Today},
+            {"form date 31.2.24", form, "inspection_date", QDate(2024, 6, 3), "31.2.24", Invalid,
+             QDate(2024, 6, 3)},
+            {"form date emptied", form, "inspection_date", QDate(2024, 6, 3), "", Invalid, QDate(2024, 6, 3)},
         };
         // Texts typed into the time fields: a time, or no time, which is never completed
         // into one (an invalid time: the warning).
@@ -921,10 +925,8 @@ private slots:
         QCOMPARE(value.isNull(), after.isNull());
         if (!after.isNull())
             QCOMPARE(value.toString(), after.toString());
-        // Only a refused text keeps the editor, and only where the user did not leave
-        // the cell; a form field keeps it whichever way.
-        const bool refused = warning == Invalid;
-        const bool kept = refused && (form || how != Leave::Click);
+        // Only a refused text keeps the editor, whichever way the user leaves.
+        const bool kept = warning == Invalid;
         if (!form)
             QCOMPARE(view->indexWidget(cell) != nullptr, kept);
         if (!kept)
@@ -936,7 +938,9 @@ private slots:
         settle();
         QCOMPARE(model->data(row, column, Qt::EditRole), before);
         if (form) {
-            QCOMPARE(shownText(edit), before.toTime().toString(QStringLiteral("hh:mm")));
+            QCOMPARE(shownText(edit), before.type() == QVariant::Date
+                                          ? before.toDate().toString(QStringLiteral("dd.MM.yyyy"))
+                                          : before.toTime().toString(QStringLiteral("hh:mm")));
             leave(edit, Leave::Tab, clickTarget, clickAt);
             QVERIFY(QApplication::focusWidget() != edit.data());
             QCOMPARE(model->data(row, column, Qt::EditRole), before);
@@ -944,6 +948,159 @@ private slots:
             QVERIFY(!view->indexWidget(cell));
         }
         QCOMPARE(KVZMessageBox::shown().size(), 1);
+    }
+
+    // A date that cannot be read, typed key by key into the report's "Datum" or a date
+    // cell (a deficiency's deadline, the last cell of its table, where Tab starts a row)
+    // and left by Tab, Shift+Tab, Return, a click elsewhere or, from "Datum", the way to
+    // another report, is refused: a shown warning says how to type a date, the field
+    // keeps the text and the focus, the date stays as stored, no row is started, and the
+    // correction typed after the warning goes into the field. A readable date is stored;
+    // an emptied deadline is none, an emptied required date is refused.
+    void unreadableDateIsKept_data()
+    {
+        QTest::addColumn<int>("section"); // -1: the report form
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QDate>("after"); // what is stored when the date is taken
+        const int form = -1, dfcy = KVZDocument::SectionDfcy,
+                  delivery = KVZDocument::SectionScheduleddelivery;
+        const struct
+        {
+            const char* name;
+            int section;
+            const char* column;
+            bool mayBeEmpty;
+        } fields[] = {{"Datum", form, "inspection_date", false},
+                      {"Frist", dfcy, "date", true},
+                      {"Lieferdatum", delivery, "deliverydate", false}};
+        const QDate corrected(2026, 12, 23);
+        const struct
+        {
+            const char* typed;
+            QDate date; // null: no date
+        } texts[] = {{"31.02.2026", {}},        {"3112", {}},           {"23122026", {}}, {"", {}},
+                     {"23.12.2026", corrected}, {"23.12.26", corrected}};
+        for (const auto& field : fields) {
+            for (const auto& text : texts) {
+                const bool refused = text.date.isNull() && (*text.typed || !field.mayBeEmpty);
+                QStringList ways{"Tab", "Shift+Tab", "Return", "click"};
+                if (field.section == form) {
+                    ways << "report switch";
+                    // Return does not leave a form field.
+                    if (!refused)
+                        ways.removeOne("Return");
+                }
+                for (const QString& how : ways)
+                    QTest::addRow("%s '%s', %s", field.name, text.typed, qPrintable(how))
+                        << field.section << field.column << text.typed << how << refused << text.date;
+            }
+        }
+    }
+
+    void unreadableDateIsKept()
+    {
+        QFETCH(int, section);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, how);
+        QFETCH(bool, refused);
+        QFETCH(QDate, after);
+        const QDate before(2026, 12, 17);
+        const bool form = section < 0;
+        KVZSqlTableModel* model = form ? all() : tableModel(section);
+        const int row = form ? editor->currentRow() : model->rowCount() - 1;
+        model->setData(row, column, before);
+        QVERIFY(model->submitAll());
+        const int id = model->data(row, QStringLiteral("id"), Qt::EditRole).toInt();
+        QPointer<QWidget> edit;
+        QWidget* clickTarget = nullptr;
+        QPoint clickAt;
+        KVZTableView* view = nullptr;
+        const QModelIndex cell = model->index(row, column);
+        if (form) {
+            editor->actionGoto(row);
+            edit = editor->ui.entrydataInspectionDate;
+            showWith(edit);
+            QTest::mouseClick(edit, Qt::LeftButton);
+            clickTarget = editor->ui.entrydataEnvTemperature;
+            clickAt = clickTarget->rect().center();
+        } else {
+            view = sectionView(Section(section));
+            QVERIFY(view);
+            clickTarget = view->viewport();
+            clickAt = view->visualRect(otherCell(view, cell)).center();
+            edit = openCell(view, cell);
+        }
+        QVERIFY(edit);
+        QCOMPARE(QApplication::focusWidget(), edit.data());
+        const int rows = model->rowCount();
+        const QString table = model->tableName();
+        const auto storedRows = [&] {
+            return diary->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
+        };
+        const int rowsStored = storedRows();
+        const int otherReport = form ? (row + 1) % all()->rowCount() : -1;
+
+        typeOver(edit, typed);
+        QCOMPARE(shownText(edit), typed);
+        // The warning comes up as a real box and is answered by Return.
+        KVZMessageBox::setNextBoxHandler([](QMessageBox& box) {
+            QWidget* window = QApplication::activeWindow();
+            box.show();
+            QApplication::setActiveWindow(&box);
+            QTest::keyClick(&box, Qt::Key_Return);
+            settle();
+            box.hide();
+            if (window)
+                QApplication::setActiveWindow(window);
+            return int(QMessageBox::Ok);
+        });
+        if (how == "Tab")
+            QTest::keyClick(edit, Qt::Key_Tab);
+        else if (how == "Shift+Tab")
+            QTest::keyClick(edit, Qt::Key_Tab, Qt::ShiftModifier);
+        else if (how == "Return")
+            QTest::keyClick(edit, Qt::Key_Return);
+        else if (how == "click")
+            QTest::mouseClick(clickTarget, Qt::LeftButton, {}, clickAt);
+        else
+            QCOMPARE(editor->gotoRow(otherReport), !refused);
+        settle();
+
+        if (!refused) {
+            QVERIFY(KVZMessageBox::shown().isEmpty());
+            QCOMPARE(model->data(row, column, Qt::EditRole).toDate(), after);
+            // Tab from the deadline of the last deficiency starts a row.
+            if (section == KVZDocument::SectionDfcy)
+                QCOMPARE(model->rowCount(), how == "Tab" ? rows + 1 : rows);
+            QVERIFY(editor->actionSubmit());
+            QCOMPARE(valueText(stored(table, column, id), after), valueText(after, after));
+            return;
+        }
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().title, Invalid);
+        QCOMPARE(KVZMessageBox::lastShown().text, InvalidValue + '\n' + DateHint);
+        QCOMPARE(model->data(row, column, Qt::EditRole).toDate(), before);
+        QCOMPARE(model->rowCount(), rows);
+        if (form)
+            QCOMPARE(editor->currentRow(), row);
+        else
+            QCOMPARE(view->indexWidget(cell), edit.data());
+        QTRY_COMPARE(QApplication::focusWidget(), edit.data());
+        QCOMPARE(shownText(edit), typed);
+
+        // The correction goes where it is typed, and in by Tab without a further word.
+        typeOver(edit, QStringLiteral("23.12.2026"));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        settle();
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(model->data(row, column, Qt::EditRole).toDate(), QDate(2026, 12, 23));
+        QVERIFY(editor->actionSubmit());
+        QCOMPARE(stored(table, column, id).toDate(), QDate(2026, 12, 23));
+        QCOMPARE(storedRows(), rowsStored);
     }
 
     // Another program's window taken up for a moment while a cell or a header field is

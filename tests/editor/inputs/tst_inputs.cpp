@@ -8,6 +8,7 @@
 #include "kvzdocument.h"
 #include "kvzentryinsertdialog.h"
 #include "kvzentrynumberdialog.h"
+#include "kvzitemdelegate.h"
 #include "kvzmessagebox.h"
 #include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
@@ -28,6 +29,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <memory>
 
 namespace {
 QStringList loggedMessages;
@@ -85,44 +87,65 @@ private slots:
     }
     void cleanup() { KVZClock::reset(); }
 
+    // The short form ("d.M.yy", a year of this century) and the long one are read; any
+    // other text, and a field the user empties where a date is required, is refused as
+    // typed: it stays, reads as no date, and the field itself warns of nothing.
     void dateParse_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QDate>("date");
-        QTest::addColumn<QString>("shown"); // the text afterwards
-        QTest::addColumn<bool>("warns");
-        QTest::newRow("short") << "5.3.24" << QDate(2024, 3, 5) << "5.3.24" << false;
-        QTest::newRow("short 99") << "5.3.99" << QDate(2099, 3, 5) << "5.3.99" << false;
-        QTest::newRow("long") << "05.03.2024" << QDate(2024, 3, 5) << "05.03.2024" << false;
-        QTest::newRow("long unpadded") << "5.3.2024" << QDate(2024, 3, 5) << "5.3.2024" << false;
-        QTest::newRow("long 1999") << "5.3.1999" << QDate(1999, 3, 5) << "5.3.1999" << false;
-        QTest::newRow("no date") << "31.02.24" << QDate(2024, 6, 10) << "10.06.2024" << true;
-        QTest::newRow("empty") << "" << QDate(2024, 6, 10) << "10.06.2024" << true;
+        QTest::addColumn<bool>("emptyAllowed");
+        QTest::addColumn<QDate>("date"); // null: none
+        QTest::addColumn<bool>("taken");
+        const QDate none;
+        QTest::newRow("short") << "5.3.24" << false << QDate(2024, 3, 5) << true;
+        QTest::newRow("short 99") << "5.3.99" << false << QDate(2099, 3, 5) << true;
+        QTest::newRow("long") << "05.03.2024" << false << QDate(2024, 3, 5) << true;
+        QTest::newRow("long unpadded") << "5.3.2024" << false << QDate(2024, 3, 5) << true;
+        QTest::newRow("long 1999") << "5.3.1999" << false << QDate(1999, 3, 5) << true;
+        QTest::newRow("31.02.24") << "31.02.24" << false << none << false;
+        QTest::newRow("31.02.2026") << "31.02.2026" << false << none << false;
+        QTest::newRow("3112") << "3112" << false << none << false;
+        QTest::newRow("2312") << "2312" << false << none << false;
+        QTest::newRow("23122026") << "23122026" << false << none << false;
+        QTest::newRow("23.12.") << "23.12." << false << none << false;
+        QTest::newRow("garbage") << "morgen" << false << none << false;
+        QTest::newRow("garbage where it may be empty") << "morgen" << true << none << false;
+        QTest::newRow("emptied, a date required") << "" << false << none << false;
+        QTest::newRow("emptied, may stay empty") << "" << true << none << true;
     }
 
     void dateParse()
     {
         QFETCH(QString, text);
+        QFETCH(bool, emptyAllowed);
         QFETCH(QDate, date);
-        QFETCH(QString, shown);
-        QFETCH(bool, warns);
+        QFETCH(bool, taken);
         KVZDateEdit edit;
-        edit.setText(text);
+        edit.setEmptyAllowed(emptyAllowed);
+        edit.setDate(QDate(2024, 1, 2));
+        QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(&edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(&edit, text);
+        QCOMPARE(edit.text(), text);
         QCOMPARE(edit.date(), date);
-        QCOMPARE(edit.text(), shown);
-        QVERIFY(KVZMessageBox::shown().isEmpty()); // deferred until the event is handled
-        QCoreApplication::sendPostedEvents();
+        QCOMPARE(edit.hasAcceptableInput(), taken);
+        // The one test the cells, the report form and the save roads ask.
+        QCOMPARE(KVZItemDelegate::refusesInput(&edit), !taken);
+        focusOut(&edit, Qt::TabFocusReason);
         QCoreApplication::processEvents();
-        QCOMPARE(KVZMessageBox::shown().size(), warns ? 1 : 0);
-        if (warns)
-            QCOMPARE(KVZMessageBox::lastShown().title, QString("Format-Fehler"));
+        QCOMPARE(edit.text(), text);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
     }
 
     void dateEmptyAndSet()
     {
         KVZDateEdit edit;
-        QVERIFY(edit.date2().isNull());
+        QVERIFY(edit.date().isNull());
         QVERIFY(edit.text().isEmpty());
+        // A field shown empty, a record without a date, is taken until the user edits it.
+        QVERIFY(edit.hasAcceptableInput());
         KVZDocument::setModified(false);
         edit.setDate(QDate());
         QCOMPARE(edit.text(), QString("10.06.2024"));
@@ -458,40 +481,51 @@ private slots:
         QVERIFY(model->data(0, "progress", Qt::EditRole).isNull());
     }
 
-    // A mapped time field whose text is no time is never written: not by a submit, not
-    // when the program takes the focus, which lets the text wait without a word (the
-    // report editor tells the user before it moves on); showing the row again shows the
-    // stored time.
-    void mapperWritesNoRefusedTime_data()
+    // A mapped time or date field holding a text it cannot take is never written: not by
+    // a submit, not when the program takes the focus, which lets the text wait without a
+    // word (the report editor tells the user before it moves on); showing the row again
+    // shows the stored value.
+    void mapperWritesNoRefusedValue_data()
     {
+        QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown"); // the stored value as the field shows it
         for (const char* noTime : {"2400", "7:3", "7.3"})
-            QTest::newRow(noTime) << QString(noTime);
+            QTest::addRow("time %s", noTime) << "inspection_time_from" << QString(noTime) << "07:00";
+        for (const char* noDate : {"31.02.2026", "3112", "23122026", ""})
+            QTest::addRow("date '%s'", noDate) << "inspection_date" << QString(noDate) << "17.12.2026";
     }
 
-    void mapperWritesNoRefusedTime()
+    void mapperWritesNoRefusedValue()
     {
+        QFETCH(QString, column);
         QFETCH(QString, typed);
+        QFETCH(QString, shown);
         KvzTest::DiaryFixture diary;
         KVZAllEntryTableModel* model = diary.doc()->modelEntryAll();
         model->setData(0, "inspection_time_from", QTime(7, 0));
+        model->setData(0, "inspection_date", QDate(2026, 12, 17));
+        const QVariant before = model->data(0, column, Qt::EditRole);
         KVZDataWidgetMapper mapper;
         mapper.setModel(model);
-        KVZTimeEdit from;
-        mapper.addMapping(&from, "inspection_time_from", "time");
+        const bool time = column == "inspection_time_from";
+        std::unique_ptr<QLineEdit> field(time ? static_cast<QLineEdit*>(new KVZTimeEdit) : new KVZDateEdit);
+        mapper.addMapping(field.get(), column, time ? "time" : "boundDate");
         mapper.setSubmitPolicy(KVZDataWidgetMapper::SUBMIT_AUTO);
         QVERIFY(mapper.setCurrentRow(0));
-        from.selectAll();
-        QTest::keyClicks(&from, typed);
+        QCOMPARE(field->text(), shown);
+        QTest::keyClick(field.get(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field.get(), Qt::Key_Backspace);
+        QTest::keyClicks(field.get(), typed);
         QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
         QVERIFY(mapper.submit());
-        focusOut(&from, Qt::OtherFocusReason);
+        focusOut(field.get(), Qt::OtherFocusReason);
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(model->data(0, "inspection_time_from", Qt::EditRole).toTime(), QTime(7, 0));
+        QCOMPARE(model->data(0, column, Qt::EditRole), before);
         QVERIFY(KVZMessageBox::shown().isEmpty());
-        QCOMPARE(from.text(), typed);
+        QCOMPARE(field->text(), typed);
         QVERIFY(mapper.setCurrentRow(0));
-        QCOMPARE(from.text(), QString("07:00"));
+        QCOMPARE(field->text(), shown);
     }
 
     void mapperHtmlKeepsCursor()

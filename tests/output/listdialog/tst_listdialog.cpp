@@ -11,16 +11,18 @@
 #include "kvzmessagebox.h"
 #include "kvzpdftools.h"
 #include "kvzprogramlanguage.h"
+#include "kvzrangedates.h"
 #include "kvzsectionrows.h"
 #include "kvzsections.h"
 #include "kvztestsupport.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QListWidget>
-#include <QPushButton>
 #include <QLocale>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSqlQuery>
@@ -109,6 +111,8 @@ private slots:
     void settingsRoundTrip();
     void hourListFirmaAndAnonymous();
     void runRequest();
+    void unreadableRangeIsRefused_data();
+    void unreadableRangeIsRefused();
     void readIdsWidensByName();
     void noCompanyChosen();
     void tableKindsClose();
@@ -425,6 +429,51 @@ void TestListDialog::runRequest()
     answer = true;
     dialog.print_clicked();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    CKzMangelListeDialog::setTablePrinter(nullptr);
+}
+
+void TestListDialog::unreadableRangeIsRefused_data()
+{
+    addUnreadableRangeRows();
+}
+
+// A range date typed that cannot be read runs no list, never one from today: the warning
+// says how to type a date, the field keeps the text and the focus, and the list runs
+// with the corrected date.
+void TestListDialog::unreadableRangeIsRefused()
+{
+    QFETCH(bool, from);
+    QFETCH(QString, typed);
+    QFETCH(bool, byReturn);
+    QList<CKzMangelListeDialog::Request> requests;
+    CKzMangelListeDialog::setTablePrinter([&](QWidget*, const CKzMangelListeDialog::Request& request) {
+        requests << request;
+        return true;
+    });
+    CKzMangelListeDialog dialog(nullptr, reports.at(1), 8, diary->doc());
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.checkBoxDateFilter->setChecked(true);
+    dialog.dateEditFrom->setDate(QDate(2014, 2, 1));
+    dialog.dateEditTo->setDate(QDate(2014, 2, 28));
+    KVZDateEdit* field = from ? dialog.dateEditFrom : dialog.dateEditTo;
+    typeOverField(field, typed);
+    runFrom(field, dialog.pushButtonPdf, byReturn);
+
+    QVERIFY(requests.isEmpty());
+    verifyRefused(field, typed);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!QSettings().contains(CKzMangelListeDialog::fromDateSettingsKey));
+
+    typeOverField(field, QStringLiteral("15.2.14"));
+    runFrom(field, dialog.pushButtonPdf, byReturn);
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(from ? requests.first().from : requests.first().to, QDate(2014, 2, 15));
+    QCOMPARE(from ? requests.first().to : requests.first().from,
+             from ? QDate(2014, 2, 28) : QDate(2014, 2, 1));
+    QCOMPARE(KVZMessageBox::shown().size(), 1);
     CKzMangelListeDialog::setTablePrinter(nullptr);
 }
 
