@@ -2265,6 +2265,8 @@ private slots:
                                  << "";
         QTest::newRow("German, a person") << "" << true << "Mü"
                                           << "";
+        QTest::newRow("German, a first letter typed twice") << "" << false << "Aalto Bau"
+                                                            << "";
     }
     void keysTypedWhileTheFormComesUp()
     {
@@ -2279,7 +2281,7 @@ private slots:
                                                                        : int(QLocale::English));
         KVZDataProtectionNotice::forgetShown();
         KVZDialogs::clearShown();
-        addFirms({"Keller Kranbau", "Müller Bau"});
+        addFirms({"Keller Kranbau", "Müller Bau", "Adler Gerüstbau"});
         KVZTableView* view = sectionView(person ? KVZDocument::SectionAttendee : KVZDocument::SectionWorkforce);
         QVERIFY(view);
         KVZSqlTableModel* model = view->kvzModel();
