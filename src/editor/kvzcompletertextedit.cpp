@@ -149,8 +149,10 @@ void KVZCompleterTextEdit::keyPressEvent(QKeyEvent* event)
         QTextEdit::keyPressEvent(event);
         return;
     }
-    if (m_completer->popup()->isVisible() && KVZCompleterField::popupTakesKey(event, false)) {
-        event->ignore();
+    // A key that reaches the field while its pop-up is open acts as in the pop-up; the Tab
+    // that took an entry types no tab character.
+    if (m_completer->handlePopupKey(*event) || m_completer->isPassingOnTab()) {
+        event->accept();
         return;
     }
     const bool shortcut = KVZCompleterField::isShortcut(event);
