@@ -188,12 +188,12 @@ bool KVZCompleter::handlePopupKey(const QKeyEvent& key)
     if (tab) {
         // Leaving may close a cell editor, and this object with it.
         const QPointer<KVZCompleter> alive(this);
-        passingOnTab = !back;
+        passingOn = true;
         QKeyEvent passed(QEvent::KeyPress, key.key(), key.modifiers(), key.text(), key.isAutoRepeat(),
                          key.count());
         QApplication::sendEvent(widget(), &passed);
         if (alive)
-            passingOnTab = false;
+            passingOn = false;
     }
     return true;
 }

@@ -47,8 +47,9 @@ public:
     // take none. Tab and Backtab then go on to the field and leave it wherever they leave it
     // without the pop-up. False for any other key or with the pop-up closed.
     bool handlePopupKey(const QKeyEvent& key);
-    // Whether the Tab that took an entry is on its way to the field: it types nothing there.
-    bool isPassingOnTab() const { return passingOnTab; }
+    // Whether the Tab or Backtab that closed the pop-up is on its way to the field: it types
+    // nothing there.
+    bool isPassingOn() const { return passingOn; }
     // Whether the completing field's own pop-up is open and the key closes it.
     static bool popupTakes(const QObject* field, const QKeyEvent& key);
     // Opens the pop-up under the rectangle of its field: as wide as it, or as its widest row
@@ -97,5 +98,5 @@ private:
     int m_columnId;
     bool m_columnIdStored = false;
     QString added;
-    bool passingOnTab = false;
+    bool passingOn = false;
 };

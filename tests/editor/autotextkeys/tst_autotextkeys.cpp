@@ -63,8 +63,8 @@ void postToWindow(QWidget* field, const QList<QPair<Qt::Key, QString>>& keys)
 // The auto-text pop-up in the report editor's fields: typing "Nu" with "Nublado" and
 // "Nuboso" learned shows both, the first highlighted. Return, Enter and Tab take the
 // highlighted entry; Tab then leaves the field as it does without the pop-up (the formatted
-// text keeps the focus, and no tab character); Escape keeps the text typed. What the field
-// shows is what the save stores.
+// text keeps the focus, and no tab character); Backtab takes none and leaves; Escape keeps the
+// text typed. What the field shows is what the save stores.
 class TstAutoTextKeys : public QObject, KvzTest::EditorFixture
 {
     Q_OBJECT
@@ -141,6 +141,7 @@ private slots:
             QTest::addRow("%s, Return", kind) << kind << "typed" << int(Qt::Key_Return) << false << "Nublado";
             QTest::addRow("%s, Enter", kind) << kind << "typed" << int(Qt::Key_Enter) << false << "Nublado";
             QTest::addRow("%s, Escape", kind) << kind << "typed" << int(Qt::Key_Escape) << false << "Nu";
+            QTest::addRow("%s, Backtab", kind) << kind << "typed" << int(Qt::Key_Backtab) << true << "Nu";
             for (const char* route : {"posted", "sent to the field"}) {
                 QTest::addRow("%s, %s, Tab", kind, route)
                     << kind << route << int(Qt::Key_Tab) << tabLeaves << "Nublado";
