@@ -141,18 +141,17 @@ void KVZComboListKeys::moveByKey(const QKeyEvent& key)
 }
 
 // The text typed so far and this key, from the entry reached (else the box's choice) on; one
-// letter typed again steps to the next entry it begins, unless the text begins one. A text that begins no entry goes
-// whole to the offer of a new one: no entry is taken by a later letter alone. No time ends
-// the typed text: a slow typist reaches the same entry.
+// letter typed again steps to the next entry it begins, unless the text begins one. The typed
+// text keeps every key, the stepping letters too: a text that begins no entry goes whole to the
+// offer of a new one, and no entry is taken by a later letter alone. No time ends the typed
+// text: a slow typist reaches the same entry.
 void KVZComboListKeys::type(const QString& text)
 {
     const int from = reached.isValid() ? reached.row() : qMax(combo->currentIndex(), 0);
     typed += text;
     QModelIndex found = entryBeginning(typed, from);
-    if (!found.isValid() && repeatsOneLetter(typed)) {
+    if (!found.isValid() && repeatsOneLetter(typed))
         found = entryBeginning(text, from + 1);
-        typed = text;
-    }
     if (found.isValid()) {
         list->setCurrentIndex(found);
         reached = found;

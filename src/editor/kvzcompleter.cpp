@@ -5,12 +5,14 @@
 #include "kvzcompleterlineedit.h"
 #include "kvzcompletermodel.h"
 #include "kvzcompletertextedit.h"
+#include "kvzleavingkeys.h"
 
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSettings>
 #include <QWindow>
@@ -165,6 +167,55 @@ void KVZCompleter::highlightFirst()
     popup()->setCurrentIndex(completionModel()->index(0, 0));
 }
 
+namespace {
+bool isClosingKey(const QKeyEvent& key)
+{
+    return kvzIsLeavingKey(&key) || key.key() == Qt::Key_Escape;
+}
+} // namespace
+
+bool KVZCompleter::handlePopupKey(const QKeyEvent& key)
+{
+    QAbstractItemView* view = popup();
+    if (!view->isVisible() || !widget() || !isClosingKey(key))
+        return false;
+    const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+    const bool back = key.key() == Qt::Key_Backtab || (tab && (key.modifiers() & Qt::ShiftModifier));
+    const QModelIndex highlighted = view->currentIndex();
+    view->hide();
+    if (!back && key.key() != Qt::Key_Escape && highlighted.isValid())
+        take(highlighted);
+    if (tab) {
+        // Leaving may close a cell editor, and this object with it.
+        const QPointer<KVZCompleter> alive(this);
+        passingOn = true;
+        QKeyEvent passed(QEvent::KeyPress, key.key(), key.modifiers(), key.text(), key.isAutoRepeat(),
+                         key.count());
+        QApplication::sendEvent(widget(), &passed);
+        if (alive)
+            passingOn = false;
+    }
+    return true;
+}
+
+bool KVZCompleter::popupTakes(const QObject* field, const QKeyEvent& key)
+{
+    const KVZCompleter* list = nullptr;
+    if (const auto* line = qobject_cast<const KVZCompleterLineEdit*>(field))
+        list = line->ownCompleter();
+    else if (const auto* text = qobject_cast<const KVZCompleterTextEdit*>(field))
+        list = text->completer();
+    return list && list->popup()->isVisible() && isClosingKey(key);
+}
+
+// As the toolkit's pop-up does: both signals, for the fields that take either.
+void KVZCompleter::take(const QModelIndex& row)
+{
+    const auto* shown = static_cast<const QAbstractProxyModel*>(completionModel());
+    emit activated(row);
+    emit activated(pathFromIndex(shown->mapToSource(row)));
+}
+
 void KVZCompleter::popUpUnder(QRect rect)
 {
     QAbstractItemView* view = popup();
@@ -231,6 +282,9 @@ bool KVZCompleter::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    if (event->type() == QEvent::KeyPress && watched == popup() &&
+        handlePopupKey(*static_cast<QKeyEvent*>(event)))
+        return true;
     auto* view = qobject_cast<QAbstractItemView*>(watched);
     if (event->type() != QEvent::KeyPress || watched == this || !view ||
         static_cast<QKeyEvent*>(event)->key() != Qt::Key_Delete)

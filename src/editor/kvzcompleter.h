@@ -7,6 +7,7 @@
 #include <functional>
 
 class KVZCompleterModel;
+class QKeyEvent;
 class QMouseEvent;
 
 // The learned auto-text list of one input field, per language, table and field,
@@ -41,6 +42,16 @@ public:
     QString lastAdded() const { return added; }
     // Highlights the first row of the pop-up.
     void highlightFirst();
+    // A key that closes the open pop-up, whether it came to the pop-up or to the field: Return,
+    // Enter and Tab take its highlighted entry into the field, Backtab (Shift+Tab) and Escape
+    // take none. Tab and Backtab then go on to the field and leave it wherever they leave it
+    // without the pop-up. False for any other key or with the pop-up closed.
+    bool handlePopupKey(const QKeyEvent& key);
+    // Whether the Tab or Backtab that closed the pop-up is on its way to the field: it types
+    // nothing there.
+    bool isPassingOn() const { return passingOn; }
+    // Whether the completing field's own pop-up is open and the key closes it.
+    static bool popupTakes(const QObject* field, const QKeyEvent& key);
     // Opens the pop-up under the rectangle of its field: as wide as it, or as its widest row
     // where that is wider (the toolkit keeps it within the screen).
     void popUpUnder(QRect rect);
@@ -71,6 +82,7 @@ private:
     void store(const std::function<QStringList(QStringList)>& change);
     void takeUpWrite(const QString& list, const QObject* writer);
     static void passClickOn(const QMouseEvent& press);
+    void take(const QModelIndex& row);
     QString settingsGroup() const;
     QString listName() const { return m_tableTitle + QLatin1Char('/') + m_fieldTitle; }
 
@@ -86,4 +98,5 @@ private:
     int m_columnId;
     bool m_columnIdStored = false;
     QString added;
+    bool passingOn = false;
 };

@@ -3,7 +3,6 @@
 #include "kvzcompleter.h"
 #include "kvzcompleterlineedit.h"
 #include "kvzdocumenthooks.h"
-#include "kvzleavingkeys.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
 
@@ -22,11 +21,6 @@ const QString DontShowMessageKey = QStringLiteral("Messages/dontShowCompleterMsg
 bool isShortcut(const QKeyEvent* event)
 {
     return (event->modifiers() & Qt::ControlModifier) && event->key() == Qt::Key_E;
-}
-
-bool popupTakesKey(const QKeyEvent* event, bool escapeToo)
-{
-    return kvzIsLeavingKey(event) || (escapeToo && event->key() == Qt::Key_Escape);
 }
 
 bool closesPopup(const QKeyEvent* event, const QString& prefix)

@@ -15,8 +15,6 @@ extern const QString DontShowMessageKey;
 
 // Control-E (Command-E on macOS) opens the pop-up.
 bool isShortcut(const QKeyEvent* event);
-// Whether a visible pop-up takes the key (Tab, Backtab, Return, Enter, and Escape when asked).
-bool popupTakesKey(const QKeyEvent* event, bool escapeToo);
 // Whether the key closes the pop-up instead of updating it.
 bool closesPopup(const QKeyEvent* event, const QString& prefix);
 

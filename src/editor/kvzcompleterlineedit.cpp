@@ -102,14 +102,20 @@ void KVZCompleterLineEdit::on_toolButtonCompleter_clicked(bool)
     m_completer->popUpUnder(rect());
 }
 
+// A key that reaches the field while its pop-up is open acts as in the pop-up; Tab is
+// looked at here, before the toolkit moves the focus with it.
+bool KVZCompleterLineEdit::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && m_completer &&
+        m_completer->handlePopupKey(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return QLineEdit::event(event);
+}
+
 void KVZCompleterLineEdit::keyPressEvent(QKeyEvent* event)
 {
     if (!m_completer || !m_completer->isEnabled()) {
         QLineEdit::keyPressEvent(event);
-        return;
-    }
-    if (m_completer->popup()->isVisible() && KVZCompleterField::popupTakesKey(event, true)) {
-        event->ignore();
         return;
     }
     const bool shortcut = KVZCompleterField::isShortcut(event);

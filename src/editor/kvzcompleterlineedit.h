@@ -27,6 +27,7 @@ public slots:
     void on_toolButtonCompleter_clicked(bool checked = false);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

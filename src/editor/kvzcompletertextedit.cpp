@@ -149,8 +149,15 @@ void KVZCompleterTextEdit::keyPressEvent(QKeyEvent* event)
         QTextEdit::keyPressEvent(event);
         return;
     }
-    if (m_completer->popup()->isVisible() && KVZCompleterField::popupTakesKey(event, false)) {
-        event->ignore();
+    // A key that reaches the field while its pop-up is open acts as in the pop-up.
+    if (m_completer->handlePopupKey(*event)) {
+        event->accept();
+        return;
+    }
+    // Passed on from the pop-up, Tab types no tab character and Backtab goes on to leave the
+    // field, as it does here without the pop-up.
+    if (m_completer->isPassingOn()) {
+        event->setAccepted(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
         return;
     }
     const bool shortcut = KVZCompleterField::isShortcut(event);

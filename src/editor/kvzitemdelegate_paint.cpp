@@ -4,6 +4,7 @@
 #include "ckzcompanycombobox.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzbuttonrole.h"
+#include "kvzcompleter.h"
 #include "kvzdateedit.h"
 #include "kvzdocument.h"
 #include "kvzfilelineedit.h"
@@ -266,6 +267,10 @@ bool KVZItemDelegate::eventFilter(QObject* object, QEvent* event)
     if (auto* file = qobject_cast<KVZFileLineEdit*>(object); file && file->busy && type != QEvent::Paint)
         return false;
     if (auto* time = qobject_cast<KVZTimeEdit*>(object); time && time->isPickerOpen())
+        return false;
+    // A key that closes the cell's open auto-text pop-up goes to it first: Escape closes only
+    // the pop-up, and a key that leaves the cell takes the pop-up's entry with it.
+    if (type == QEvent::KeyPress && KVZCompleter::popupTakes(object, *static_cast<QKeyEvent*>(event)))
         return false;
     if (auto* date = qobject_cast<KVZDateEdit*>(object);
         date && type == QEvent::FocusOut && date->calendar() && date->calendar()->isVisible())

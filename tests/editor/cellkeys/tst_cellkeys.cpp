@@ -2422,6 +2422,8 @@ private slots:
                                  << "";
         QTest::newRow("German, a person") << "" << true << "Mü"
                                           << "";
+        QTest::newRow("German, a first letter typed twice") << "" << false << "Aalto Bau"
+                                                            << "";
     }
     void keysTypedWhileTheFormComesUp()
     {
@@ -2436,7 +2438,7 @@ private slots:
                                                                        : int(QLocale::English));
         KVZDataProtectionNotice::forgetShown();
         KVZDialogs::clearShown();
-        addFirms({"Keller Kranbau", "Müller Bau"});
+        addFirms({"Keller Kranbau", "Müller Bau", "Adler Gerüstbau"});
         KVZTableView* view = sectionView(person ? KVZDocument::SectionAttendee : KVZDocument::SectionWorkforce);
         QVERIFY(view);
         KVZSqlTableModel* model = view->kvzModel();

@@ -415,9 +415,9 @@ private slots:
         line.show();
         QTest::keyClicks(&line, "Bet");
         QVERIFY(line.ownCompleter()->popup()->isVisible());
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(&line, &escape);
-        QVERIFY(!escape.isAccepted()); // left to the pop-up
+        // Sent to the field itself, Escape closes the pop-up as it does there.
+        QTest::keyClick(&line, Qt::Key_Escape);
+        QVERIFY(!line.ownCompleter()->popup()->isVisible());
         QCOMPARE(line.text(), QString("Bet"));
     }
 

@@ -499,6 +499,17 @@ private slots:
         QTest::newRow("digits") << "7"
                                 << ""
                                 << "7";
+        // A first letter typed twice steps, and the letters after it find no entry: all of
+        // them go to "Neu...".
+        QTest::newRow("Aalto Bau") << "Aalto Bau"
+                                   << ""
+                                   << "Aal";
+        QTest::newRow("Llorente SL") << "Llorente SL"
+                                     << ""
+                                     << "Llo";
+        QTest::newRow("Oomen Dach") << "Oomen Dach"
+                                    << ""
+                                    << "Oom";
     }
     void listKeys()
     {
@@ -507,7 +518,7 @@ private slots:
         QFETCH(QString, offered);
         QComboBox combo;
         combo.addItems({"Neu...", "Haustechnik Huber (Heizung)", "Schmidt Elektro Schmidt KG (Elektro)",
-                        "Müller Bau", "Sommer Dach", "Adler Gerüstbau"});
+                        "Müller Bau", "Sommer Dach", "Adler Gerüstbau", "Lopez SL", "Ortner Fliesen"});
         combo.setCurrentIndex(-1);
         auto* keys = new KVZComboListKeys(&combo);
         QString given;

@@ -412,8 +412,9 @@ private slots:
             QStringLiteral("SELECT %1 FROM entry_time_recording WHERE workforce_id = %2 AND id <> %3");
         QCOMPARE(diary->scalar(sql.arg("COUNT(*)").arg(workforceId).arg(id)).toInt(), 1);
         QCOMPARE(diary->scalar(sql.arg("person_count").arg(workforceId).arg(id)).toInt(), 3);
+        // The Tab after "Polier" takes the auto-text highlighted under it.
         QCOMPARE(diary->scalar(sql.arg("person_type").arg(workforceId).arg(id)).toString(),
-                 QStringLiteral("Polier"));
+                 QStringLiteral("Polier/e"));
     }
 
     // Two persons from 7:00 to 16:30; "Pausen", "Σ" and "von" typed key by key into the

@@ -1,0 +1,208 @@
+#include "kvzautotexts.h"
+#include "kvzcompleter.h"
+#include "kvzcompleterlineedit.h"
+#include "kvzcompletertextedit.h"
+#include "kvzeditorfixture.h"
+#include "kvzentrywidget.h"
+#include "kvzmessagebox.h"
+#include "kvzprogramlanguage.h"
+#include "kvzrichtextedit.h"
+#include "kvzspellcheckercompletertextedit.h"
+#include "kvzsqltablemodel.h"
+#include "kvztableview.h"
+#include "kvztestsupport.h"
+
+#include <QPointer>
+#include <QSettings>
+#include <QTextDocumentFragment>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+KVZCompleter* listOf(QWidget* field)
+{
+    if (auto* line = qobject_cast<KVZCompleterLineEdit*>(field))
+        return line->ownCompleter();
+    if (auto* text = qobject_cast<KVZCompleterTextEdit*>(field))
+        return text->completer();
+    return nullptr;
+}
+
+QString shownText(QWidget* field)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(field))
+        return line->text();
+    return static_cast<QTextEdit*>(field)->toPlainText();
+}
+
+QString textOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Tab:
+        return QStringLiteral("\t");
+    case Qt::Key_Escape:
+        return QStringLiteral("\x1b");
+    default:
+        return QStringLiteral("\r");
+    }
+}
+
+// Keys typed so fast that all wait in the queue: the window system gives each to its window,
+// which hands it to the open pop-up, if any, when it comes.
+void postToWindow(QWidget* field, const QList<QPair<Qt::Key, QString>>& keys)
+{
+    QWindow* window = field->window()->windowHandle();
+    for (const auto& key : keys) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(window, new QKeyEvent(type, key.first, Qt::NoModifier, key.second));
+    }
+    QCoreApplication::processEvents();
+}
+} // namespace
+
+// The auto-text pop-up in the report editor's fields: typing "Nu" with "Nublado" and
+// "Nuboso" learned shows both, the first highlighted. Return, Enter and Tab take the
+// highlighted entry; Tab then leaves the field as it does without the pop-up (the formatted
+// text keeps the focus, and no tab character); Backtab takes none and leaves; Escape keeps the
+// text typed. What the field shows is what the save stores.
+class TstAutoTextKeys : public QObject, KvzTest::EditorFixture
+{
+    Q_OBJECT
+
+    // Where the field stores its text.
+    QString table;
+    QString column;
+    int id = -1;
+
+    // The field of the kind, focused as a user does.
+    QWidget* focusField(const QString& kind)
+    {
+        editor->resize(1100, 800);
+        if (kind == QLatin1String("Wetter") || kind == QLatin1String("Tiempo")) {
+            KVZCompleterLineEdit* weather = editor->ui.entrydataEnvWeather1;
+            showWith(weather);
+            QTest::mouseClick(weather, Qt::LeftButton, {}, weather->rect().center());
+            table = QStringLiteral("entry");
+            column = QStringLiteral("env_weather1");
+            id = editor->currentReportId();
+        } else if (kind == QLatin1String("formatted text")) {
+            QTextEdit* progress = editor->ui.entrydataProgress->editor();
+            showWith(progress);
+            QTest::mouseClick(progress->viewport(), Qt::LeftButton, {},
+                              progress->viewport()->rect().center());
+            table = QStringLiteral("entry");
+            column = QStringLiteral("progress");
+            id = editor->currentReportId();
+        } else {
+            const bool line = kind == QLatin1String("one-line cell");
+            auto* view =
+                editor->findChild<KVZTableView*>(line ? "entrydataConstructionMaterial" : "entrydataDfcy");
+            if (!view)
+                return nullptr;
+            showWith(view);
+            view->addButton()->click();
+            KVZSqlTableModel* rows = view->kvzModel();
+            column = line ? QStringLiteral("process") : QStringLiteral("description");
+            KvzTest::doubleClickCell(view, rows->index(0, rows->fieldIndex(column)));
+            table = rows->tableName();
+            id = rows->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
+        }
+        return QApplication::focusWidget();
+    }
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        KVZMessageBox::clearShown();
+    }
+
+    void cleanup()
+    {
+        // A field left with the focus writes its text while the report editor is whole.
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+        tearDownEditor();
+    }
+
+    // "typed": key by key, each where the window system routes it (the open pop-up); "posted":
+    // all at once to the window; "sent to the field": each straight to the field, also while
+    // the pop-up is open, as the program's own replay of typed keys delivers them.
+    void popupKeys_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("leaves");
+        QTest::addColumn<QString>("holds");
+        for (const char* kind : {"Wetter", "Tiempo", "one-line cell", "multi-line cell", "formatted text"}) {
+            const bool tabLeaves = qstrcmp(kind, "formatted text") != 0;
+            QTest::addRow("%s, Tab", kind) << kind << "typed" << int(Qt::Key_Tab) << tabLeaves << "Nublado";
+            QTest::addRow("%s, Return", kind) << kind << "typed" << int(Qt::Key_Return) << false << "Nublado";
+            QTest::addRow("%s, Enter", kind) << kind << "typed" << int(Qt::Key_Enter) << false << "Nublado";
+            QTest::addRow("%s, Escape", kind) << kind << "typed" << int(Qt::Key_Escape) << false << "Nu";
+            QTest::addRow("%s, Backtab", kind) << kind << "typed" << int(Qt::Key_Backtab) << true << "Nu";
+            for (const char* route : {"posted", "sent to the field"}) {
+                QTest::addRow("%s, %s, Tab", kind, route)
+                    << kind << route << int(Qt::Key_Tab) << tabLeaves << "Nublado";
+                QTest::addRow("%s, %s, Return", kind, route)
+                    << kind << route << int(Qt::Key_Return) << false << "Nublado";
+                QTest::addRow("%s, %s, Escape", kind, route)
+                    << kind << route << int(Qt::Key_Escape) << false << "Nu";
+            }
+        }
+    }
+
+    void popupKeys()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, route);
+        QFETCH(int, key);
+        QFETCH(bool, leaves);
+        QFETCH(QString, holds);
+        const bool spanish = kind == QLatin1String("Tiempo");
+        const KvzTest::ProgramLanguage translation(spanish ? QStringLiteral("kvz_es") : QString());
+        QVERIFY(translation.ready());
+        QSettings().setValue(KVZAutoTexts::LanguageSettingsKey,
+                             int(spanish ? QLocale::Spanish : QLocale::German));
+        QVERIFY(setUpEditor(1));
+        editor->actionGoto(0);
+        QPointer<QWidget> field = focusField(kind);
+        KVZCompleter* list = listOf(field);
+        QVERIFY(list);
+        list->appendEntry(QStringLiteral("Nuboso"));
+        list->appendEntry(QStringLiteral("Nublado"));
+        const QPointer<QAbstractItemView> popup = list->popup();
+
+        if (route == QLatin1String("posted")) {
+            postToWindow(field, {{Qt::Key_N, "N"}, {Qt::Key_U, "u"}, {Qt::Key(key), textOf(key)}});
+        } else {
+            const bool typed = route == QLatin1String("typed");
+            for (const QChar c : QStringLiteral("Nu"))
+                KvzTest::typeKey(typed ? KvzTest::keyReceiver() : field.data(), c);
+            QVERIFY(popup->isVisible());
+            QVERIFY(popup->model()->rowCount() >= 2);
+            QCOMPARE(popup->currentIndex().row(), 0);
+            QCOMPARE(popup->currentIndex().data().toString(), QStringLiteral("Nublado"));
+            QTest::keyClick(typed ? KvzTest::keyReceiver() : field.data(), Qt::Key(key));
+            QCoreApplication::processEvents();
+        }
+
+        QVERIFY(!popup || !popup->isVisible());
+        QCOMPARE(!field || !field->hasFocus(), leaves);
+        if (field)
+            QCOMPARE(shownText(field), holds);
+        if (field && kind.endsWith(QLatin1String("cell")))
+            KvzTest::pressKey(Qt::Key_Tab); // the user leaves the cell
+        QVERIFY(editor->actionSubmit());
+        QString saved =
+            diary->scalar(QStringLiteral("SELECT %1 FROM %2 WHERE id = %3").arg(column, table).arg(id))
+                .toString();
+        if (kind == QLatin1String("formatted text"))
+            saved = QTextDocumentFragment::fromHtml(saved).toPlainText();
+        QCOMPARE(saved, holds);
+    }
+};
+
+KVZ_TEST_MAIN(TstAutoTextKeys)
+#include "tst_autotextkeys.moc"
