@@ -3,16 +3,29 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
 namespace {
-// The window the window system sends keys to: the focus window, once it shows.
+// The window the window system sends keys to: the focus window, once it shows. Without one,
+// the focus goes where a window manager gives it: to a modal window, else back to the window
+// typed at last, or to the one it stood over when it has gone.
 QWindow* keyWindow()
 {
+    static QPointer<QWindow> typedAt, under;
     QWindow* window = QGuiApplication::focusWindow();
-    return window && window->isVisible() ? window : nullptr;
+    if (window && window->isVisible()) {
+        under = window->transientParent();
+        return typedAt = window;
+    }
+    QWindow* next = QGuiApplication::modalWindow();
+    if (!next)
+        next = typedAt && typedAt->isVisible() ? typedAt.data() : under.data();
+    if (next && next->isVisible())
+        next->requestActivate();
+    return nullptr;
 }
 
 bool sendKey(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
