@@ -1,5 +1,7 @@
 #include "kvzinputhold.h"
 
+#include "kvzfrontwindow.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -38,7 +40,7 @@ bool isUserInput(QEvent::Type type)
 class KVZInputHold::Filter : public QObject
 {
 public:
-    Filter() : modalBefore(QApplication::activeModalWidget())
+    Filter() : modalBefore(QApplication::activeModalWidget()), frontBefore(KVZFrontWindow::shown())
     {
         QCoreApplication::instance()->installEventFilter(this);
     }
@@ -49,9 +51,9 @@ protected:
         Q_UNUSED(receiver)
         if (!event->spontaneous() || !isUserInput(event->type()))
             return false;
-        // Where a box of the work is open, the program's modality keeps the other windows out.
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != modalBefore && !modal->property(RefusesInput).toBool())
+        // Where a box of the work is open, its modality keeps the other windows out.
+        if (opensSince(QApplication::activeModalWidget(), modalBefore) ||
+            opensSince(KVZFrontWindow::shown(), frontBefore))
             return false;
         // A close event left accepted would still close the widget that it was meant for.
         event->ignore();
@@ -59,7 +61,13 @@ protected:
     }
 
 private:
+    static bool opensSince(const QWidget* box, const QWidget* before)
+    {
+        return box && box != before && !box->property(RefusesInput).toBool();
+    }
+
     QPointer<QWidget> modalBefore;
+    QPointer<QWidget> frontBefore;
 };
 
 KVZInputHold::KVZInputHold()

@@ -16,6 +16,13 @@ bool kvzIsLeavingKey(const QKeyEvent* event)
     }
 }
 
+bool kvzIsTypedKey(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    return !text.isEmpty() && text.at(0).isPrint() &&
+           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 KVZFocusLoss kvzFocusLoss(Qt::FocusReason reason)
 {
     switch (reason) {

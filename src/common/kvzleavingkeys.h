@@ -9,6 +9,9 @@ class QKeyEvent;
 // or a cell and commits what it holds.
 bool kvzIsLeavingKey(const QKeyEvent* event);
 
+// A key that types a character: a printable text, without Ctrl, Alt or Meta.
+bool kvzIsTypedKey(const QKeyEvent* event);
+
 // What the focus going from a field, a cell or a box being typed into means to it.
 enum class KVZFocusLoss
 {

@@ -1,5 +1,6 @@
 #include "kvzmessagebox.h"
 
+#include "kvzboxkeys.h"
 #include "kvzlog.h"
 #include "kvztextroom.h"
 
@@ -116,50 +117,22 @@ QAbstractButton* escapeButtonOf(const QMessageBox& box)
     return onlyButtonOf(box, QMessageBox::NoRole);
 }
 
-// Qt's box presses a button whose mnemonic letter is typed without Alt. Here a mnemonic
-// takes Alt, as in the desktop's own dialogs, so that a word typed on into a box that came
-// up unread answers nothing; Return and Escape keep their meaning.
-bool mnemonicTypedAlone(const QMessageBox& box, const QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const auto* key = static_cast<const QKeyEvent*>(event);
-    if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
-        return false;
-    for (const QAbstractButton* button : box.buttons()) {
-        const QKeySequence mnemonic = button->shortcut();
-        if (!mnemonic.isEmpty() && key->key() == int(mnemonic[0] & ~Qt::KeyboardModifierMask))
-            return true;
-    }
-    return false;
-}
-
-// The rule on one box of this program.
-class MnemonicsTakeAlt : public QObject
-{
-public:
-    explicit MnemonicsTakeAlt(QMessageBox& box) : QObject(&box), box(box) { box.installEventFilter(this); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        return watched == &box && mnemonicTypedAlone(box, event);
-    }
-
-private:
-    QMessageBox& box;
-};
-
-// The rule on every box of the application, the toolkit's own ones too (a file dialog's
-// questions): a key the focused button leaves reaches its box.
-class MnemonicsTakeAltEverywhere : public QObject
+// The keys that answer a box, on every box of the application, the toolkit's own ones too (a
+// file dialog's questions): a typed key (a mnemonic letter alone, the blank on a button the box
+// focused itself) answers none.
+class KeysAnswerEveryBoxAlike : public QObject
 {
 public:
     using QObject::QObject;
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        const auto* box = event->type() == QEvent::KeyPress ? qobject_cast<QMessageBox*>(watched) : nullptr;
-        return box && mnemonicTypedAlone(*box, event);
+        KVZBoxKeys::noteFocus(watched, event);
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        auto* receiver = static_cast<QWidget*>(watched);
+        return qobject_cast<QMessageBox*>(receiver->window()) &&
+               !KVZBoxKeys::answers(receiver, *static_cast<QKeyEvent*>(event));
     }
 };
 
@@ -285,7 +258,7 @@ int KVZMessageBox::exec(QMessageBox& box)
 int KVZMessageBox::run(QMessageBox& box, int testAnswer)
 {
     KVZTextRoom::fitTitle(box);
-    new MnemonicsTakeAlt(box);
+    const KVZBoxKeys keys(box);
     if (!testMode())
         return box.exec();
     recordBox(box);
@@ -349,7 +322,7 @@ void KVZMessageBox::takeAltInEveryBox()
     static QPointer<QObject> installed;
     if (installed || !qApp)
         return;
-    installed = new MnemonicsTakeAltEverywhere(qApp);
+    installed = new KeysAnswerEveryBoxAlike(qApp);
     qApp->installEventFilter(installed);
 }
 

@@ -13,8 +13,11 @@
 // when the box comes up, so Return chooses it in every platform's button order: the
 // forms with buttons take it as a required argument, and exec() refuses a prepared box
 // of several buttons without one. A question with an answer that throws work away
-// names the answer that keeps it, as its default and as its Escape answer. A button's
-// mnemonic letter answers with Alt only, never typed alone.
+// names the answer that keeps it, as its default and as its Escape answer. A box comes up in
+// front without the toolkit's modality and takes no typed key as its answer: a mnemonic
+// answers with Alt only, the blank only on a button the user moved the focus to, and the keys
+// typed at it or at the windows under it go where they were typed once it is answered
+// (KVZBoxKeys).
 class KVZMessageBox
 {
 public:
@@ -90,8 +93,8 @@ public:
     // the next queued check state, else keeps its own.
     static int exec(QMessageBox& box);
 
-    // Puts the Alt rule of the mnemonics on every message box the application shows, the
-    // toolkit's own ones too; the start-up calls it once.
+    // Puts the rule of the keys that answer a box (KVZBoxKeys::answers) on every message box
+    // the application shows, the toolkit's own ones too; the start-up calls it once.
     static void takeAltInEveryBox();
 
     // Test hooks. In test mode no box is ever shown: every call is recorded and

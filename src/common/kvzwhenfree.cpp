@@ -1,25 +1,15 @@
 #include "kvzwhenfree.h"
 
+#include "kvzfrontwindow.h"
 #include "kvzinputhold.h"
 
 #include <QApplication>
-#include <QWidget>
 #include <QTimer>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
 int waitingSteps = 0;
-const char CountsAsModal[] = "kvzCountsAsModal";
-
-bool aDialogCountsAsModal()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* window) {
-        return window->isVisible() && window->property(CountsAsModal).toBool();
-    });
-}
 
 // Counts a step as waiting for as long as it lives.
 struct WaitingMark
@@ -46,12 +36,7 @@ void lookAgain(QObject* context, std::function<void()> step, std::shared_ptr<Wai
 
 bool KVZWhenFree::now()
 {
-    return !QApplication::activeModalWidget() && !aDialogCountsAsModal() && !KVZInputHold::active();
-}
-
-void KVZWhenFree::countAsModal(QWidget* dialog)
-{
-    dialog->setProperty(CountsAsModal, true);
+    return !QApplication::activeModalWidget() && !KVZFrontWindow::shown() && !KVZInputHold::active();
 }
 
 void KVZWhenFree::call(QObject* context, std::function<void()> step)

@@ -3,12 +3,12 @@
 #include <functional>
 
 class QObject;
-class QWidget;
 
 // What the program opens of its own accord (the start page, the update offer) opens only when
-// the user is free for it: no box waits for an answer and no long work holds the user's input
-// (KVZInputHold, which every run holding the window's commands takes). Until then it waits, so
-// that it never opens among the boxes of a run, where the hold would let it take input.
+// the user is free for it: no box or window in front waits for an answer (KVZFrontWindow) and
+// no long work holds the user's input (KVZInputHold, which every run holding the window's
+// commands takes). Until then it waits, so that it never opens among the boxes of a run, where
+// the hold would let it take input.
 class KVZWhenFree
 {
 public:
@@ -22,7 +22,4 @@ public:
     static void call(QObject* context, std::function<void()> step);
     // How many steps wait.
     static int waiting();
-    // A dialog that keeps the user from the windows under it without the toolkit's modality
-    // counts as a modal one while it shows.
-    static void countAsModal(QWidget* dialog);
 };

@@ -1,6 +1,7 @@
 #include "kvzcombolistkeys.h"
 
 #include "kvzinvalidvalue.h"
+#include "kvzleavingkeys.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -68,13 +69,6 @@ bool KVZComboListKeys::movesHighlight(const QKeyEvent& key)
     }
 }
 
-bool KVZComboListKeys::isTyped(const QKeyEvent& key)
-{
-    const QString text = key.text();
-    return !text.isEmpty() && text.at(0).isPrint() &&
-           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-}
-
 bool KVZComboListKeys::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == list && event->type() == QEvent::Show) {
@@ -88,7 +82,7 @@ bool KVZComboListKeys::eventFilter(QObject* watched, QEvent* event)
         return listKey(*key);
     // A key typed into the box itself (the closed box, or the key that opened the cell)
     // goes to its list; a blank only opens it.
-    if (!isTyped(*key))
+    if (!kvzIsTypedKey(key))
         return false;
     if (!list->isVisible()) {
         combo->showPopup();
@@ -109,7 +103,7 @@ bool KVZComboListKeys::listKey(const QKeyEvent& key)
         moveByKey(key);
         return true;
     }
-    if (!isTyped(key))
+    if (!kvzIsTypedKey(&key))
         return false;
     if (typed.isEmpty() && key.text() == QLatin1String(" "))
         return true;

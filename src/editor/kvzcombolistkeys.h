@@ -28,8 +28,6 @@ public:
 
     // A cursor key that moves a list's highlight: Up, Down, Page Up, Page Down, Home, End.
     static bool movesHighlight(const QKeyEvent& key);
-    // A key that types a character: no Ctrl, Alt or Meta, and a printable text.
-    static bool isTyped(const QKeyEvent& key);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

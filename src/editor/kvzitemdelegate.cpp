@@ -18,6 +18,7 @@
 #include "kvztexteditcombobox.h"
 #include "kvztimeedit.h"
 #include "kvzworkshift.h"
+#include "kvzleavingkeys.h"
 
 #include <QAbstractProxyModel>
 #include <QDoubleValidator>
@@ -243,7 +244,7 @@ bool KVZItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     const auto* key = static_cast<QKeyEvent*>(event);
     // A blank alone types no value.
-    if (!KVZComboListKeys::isTyped(*key) || key->text().trimmed().isEmpty())
+    if (!kvzIsTypedKey(key) || key->text().trimmed().isEmpty())
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     if (auto* table = qobject_cast<KVZTableView*>(view))
         table->showNote(typingNote(index), index);

@@ -5,6 +5,7 @@
 
 #include "kvzcombolistkeys.h"
 #include "kvzitemdelegate.h"
+#include "kvzleavingkeys.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -245,7 +246,7 @@ void KVZTableView::keyPressEvent(QKeyEvent* event)
     typingRefused = false;
     const QModelIndex cell = currentIndex();
     if (awaitingChosenCell && state() != EditingState) {
-        if (KVZComboListKeys::isTyped(*event)) {
+        if (kvzIsTypedKey(event)) {
             showNote(tr("Bitte wählen Sie zuerst eine Zelle: mit einem Klick, den Pfeiltasten oder "
                         "der Tabulatortaste."));
             event->accept();
@@ -258,7 +259,7 @@ void KVZTableView::keyPressEvent(QKeyEvent* event)
         return;
     }
     const auto* delegate = qobject_cast<const KVZItemDelegate*>(itemDelegate(cell));
-    const bool refused = delegate && delegate->refusesTyping(cell) && KVZComboListKeys::isTyped(*event);
+    const bool refused = delegate && delegate->refusesTyping(cell) && kvzIsTypedKey(event);
     const bool blank = refused && event->text().trimmed().isEmpty();
     if (isReturnOrSpace(event) && !(blank && typingGoesOn) && openValueSource(cell)) {
         event->accept();

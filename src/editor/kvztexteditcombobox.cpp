@@ -5,6 +5,7 @@
 #include "kvzlog.h"
 #include "kvztexteditcomboboxlistview.h"
 #include "kvztexteditcomboboxtextedit.h"
+#include "kvzleavingkeys.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -253,7 +254,7 @@ bool KVZTextEditComboBox::listKey(const QKeyEvent& key)
     default:
         break;
     }
-    if (!KVZComboListKeys::isTyped(key))
+    if (!kvzIsTypedKey(&key))
         return false;
     closeList();
     QKeyEvent typed(key);

@@ -14,6 +14,7 @@
 #include "kvzmessagebox.h"
 #include "kvztestsupport.h"
 #include "kvztextroom.h"
+#include "kvztypist.h"
 #include "kvzwhenfree.h"
 
 #include <QAbstractButton>
@@ -25,6 +26,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -265,51 +267,120 @@ private slots:
         QCOMPARE(KVZMessageBox::choose(nullptr, QMessageBox::Question, "T", "X", {"A", "B", "C"}, 1, 2), 2);
     }
 
-    // A letter typed alone presses no button of a box, not even the one it is the mnemonic
-    // of; with Alt it does. The rule holds for the program's boxes and, once put on every
-    // box, for the toolkit's own ones (a file dialog's delete question).
-    void mnemonicTakesAlt_data()
+    // A key typed alone answers no box: neither a letter, nor the mnemonic letter of a button,
+    // nor the blank on the button the box focused itself. With Alt the mnemonic answers, and
+    // the blank answers on a button the user moved the focus to (Tab, an arrow key). The rule
+    // holds for the program's boxes and, once put on every box, for the toolkit's own ones (a
+    // file dialog's delete question).
+    void typedKeysAnswerNoBox_data()
     {
         QTest::addColumn<bool>("own");
-        QTest::newRow("the program's box") << true;
-        QTest::newRow("the toolkit's box") << false;
+        QTest::addColumn<QString>("typed"); // answers nothing
+        QTest::addColumn<int>("move");      // the key that moves the focus before the blank; 0: Alt
+        for (const bool own : {true, false}) {
+            const char* box = own ? "the program's box" : "the toolkit's box";
+            QTest::addRow("%s, letters, then Alt and the mnemonic", box) << own << "löb yn" << 0;
+            QTest::addRow("%s, the blank, then Tab and the blank", box) << own << " " << int(Qt::Key_Tab);
+            QTest::addRow("%s, letters, then an arrow key and the blank", box)
+                << own << "ja nein " << int(Qt::Key_Left);
+        }
     }
 
-    void mnemonicTakesAlt()
+    void typedKeysAnswerNoBox()
     {
         QFETCH(bool, own);
+        QFETCH(QString, typed);
+        QFETCH(int, move);
         KVZMessageBox::takeAltInEveryBox();
-        bool pressedByLetter = true;
+        bool answeredByTyping = true;
+        QString expected;
         QString chosen;
-        const auto answer = [&](QMessageBox& box, const QString& letters, Qt::Key alt) {
+        const auto answer = [&](QMessageBox& box, Qt::Key mnemonic) {
             box.show();
             QApplication::setActiveWindow(&box);
             if (!QTest::qWaitForWindowActive(&box))
                 return;
-            KvzTest::typeKeys(letters);
+            KvzTest::typeKeys(typed);
             const QList<QAbstractButton*> buttons = box.buttons();
-            pressedByLetter =
-                box.clickedButton() || !box.isVisible() ||
-                std::any_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isDown(); });
-            KvzTest::pressKey(alt, Qt::AltModifier);
+            answeredByTyping = box.clickedButton() || !box.isVisible() ||
+                               std::any_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isDown(); });
+            if (move) {
+                KvzTest::pressKey(Qt::Key(move));
+                expected = KVZMessageBox::nameOf(box, qobject_cast<QAbstractButton*>(QApplication::focusWidget()));
+                KvzTest::pressKey(Qt::Key_Space);
+            } else {
+                KvzTest::pressKey(mnemonic, Qt::AltModifier);
+            }
             QTest::qWaitFor([&box] { return box.clickedButton() != nullptr; }, KvzTest::WatchdogMs);
             chosen = KVZMessageBox::nameOf(box, box.clickedButton());
         };
         if (own) {
             KVZMessageBox::setNextBoxHandler([&](QMessageBox& box) {
-                answer(box, QStringLiteral("löb"), Qt::Key_B);
+                answer(box, Qt::Key_B);
                 return -1;
             });
             KVZMessageBox::choose(nullptr, QMessageBox::Question, "Eintrag entfernen", "Wirklich?",
                                   {"&Löschen", "&Behalten"}, 1, 1);
-            QCOMPARE(chosen, QString("&Behalten"));
         } else {
             QMessageBox box(QMessageBox::Warning, "Löschen", "Wirklich?", QMessageBox::Yes | QMessageBox::No);
             box.setDefaultButton(QMessageBox::No);
-            answer(box, QStringLiteral("yny"), Qt::Key_N);
-            QCOMPARE(chosen, QString("No"));
+            answer(box, Qt::Key_N);
         }
-        QVERIFY(!pressedByLetter);
+        QVERIFY(!answeredByTyping);
+        if (!move)
+            expected = own ? QString("&Behalten") : QString("No");
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(chosen, expected);
+    }
+
+    // A box that comes up in the middle of typing takes no key away: the keys typed while it
+    // comes up and while it is up, letters composed by an input method among them, wait, and
+    // once it is answered they go on into the field typed into, in the order typed, before
+    // the keys typed after the answer. Only the answering key answers it.
+    void keysTypedAtABoxGoOnWhereTyped_data()
+    {
+        QTest::addColumn<QString>("typed"); // at the box; a letter in brackets composed
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("Return") << "eit stelle" << int(Qt::Key_Return) << "&Weiter";
+        QTest::newRow("Escape, a composed letter") << "ge[ü]bt" << int(Qt::Key_Escape) << "&Zurück";
+        QTest::newRow("Alt and a mnemonic") << "zw" << int(Qt::Key_Z) << "&Zurück";
+    }
+
+    void keysTypedAtABoxGoOnWhereTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, answer);
+        QFETCH(QString, chosen);
+        QWidget window;
+        auto* field = new QLineEdit(&window);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        // The box comes up after the first letters, as one that a check of the text sets off.
+        int answered = -2;
+        connect(field, &QLineEdit::textEdited, field, [&answered, field](const QString& text) {
+            if (text == QLatin1String("Ab"))
+                answered = KVZMessageBox::choose(field, QMessageBox::Question, "Prüfung", "Weiter?",
+                                                 {"&Weiter", "&Zurück"}, 0, 1);
+        });
+        KvzTest::showNextBox();
+        KvzTest::Typist user;
+        user.type("Ab");
+        const QStringList runs = typed.split(QRegularExpression("[\\[\\]]"));
+        for (int i = 0; i < runs.size(); ++i)
+            i % 2 ? user.compose(runs.at(i)) : user.type(runs.at(i));
+        // The user answers the box once it is up (unless a typed key did).
+        user.waitFor([&answered] { return qobject_cast<QMessageBox*>(QApplication::activeWindow()) || answered != -2; })
+            .press(Qt::Key(answer), answer == Qt::Key_Z ? Qt::AltModifier : Qt::NoModifier)
+            .type("!")
+            .waitFor([&window] { return QApplication::activeWindow() == &window; });
+        user.start();
+        QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+        QCOMPARE(answered, QStringList({"&Weiter", "&Zurück"}).indexOf(chosen));
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(field->text(), "Ab" + QString(typed).remove('[').remove(']') + "!");
     }
 
     void plainBoxShowsTextAsItStands()

@@ -114,6 +114,11 @@ void answerLikeAShownBox()
     });
 }
 
+void showNextBox()
+{
+    KVZMessageBox::setNextBoxHandler([](QMessageBox& box) { return box.exec(); });
+}
+
 void doubleClickCell(QAbstractItemView* view, const QModelIndex& cell)
 {
     const QPoint centre = view->visualRect(cell).center();

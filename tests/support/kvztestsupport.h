@@ -46,6 +46,9 @@ bool focusShown(const QWidget* widget);
 // Answers the next message box as a shown box does: it takes the focus while it is up
 // and gives it back to the window it came from.
 void answerLikeAShownBox();
+// Shows the next message box as the program does and waits for its answer, given by the
+// user's keys or clicks (a Typist).
+void showNextBox();
 
 // A close request as the window system sends it (the frame's close button, Alt+F4): a
 // spontaneous close event to the widget's window, which must have been shown. Delivered

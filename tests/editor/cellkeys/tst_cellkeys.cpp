@@ -15,23 +15,29 @@
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
+#include "kvztableviewdialog.h"
 #include "kvztestsupport.h"
 #include "kvztexteditcombobox.h"
 #include "kvztexteditcomboboxlistview.h"
 #include "kvztexteditcomboboxtextedit.h"
 #include "kvztimerecordingwidget.h"
+#include "kvztypist.h"
 #include "kvzwhenfree.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMetaEnum>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTextEdit>
+#include <QWindow>
 #include <QToolButton>
 #include <QtTest>
 
@@ -302,6 +308,53 @@ void pressScript(const QStringList& script)
             KvzTest::typeKeys(step);
     }
 }
+// Calls typed with each run of a text: plain keys, or letters in brackets, composed.
+void forEachTyped(const QString& text, const std::function<void(const QString&, bool composed)>& typed)
+{
+    const QStringList runs = text.split(QRegularExpression(QStringLiteral("[\\[\\]]")));
+    for (int i = 0; i < runs.size(); ++i) {
+        if (!runs.at(i).isEmpty())
+            typed(runs.at(i), i % 2 == 1);
+    }
+}
+
+// The keys of the text all waiting in the queue for the receiver at once, the letters in
+// brackets as an input method's texts.
+void postTyping(QWidget* receiver, const QString& text)
+{
+    forEachTyped(text, [receiver](const QString& run, bool composed) {
+        for (const QChar c : run) {
+            if (composed) {
+                auto* letter = new QInputMethodEvent;
+                letter->setCommitString(QString(c));
+                QCoreApplication::postEvent(receiver, letter);
+                continue;
+            }
+            const auto key = Qt::Key(c.toUpper().unicode());
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QCoreApplication::postEvent(receiver, new QKeyEvent(type, key, Qt::NoModifier, QString(c)));
+        }
+    });
+}
+// Counts the events of a kind that an object receives once watched.
+class EventCounter : public QObject
+{
+public:
+    explicit EventCounter(QEvent::Type type) : type(type) {}
+    void watch(QObject* watched) { watched->installEventFilter(this); }
+    int count() const { return seen; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        seen += event->type() == type ? 1 : 0;
+        return false;
+    }
+
+private:
+    const QEvent::Type type;
+    int seen = 0;
+};
 } // namespace
 
 // Typing in the report editor's tables as a user does: a double click opens a cell, the
@@ -2399,38 +2452,59 @@ private slots:
         QCOMPARE(companies->rowCount(), firmRows);
     }
 
-    // A fast typist's name, all its keys waiting in the queue before the event loop runs:
-    // after the letter that begins no entry, the keys come while the quick-create form is
-    // made, while the personal-data notice is up (German only, once a run, before the form)
-    // and while the form shows but is not yet active ("later", from the window system to the
-    // window typed into).
-    // The form's field holds the whole name, in order; none reaches the list under it, and
-    // the company made is the cell's.
+    // The first new company of a run typed as a user types it: key by key, as the window
+    // system sends the keys to the window that has the focus, or all keys waiting in the queue
+    // before the event loop runs. The letter that begins no entry opens the quick-create form;
+    // in German the personal-data notice comes before it (once a run), shown as in the program,
+    // and the user answers it with Return once it is up. No key is lost to it: the keys typed
+    // while it comes up, while it is up and while the form comes up, letters composed by an
+    // input method or a dead key among them, reach the form's field in order, none the list
+    // under it, and Return there makes the whole name the cell's company. Nothing of the
+    // program's own accord opens over the form.
+    // Script: the texts typed in turn, a letter in brackets composed; "{notice}" and "{form}":
+    // the user waits for the box and answers it with Return.
     void keysTypedWhileTheFormComesUp_data()
     {
         QTest::addColumn<QString>("language"); // the translation file, "" for German
         QTest::addColumn<bool>("person");
+        QTest::addColumn<bool>("queued"); // the keys before the first box wait at once
+        QTest::addColumn<QStringList>("script");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("later");
-        QTest::newRow("German, a firm") << "" << false << "Zimmerei Ho"
-                                        << "lz";
-        QTest::newRow("German, a blank in it") << "" << false << "Xaver"
-                                               << " Bau";
-        QTest::newRow("English, after a letter of an entry") << "kvz_en" << false << "Miller Concrete"
-                                                             << " Ltd";
-        QTest::newRow("Spanish") << "kvz_es" << false << "Zeta Obras SL"
-                                 << "";
-        QTest::newRow("German, a person") << "" << true << "Mü"
-                                          << "";
-        QTest::newRow("German, a first letter typed twice") << "" << false << "Aalto Bau"
-                                                            << "";
+        const QString notice = QStringLiteral("{notice}"), form = QStringLiteral("{form}");
+        QTest::newRow("German, a firm") << "" << false << false << QStringList{"Zimmerei Holz", notice, form}
+                                        << "Zimmerei Holz";
+        QTest::newRow("German, typed on after the notice")
+            << "" << false << false << QStringList{"Zimmerei Ho", notice, "lz", form} << "Zimmerei Holz";
+        QTest::newRow("German, after letters of an entry")
+            << "" << false << false << QStringList{"Kranich", notice, form} << "Kranich";
+        QTest::newRow("German, a blank in it") << "" << false << false << QStringList{"Xaver Bau", notice, form}
+                                               << "Xaver Bau";
+        QTest::newRow("German, after a word of an entry")
+            << "" << false << false << QStringList{"Hase", notice, form} << "Hase";
+        QTest::newRow("German, a composed letter") << "" << false << false
+                                                   << QStringList{"Jos[é] Bau", notice, form} << "José Bau";
+        QTest::newRow("German, composed while the form comes up")
+            << "" << false << false << QStringList{"Jos", notice, "[é] Bau", form} << "José Bau";
+        QTest::newRow("German, a person") << "" << true << false << QStringList{"Pe[ñ]a", notice, form}
+                                          << "Peña";
+        QTest::newRow("German, all at once") << "" << false << true
+                                             << QStringList{"Zimmerei Holz", notice, form} << "Zimmerei Holz";
+        QTest::newRow("German, all at once, composed")
+            << "" << false << true << QStringList{"Pe[ñ]a Bau", notice, form} << "Peña Bau";
+        QTest::newRow("German, a first letter typed twice")
+            << "" << false << false << QStringList{"Aalto Bau", notice, form} << "Aalto Bau";
+        QTest::newRow("English, after a letter of an entry")
+            << "kvz_en" << false << false << QStringList{"Miller Concrete Ltd", form} << "Miller Concrete Ltd";
+        QTest::newRow("Spanish, composed") << "kvz_es" << false << false
+                                           << QStringList{"Pe[ñ]a Obras SL", form} << "Peña Obras SL";
     }
     void keysTypedWhileTheFormComesUp()
     {
         QFETCH(QString, language);
         QFETCH(bool, person);
+        QFETCH(bool, queued);
+        QFETCH(QStringList, script);
         QFETCH(QString, name);
-        QFETCH(QString, later);
         const KvzTest::ProgramLanguage translation(language);
         QVERIFY(translation.ready());
         const bool german = language.isEmpty();
@@ -2438,7 +2512,7 @@ private slots:
                                                                        : int(QLocale::English));
         KVZDataProtectionNotice::forgetShown();
         KVZDialogs::clearShown();
-        addFirms({"Keller Kranbau", "Müller Bau", "Adler Gerüstbau"});
+        addFirms({"Keller Kranbau", "Müller Bau", "Haustechnik Huber", "Adler Gerüstbau"});
         KVZTableView* view = sectionView(person ? KVZDocument::SectionAttendee : KVZDocument::SectionWorkforce);
         QVERIFY(view);
         KVZSqlTableModel* model = view->kvzModel();
@@ -2446,60 +2520,118 @@ private slots:
         QPointer<QWidget> picker = openCell(view, cell);
         QVERIFY(picker);
         settle();
-        const auto post = [](QWidget* receiver, const QString& keys) {
-            for (const QChar c : keys) {
-                const auto key = Qt::Key(c.toUpper().unicode());
-                for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-                    QCoreApplication::postEvent(receiver, new QKeyEvent(type, key, Qt::NoModifier, QString(c)));
-            }
-        };
-        bool formShown = false;
-        bool noticeBeforeForm = false;
-        KVZMessageBox::setNextBoxHandler([&](QMessageBox&) {
-            noticeBeforeForm = !formShown;
-            settle();
-            return int(QMessageBox::Ok);
-        });
-        QString shownWith;
-        bool activeAtOnce = true;
-        bool freeWhileShown = true;
-        KVZDialogs::setNextHandler([&](QDialog* shown) {
-            auto* form = static_cast<KVZCompanyDialog*>(shown);
-            QWidget* window = QApplication::activeWindow();
-            form->show();
-            formShown = true;
-            // Nothing of the program's own accord opens over it.
-            freeWhileShown = KVZWhenFree::now();
-            // The window system's keys go to the window that had the focus until the form is
-            // active.
-            activeAtOnce = form->isActiveWindow();
-            for (const QChar c : later)
-                QTest::keyClick(picker->window()->windowHandle(), c.toLatin1());
-            settle();
-            shownWith = (person ? form->le_name : form->le_company)->text();
-            form->pBt_ok->click();
-            form->hide();
-            QApplication::setActiveWindow(window);
-            return form->result();
-        });
-        post(KvzTest::keyReceiver(), name);
-        settle();
+        const int companies = diary->scalar(QStringLiteral("SELECT COUNT(*) FROM company")).toInt();
 
-        QVERIFY(!activeAtOnce);
+        // The notice and the form show as in the program, and the user answers them.
+        KvzTest::showNextBox();
+        KVZDialogs::setNextHandler([](QDialog* form) { return form->exec(); });
+        bool freeWhileShown = true;
+        QString shownWith;
+        KvzTest::Typist user;
+        QStringList typing = script;
+        if (queued)
+            postTyping(KvzTest::keyReceiver(), typing.takeFirst());
+        for (const QString& step : typing) {
+            if (step == QLatin1String("{notice}")) {
+                user.waitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeWindow()); })
+                    .press(Qt::Key_Return);
+            } else if (step == QLatin1String("{form}")) {
+                user.waitFor([] { return qobject_cast<KVZCompanyDialog*>(QApplication::activeWindow()); }).then([&] {
+                    auto* form = qobject_cast<KVZCompanyDialog*>(QApplication::activeWindow());
+                    freeWhileShown = KVZWhenFree::now();
+                    shownWith = (person ? form->le_name : form->le_company)->text();
+                });
+                user.press(Qt::Key_Return);
+            } else {
+                forEachTyped(step, [&user](const QString& text, bool composed) {
+                    composed ? user.compose(text) : user.type(text);
+                });
+            }
+        }
+        user.start();
+        QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+
         QVERIFY(!freeWhileShown);
-        QCOMPARE(shownWith, name + later);
+        QCOMPARE(shownWith, name);
         QCOMPARE(KVZDialogs::shown(), QStringList{QStringLiteral("KVZCompanyDialog")});
         QCOMPARE(KVZMessageBox::shown().size(), german ? 1 : 0);
-        QCOMPARE(noticeBeforeForm, german);
+        // The focus is back in the table, and Tab takes the company made.
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), view->window(), KvzTest::WatchdogMs);
         KvzTest::pressKey(Qt::Key_Tab);
         settle();
         QVERIFY(!view->indexWidget(cell));
+        QCOMPARE(diary->scalar(QStringLiteral("SELECT COUNT(*) FROM company")).toInt(), companies + 1);
         const int company = model->data(cell, Qt::EditRole).toInt();
         QCOMPARE(diary->scalar(QStringLiteral("SELECT %1 FROM company WHERE id = %2")
                                    .arg(person ? "lastname" : "company")
                                    .arg(company))
                      .toString(),
-                 name + later);
+                 name);
+    }
+
+    // The quick-create form opened from a company cell of a modal window, the large table view:
+    // it stays above that window, and a click into the window brings the form back to the
+    // front with the focus in its field, where the keys typed next go; the company typed is
+    // stored whole as the cell's.
+    void formStaysInFrontOfAModalWindow()
+    {
+        QSettings().setValue(QStringLiteral("Messages/dontShowDataProtectionMsg"), true);
+        addFirms({"Keller Kranbau"});
+        KVZTableView* view = sectionView(KVZDocument::SectionWorkforce);
+        QVERIFY(view);
+        QPointer<QDialog> big;
+        QPointer<KVZCompanyDialog> form;
+        KVZDialogs::setNextHandler([&big](QDialog* dialog) {
+            big = dialog;
+            return dialog->exec();
+        });
+        KVZDialogs::setNextHandler([&form](QDialog* dialog) {
+            form = qobject_cast<KVZCompanyDialog*>(dialog);
+            return dialog->exec();
+        });
+        EventCounter bigActivated(QEvent::WindowActivate), formRaised(QEvent::ZOrderChange);
+        KVZTableView* bigView = nullptr;
+        QModelIndex cell;
+        bool inFront = false;
+        QString focusAfterClick;
+        bool formAboveBig = false;
+        KvzTest::Typist user;
+        user.waitFor([&big] { return big && QApplication::activeWindow() == big; })
+            .then([&] {
+                bigView = big->findChild<KVZTableView*>();
+                cell = bigView->model()->index(0, bigView->kvzModel()->fieldIndex(QStringLiteral("company_id")));
+                KvzTest::doubleClickCell(bigView, cell);
+            })
+            .type(QStringLiteral("Xaver B"))
+            .waitFor([&form] { return form && QApplication::activeWindow() == form; })
+            .then([&] {
+                bigActivated.watch(big);
+                formRaised.watch(form);
+                formAboveBig = form->windowHandle()->transientParent() == big->windowHandle();
+                // The window system takes the clicked window up, and the click reaches it.
+                big->activateWindow();
+                const QPoint at = bigView->visualRect(cell.sibling(1, cell.column())).center();
+                QTest::mouseClick(bigView->viewport(), Qt::LeftButton, {}, at);
+            })
+            .waitFor([&] { return bigActivated.count() > 0 && QApplication::activeWindow() == form; })
+            .then([&] {
+                inFront = formRaised.count() > 0;
+                focusAfterClick = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            })
+            .type(QStringLiteral("au"))
+            .press(Qt::Key_Return)
+            .waitFor([&] { return !form && QApplication::activeWindow() == big; })
+            .then([&] { qobject_cast<KVZTableViewDialog*>(big.data())->closeButton()->click(); });
+        user.start();
+        view->bigviewButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+
+        QVERIFY(inFront);
+        QVERIFY(formAboveBig);
+        QCOMPARE(focusAfterClick, QStringLiteral("le_company"));
+        const int company = view->kvzModel()->data(0, QStringLiteral("company_id"), Qt::EditRole).toInt();
+        QCOMPARE(diary->scalar(QStringLiteral("SELECT company FROM company WHERE id = %1").arg(company)).toString(),
+                 QStringLiteral("Xaver Bau"));
     }
 
     // The text cells of a new row hold exactly what was typed: no blank before or after it,

@@ -12,9 +12,11 @@
 #include "kvzpdftools.h"
 #include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
+#include "kvztypist.h"
 #include "kzevent.h"
 #include "kzeventscontroller.h"
 
+#include <QMessageBox>
 #include <QToolButton>
 
 #include <QAbstractItemModelTester>
@@ -23,6 +25,8 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 // The mail dialog on a new diary: address lists, recipients, templates, the send
 // checks and what a send writes and hands over.
@@ -133,6 +137,59 @@ private slots:
         // A stored subject with an empty body shows both as stored.
         QCOMPARE(dialog->ui.lineEditMailSubject->text(), QStringLiteral("Bericht $Nummer"));
         QVERIFY(dialog->ui.textEditMailContent->toPlainText().isEmpty());
+    }
+
+    // A new address list made by a double click and its name typed at once: the question
+    // whether to fill it from the companies comes up meanwhile, shown as in the program, and
+    // takes none of the keys, not the blank in the name. The list is named as typed and its
+    // recipients are as the user answered.
+    void newListNamedAtOnce_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("Return: filled") << int(Qt::Key_Return) << 0 << true;
+        QTest::newRow("Escape: not filled") << int(Qt::Key_Escape) << 0 << false;
+        QTest::newRow("Alt and the mnemonic of No: not filled") << int(Qt::Key_N) << int(Qt::AltModifier) << false;
+    }
+
+    void newListNamedAtOnce()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, modifiers);
+        QFETCH(bool, filled);
+        addCompany(9001, 1, "Huber", "huber@bau.de", 1);
+        doc()->modelCompany1()->select();
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QWidget* lists = dialog->ui.tableViewAddresslist->viewport();
+        KvzTest::showNextBox();
+        KvzTest::Typist user;
+        // The user answers the question once it is up (unless a typed key did).
+        const auto questionUpOrGone = [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            const bool shows = std::any_of(windows.begin(), windows.end(), [](QWidget* window) {
+                return qobject_cast<QMessageBox*>(window) && window->isVisible();
+            });
+            return qobject_cast<QMessageBox*>(QApplication::activeWindow()) ||
+                   (!KVZMessageBox::shown().isEmpty() && !shows);
+        };
+        user.type(QStringLiteral("Bauherr Liste"))
+            .waitFor(questionUpOrGone)
+            .press(Qt::Key(answer), Qt::KeyboardModifiers(modifiers))
+            .waitFor([this] { return QApplication::activeWindow() == dialog.get(); })
+            .press(Qt::Key_Return);
+        user.start();
+        QTest::mouseDClick(lists, Qt::LeftButton, {}, QPoint(5, lists->height() - 5));
+        QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        KVZSqlTableModel* model = doc()->modelAddresslist();
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(model->data(0, QStringLiteral("name"), Qt::EditRole).toString(), QStringLiteral("Bauherr Liste"));
+        const int listId = model->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
+        QCOMPARE(doc()->modelAddresslistItem(listId)->rowCount() > 0, filled);
     }
 
     void firstRecipientIsToLaterOnesBcc()

@@ -1,0 +1,118 @@
+#include "kvztypist.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+namespace {
+// The window the window system sends keys to: the focus window, once it shows. Without one,
+// the focus goes where a window manager gives it: to a modal window, else back to the window
+// typed at last, or to the one it stood over when it has gone.
+QWindow* keyWindow()
+{
+    static QPointer<QWindow> typedAt, under;
+    QWindow* window = QGuiApplication::focusWindow();
+    if (window && window->isVisible()) {
+        under = window->transientParent();
+        return typedAt = window;
+    }
+    QWindow* next = QGuiApplication::modalWindow();
+    if (!next)
+        next = typedAt && typedAt->isVisible() ? typedAt.data() : under.data();
+    if (next && next->isVisible())
+        next->requestActivate();
+    return nullptr;
+}
+
+bool sendKey(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    QWindow* window = keyWindow();
+    if (!window)
+        return false;
+    qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text);
+    if (QWindow* now = keyWindow()) // the press may have closed the window
+        qt_handleKeyEvent(now, QEvent::KeyRelease, key, modifiers, text);
+    return true;
+}
+} // namespace
+
+namespace KvzTest {
+Typist& Typist::type(const QString& text)
+{
+    for (const QChar c : text) {
+        const auto key = Qt::Key(c.toUpper().unicode());
+        steps << [key, c] { return sendKey(key, Qt::NoModifier, QString(c)); };
+    }
+    return *this;
+}
+
+Typist& Typist::compose(const QString& text)
+{
+    for (const QChar c : text) {
+        steps << [c] {
+            QObject* target = keyWindow() ? QGuiApplication::focusObject() : nullptr;
+            if (!target)
+                return false;
+            QInputMethodEvent composed;
+            composed.setCommitString(QString(c));
+            QCoreApplication::sendEvent(target, &composed);
+            return true;
+        };
+    }
+    return *this;
+}
+
+Typist& Typist::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    const QString text = key == Qt::Key_Return || key == Qt::Key_Enter ? QStringLiteral("\r")
+                         : key == Qt::Key_Escape                       ? QStringLiteral("\x1b")
+                         : key == Qt::Key_Space                        ? QStringLiteral(" ")
+                         : key == Qt::Key_Tab                          ? QStringLiteral("\t")
+                                                                       : QString();
+    steps << [=] { return sendKey(key, modifiers, modifiers & Qt::AltModifier ? QString() : text); };
+    return *this;
+}
+
+Typist& Typist::waitFor(std::function<bool()> seen)
+{
+    steps << std::move(seen);
+    return *this;
+}
+
+Typist& Typist::then(std::function<void()> action)
+{
+    steps << [action = std::move(action)] {
+        action();
+        return true;
+    };
+    return *this;
+}
+
+void Typist::start()
+{
+    QTimer::singleShot(0, this, &Typist::step);
+}
+
+bool Typist::done() const
+{
+    return steps.isEmpty() && running == 0;
+}
+
+void Typist::step()
+{
+    if (steps.isEmpty())
+        return;
+    const std::function<bool()> next = steps.takeFirst();
+    // The next turn is asked for first: this key may run an event loop of its own (a box, a
+    // dialog), in which the user types on.
+    QTimer::singleShot(0, this, &Typist::step);
+    ++running;
+    if (!next())
+        steps.prepend(next);
+    --running;
+}
+} // namespace KvzTest

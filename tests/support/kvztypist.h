@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+#include <functional>
+
+namespace KvzTest {
+// A user at the keyboard while the program runs event loops of its own (a box or a dialog shown
+// with exec()): one step a turn of the event loop, each key sent as the window system sends it,
+// to the window that has the focus; while no shown window has it, the typist waits. A step may
+// wait for what the user waits to see before typing on (a box come up).
+class Typist : public QObject
+{
+public:
+    // Each character one key; a letter beyond ASCII as the key of a German or Spanish keyboard.
+    Typist& type(const QString& text);
+    // Each character as an input method gives it (after a dead key, or composed): its text, sent
+    // to what has the focus.
+    Typist& compose(const QString& text);
+    Typist& press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The user waits until they see it.
+    Typist& waitFor(std::function<bool()> seen);
+    // Something the user does then (a click).
+    Typist& then(std::function<void()> action);
+
+    // Begins at the next turn of the event loop.
+    void start();
+    // Every step taken and ended.
+    bool done() const;
+
+private:
+    void step();
+
+    QList<std::function<bool()>> steps; // false: not yet, the step waits
+    int running = 0;
+};
+} // namespace KvzTest
