@@ -291,6 +291,8 @@ public:
 
 private:
     bool isInManualSyncFilelist(const QString& path) const;
+    // saveDocument's steps, with the editor's place kept around them.
+    int runSave(bool saveAs, bool explicitSave);
     void afterSave(int reportId);
     void showReportAgain(int reportId);
     void offerManualSyncExport();
