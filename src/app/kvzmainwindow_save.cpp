@@ -81,7 +81,7 @@ int KVZMainWindow::saveDocument(bool saveAs, bool explicitSave)
     // The save opens the diary anew: the user goes on where they were, whatever its end.
     const KVZEditingPlace place(ui.widgetEntry);
     const int saved = runSave(saveAs, explicitSave);
-    place.restore();
+    backToPlace(place);
     return saved;
 }
 
@@ -332,7 +332,7 @@ int KVZMainWindow::saveOpenDiary(const std::function<int()>& save)
         showReportAgain(reportId);
         KVZDocument::setModified(modified);
     }
-    place.restore();
+    backToPlace(place);
     return saved;
 }
 
@@ -344,11 +344,17 @@ void KVZMainWindow::showReportAgain(int reportId)
     const int row = reportId < 0 || !all ? -1 : all->rowById(reportId);
     if (KVZShellHooks::callCurrentReport() != reportId && hooks().gotoRow)
         hooks().gotoRow(row);
-    // The report list, filled anew, selects it before anything can move its focus.
-    if (dockWidgetEntryList)
-        dockWidgetEntryList->followEditor();
     if (hooks().refreshNumberTexts)
         hooks().refreshNumberTexts();
+}
+
+// After every save, one that failed too (it opened the diary anew as well): the report list,
+// filled anew, selects the shown report before anything can move its focus there.
+void KVZMainWindow::backToPlace(const KVZEditingPlace& place)
+{
+    if (dockWidgetEntryList)
+        dockWidgetEntryList->followEditor();
+    place.restore();
 }
 
 void KVZMainWindow::afterSave(int reportId)

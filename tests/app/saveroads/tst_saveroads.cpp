@@ -491,15 +491,15 @@ private slots:
     }
 
     // A word typed into "Wind" with the caret moved back, or into the comment of an equipment
-    // row far down its table; the tool bar saves or a road does: the page, the table's
-    // current cell and scroll position, the focus and the caret are as they were, and the
-    // keys typed next go on in the same place.
+    // row far down its table; the tool bar saves (or fails to) or a road does: the page, the
+    // table's current cell and scroll position, the focus and the caret are as they were, and
+    // the keys typed next go on in the same place.
     void typingGoesOnWhereItWas_data()
     {
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("road");
         for (const char* place : {"field", "cell"}) {
-            for (const char* road : {"tool bar save", "diary card", "compact"})
+            for (const char* road : {"tool bar save", "failed save", "diary card", "compact"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(place, road))) << place << road;
         }
     }
@@ -542,12 +542,19 @@ private slots:
         QCOMPARE(equipment()->currentIndex(), comment);
         const int scrolled = equipment()->verticalScrollBar()->value();
         QVERIFY(scrolled > 0);
-        if (road == QLatin1String("tool bar save"))
+        const bool failing = road == QLatin1String("failed save");
+        KvzTest::FailingFileOps files;
+        files.failReplace = true;
+        if (failing)
+            KVZFileOps::setInstance(&files);
+        if (road.startsWith(QLatin1String("tool bar")) || failing)
             clickToolBar(w->ui.actionFileSave);
         else
             runRoad(road);
-        QVERIFY(!KvzTest::shownTitles().contains(QStringLiteral("Warnung")));
-        QVERIFY(!doc_modified);
+        KVZFileOps::setInstance(nullptr);
+        reactivate();
+        QCOMPARE(KvzTest::shownTitles().contains(QStringLiteral("Dateifehler")), failing);
+        QCOMPARE(bool(doc_modified), failing);
 
         QCOMPARE(editor()->ui.tabWidget->currentIndex(), page);
         QCOMPARE(equipment()->currentIndex(), equipmentCell(recordId, "comment"));
@@ -556,7 +563,8 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), wind());
             KvzTest::typeKeys(QStringLiteral("u"));
             QCOMPARE(wind()->text(), QStringLiteral("Sturm"));
-            QCOMPARE(stored(ofReport("env_weather3")).toString(), QStringLiteral("Strm"));
+            QCOMPARE(stored(ofReport("env_weather3")).toString(),
+                     failing ? QString() : QStringLiteral("Strm"));
         } else {
             auto* cellEditor =
                 qobject_cast<QLineEdit*>(equipment()->indexWidget(equipmentCell(recordId, "comment")));
@@ -564,7 +572,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), cellEditor);
             KvzTest::typeKeys(QStringLiteral(" steht"));
             QCOMPARE(cellEditor->text(), QStringLiteral("Bagger steht"));
-            QCOMPARE(storedComment(), QStringLiteral("Bagger"));
+            QCOMPARE(storedComment(), failing ? QString() : QStringLiteral("Bagger"));
         }
         w->ui.actionFileSave->trigger();
         settle();
