@@ -170,7 +170,6 @@ private:
     QString headerLine() const;
     void updateDictationIcon();
     void configureViews(bool editable);
-    void stayOnReport();
     bool holdRefusedInput();
     bool gotoFirstMatch(const std::function<bool(int)>& matches);
     void markDirty();

@@ -110,7 +110,7 @@ bool KVZEntryWidget::submitBeforeLeaving()
     actionAskForSubmit();
     if (!dirty)
         return true;
-    stayOnReport();
+    emit reportKept();
     return false;
 }
 
@@ -144,14 +144,9 @@ bool KVZEntryWidget::holdRefusedInput()
     if (!input)
         return false;
     KVZInvalidValue::warn(input);
-    stayOnReport();
+    emit reportKept();
     input->setFocus(Qt::OtherFocusReason);
     return true;
-}
-
-void KVZEntryWidget::stayOnReport()
-{
-    emit reportKept();
 }
 
 bool KVZEntryWidget::is_not_first() const
