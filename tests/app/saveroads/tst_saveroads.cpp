@@ -425,14 +425,15 @@ private slots:
     }
 
     // "25" typed into an equipment row's arrival time, the cell not left; then the tool bar
-    // saves, or makes the PDF, or a road saves: the user is told, the cell's editor stays
-    // open with its text and the focus, nothing is saved or printed. With a time it can take
-    // the same road saves the row with it.
+    // saves, makes the PDF or a new report, or a road saves: the user is told, the cell's
+    // editor stays open with its text and the focus, nothing is saved, printed or added. With
+    // a time it can take the same road goes on and the row is saved with it.
     void refusedCellStopsTheRoad_data()
     {
         QTest::addColumn<QString>("road");
         QTest::newRow("tool bar save") << "tool bar save";
         QTest::newRow("tool bar PDF") << "tool bar pdf";
+        QTest::newRow("tool bar new report") << "tool bar new report";
         QTest::newRow("diary to the memory card") << "diary card";
         QTest::newRow("clean-up after deleted dictations") << "compact";
     }
@@ -462,9 +463,13 @@ private slots:
                 clickToolBar(w->ui.actionFileSave);
             else if (road == QLatin1String("tool bar pdf"))
                 clickToolBar(w->ui.actionFilePDFCurEntry);
+            else if (road == QLatin1String("tool bar new report"))
+                clickToolBar(w->ui.actionEntryNew);
             else
                 runRoad(road);
         };
+        const bool saves =
+            road != QLatin1String("tool bar pdf") && road != QLatin1String("tool bar new report");
         const QString rows =
             QStringLiteral(
                 "SELECT COUNT(*) FROM entry_equipment WHERE entry_id = %1 AND equipment = 'Dumper'")
@@ -477,13 +482,16 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), time);
         QCOMPARE(stored(rows).toInt(), 0);
         QVERIFY(!QFileInfo::exists(pdf));
+        QCOMPARE(editor()->currentReportId(), reportId);
+        QCOMPARE(all()->rowCount(), 3);
 
         QTest::keyClick(time, Qt::Key_A, Qt::ControlModifier);
         KvzTest::typeKeys(QStringLiteral("07:30"));
         runTheRoad();
         QVERIFY(!KvzTest::shownTitles().contains(QStringLiteral("Warnung")));
         QCOMPARE(QFileInfo::exists(pdf), road == QLatin1String("tool bar pdf"));
-        if (road == QLatin1String("tool bar pdf")) {
+        QCOMPARE(all()->rowCount(), road == QLatin1String("tool bar new report") ? 4 : 3);
+        if (!saves) {
             w->ui.actionFileSave->trigger();
             settle();
         }
