@@ -16,6 +16,10 @@ KVZTablePlace::KVZTablePlace(KVZTableView* table) : view(table)
     vertical = table->verticalScrollBar()->value();
     horizontal = table->horizontalScrollBar()->value();
     table->save_row_heights(rowHeights);
+    for (int column = 0; table->model() && column < table->model()->columnCount(); ++column) {
+        if (!table->isColumnHidden(column))
+            columnWidths.insert(column, table->columnWidth(column));
+    }
     const QModelIndex cell = table->currentIndex();
     KVZSqlTableModel* records = table->kvzModel();
     if (!cell.isValid() || !records || table->model() != records)
@@ -38,6 +42,8 @@ void KVZTablePlace::restore() const
         return;
     // The rows are laid out now, so that the scroll bars take the values.
     view->doItemsLayout();
+    for (auto it = columnWidths.cbegin(); it != columnWidths.cend(); ++it)
+        view->setColumnWidth(it.key(), it.value());
     view->restore_row_heights(rowHeights);
     const int row = recordId == -1 ? -1 : records->rowById(recordId);
     if (row != -1) {

@@ -8,8 +8,8 @@
 class KVZTableView;
 
 // Where the user is in a report table: the current cell, held by its record's id and its
-// column since a write selects the rows anew, the scroll position, the row heights, and a
-// cell editor open there with its caret and the focus.
+// column since a write selects the rows anew, the scroll position, the column widths and row
+// heights, and a cell editor open there with its caret and the focus.
 class KVZTablePlace
 {
 public:
@@ -32,5 +32,6 @@ private:
     KVZCaret caret;
     int vertical = 0;
     int horizontal = 0;
+    QHash<int, int> columnWidths;
     QHash<int, int> rowHeights;
 };

@@ -18,6 +18,7 @@
 #include "kvztestsupport.h"
 
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -500,8 +501,8 @@ private slots:
 
     // A word typed into "Wind" with the caret moved back, or into the comment of an equipment
     // row far down its table; the tool bar saves (or fails to) or a road does: the page, the
-    // table's current cell and scroll position, the focus and the caret are as they were, and
-    // the keys typed next go on in the same place.
+    // table's current cell, scroll position and column widths, the focus and the caret are as
+    // they were, and the keys typed next go on in the same place.
     void typingGoesOnWhereItWas_data()
     {
         QTest::addColumn<QString>("place");
@@ -546,6 +547,8 @@ private slots:
             QVERIFY(equipment()->indexWidget(comment) && equipment()->indexWidget(comment)->hasFocus());
             KvzTest::typeKeys(QStringLiteral("Bagger"));
         }
+        // Widened as a drag on its header does.
+        equipment()->horizontalHeader()->resizeSection(comment.column(), 240);
         const int page = editor()->ui.tabWidget->currentIndex();
         QCOMPARE(equipment()->currentIndex(), comment);
         const int scrolled = equipment()->verticalScrollBar()->value();
@@ -567,6 +570,7 @@ private slots:
         QCOMPARE(editor()->ui.tabWidget->currentIndex(), page);
         QCOMPARE(equipment()->currentIndex(), equipmentCell(recordId, "comment"));
         QCOMPARE(equipment()->verticalScrollBar()->value(), scrolled);
+        QCOMPARE(equipment()->columnWidth(comment.column()), 240);
         if (place == QLatin1String("field")) {
             QCOMPARE(QApplication::focusWidget(), wind());
             KvzTest::typeKeys(QStringLiteral("u"));
