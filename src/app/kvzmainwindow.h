@@ -14,6 +14,7 @@
 class KVZCloudSync;
 class KVZCompactDB;
 class KVZDocument;
+class KVZEditingPlace;
 class KVZEntryDateWidget;
 class KVZEntryListWidget;
 class KVZImageManagerWidget;
@@ -291,8 +292,12 @@ public:
 
 private:
     bool isInManualSyncFilelist(const QString& path) const;
+    // saveDocument's steps, with the editor's place kept around them.
+    int runSave(bool saveAs, bool explicitSave);
     void afterSave(int reportId);
     void showReportAgain(int reportId);
+    // The user back where they were in the editor after a save (KVZEditingPlace).
+    void backToPlace(const KVZEditingPlace& place);
     void offerManualSyncExport();
 
     // Whether the diary at the path is synchronised automatically: decided when it is

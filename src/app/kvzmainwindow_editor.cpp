@@ -1,6 +1,7 @@
 // The report editor in the window's central area and the shell hooks that reach it.
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
+#include "kvzentrylistwidget.h"
 #include "kvzentrywidget.h"
 #include "kvzhelp.h"
 #include "kvzimageeditorwidget.h"
@@ -12,9 +13,10 @@ void KVZMainWindow::connectEntryWidget()
     KVZEntryWidget* editor = ui.widgetEntry;
     connect(document, &KVZDocument::documentOpened, editor, &KVZEntryWidget::slotDocumentOpened);
     connect(document, &KVZDocument::documentClosed, editor, &KVZEntryWidget::slotDocumentClosed);
+    connect(editor, &KVZEntryWidget::reportKept, dockWidgetEntryList, &KVZEntryListWidget::showEditorReport);
 
     KVZShellHooks& hooks = KVZShellHooks::instance();
-    hooks.submitEdits = [editor] { return editor->submitBeforeLeaving(); };
+    hooks.submitEdits = [editor] { return editor->submitInPlace(); };
     hooks.currentRow = [editor] { return editor->currentRow(); };
     hooks.currentReport = [editor] { return editor->currentReportId(); };
     hooks.gotoRow = [editor](int row) { editor->gotoRow(row); };

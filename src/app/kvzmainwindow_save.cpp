@@ -7,6 +7,8 @@
 #include "kvzcloudsync.h"
 #include "kvzcommandlock.h"
 #include "kvzdocument.h"
+#include "kvzeditingplace.h"
+#include "kvzentrylistwidget.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmasterdataexport.h"
 #include "kvzmasterdataupdate.h"
@@ -15,8 +17,6 @@
 #include "kvzrowcopy.h"
 #include "kvzshellhooks.h"
 #include "kvzsyncfiletime.h"
-#include "kzevent.h"
-#include "kzeventscontroller.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,6 +78,15 @@ int KVZMainWindow::saveDocument(bool saveAs, bool explicitSave)
 {
     if (!document->isStateValid())
         return 0;
+    // The save opens the diary anew: the user goes on where they were, whatever its end.
+    const KVZEditingPlace place(ui.widgetEntry);
+    const int saved = runSave(saveAs, explicitSave);
+    backToPlace(place);
+    return saved;
+}
+
+int KVZMainWindow::runSave(bool saveAs, bool explicitSave)
+{
     // Edits the editor could not write (it has said why) are never saved past nor dropped unasked.
     const bool editsWritten = KVZShellHooks::callSubmitEdits();
     if (!editsWritten && explicitSave)
@@ -310,6 +319,7 @@ bool KVZMainWindow::insertMasterData(QSqlDatabase target, const QString& table, 
 
 int KVZMainWindow::saveOpenDiary(const std::function<int()>& save)
 {
+    const KVZEditingPlace place(ui.widgetEntry);
     // Edits the editor could not write (it has said why) are never saved past.
     if (!KVZShellHooks::callSubmitEdits())
         return 1;
@@ -322,18 +332,29 @@ int KVZMainWindow::saveOpenDiary(const std::function<int()>& save)
         showReportAgain(reportId);
         KVZDocument::setModified(modified);
     }
+    backToPlace(place);
     return saved;
 }
 
+// The editor shows the report again as the diary opens anew, with nothing else moved; it is
+// sent there only where it shows another (the cloud's version replaced the diary).
 void KVZMainWindow::showReportAgain(int reportId)
 {
     KVZAllEntryTableModel* all = document->modelEntryAll();
     const int row = reportId < 0 || !all ? -1 : all->rowById(reportId);
-    if (hooks().gotoRow)
+    if (KVZShellHooks::callCurrentReport() != reportId && hooks().gotoRow)
         hooks().gotoRow(row);
-    KzEventsController::instance()->send_event(EVENT_CURRENT_REPORT_ROW, row);
     if (hooks().refreshNumberTexts)
         hooks().refreshNumberTexts();
+}
+
+// After every save, one that failed too (it opened the diary anew as well): the report list,
+// filled anew, selects the shown report before anything can move its focus there.
+void KVZMainWindow::backToPlace(const KVZEditingPlace& place)
+{
+    if (dockWidgetEntryList)
+        dockWidgetEntryList->followEditor();
+    place.restore();
 }
 
 void KVZMainWindow::afterSave(int reportId)

@@ -6,7 +6,7 @@
 
 namespace {
 // The delegate's signals reach the view that owns the editor, as the editor's own keys do.
-void forEachOpenEditor(QWidget* window,
+void forEachOpenEditor(const QWidget* window,
                        const std::function<void(QAbstractItemDelegate* delegate, QWidget* editor)>& act)
 {
     for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
@@ -18,6 +18,13 @@ void forEachOpenEditor(QWidget* window,
     }
 }
 } // namespace
+
+QList<QWidget*> KVZOpenCellEditors::of(const QWidget* window)
+{
+    QList<QWidget*> editors;
+    forEachOpenEditor(window, [&editors](QAbstractItemDelegate*, QWidget* editor) { editors << editor; });
+    return editors;
+}
 
 void KVZOpenCellEditors::commit(QWidget* window)
 {

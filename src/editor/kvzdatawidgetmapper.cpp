@@ -1,5 +1,6 @@
 #include "kvzdatawidgetmapper.h"
 
+#include "kvzcaret.h"
 #include "kvzheldclick.h"
 #include "kvzhtmlnesting.h"
 #include "kvzinvalidvalue.h"
@@ -11,8 +12,6 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QScrollBar>
-#include <QTextEdit>
 
 namespace {
 const QByteArray HtmlProperty = QByteArrayLiteral("html");
@@ -22,39 +21,6 @@ QVariant emptyLike(const QVariant& value)
 {
     return QVariant(value.userType(), nullptr);
 }
-
-// The text cursor and scroll position of a formatted-text field across a write.
-struct CursorState
-{
-    explicit CursorState(QTextEdit* edit) : edit(edit)
-    {
-        const QTextCursor cursor = edit->textCursor();
-        position = cursor.position();
-        anchor = cursor.anchor();
-        hasSelection = cursor.hasSelection();
-        scroll = edit->verticalScrollBar()->value();
-    }
-
-    void restore() const
-    {
-        QTextCursor cursor = edit->textCursor();
-        const int end = edit->document()->characterCount() - 1;
-        if (hasSelection) {
-            cursor.setPosition(qMin(anchor, end));
-            cursor.setPosition(qMin(position, end), QTextCursor::KeepAnchor);
-        } else {
-            cursor.setPosition(qMin(position, end));
-        }
-        edit->setTextCursor(cursor);
-        edit->verticalScrollBar()->setValue(scroll);
-    }
-
-    QTextEdit* edit;
-    int position = 0;
-    int anchor = 0;
-    bool hasSelection = false;
-    int scroll = 0;
-};
 } // namespace
 
 KVZDataWidgetMapper::KVZDataWidgetMapper(QObject* parent) : QObject(parent) {}
@@ -219,16 +185,12 @@ bool KVZDataWidgetMapper::commit(int row)
         QVariant value = widget->property(property);
         if (value == model->data(index, Qt::EditRole) || isAsShown(column, value))
             continue;
-        auto* edit = property == HtmlProperty ? qobject_cast<QTextEdit*>(widget) : nullptr;
-        if (!edit) {
-            model->setData(index, value, Qt::EditRole);
-            continue;
-        }
-        const CursorState state(edit);
-        if (KVZRichTextDocument::plainText(value.toString()).isEmpty())
+        if (property == HtmlProperty && KVZRichTextDocument::plainText(value.toString()).isEmpty())
             value = QString(QLatin1String(""));
+        // The model's change fills the field again, which would put its caret at one end.
+        const KVZCaret caret(widget);
         model->setData(index, value, Qt::EditRole);
-        state.restore();
+        caret.restore(widget);
     }
     return true;
 }

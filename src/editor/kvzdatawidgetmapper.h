@@ -15,7 +15,7 @@ class QModelIndex;
 // shows the stored value shortened, a time without its seconds), writes the whole
 // row when a mapped widget loses the focus (not to another window, a pop-up or a
 // menu, which it only lends the focus to), stores a formatted
-// text without visible text as "" and keeps a text edit's cursor and scroll position.
+// text without visible text as "" and keeps a written field's caret (KVZCaret).
 // A field whose validator refuses its text (a time field's "24") is never written.
 // With automatic writing it is held as the report tables hold such a cell: the user
 // leaving it is warned and brought back (a click does not go on), anything else taking

@@ -330,7 +330,12 @@ void KVZEntryWidget::slotDocumentOpened(KVZDocument* document)
                 followShownReport();
         });
     }
-    actionToFirst();
+    // A save opens the document again: its report stays, and nothing else moves.
+    const int kept = reopenId == -1 ? -1 : all->rowById(reopenId);
+    if (kept != -1)
+        actionGoto(kept);
+    else
+        actionToFirst();
 }
 
 void KVZEntryWidget::slotDocumentClosed(KVZDocument*)

@@ -56,10 +56,22 @@ public:
     void enableGui(bool on);
     void updateGuiWorkforceCount();
 
-    // Writes pending edits before the editor leaves the shown report; false, with the
-    // report selected again in the views, when they could not be written or a header
-    // field holds a text it cannot take (which keeps it and the focus; the user is told).
+    // Writes what the shown report's fields and open cell editors show and the report
+    // does not hold yet, wherever the focus is, before the editor leaves the report; false,
+    // with the report kept (reportKept()), when it could not be written or a header field
+    // or an open cell holds a text it cannot take (which keeps the text and gets the focus;
+    // the user is told).
     bool submitBeforeLeaving();
+    // The same for a command that stays on the report (a save, an output): the user is left
+    // where they were (KVZEditingPlace).
+    bool submitInPlace();
+    // A header field or an open cell editor holding a text it cannot take; null for none.
+    QWidget* refusedInput() const;
+    // The report a document opened again (by a save) shows instead of the first, without a
+    // move of the report list or the tables; -1 for the first. Set while a KVZEditingPlace
+    // lives.
+    void setReportToReopen(int id) { reopenId = id; }
+    int reportToReopen() const { return reopenId; }
     // Lets go of the shown report before a command changes the rows under it; its id.
     int releaseReport();
 
@@ -85,6 +97,9 @@ public:
 
 signals:
     void currentRowChanged(int row);
+    // The editor kept its report against a move to another (a refused text, edits that
+    // could not be written): whatever moved along (the report list) shows it again.
+    void reportKept();
     void displayPhotos1(int row);
     void displayPhotos2(int row);
     void displayPhotos3(int row);
@@ -155,9 +170,7 @@ private:
     QString headerLine() const;
     void updateDictationIcon();
     void configureViews(bool editable);
-    void stayOnReport();
-    bool holdRefusedField();
-    void takeFocus();
+    bool holdRefusedInput();
     bool gotoFirstMatch(const std::function<bool(int)>& matches);
     void markDirty();
     void connectSectionButtons();
@@ -194,6 +207,7 @@ private:
     // Set while actionGoto lets go of the shown report, which sets the row itself.
     bool rebinding = false;
     bool dirty = false;
+    int reopenId = -1;
     // What a row added for typing finds, for when it is taken back untouched.
     bool dirtyBeforeAdd = false;
     QString dictationIconPath = dictationIcon(0);

@@ -6,14 +6,15 @@
 #include "kvzdatawidgetmapper.h"
 #include "kvzdocument.h"
 #include "kvzdraftmark.h"
+#include "kvzeditingplace.h"
 #include "kvzinvalidvalue.h"
+#include "kvzitemdelegate.h"
+#include "kvzopencelleditors.h"
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
 #include "kzevent.h"
 #include "kzeventscontroller.h"
 
-#include <QCoreApplication>
-#include <QFocusEvent>
 #include <QSqlRecord>
 
 void KVZEntryWidget::moveTo(int target)
@@ -104,37 +105,48 @@ bool KVZEntryWidget::submitBeforeLeaving()
 {
     if (!mapper || !doc || entryRow == -1)
         return true;
-    if (holdRefusedField())
+    if (holdRefusedInput())
         return false;
-    // The focus moves only to write what is pending (an open cell editor writes its text
-    // as it loses the focus), so that the report list or the calendar keeps it.
-    if (dirty || isAncestorOf(window()->focusWidget()))
-        actionAskForSubmit();
+    actionAskForSubmit();
     if (!dirty)
         return true;
-    stayOnReport();
+    emit reportKept();
     return false;
 }
 
-// A header field holding a text it cannot take ("24" for a time) would lose it with the
-// report: the user is told, the views show the report again, and the field has the focus
-// back with its text.
-bool KVZEntryWidget::holdRefusedField()
+bool KVZEntryWidget::submitInPlace()
 {
-    QWidget* field = mapper->refusedField();
-    if (!field)
-        return false;
-    KVZInvalidValue::warn(field);
-    stayOnReport();
-    // After the views, which take the focus as they select the report.
-    QMetaObject::invokeMethod(
-        field, [field] { field->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
-    return true;
+    const KVZEditingPlace place(this);
+    const bool written = submitBeforeLeaving();
+    place.restore();
+    return written;
 }
 
-void KVZEntryWidget::stayOnReport()
+QWidget* KVZEntryWidget::refusedInput() const
 {
-    KzEventsController::instance()->send_event(EVENT_CURRENT_REPORT_ROW, entryRow);
+    if (!mapper)
+        return nullptr;
+    if (QWidget* field = mapper->refusedField())
+        return field;
+    for (QWidget* editor : KVZOpenCellEditors::of(this)) {
+        if (KVZItemDelegate::refusesInput(editor))
+            return editor;
+    }
+    return nullptr;
+}
+
+// A field or a cell holding a text it cannot take ("24" for a time) would lose it with the
+// report, or the row would be written without it: the user is told, and the field or the
+// cell's editor keeps its text and has the focus back.
+bool KVZEntryWidget::holdRefusedInput()
+{
+    QWidget* input = refusedInput();
+    if (!input)
+        return false;
+    KVZInvalidValue::warn(input);
+    emit reportKept();
+    input->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 bool KVZEntryWidget::is_not_first() const
@@ -147,26 +159,21 @@ bool KVZEntryWidget::is_not_last() const
     return doc && entryRow != -1 && entryRow < doc->modelEntryAll()->rowCount() - 1;
 }
 
+// What the fields and the open cell editors show is written as it stands, wherever the
+// focus is (the menu bar after Alt, another window, none); a row added for typing that got
+// none is taken back, as leaving it would.
 void KVZEntryWidget::actionAskForSubmit()
 {
     if (!mapper || !doc || entryRow == -1)
         return;
-    takeFocus();
-    if (dirty)
-        actionSubmit();
-}
-
-// An open cell editor or a header field writes what it holds as it loses the focus. In a
-// window that is not active (the user is in another program, a dialog is open) taking the
-// focus is only noted for later, so the field is told at once.
-void KVZEntryWidget::takeFocus()
-{
-    QWidget* field = window()->focusWidget();
-    if (field && isAncestorOf(field) && !field->hasFocus()) {
-        QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
-        QCoreApplication::sendEvent(field, &out);
-    }
-    setFocus(Qt::OtherFocusReason);
+    mapper->submit();
+    KVZOpenCellEditors::leave(this);
+    if (!dirty)
+        return;
+    // The rows are selected anew, which takes the cell editors away: closed first, they
+    // leave the focus to their views instead of to the next widget of the window.
+    KVZOpenCellEditors::close(this);
+    actionSubmit();
 }
 
 bool KVZEntryWidget::actionSubmit()

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -210,6 +211,12 @@ void KVZTableView::set_current_row(int row)
     // A view out of sight (another page, a closed dialog) would hold a focus nobody sees.
     if (isVisible())
         setFocus(Qt::OtherFocusReason);
+}
+
+void KVZTableView::setCurrentQuietly(const QModelIndex& cell)
+{
+    const QScopedValueRollback<bool> quiet(settingCurrent, true);
+    setCurrentIndex(cell);
 }
 
 void KVZTableView::disable_editors(bool enable)

@@ -47,6 +47,9 @@ public:
     KVZSqlTableModel* kvzModel() const;
 
     void set_current_row(int row);
+    // Makes the cell current as the view does when it follows the editor: nothing is
+    // announced on the bus, no provisional row is taken back and nothing scrolls.
+    void setCurrentQuietly(const QModelIndex& cell);
     void disable_editors(bool enable);
 
     // Whether the view is making a row current itself (following the editor, keeping

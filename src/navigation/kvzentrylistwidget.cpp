@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace {
@@ -189,6 +190,12 @@ void KVZEntryListWidget::announceDateAndMetrics(int row)
 
 void KVZEntryListWidget::followEditor()
 {
+    const QScopedValueRollback<bool> quiet(followingEditor, true);
+    showEditorReport();
+}
+
+void KVZEntryListWidget::showEditorReport()
+{
     const int id = KVZShellHooks::callCurrentReport();
     if (!modelAll || id < 0)
         return;
@@ -196,10 +203,8 @@ void KVZEntryListWidget::followEditor()
     KVZTableView* table = ui.tableViewEntriesAll;
     if (row < 0 || (table->currentIndex().row() == row && table->selectionModel()->isRowSelected(row, {})))
         return;
-    followingEditor = true;
     table->setCurrentIndex(modelAll->index(row, modelAll->fieldIndex(Number)));
     table->scrollTo(table->currentIndex());
-    followingEditor = false;
 }
 
 // A right press first makes the row under the pointer current, as a click does, so

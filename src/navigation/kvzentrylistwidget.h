@@ -55,6 +55,12 @@ public slots:
     void slotEntryMail();
     void slotEntryChangeUID();
     void slot_entryWidget_currentRowChanged(int row);
+    // Selects the report the editor shows, as a move of the user would, when the editor kept
+    // it against a move in the list: the calendar and the tables' metrics follow.
+    void showEditorReport();
+    // Selects it again after the rows were read anew (a reset of the model, a save); the
+    // calendar and the metrics stay.
+    void followEditor();
 
 signals:
     void doEntryAllAlterNumber(int row);
@@ -83,9 +89,6 @@ private:
     QVariant idOfRow(int row) const;
     // Whether the row holds the report the editor shows.
     bool isShownReport(int row) const;
-    // Selects the editor's report again after the model was reset (from the event loop,
-    // once the command that reset it is done).
-    void followEditor();
 
     KVZSqlTableModel* modelAll = nullptr;
     KVZPieMenu* pieMenu = nullptr;

@@ -4,6 +4,7 @@
 #include "kvzcommandlock.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
+#include "kvzentrylistwidget.h"
 #include "kvzentrywidget.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfiledialogs.h"
@@ -54,7 +55,7 @@ QStringList titles()
     return out;
 }
 
-// Records the rows the save posts on the bus.
+// Records the report rows posted on the bus.
 class RowReceiver : public QObject
 {
 public:
@@ -406,10 +407,11 @@ private slots:
         QVERIFY(KVZMessageBox::shown().isEmpty());
         QCOMPARE(w->recentFileList, QStringList{a});
         QCoreApplication::sendPostedEvents();
-        // The new diary's one report stays shown and selected.
-        QVERIFY(!receiver.rows.isEmpty());
-        QCOMPARE(receiver.rows.last(), 0);
+        // The new diary's one report stays shown and selected; no table is sent to the
+        // report's row.
+        QVERIFY(receiver.rows.isEmpty());
         QCOMPARE(w->getCurrentWidgetEntryRow(), 0);
+        QCOMPARE(w->dockWidgetEntryList->ui.tableViewEntriesAll->currentIndex().row(), 0);
         // Going on to another command without changes writes nothing and asks nothing.
         QCOMPARE(w->saveDocument(false, false), 0);
         QVERIFY(KVZMessageBox::shown().isEmpty());

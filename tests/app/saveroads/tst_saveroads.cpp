@@ -2,11 +2,13 @@
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
+#include "kvzentrylistwidget.h"
 #include "kvzentrywidget.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfilefixtures.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
+#include "kvzpdftools.h"
 #include "kvzrichtextedit.h"
 #include "kvzshellhooks.h"
 #include "kvzsleep.h"
@@ -15,18 +17,24 @@
 #include "kvztableview.h"
 #include "kvztestsupport.h"
 
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <memory>
 
-// Every road that saves the open diary from outside the window's own save: what the user
-// typed in the shown report and has not yet written is saved, stays on screen, and the
-// same report is shown afterwards.
+// Every road that saves the open diary, the window's own save among them, every output and
+// every move to another report: what the user typed in the shown report and has not yet
+// written is saved (wherever the focus went meanwhile), stays on screen, and the user goes on
+// where they were.
 class TstSaveRoads : public QObject
 {
     Q_OBJECT
@@ -158,6 +166,92 @@ class TstSaveRoads : public QObject
         else
             w->compactDB(true);
         settle();
+        reactivate();
+    }
+
+    // The window system gives the window back its activation when a notice of the road closes.
+    void reactivate()
+    {
+        settle();
+        // A closed pop-up's activation may come late, on the offscreen platform.
+        for (int i = 0; i < 3 && QApplication::activeWindow() != w.get(); ++i) {
+            QApplication::setActiveWindow(w.get());
+            settle();
+        }
+    }
+
+    KVZTableView* list() { return w->dockWidgetEntryList->ui.tableViewEntriesAll; }
+
+    QString ofReport(const QString& column) const
+    {
+        return QStringLiteral("SELECT %1 FROM entry WHERE id = %2").arg(column).arg(reportId);
+    }
+
+    // A button of the tool bar, clicked as the user does: it takes no focus.
+    void clickToolBar(QAction* action)
+    {
+        QWidget* button = w->ui.mainToolBar->widgetForAction(action);
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+    }
+
+    // The offer of learned texts that typing may have opened is closed with Escape; as it
+    // goes, the window system gives the window back its activation.
+    void closeOffer()
+    {
+        settle();
+        if (QWidget* offer = QApplication::activePopupWidget())
+            QTest::keyClick(offer, Qt::Key_Escape);
+        settle();
+        reactivate();
+    }
+
+    // Moves the focus from the field being typed into, as the user does: Alt tapped, a menu
+    // of the menu bar opened and closed with Escape, or no widget at all.
+    void moveFocusAway(const QString& how)
+    {
+        QWidget* field = QApplication::focusWidget();
+        QVERIFY(field);
+        if (how == QLatin1String("alt")) {
+            QTest::keyPress(field, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(field, Qt::Key_Alt);
+        } else if (how == QLatin1String("menu")) {
+            QMenuBar* bar = w->menuBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              bar->actionGeometry(w->ui.menuFile->menuAction()).center());
+            QTRY_VERIFY(w->ui.menuFile->isVisible());
+            QTest::keyClick(w->ui.menuFile, Qt::Key_Escape);
+            QTRY_VERIFY(!w->ui.menuFile->isVisible());
+        } else {
+            field->clearFocus();
+        }
+        reactivate();
+        QCOMPARE(QApplication::focusWidget(), how == QLatin1String("none") ? nullptr : w->menuBar());
+    }
+
+    // Another report chosen in the report list: neither the shown one nor the one the list
+    // has current (the set-up showed the report without the list).
+    void clickOtherReport()
+    {
+        for (int row = 0; row < all()->rowCount(); ++row) {
+            if (all()->data(row, "id", Qt::EditRole).toInt() == reportId ||
+                row == list()->currentIndex().row())
+                continue;
+            const QModelIndex cell = all()->index(row, all()->fieldIndex(QStringLiteral("number")));
+            QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(cell).center());
+            settle();
+            QVERIFY(editor()->currentReportId() != reportId);
+            return;
+        }
+        QFAIL("No other report.");
+    }
+
+    // The equipment cell of a column in the row of the record.
+    QModelIndex equipmentCell(int recordId, const char* column)
+    {
+        KVZSqlTableModel* model = equipment()->kvzModel();
+        return model->index(model->rowById(recordId), model->fieldIndex(QLatin1String(column)));
     }
 
     static void addRoads()
@@ -262,6 +356,242 @@ private slots:
                         .isEmpty());
         // Only the defect manager's question of a name comes before the editor's edits are written.
         QCOMPARE(KVZFileDialogHelper::requests().size(), road == QLatin1String("defect manager") ? 1 : 0);
+    }
+
+    // A word typed into a header field or a sentence at the end of a formatted text, the
+    // field not left; then the focus goes to the menu bar or to no widget, and the tool bar
+    // saves, or makes the PDF, or another report is chosen in the list: the words are in
+    // the file and on paper, and still on screen.
+    void shownWordsReachFileAndPaper_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("road");
+        for (const char* field : {"weather", "progress"}) {
+            for (const char* focus : {"alt", "menu", "none"}) {
+                for (const char* road : {"save", "pdf", "switch"})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3").arg(field, focus, road)))
+                        << field << focus << road;
+            }
+        }
+    }
+
+    void shownWordsReachFileAndPaper()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, focus);
+        QFETCH(QString, road);
+        openDiary(false);
+        const bool weather = field == QLatin1String("weather");
+        QLineEdit* clouds = editor()->ui.entrydataEnvWeather1;
+        const QString word = weather ? QStringLiteral("Hagel") : QStringLiteral("Decke betoniert.");
+        if (weather) {
+            clickInto(clouds);
+            QTest::keyClicks(clouds, word);
+            closeOffer();
+            QVERIFY(clouds->hasFocus());
+        } else {
+            clickInto(progress());
+            QTest::keyClick(progress(), Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(progress(), word);
+            closeOffer();
+            QVERIFY(progress()->hasFocus());
+        }
+        const auto shown = [&] {
+            return weather ? clouds->text() == word : progress()->toPlainText().endsWith(word);
+        };
+        moveFocusAway(focus);
+
+        if (road == QLatin1String("save")) {
+            clickToolBar(w->ui.actionFileSave);
+        } else if (road == QLatin1String("pdf")) {
+            const QString pdf = dir->filePath(QStringLiteral("Bericht.pdf"));
+            KVZFileDialogHelper::setNextFileName(pdf);
+            clickToolBar(w->ui.actionFilePDFCurEntry);
+            const QString paper = KvzTest::pdfPageText(pdf, 0).simplified();
+            QVERIFY2(paper.contains(word), qPrintable(paper));
+            w->ui.actionFileSave->trigger();
+            settle();
+        } else {
+            clickOtherReport();
+            w->ui.actionFileSave->trigger();
+            settle();
+        }
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QVERIFY(stored(ofReport(weather ? "env_weather1" : "progress")).toString().contains(word));
+        if (road != QLatin1String("switch")) {
+            QCOMPARE(editor()->currentReportId(), reportId);
+            QVERIFY(shown());
+        }
+    }
+
+    // "25" typed into an equipment row's arrival time, the cell not left; then the tool bar
+    // saves, makes the PDF or a new report, or a road saves: the user is told, the cell's
+    // editor stays open with its text and the focus, nothing is saved, printed or added. With
+    // a time it can take the same road goes on and the row is saved with it.
+    void refusedCellStopsTheRoad_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("tool bar save") << "tool bar save";
+        QTest::newRow("tool bar PDF") << "tool bar pdf";
+        QTest::newRow("tool bar new report") << "tool bar new report";
+        QTest::newRow("diary to the memory card") << "diary card";
+        QTest::newRow("clean-up after deleted dictations") << "compact";
+    }
+
+    void refusedCellStopsTheRoad()
+    {
+        QFETCH(QString, road);
+        openDiary(false);
+        showPageOf(equipment());
+        QTest::mouseClick(equipment()->addButton(), Qt::LeftButton);
+        settle();
+        KvzTest::typeKeys(QStringLiteral("Dumper"));
+        const int recordId = equipment()->kvzModel()->data(equipment()->currentIndex().row(), "id").toInt();
+        const QModelIndex arrival = equipmentCell(recordId, "entry_time");
+        KvzTest::doubleClickCell(equipment(), arrival);
+        settle();
+        auto* time = qobject_cast<QLineEdit*>(equipment()->indexWidget(arrival));
+        QVERIFY(time && time->hasFocus());
+        QTest::keyClick(time, Qt::Key_A, Qt::ControlModifier);
+        KvzTest::typeKeys(QStringLiteral("25"));
+        const QString pdf = dir->filePath(QStringLiteral("Bericht.pdf"));
+        const auto runTheRoad = [&] {
+            KVZMessageBox::clearShown();
+            KvzTest::answerLikeAShownBox();
+            KVZFileDialogHelper::setNextFileName(pdf);
+            if (road == QLatin1String("tool bar save"))
+                clickToolBar(w->ui.actionFileSave);
+            else if (road == QLatin1String("tool bar pdf"))
+                clickToolBar(w->ui.actionFilePDFCurEntry);
+            else if (road == QLatin1String("tool bar new report"))
+                clickToolBar(w->ui.actionEntryNew);
+            else
+                runRoad(road);
+        };
+        const bool saves =
+            road != QLatin1String("tool bar pdf") && road != QLatin1String("tool bar new report");
+        const QString rows =
+            QStringLiteral(
+                "SELECT COUNT(*) FROM entry_equipment WHERE entry_id = %1 AND equipment = 'Dumper'")
+                .arg(reportId);
+        runTheRoad();
+
+        QCOMPARE(KvzTest::shownTitles(), QStringList{QStringLiteral("Warnung")});
+        QCOMPARE(equipment()->indexWidget(arrival), time);
+        QCOMPARE(time->text(), QStringLiteral("25"));
+        QCOMPARE(QApplication::focusWidget(), time);
+        QCOMPARE(stored(rows).toInt(), 0);
+        QVERIFY(!QFileInfo::exists(pdf));
+        QCOMPARE(editor()->currentReportId(), reportId);
+        QCOMPARE(all()->rowCount(), 3);
+
+        QTest::keyClick(time, Qt::Key_A, Qt::ControlModifier);
+        KvzTest::typeKeys(QStringLiteral("07:30"));
+        runTheRoad();
+        QVERIFY(!KvzTest::shownTitles().contains(QStringLiteral("Warnung")));
+        QCOMPARE(QFileInfo::exists(pdf), road == QLatin1String("tool bar pdf"));
+        QCOMPARE(all()->rowCount(), road == QLatin1String("tool bar new report") ? 4 : 3);
+        if (!saves) {
+            w->ui.actionFileSave->trigger();
+            settle();
+        }
+        QCOMPARE(stored(rows + QStringLiteral(" AND entry_time LIKE '07:30%'")).toInt(), 1);
+    }
+
+    // A word typed into "Wind" with the caret moved back, or into the comment of an equipment
+    // row far down its table; the tool bar saves (or fails to) or a road does: the page, the
+    // table's current cell, scroll position and column widths, the focus and the caret are as
+    // they were, and the keys typed next go on in the same place.
+    void typingGoesOnWhereItWas_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("road");
+        for (const char* place : {"field", "cell"}) {
+            for (const char* road : {"tool bar save", "failed save", "diary card", "compact"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(place, road))) << place << road;
+        }
+    }
+
+    void typingGoesOnWhereItWas()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, road);
+        openDiary(false);
+        KVZSqlTableModel* rows = doc()->modelEntryEquipment(reportId);
+        for (int i = 0; i < 60; ++i) {
+            const int row = doc()->appendEntryEquipment(reportId);
+            rows->setData(row, QStringLiteral("equipment"), QStringLiteral("Gerät %1").arg(i));
+        }
+        QVERIFY(editor()->submitBeforeLeaving());
+        settle(); // the report list selects the report again
+        const int recordId = rows->data(rows->rowCount() - 3, "id").toInt();
+        const auto storedComment = [&] {
+            return stored(QStringLiteral("SELECT comment FROM entry_equipment WHERE id = %1").arg(recordId))
+                .toString();
+        };
+        showPageOf(equipment());
+        const QModelIndex comment = equipmentCell(recordId, "comment");
+        equipment()->scrollTo(comment);
+        settle();
+        equipment()->setCurrentIndex(comment);
+        if (place == QLatin1String("field")) {
+            clickInto(wind());
+            KvzTest::typeKeys(QStringLiteral("Strm"));
+            closeOffer();
+            QTest::keyClick(wind(), Qt::Key_Left);
+            QTest::keyClick(wind(), Qt::Key_Left);
+        } else {
+            equipment()->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(equipment(), Qt::Key_F2);
+            QVERIFY(equipment()->indexWidget(comment) && equipment()->indexWidget(comment)->hasFocus());
+            KvzTest::typeKeys(QStringLiteral("Bagger"));
+        }
+        // Widened as a drag on its header does.
+        equipment()->horizontalHeader()->resizeSection(comment.column(), 240);
+        const int page = editor()->ui.tabWidget->currentIndex();
+        QCOMPARE(equipment()->currentIndex(), comment);
+        const int scrolled = equipment()->verticalScrollBar()->value();
+        QVERIFY(scrolled > 0);
+        const bool failing = road == QLatin1String("failed save");
+        KvzTest::FailingFileOps files;
+        files.failReplace = true;
+        if (failing)
+            KVZFileOps::setInstance(&files);
+        if (road.startsWith(QLatin1String("tool bar")) || failing)
+            clickToolBar(w->ui.actionFileSave);
+        else
+            runRoad(road);
+        KVZFileOps::setInstance(nullptr);
+        reactivate();
+        QCOMPARE(KvzTest::shownTitles().contains(QStringLiteral("Dateifehler")), failing);
+        QCOMPARE(bool(doc_modified), failing);
+
+        QCOMPARE(editor()->ui.tabWidget->currentIndex(), page);
+        QCOMPARE(equipment()->currentIndex(), equipmentCell(recordId, "comment"));
+        QCOMPARE(equipment()->verticalScrollBar()->value(), scrolled);
+        QCOMPARE(equipment()->columnWidth(comment.column()), 240);
+        if (place == QLatin1String("field")) {
+            QCOMPARE(QApplication::focusWidget(), wind());
+            KvzTest::typeKeys(QStringLiteral("u"));
+            QCOMPARE(wind()->text(), QStringLiteral("Sturm"));
+            QCOMPARE(stored(ofReport("env_weather3")).toString(),
+                     failing ? QString() : QStringLiteral("Strm"));
+        } else {
+            auto* cellEditor =
+                qobject_cast<QLineEdit*>(equipment()->indexWidget(equipmentCell(recordId, "comment")));
+            QVERIFY(cellEditor);
+            QCOMPARE(QApplication::focusWidget(), cellEditor);
+            KvzTest::typeKeys(QStringLiteral(" steht"));
+            QCOMPARE(cellEditor->text(), QStringLiteral("Bagger steht"));
+            QCOMPARE(storedComment(), failing ? QString() : QStringLiteral("Bagger"));
+        }
+        w->ui.actionFileSave->trigger();
+        settle();
+        if (place == QLatin1String("field"))
+            QCOMPARE(stored(ofReport("env_weather3")).toString(), QStringLiteral("Sturm"));
+        else
+            QCOMPARE(storedComment(), QStringLiteral("Bagger steht"));
     }
 };
 

@@ -250,6 +250,7 @@ private slots:
         editor->actionGoto(0);
         QCoreApplication::sendPostedEvents();
         BusRecorder rows(EVENT_CURRENT_REPORT_ROW);
+        QSignalSpy kept(editor.get(), &KVZEntryWidget::reportKept);
         doc()->appendEntryConcern(ids.at(0));
         all()->setData(0, QStringLiteral("env_weather1"), QStringLiteral("Hagel"));
         KzEventsController::instance()->send_event(EVENT_GOTO_REPORT, 1);
@@ -258,7 +259,9 @@ private slots:
         QCOMPARE(editor->currentRow(), 0);
         QVERIFY(editor->isDirty());
         QVERIFY(KVZMessageBox::lastShown().text.contains(QStringLiteral("Bedenken gesperrt")));
-        QCOMPARE(rows.values, QVariantList{0});
+        // The report list is told to show the kept report again; the tables stay where they are.
+        QCOMPARE(kept.count(), 1);
+        QVERIFY(rows.values.isEmpty());
         QVERIFY(editor->submitBeforeLeaving() == false);
         QCOMPARE(doc()->modelEntryConcern(ids.at(0))->isDirty(), true); // the row is still pending
         // What could be written was written.

@@ -1,0 +1,55 @@
+#include "kvzeditingplace.h"
+
+#include "kvzentrywidget.h"
+#include "kvztableview.h"
+
+KVZEditingPlace::KVZEditingPlace(KVZEntryWidget* entryWidget)
+    : editor(entryWidget), reportId(entryWidget->currentReportId()),
+      page(entryWidget->ui.tabWidget->currentIndex()), focus(entryWidget->window()->focusWidget()),
+      hadFocus(!focus.isNull()), caret(focus), reopenBefore(entryWidget->reportToReopen())
+{
+    for (KVZTableView* view : entryWidget->sectionViews())
+        tables.append(KVZTablePlace(view));
+    entryWidget->setReportToReopen(reportId);
+}
+
+KVZEditingPlace::~KVZEditingPlace()
+{
+    if (editor)
+        editor->setReportToReopen(reopenBefore);
+}
+
+void KVZEditingPlace::restore() const
+{
+    if (!editor || reportId == -1 || editor->currentReportId() != reportId)
+        return;
+    editor->ui.tabWidget->setCurrentIndex(page);
+    for (const KVZTablePlace& table : tables)
+        table.restore();
+    restoreFocus();
+}
+
+void KVZEditingPlace::restoreFocus() const
+{
+    if (QWidget* refused = editor->refusedInput()) {
+        refused->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (const KVZTablePlace& table : tables) {
+        if (table.hadFocus()) {
+            table.restoreFocus();
+            return;
+        }
+    }
+    QWidget* window = editor->window();
+    if (!hadFocus) {
+        // A cell editor opened again has taken it.
+        if (window->focusWidget())
+            window->focusWidget()->clearFocus();
+        return;
+    }
+    if (!focus || !focus->isVisible() || !focus->isEnabled())
+        return;
+    focus->setFocus(Qt::OtherFocusReason);
+    caret.restore(focus);
+}
