@@ -272,7 +272,8 @@ class TstDiscardQuestions : public QObject
         QVERIFY(doc_modified);
     }
 
-    bool weatherStillTyped() { return editor()->ui.entrydataEnvWeather1->text() == Weather; }
+    // Letters typed at a box go on in the field after it, behind the weather.
+    bool weatherStillTyped() { return editor()->ui.entrydataEnvWeather1->text().startsWith(Weather); }
 
     // The typed weather is kept when saved into the diary file at path, or still typed and
     // unsaved in the open diary.
