@@ -11,6 +11,7 @@
 #include "kvzentrydatewidget.h"
 #include "kvzentrylistwidget.h"
 #include "kvzlog.h"
+#include "kvzmenubarfocus.h"
 #include "kvzmenucommands.h"
 #include "kvzmessagebox.h"
 #include "kvzopeningfocus.h"
@@ -48,6 +49,7 @@ KVZMainWindow::KVZMainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWind
 
     loadIcons();
     ui.setupUi(this);
+    new KVZMenuBarFocus(menuBar());
     // A window destroyed before the next one is built leaves a handler that does nothing.
     KVZCommandLock::setHandler([window = QPointer<KVZMainWindow>(this)](bool locked) {
         if (window)

@@ -499,6 +499,42 @@ private slots:
         QCOMPARE(stored(rows + QStringLiteral(" AND entry_time LIKE '07:30%'")).toInt(), 1);
     }
 
+    // Alt tapped, or a menu opened and closed by Escape, leaves the menu bar with the focus; a
+    // click outside it (the tool bar's save, a spot that takes no focus) gives the focus back
+    // to the field the user left, so that the keys typed next go on there.
+    void typingGoesOnAfterTheMenuBar_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("save");
+        for (const char* how : {"alt", "menu"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, tool bar save").arg(how))) << how << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1, a click on the title").arg(how))) << how << false;
+        }
+    }
+
+    void typingGoesOnAfterTheMenuBar()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, save);
+        openDiary(false);
+        clickInto(wind());
+        KvzTest::typeKeys(QStringLiteral("Sturm"));
+        closeOffer();
+        moveFocusAway(how);
+        if (save) {
+            clickToolBar(w->ui.actionFileSave);
+            reactivate();
+        } else {
+            QTest::mouseClick(editor()->ui.labelEntryInfo, Qt::LeftButton);
+            settle();
+        }
+        QCOMPARE(QApplication::focusWidget(), wind());
+        KvzTest::typeKeys(QStringLiteral("boeen"));
+        QCOMPARE(wind()->text(), QStringLiteral("Sturmboeen"));
+        if (save)
+            QCOMPARE(stored(ofReport("env_weather3")).toString(), QStringLiteral("Sturm"));
+    }
+
     // A word typed into "Wind" with the caret moved back, or into the comment of an equipment
     // row far down its table; the tool bar saves (or fails to) or a road does: the page, the
     // table's current cell, scroll position and column widths, the focus and the caret are as
