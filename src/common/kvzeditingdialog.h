@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kvzchangemarks.h"
+
 #include <QDialog>
 
 // A dialog that edits and drops its edits when it is left without OK. Every way out but
@@ -9,6 +11,8 @@
 // A cell editor still open in one of its item views writes its text into the cell first,
 // so that hasChanges() sees it, and a row added for typing that got none is taken back
 // first; Escape typed in the cell reverts only that cell.
+// Changes let go leave no change mark: the diary's marks set while the dialog was open are
+// cleared again, unless something was written into the diary's file meanwhile.
 // The OK path leaves through accept() or done() and is never asked.
 class KVZEditingDialog : public QDialog
 {
@@ -25,11 +29,14 @@ public:
     static bool isLeaving(const QWidget* widget);
 
 protected:
+    bool event(QEvent* event) override;
+
     // Whether leaving now would drop anything the user changed.
     virtual bool hasChanges() const = 0;
     // Undoes what the dialog changed outside itself; runs once the dialog may go.
     virtual void dropChanges() {}
 
 private:
+    KVZChangeMarks marksAtOpen;
     bool leaving = false;
 };

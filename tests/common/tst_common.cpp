@@ -1,11 +1,13 @@
 #include "ckzsettings.h"
 #include "ckzshared.h"
+#include "kvzchangemarks.h"
 #include "kvzbusynotice.h"
 #include "kvzbuttonorder.h"
 #include "kvzclock.h"
 #include "kvzcommandlock.h"
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
+#include "kvzeditingdialog.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfiledialogs.h"
 #include "kvzfilefixtures.h"
@@ -41,6 +43,32 @@ Q_DECLARE_METATYPE(QSqlError)
 Q_DECLARE_METATYPE(std::function<void(QWidget*)>)
 Q_DECLARE_METATYPE(std::function<void()>)
 Q_DECLARE_METATYPE(std::function<QWidget*()>)
+
+namespace {
+// The marks of a diary as a document lends them, and the writes into its file.
+struct LentMarks
+{
+    QVector<bool> marks;
+    qint64 writes = 0;
+
+    explicit LentMarks(const QVector<bool>& marks) : marks(marks)
+    {
+        KVZChangeMarks::lend({[this] { return this->marks; }, [this](const QVector<bool>& m) { this->marks = m; },
+                              [this] { return writes; }});
+    }
+    ~LentMarks() { KVZChangeMarks::lend({}); }
+};
+
+// An editing dialog whose change is a mark set while it is open.
+class MarkingDialog : public KVZEditingDialog
+{
+public:
+    using KVZEditingDialog::KVZEditingDialog;
+
+protected:
+    bool hasChanges() const override { return true; }
+};
+} // namespace
 
 class TestCommon : public QObject
 {
@@ -405,6 +433,74 @@ private slots:
     }
 
     // The notice of long work keeps the user out of every other window while it is up.
+    // Dropped changes leave no mark: the marks set since they were taken are cleared, a mark
+    // set before stays, one cleared since (by a save) stays clear, and a write into the diary's
+    // file since keeps them all, for what it wrote is there to be saved.
+    void changeMarksComeBackUnlessWritten_data()
+    {
+        QTest::addColumn<QVector<bool>>("atOpen");
+        QTest::addColumn<QVector<bool>>("meanwhile");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QVector<bool>>("after");
+        QTest::newRow("set since") << QVector<bool>{false, false} << QVector<bool>{true, true} << false
+                                   << QVector<bool>{false, false};
+        QTest::newRow("one set before") << QVector<bool>{true, false} << QVector<bool>{true, true} << false
+                                        << QVector<bool>{true, false};
+        QTest::newRow("cleared since by a save") << QVector<bool>{true, true} << QVector<bool>{false, true}
+                                                 << false << QVector<bool>{false, true};
+        QTest::newRow("written since") << QVector<bool>{false, false} << QVector<bool>{true, true} << true
+                                       << QVector<bool>{true, true};
+    }
+
+    void changeMarksComeBackUnlessWritten()
+    {
+        QFETCH(QVector<bool>, atOpen);
+        QFETCH(QVector<bool>, meanwhile);
+        QFETCH(bool, written);
+        QFETCH(QVector<bool>, after);
+        LentMarks diary(atOpen);
+        const KVZChangeMarks taken = KVZChangeMarks::take();
+        diary.marks = meanwhile;
+        diary.writes += written ? 1 : 0;
+        taken.restore();
+        QCOMPARE(diary.marks, after);
+    }
+
+    // An editing dialog left by any way out and let go gives back the marks set while it was
+    // open; kept open, it leaves them.
+    void discardedDialogLeavesNoMark_data()
+    {
+        QTest::addColumn<int>("way"); // 0 Escape, 1 the close button, 2 Cancel (reject)
+        QTest::addColumn<bool>("letGo");
+        const char* const ways[] = {"Escape", "close button", "Cancel"};
+        for (int way = 0; way < 3; ++way) {
+            QTest::addRow("%s, discarded", ways[way]) << way << true;
+            QTest::addRow("%s, kept", ways[way]) << way << false;
+        }
+    }
+
+    void discardedDialogLeavesNoMark()
+    {
+        QFETCH(int, way);
+        QFETCH(bool, letGo);
+        LentMarks diary({false, true});
+        MarkingDialog dialog;
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        diary.marks = {true, true};
+        KVZMessageBox::setNextAnswer(letGo ? QMessageBox::Ok : QMessageBox::Abort);
+        if (way == 0)
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else if (way == 1)
+            KvzTest::requestClose(&dialog);
+        else
+            dialog.reject();
+        QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
+        QCOMPARE(dialog.isVisible(), !letGo);
+        QCOMPARE(diary.marks, (QVector<bool>{!letGo, true}));
+    }
+
     void busyNoticeIsApplicationModal()
     {
         KVZMessageBox::setTestMode(false);

@@ -1707,6 +1707,110 @@ private slots:
         QCOMPARE(name, QStringLiteral("Neue Adressliste"));
         QVERIFY(open.isNull());
     }
+
+    // Whether closing the window goes without "Dokument geändert"; it closes.
+    bool closingAsksNothing()
+    {
+        KVZMessageBox::clearShown();
+        KvzTest::requestClose(w.get());
+        const QList<KVZMessageBox::Shown> asked = KVZMessageBox::shown();
+        return !w->isVisible() && std::none_of(asked.cbegin(), asked.cend(), [](const KVZMessageBox::Shown& box) {
+            return box.title == QStringLiteral("Dokument geändert");
+        });
+    }
+
+    // A new address list made in "E-Mail senden", filled from the companies or not, and let go
+    // by any way out after the discarding answer leaves the diary unchanged: closing the
+    // window asks nothing.
+    void discardedAddressListLeavesNoMark_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<int>("prefill"); // the answer to "Adressliste hinzugefügt"
+        const Ways ways{{"Escape", WayOut::Escape}, {"close button", WayOut::Close}, {"Cancel", WayOut::Cancel}};
+        for (const auto& [way, wayOut] : ways) {
+            QTest::addRow("%s, filled from the companies", way) << int(wayOut) << int(QMessageBox::Yes);
+            QTest::addRow("%s, empty", way) << int(wayOut) << int(QMessageBox::No);
+        }
+    }
+
+    void discardedAddressListLeavesNoMark()
+    {
+        QFETCH(int, way);
+        QFETCH(int, prefill);
+        wayOut = WayOut(way);
+        doc()->appendCompany2();
+        QVERIFY(doc()->modelCompany2()->submitAll());
+        KVZDocument::setModified(false);
+        bool closed = false;
+        bool marked = false;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            showActive(dialog);
+            KVZMessageBox::setNextAnswer(QMessageBox::StandardButton(prefill));
+            QTest::mouseClick(mail(dialog)->ui.tableViewAddresslist->addButton(), Qt::LeftButton);
+            marked = doc_modified && mail(dialog)->ui.tableViewAddresslist->model()->rowCount() == 1;
+            return discard(dialog, mail(dialog)->ui.pushButtonCancel, &closed);
+        });
+        openTheMail();
+
+        QVERIFY(marked);
+        QVERIFY(closed);
+        QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
+        QVERIFY(!doc_modified);
+        QVERIFY(!doc()->masterDataModified);
+        QVERIFY(closingAsksNothing());
+    }
+
+    // A person added to the company list of "Projektdaten" and named key by key, Tab to the next
+    // cell, let go by any way out after the discarding answer, leaves no mark: not the diary's, not the company
+    // list's, not the master data's; closing the window asks nothing.
+    void discardedPersonLeavesNoMark_data() { discardedPrintTextIsGone_data(); }
+
+    void discardedPersonLeavesNoMark()
+    {
+        QFETCH(int, way);
+        wayOut = WayOut(way);
+        bool closed = false;
+        bool marked = false;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            showActive(dialog);
+            KVZProjectDataWidget* data = static_cast<KVZProjectDataWidget*>(dialog);
+            QCoreApplication::processEvents(); // the window's pending events take no focus meanwhile
+            QTest::mouseClick(data->ui.tableViewCompanies1->addButton(), Qt::LeftButton);
+            KvzTest::typeKeys(QStringLiteral("Huber"));
+            KvzTest::pressKey(Qt::Key_Tab);
+            marked = doc_modified && doc()->companiesModified;
+            return discard(dialog, data->ui.pushButtonCancel, &closed);
+        });
+        w->ui.actionSettingsCompanyList->trigger();
+
+        QVERIFY(marked);
+        QVERIFY(closed);
+        QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
+        QVERIFY(!doc_modified);
+        QVERIFY(!doc()->companiesModified);
+        QVERIFY(!doc()->masterDataModified);
+        QVERIFY(closingAsksNothing());
+    }
+
+    // What a dialog wrote into the diary for good keeps its mark when the dialog is left: a
+    // dictation deleted in the player is saved, and closing the window asks.
+    void writtenChangeKeepsItsMark()
+    {
+        const int dictation = KvzTest::addDictation(doc(), shownReport(), KvzTest::recordingBytes(), 1);
+        KVZDocument::setModified(false);
+        KVZDialogs::setNextHandler([](QDialog* dialog) {
+            showActive(dialog);
+            KVZMessageBox::setNextAnswer(QMessageBox::Yes);
+            QTest::mouseClick(player(dialog)->form().pbDeleteAudio, Qt::LeftButton);
+            return dialog->result();
+        });
+        openThePlayer();
+
+        QCOMPARE(KvzTest::dictationStatus(dictation), -1);
+        QVERIFY(doc_modified);
+        KVZMessageBox::setNextAnswer(QMessageBox::Cancel);
+        QVERIFY(!closingAsksNothing());
+    }
 };
 
 KVZ_TEST_MAIN(TstDiscardQuestions)
