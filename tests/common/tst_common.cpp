@@ -25,6 +25,7 @@
 #include <QDoubleSpinBox>
 #include <QDoubleValidator>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -38,6 +39,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <tuple>
 
 Q_DECLARE_METATYPE(QSqlError)
 Q_DECLARE_METATYPE(std::function<void(QWidget*)>)
@@ -989,6 +991,90 @@ private slots:
         // a missing current directory is offered all the same
         QSettings().setValue("currentDirectory", dir.path() + "/gone");
         QCOMPARE(H::getDirectory(H::FileDialogDocumentAdd).absolutePath(), dir.path() + "/gone");
+    }
+
+    // Every kind of file dialog, built as the user gets it, starts where its purpose says: in Qt's
+    // own dialog and with the desktop's allowed, the folder is the dialog's directory and a
+    // proposed name its absolute path there, selected; a relative name lies in the remembered
+    // folder. The request names the same absolute start.
+    void realDialogStartsWhereItsPurposeSays_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("startName"); // under the test folder; "" none
+        QTest::addColumn<QString>("folder");    // the directory the dialog shows
+        QTest::addColumn<QString>("selected");  // the name it proposes; "" none
+        QTest::addColumn<bool>("qtOwn");
+        const QList<std::tuple<const char*, const char*, const char*, const char*, const char*>> rows{
+            {"Speichern unter, the diary's path", "diary", "/Baustelle/Baustelle.kz2", "/Baustelle",
+             "/Baustelle/Baustelle.kz2"},
+            {"save, a proposed name", "save", "Abnahmen.csv", "/gemerkt", "/gemerkt/Abnahmen.csv"},
+            {"save, a proposed name in another folder", "save", "/Baustelle/Abnahmen.csv", "/Baustelle",
+             "/Baustelle/Abnahmen.csv"},
+            {"save, no name", "save", "", "/gemerkt", ""},
+            {"open, no name", "open", "", "/gemerkt", ""},
+            {"open, a start folder", "open", "/Baustelle", "/Baustelle", ""},
+            {"folder, no name", "folder", "", "/gemerkt", ""},
+            {"folder, a start folder", "folder", "/Baustelle", "/Baustelle", ""},
+            {"exchange file", "exchange", "", "/gemerkt", ""},
+        };
+        for (const auto& [name, kind, start, folder, selected] : rows) {
+            for (const bool qtOwn : {true, false}) {
+                QTest::addRow("%s, %s", name, qtOwn ? "Qt's dialog" : "the desktop's allowed")
+                    << QString::fromLatin1(kind) << QString::fromLatin1(start) << QString::fromLatin1(folder)
+                    << QString::fromLatin1(selected) << qtOwn;
+            }
+        }
+    }
+
+    void realDialogStartsWhereItsPurposeSays()
+    {
+        using H = KVZFileDialogHelper;
+        QFETCH(QString, kind);
+        QFETCH(QString, startName);
+        QFETCH(QString, folder);
+        QFETCH(QString, selected);
+        QFETCH(bool, qtOwn);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("gemerkt") && QDir(dir.path()).mkpath("Baustelle"));
+        QVERIFY(KvzTest::writeBytes(dir.filePath("Baustelle/Baustelle.kz2"), "SQLite"));
+        for (const char* key : {"DBOpenPath", "DBSavePath", "importExportPath", "imageAddDirectoryPath",
+                                "reportExchangeFilePath"})
+            QSettings().setValue(QStringLiteral("fileDialogPaths/") + key, dir.filePath("gemerkt"));
+        const QString start = startName.startsWith('/') ? dir.path() + startName : startName;
+        const QFileDialog::Options options = qtOwn ? QFileDialog::DontUseNativeDialog : QFileDialog::Options();
+
+        QString shownFolder;
+        QStringList shownFiles;
+        H::setNextDialogHandler([&](QFileDialog& dialog) {
+            shownFolder = dialog.directory().absolutePath();
+            shownFiles = dialog.selectedFiles();
+            return int(QDialog::Rejected);
+        });
+        if (kind == "diary") {
+            QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, qtOwn);
+            H::getSaveDiaryName(nullptr, "Datei speichern", start, H::FileDialogDBSave);
+            QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
+        } else if (kind == "save") {
+            H::getSaveFileName(nullptr, "Export", start, "Export-Dateien (*csv)", nullptr, options,
+                               H::FileDialogImportExport);
+        } else if (kind == "open") {
+            H::getOpenFileName(nullptr, "Öffnen", start, "*.kz2", nullptr, options,
+                               start.isEmpty() ? H::FileDialogDBOpen : H::FileDialogDefault);
+        } else if (kind == "folder") {
+            H::getExistingDirectory(nullptr, "Ordner", start, options | QFileDialog::ShowDirsOnly,
+                                    H::FileDialogImageAddDirectory);
+        } else {
+            bool cancelled = false;
+            KVZFileDialog::getOpenFileName(cancelled, nullptr, "Austausch", "*.kze", options,
+                                           H::FileDialogReportExchangeFile);
+            QVERIFY(cancelled);
+        }
+
+        const QString expectedStart = dir.path() + (selected.isEmpty() ? folder : selected);
+        QCOMPARE(H::requests().last().startPath, expectedStart);
+        QCOMPARE(shownFolder, dir.path() + folder);
+        if (!selected.isEmpty())
+            QCOMPARE(shownFiles, QStringList{dir.path() + selected});
     }
 
     void exchangeFileDialog()
