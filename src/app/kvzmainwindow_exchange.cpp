@@ -348,8 +348,8 @@ void KVZMainWindow::on_actionSyncNewCloudFile_triggered()
         return;
     // Starts in the cloud folder and remembers no folder.
     const QString chosen = KVZFileDialogHelper::getOpenFileName(
-        this, tr("Datei auswählen"), cloudFolder, tr("Kelvodex (*.kz2 *.kze)"), nullptr, QFileDialog::Options(),
-        KVZFileDialogHelper::FileDialogDefault);
+        this, tr("Datei auswählen"), cloudFolder, tr("Kelvodex (*.kz2 *.kze)"), nullptr,
+        QFileDialog::Options(), KVZFileDialogHelper::FileDialogDefault);
     if (chosen.isEmpty())
         return;
     const QString name = QFileInfo(chosen).fileName();

@@ -68,6 +68,6 @@ QString KVZMenuCommands::chooseExternalAddressFile(QWidget* parent)
 {
     return KVZFileDialogHelper::getOpenFileName(
         parent, tr("Zu importierende Adressdatei auswählen"), KVZFileDialogHelper::documentsOrHome(),
-        tr("Adressdateien (*.csv *.txt *asc *.tab *.prn);;alle Dateien (*.*)"), nullptr, QFileDialog::Options(),
-        KVZFileDialogHelper::FileDialogDefault);
+        tr("Adressdateien (*.csv *.txt *asc *.tab *.prn);;alle Dateien (*.*)"), nullptr,
+        QFileDialog::Options(), KVZFileDialogHelper::FileDialogDefault);
 }

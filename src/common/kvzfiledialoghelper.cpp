@@ -405,8 +405,8 @@ QString KVZFileDialog::getOpenFileName(bool& cancelled, QWidget* parent, const Q
                                        KVZFileDialogHelper::KVZFileDialogType type)
 {
     const QString start = KVZFileDialogHelper::getDirectory(type).absolutePath();
-    const std::optional<QStringList> files =
-        KVZFileDialogHelper::run(parent, {caption, start, filter}, QFileDialog::ExistingFile, options, nullptr);
+    const std::optional<QStringList> files = KVZFileDialogHelper::run(
+        parent, {caption, start, filter}, QFileDialog::ExistingFile, options, nullptr);
     cancelled = !files;
     QString result;
     if (files && !files->isEmpty() && !files->first().isEmpty())

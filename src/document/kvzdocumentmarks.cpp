@@ -6,10 +6,9 @@
 #include "kvzsqlitehandle.h"
 
 namespace {
-bool KVZDocument::*const DiaryMarks[] = {&KVZDocument::masterDataModified, &KVZDocument::companiesModified,
-                                         &KVZDocument::companyOrderModified,
-                                         &KVZDocument::companySnapshotModified,
-                                         &KVZDocument::documentsDbModified};
+bool KVZDocument::*const DiaryMarks[] = {
+    &KVZDocument::masterDataModified, &KVZDocument::companiesModified, &KVZDocument::companyOrderModified,
+    &KVZDocument::companySnapshotModified, &KVZDocument::documentsDbModified};
 
 QVector<bool> read()
 {

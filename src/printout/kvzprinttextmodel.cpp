@@ -219,7 +219,8 @@ bool KVZPrintTextModel::setData(const QModelIndex& index, const QVariant& value,
 
 bool KVZPrintTextModel::fitsPlaceholders(const QModelIndex& index, const QString& text) const
 {
-    return index.row() >= 0 && index.row() < rows.size() && placeholdersMatch(rows.at(index.row()).first, text);
+    return index.row() >= 0 && index.row() < rows.size() &&
+           placeholdersMatch(rows.at(index.row()).first, text);
 }
 
 QVariant KVZPrintTextModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,8 +1,8 @@
 #include "ckzsettings.h"
 #include "ckzshared.h"
-#include "kvzchangemarks.h"
 #include "kvzbusynotice.h"
 #include "kvzbuttonorder.h"
+#include "kvzchangemarks.h"
 #include "kvzclock.h"
 #include "kvzcommandlock.h"
 #include "kvzdesktop.h"
@@ -55,7 +55,8 @@ struct LentMarks
 
     explicit LentMarks(const QVector<bool>& marks) : marks(marks)
     {
-        KVZChangeMarks::lend({[this] { return this->marks; }, [this](const QVector<bool>& m) { this->marks = m; },
+        KVZChangeMarks::lend({[this] { return this->marks; },
+                              [this](const QVector<bool>& m) { this->marks = m; },
                               [this] { return writes; }});
     }
     ~LentMarks() { KVZChangeMarks::lend({}); }
@@ -446,12 +447,12 @@ private slots:
         QTest::addColumn<QVector<bool>>("after");
         QTest::newRow("set since") << QVector<bool>{false, false} << QVector<bool>{true, true} << false
                                    << QVector<bool>{false, false};
-        QTest::newRow("one set before") << QVector<bool>{true, false} << QVector<bool>{true, true} << false
-                                        << QVector<bool>{true, false};
-        QTest::newRow("cleared since by a save") << QVector<bool>{true, true} << QVector<bool>{false, true}
-                                                 << false << QVector<bool>{false, true};
-        QTest::newRow("written since") << QVector<bool>{false, false} << QVector<bool>{true, true} << true
-                                       << QVector<bool>{true, true};
+        QTest::newRow("one set before")
+            << QVector<bool>{true, false} << QVector<bool>{true, true} << false << QVector<bool>{true, false};
+        QTest::newRow("cleared since by a save")
+            << QVector<bool>{true, true} << QVector<bool>{false, true} << false << QVector<bool>{false, true};
+        QTest::newRow("written since")
+            << QVector<bool>{false, false} << QVector<bool>{true, true} << true << QVector<bool>{true, true};
     }
 
     void changeMarksComeBackUnlessWritten()
@@ -1041,7 +1042,8 @@ private slots:
                                 "reportExchangeFilePath"})
             QSettings().setValue(QStringLiteral("fileDialogPaths/") + key, dir.filePath("gemerkt"));
         const QString start = startName.startsWith('/') ? dir.path() + startName : startName;
-        const QFileDialog::Options options = qtOwn ? QFileDialog::DontUseNativeDialog : QFileDialog::Options();
+        const QFileDialog::Options options =
+            qtOwn ? QFileDialog::DontUseNativeDialog : QFileDialog::Options();
 
         QString shownFolder;
         QStringList shownFiles;

@@ -481,13 +481,17 @@ class TstDiscardQuestions : public QObject
         });
     }
 
-    static KVZPrintTextsEditor* printTexts(QDialog* dialog) { return static_cast<KVZPrintTextsEditor*>(dialog); }
+    static KVZPrintTextsEditor* printTexts(QDialog* dialog)
+    {
+        return static_cast<KVZPrintTextsEditor*>(dialog);
+    }
 
     // The cell of "Drucktexte ändern" that holds the printed text of a default text.
     static QModelIndex printTextCell(QDialog* dialog, const QString& standard)
     {
         QAbstractItemModel* model = printTexts(dialog)->ui.tableView->model();
-        const QModelIndexList hits = model->match(model->index(0, 0), Qt::DisplayRole, standard, 1, Qt::MatchExactly);
+        const QModelIndexList hits =
+            model->match(model->index(0, 0), Qt::DisplayRole, standard, 1, Qt::MatchExactly);
         return hits.value(0).siblingAtColumn(1);
     }
 
@@ -495,14 +499,17 @@ class TstDiscardQuestions : public QObject
     Scenario changePrintTextThen(std::function<void(QDialog*)> act)
     {
         const QString weather = QStringLiteral("Wetter:");
-        return changeThen(
-            [this] { w->ui.actionDrucktexte->trigger(); },
-            [=](QDialog* dialog) {
-                KvzTest::doubleClickCell(printTexts(dialog)->ui.tableView, printTextCell(dialog, weather));
-                KvzTest::typeKeys(QStringLiteral("Witterung:"));
-                KvzTest::pressKey(Qt::Key_Return);
-            },
-            act, [=](QDialog* dialog) { return printTextCell(dialog, weather).data().toString() == "Witterung:"; });
+        return changeThen([this] { w->ui.actionDrucktexte->trigger(); },
+                          [=](QDialog* dialog) {
+                              KvzTest::doubleClickCell(printTexts(dialog)->ui.tableView,
+                                                       printTextCell(dialog, weather));
+                              KvzTest::typeKeys(QStringLiteral("Witterung:"));
+                              KvzTest::pressKey(Qt::Key_Return);
+                          },
+                          act,
+                          [=](QDialog* dialog) {
+                              return printTextCell(dialog, weather).data().toString() == "Witterung:";
+                          });
     }
 
     // The cell of "%1 Mannstunden" typed over, its editor left open, with a text that lacks the
@@ -1106,7 +1113,8 @@ class TstDiscardQuestions : public QObject
         return {
             {"time recording", "Änderungen verwerfen", "Abort", &T::typeInTimeRecordingCell},
             {"print texts", "Änderungen verwerfen", "Abort", &T::typeInPrintTextCell},
-            {"print texts, a text without its %1", "Änderungen verwerfen", "Abort", &T::typeOverPrintTextCell},
+            {"print texts, a text without its %1", "Änderungen verwerfen", "Abort",
+             &T::typeOverPrintTextCell},
             {"auto-text editor", "Änderungen verwerfen", "Abort", &T::typeInAutoTextEntry},
             {"project data, company list", "Änderungen verwerfen", "Abort", &T::typeInCompanyCell},
             {"mail, address list", "Änderungen verwerfen", "Abort", &T::typeInAddressListCell},
@@ -1186,7 +1194,8 @@ class TstDiscardQuestions : public QObject
             [this] { w->ui.actionDrucktexte->trigger(); },
             [](QDialog* dialog) { return printTexts(dialog)->ui.tableView; },
             [](QDialog* dialog) { return printTextCell(dialog, QStringLiteral("%1 Mannstunden")); },
-            QStringLiteral(" gesamt"), [](QDialog* dialog) { return printTexts(dialog)->ui.pushButtonCancel; });
+            QStringLiteral(" gesamt"),
+            [](QDialog* dialog) { return printTexts(dialog)->ui.pushButtonCancel; });
     }
 
     // The list of "Baustellenbesetzung", shown by a click where another is shown, holds "Maurer";
@@ -1481,7 +1490,8 @@ private slots:
             KvzTest::useGnomeButtonTexts(box);
             showActive(&box);
             for (QAbstractButton* button : box.buttons())
-                mnemonics << KVZMessageBox::nameOf(box, button) + QLatin1Char(' ') + button->shortcut().toString();
+                mnemonics << KVZMessageBox::nameOf(box, button) + QLatin1Char(' ') +
+                                 button->shortcut().toString();
             KvzTest::pressKey(Qt::Key_O, Qt::AltModifier);
             QTest::qWaitFor([&box] { return box.clickedButton() != nullptr; }, KvzTest::WatchdogMs);
             QAbstractButton* clicked = box.clickedButton();
@@ -1714,9 +1724,10 @@ private slots:
         KVZMessageBox::clearShown();
         KvzTest::requestClose(w.get());
         const QList<KVZMessageBox::Shown> asked = KVZMessageBox::shown();
-        return !w->isVisible() && std::none_of(asked.cbegin(), asked.cend(), [](const KVZMessageBox::Shown& box) {
-            return box.title == QStringLiteral("Dokument geändert");
-        });
+        return !w->isVisible() &&
+               std::none_of(asked.cbegin(), asked.cend(), [](const KVZMessageBox::Shown& box) {
+                   return box.title == QStringLiteral("Dokument geändert");
+               });
     }
 
     // A new address list made in "E-Mail senden", filled from the companies or not, and let go
@@ -1726,7 +1737,8 @@ private slots:
     {
         QTest::addColumn<int>("way");
         QTest::addColumn<int>("prefill"); // the answer to "Adressliste hinzugefügt"
-        const Ways ways{{"Escape", WayOut::Escape}, {"close button", WayOut::Close}, {"Cancel", WayOut::Cancel}};
+        const Ways ways{
+            {"Escape", WayOut::Escape}, {"close button", WayOut::Close}, {"Cancel", WayOut::Cancel}};
         for (const auto& [way, wayOut] : ways) {
             QTest::addRow("%s, filled from the companies", way) << int(wayOut) << int(QMessageBox::Yes);
             QTest::addRow("%s, empty", way) << int(wayOut) << int(QMessageBox::No);
@@ -1761,8 +1773,8 @@ private slots:
     }
 
     // A person added to the company list of "Projektdaten" and named key by key, Tab to the next
-    // cell, let go by any way out after the discarding answer, leaves no mark: not the diary's, not the company
-    // list's, not the master data's; closing the window asks nothing.
+    // cell, let go by any way out after the discarding answer, leaves no mark: not the diary's, not the
+    // company list's, not the master data's; closing the window asks nothing.
     void discardedPersonLeavesNoMark_data() { discardedPrintTextIsGone_data(); }
 
     void discardedPersonLeavesNoMark()

@@ -209,7 +209,8 @@ private slots:
         QCOMPARE(!KVZMessageBox::shown().isEmpty(), asked);
         if (asked) {
             QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
-            QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Sollen die Änderungen verworfen werden?"));
+            QCOMPARE(KVZMessageBox::lastShown().text,
+                     QStringLiteral("Sollen die Änderungen verworfen werden?"));
         }
         QCOMPARE(rejected.size(), closed ? 1 : 0);
     }
