@@ -3728,6 +3728,17 @@ Number of photos: </translation>
     </message>
 </context>
 <context>
+    <name>KVZDiscardQuestion</name>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>Do you want to discard the changes?</translation>
+    </message>
+</context>
+<context>
     <name>KVZDocument</name>
     <message>
         <source>Datenbankfehler</source>
@@ -4611,17 +4622,6 @@ with a mobile device (smartphone, tablet PC, notebook).
     <message>
         <source>Sie haben keinen Autorisierungs-Code eingegeben!</source>
         <translation>You have not entered an authorisation code!</translation>
-    </message>
-</context>
-<context>
-    <name>KVZEditingDialog</name>
-    <message>
-        <source>Änderungen verwerfen</source>
-        <translation>Discard changes</translation>
-    </message>
-    <message>
-        <source>Sollen die Änderungen verworfen werden?</source>
-        <translation>Do you want to discard the changes?</translation>
     </message>
 </context>
 <context>

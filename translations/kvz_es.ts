@@ -3728,6 +3728,17 @@ Número de fotos: </translation>
     </message>
 </context>
 <context>
+    <name>KVZDiscardQuestion</name>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Descartar cambios</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>¿Desea descartar los cambios?</translation>
+    </message>
+</context>
+<context>
     <name>KVZDocument</name>
     <message>
         <source>Datenbankfehler</source>
@@ -4611,17 +4622,6 @@ con un dispositivo móvil (smartphone, tableta, portátil).
     <message>
         <source>Sie haben keinen Autorisierungs-Code eingegeben!</source>
         <translation>¡No ha introducido ningún código de autorización!</translation>
-    </message>
-</context>
-<context>
-    <name>KVZEditingDialog</name>
-    <message>
-        <source>Änderungen verwerfen</source>
-        <translation>Descartar cambios</translation>
-    </message>
-    <message>
-        <source>Sollen die Änderungen verworfen werden?</source>
-        <translation>¿Desea descartar los cambios?</translation>
     </message>
 </context>
 <context>

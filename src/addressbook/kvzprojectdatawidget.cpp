@@ -348,18 +348,12 @@ bool KVZProjectDataWidget::actionSubmit()
     return true;
 }
 
-void KVZProjectDataWidget::keepWrittenChanges()
-{
-    savedDocModified = savedDocModified || doc_modified;
-}
-
 int KVZProjectDataWidget::exec()
 {
     // The dialog runner calls back here to show the dialog.
     if (running)
         return QDialog::exec();
     setListFilters(true);
-    savedDocModified = doc_modified;
     formatStateAtOpen = formatState();
     running = true;
     const int result = KVZDialogs::exec(this);
@@ -410,8 +404,6 @@ void KVZProjectDataWidget::dropChanges()
     updateFormat1Controls();
     storeCompanyColumnWidths();
     actionRevert();
-    // After the revert, whose list changes may touch the flag.
-    KVZDocument::setModified(savedDocModified);
 }
 
 // The close button leaves as Cancel does, through reject().
@@ -549,7 +541,6 @@ void KVZProjectDataWidget::sl_printProjectData()
 {
     if (!actionSubmit())
         return;
-    keepWrittenChanges();
     setListFilters(true);
     if (ui.tabWidget->currentWidget() == ui.tab_projectdata)
         emit si_printProjectdata();
@@ -564,6 +555,5 @@ void KVZProjectDataWidget::sl_importCompanyData()
         return;
     if (importCompanies && boundDocument)
         importCompanies(boundDocument, this);
-    keepWrittenChanges();
     setListFilters(true);
 }

@@ -131,8 +131,6 @@ private:
     bool writeRecord(bool* nameChanged);
     bool submitList(KVZSqlTableModel* model);
     quint64 checkBoxSignature() const;
-    // After a write inside the open dialog Cancel no longer takes the unsaved mark back.
-    void keepWrittenChanges();
 
     // Output formats (kvzprojectdatawidget_formats.cpp).
     void setUpOutputFormats();
@@ -152,7 +150,6 @@ private:
     AllCompanyModel* allCompanyModel = nullptr;
     quint64 checkBoxSignatureAtRevert = 0;
     QList<int> formatStateAtOpen;
-    bool savedDocModified = true;
     bool running = false;
     // The document's company mark as a row added for typing found it.
     bool companiesModifiedBeforeAdd = false;

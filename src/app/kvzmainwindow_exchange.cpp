@@ -84,13 +84,6 @@ QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const Q
     return QMessageBox::StandardButton(KVZMessageBox::exec(box));
 }
 
-// The file chooser of the first import: starts in the cloud folder and remembers no folder.
-QString chooseCloudFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
-{
-    if (KVZFileDialogHelper::testMode())
-        return KVZFileDialogHelper::takeNextAnswer({caption, folder, filter}).value(0);
-    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
-}
 } // namespace
 
 void KVZMainWindow::updateGui4ManualReportExchangeFileImport()
@@ -353,8 +346,10 @@ void KVZMainWindow::on_actionSyncNewCloudFile_triggered()
     const QString cloudFolder = activeCloudFolder(false);
     if (cloudFolder.isEmpty())
         return;
-    const QString chosen =
-        chooseCloudFile(this, tr("Datei auswählen"), cloudFolder, tr("Kelvodex (*.kz2 *.kze)"));
+    // Starts in the cloud folder and remembers no folder.
+    const QString chosen = KVZFileDialogHelper::getOpenFileName(
+        this, tr("Datei auswählen"), cloudFolder, tr("Kelvodex (*.kz2 *.kze)"), nullptr,
+        QFileDialog::Options(), KVZFileDialogHelper::FileDialogDefault);
     if (chosen.isEmpty())
         return;
     const QString name = QFileInfo(chosen).fileName();

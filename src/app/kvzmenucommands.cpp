@@ -6,9 +6,7 @@
 #include "kvzfotoconfigdialog.h"
 #include "kvzmessagebox.h"
 
-#include <QDir>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QWidget>
 
 bool KVZMenuCommands::toggleVisibility(QWidget* widget)
@@ -66,20 +64,10 @@ QString KVZMenuCommands::chooseOtherDiary(QWidget* parent)
                                                 KVZFileDialogHelper::FileDialogDBOpen);
 }
 
-QString KVZMenuCommands::externalAddressFileStartFolder()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty() || !QDir(documents).exists())
-        return QDir::homePath();
-    return documents;
-}
-
 QString KVZMenuCommands::chooseExternalAddressFile(QWidget* parent)
 {
-    const QString caption = tr("Zu importierende Adressdatei auswählen");
-    const QString start = externalAddressFileStartFolder();
-    const QString filter = tr("Adressdateien (*.csv *.txt *asc *.tab *.prn);;alle Dateien (*.*)");
-    if (KVZFileDialogHelper::testMode())
-        return KVZFileDialogHelper::takeNextAnswer({caption, start, filter}).value(0);
-    return QFileDialog::getOpenFileName(parent, caption, start, filter);
+    return KVZFileDialogHelper::getOpenFileName(
+        parent, tr("Zu importierende Adressdatei auswählen"), KVZFileDialogHelper::documentsOrHome(),
+        tr("Adressdateien (*.csv *.txt *asc *.tab *.prn);;alle Dateien (*.*)"), nullptr,
+        QFileDialog::Options(), KVZFileDialogHelper::FileDialogDefault);
 }

@@ -45,5 +45,4 @@ public:
     // "Import aus externer Adress-Datei": the address file, starting in the documents
     // folder (the home folder when there is none); no folder is remembered.
     static QString chooseExternalAddressFile(QWidget* parent);
-    static QString externalAddressFileStartFolder();
 };

@@ -1,33 +1,36 @@
 #include "kvzeditingdialog.h"
 
-#include "kvzmessagebox.h"
+#include "kvzdiscardquestion.h"
 #include "kvzopencelleditors.h"
 
-namespace {
-bool userLetsGo(QWidget* parent, const KVZEditingDialog::DiscardQuestion& question)
-{
-    const QMessageBox::StandardButtons buttons = question.discard | question.keep;
-    const QMessageBox::StandardButton answer =
-        question.icon == QMessageBox::Warning
-            ? KVZMessageBox::warning(parent, question.title, question.text, buttons, question.keep)
-            : KVZMessageBox::question(parent, question.title, question.text, buttons, question.keep);
-    return answer == question.discard;
-}
-} // namespace
+#include <QEvent>
 
 void KVZEditingDialog::reject()
 {
     // A text still in an open cell editor is a change like any other; kept, it stays there.
     // A row added for typing that got none is none.
+    leaving = true;
     KVZOpenCellEditors::leave(this);
-    if (hasChanges() && !userLetsGo(this, discardQuestion()))
+    leaving = false;
+    if (hasChanges() && !KVZDiscardQuestion::letsGo(this))
         return;
     KVZOpenCellEditors::close(this);
     dropChanges();
     QDialog::reject();
+    // After the dialog's own reverts, which its lists' listeners may count as changes.
+    marksAtOpen.restore();
 }
 
-KVZEditingDialog::DiscardQuestion KVZEditingDialog::discardQuestion() const
+bool KVZEditingDialog::event(QEvent* event)
 {
-    return {tr("Änderungen verwerfen"), tr("Sollen die Änderungen verworfen werden?")};
+    // Shown by the program, not brought back from the task bar: the dialog opens.
+    if (event->type() == QEvent::Show && !event->spontaneous())
+        marksAtOpen = KVZChangeMarks::take();
+    return QDialog::event(event);
+}
+
+bool KVZEditingDialog::isLeaving(const QWidget* widget)
+{
+    const auto* dialog = widget ? qobject_cast<const KVZEditingDialog*>(widget->window()) : nullptr;
+    return dialog && dialog->leaving;
 }

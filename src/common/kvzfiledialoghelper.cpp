@@ -78,6 +78,25 @@ QString patternSuffix(const QString& pattern)
     return plain.match(ending).hasMatch() ? ending : QString();
 }
 
+// Sets where the dialog starts: a folder as its directory, a file as its absolute path with its
+// folder as the directory. The desktop's own dialog takes its start from nothing else (a name
+// without its folder, a folder given in the constructor only). A folder that is gone is left to
+// the dialog's own fallback.
+void startAt(QFileDialog& dialog, const QString& startPath)
+{
+    const QFileInfo start(startPath);
+    const bool folder = start.isDir() || dialog.fileMode() == QFileDialog::Directory;
+    const QString directory = folder ? start.absoluteFilePath() : start.absolutePath();
+    if (!QFileInfo(directory).isDir()) {
+        if (!folder)
+            dialog.selectFile(start.fileName());
+        return;
+    }
+    dialog.setDirectory(directory);
+    if (!folder)
+        dialog.selectFile(start.absoluteFilePath());
+}
+
 // A pattern with a suffix asks the name to end in a point and that suffix (letter case aside);
 // any other is matched as a wildcard.
 bool matchesPattern(const QString& fileName, const QString& pattern)
@@ -146,42 +165,43 @@ QString KVZFileDialogHelper::getExistingDirectory(QWidget* parent, const QString
                                                   const QString& startName, QFileDialog::Options options,
                                                   KVZFileDialogType type)
 {
-    const QString start = startPath(type, startName);
-    QString result;
-    if (testMode())
-        result = takeNextAnswer({caption, start, QString()}).value(0);
-    else
-        result = QFileDialog::getExistingDirectory(parent, caption, start, options);
+    const QString result = run(parent, {caption, startPath(type, startName), QString()},
+                               QFileDialog::Directory, options, nullptr)
+                               .value_or(QStringList())
+                               .value(0);
     setDirectory(result, type, true);
     return result;
 }
 
-QStringList KVZFileDialogHelper::run(QWidget* parent, const Request& request, QFileDialog::FileMode mode,
-                                     QFileDialog::Options options, QString* selectedFilter,
-                                     const std::function<void(QFileDialog&)>& setUp)
+std::optional<QStringList> KVZFileDialogHelper::run(QWidget* parent, const Request& request,
+                                                    QFileDialog::FileMode mode, QFileDialog::Options options,
+                                                    QString* selectedFilter,
+                                                    const std::function<void(QFileDialog&)>& setUp)
 {
     DialogHandler handler;
     if (testMode()) {
         if (hooks().handlers.isEmpty()) {
             if (selectedFilter && selectedFilter->isEmpty())
                 *selectedFilter = firstFilter(request.filter);
-            return takeNextAnswer(request, selectedFilter);
+            const QStringList answer = takeNextAnswer(request, selectedFilter);
+            return answer.isEmpty() ? std::nullopt : std::optional<QStringList>(answer);
         }
         hooks().requests.append(request);
         handler = hooks().handlers.dequeue();
     }
-    QFileDialog dialog(parent, request.caption, request.startPath, request.filter);
+    QFileDialog dialog(parent, request.caption, QString(), request.filter);
     dialog.setFileMode(mode);
     if (mode == QFileDialog::AnyFile)
         dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOptions(options);
+    startAt(dialog, request.startPath);
     if (selectedFilter && !selectedFilter->isEmpty())
         dialog.selectNameFilter(*selectedFilter);
     if (setUp)
         setUp(dialog);
     const int result = handler ? handler(dialog) : dialog.exec();
     if (result != QDialog::Accepted)
-        return {};
+        return std::nullopt;
     if (selectedFilter)
         *selectedFilter = dialog.selectedNameFilter();
     return dialog.selectedFiles();
@@ -194,6 +214,7 @@ QString KVZFileDialogHelper::getOpenFileName(QWidget* parent, const QString& cap
 {
     const QString result = run(parent, {caption, startPath(type, startName), filter},
                                QFileDialog::ExistingFile, options, selectedFilter)
+                               .value_or(QStringList())
                                .value(0);
     setDirectory(result, type, false);
     return result;
@@ -205,7 +226,8 @@ QStringList KVZFileDialogHelper::getOpenFileNames(QWidget* parent, const QString
                                                   KVZFileDialogType type)
 {
     const QStringList result = run(parent, {caption, startPath(type, startName), filter},
-                                   QFileDialog::ExistingFiles, options, selectedFilter);
+                                   QFileDialog::ExistingFiles, options, selectedFilter)
+                                   .value_or(QStringList());
     if (!result.isEmpty())
         setDirectory(result.first(), type, false);
     return result;
@@ -218,6 +240,7 @@ QString KVZFileDialogHelper::getSaveName(QWidget* parent, const SaveRequest& sav
     for (;;) {
         const QString chosen = run(parent, request, QFileDialog::AnyFile,
                                    save.options | QFileDialog::DontConfirmOverwrite, &filter, save.setUp)
+                                   .value_or(QStringList())
                                    .value(0);
         if (chosen.isEmpty())
             return QString();
@@ -382,25 +405,12 @@ QString KVZFileDialog::getOpenFileName(bool& cancelled, QWidget* parent, const Q
                                        KVZFileDialogHelper::KVZFileDialogType type)
 {
     const QString start = KVZFileDialogHelper::getDirectory(type).absolutePath();
+    const std::optional<QStringList> files = KVZFileDialogHelper::run(
+        parent, {caption, start, filter}, QFileDialog::ExistingFile, options, nullptr);
+    cancelled = !files;
     QString result;
-    if (KVZFileDialogHelper::testMode()) {
-        const QStringList answer = KVZFileDialogHelper::takeNextAnswer({caption, start, filter});
-        cancelled = answer.isEmpty();
-        if (!cancelled && !answer.first().isEmpty())
-            result = QDir::toNativeSeparators(QFileInfo(answer.first()).absoluteFilePath());
-    } else {
-        QFileDialog dialog(parent, caption, start, filter);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setOptions(options);
-        if (dialog.exec() == QDialog::Accepted) {
-            cancelled = false;
-            const QStringList files = dialog.selectedFiles();
-            if (!files.isEmpty())
-                result = QDir::toNativeSeparators(QFileInfo(files.first()).absoluteFilePath());
-        } else {
-            cancelled = true;
-        }
-    }
+    if (files && !files->isEmpty() && !files->first().isEmpty())
+        result = QDir::toNativeSeparators(QFileInfo(files->first()).absoluteFilePath());
     KVZFileDialogHelper::setDirectory(result, type, false);
     return result;
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // Open, save and folder dialogs that start in the folder last used for the same
 // purpose and remember the user's choice in the settings.
@@ -123,14 +124,17 @@ public:
     // result.
     using DialogHandler = std::function<int(QFileDialog& dialog)>;
     static void setNextDialogHandler(DialogHandler handler);
-    // Takes the next queued answer; used by the dialogs here and by KVZFileDialog.
+    // Takes the next queued answer; used by the dialogs here and by one built elsewhere.
     static QStringList takeNextAnswer(const Request& request, QString* selectedFilter = nullptr);
 
 private:
-    // The chosen files as the dialog gives them (no suffix added here); empty when cancelled.
-    static QStringList run(QWidget* parent, const Request& request, QFileDialog::FileMode mode,
-                           QFileDialog::Options options, QString* selectedFilter,
-                           const std::function<void(QFileDialog&)>& setUp = {});
+    friend class KVZFileDialog;
+
+    // The chosen files as the dialog gives them (no suffix added here); none when cancelled.
+    // The dialog starts at the request's start path, whichever kind of dialog the desktop gives.
+    static std::optional<QStringList> run(QWidget* parent, const Request& request, QFileDialog::FileMode mode,
+                                          QFileDialog::Options options, QString* selectedFilter,
+                                          const std::function<void(QFileDialog&)>& setUp = {});
     static bool mayReplace(QWidget* parent, const QString& caption, const QString& path);
 
     static QString directory;

@@ -49,7 +49,6 @@ public slots:
 
 protected:
     bool hasChanges() const override { return textChanged(); }
-    DiscardQuestion discardQuestion() const override;
 
 private:
     bool textChanged() const;

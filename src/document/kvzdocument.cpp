@@ -4,6 +4,7 @@
 #include "kvzdataprotectionnotice.h"
 #include "kvzdocumentcreate.h"
 #include "kvzdocumentimages.h"
+#include "kvzdocumentmarks.h"
 #include "kvzdocumentmodels.h"
 #include "kvzdocumentopen.h"
 #include "kvzdocumentsave.h"
@@ -79,6 +80,7 @@ bool createExclusively(const QString& path, KVZDocument::TempKind kind)
 KVZDocument::KVZDocument(QObject* parent) : QObject(parent)
 {
     theDocument = this;
+    KVZDocumentMarks::lend();
 }
 
 KVZDocument::~KVZDocument()

@@ -1,11 +1,21 @@
 #include "kvzidgenerator.h"
 
 #include "kvzdocument.h"
+#include "kvzsqlitehandle.h"
 #include "kvzsqltablemodel.h"
 
 #include <QSqlQuery>
 
+namespace {
+qint64 rowsWritten = 0;
+}
+
 KVZIdGenerator::KVZIdGenerator(KVZDocument& doc) : doc(doc) {}
+
+qint64 KVZIdGenerator::counterWrites()
+{
+    return rowsWritten;
+}
 
 // The id is given before any value of the row is set. The counter is committed
 // at once (or with the outer document transaction), so an id is never handed
@@ -27,6 +37,7 @@ int KVZIdGenerator::nextId(const QString& table)
 {
     QSqlDatabase& db = *KVZDocument::database();
     int newId = 1;
+    const qint64 changesBefore = KVZSqliteHandle::totalChanges(db.driver());
     doc.beginTransaction();
     {
         QSqlQuery query(db);
@@ -50,5 +61,6 @@ int KVZIdGenerator::nextId(const QString& table)
         }
     }
     doc.endTransaction();
+    rowsWritten += KVZSqliteHandle::totalChanges(db.driver()) - changesBefore;
     return newId;
 }

@@ -15,6 +15,8 @@ public:
     void giveId(const KVZSqlTableModel* model, QSqlRecord& record);
     // The next id of the table's counter, counted at once.
     int nextId(const QString& table);
+    // The rows the counters took in this run: written for ids, never for what the user changed.
+    static qint64 counterWrites();
 
 private:
     KVZDocument& doc;

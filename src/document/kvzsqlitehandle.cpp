@@ -27,3 +27,9 @@ int KVZSqliteHandle::systemError(QSqlDriver* driver)
         return ENOSPC;
     return sqlite3_system_errno(handle);
 }
+
+qint64 KVZSqliteHandle::totalChanges(QSqlDriver* driver)
+{
+    sqlite3* handle = of(driver);
+    return handle ? sqlite3_total_changes64(handle) : 0;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QSqlDriver;
 struct sqlite3;
 
@@ -15,4 +17,7 @@ public:
     // The error number of the system call that made the connection's last statement fail;
     // 0 when there was none or the connection is not open.
     static int systemError(QSqlDriver* driver);
+    // The rows the connection's statements inserted, changed or deleted since it opened; 0
+    // when it is not open.
+    static qint64 totalChanges(QSqlDriver* driver);
 };

@@ -4,6 +4,7 @@
 
 #include "kvzallentrytablemodel.h"
 #include "kvzcommandlock.h"
+#include "kvzdiscardquestion.h"
 #include "kvzdocument.h"
 #include "kvzmessagebox.h"
 #include "kvzphotosize.h"
@@ -205,9 +206,7 @@ void KVZEntryWidget::on_pushButtonRevert_clicked()
 {
     if (!doc || entryRow == -1)
         return;
-    if (KVZMessageBox::question(this, tr("Änderungen verwerfen"),
-                                tr("Möchten Sie die Änderungen tatsächlich verwerfen?"),
-                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
+    if (KVZDiscardQuestion::letsGo(this))
         actionRevert();
 }
 

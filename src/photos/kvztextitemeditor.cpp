@@ -295,9 +295,3 @@ void KVZTextEditor::on_pushButtonOk_clicked()
     const bool takeText = !ui.textEdit->toPlainText().trimmed().isEmpty() && hasChanges();
     done(takeText ? QDialog::Accepted : QDialog::Rejected);
 }
-
-KVZEditingDialog::DiscardQuestion KVZTextEditor::discardQuestion() const
-{
-    return {tr("Änderungen verwerfen"), tr("Möchten Sie die Änderungen tatsächlich verwerfen?"),
-            QMessageBox::Yes, QMessageBox::No};
-}

@@ -52,7 +52,6 @@ signals:
 
 protected:
     bool hasChanges() const override { return modified || !textUnchanged(); }
-    DiscardQuestion discardQuestion() const override;
 
 private slots:
     void on_pushButtonOk_clicked();

@@ -1,8 +1,13 @@
 #include "kvzprinttextdelegate.h"
 
+#include "kvzeditingdialog.h"
 #include "kvzleavingkeys.h"
+#include "kvzprinttextmodel.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <QTimer>
@@ -18,6 +23,12 @@ void reopen(QAbstractItemView* view, const QPersistentModelIndex& cell, const QS
     if (auto* line = qobject_cast<QLineEdit*>(view->indexWidget(cell)))
         line->setText(text);
 }
+
+bool passesCheck(const QAbstractItemModel* model, const QModelIndex& index, const QString& text)
+{
+    const auto* texts = qobject_cast<const KVZPrintTextModel*>(model);
+    return !texts || texts->fitsPlaceholders(index, text);
+}
 } // namespace
 
 void KVZPrintTextDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
@@ -30,6 +41,8 @@ void KVZPrintTextDelegate::setModelData(QWidget* editor, QAbstractItemModel* mod
         return;
     }
     const QString text = line->text();
+    if (KVZEditingDialog::isLeaving(view) && !passesCheck(model, index, text))
+        return;
     if (model->setData(index, text, Qt::EditRole))
         return;
     // The view closes the editor after this; the typing goes on in a new one.
@@ -40,6 +53,10 @@ void KVZPrintTextDelegate::setModelData(QWidget* editor, QAbstractItemModel* mod
 bool KVZPrintTextDelegate::eventFilter(QObject* object, QEvent* event)
 {
     if (kvzFocusPasses(event))
+        return true;
+    // A click on one of the dialog's buttons leaves the editor open with its text: OK takes it,
+    // Cancel asks whether to drop it.
+    if (event->type() == QEvent::FocusOut && qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
         return true;
     return QStyledItemDelegate::eventFilter(object, event);
 }

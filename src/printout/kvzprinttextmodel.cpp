@@ -204,8 +204,7 @@ bool KVZPrintTextModel::setData(const QModelIndex& index, const QVariant& value,
     if (role != Qt::EditRole || !index.isValid() || index.column() != 1 || index.row() >= rows.size())
         return false;
     const QString newText = value.toString();
-    Entry& row = rows[index.row()];
-    if (!placeholdersMatch(row.first, newText)) {
+    if (!fitsPlaceholders(index, newText)) {
         const int choice = KVZMessageBox::choose(
             nullptr, QMessageBox::Warning, tr("Fehler in Parametern"),
             tr("Anzahl oder Format der Parameter stimmt nicht!\nMöchten Sie den Text trotzdem ändern?"),
@@ -213,9 +212,15 @@ bool KVZPrintTextModel::setData(const QModelIndex& index, const QVariant& value,
         if (choice != 0)
             return false;
     }
-    row.second = newText;
+    rows[index.row()].second = newText;
     emit dataChanged(index, index);
     return true;
+}
+
+bool KVZPrintTextModel::fitsPlaceholders(const QModelIndex& index, const QString& text) const
+{
+    return index.row() >= 0 && index.row() < rows.size() &&
+           placeholdersMatch(rows.at(index.row()).first, text);
 }
 
 QVariant KVZPrintTextModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -41,7 +41,11 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // A printed text whose placeholders do not match its default text's is taken only after the
+    // user confirmed it ("Fehler in Parametern").
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // Whether the text holds each placeholder of its row's default text once, and no other.
+    bool fitsPlaceholders(const QModelIndex& index, const QString& text) const;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 

@@ -3,6 +3,7 @@
 #include "ckzsettings.h"
 #include "ckztexts.h"
 #include "kvzmessagebox.h"
+#include "kvzopencelleditors.h"
 #include "kvzprinttextdelegate.h"
 #include "kvzprinttextmodel.h"
 
@@ -50,8 +51,8 @@ bool KVZPrintTextsEditor::hasChanges() const
     return model->entries() != CKzTexts::self()->textModel->entries() || holdsRefusedText();
 }
 
-// An open cell holding a text other than its cell's after the way out wrote it: one refused
-// by "Fehler in Parametern".
+// An open cell holding a text other than its cell's after it was written: one the placeholder
+// check questions, left there by the way out or refused by the user.
 bool KVZPrintTextsEditor::holdsRefusedText() const
 {
     const QModelIndex cell = ui.tableView->currentIndex();
@@ -61,6 +62,12 @@ bool KVZPrintTextsEditor::holdsRefusedText() const
 
 void KVZPrintTextsEditor::on_pushButtonOk_clicked()
 {
+    KVZOpenCellEditors::commit(this);
+    if (holdsRefusedText()) {
+        // Refused at "Fehler in Parametern": the typing goes on in the cell.
+        ui.tableView->indexWidget(ui.tableView->currentIndex())->setFocus();
+        return;
+    }
     model->writeSettings();
     CKzTexts::self()->textModel->takeTexts(*model);
     accept();

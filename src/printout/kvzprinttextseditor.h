@@ -5,9 +5,10 @@
 
 class KVZPrintTextModel;
 
-// "Drucktexte ändern": edits a copy of the catalogue's printout texts. OK stores the
-// copy and gives it to the catalogue; every other way out drops it, so nothing edited
-// here prints before OK.
+// "Drucktexte ändern": edits a copy of the catalogue's printout texts. OK takes the text of a
+// cell still open, stores the copy and gives it to the catalogue; every other way out drops it,
+// so nothing edited here prints before OK. Leaving asks the discard question alone: the
+// placeholder check is asked only of a text the user takes.
 class KVZPrintTextsEditor : public KVZEditingDialog
 {
     Q_OBJECT
@@ -31,7 +32,7 @@ public slots:
     void on_pb_factoryDefaults_clicked();
 
 protected:
-    // The texts differ from those in force, or an open cell holds a text it refused.
+    // The texts differ from those in force, or an open cell holds a text it did not take.
     bool hasChanges() const override;
 
 private:

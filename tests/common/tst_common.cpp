@@ -2,10 +2,12 @@
 #include "ckzshared.h"
 #include "kvzbusynotice.h"
 #include "kvzbuttonorder.h"
+#include "kvzchangemarks.h"
 #include "kvzclock.h"
 #include "kvzcommandlock.h"
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
+#include "kvzeditingdialog.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfiledialogs.h"
 #include "kvzfilefixtures.h"
@@ -24,6 +26,7 @@
 #include <QDoubleSpinBox>
 #include <QDoubleValidator>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -38,11 +41,39 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <tuple>
 
 Q_DECLARE_METATYPE(QSqlError)
 Q_DECLARE_METATYPE(std::function<void(QWidget*)>)
 Q_DECLARE_METATYPE(std::function<void()>)
 Q_DECLARE_METATYPE(std::function<QWidget*()>)
+
+namespace {
+// The marks of a diary as a document lends them, and the writes into its file.
+struct LentMarks
+{
+    QVector<bool> marks;
+    qint64 writes = 0;
+
+    explicit LentMarks(const QVector<bool>& marks) : marks(marks)
+    {
+        KVZChangeMarks::lend({[this] { return this->marks; },
+                              [this](const QVector<bool>& m) { this->marks = m; },
+                              [this] { return writes; }});
+    }
+    ~LentMarks() { KVZChangeMarks::lend({}); }
+};
+
+// An editing dialog whose change is a mark set while it is open.
+class MarkingDialog : public KVZEditingDialog
+{
+public:
+    using KVZEditingDialog::KVZEditingDialog;
+
+protected:
+    bool hasChanges() const override { return true; }
+};
+} // namespace
 
 class TestCommon : public QObject
 {
@@ -476,6 +507,74 @@ private slots:
     }
 
     // The notice of long work keeps the user out of every other window while it is up.
+    // Dropped changes leave no mark: the marks set since they were taken are cleared, a mark
+    // set before stays, one cleared since (by a save) stays clear, and a write into the diary's
+    // file since keeps them all, for what it wrote is there to be saved.
+    void changeMarksComeBackUnlessWritten_data()
+    {
+        QTest::addColumn<QVector<bool>>("atOpen");
+        QTest::addColumn<QVector<bool>>("meanwhile");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QVector<bool>>("after");
+        QTest::newRow("set since") << QVector<bool>{false, false} << QVector<bool>{true, true} << false
+                                   << QVector<bool>{false, false};
+        QTest::newRow("one set before")
+            << QVector<bool>{true, false} << QVector<bool>{true, true} << false << QVector<bool>{true, false};
+        QTest::newRow("cleared since by a save")
+            << QVector<bool>{true, true} << QVector<bool>{false, true} << false << QVector<bool>{false, true};
+        QTest::newRow("written since")
+            << QVector<bool>{false, false} << QVector<bool>{true, true} << true << QVector<bool>{true, true};
+    }
+
+    void changeMarksComeBackUnlessWritten()
+    {
+        QFETCH(QVector<bool>, atOpen);
+        QFETCH(QVector<bool>, meanwhile);
+        QFETCH(bool, written);
+        QFETCH(QVector<bool>, after);
+        LentMarks diary(atOpen);
+        const KVZChangeMarks taken = KVZChangeMarks::take();
+        diary.marks = meanwhile;
+        diary.writes += written ? 1 : 0;
+        taken.restore();
+        QCOMPARE(diary.marks, after);
+    }
+
+    // An editing dialog left by any way out and let go gives back the marks set while it was
+    // open; kept open, it leaves them.
+    void discardedDialogLeavesNoMark_data()
+    {
+        QTest::addColumn<int>("way"); // 0 Escape, 1 the close button, 2 Cancel (reject)
+        QTest::addColumn<bool>("letGo");
+        const char* const ways[] = {"Escape", "close button", "Cancel"};
+        for (int way = 0; way < 3; ++way) {
+            QTest::addRow("%s, discarded", ways[way]) << way << true;
+            QTest::addRow("%s, kept", ways[way]) << way << false;
+        }
+    }
+
+    void discardedDialogLeavesNoMark()
+    {
+        QFETCH(int, way);
+        QFETCH(bool, letGo);
+        LentMarks diary({false, true});
+        MarkingDialog dialog;
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        diary.marks = {true, true};
+        KVZMessageBox::setNextAnswer(letGo ? QMessageBox::Ok : QMessageBox::Abort);
+        if (way == 0)
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else if (way == 1)
+            KvzTest::requestClose(&dialog);
+        else
+            dialog.reject();
+        QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
+        QCOMPARE(dialog.isVisible(), !letGo);
+        QCOMPARE(diary.marks, (QVector<bool>{!letGo, true}));
+    }
+
     void busyNoticeIsApplicationModal()
     {
         KVZMessageBox::setTestMode(false);
@@ -964,6 +1063,91 @@ private slots:
         // a missing current directory is offered all the same
         QSettings().setValue("currentDirectory", dir.path() + "/gone");
         QCOMPARE(H::getDirectory(H::FileDialogDocumentAdd).absolutePath(), dir.path() + "/gone");
+    }
+
+    // Every kind of file dialog, built as the user gets it, starts where its purpose says: in Qt's
+    // own dialog and with the desktop's allowed, the folder is the dialog's directory and a
+    // proposed name its absolute path there, selected; a relative name lies in the remembered
+    // folder. The request names the same absolute start.
+    void realDialogStartsWhereItsPurposeSays_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("startName"); // under the test folder; "" none
+        QTest::addColumn<QString>("folder");    // the directory the dialog shows
+        QTest::addColumn<QString>("selected");  // the name it proposes; "" none
+        QTest::addColumn<bool>("qtOwn");
+        const QList<std::tuple<const char*, const char*, const char*, const char*, const char*>> rows{
+            {"Speichern unter, the diary's path", "diary", "/Baustelle/Baustelle.kz2", "/Baustelle",
+             "/Baustelle/Baustelle.kz2"},
+            {"save, a proposed name", "save", "Abnahmen.csv", "/gemerkt", "/gemerkt/Abnahmen.csv"},
+            {"save, a proposed name in another folder", "save", "/Baustelle/Abnahmen.csv", "/Baustelle",
+             "/Baustelle/Abnahmen.csv"},
+            {"save, no name", "save", "", "/gemerkt", ""},
+            {"open, no name", "open", "", "/gemerkt", ""},
+            {"open, a start folder", "open", "/Baustelle", "/Baustelle", ""},
+            {"folder, no name", "folder", "", "/gemerkt", ""},
+            {"folder, a start folder", "folder", "/Baustelle", "/Baustelle", ""},
+            {"exchange file", "exchange", "", "/gemerkt", ""},
+        };
+        for (const auto& [name, kind, start, folder, selected] : rows) {
+            for (const bool qtOwn : {true, false}) {
+                QTest::addRow("%s, %s", name, qtOwn ? "Qt's dialog" : "the desktop's allowed")
+                    << QString::fromLatin1(kind) << QString::fromLatin1(start) << QString::fromLatin1(folder)
+                    << QString::fromLatin1(selected) << qtOwn;
+            }
+        }
+    }
+
+    void realDialogStartsWhereItsPurposeSays()
+    {
+        using H = KVZFileDialogHelper;
+        QFETCH(QString, kind);
+        QFETCH(QString, startName);
+        QFETCH(QString, folder);
+        QFETCH(QString, selected);
+        QFETCH(bool, qtOwn);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("gemerkt") && QDir(dir.path()).mkpath("Baustelle"));
+        QVERIFY(KvzTest::writeBytes(dir.filePath("Baustelle/Baustelle.kz2"), "SQLite"));
+        for (const char* key : {"DBOpenPath", "DBSavePath", "importExportPath", "imageAddDirectoryPath",
+                                "reportExchangeFilePath"})
+            QSettings().setValue(QStringLiteral("fileDialogPaths/") + key, dir.filePath("gemerkt"));
+        const QString start = startName.startsWith('/') ? dir.path() + startName : startName;
+        const QFileDialog::Options options =
+            qtOwn ? QFileDialog::DontUseNativeDialog : QFileDialog::Options();
+
+        QString shownFolder;
+        QStringList shownFiles;
+        H::setNextDialogHandler([&](QFileDialog& dialog) {
+            shownFolder = dialog.directory().absolutePath();
+            shownFiles = dialog.selectedFiles();
+            return int(QDialog::Rejected);
+        });
+        if (kind == "diary") {
+            QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, qtOwn);
+            H::getSaveDiaryName(nullptr, "Datei speichern", start, H::FileDialogDBSave);
+            QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
+        } else if (kind == "save") {
+            H::getSaveFileName(nullptr, "Export", start, "Export-Dateien (*csv)", nullptr, options,
+                               H::FileDialogImportExport);
+        } else if (kind == "open") {
+            H::getOpenFileName(nullptr, "Öffnen", start, "*.kz2", nullptr, options,
+                               start.isEmpty() ? H::FileDialogDBOpen : H::FileDialogDefault);
+        } else if (kind == "folder") {
+            H::getExistingDirectory(nullptr, "Ordner", start, options | QFileDialog::ShowDirsOnly,
+                                    H::FileDialogImageAddDirectory);
+        } else {
+            bool cancelled = false;
+            KVZFileDialog::getOpenFileName(cancelled, nullptr, "Austausch", "*.kze", options,
+                                           H::FileDialogReportExchangeFile);
+            QVERIFY(cancelled);
+        }
+
+        const QString expectedStart = dir.path() + (selected.isEmpty() ? folder : selected);
+        QCOMPARE(H::requests().last().startPath, expectedStart);
+        QCOMPARE(shownFolder, dir.path() + folder);
+        if (!selected.isEmpty())
+            QCOMPARE(shownFiles, QStringList{dir.path() + selected});
     }
 
     void exchangeFileDialog()

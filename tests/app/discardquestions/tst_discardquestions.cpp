@@ -61,6 +61,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -187,13 +188,15 @@ class TstDiscardQuestions : public QObject
             {"synchronisation off, cloud copy changed", "Cloud Konflikt", "Abbrechen", &T::stopSynchronising},
             {"listed diary gone, its cloud copy left", "Automatische Synchronisation", "Cloud-Datei behalten",
              &T::listedDiaryGone},
-            {"report editor, Verwerfen", "Änderungen verwerfen", "No", &T::revertTheReport},
+            {"report editor, Verwerfen", "Änderungen verwerfen", "Abort", &T::revertTheReport},
             {"time recording, Abbrechen", "Änderungen verwerfen", "Abort", &T::cancelTimeRecording},
             {"print texts, Abbrechen", "Änderungen verwerfen", "Abort", &T::cancelPrintTexts},
+            {"print texts, a text without its %1 open, Abbrechen", "Änderungen verwerfen", "Abort",
+             &T::typeOverPrintTextCell},
             {"auto-text editor, Abbrechen", "Änderungen verwerfen", "Abort", &T::cancelAutoTexts},
             {"image editor, Abbrechen", "Änderungen verwerfen", "Abort", &T::cancelImageEditor},
-            {"text in the image, Abbrechen", "Änderungen verwerfen", "No", &T::cancelTextItem},
-            {"dictation player, Abbrechen", "Diktat", "No", &T::cancelAudioPlayer},
+            {"text in the image, Abbrechen", "Änderungen verwerfen", "Abort", &T::cancelTextItem},
+            {"dictation player, Abbrechen", "Änderungen verwerfen", "Abort", &T::cancelAudioPlayer},
             {"dictation player, Aufnahme löschen", "Diktat löschen", "No", &T::deleteTheDictation},
             {"dictation player, OK with a new text", "Diktat", "No", &T::keepTheDictationWithItsText},
             {"report, Bericht löschen", "Bericht löschen", "No", &T::deleteTheReport},
@@ -391,6 +394,16 @@ class TstDiscardQuestions : public QObject
         }
     }
 
+    // Leaves the dialog by wayOut, letting its changes go at the question; answers its result
+    // and whether it closed.
+    int discard(QDialog* dialog, QAbstractButton* cancel, bool* closed)
+    {
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        leave(dialog, cancel);
+        *closed = !dialog->isVisible();
+        return dialog->result();
+    }
+
     // The dialog `open` runs, shown and active, changed by the user (`change`); the question
     // comes from what the user does then (`act`). The work is kept when it stays open and
     // holds the change.
@@ -458,37 +471,66 @@ class TstDiscardQuestions : public QObject
 
     Scenario cancelPrintTexts()
     {
-        return changePrintTextThen([this](QDialog* dialog) {
-            leave(dialog, static_cast<KVZPrintTextsEditor*>(dialog)->ui.pushButtonCancel);
-        });
+        return changePrintTextThen(
+            [this](QDialog* dialog) { leave(dialog, printTexts(dialog)->ui.pushButtonCancel); });
     }
 
     Scenario resetPrintTexts()
     {
         return changePrintTextThen([](QDialog* dialog) {
-            QTest::mouseClick(static_cast<KVZPrintTextsEditor*>(dialog)->ui.pb_factoryDefaults,
-                              Qt::LeftButton);
+            QTest::mouseClick(printTexts(dialog)->ui.pb_factoryDefaults, Qt::LeftButton);
         });
+    }
+
+    static KVZPrintTextsEditor* printTexts(QDialog* dialog)
+    {
+        return static_cast<KVZPrintTextsEditor*>(dialog);
+    }
+
+    // The cell of "Drucktexte ändern" that holds the printed text of a default text.
+    static QModelIndex printTextCell(QDialog* dialog, const QString& standard)
+    {
+        QAbstractItemModel* model = printTexts(dialog)->ui.tableView->model();
+        const QModelIndexList hits =
+            model->match(model->index(0, 0), Qt::DisplayRole, standard, 1, Qt::MatchExactly);
+        return hits.value(0).siblingAtColumn(1);
     }
 
     // The print text of the weather retyped in the print texts editor, then what the user does (`act`).
     Scenario changePrintTextThen(std::function<void(QDialog*)> act)
     {
-        auto texts = [](QDialog* dialog) { return static_cast<KVZPrintTextsEditor*>(dialog); };
-        const auto weatherCell = [=](QDialog* dialog) {
-            QAbstractItemModel* model = texts(dialog)->ui.tableView->model();
-            const QModelIndexList hits = model->match(model->index(0, 0), Qt::DisplayRole,
-                                                      QStringLiteral("Wetter:"), 1, Qt::MatchExactly);
-            return hits.value(0).siblingAtColumn(1);
-        };
-        return changeThen(
-            [this] { w->ui.actionDrucktexte->trigger(); },
-            [=](QDialog* dialog) {
-                KvzTest::doubleClickCell(texts(dialog)->ui.tableView, weatherCell(dialog));
-                KvzTest::typeKeys(QStringLiteral("Witterung:"));
-                KvzTest::pressKey(Qt::Key_Return);
-            },
-            act, [=](QDialog* dialog) { return weatherCell(dialog).data().toString() == "Witterung:"; });
+        const QString weather = QStringLiteral("Wetter:");
+        return changeThen([this] { w->ui.actionDrucktexte->trigger(); },
+                          [=](QDialog* dialog) {
+                              KvzTest::doubleClickCell(printTexts(dialog)->ui.tableView,
+                                                       printTextCell(dialog, weather));
+                              KvzTest::typeKeys(QStringLiteral("Witterung:"));
+                              KvzTest::pressKey(Qt::Key_Return);
+                          },
+                          act,
+                          [=](QDialog* dialog) {
+                              return printTextCell(dialog, weather).data().toString() == "Witterung:";
+                          });
+    }
+
+    // The cell of "%1 Mannstunden" typed over, its editor left open, with a text that lacks the
+    // "%1": leaving asks only whether to drop it, and keeping it leaves it in the editor.
+    Scenario typeOverPrintTextCell()
+    {
+        const QString manHours = QStringLiteral("%1 Mannstunden");
+        const QString typed = QStringLiteral("Mannstunden gesamt");
+        return cancelIn([this] { w->ui.actionDrucktexte->trigger(); },
+                        [=](QDialog* dialog) {
+                            KvzTest::doubleClickCell(printTexts(dialog)->ui.tableView,
+                                                     printTextCell(dialog, manHours));
+                            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+                            KvzTest::typeKeys(typed);
+                        },
+                        [](QDialog* dialog) { return printTexts(dialog)->ui.pushButtonCancel; },
+                        [=](QDialog* dialog) {
+                            return openEditorText(printTexts(dialog)->ui.tableView,
+                                                  printTextCell(dialog, manHours)) == typed;
+                        });
     }
 
     Scenario cancelAutoTexts()
@@ -1002,8 +1044,8 @@ class TstDiscardQuestions : public QObject
             {"print texts", "Änderungen verwerfen", "Abort", &T::cancelPrintTexts},
             {"auto-text editor", "Änderungen verwerfen", "Abort", &T::cancelAutoTexts},
             {"image editor", "Änderungen verwerfen", "Abort", &T::cancelImageEditor},
-            {"text in the image", "Änderungen verwerfen", "No", &T::cancelTextItem},
-            {"dictation player", "Diktat", "No", &T::cancelAudioPlayer},
+            {"text in the image", "Änderungen verwerfen", "Abort", &T::cancelTextItem},
+            {"dictation player", "Änderungen verwerfen", "Abort", &T::cancelAudioPlayer},
             {"large report text editor", "Änderungen verwerfen", "Abort", &T::cancelLargeTextEditor},
             {"project data", "Änderungen verwerfen", "Abort", &T::cancelProjectData},
             {"company form, Neu... from the list", "Änderungen verwerfen", "Abort", &T::cancelNewCompany},
@@ -1072,6 +1114,8 @@ class TstDiscardQuestions : public QObject
         return {
             {"time recording", "Änderungen verwerfen", "Abort", &T::typeInTimeRecordingCell},
             {"print texts", "Änderungen verwerfen", "Abort", &T::typeInPrintTextCell},
+            {"print texts, a text without its %1", "Änderungen verwerfen", "Abort",
+             &T::typeOverPrintTextCell},
             {"auto-text editor", "Änderungen verwerfen", "Abort", &T::typeInAutoTextEntry},
             {"project data, company list", "Änderungen verwerfen", "Abort", &T::typeInCompanyCell},
             {"mail, address list", "Änderungen verwerfen", "Abort", &T::typeInAddressListCell},
@@ -1147,18 +1191,12 @@ class TstDiscardQuestions : public QObject
 
     Scenario typeInPrintTextCell()
     {
-        auto texts = [](QDialog* dialog) { return static_cast<KVZPrintTextsEditor*>(dialog); };
-        auto view = [=](QDialog* dialog) { return texts(dialog)->ui.tableView; };
-        return typeInOpenCell([this] { w->ui.actionDrucktexte->trigger(); }, view,
-                              [=](QDialog* dialog) {
-                                  QAbstractItemModel* model = view(dialog)->model();
-                                  const QModelIndexList hits =
-                                      model->match(model->index(0, 0), Qt::DisplayRole,
-                                                   QStringLiteral("%1 Mannstunden"), 1, Qt::MatchExactly);
-                                  return hits.value(0).siblingAtColumn(1);
-                              },
-                              QStringLiteral(" gesamt"),
-                              [=](QDialog* dialog) { return texts(dialog)->ui.pushButtonCancel; });
+        return typeInOpenCell(
+            [this] { w->ui.actionDrucktexte->trigger(); },
+            [](QDialog* dialog) { return printTexts(dialog)->ui.tableView; },
+            [](QDialog* dialog) { return printTextCell(dialog, QStringLiteral("%1 Mannstunden")); },
+            QStringLiteral(" gesamt"),
+            [](QDialog* dialog) { return printTexts(dialog)->ui.pushButtonCancel; });
     }
 
     // The list of "Baustellenbesetzung", shown by a click where another is shown, holds "Maurer";
@@ -1421,6 +1459,63 @@ private slots:
         QCOMPARE(KVZMessageBox::shown().size(), 1);
     }
 
+    // Every place that asks before changes are dropped: the editing dialogs, the mail dialogs,
+    // the report editor's "Verwerfen".
+    static QList<Question> discardQuestions()
+    {
+        return editingDialogs() + mailDialogs() +
+               QList<Question>{{"report editor, Verwerfen", "Änderungen verwerfen", "Abort",
+                                &TstDiscardQuestions::revertTheReport},
+                               {"print texts, a text without its %1", "Änderungen verwerfen", "Abort",
+                                &TstDiscardQuestions::typeOverPrintTextCell}};
+    }
+
+    // The discard question is one wherever it is asked: the same title, text, buttons, default
+    // and Escape answer, and with GNOME's button texts the same mnemonics; Alt+O gives OK there,
+    // which lets the changes go.
+    void discardQuestionIsTheSameEverywhere_data()
+    {
+        QTest::addColumn<int>("question");
+        const QList<Question> all = discardQuestions();
+        for (int i = 0; i < all.size(); ++i)
+            QTest::addRow("%s", all.at(i).action) << i;
+    }
+
+    void discardQuestionIsTheSameEverywhere()
+    {
+        QFETCH(int, question);
+        QStringList mnemonics;
+        QString chosen;
+        const Scenario scenario = ask(discardQuestions().at(question), true, [&](QMessageBox& box) {
+            QWidget* before = QApplication::activeWindow();
+            KvzTest::useGnomeButtonTexts(box);
+            showActive(&box);
+            for (QAbstractButton* button : box.buttons())
+                mnemonics << KVZMessageBox::nameOf(box, button) + QLatin1Char(' ') +
+                                 button->shortcut().toString();
+            KvzTest::pressKey(Qt::Key_O, Qt::AltModifier);
+            QTest::qWaitFor([&box] { return box.clickedButton() != nullptr; }, KvzTest::WatchdogMs);
+            QAbstractButton* clicked = box.clickedButton();
+            chosen = KVZMessageBox::nameOf(box, clicked);
+            box.hide();
+            if (before)
+                QApplication::setActiveWindow(before);
+            return clicked ? int(box.standardButton(clicked)) : -1;
+        });
+
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        const KVZMessageBox::Shown shown = KVZMessageBox::lastShown();
+        QCOMPARE(shown.title, QStringLiteral("Änderungen verwerfen"));
+        QCOMPARE(shown.text, QStringLiteral("Sollen die Änderungen verworfen werden?"));
+        QCOMPARE(shown.buttons, (QStringList{"Ok", "Abort"}));
+        QCOMPARE(shown.defaultButton, QStringLiteral("Abort"));
+        QCOMPARE(shown.escapeButton, QStringLiteral("Abort"));
+        mnemonics.sort();
+        QCOMPARE(mnemonics, (QStringList{"Abort ", "Ok Alt+O"}));
+        QCOMPARE(chosen, QStringLiteral("Ok"));
+        QVERIFY(!scenario.kept());
+    }
+
     // A text typed into a cell whose editor is still open is a change: the close button and
     // Cancel ask, each once, and Return on the question keeps the text, after the close button
     // in the editor still open. (Escape typed in the cell reverts only that cell.)
@@ -1530,12 +1625,7 @@ private slots:
         CKzTexts::self();
         const int id = CKzTexts::TextList.indexOf(manHours);
         QVERIFY(id >= 0);
-        const auto printedCell = [manHours](QDialog* dialog) {
-            QAbstractItemModel* model = static_cast<KVZPrintTextsEditor*>(dialog)->ui.tableView->model();
-            const QModelIndexList hits =
-                model->match(model->index(0, 0), Qt::DisplayRole, manHours, 1, Qt::MatchExactly);
-            return hits.value(0).siblingAtColumn(1);
-        };
+        const auto printedCell = [manHours](QDialog* dialog) { return printTextCell(dialog, manHours); };
         bool closed = false;
         KVZDialogs::setNextHandler([&](QDialog* dialog) {
             showActive(dialog);
@@ -1544,10 +1634,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
             KvzTest::typeKeys(QStringLiteral("%1 Std."));
             KvzTest::pressKey(Qt::Key_Return);
-            KVZMessageBox::setNextAnswer(QMessageBox::Ok);
-            leave(dialog, texts->ui.pushButtonCancel);
-            closed = !dialog->isVisible();
-            return dialog->result();
+            return discard(dialog, texts->ui.pushButtonCancel, &closed);
         });
         w->ui.actionDrucktexte->trigger();
 
@@ -1580,10 +1667,7 @@ private slots:
             data->ui.cbxFormat1Field2->setCurrentIndex(2);
             data->ui.tabWidget->setCurrentWidget(data->ui.tab_projectdata);
             typeProjectName(data->ui.lineEditProjectname);
-            KVZMessageBox::setNextAnswer(QMessageBox::Ok);
-            leave(dialog, data->ui.pushButtonCancel);
-            closed = !dialog->isVisible();
-            return dialog->result();
+            return discard(dialog, data->ui.pushButtonCancel, &closed);
         });
         w->ui.actionSettingsProjectData->trigger();
 
@@ -1633,6 +1717,112 @@ private slots:
         openTheMail();
         QCOMPARE(name, QStringLiteral("Neue Adressliste"));
         QVERIFY(open.isNull());
+    }
+
+    // Whether closing the window goes without "Dokument geändert"; it closes.
+    bool closingAsksNothing()
+    {
+        KVZMessageBox::clearShown();
+        KvzTest::requestClose(w.get());
+        const QList<KVZMessageBox::Shown> asked = KVZMessageBox::shown();
+        return !w->isVisible() &&
+               std::none_of(asked.cbegin(), asked.cend(), [](const KVZMessageBox::Shown& box) {
+                   return box.title == QStringLiteral("Dokument geändert");
+               });
+    }
+
+    // A new address list made in "E-Mail senden", filled from the companies or not, and let go
+    // by any way out after the discarding answer leaves the diary unchanged: closing the
+    // window asks nothing.
+    void discardedAddressListLeavesNoMark_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<int>("prefill"); // the answer to "Adressliste hinzugefügt"
+        const Ways ways{
+            {"Escape", WayOut::Escape}, {"close button", WayOut::Close}, {"Cancel", WayOut::Cancel}};
+        for (const auto& [way, wayOut] : ways) {
+            QTest::addRow("%s, filled from the companies", way) << int(wayOut) << int(QMessageBox::Yes);
+            QTest::addRow("%s, empty", way) << int(wayOut) << int(QMessageBox::No);
+        }
+    }
+
+    void discardedAddressListLeavesNoMark()
+    {
+        QFETCH(int, way);
+        QFETCH(int, prefill);
+        wayOut = WayOut(way);
+        doc()->appendCompany2();
+        QVERIFY(doc()->modelCompany2()->submitAll());
+        KVZDocument::setModified(false);
+        bool closed = false;
+        bool marked = false;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            showActive(dialog);
+            KVZMessageBox::setNextAnswer(QMessageBox::StandardButton(prefill));
+            QTest::mouseClick(mail(dialog)->ui.tableViewAddresslist->addButton(), Qt::LeftButton);
+            marked = doc_modified && mail(dialog)->ui.tableViewAddresslist->model()->rowCount() == 1;
+            return discard(dialog, mail(dialog)->ui.pushButtonCancel, &closed);
+        });
+        openTheMail();
+
+        QVERIFY(marked);
+        QVERIFY(closed);
+        QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
+        QVERIFY(!doc_modified);
+        QVERIFY(!doc()->masterDataModified);
+        QVERIFY(closingAsksNothing());
+    }
+
+    // A person added to the company list of "Projektdaten" and named key by key, Tab to the next
+    // cell, let go by any way out after the discarding answer, leaves no mark: not the diary's, not the
+    // company list's, not the master data's; closing the window asks nothing.
+    void discardedPersonLeavesNoMark_data() { discardedPrintTextIsGone_data(); }
+
+    void discardedPersonLeavesNoMark()
+    {
+        QFETCH(int, way);
+        wayOut = WayOut(way);
+        bool closed = false;
+        bool marked = false;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            showActive(dialog);
+            KVZProjectDataWidget* data = static_cast<KVZProjectDataWidget*>(dialog);
+            QCoreApplication::processEvents(); // the window's pending events take no focus meanwhile
+            QTest::mouseClick(data->ui.tableViewCompanies1->addButton(), Qt::LeftButton);
+            KvzTest::typeKeys(QStringLiteral("Huber"));
+            KvzTest::pressKey(Qt::Key_Tab);
+            marked = doc_modified && doc()->companiesModified;
+            return discard(dialog, data->ui.pushButtonCancel, &closed);
+        });
+        w->ui.actionSettingsCompanyList->trigger();
+
+        QVERIFY(marked);
+        QVERIFY(closed);
+        QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
+        QVERIFY(!doc_modified);
+        QVERIFY(!doc()->companiesModified);
+        QVERIFY(!doc()->masterDataModified);
+        QVERIFY(closingAsksNothing());
+    }
+
+    // What a dialog wrote into the diary for good keeps its mark when the dialog is left: a
+    // dictation deleted in the player is saved, and closing the window asks.
+    void writtenChangeKeepsItsMark()
+    {
+        const int dictation = KvzTest::addDictation(doc(), shownReport(), KvzTest::recordingBytes(), 1);
+        KVZDocument::setModified(false);
+        KVZDialogs::setNextHandler([](QDialog* dialog) {
+            showActive(dialog);
+            KVZMessageBox::setNextAnswer(QMessageBox::Yes);
+            QTest::mouseClick(player(dialog)->form().pbDeleteAudio, Qt::LeftButton);
+            return dialog->result();
+        });
+        openThePlayer();
+
+        QCOMPARE(KvzTest::dictationStatus(dictation), -1);
+        QVERIFY(doc_modified);
+        KVZMessageBox::setNextAnswer(QMessageBox::Cancel);
+        QVERIFY(!closingAsksNothing());
     }
 };
 

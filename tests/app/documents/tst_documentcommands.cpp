@@ -278,6 +278,41 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("ohne_endung.kz2 - Kelvodex"));
     }
 
+    // "Speichern unter" starts in the diary's folder with the diary's name, wherever the last
+    // diary was saved to, in Qt's own dialog and where the desktop's is allowed: the folder is
+    // the dialog's directory and the diary's whole path its selection. A name typed there and
+    // Return put the copy beside the diary.
+    void saveAsStartsAtTheDiary_data()
+    {
+        QTest::addColumn<bool>("qtOwn");
+        QTest::newRow("Qt's dialog") << true;
+        QTest::newRow("the desktop's allowed") << false;
+    }
+
+    void saveAsStartsAtTheDiary()
+    {
+        QFETCH(bool, qtOwn);
+        QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("Baustelle")));
+        const QString diary = saveAs(QStringLiteral("Baustelle/Bestand.kz2"));
+        QSettings().setValue(QStringLiteral("fileDialogPaths/DBSavePath"), path(QStringLiteral("woanders")));
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, qtOwn);
+        QString folder;
+        QStringList selected;
+        KVZFileDialogHelper::setNextDialogHandler([&](QFileDialog& dialog) {
+            folder = dialog.directory().absolutePath();
+            selected = dialog.selectedFiles();
+            return KvzTest::typeFileName(QStringLiteral("Kopie"))(dialog);
+        });
+        w->ui.actionFileSaveAs->trigger();
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
+
+        QCOMPARE(KVZFileDialogHelper::requests().last().startPath, diary);
+        QCOMPARE(folder, path(QStringLiteral("Baustelle")));
+        QCOMPARE(selected, QStringList{diary});
+        QCOMPARE(w->document->getFilepath(), path(QStringLiteral("Baustelle/Kopie.kz2")));
+        QVERIFY(QFileInfo::exists(path(QStringLiteral("Baustelle/Kopie.kz2"))));
+    }
+
     // "Kelvodex Folgedatei anlegen" with a name typed without ".kz2" into the real save dialog:
     // the follow-up diary, its lock file and the title carry the suffix, and "Öffnen" lists it.
     void followUpDiaryTypedWithoutSuffix()

@@ -85,9 +85,9 @@ private slots:
     {
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QDir(documents).removeRecursively();
-        QCOMPARE(KVZMenuCommands::externalAddressFileStartFolder(), QDir::homePath());
+        KVZMenuCommands::chooseExternalAddressFile(nullptr);
+        QCOMPARE(KVZFileDialogHelper::requests().last().startPath, QDir::homePath());
         QVERIFY(QDir().mkpath(documents));
-        QCOMPARE(KVZMenuCommands::externalAddressFileStartFolder(), documents);
 
         KVZFileDialogHelper::setNextFileName("/data/adressen.csv");
         QCOMPARE(KVZMenuCommands::chooseExternalAddressFile(nullptr), QString("/data/adressen.csv"));

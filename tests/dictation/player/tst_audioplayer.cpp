@@ -373,13 +373,12 @@ private slots:
         auto player = startedPlayer();
         player->show();
         typeText(*player, " neu");
-        KVZMessageBox::setNextAnswer(QMessageBox::No);
+        KVZMessageBox::setNextAnswer(QMessageBox::Abort);
         QTest::keyClick(player->form().textEdit, Qt::Key_Escape);
         QCOMPARE(KVZMessageBox::shown().size(), 1);
-        QCOMPARE(KVZMessageBox::lastShown().text,
-                 QString("Der Text wurde geändet.\n\nÄnderungen verwerfen?"));
+        QCOMPARE(KVZMessageBox::lastShown().text, QString("Sollen die Änderungen verworfen werden?"));
         QVERIFY(player->isVisible()); // stays open
-        KVZMessageBox::setNextAnswer(QMessageBox::Yes);
+        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
         QTest::keyClick(player->form().textEdit, Qt::Key_Escape);
         QVERIFY(!player->isVisible());
         QCOMPARE(player->result(), int(QDialog::Rejected));
@@ -394,7 +393,7 @@ private slots:
         QVERIFY(KVZMessageBox::shown().isEmpty());
         player->show();
         typeText(*player, " x");
-        KVZMessageBox::setNextAnswer(QMessageBox::No);
+        KVZMessageBox::setNextAnswer(QMessageBox::Abort);
         QVERIFY(!player->close());
         QVERIFY(player->isVisible());
     }

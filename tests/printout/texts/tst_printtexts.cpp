@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSettings>
+#include <QTableView>
 
 using Rows = QList<QPair<QString, QString>>;
 Q_DECLARE_METATYPE(Rows)
@@ -50,6 +51,37 @@ int rowOf(const QAbstractItemModel& model, const QString& standardText)
 }
 } // namespace
 
+// "Drucktexte ändern" shown and active, the cell of "%1 Mannstunden" opened by a double click
+// and its text typed over, key by key, with one that lacks the placeholder.
+struct OpenCellWithoutPlaceholder
+{
+    static const QString typed;
+
+    KVZPrintTextsEditor editor{nullptr};
+    QTableView* view = editor.ui.tableView;
+    QPersistentModelIndex cell;
+
+    OpenCellWithoutPlaceholder()
+    {
+        CKzTexts::self()->resetModel();
+        editor.show();
+        QApplication::setActiveWindow(&editor);
+        const KVZPrintTextModel* edited = editor.editedTexts();
+        cell = edited->index(rowOf(*edited, "%1 Mannstunden"), 1);
+        KvzTest::doubleClickCell(view, cell);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        KvzTest::typeKeys(typed);
+    }
+
+    // The text of the cell's editor; null when none is open.
+    QString openText() const
+    {
+        const auto* line = qobject_cast<QLineEdit*>(view->indexWidget(cell));
+        return line ? line->text() : QString();
+    }
+};
+const QString OpenCellWithoutPlaceholder::typed = QStringLiteral("Mannstunden gesamt");
+
 class TestPrintTexts : public QObject
 {
     Q_OBJECT
@@ -80,6 +112,10 @@ private slots:
     void editorStoresGeometry();
     void editorReopensARefusedText_data();
     void editorReopensARefusedText();
+    void leavingAsksOnlyTheDiscardQuestion_data();
+    void leavingAsksOnlyTheDiscardQuestion();
+    void okChecksTheOpenText_data();
+    void okChecksTheOpenText();
 };
 
 void TestPrintTexts::initTestCase()
@@ -485,7 +521,7 @@ void TestPrintTexts::editorReopensARefusedText_data()
 
 // A text without its placeholder, refused at "Fehler in Parametern", comes back in its cell's
 // editor, which way the cell was left; the cell keeps its text. The close button then asks
-// before that text goes, and the keeping answer leaves it open in the editor.
+// only before that text goes, and the keeping answer leaves it open in the editor.
 void TestPrintTexts::editorReopensARefusedText()
 {
     QFETCH(int, leave);
@@ -520,13 +556,87 @@ void TestPrintTexts::editorReopensARefusedText()
     QCOMPARE(cell.data().toString(), QStringLiteral("%1 Mannstunden"));
 
     KVZMessageBox::clearShown();
-    KVZMessageBox::setNextChoice(1);
     KVZMessageBox::setNextAnswer(QMessageBox::Abort);
     KvzTest::requestClose(&editor);
-    QCOMPARE(KVZMessageBox::shown().size(), 2);
+    QCOMPARE(KVZMessageBox::shown().size(), 1);
     QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
     QVERIFY(editor.isVisible());
     QCOMPARE(openText(), typed);
+    QCOMPARE(CKzTexts::self()->text(50), QStringLiteral("%1 Mannstunden"));
+}
+
+void TestPrintTexts::leavingAsksOnlyTheDiscardQuestion_data()
+{
+    QTest::addColumn<bool>("closeButton");
+    QTest::addColumn<bool>("discard");
+    for (const bool closeButton : {false, true}) {
+        const char* way = closeButton ? "close button" : "Abbrechen";
+        QTest::addRow("%s, kept", way) << closeButton << false;
+        QTest::addRow("%s, discarded", way) << closeButton << true;
+    }
+}
+
+// Left by a click on "Abbrechen" or by the close button with a cell open on a text that lacks
+// "%1", the dialog asks the discard question alone: the placeholder check belongs to taking a
+// text. Kept, the text stays in the open editor; discarded, nothing of it is in force.
+void TestPrintTexts::leavingAsksOnlyTheDiscardQuestion()
+{
+    QFETCH(bool, closeButton);
+    QFETCH(bool, discard);
+    OpenCellWithoutPlaceholder open;
+    KVZMessageBox::clearShown();
+    KVZMessageBox::setNextAnswer(discard ? QMessageBox::Ok : QMessageBox::Abort);
+    if (closeButton)
+        KvzTest::requestClose(&open.editor);
+    else
+        QTest::mouseClick(open.editor.ui.pushButtonCancel, Qt::LeftButton);
+
+    QCOMPARE(KVZMessageBox::shown().size(), 1);
+    QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
+    QCOMPARE(open.editor.isVisible(), !discard);
+    QCOMPARE(open.openText(), discard ? QString() : OpenCellWithoutPlaceholder::typed);
+    QCOMPARE(open.cell.data().toString(), QStringLiteral("%1 Mannstunden"));
+    QCOMPARE(CKzTexts::self()->text(50), QStringLiteral("%1 Mannstunden"));
+}
+
+void TestPrintTexts::okChecksTheOpenText_data()
+{
+    QTest::addColumn<int>("answer"); // at "Fehler in Parametern": 0 "Text ändern", 1 "Abbrechen"
+    QTest::newRow("Text ändern") << 0;
+    QTest::newRow("Abbrechen") << 1;
+}
+
+// OK takes the text of a cell still open as leaving the cell does: a text without its "%1" is
+// checked first. "Text ändern" puts it in force; "Abbrechen" keeps the dialog open with the
+// text in the editor, the typing going on there, and a Cancel after it asks only to discard.
+void TestPrintTexts::okChecksTheOpenText()
+{
+    QFETCH(int, answer);
+    OpenCellWithoutPlaceholder open;
+    KVZMessageBox::clearShown();
+    KVZMessageBox::setNextChoice(answer);
+    QTest::mouseClick(open.editor.ui.pushButtonOk, Qt::LeftButton);
+
+    QCOMPARE(KVZMessageBox::shown().size(), 1);
+    QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Fehler in Parametern"));
+    if (answer == 0) {
+        QVERIFY(!open.editor.isVisible());
+        QCOMPARE(open.editor.result(), int(QDialog::Accepted));
+        QCOMPARE(CKzTexts::self()->text(50), OpenCellWithoutPlaceholder::typed);
+        CKzTexts::self()->resetModel();
+        return;
+    }
+    QVERIFY(open.editor.isVisible());
+    QCOMPARE(open.openText(), OpenCellWithoutPlaceholder::typed);
+    QCOMPARE(QApplication::focusWidget(), open.view->indexWidget(open.cell));
+    QCOMPARE(CKzTexts::self()->text(50), QStringLiteral("%1 Mannstunden"));
+
+    KVZMessageBox::clearShown();
+    KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+    QTest::mouseClick(open.editor.ui.pushButtonCancel, Qt::LeftButton);
+    QCOMPARE(KVZMessageBox::shown().size(), 1);
+    QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
+    QVERIFY(!open.editor.isVisible());
     QCOMPARE(CKzTexts::self()->text(50), QStringLiteral("%1 Mannstunden"));
 }
 
