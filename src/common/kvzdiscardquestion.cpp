@@ -2,9 +2,11 @@
 
 #include "kvzmessagebox.h"
 
-bool KVZDiscardQuestion::letsGo(QWidget* parent)
+bool KVZDiscardQuestion::letsGo(QWidget* parent) const
 {
-    return KVZMessageBox::question(
-               parent, tr("Änderungen verwerfen"), tr("Sollen die Änderungen verworfen werden?"),
-               QMessageBox::Ok | QMessageBox::Abort, QMessageBox::Abort) == QMessageBox::Ok;
+    const QMessageBox::StandardButtons buttons = discard | keep;
+    const QMessageBox::StandardButton answer =
+        icon == QMessageBox::Warning ? KVZMessageBox::warning(parent, title, text, buttons, keep)
+                                     : KVZMessageBox::question(parent, title, text, buttons, keep);
+    return answer == discard;
 }

@@ -1,19 +1,25 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QMessageBox>
 
 class QWidget;
 
-// "Änderungen verwerfen": the one question before changes the user made are dropped, the same
-// wherever it comes up. OK lets them go; Abort keeps them and is the default, the answer of
-// Return, Escape and the box's close button.
-class KVZDiscardQuestion
+// The question before changes the user made are dropped: "Änderungen verwerfen" / "Sollen
+// die Änderungen verworfen werden?", with the same buttons wherever it comes up, unless a
+// window asks its own. The keeping answer is the default, the answer of Return, Escape and
+// the box's close button.
+struct KVZDiscardQuestion
 {
     Q_DECLARE_TR_FUNCTIONS(KVZDiscardQuestion)
 
 public:
-    KVZDiscardQuestion() = delete;
+    QString title = tr("Änderungen verwerfen");
+    QString text = tr("Sollen die Änderungen verworfen werden?");
+    QMessageBox::StandardButton discard = QMessageBox::Ok;
+    QMessageBox::StandardButton keep = QMessageBox::Abort;
+    QMessageBox::Icon icon = QMessageBox::Question;
 
     // Whether the user lets the changes go.
-    static bool letsGo(QWidget* parent);
+    bool letsGo(QWidget* parent) const;
 };

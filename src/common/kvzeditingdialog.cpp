@@ -1,6 +1,5 @@
 #include "kvzeditingdialog.h"
 
-#include "kvzdiscardquestion.h"
 #include "kvzopencelleditors.h"
 
 #include <QEvent>
@@ -12,7 +11,7 @@ void KVZEditingDialog::reject()
     leaving = true;
     KVZOpenCellEditors::leave(this);
     leaving = false;
-    if (hasChanges() && !KVZDiscardQuestion::letsGo(this))
+    if (hasChanges() && !discardQuestion().letsGo(this))
         return;
     KVZOpenCellEditors::close(this);
     dropChanges();

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "kvzchangemarks.h"
+#include "kvzdiscardquestion.h"
 
 #include <QDialog>
 
 // A dialog that edits and drops its edits when it is left without OK. Every way out but
 // OK comes to reject(): Escape and the window's close button through QDialog, Cancel by
-// its connection. With changes, reject() asks the discard question first, the keeping
+// its connection. With changes, reject() asks the dialog's question first, the keeping
 // answer its default, and the dialog stays open unless the user lets the changes go.
 // A cell editor still open in one of its item views writes its text into the cell first,
 // so that hasChanges() sees it, and a row added for typing that got none is taken back
@@ -33,6 +34,8 @@ protected:
 
     // Whether leaving now would drop anything the user changed.
     virtual bool hasChanges() const = 0;
+    // The common question unless a dialog asks its own.
+    virtual KVZDiscardQuestion discardQuestion() const { return {}; }
     // Undoes what the dialog changed outside itself; runs once the dialog may go.
     virtual void dropChanges() {}
 

@@ -255,6 +255,12 @@ void KVZAudioPlayer::slot_pbOk_clicked()
     accept();
 }
 
+KVZDiscardQuestion KVZAudioPlayer::discardQuestion() const
+{
+    return {tr("Diktat"), tr("Der Text wurde geändet.\n\nÄnderungen verwerfen?"), QMessageBox::Yes,
+            QMessageBox::No, QMessageBox::Warning};
+}
+
 void KVZAudioPlayer::slot_pbDeleteAudio_clicked()
 {
     if (KVZMessageBox::warning(this, tr("Diktat löschen"),

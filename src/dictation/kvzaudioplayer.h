@@ -49,6 +49,7 @@ public slots:
 
 protected:
     bool hasChanges() const override { return textChanged(); }
+    KVZDiscardQuestion discardQuestion() const override;
 
 private:
     bool textChanged() const;

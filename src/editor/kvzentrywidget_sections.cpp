@@ -4,7 +4,6 @@
 
 #include "kvzallentrytablemodel.h"
 #include "kvzcommandlock.h"
-#include "kvzdiscardquestion.h"
 #include "kvzdocument.h"
 #include "kvzmessagebox.h"
 #include "kvzphotosize.h"
@@ -206,7 +205,9 @@ void KVZEntryWidget::on_pushButtonRevert_clicked()
 {
     if (!doc || entryRow == -1)
         return;
-    if (KVZDiscardQuestion::letsGo(this))
+    if (KVZMessageBox::question(this, tr("Änderungen verwerfen"),
+                                tr("Möchten Sie die Änderungen tatsächlich verwerfen?"),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
         actionRevert();
 }
 

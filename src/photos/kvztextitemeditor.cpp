@@ -295,3 +295,9 @@ void KVZTextEditor::on_pushButtonOk_clicked()
     const bool takeText = !ui.textEdit->toPlainText().trimmed().isEmpty() && hasChanges();
     done(takeText ? QDialog::Accepted : QDialog::Rejected);
 }
+
+KVZDiscardQuestion KVZTextEditor::discardQuestion() const
+{
+    return {tr("Änderungen verwerfen"), tr("Möchten Sie die Änderungen tatsächlich verwerfen?"),
+            QMessageBox::Yes, QMessageBox::No};
+}

@@ -52,6 +52,7 @@ signals:
 
 protected:
     bool hasChanges() const override { return modified || !textUnchanged(); }
+    KVZDiscardQuestion discardQuestion() const override;
 
 private slots:
     void on_pushButtonOk_clicked();

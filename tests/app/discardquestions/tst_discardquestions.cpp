@@ -188,15 +188,15 @@ class TstDiscardQuestions : public QObject
             {"synchronisation off, cloud copy changed", "Cloud Konflikt", "Abbrechen", &T::stopSynchronising},
             {"listed diary gone, its cloud copy left", "Automatische Synchronisation", "Cloud-Datei behalten",
              &T::listedDiaryGone},
-            {"report editor, Verwerfen", "Änderungen verwerfen", "Abort", &T::revertTheReport},
+            {"report editor, Verwerfen", "Änderungen verwerfen", "No", &T::revertTheReport},
             {"time recording, Abbrechen", "Änderungen verwerfen", "Abort", &T::cancelTimeRecording},
             {"print texts, Abbrechen", "Änderungen verwerfen", "Abort", &T::cancelPrintTexts},
             {"print texts, a text without its %1 open, Abbrechen", "Änderungen verwerfen", "Abort",
              &T::typeOverPrintTextCell},
             {"auto-text editor, Abbrechen", "Änderungen verwerfen", "Abort", &T::cancelAutoTexts},
             {"image editor, Abbrechen", "Änderungen verwerfen", "Abort", &T::cancelImageEditor},
-            {"text in the image, Abbrechen", "Änderungen verwerfen", "Abort", &T::cancelTextItem},
-            {"dictation player, Abbrechen", "Änderungen verwerfen", "Abort", &T::cancelAudioPlayer},
+            {"text in the image, Abbrechen", "Änderungen verwerfen", "No", &T::cancelTextItem},
+            {"dictation player, Abbrechen", "Diktat", "No", &T::cancelAudioPlayer},
             {"dictation player, Aufnahme löschen", "Diktat löschen", "No", &T::deleteTheDictation},
             {"dictation player, OK with a new text", "Diktat", "No", &T::keepTheDictationWithItsText},
             {"report, Bericht löschen", "Bericht löschen", "No", &T::deleteTheReport},
@@ -1044,8 +1044,8 @@ class TstDiscardQuestions : public QObject
             {"print texts", "Änderungen verwerfen", "Abort", &T::cancelPrintTexts},
             {"auto-text editor", "Änderungen verwerfen", "Abort", &T::cancelAutoTexts},
             {"image editor", "Änderungen verwerfen", "Abort", &T::cancelImageEditor},
-            {"text in the image", "Änderungen verwerfen", "Abort", &T::cancelTextItem},
-            {"dictation player", "Änderungen verwerfen", "Abort", &T::cancelAudioPlayer},
+            {"text in the image", "Änderungen verwerfen", "No", &T::cancelTextItem},
+            {"dictation player", "Diktat", "No", &T::cancelAudioPlayer},
             {"large report text editor", "Änderungen verwerfen", "Abort", &T::cancelLargeTextEditor},
             {"project data", "Änderungen verwerfen", "Abort", &T::cancelProjectData},
             {"company form, Neu... from the list", "Änderungen verwerfen", "Abort", &T::cancelNewCompany},
@@ -1459,15 +1459,20 @@ private slots:
         QCOMPARE(KVZMessageBox::shown().size(), 1);
     }
 
-    // Every place that asks before changes are dropped: the editing dialogs, the mail dialogs,
-    // the report editor's "Verwerfen".
+    // Every place that asks the common question before changes are dropped: the editing
+    // dialogs and the mail dialogs but those that ask their own (the text in the image, the
+    // dictation player).
     static QList<Question> discardQuestions()
     {
-        return editingDialogs() + mailDialogs() +
-               QList<Question>{{"report editor, Verwerfen", "Änderungen verwerfen", "Abort",
-                                &TstDiscardQuestions::revertTheReport},
-                               {"print texts, a text without its %1", "Änderungen verwerfen", "Abort",
-                                &TstDiscardQuestions::typeOverPrintTextCell}};
+        QList<Question> common;
+        for (const Question& asked :
+             editingDialogs() + mailDialogs() +
+                 QList<Question>{{"print texts, a text without its %1", "Änderungen verwerfen", "Abort",
+                                  &TstDiscardQuestions::typeOverPrintTextCell}}) {
+            if (QLatin1String(asked.keep) == QLatin1String("Abort"))
+                common << asked;
+        }
+        return common;
     }
 
     // The discard question is one wherever it is asked: the same title, text, buttons, default

@@ -373,12 +373,13 @@ private slots:
         auto player = startedPlayer();
         player->show();
         typeText(*player, " neu");
-        KVZMessageBox::setNextAnswer(QMessageBox::Abort);
+        KVZMessageBox::setNextAnswer(QMessageBox::No);
         QTest::keyClick(player->form().textEdit, Qt::Key_Escape);
         QCOMPARE(KVZMessageBox::shown().size(), 1);
-        QCOMPARE(KVZMessageBox::lastShown().text, QString("Sollen die Änderungen verworfen werden?"));
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QString("Der Text wurde geändet.\n\nÄnderungen verwerfen?"));
         QVERIFY(player->isVisible()); // stays open
-        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        KVZMessageBox::setNextAnswer(QMessageBox::Yes);
         QTest::keyClick(player->form().textEdit, Qt::Key_Escape);
         QVERIFY(!player->isVisible());
         QCOMPARE(player->result(), int(QDialog::Rejected));
@@ -393,7 +394,7 @@ private slots:
         QVERIFY(KVZMessageBox::shown().isEmpty());
         player->show();
         typeText(*player, " x");
-        KVZMessageBox::setNextAnswer(QMessageBox::Abort);
+        KVZMessageBox::setNextAnswer(QMessageBox::No);
         QVERIFY(!player->close());
         QVERIFY(player->isVisible());
     }

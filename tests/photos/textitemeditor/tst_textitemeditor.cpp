@@ -184,10 +184,10 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("closed");
-        QTest::newRow("nothing changed") << "" << false << int(QMessageBox::Abort) << false << true;
-        QTest::newRow("text typed, discard") << "Estrich" << false << int(QMessageBox::Ok) << true << true;
-        QTest::newRow("text typed, keep") << "Estrich" << false << int(QMessageBox::Abort) << true << false;
-        QTest::newRow("underlined, keep") << "" << true << int(QMessageBox::Abort) << true << false;
+        QTest::newRow("nothing changed") << "" << false << int(QMessageBox::No) << false << true;
+        QTest::newRow("text typed, discard") << "Estrich" << false << int(QMessageBox::Yes) << true << true;
+        QTest::newRow("text typed, keep") << "Estrich" << false << int(QMessageBox::No) << true << false;
+        QTest::newRow("underlined, keep") << "" << true << int(QMessageBox::No) << true << false;
     }
 
     void cancelAsksOnlyAfterAChange()
@@ -210,7 +210,7 @@ private slots:
         if (asked) {
             QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
             QCOMPARE(KVZMessageBox::lastShown().text,
-                     QStringLiteral("Sollen die Änderungen verworfen werden?"));
+                     QStringLiteral("Möchten Sie die Änderungen tatsächlich verwerfen?"));
         }
         QCOMPARE(rejected.size(), closed ? 1 : 0);
     }
@@ -222,13 +222,14 @@ private slots:
         editor.show();
         editor.getTextEdit()->insertPlainText(QStringLiteral("Mauerwerk"));
         QSignalSpy rejected(&editor, &QDialog::rejected);
-        KVZMessageBox::setNextAnswer(QMessageBox::Abort);
+        KVZMessageBox::setNextAnswer(QMessageBox::No);
         QVERIFY(!editor.close());
-        QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Sollen die Änderungen verworfen werden?"));
-        QCOMPARE(KVZMessageBox::lastShown().defaultButton, QStringLiteral("Abort"));
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QStringLiteral("Möchten Sie die Änderungen tatsächlich verwerfen?"));
+        QCOMPARE(KVZMessageBox::lastShown().defaultButton, QStringLiteral("No"));
         QCOMPARE(rejected.size(), 0);
         QCOMPARE(editor.getTextEdit()->toPlainText(), QStringLiteral("Mauerwerk"));
-        KVZMessageBox::setNextAnswer(QMessageBox::Ok);
+        KVZMessageBox::setNextAnswer(QMessageBox::Yes);
         QVERIFY(editor.close());
         QCOMPARE(rejected.size(), 1);
         QCOMPARE(KVZMessageBox::shown().size(), 2);
