@@ -16,16 +16,9 @@ bool isInABox(const QWidget* widget)
     return qobject_cast<const QMessageBox*>(widget->window()) != nullptr;
 }
 
-// Where the keys typed at the box were meant to go: the widget typed into, or for a box over a
-// box where the keys of that one go.
-QWidget* typedInto()
-{
-    QWidget* focused = QApplication::focusWidget();
-    return focused && !isInABox(focused) ? focused : KVZHeldKeys::typedAt();
-}
 } // namespace
 
-KVZBoxKeys::KVZBoxKeys(QMessageBox& box) : KVZFrontWindow(&box, false), typedAt(typedInto()) {}
+KVZBoxKeys::KVZBoxKeys(QMessageBox& box) : KVZFrontWindow(&box, false), typedAt(KVZHeldKeys::typingAt()) {}
 
 KVZBoxKeys::~KVZBoxKeys()
 {

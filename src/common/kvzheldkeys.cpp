@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -143,6 +144,12 @@ QWidget* KVZHeldKeys::typedAt()
 {
     const State& s = state();
     return s.holders.isEmpty() ? s.lastTypedAt.data() : s.holders.last().data();
+}
+
+QWidget* KVZHeldKeys::typingAt()
+{
+    QWidget* focused = QApplication::focusWidget();
+    return focused && !qobject_cast<QMessageBox*>(focused->window()) ? focused : typedAt();
 }
 
 void KVZHeldKeys::hold(QWidget* typedAt, const QEvent& typed)

@@ -4,11 +4,14 @@
 
 class QWidget;
 
-// While one lives, the user's input (keys, clicks, the wheel, drops and the window system's
-// close requests) reaches no window of the program but the boxes opened since, so that
-// nothing the user does starts in the middle of long work that turns the event loop.
-// Repaints, timers and the program's own events go on. What the program opens of its own
-// accord waits for the hold's end (KVZWhenFree), so the boxes opened since are the work's.
+// While one lives, the user's input reaches no window of the program but the boxes opened
+// since, so that nothing the user does starts in the middle of long work that turns the
+// event loop. Clicks, the wheel, drops, the window system's close requests and the keys that
+// would run a command (with Ctrl, Alt or Meta) are dropped; the keys typed wait and go on
+// where they were typed once the hold ends (KVZHeldKeys), those typed at the work's notice
+// where the typing was going. Repaints, timers and the program's own events go on. What the
+// program opens of its own accord waits for the hold's end (KVZWhenFree), so the boxes
+// opened since are the work's.
 class KVZInputHold
 {
 public:

@@ -29,8 +29,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -333,11 +333,13 @@ private slots:
                 return;
             KvzTest::typeKeys(typed);
             const QList<QAbstractButton*> buttons = box.buttons();
-            answeredByTyping = box.clickedButton() || !box.isVisible() ||
-                               std::any_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isDown(); });
+            answeredByTyping =
+                box.clickedButton() || !box.isVisible() ||
+                std::any_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isDown(); });
             if (move) {
                 KvzTest::pressKey(Qt::Key(move));
-                expected = KVZMessageBox::nameOf(box, qobject_cast<QAbstractButton*>(QApplication::focusWidget()));
+                expected =
+                    KVZMessageBox::nameOf(box, qobject_cast<QAbstractButton*>(QApplication::focusWidget()));
                 KvzTest::pressKey(Qt::Key_Space);
             } else {
                 KvzTest::pressKey(mnemonic, Qt::AltModifier);
@@ -403,7 +405,9 @@ private slots:
         for (int i = 0; i < runs.size(); ++i)
             i % 2 ? user.compose(runs.at(i)) : user.type(runs.at(i));
         // The user answers the box once it is up (unless a typed key did).
-        user.waitFor([&answered] { return qobject_cast<QMessageBox*>(QApplication::activeWindow()) || answered != -2; })
+        user.waitFor([&answered] {
+                return qobject_cast<QMessageBox*>(QApplication::activeWindow()) || answered != -2;
+            })
             .press(Qt::Key(answer), answer == Qt::Key_Z ? Qt::AltModifier : Qt::NoModifier)
             .type("!")
             .waitFor([&window] { return QApplication::activeWindow() == &window; });
@@ -627,12 +631,14 @@ private slots:
             QCOMPARE(field->text(), QString());
         }
         QVERIFY(!QApplication::activeModalWidget());
-        QTest::keyClicks(field, "abc");
-        QCOMPARE(field->text(), QString("abc"));
+        // The letters typed meanwhile go on where they were typed, before those typed now.
+        QTest::keyClicks(field, "def");
+        QTRY_COMPARE(field->text(), QString("abcdef"));
     }
 
     // While a hold lives, keys, clicks and the window system's close reach no window open before
-    // it; a box opened meanwhile takes its input unless it refuses all; afterwards all is as before.
+    // it; a box opened meanwhile takes its input unless it refuses all. The keys typed wait and
+    // go on where they were typed once it ends; the clicks are gone.
     void inputHold()
     {
         QWidget window;
@@ -640,6 +646,9 @@ private slots:
         auto* button = new QPushButton("Speichern", &window);
         button->move(0, 40);
         window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
         QSignalSpy clicks(button, &QPushButton::clicked);
         {
             const KVZInputHold hold;
@@ -667,13 +676,13 @@ private slots:
             KvzTest::requestClose(&notice);
             QVERIFY(notice.isVisible());
         }
-        QTest::keyClicks(field, "abc");
+        QTest::keyClicks(field, "def");
+        QTRY_COMPARE(field->text(), QString("abcdef"));
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(field->text(), QString("abc"));
         QCOMPARE(clicks.count(), 1);
     }
 
-    // The window takes no input while a command lock is held.
+    // The window takes no input while a command lock is held; the keys go on afterwards.
     void commandLockHoldsInput()
     {
         QWidget window;
@@ -686,8 +695,8 @@ private slots:
             QCOMPARE(field->text(), QString());
             QVERIFY(window.isVisible());
         }
-        QTest::keyClicks(field, "abc");
-        QCOMPARE(field->text(), QString("abc"));
+        QTest::keyClicks(field, "def");
+        QTRY_COMPARE(field->text(), QString("abcdef"));
     }
 
     // A step runs at once while the user is free and waits while work holds the input (a

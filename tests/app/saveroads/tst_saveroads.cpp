@@ -19,6 +19,7 @@
 
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -28,8 +29,11 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 // Every road that saves the open diary, the window's own save among them, every output and
 // every move to another report: what the user typed in the shown report and has not yet
@@ -252,6 +256,21 @@ class TstSaveRoads : public QObject
     {
         KVZSqlTableModel* model = equipment()->kvzModel();
         return model->index(model->rowById(recordId), model->fieldIndex(QLatin1String(column)));
+    }
+
+    // Keys as the window system gives them to the window: to whatever has the focus when each
+    // comes. Posted, they wait in the queue until the program takes events again.
+    static void typeAtWindow(QWindow* window, const QString& text, bool posted)
+    {
+        for (const QChar c : text) {
+            const auto key = Qt::Key(c.toUpper().unicode());
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                if (posted)
+                    QCoreApplication::postEvent(window, new QKeyEvent(type, key, Qt::NoModifier, QString(c)));
+                else
+                    qt_handleKeyEvent(window, type, key, Qt::NoModifier, QString(c));
+            }
+        }
     }
 
     static void addRoads()
@@ -628,6 +647,87 @@ private slots:
             QCOMPARE(stored(ofReport("env_weather3")).toString(), QStringLiteral("Sturm"));
         else
             QCOMPARE(storedComment(), QStringLiteral("Bagger steht"));
+    }
+
+    // "Sturm" typed into "Wind" or into a new equipment row's name, the tool bar saves, and
+    // "boeen" is typed while the save writes the file, or waits in the queue from before: the
+    // save writes what was there when it began, the keys go on where they were typed, in
+    // order, and the diary is marked changed again.
+    void keysTypedDuringTheSaveGoOn_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("posted");
+        for (const char* place : {"field", "cell"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, typed meanwhile").arg(place))) << place << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, waiting in the queue").arg(place))) << place << true;
+        }
+    }
+
+    void keysTypedDuringTheSaveGoOn()
+    {
+        QFETCH(QString, place);
+        QFETCH(bool, posted);
+        openDiary(false);
+        QLineEdit* typedInto = nullptr;
+        if (place == QLatin1String("field")) {
+            clickInto(wind());
+            KvzTest::typeKeys(QStringLiteral("Sturm"));
+            closeOffer();
+            typedInto = wind();
+        } else {
+            showPageOf(equipment());
+            QTest::mouseClick(equipment()->addButton(), Qt::LeftButton);
+            settle();
+            KvzTest::typeKeys(QStringLiteral("Sturm"));
+            closeOffer();
+            typedInto = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QVERIFY(typedInto && equipment()->isAncestorOf(typedInto));
+        }
+        QCOMPARE(QApplication::focusWidget(), typedInto);
+        QCOMPARE(typedInto->text(), QStringLiteral("Sturm"));
+
+        // Typed as the save copies the diary into its place.
+        struct TypingFileOps : KVZFileOps
+        {
+            std::function<void()> typing;
+            bool copy(const QString& from, const QString& to) override
+            {
+                if (typing)
+                    std::exchange(typing, nullptr)();
+                return KVZFileOps::copy(from, to);
+            }
+        } files;
+        QWindow* window = w->windowHandle();
+        if (posted)
+            typeAtWindow(window, QStringLiteral("boeen"), true);
+        else
+            files.typing = [window] { typeAtWindow(window, QStringLiteral("boeen"), false); };
+        KVZFileOps::setInstance(&files);
+        clickToolBar(w->ui.actionFileSave);
+        KVZFileOps::setInstance(nullptr);
+        QVERIFY(!files.typing);
+        settle();
+
+        const QString stored = place == QLatin1String("field")
+                                   ? this->stored(ofReport("env_weather3")).toString()
+                                   : this->stored(QStringLiteral("SELECT equipment FROM entry_equipment WHERE "
+                                                                 "entry_id = %1")
+                                                      .arg(reportId))
+                                         .toString();
+        QCOMPARE(stored, QStringLiteral("Sturm"));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QCOMPARE(focus->property("text").toString(), QStringLiteral("Sturmboeen"));
+        if (place == QLatin1String("field"))
+            QCOMPARE(focus, wind());
+        else
+            QVERIFY(equipment()->isAncestorOf(focus));
+        // Marked changed: closing the window asks whether to save.
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextAnswer(QMessageBox::Cancel);
+        KvzTest::requestClose(w.get());
+        QVERIFY(KvzTest::shownTitles().contains(QStringLiteral("Dokument geändert")));
+        QVERIFY(w->isVisible());
     }
 };
 
