@@ -222,6 +222,9 @@ KVZEntryWidget::KVZEntryWidget(QWidget* parent) : QWidget(parent)
 KVZEntryWidget::~KVZEntryWidget()
 {
     KzEventsController::instance()->remove(this);
+    // The fields go after this body: one that had the focus would write itself into the
+    // report on its way out, and the change would reach this half-gone editor.
+    RemoveMappings();
 }
 
 QString KVZEntryWidget::registerName(RegisterNames n)

@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -156,7 +157,7 @@ private slots:
 
     void cleanup()
     {
-        if (w->document->isStateValid())
+        if (w && w->document->isStateValid())
             w->document->closeDocument();
         w.reset();
         mainWindow = nullptr;
@@ -1015,6 +1016,57 @@ private slots:
         QCOMPARE(KVZMessageBox::lastShown().text,
                  QStringLiteral("Das Musterprojekt kann nicht gespeichert werden."));
         QCOMPARE(KVZFileDialogHelper::requests().size(), requests);
+    }
+
+    // A word typed into "Wind", the focus left there; then the window is closed by its
+    // frame or by "Beenden", the diary saved or its changes discarded, or another diary is
+    // opened, or the window goes with the diary open, as at the program's end. Nothing is
+    // written into the report editor on its way out, and the file holds what the user chose.
+    void leavingWithTheFocusInAField_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("window closed, saved") << "close" << "Sturm";
+        QTest::newRow("window closed, discarded") << "close, discard" << "";
+        QTest::newRow("Beenden, discarded") << "exit, discard" << "";
+        QTest::newRow("another diary opened, saved") << "open" << "Sturm";
+        QTest::newRow("window gone with the diary open") << "gone" << "";
+    }
+
+    void leavingWithTheFocusInAField()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, stored);
+        const QString other = saveAs(QStringLiteral("Nord.kz2"));
+        const QString diary = saveAs(QStringLiteral("Halle.kz2"));
+        const int reportId = w->ui.widgetEntry->currentReportId();
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QLineEdit* wind = w->ui.widgetEntry->ui.entrydataEnvWeather3;
+        QTest::mouseClick(wind, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(wind->hasFocus());
+        KvzTest::typeKeys(QStringLiteral("Sturm"));
+        if (QWidget* offer = QApplication::activePopupWidget())
+            QTest::keyClick(offer, Qt::Key_Escape);
+        QApplication::setActiveWindow(w.get());
+        QTRY_VERIFY(wind->hasFocus());
+
+        KVZMessageBox::setNextAnswer(road.endsWith(QLatin1String("discard")) ? QMessageBox::Discard
+                                                                            : QMessageBox::Save);
+        if (road.startsWith(QLatin1String("close")))
+            KvzTest::requestClose(w.get());
+        else if (road.startsWith(QLatin1String("exit")))
+            w->ui.actionFileExit->trigger();
+        else if (road == QLatin1String("open"))
+            QCOMPARE(w->openDocument(other, false, false), 0);
+        QCOMPARE(w->isVisible(), road == QLatin1String("open") || road == QLatin1String("gone"));
+        w.reset();
+        mainWindow = nullptr;
+        QCOMPARE(KvzTest::scalarInFile(diary, QStringLiteral("SELECT env_weather3 FROM entry WHERE id = %1")
+                                                  .arg(reportId))
+                     .toString(),
+                 stored);
     }
 };
 

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -647,6 +648,52 @@ private slots:
         QCOMPARE(editor->currentRow(), -1);
         QVERIFY(editor->ui.labelEntryInfo->text().isEmpty());
         editor->actionAskForSubmit(); // nothing to write, no crash
+    }
+
+    // An editor taken down inside a window that stays, with a word typed into a header field
+    // or into an open cell and the focus left there: nothing is written back into the report
+    // on the way out.
+    void editorGoesWithTheFocusInAField_data()
+    {
+        QTest::addColumn<bool>("cell");
+        QTest::newRow("header field") << false;
+        QTest::newRow("cell") << true;
+    }
+
+    void editorGoesWithTheFocusInAField()
+    {
+        QFETCH(bool, cell);
+        QWidget window;
+        editor->setParent(&window);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        KVZTableView* view = editor->ui.entrydataAcceptance;
+        if (cell) {
+            editor->ui.tabWidget->setCurrentWidget(editor->ui.tabWidget->widget(0));
+            for (int page = 0; page < editor->ui.tabWidget->count(); ++page) {
+                if (editor->ui.tabWidget->widget(page)->isAncestorOf(view))
+                    editor->ui.tabWidget->setCurrentIndex(page);
+            }
+            const int row = doc()->appendEntryAcceptance(editor->currentReportId());
+            QVERIFY(view->kvzModel()->submitAll());
+            KvzTest::doubleClickCell(view, view->kvzModel()->index(row, QStringLiteral("description")));
+        } else {
+            editor->ui.entrydataEnvWeather3->setFocus(Qt::MouseFocusReason);
+        }
+        QWidget* field = QApplication::focusWidget();
+        QVERIFY(field && editor->isAncestorOf(field));
+        KvzTest::typeKeys(QStringLiteral("Sturm"));
+        if (QWidget* offer = QApplication::activePopupWidget())
+            QTest::keyClick(offer, Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        KVZSqlTableModel* rows = cell ? view->kvzModel() : all();
+        const int row = cell ? 0 : editor->currentRow();
+        const QString column = cell ? QStringLiteral("description") : QStringLiteral("env_weather3");
+        const QVariant before = rows->data(row, column, Qt::EditRole);
+        delete editor.release();
+        QCOMPARE(rows->data(row, column, Qt::EditRole), before);
+        QVERIFY(!rows->isDirty());
     }
 };
 
