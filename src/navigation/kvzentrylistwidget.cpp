@@ -85,11 +85,13 @@ void KVZEntryListWidget::slotDocumentOpened(KVZDocument* doc)
     connect(table, &KVZTableView::beforeSorting, doc, &KVZDocument::checkForSubmit, Qt::UniqueConnection);
     connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &KVZEntryListWidget::rowChanged, Qt::UniqueConnection);
-    // A reset clears the current row; the editor's report is selected again afterwards.
-    connect(
-        modelAll, &QAbstractItemModel::modelReset, this,
-        [this] { QMetaObject::invokeMethod(this, &KVZEntryListWidget::followEditor, Qt::QueuedConnection); },
-        Qt::UniqueConnection);
+    // A reset clears the current row; the editor's report is selected again at once, before
+    // a focus coming in could make the first row current and send the editor there, and once
+    // more after a move the reset came in the middle of (a click in the list writing an edit).
+    connect(modelAll, &QAbstractItemModel::modelReset, this, [this] {
+        followEditor();
+        QMetaObject::invokeMethod(this, &KVZEntryListWidget::followEditor, Qt::QueuedConnection);
+    });
 }
 
 void KVZEntryListWidget::slotDocumentClosed(KVZDocument*)

@@ -58,7 +58,7 @@ public slots:
     // Selects the report the editor shows, as a move of the user would, when the editor kept
     // it against a move in the list: the calendar and the tables' metrics follow.
     void showEditorReport();
-    // Selects it again after the rows were read anew (a reset of the model, a save); the
+    // Selects it again as the rows are read anew (a reset of the model, a save); the
     // calendar and the metrics stay.
     void followEditor();
 

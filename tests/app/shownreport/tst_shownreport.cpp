@@ -28,12 +28,15 @@
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -161,6 +164,26 @@ class TstShownReport : public QObject
             }
         }
         QFAIL("The calendar does not show the day.");
+    }
+
+    // A row added to the table by its "+" button, with a word typed into its first cell; then
+    // the column's cell opened as the user does. Answers the cell's editor.
+    QLineEdit* openNewRowCell(KVZTableView* table, const char* column, QPersistentModelIndex& cell)
+    {
+        QTabWidget* tabs = editor()->ui.tabWidget;
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (tabs->widget(page)->isAncestorOf(table))
+                tabs->setCurrentIndex(page);
+        }
+        settle();
+        QTest::mouseClick(table->addButton(), Qt::LeftButton);
+        settle();
+        KvzTest::typeKeys(QStringLiteral("Regen"));
+        const KVZSqlTableModel* rows = table->kvzModel();
+        cell = rows->index(table->currentIndex().row(), rows->fieldIndex(QLatin1String(column)));
+        KvzTest::doubleClickCell(table, cell);
+        settle();
+        return qobject_cast<QLineEdit*>(table->indexWidget(cell));
     }
 
     void save()
@@ -483,39 +506,61 @@ private slots:
         QCOMPARE(storedOf(QStringLiteral("003"), "env_weather1").toString(), QStringLiteral("Hagel"));
     }
 
-    // "Uhrzeit von" holding a time it cannot take ("24"), nothing else changed: no way to
-    // another report lets go of it. The report stays, the field keeps the text and the
-    // focus, and the user is told once. Once the time is corrected, the same way goes on
-    // and the report keeps the time.
-    void refusedHeaderTimeKeepsTheReport_data()
+    // A value a header field or an open cell cannot take: "24" in "Uhrzeit von", "31.02.2026"
+    // in "Datum", "25" in the arrival of an equipment row, "31.02.2026" in the date of a delay.
+    // No way to another report lets go of it: the report stays, the field or the cell's editor
+    // keeps the text and the focus, the list and the calendar still mark the report, and the
+    // user is told once. Once the value is corrected, the same way goes on and the report keeps
+    // the value.
+    void refusedValueKeepsTheReport_data()
     {
+        QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("way");
         QTest::addColumn<int>("step"); // the report the way then shows: rows from the shown one
-        QTest::newRow("click in the list") << "list click" << 1;
-        QTest::newRow("list moved") << "list moved" << 1;
-        QTest::newRow("calendar") << "calendar" << 1;
-        QTest::newRow("next") << "next" << 1;
-        QTest::newRow("previous") << "previous" << -1;
-        QTest::newRow("search result") << "search" << 0;
+        const QList<QPair<const char*, int>> ways{{"list click", 1}, {"list moved", 1}, {"calendar", 1},
+                                                  {"next", 1},       {"previous", -1},  {"search", 0}};
+        for (const char* input : {"header time", "header date", "cell time", "cell date"}) {
+            for (const auto& way : ways)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(input, way.first)))
+                    << input << way.first << way.second;
+        }
     }
 
-    void refusedHeaderTimeKeepsTheReport()
+    void refusedValueKeepsTheReport()
     {
+        QFETCH(QString, input);
         QFETCH(QString, way);
         QFETCH(int, step);
         openDiary();
         clickList(QStringLiteral("002"));
         expectInStep(QStringLiteral("002"));
         const int shownRow = rowOf(QStringLiteral("002"));
+        const int shownId = idOfNumber.value(QStringLiteral("002"));
         const QString target = numberOfId(all()->data(shownRow + step, "id", Qt::EditRole).toInt());
         const QString other =
             numberOfId(all()->data(shownRow + (step != 0 ? step : 1), "id", Qt::EditRole).toInt());
-        const QTime before = all()->data(shownRow, "inspection_time_from", Qt::EditRole).toTime();
-        KVZTimeEdit* field = editor()->ui.entrydataInspectionTimeFrom;
-        QTest::mouseClick(field, Qt::LeftButton);
+        const QDate otherDate = all()->data(rowOf(other), "inspection_date", Qt::EditRole).toDate();
+        const QDate shownDate = all()->data(shownRow, "inspection_date", Qt::EditRole).toDate();
+        const bool cell = input.startsWith(QLatin1String("cell"));
+        const bool time = input.endsWith(QLatin1String("time"));
+        const QString refused =
+            time ? (cell ? QStringLiteral("25") : QStringLiteral("24")) : QStringLiteral("31.02.2026");
+        const QString corrected = time ? QStringLiteral("07:30") : QStringLiteral("14.05.2026");
+
+        QLineEdit* field = nullptr;
+        KVZTableView* table = time ? editor()->ui.entrydataEquipment : editor()->ui.entrydataDelay;
+        QPersistentModelIndex refusedCell;
+        if (cell) {
+            field = openNewRowCell(table, time ? "entry_time" : "date", refusedCell);
+            QVERIFY(field);
+        } else {
+            field = time ? static_cast<QLineEdit*>(editor()->ui.entrydataInspectionTimeFrom)
+                         : static_cast<QLineEdit*>(editor()->ui.entrydataInspectionDate);
+            QTest::mouseClick(field, Qt::LeftButton);
+        }
         QCOMPARE(QApplication::focusWidget(), field);
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field, QStringLiteral("24"));
+        KvzTest::typeKeys(refused);
         const auto leave = [&] {
             KVZMessageBox::clearShown();
             KvzTest::answerLikeAShownBox();
@@ -524,7 +569,7 @@ private slots:
             else if (way == QLatin1String("list moved"))
                 list()->setCurrentIndex(all()->index(rowOf(other), all()->fieldIndex("number")));
             else if (way == QLatin1String("calendar"))
-                clickCalendar(all()->data(rowOf(other), "inspection_date", Qt::EditRole).toDate());
+                clickCalendar(otherDate);
             else if (way == QLatin1String("next"))
                 editor()->actionToNext();
             else if (way == QLatin1String("previous"))
@@ -536,21 +581,32 @@ private slots:
 
         leave();
         expectInStep(QStringLiteral("002"));
-        QCOMPARE(field->text(), QStringLiteral("24"));
+        QCOMPARE(w->dockWidgetEntryDate->ui.calendarWidget->selectedDate(), shownDate);
+        if (cell)
+            QCOMPARE(table->indexWidget(refusedCell), field);
+        QCOMPARE(field->text(), refused);
         QCOMPARE(QApplication::focusWidget(), field);
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Warnung"));
-        QCOMPARE(all()->data(shownRow, "inspection_time_from", Qt::EditRole).toTime(), before);
         QVERIFY(w->dockPrintPreview->isHidden());
 
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field, QStringLiteral("8"));
+        KvzTest::typeKeys(corrected);
         leave();
         QVERIFY(KVZMessageBox::shown().isEmpty());
         expectInStep(target);
         QCOMPARE(w->dockPrintPreview->isHidden(), way != QLatin1String("search"));
-        QCOMPARE(all()->data(rowOf(QStringLiteral("002")), "inspection_time_from", Qt::EditRole).toTime(),
-                 QTime(8, 0));
+        if (cell) {
+            const KVZSqlTableModel* rows = time ? doc()->modelEntryEquipment(shownId) : doc()->modelEntryDelay(shownId);
+            const int column = rows->fieldIndex(QLatin1String(time ? "entry_time" : "date"));
+            QCOMPARE(rows->rowCount(), 1);
+            const QVariant value = rows->index(0, column).data(Qt::EditRole);
+            QCOMPARE(time ? value.toTime().toString("HH:mm") : value.toDate().toString("dd.MM.yyyy"), corrected);
+        } else {
+            const QVariant value = all()->data(rowOf(QStringLiteral("002")),
+                                               time ? "inspection_time_from" : "inspection_date", Qt::EditRole);
+            QCOMPARE(time ? value.toTime().toString("HH:mm") : value.toDate().toString("dd.MM.yyyy"), corrected);
+        }
     }
 
     void escapeInAMenuLeavesTheDiaryUnchanged()
@@ -590,6 +646,29 @@ private slots:
         KvzTest::pressKey(Qt::Key_Down);
         settle();
         expectInStep(QStringLiteral("002"));
+    }
+
+    // Right after a save with the third report shown, before the program has taken another
+    // event, Tab or Shift+Tab brings the focus into the report list: the list marks that report
+    // and the editor stays on it.
+    void listFocusedAfterASaveKeepsTheReport_data()
+    {
+        QTest::addColumn<Qt::FocusReason>("reason");
+        QTest::newRow("Tab") << Qt::TabFocusReason;
+        QTest::newRow("Shift+Tab") << Qt::BacktabFocusReason;
+    }
+
+    void listFocusedAfterASaveKeepsTheReport()
+    {
+        QFETCH(Qt::FocusReason, reason);
+        openDiary();
+        clickList(QStringLiteral("001"));
+        typeWeather(QStringLiteral("Sonne"));
+        w->ui.actionFileSave->trigger();
+        list()->setFocus(reason);
+        settle();
+        expectInStep(QStringLiteral("001"));
+        QCOMPARE(storedOf(QStringLiteral("001"), "env_weather1").toString(), QStringLiteral("Sonne"));
     }
 
     // At 1400 pixels a long heading wraps instead of cutting off the report's date.

@@ -4,6 +4,7 @@
 #include "kvzitemdelegate.h"
 #include "kvzpiemenu.h"
 #include "kvzprogramlanguage.h"
+#include "kvzshellhooks.h"
 #include "kvztableview.h"
 #include "kvztestsupport.h"
 #include "kzevent.h"
@@ -90,6 +91,7 @@ class TstEntryList : public QObject
 private slots:
     void cleanup()
     {
+        KVZShellHooks::reset();
         list.reset();
         diary.reset();
         QCoreApplication::sendPostedEvents();
@@ -167,6 +169,38 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QCOMPARE(bus.seen.filter(QStringLiteral("1001:")), QStringList{"1001:0"});
         QCOMPARE(dates.size(), 1);
+    }
+
+    // The rows read anew with the third one's report shown (as a save does), and at once a
+    // focus comes into the list by Tab or Shift+Tab: the list marks that report, sends the
+    // editor nowhere and tells the calendar nothing.
+    void readAnewTheListMarksTheShownReport_data()
+    {
+        QTest::addColumn<Qt::FocusReason>("reason");
+        QTest::newRow("Tab") << Qt::TabFocusReason;
+        QTest::newRow("Shift+Tab") << Qt::BacktabFocusReason;
+    }
+
+    void readAnewTheListMarksTheShownReport()
+    {
+        QFETCH(Qt::FocusReason, reason);
+        bindThreeReports();
+        KVZShellHooks::instance().currentReport = [] { return 1; };
+        auto* outside = new QLineEdit(list.get());
+        outside->show();
+        QApplication::setActiveWindow(list.get());
+        QVERIFY(QTest::qWaitForWindowActive(list.get()));
+        outside->setFocus();
+        BusRecorder bus;
+        QSignalSpy dates(list.get(), &KVZEntryListWidget::dateSelected);
+        QVERIFY(all->select());
+        table()->setFocus(reason);
+        QCOMPARE(table()->currentIndex().row(), all->rowById(1));
+        QVERIFY(table()->selectionModel()->isRowSelected(all->rowById(1), {}));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(bus.seen.filter(QStringLiteral("1001:")), QStringList());
+        QVERIFY(dates.isEmpty());
+        QCOMPARE(table()->currentIndex().row(), all->rowById(1));
     }
 
     void lockedStateFollowsTheBus()
