@@ -45,7 +45,12 @@ class Gap : public QObject
 {
 public:
     Gap() { qApp->installEventFilter(this); }
-    ~Gap() override { qApp->removeEventFilter(this); }
+    // The program may end with keys still waiting, after its application object.
+    ~Gap() override
+    {
+        if (QCoreApplication* application = QCoreApplication::instance())
+            application->removeEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

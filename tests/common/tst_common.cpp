@@ -653,7 +653,8 @@ private slots:
         {
             const KVZInputHold hold;
             QTest::keyClicks(field, "abc");
-            QTest::mouseClick(button, Qt::LeftButton);
+            // Through the window, as the window system delivers it.
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
             KvzTest::requestClose(&window);
             QCOMPARE(field->text(), QString());
             QCOMPARE(clicks.count(), 0);
