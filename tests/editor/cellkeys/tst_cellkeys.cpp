@@ -1469,6 +1469,61 @@ private slots:
                      valueText(it.value(), it.value()));
     }
 
+    // The time recording opened by a click on "Personen" of a workforce row gives the focus back
+    // to that cell when it closes, whichever way it is left: the cell is current with its focus
+    // drawn, and Return on it opens the time recording again.
+    void timeRecordingGivesTheFocusBack_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"OK", "Return", "Escape", "Abbrechen", "close button"})
+            QTest::newRow(way) << QString(way);
+    }
+    void timeRecordingGivesTheFocusBack()
+    {
+        QFETCH(QString, way);
+        KVZTableView* view = sectionView(KVZDocument::SectionWorkforce);
+        QVERIFY(view);
+        const QModelIndex cell = view->kvzModel()->index(0, QStringLiteral("person_type"));
+        int opened = 0;
+        KVZShellHooks::instance().startTimeRecording = [&](QWidget* parent, KVZDocument* document, int id,
+                                                           int reportId) {
+            ++opened;
+            KVZTimeRecordingWidget::run(parent, document, id, reportId);
+        };
+        QPointer<KVZTimeRecordingWidget> window;
+        KVZDialogs::setNextHandler([&window](QDialog* dialog) {
+            window = qobject_cast<KVZTimeRecordingWidget*>(dialog);
+            return dialog->exec();
+        });
+        KvzTest::Typist user;
+        user.waitFor([&window] { return window && QApplication::activeWindow() == window; }).then([&] {
+            if (way == "OK")
+                QTest::mouseClick(window->ui.pushButtonOk, Qt::LeftButton);
+            else if (way == "Abbrechen")
+                QTest::mouseClick(window->ui.pushButtonCancel, Qt::LeftButton);
+            else if (way == "close button")
+                KvzTest::requestClose(window);
+        });
+        if (way == "Return" || way == "Escape")
+            user.press(way == "Return" ? Qt::Key_Return : Qt::Key_Escape);
+        user.start();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window || !window->isVisible(), KvzTest::WatchdogMs);
+        settle();
+        QCOMPARE(opened, 1);
+        QCOMPARE(QApplication::activeWindow(), editor.get());
+        QCOMPARE(QApplication::focusWidget(), view);
+        QCOMPARE(view->currentIndex(), cell);
+        QVERIFY(KvzTest::focusShown(view));
+
+        KVZDialogs::setNextResult(QDialog::Rejected);
+        KvzTest::pressKey(Qt::Key_Return);
+        QCOMPARE(opened, 2);
+        QCOMPARE(QApplication::focusWidget(), view);
+        QCOMPARE(view->currentIndex(), cell);
+    }
+
     // A user fills a whole row key by key, Tab after each cell; Tab passes over the computed
     // ones (the workforce's persons and hours, a deficiency's photo count, the operating time
     // of an equipment with both its times). Tab from the last
