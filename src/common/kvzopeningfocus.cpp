@@ -183,8 +183,10 @@ void giveBack(const Origin& origin, const QDialog* dialog)
     }
     if (!target || target->window() == dialog)
         return;
+    // A window that came up meanwhile keeps it; in the window of origin the focus may have
+    // moved on from a row the dialog changed.
     QWidget* now = QApplication::focusWidget();
-    if (now && now != target && now->window() != dialog && now->isVisible())
+    if (now && now->window() != dialog && now->window() != target->window() && now->isVisible())
         return;
     FocusDrawn::keep(target->window());
     if (now == target)

@@ -36,6 +36,6 @@ Origin origin();
 // When the dialog has closed, the keys go back where they were before it opened: to the
 // widget of origin, or where that is gone or hidden (a cell's editor closed meanwhile) to
 // the nearest of its parents that takes the focus (the cell's table), its window active and
-// drawing the focus. A focus the dialog's caller placed elsewhere meanwhile stays.
+// drawing the focus. A focus in another window that came up meanwhile stays there.
 void giveBack(const Origin& origin, const QDialog* dialog);
 } // namespace KVZOpeningFocus
