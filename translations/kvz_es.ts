@@ -11244,6 +11244,10 @@ La dirección de obra</translation>
         <source>Bitte wählen Sie zuerst eine Zelle: mit einem Klick, den Pfeiltasten oder der Tabulatortaste.</source>
         <translation>Elija primero una celda: con un clic, las teclas de flecha o la tecla Tab.</translation>
     </message>
+    <message>
+        <source>Bitte legen Sie mit „+“ oder einem Doppelklick eine Zeile an.</source>
+        <translation>Añada una fila con «+» o un doble clic.</translation>
+    </message>
 </context>
 <context>
     <name>KVZTableViewDialogClass</name>

@@ -11244,6 +11244,10 @@ Site management</translation>
         <source>Bitte wählen Sie zuerst eine Zelle: mit einem Klick, den Pfeiltasten oder der Tabulatortaste.</source>
         <translation>Please choose a cell first: with a click, the arrow keys or the Tab key.</translation>
     </message>
+    <message>
+        <source>Bitte legen Sie mit „+“ oder einem Doppelklick eine Zeile an.</source>
+        <translation>Please add a row with “+” or a double-click.</translation>
+    </message>
 </context>
 <context>
     <name>KVZTableViewDialogClass</name>

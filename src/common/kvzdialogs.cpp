@@ -61,10 +61,11 @@ int KVZDialogs::exec(QDialog* dialog)
     // Every dialog with the room its title and texts need in the language shown.
     KVZTextRoom::fitTexts(dialog);
     KVZNumberBoxGuard::guard(dialog);
+    const KVZOpeningFocus::Origin origin = KVZOpeningFocus::origin();
     KVZOpeningFocus::prepare(dialog);
-    if (testMode())
-        return answerInTest(dialog);
-    return dialog->exec();
+    const int result = testMode() ? answerInTest(dialog) : dialog->exec();
+    KVZOpeningFocus::giveBack(origin, dialog);
+    return result;
 }
 
 QAction* KVZDialogs::execMenu(QMenu* menu, const QPoint& position)

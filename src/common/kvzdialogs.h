@@ -22,7 +22,8 @@ public:
 
     // Gives the dialog the room its title and texts need (KVZTextRoom::fitTexts), guards its
     // number boxes (KVZNumberBoxGuard), gives it a default button and its first field the
-    // focus where it names none (KVZOpeningFocus), runs it modally and returns its result. In test
+    // focus where it names none (KVZOpeningFocus), runs it modally, gives the focus back where it
+    // was (KVZOpeningFocus::giveBack) and returns its result. In test
     // mode the dialog is never shown: the next queued handler answers it, or a queued
     // result is given through accept() or reject() (so the dialog's own accept runs), or
     // it is rejected.

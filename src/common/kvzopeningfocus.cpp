@@ -3,6 +3,7 @@
 #include "kvzbuttonrole.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDialog>
 #include <QEvent>
@@ -161,5 +162,36 @@ bool focusFirstField(QWidget* area)
     if (first)
         first->setFocus(Qt::OtherFocusReason);
     return first;
+}
+
+Origin origin()
+{
+    Origin widgets;
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
+        widgets << w;
+    return widgets;
+}
+
+void giveBack(const Origin& origin, const QDialog* dialog)
+{
+    QWidget* target = nullptr;
+    for (const QPointer<QWidget>& w : origin) {
+        if (w && isShown(w) && (w == origin.first() || (w->focusPolicy() & Qt::TabFocus))) {
+            target = w;
+            break;
+        }
+    }
+    if (!target || target->window() == dialog)
+        return;
+    // A window that came up meanwhile keeps it; in the window of origin the focus may have
+    // moved on from a row the dialog changed.
+    QWidget* now = QApplication::focusWidget();
+    if (now && now->window() != dialog && now->window() != target->window() && now->isVisible())
+        return;
+    FocusDrawn::keep(target->window());
+    if (now == target)
+        return;
+    target->activateWindow();
+    target->setFocus(Qt::OtherFocusReason);
 }
 } // namespace KVZOpeningFocus

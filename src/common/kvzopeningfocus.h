@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
 class QDialog;
-class QWidget;
 
 // Where the keys start when a window opens: Return gives a dialog's main action, and the
 // focus is on the first field or choice, drawn as keyboard focus from the start, so that
@@ -25,4 +28,14 @@ QWidget* firstField(QWidget* area);
 // Has the window of area draw its focus from the start and gives the first field inside
 // area the focus; false when area has none.
 bool focusFirstField(QWidget* area);
+
+// The widget with the focus and its parents, innermost first, as a dialog opens.
+using Origin = QList<QPointer<QWidget>>;
+Origin origin();
+
+// When the dialog has closed, the keys go back where they were before it opened: to the
+// widget of origin, or where that is gone or hidden (a cell's editor closed meanwhile) to
+// the nearest of its parents that takes the focus (the cell's table), its window active and
+// drawing the focus. A focus in another window that came up meanwhile stays there.
+void giveBack(const Origin& origin, const QDialog* dialog);
 } // namespace KVZOpeningFocus

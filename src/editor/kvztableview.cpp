@@ -85,6 +85,8 @@ KVZTableView::KVZTableView(QWidget* parent) : QTableView(parent)
     note->setAutoFillBackground(true);
     note->setFrameShape(QFrame::Box);
     note->setMargin(2);
+    note->setIndent(0);
+    note->setWordWrap(true);
     note->hide();
     for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, &KVZTableView::hideNote);

@@ -92,6 +92,8 @@ public:
     // in the form the cells show dates in (KVZItemDelegate::dateText) or in the locale's
     // short form, which the cells of other editor kinds show.
     void floorDateColumn(const QString& column);
+    // Raises the floor of a column to the width its widest shown value needs.
+    void floorColumnAtValues(const QString& column);
     // The width at which every shown column gets its floor or its fixed width.
     int floorWidth() const;
     void resizeColumns();
@@ -146,11 +148,17 @@ public:
     QLabel* hintLabel() const { return msgLabel; }
 
     // A one-line note next to the cell it is about (the current cell when none is given),
-    // not a window: typing goes on past it. It goes when the current row changes, the rows
-    // scroll or another note comes (kvztableview_keys.cpp).
+    // not a window: typing goes on past it, and a text wider than the rows wraps. It goes
+    // when the current row changes, the rows scroll, another note comes, Escape is pressed or
+    // the focus leaves the view (kvztableview_keys.cpp).
     void showNote(const QString& text, const QModelIndex& cell = QModelIndex());
     void hideNote();
     QLabel* noteLabel() const { return note; }
+    // The width at which the view shows the note's text on one line.
+    int noteWidth(const QString& text) const;
+    // The note a typed key gets while the view waits for a chosen cell: to choose one, or
+    // where there is none, to add a row.
+    QString chooseCellNote() const;
     // Until the user chooses a cell (a click on one, a key that moves or F2, a row added),
     // a typed key opens no editor but gets a note: a window opened by a click takes no keys
     // meant for the table behind it.
@@ -194,6 +202,8 @@ protected:
     // Return and Space open what a computed cell's value comes from; Escape removes an
     // untouched provisional row; a typed key waits for a chosen cell.
     void keyPressEvent(QKeyEvent* event) override;
+    // A menu opening takes the keys without taking the focus: the note goes with them.
+    void focusOutEvent(QFocusEvent* event) override;
     void customEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -247,8 +257,8 @@ private:
     int provisionalRow() const;
     bool isOnProvisionalRow() const;
     bool isProvisionalUntouched() const;
-    // The focus left a widget of the view: to another place of this window the user left
-    // the table, to another window (a dialog, a list, a menu) or to none not.
+    // The focus left a widget of the view: the note goes. To another place of this window
+    // the user left the table, to another window (a dialog, a list, a menu) or to none not.
     void focusMoved(QWidget* old, QWidget* now);
 
     QToolButton* buttonAdd = nullptr;
@@ -257,6 +267,7 @@ private:
     bool flagAutodelete = true;
     // The width a fixed or minimum column takes, and a percent column at least.
     int leastWidth(int column) const;
+    int cellTextMargins() const;
     void resizeShares(const QMap<int, int>& shares);
 
     QMap<int, COLUMNWIDTH> columnWidths;

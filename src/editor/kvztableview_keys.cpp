@@ -10,9 +10,11 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextEdit>
 
 bool KVZTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
@@ -83,11 +85,38 @@ void KVZTableView::hideNote()
         note->hide();
 }
 
+void KVZTableView::focusOutEvent(QFocusEvent* event)
+{
+    if (event->reason() == Qt::PopupFocusReason)
+        hideNote();
+    QTableView::focusOutEvent(event);
+}
+
+int KVZTableView::noteWidth(const QString& text) const
+{
+    const QMargins frame = note->contentsMargins();
+    const int label = frame.left() + frame.right() + 2 * note->margin() +
+                      note->fontMetrics().horizontalAdvance(text);
+    // The view's frame, its row numbers and its scroll bar beside the rows.
+    return label + 2 * frameWidth() + verticalHeader()->sizeHint().width() +
+           verticalScrollBar()->sizeHint().width();
+}
+
+QString KVZTableView::chooseCellNote() const
+{
+    if (model() && model()->rowCount() > 0)
+        return tr("Bitte wählen Sie zuerst eine Zelle: mit einem Klick, den Pfeiltasten oder "
+                  "der Tabulatortaste.");
+    if (addsRows())
+        return tr("Bitte legen Sie mit „+“ oder einem Doppelklick eine Zeile an.");
+    return QString();
+}
+
 // Over the row below the cell's, or above it where the rows end; the width of the rows.
 void KVZTableView::placeNote()
 {
     const QRect area = viewport()->geometry();
-    const int height = note->sizeHint().height();
+    const int height = note->heightForWidth(area.width());
     QRect row = noteCell.isValid() ? visualRect(noteCell) : QRect();
     int top = area.top();
     if (row.isValid()) {
@@ -121,9 +150,13 @@ void KVZTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
     const QModelIndex cell = currentIndex();
     if (!tab || !editor || indexWidget(cell) != editor || !isEdgeCell(cell, forward)) {
         QTableView::closeEditor(editor, hint);
-        // Escape in a row added for typing that got none takes the row back.
-        if (hint == QAbstractItemDelegate::RevertModelCache && isOnProvisionalRow())
-            dropUntouchedRow();
+        // Escape takes the note about the cell away, and in a row added for typing that got
+        // none the row.
+        if (hint == QAbstractItemDelegate::RevertModelCache) {
+            hideNote();
+            if (isOnProvisionalRow())
+                dropUntouchedRow();
+        }
         return;
     }
     // The toolkit would stay on the cell, where the next key opens it anew with only that
@@ -247,8 +280,9 @@ void KVZTableView::keyPressEvent(QKeyEvent* event)
     const QModelIndex cell = currentIndex();
     if (awaitingChosenCell && state() != EditingState) {
         if (kvzIsTypedKey(event)) {
-            showNote(tr("Bitte wählen Sie zuerst eine Zelle: mit einem Klick, den Pfeiltasten oder "
-                        "der Tabulatortaste."));
+            const QString note = chooseCellNote();
+            if (!note.isEmpty())
+                showNote(note);
             event->accept();
             return;
         }
@@ -265,9 +299,14 @@ void KVZTableView::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (event->key() == Qt::Key_Escape && isOnProvisionalRow() && dropUntouchedRow()) {
-        event->accept();
-        return;
+    if (event->key() == Qt::Key_Escape) {
+        // The first Escape takes the note away, as it does an open list.
+        const bool noted = note->isVisible();
+        hideNote();
+        if ((isOnProvisionalRow() && dropUntouchedRow()) || noted) {
+            event->accept();
+            return;
+        }
     }
     typingRefused = refused;
     // A blank alone types no value: it neither searches the rows nor gets a note.

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 namespace {
 // Each weighted column's share of the width left, in proportion to its weight out of
@@ -108,11 +109,33 @@ void KVZTableView::floorDateColumn(const QString& column)
         }
         text = qMax(text, metrics.horizontalAdvance(date));
     }
-    // The item's text margins and the grid line.
-    const int margins =
-        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + (showGrid() ? 1 : 0);
     const int header = horizontalHeader()->sectionSizeHint(index);
-    columnFloors.insert(index, qMax(columnFloors.value(index), qMax(header, text + margins)));
+    columnFloors.insert(index, qMax(columnFloors.value(index), qMax(header, text + cellTextMargins())));
+}
+
+void KVZTableView::floorColumnAtValues(const QString& column)
+{
+    KVZSqlTableModel* m = kvzModel();
+    const int index = m ? m->fieldIndex(column) : -1;
+    if (index < 0)
+        return;
+    const auto* delegate = qobject_cast<const QStyledItemDelegate*>(itemDelegateForColumn(index));
+    if (!delegate)
+        delegate = qobject_cast<const QStyledItemDelegate*>(itemDelegate());
+    int text = 0;
+    for (int row = 0; row < m->rowCount(); ++row) {
+        const QVariant value = m->index(row, index).data();
+        const QString shown = delegate ? delegate->displayText(value, locale()) : value.toString();
+        text = qMax(text, fontMetrics().horizontalAdvance(shown));
+    }
+    if (text > 0)
+        columnFloors.insert(index, qMax(columnFloors.value(index), text + cellTextMargins()));
+}
+
+int KVZTableView::cellTextMargins() const
+{
+    // The item's text margins and the grid line.
+    return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + (showGrid() ? 1 : 0);
 }
 
 int KVZTableView::leastWidth(int column) const

@@ -85,13 +85,18 @@ void KVZTableView::commitData(QWidget* editor)
 
 void KVZTableView::focusMoved(QWidget* old, QWidget* now)
 {
+    const auto inView = [this](const QWidget* widget) { return widget == this || isAncestorOf(widget); };
+    const bool left = old && inView(old) && !inView(now);
+    // The note is about the keys typed here: it goes with the focus, to another widget, a
+    // menu, another window or none.
+    if (left)
+        hideNote();
     if (!newRow.isActive())
         return;
     // Another window of the program (not a list or a menu) may change the diary meanwhile.
     if (now && now->window() != window() && now->window()->windowType() != Qt::Popup)
         newRow.keepDiaryMark();
-    const auto inView = [this](const QWidget* widget) { return widget == this || isAncestorOf(widget); };
-    if (!old || !inView(old) || inView(now))
+    if (!left)
         return;
     // Another window, a pop-up or a menu takes the focus for a while: no leaving.
     if (!now || now->window() != window())

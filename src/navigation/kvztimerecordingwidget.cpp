@@ -133,10 +133,12 @@ bool KVZTimeRecordingWidget::prepare()
             view->setColumnWidth(column, KVZTableView::COLUMNWIDTH_FIXED, 70);
         resizeColumnsPending = true;
     }
-    // No column narrower than its header, the dialog wide enough for them all.
+    // No column narrower than its header or its persons, the dialog wide enough for them all.
     view->floorColumnsAtHeaders();
+    view->floorColumnAtValues(PersonType);
     view->setMinimumWidth(view->floorWidth());
     KVZTextRoom::fitTexts(this);
+    widenToNote();
 
     view->setSortingEnabled(false);
     connect(model, &QAbstractItemModel::dataChanged, this, &KVZTimeRecordingWidget::dataChangedHandler);
@@ -150,6 +152,15 @@ bool KVZTimeRecordingWidget::prepare()
         ui.pushButtonCancel->hide();
     }
     return true;
+}
+
+void KVZTimeRecordingWidget::widenToNote()
+{
+    KVZTableView* view = ui.tableViewTimeRecording;
+    const QMargins margins = layout()->contentsMargins();
+    const int needed = margins.left() + view->noteWidth(view->chooseCellNote()) + margins.right();
+    if (width() < needed)
+        resize(needed, height());
 }
 
 int KVZTimeRecordingWidget::exec()
@@ -389,8 +400,10 @@ bool KVZTimeRecordingWidget::sizes_from_settings()
         rowHeights = CKzShared::strlist2intlist(rows.toStringList());
     if (hasColumns && hasRows)
         restore_current_sizes();
-    if (hasWidth && hasHeight)
+    if (hasWidth && hasHeight) {
         resize(width.toInt(), height.toInt());
+        widenToNote();
+    }
     return hasColumns && hasRows && hasWidth && hasHeight;
 }
 

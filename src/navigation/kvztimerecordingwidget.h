@@ -77,6 +77,8 @@ private:
     bool sizes_from_settings();
     void sizes_to_settings();
     void resizeTable();
+    // At least as wide as the note a key typed at once gets needs on one line.
+    void widenToNote();
 
     KVZDocument* document = nullptr;
     KVZSqlTableModel* model = nullptr;

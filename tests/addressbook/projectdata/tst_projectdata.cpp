@@ -146,6 +146,18 @@ private slots:
         QVERIFY(!dialog.ui.combo_address2->isEnabledTo(&dialog));
     }
 
+    // The buttons under the pages are drawn in one font: none stands out beside the others.
+    void buttonsShareOneFont()
+    {
+        KVZProjectDataWidget dialog;
+        const QList<QPushButton*> buttons{dialog.ui.pbPrint, dialog.ui.pbImport, dialog.ui.pushButtonOk,
+                                          dialog.ui.pushButtonCancel};
+        for (QPushButton* button : buttons) {
+            QVERIFY2(button->font() == dialog.font(), qPrintable(button->text()));
+            QCOMPARE(button->fontInfo().pointSizeF(), dialog.fontInfo().pointSizeF());
+        }
+    }
+
     // The frozen copies never show in the open dialog and come back for the rest of the
     // program after every way out; print and import keep the dialog's filters.
     void filtersWhileOpen_data()

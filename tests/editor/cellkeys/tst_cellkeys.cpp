@@ -1,6 +1,7 @@
 #include "ckzcompanycombobox.h"
 #include "ckzshared.h"
 #include "kvzautotexts.h"
+#include "kvzcellwindow.h"
 #include "kvzclock.h"
 #include "kvzcompanydialog.h"
 #include "kvzdataprotectionnotice.h"
@@ -27,18 +28,21 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMetaEnum>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTextEdit>
 #include <QWindow>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -1467,6 +1471,85 @@ private slots:
         for (auto it = record.cbegin(); it != record.cend(); ++it)
             QCOMPARE(valueText(stored("entry_time_recording", it.key(), timeId), it.value()),
                      valueText(it.value(), it.value()));
+    }
+
+    // A window opened by a click on a cell (the time recording from "Personen" of a workforce
+    // row, the photos of a deficiency from its photo count) gives the focus back to that cell
+    // when it closes, whichever way it is left: the cell is current with its focus drawn, and
+    // Return on it opens the window again.
+    void windowFromACellGivesTheFocusBack_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"OK", "Return", "Escape", "Abbrechen", "close button"}) {
+            QTest::addRow("time recording, %s", way)
+                << int(KVZDocument::SectionWorkforce) << "person_type" << QString(way);
+            QTest::addRow("deficiency photos, %s", way)
+                << int(KVZDocument::SectionDfcy) << "image_cnt" << QString(way);
+        }
+    }
+    void windowFromACellGivesTheFocusBack()
+    {
+        QFETCH(int, section);
+        QFETCH(QString, column);
+        QFETCH(QString, way);
+        KVZTableView* view = sectionView(Section(section));
+        QVERIFY(view);
+        const QModelIndex cell = view->kvzModel()->index(0, column);
+        int opened = 0;
+        KVZShellHooks::instance().startTimeRecording = [&](QWidget* parent, KVZDocument* document, int id,
+                                                           int reportId) {
+            ++opened;
+            KVZTimeRecordingWidget::run(parent, document, id, reportId);
+        };
+        // The photo window's frame: a window with tables and its OK and Cancel.
+        KVZShellHooks::instance().showDeficiencyPhotos = [&](QWidget* parent, KVZDocument*, int, int) {
+            ++opened;
+            KVZCellWindow photos(parent);
+            auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &photos);
+            buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+            (new QVBoxLayout(&photos))->addWidget(buttons);
+            connect(buttons, &QDialogButtonBox::accepted, &photos, &QDialog::accept);
+            connect(buttons, &QDialogButtonBox::rejected, &photos, &QDialog::reject);
+            KVZDialogs::exec(&photos);
+        };
+        QPointer<QDialog> window;
+        KVZDialogs::setNextHandler([&window](QDialog* dialog) {
+            window = dialog;
+            return dialog->exec();
+        });
+        const auto button = [&window](const QString& text) {
+            for (QPushButton* b : window->findChildren<QPushButton*>())
+                if (b->text() == text)
+                    return b;
+            return static_cast<QPushButton*>(nullptr);
+        };
+        KvzTest::Typist user;
+        user.waitFor([&window] { return window && QApplication::activeWindow() == window; }).then([&] {
+            if (way == "OK" || way == "Abbrechen")
+                QTest::mouseClick(button(way), Qt::LeftButton);
+            else if (way == "close button")
+                KvzTest::requestClose(window);
+        });
+        if (way == "Return" || way == "Escape")
+            user.press(way == "Return" ? Qt::Key_Return : Qt::Key_Escape);
+        user.start();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window || !window->isVisible(), KvzTest::WatchdogMs);
+        settle();
+        QCOMPARE(opened, 1);
+        QCOMPARE(QApplication::activeWindow(), editor.get());
+        QCOMPARE(QApplication::focusWidget(), view);
+        QCOMPARE(view->currentIndex(), cell);
+        QVERIFY(KvzTest::focusShown(view));
+
+        KVZDialogs::setNextResult(QDialog::Rejected);
+        KvzTest::pressKey(Qt::Key_Return);
+        QCOMPARE(opened, 2);
+        QCOMPARE(QApplication::focusWidget(), view);
+        QCOMPARE(view->currentIndex(), cell);
     }
 
     // A user fills a whole row key by key, Tab after each cell; Tab passes over the computed

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -23,6 +25,7 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -680,6 +683,70 @@ private slots:
         QVERIFY(!view.indexWidget(cell));
         QVERIFY(KVZMessageBox::shown().isEmpty());
         QCOMPARE(rowValues(model, 0), before);
+    }
+
+    // The note about a computed cell goes with Escape and when the focus leaves the table: to
+    // another field, a menu or another window. It stays gone when the focus comes back and
+    // shows again on the next key typed.
+    void computedCellNoteGoes_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"Escape", "another field", "a menu", "another window"})
+            QTest::newRow(way) << QString(way);
+    }
+    void computedCellNoteGoes()
+    {
+        QFETCH(QString, way);
+        KvzTest::DiaryFixture diary;
+        diary.buildDiary(0, 1);
+        KVZSqlTableModel* model = diary.doc()->modelEntryWorkforce(1);
+        QWidget window;
+        auto* view = new KVZTableView(&window);
+        auto* field = new QLineEdit(&window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(view);
+        layout->addWidget(field);
+        view->setModel(model);
+        view->disable_editors(true);
+        window.resize(600, 400);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QModelIndex cell = model->index(0, QStringLiteral("man_hours"));
+        view->setCurrentIndex(cell);
+        view->setFocus();
+        QLabel* note = view->noteLabel();
+        QTest::keyClicks(view, QStringLiteral("12"));
+        QVERIFY(note->isVisible());
+
+        QMenu menu;
+        menu.addAction(QStringLiteral("Kopieren"));
+        QWidget other;
+        if (way == "Escape") {
+            QTest::keyClick(view, Qt::Key_Escape);
+        } else if (way == "another field") {
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTRY_COMPARE(QApplication::focusWidget(), field);
+        } else if (way == "a menu") {
+            menu.popup(view->mapToGlobal(view->visualRect(cell).center()));
+            QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        } else {
+            other.show();
+            QApplication::setActiveWindow(&other);
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        }
+        QVERIFY(!note->isVisible());
+        menu.close();
+        other.close();
+        window.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        view->setFocus();
+        QCOMPARE(QApplication::focusWidget(), view);
+        QCOMPARE(view->currentIndex(), cell);
+        QVERIFY(!note->isVisible());
+
+        QTest::keyClicks(view, QStringLiteral("3"));
+        QVERIFY(note->isVisible());
     }
 
     void removeWorkforceTakesTimeRecords()

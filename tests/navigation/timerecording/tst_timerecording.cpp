@@ -14,11 +14,15 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTime>
 
@@ -867,6 +871,89 @@ private slots:
             for (int i = 0; i < widths.size(); ++i)
                 QVERIFY(i == 1 || widths.at(i) < widths.at(1));
         }
+    }
+
+    // The window opens wide enough for a usual record and for the note that a key typed at once
+    // gets: each column holds its header and its value, no row scrolls sideways, and the note's
+    // text shows on one line. With no record the note points to the ways to add one.
+    void openingWidthHoldsColumnsAndNote_data()
+    {
+        QTest::addColumn<bool>("record");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("a usual record")
+            << true
+            << "Bitte wählen Sie zuerst eine Zelle: mit einem Klick, den Pfeiltasten oder der Tabulatortaste.";
+        QTest::newRow("no record") << false << "Bitte legen Sie mit „+“ oder einem Doppelklick eine Zeile an.";
+    }
+    void openingWidthHoldsColumnsAndNote()
+    {
+        QFETCH(bool, record);
+        QFETCH(QString, note);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        if (record) {
+            const int id = addTimedRecord(12, QTime(6, 45), QTime(17, 15), 45, 117.0);
+            QVERIFY(id > 0);
+            times()->setData(times()->rowById(id), QStringLiteral("person_type"), QStringLiteral("Facharbeiter"));
+            QVERIFY(times()->submitAll());
+        }
+        QStringList cut;
+        bool scrolls = true;
+        QString shownNote;
+        int noteRoom = -1;
+        int noteText = -1;
+        KVZDialogs::setNextHandler([&](QDialog* d) {
+            auto* dialog = static_cast<KVZTimeRecordingWidget*>(d);
+            if (!showActive(dialog))
+                return int(QDialog::Rejected);
+            KVZTableView* view = dialog->ui.tableViewTimeRecording;
+            const QHeaderView* header = view->horizontalHeader();
+            const int margins =
+                2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 1;
+            const auto* delegate = qobject_cast<QStyledItemDelegate*>(view->itemDelegate());
+            for (int c = 0; c < header->count(); ++c) {
+                if (view->isColumnHidden(c))
+                    continue;
+                const QString name = times()->record().fieldName(c);
+                if (view->columnWidth(c) < header->sectionSizeHint(c))
+                    cut << name + QStringLiteral(" header");
+                for (int row = 0; row < view->model()->rowCount(); ++row) {
+                    const QModelIndex cell = view->model()->index(row, c);
+                    const QString text = delegate->displayText(cell.data(), QLocale());
+                    if (view->columnWidth(c) < view->fontMetrics().horizontalAdvance(text) + margins)
+                        cut << name + QStringLiteral(" \"") + text + QLatin1Char('"');
+                }
+            }
+            scrolls = view->horizontalScrollBar()->isVisible();
+            KvzTest::typeKeys(QStringLiteral("3"));
+            QLabel* label = view->noteLabel();
+            shownNote = label->isVisible() ? label->text() : QString();
+            noteRoom = label->contentsRect().width() - 2 * label->margin();
+            noteText = label->fontMetrics().horizontalAdvance(label->text());
+            dialog->reject();
+            return int(QDialog::Rejected);
+        });
+        KVZTimeRecordingWidget::run(nullptr, doc(), workforceId, reportId);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+        QVERIFY(!scrolls);
+        QCOMPARE(shownNote, note);
+        QVERIFY2(noteRoom >= noteText, qPrintable(QStringLiteral("%1 of %2").arg(noteRoom).arg(noteText)));
+    }
+
+    // A note longer than the rows are wide wraps: each of its lines shows whole.
+    void longNoteWraps()
+    {
+        addRecord(workforceId, 2, QStringLiteral("Maurer"));
+        auto dialog = openDialog();
+        QVERIFY(dialog->prepare());
+        QVERIFY(showActive(dialog.get()));
+        KVZTableView* view = dialog->ui.tableViewTimeRecording;
+        const QString text = QStringLiteral("Bis dahin hat die Zeile keine Mannstunden. ").repeated(4);
+        view->showNote(text, view->model()->index(0, times()->fieldIndex(QStringLiteral("breaks"))));
+        QLabel* label = view->noteLabel();
+        QVERIFY(label->isVisible());
+        QVERIFY(label->width() <= view->viewport()->width());
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        QVERIFY(label->heightForWidth(label->width()) > 2 * label->fontMetrics().lineSpacing());
     }
 
     void okWritesTheTotalsIntoTheWorkforceRow()
