@@ -59,7 +59,7 @@ public slots:
     // it against a move in the list: the calendar and the tables' metrics follow.
     void showEditorReport();
     // Selects it again after the rows were read anew (a reset of the model, a save); the
-    // calendar and the metrics stay.
+    // metrics stay, the calendar marks the shown report's day.
     void followEditor();
 
 signals:
@@ -85,6 +85,7 @@ private:
     // keeps the list at least as wide as its columns need.
     void floorColumns();
     void announceDateAndMetrics(int row);
+    void announceDate(int row);
     void emitForPieRow(void (KVZEntryListWidget::*signal)(int));
     QVariant idOfRow(int row) const;
     // Whether the row holds the report the editor shows.
