@@ -3,6 +3,7 @@
 #include "kvzcompleter.h"
 #include "kvzdialogs.h"
 #include "kvzspellcheckercompletertextedit.h"
+#include "kvztaborder.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -25,10 +26,15 @@ KVZRichTextEdit::KVZRichTextEdit(QWidget* parent) : QWidget(parent)
 {
     ui.setupUi(this);
     ui.textedit->setCompleterButtonText();
+    // The keys go to the text, and its tool bar follows it in the tab order, left to right.
+    setFocusProxy(ui.textedit);
+    QWidget* last = KVZTabOrder::parts(ui.textedit).constLast();
     // The tool bar sees the presses beside its buttons, each button its own.
     ui.toolbar->installEventFilter(this);
-    for (QAbstractButton* button : ui.toolbar->findChildren<QAbstractButton*>())
+    for (QAbstractButton* button : ui.toolbar->findChildren<QAbstractButton*>()) {
         button->installEventFilter(this);
+        last = KVZTabOrder::follow(last, button);
+    }
     ui.textedit->installEventFilter(this);
     ui.textedit->setTabStopDistance(
         ui.textedit->fontMetrics().horizontalAdvance(QString(12, QLatin1Char(' '))));
