@@ -26,8 +26,7 @@ KVZRichTextEdit::KVZRichTextEdit(QWidget* parent) : QWidget(parent)
 {
     ui.setupUi(this);
     ui.textedit->setCompleterButtonText();
-    // The keys go to the text, and its tool bar follows it in the tab order, left to right.
-    setFocusProxy(ui.textedit);
+    // The tool bar follows the text in the tab order, left to right.
     QWidget* last = KVZTabOrder::parts(ui.textedit).constLast();
     // The tool bar sees the presses beside its buttons, each button its own.
     ui.toolbar->installEventFilter(this);
@@ -108,6 +107,15 @@ bool KVZRichTextEdit::eventFilter(QObject* watched, QEvent* event)
     else if (watched != ui.textedit && event->type() == QEvent::MouseButtonPress)
         takeBackToolbarLearning();
     return false;
+}
+
+void KVZRichTextEdit::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason)
+        ui.textedit->setFocus(Qt::TabFocusReason);
+    else if (event->reason() == Qt::BacktabFocusReason)
+        focusPreviousChild();
 }
 
 void KVZRichTextEdit::mergeCharFormat(const QTextCharFormat& format)
