@@ -10,6 +10,7 @@
 #include "kvzdocumenthooks.h"
 #include "kvzentrydatewidget.h"
 #include "kvzentrylistwidget.h"
+#include "kvzentrywidget.h"
 #include "kvzlog.h"
 #include "kvzmenubarfocus.h"
 #include "kvzmenucommands.h"
@@ -18,6 +19,7 @@
 #include "kvzprintpreviewwidget.h"
 #include "kvzsearchwidget.h"
 #include "kvzshellhooks.h"
+#include "kvztaborder.h"
 #include "kzevent.h"
 #include "kzeventscontroller.h"
 
@@ -266,6 +268,9 @@ void KVZMainWindow::buildDocks()
         addPanelDock(QStringLiteral("dockEntryDate"), tr("Bauberichts-Kalender"), dockWidgetEntryDate);
     dockEntryDate->setFeatures(QDockWidget::DockWidgetClosable);
     addDockWidget(Qt::RightDockWidgetArea, dockEntryDate);
+    // Tab from the report list goes to the shown report's first field, then the calendar.
+    KVZTabOrder::chain(QList<QWidget*>{dockWidgetEntryList->ui.tableViewEntriesAll} +
+                       ui.widgetEntry->tabStops() + QList<QWidget*>{dockWidgetEntryDate});
 
     connect(dockEntryList->toggleViewAction(), &QAction::triggered, this,
             &KVZMainWindow::slot_dockEntryListViewActionTriggered);

@@ -6,11 +6,13 @@
 #include "kvzdocument.h"
 #include "kvzspellcheckercompletertextedit.h"
 #include "kvztableview.h"
+#include "kvztaborder.h"
 #include "kzevent.h"
 #include "kzeventscontroller.h"
 
 #include <QHeaderView>
 #include <QSqlRecord>
+#include <QTabBar>
 
 namespace {
 // The translated tab titles, refilled by every construction of an editor.
@@ -25,20 +27,6 @@ struct Column
 constexpr auto P = KVZTableView::COLUMNWIDTH_PERCENT;
 constexpr auto F = KVZTableView::COLUMNWIDTH_FIXED;
 
-// Puts the field with its parts (a formatted text's tool bar and text) after `before` in
-// the tab order; the form's tab order moves a field alone. Answers the last part.
-QWidget* followInTabOrder(QWidget* before, QWidget* field)
-{
-    QWidget::setTabOrder(before, field);
-    QWidget* last = field;
-    for (QWidget* part : field->findChildren<QWidget*>()) {
-        if (part->focusPolicy() != Qt::NoFocus) {
-            QWidget::setTabOrder(last, part);
-            last = part;
-        }
-    }
-    return last;
-}
 } // namespace
 
 // One section table: its view, the document's model of a report and the columns shown.
@@ -49,6 +37,87 @@ struct KVZEntryWidget::Section
     int (KVZDocument::*append)(int);
     QList<Column> columns;
 };
+
+// Each page in reading order from its first field or table, a table followed by its own buttons
+// and then its section's buttons; a section's buttons before a formatted text, which keeps
+// Tab for itself. The page's help button, the tab bar and the buttons above the pages come
+// after the pages, so that Tab into the editor lands on the shown page's first field.
+QList<QWidget*> KVZEntryWidget::tabStops() const
+{
+    const Ui_KVZEntryWidgetClass& u = ui;
+    return {u.entrydataInspectionDate,
+            u.entrydataInspectionTimeFrom,
+            u.entrydataInspectionTimeTo,
+            u.entrydataEnvWeather1,
+            u.entrydataEnvWeather2,
+            u.entrydataEnvWeather3,
+            u.entrydataEnvTemperature,
+            u.entrydataEnvHumidity,
+            u.entrydataEnvTime,
+            u.entrydataAcceptance,
+            u.pbAudio,
+            u.pushButtonPhotos1,
+            u.pushButtonSketch1,
+            u.entrydataProgress,
+            u.entrydataSpecialIncident,
+            u.pushButton_help1,
+
+            u.entrydataAttendees,
+            u.entrydataWorkforce,
+            u.pbPrintTimeRecording,
+            u.pushButton_help2,
+
+            u.entrydataDfcy,
+            u.pbStartVondrasuite,
+            u.pushButtonPhotos2,
+            u.pushButtonSketch2,
+            u.pbPrintDfcyList,
+            u.entrydataDelay,
+            u.pbPrintDelayList,
+            u.entrydataObstruction,
+            u.pushButtonPhotos3,
+            u.pushButtonSketch3,
+            u.pbPrintObstructionList,
+            u.pushButton_help3,
+
+            u.entrydataConstructionMeasures,
+            u.pushButtonPhotos4,
+            u.pbPrintMeasureList,
+            u.entrydataDirective,
+            u.pbPrintDirectiveList,
+            u.entrydataIntervention,
+            u.pushButton_help5,
+
+            u.entrydataAuxiliaryService,
+            u.pbPrintAuxiliaryServiceList,
+            u.entrydataTelephoneNotice,
+            u.entrydataPrintTelephoneNotice,
+            u.entrydataConcern,
+            u.entrydataTests,
+            u.entrydataPrintNotice,
+            u.entrydataNotice,
+            u.pushButton_help4,
+
+            u.entrydataConstructionMaterial,
+            u.pushButtonPhotos5,
+            u.pbPrintMaterialList,
+            u.entrydataConstructionMaterialSample,
+            u.pushButton_help6,
+
+            u.entrydataScheduledDelivery,
+            u.pbPrintDeliveryList,
+            u.pushButton_help7,
+
+            u.entrydataEquipment,
+            u.pbPrintEquipmentList,
+            u.pushButton_help8,
+
+            u.tabWidget->findChild<QTabBar*>(),
+            u.pbSynch,
+            u.pushButtonSave,
+            u.pushButtonRevert,
+            u.pushButtonFinish};
+}
 
 const QList<KVZEntryWidget::Section>& KVZEntryWidget::sections()
 {
@@ -154,7 +223,7 @@ const QList<KVZEntryWidget::Section>& KVZEntryWidget::sections()
 KVZEntryWidget::KVZEntryWidget(QWidget* parent) : QWidget(parent)
 {
     ui.setupUi(this);
-    followInTabOrder(followInTabOrder(ui.pushButtonSketch1, ui.entrydataProgress), ui.entrydataSpecialIncident);
+    KVZTabOrder::chain(tabStops());
 
     registerNames.clear();
     for (int i = 0; i < ui.tabWidget->count(); ++i)

@@ -86,6 +86,8 @@ public:
     QString dictationIconName() const { return dictationIconPath; }
     // The fourteen section views in binding order.
     QList<KVZTableView*> sectionViews() const;
+    // The editor's widgets in the order Tab reaches them, beginning with the first page's date.
+    QList<QWidget*> tabStops() const;
 
     // The defect-manager program named by the path files, empty after a box told why
     // there is none; which diary a project belongs to (-1 unreadable, 0 none or this

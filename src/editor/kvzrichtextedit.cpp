@@ -3,6 +3,7 @@
 #include "kvzcompleter.h"
 #include "kvzdialogs.h"
 #include "kvzspellcheckercompletertextedit.h"
+#include "kvztaborder.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -25,10 +26,14 @@ KVZRichTextEdit::KVZRichTextEdit(QWidget* parent) : QWidget(parent)
 {
     ui.setupUi(this);
     ui.textedit->setCompleterButtonText();
+    // The tool bar follows the text in the tab order, left to right.
+    QWidget* last = KVZTabOrder::parts(ui.textedit).constLast();
     // The tool bar sees the presses beside its buttons, each button its own.
     ui.toolbar->installEventFilter(this);
-    for (QAbstractButton* button : ui.toolbar->findChildren<QAbstractButton*>())
+    for (QAbstractButton* button : ui.toolbar->findChildren<QAbstractButton*>()) {
         button->installEventFilter(this);
+        last = KVZTabOrder::follow(last, button);
+    }
     ui.textedit->installEventFilter(this);
     ui.textedit->setTabStopDistance(
         ui.textedit->fontMetrics().horizontalAdvance(QString(12, QLatin1Char(' '))));
@@ -102,6 +107,15 @@ bool KVZRichTextEdit::eventFilter(QObject* watched, QEvent* event)
     else if (watched != ui.textedit && event->type() == QEvent::MouseButtonPress)
         takeBackToolbarLearning();
     return false;
+}
+
+void KVZRichTextEdit::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason)
+        ui.textedit->setFocus(Qt::TabFocusReason);
+    else if (event->reason() == Qt::BacktabFocusReason)
+        focusPreviousChild();
 }
 
 void KVZRichTextEdit::mergeCharFormat(const QTextCharFormat& format)

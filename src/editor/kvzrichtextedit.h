@@ -35,6 +35,13 @@ public:
 
 public slots:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+protected:
+    // The frame takes a click beside the tool bar's buttons but is no stop of its own:
+    // Tab goes on into the text, Shift+Tab to the field before.
+    void focusInEvent(QFocusEvent* event) override;
+
+public:
     KVZSpellCheckerCompleterTextEdit* editor() const { return ui.textedit; }
     void slot_rehighlight();
 

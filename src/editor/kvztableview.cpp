@@ -15,9 +15,11 @@
 #include <QLabel>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyleOptionFocusRect>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QToolTip>
@@ -39,9 +41,10 @@ KVZTableView::KVZTableView(QWidget* parent) : QTableView(parent)
 {
     horizontalHeader()->setSortIndicatorShown(false);
 
+    // Made in the order they stand, which Tab follows after the cells.
+    buttonBigview = makeButton(QStringLiteral("icon-tableview-zoom1.png"), tr("Tabelle vergrößern"));
     buttonAdd = makeButton(QStringLiteral("icon-tableview-plus.png"), tr("Eintrag hinzufügen"));
     buttonDelete = makeButton(QStringLiteral("icon-tableview-minus.png"), tr("Eintrag entfernen"));
-    buttonBigview = makeButton(QStringLiteral("icon-tableview-zoom1.png"), tr("Tabelle vergrößern"));
     // Each widget added goes above the earlier ones: enlarge, add, remove, scroll bar.
     for (QToolButton* button : {buttonDelete, buttonAdd, buttonBigview})
         addScrollBarWidget(button, Qt::AlignTop);
@@ -511,12 +514,29 @@ void KVZTableView::paintEvent(QPaintEvent* event)
         horizontalHeader()->setOffset(0);
     horizontalHeader()->setStretchLastSection(true);
     QTableView::paintEvent(event);
+    if (drawsFocusFrame())
+        drawFocusFrame();
     saveMetricsFlag = true;
     if (!layoutDone) {
         layoutDone = true;
         firstTimeLayout();
     }
     updateHint();
+}
+
+bool KVZTableView::drawsFocusFrame() const
+{
+    return hasFocus() && !currentIndex().isValid();
+}
+
+void KVZTableView::drawFocusFrame()
+{
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = viewport()->rect().adjusted(1, 1, -1, -1);
+    frame.backgroundColor = palette().color(QPalette::Base);
+    QPainter painter(viewport());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
 void KVZTableView::updateHint()

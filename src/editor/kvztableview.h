@@ -146,6 +146,9 @@ public:
     QToolButton* deleteButton() const { return buttonDelete; }
     QToolButton* bigviewButton() const { return buttonBigview; }
     QLabel* hintLabel() const { return msgLabel; }
+    // Whether the view draws a focus frame of its own: it has the focus and no current cell
+    // that would show it, as an empty table.
+    bool drawsFocusFrame() const;
 
     // A one-line note next to the cell it is about (the current cell when none is given),
     // not a window: typing goes on past it, and a text wider than the rows wraps. It goes
@@ -244,6 +247,7 @@ private:
     bool isCurrentDeficiencyModel() const;
     void firstTimeLayout();
     void updateHint();
+    void drawFocusFrame();
     // Dependent records of the row; false when the row must stay.
     bool removeDependents(KVZSqlTableModel* model, int row);
     // Removes the view's row with its dependent records; false when the row must stay.

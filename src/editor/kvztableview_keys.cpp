@@ -167,7 +167,9 @@ void KVZTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
 
 bool KVZTableView::focusNextPrevChild(bool next)
 {
-    // Only from the view itself: a key in one of its buttons goes the usual way.
+    // A key in one of its buttons goes from button to button, not from cell to cell.
+    if (!hasFocus() && isAncestorOf(QApplication::focusWidget()) && state() != EditingState)
+        return QWidget::focusNextPrevChild(next);
     if (hasFocus() && model() && tabKeyNavigation() && state() != EditingState &&
         isEdgeCell(currentIndex(), next)) {
         leaveByTab(next);

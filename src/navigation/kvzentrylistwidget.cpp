@@ -181,13 +181,18 @@ void KVZEntryListWidget::rowChanged(const QModelIndex& current, const QModelInde
 
 void KVZEntryListWidget::announceDateAndMetrics(int row)
 {
-    if (modelAll) {
-        const QDate date = QDate::fromString(modelAll->data(row, Date, Qt::EditRole).toString(),
-                                             QStringLiteral("yyyy-MM-dd"));
-        if (date.isValid())
-            emit dateSelected(date);
-    }
+    announceDate(row);
     KzEventsController::instance()->send_event(EVENT_RESTORE_TABLE_METRICS, idOfRow(row));
+}
+
+void KVZEntryListWidget::announceDate(int row)
+{
+    if (!modelAll)
+        return;
+    const QDate date =
+        QDate::fromString(modelAll->data(row, Date, Qt::EditRole).toString(), QStringLiteral("yyyy-MM-dd"));
+    if (date.isValid())
+        emit dateSelected(date);
 }
 
 void KVZEntryListWidget::followEditor()
@@ -202,11 +207,15 @@ void KVZEntryListWidget::showEditorReport()
     if (!modelAll || id < 0)
         return;
     const int row = modelAll->rowById(id);
-    KVZTableView* table = ui.tableViewEntriesAll;
-    if (row < 0 || (table->currentIndex().row() == row && table->selectionModel()->isRowSelected(row, {})))
+    if (row < 0)
         return;
-    table->setCurrentIndex(modelAll->index(row, modelAll->fieldIndex(Number)));
-    table->scrollTo(table->currentIndex());
+    KVZTableView* table = ui.tableViewEntriesAll;
+    if (table->currentIndex().row() != row || !table->selectionModel()->isRowSelected(row, {})) {
+        table->setCurrentIndex(modelAll->index(row, modelAll->fieldIndex(Number)));
+        table->scrollTo(table->currentIndex());
+    }
+    // Also when the row stays: a delete or a new report leaves another report in it.
+    announceDate(row);
 }
 
 // A right press first makes the row under the pointer current, as a click does, so

@@ -58,8 +58,8 @@ public slots:
     // Selects the report the editor shows, as a move of the user would, when the editor kept
     // it against a move in the list: the calendar and the tables' metrics follow.
     void showEditorReport();
-    // Selects it again as the rows are read anew (a reset of the model, a save); the
-    // calendar and the metrics stay.
+    // Selects it again as the rows are read anew (a reset of the model, a save); the metrics
+    // stay, the calendar marks the shown report's day.
     void followEditor();
 
 signals:
@@ -85,6 +85,7 @@ private:
     // keeps the list at least as wide as its columns need.
     void floorColumns();
     void announceDateAndMetrics(int row);
+    void announceDate(int row);
     void emitForPieRow(void (KVZEntryListWidget::*signal)(int));
     QVariant idOfRow(int row) const;
     // Whether the row holds the report the editor shows.

@@ -671,6 +671,42 @@ private slots:
         QCOMPARE(storedOf(QStringLiteral("001"), "env_weather1").toString(), QStringLiteral("Sonne"));
     }
 
+    // Whatever changes the shown report, the calendar marks its day: a delete that leaves
+    // another report in the same list row included.
+    void calendarMarksTheShownReport_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char* change : {"delete", "new", "copy", "sort", "delete after sort"})
+            QTest::newRow(change) << change;
+    }
+
+    void calendarMarksTheShownReport()
+    {
+        QFETCH(QString, change);
+        openDiary();
+        if (change.startsWith(QLatin1String("delete"))) {
+            if (change == QLatin1String("delete after sort")) {
+                clickNumberHeader();
+                clickList(QStringLiteral("001"));
+            }
+            KVZMessageBox::setNextAnswer(QMessageBox::Yes);
+            w->ui.actionEntryDelete->trigger();
+        } else if (change == QLatin1String("new")) {
+            w->ui.actionEntryNew->trigger();
+        } else if (change == QLatin1String("copy")) {
+            clickList(QStringLiteral("001"));
+            w->ui.actionEntryCopy->trigger();
+        } else {
+            clickList(QStringLiteral("002"));
+            clickNumberHeader();
+        }
+        settle();
+        const QDate shown =
+            all()->dataById(editor()->currentReportId(), QStringLiteral("inspection_date"), Qt::EditRole).toDate();
+        QVERIFY(shown.isValid());
+        QCOMPARE(w->dockWidgetEntryDate->ui.calendarWidget->selectedDate(), shown);
+    }
+
     // At 1400 pixels a long heading wraps instead of cutting off the report's date.
     void headingShowsTheWholeLine()
     {

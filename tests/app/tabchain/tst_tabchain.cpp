@@ -1,0 +1,226 @@
+#include "kvzallentrytablemodel.h"
+#include "kvzdocument.h"
+#include "kvzentrydatewidget.h"
+#include "kvzentrylistwidget.h"
+#include "kvzentrywidget.h"
+#include "kvzfiledialoghelper.h"
+#include "kvzmainwindow.h"
+#include "kvzrichtextedit.h"
+#include "kvztableview.h"
+#include "kvztestsupport.h"
+
+#include <QAbstractButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+// The keyboard's way through the report pages of the main window, on a diary of one new
+// report with empty tables: Tab from the report list and Shift+Tab back.
+class TstTabChain : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::unique_ptr<KVZMainWindow> w;
+
+    KVZEntryWidget* editor() { return w->ui.widgetEntry; }
+    KVZTableView* list() { return w->dockWidgetEntryList->ui.tableViewEntriesAll; }
+    QTabBar* tabBar() { return editor()->ui.tabWidget->findChild<QTabBar*>(); }
+
+    // The stop as the test names it: the editor's field, table or button holding the focus;
+    // a button inside a table or a formatted text after its owner's name.
+    QString nameOf(QWidget* focused)
+    {
+        if (focused == list())
+            return QStringLiteral("list");
+        if (focused == tabBar())
+            return QStringLiteral("tab bar");
+        const QList<QWidget*> stops = editor()->tabStops();
+        QWidget* stop = focused;
+        while (stop && !stops.contains(stop))
+            stop = stop->parentWidget();
+        if (!stop)
+            return QStringLiteral("(outside the editor)");
+        auto* button = qobject_cast<QAbstractButton*>(focused);
+        if (stop == focused || !button)
+            return stop->objectName();
+        const QString part = button->objectName().isEmpty() ? button->toolTip() : button->objectName();
+        return stop->objectName() + QLatin1Char('/') + part;
+    }
+
+    // A formatted text, the button in its corner that opens the large editor and the buttons
+    // of its tool bar, left to right as they stand.
+    static QStringList withToolbar(KVZRichTextEdit* text)
+    {
+        const QString name = text->objectName();
+        QStringList names{name, name + "/largeEditorButton"};
+        QList<QAbstractButton*> buttons =
+            text->findChild<QWidget*>("toolbar")->findChildren<QAbstractButton*>();
+        std::sort(buttons.begin(), buttons.end(),
+                  [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
+        for (QAbstractButton* button : buttons)
+            if (button->isVisibleTo(text) && (button->focusPolicy() & Qt::TabFocus))
+                names << name + QLatin1Char('/') + button->objectName();
+        return names;
+    }
+
+    // A table and its own buttons, top to bottom.
+    static QStringList withButtons(const char* table)
+    {
+        const QString name = QString::fromLatin1(table);
+        return {name, name + "/Tabelle vergrößern", name + "/Eintrag hinzufügen",
+                name + "/Eintrag entfernen"};
+    }
+
+    // Stops reached that show no focus.
+    QStringList unseen;
+
+    // Presses the key until the focus reaches `end` or stays where it is (a formatted text
+    // types the Tab); answers the stops reached and notes those that show no focus.
+    QStringList walk(Qt::Key key, const QString& end)
+    {
+        QStringList reached;
+        for (int press = 0; press < 200; ++press) {
+            QWidget* before = QApplication::focusWidget();
+            KvzTest::pressKey(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QWidget* focused = QApplication::focusWidget();
+            if (focused == before)
+                break;
+            const QString name = nameOf(focused);
+            reached << name;
+            auto* table = qobject_cast<KVZTableView*>(focused);
+            const bool frameNeeded = table && !table->currentIndex().isValid();
+            if (!KvzTest::focusShown(focused) || (frameNeeded && !table->drawsFocusFrame()))
+                unseen << name;
+            if (name == end)
+                break;
+        }
+        return reached;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        w = std::make_unique<KVZMainWindow>();
+        mainWindow = w.get();
+        w->document->appendEntry();
+        QVERIFY(w->document->modelEntryAll()->submitAll());
+        const QString path = dir.filePath(QStringLiteral("Baustelle.kz2"));
+        KVZFileDialogHelper::setNextFileName(path);
+        w->ui.actionFileSaveAs->trigger();
+        QCOMPARE(w->openDocument(path, true, true), 0);
+        w->resize(1400, 900);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    }
+
+    void cleanupTestCase()
+    {
+        w->document->closeDocument();
+        w.reset();
+        mainWindow = nullptr;
+    }
+
+    // Each page's stops in reading order from its first field or table: a table's buttons
+    // after it, a tool bar after its text, the help button last. Tab from the list walks
+    // them until a formatted text keeps the Tab or the tab bar follows the page; Shift+Tab
+    // from the tab bar walks the whole page back to the list.
+    void pageByTabAndBacktab_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("stops");
+        const Ui_KVZEntryWidgetClass& u = editor()->ui;
+        QTest::newRow("Bautenstand")
+            << 0
+            << QStringList{"entrydataInspectionDate",   "entrydataInspectionTimeFrom",
+                           "entrydataInspectionTimeTo", "entrydataEnvWeather1",
+                           "entrydataEnvWeather2",      "entrydataEnvWeather3",
+                           "entrydataEnvTemperature",   "entrydataEnvHumidity",
+                           "entrydataEnvTime"} +
+                   withButtons("entrydataAcceptance") +
+                   QStringList{"pbAudio", "pushButtonPhotos1", "pushButtonSketch1"} +
+                   withToolbar(u.entrydataProgress) + withToolbar(u.entrydataSpecialIncident) +
+                   QStringList{"pushButton_help1"};
+        QTest::newRow("Anwesende") << 1
+                                   << withButtons("entrydataAttendees") + withButtons("entrydataWorkforce") +
+                                          QStringList{"pbPrintTimeRecording", "pushButton_help2"};
+        QTest::newRow("Störungen") << 2
+                                   << withButtons("entrydataDfcy") +
+                                          QStringList{"pbStartVondrasuite", "pushButtonPhotos2",
+                                                      "pushButtonSketch2", "pbPrintDfcyList"} +
+                                          withButtons("entrydataDelay") + QStringList{"pbPrintDelayList"} +
+                                          withButtons("entrydataObstruction") +
+                                          QStringList{"pushButtonPhotos3", "pushButtonSketch3",
+                                                      "pbPrintObstructionList", "pushButton_help3"};
+        QTest::newRow("Bauablauf") << 3
+                                   << withButtons("entrydataConstructionMeasures") +
+                                          QStringList{"pushButtonPhotos4", "pbPrintMeasureList"} +
+                                          withButtons("entrydataDirective") +
+                                          QStringList{"pbPrintDirectiveList"} +
+                                          withToolbar(u.entrydataIntervention) +
+                                          QStringList{"pushButton_help5"};
+        QTest::newRow("Vermerke") << 4
+                                  << withButtons("entrydataAuxiliaryService") +
+                                         QStringList{"pbPrintAuxiliaryServiceList"} +
+                                         withButtons("entrydataTelephoneNotice") +
+                                         QStringList{"entrydataPrintTelephoneNotice"} +
+                                         withButtons("entrydataConcern") + withToolbar(u.entrydataTests) +
+                                         QStringList{"entrydataPrintNotice"} +
+                                         withToolbar(u.entrydataNotice) + QStringList{"pushButton_help4"};
+        QTest::newRow("Baustoffe") << 5
+                                   << withButtons("entrydataConstructionMaterial") +
+                                          QStringList{"pushButtonPhotos5", "pbPrintMaterialList",
+                                                      "entrydataConstructionMaterialSample",
+                                                      "pushButton_help6"};
+        QTest::newRow("Pläne und Dokumente") << 6
+                                             << withButtons("entrydataScheduledDelivery") +
+                                                    QStringList{"pbPrintDeliveryList", "pushButton_help7"};
+        QTest::newRow("Geräte und Maschinen")
+            << 7
+            << withButtons("entrydataEquipment") + QStringList{"pbPrintEquipmentList", "pushButton_help8"};
+    }
+
+    void pageByTabAndBacktab()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, stops);
+        unseen.clear();
+        editor()->ui.tabWidget->setCurrentIndex(page);
+        list()->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+
+        const QStringList forward = walk(Qt::Key_Tab, QStringLiteral("tab bar"));
+        const QStringList expected = forward.value(forward.size() - 1) == QLatin1String("tab bar")
+                                         ? stops + QStringList{"tab bar"}
+                                         : stops.mid(0, forward.size());
+        QCOMPARE(forward, expected);
+        QVERIFY(forward.size() > 1);
+
+        tabBar()->setFocus(Qt::TabFocusReason);
+        QStringList back = stops;
+        std::reverse(back.begin(), back.end());
+        QCOMPARE(walk(Qt::Key_Backtab, QStringLiteral("list")), back + QStringList{"list"});
+        QCOMPARE(unseen, QStringList());
+    }
+
+    // An empty table with the focus shows it: its face differs from the one without.
+    void emptyTableShowsItsFocus()
+    {
+        editor()->ui.tabWidget->setCurrentIndex(0);
+        KVZTableView* table = editor()->ui.entrydataAcceptance;
+        QCOMPARE(table->model()->rowCount(), 0);
+        editor()->ui.entrydataEnvTime->setFocus(Qt::TabFocusReason);
+        const QImage without = table->viewport()->grab().toImage();
+        KvzTest::pressKey(Qt::Key_Tab);
+        QVERIFY(table->hasFocus());
+        QVERIFY(table->drawsFocusFrame());
+        QVERIFY(table->viewport()->grab().toImage() != without);
+    }
+};
+
+KVZ_TEST_MAIN(TstTabChain)
+#include "tst_tabchain.moc"
