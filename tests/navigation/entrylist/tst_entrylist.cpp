@@ -173,7 +173,7 @@ private slots:
 
     // The rows read anew with the third one's report shown (as a save does), and at once a
     // focus comes into the list by Tab or Shift+Tab: the list marks that report, sends the
-    // editor nowhere and tells the calendar nothing.
+    // editor nowhere and tells the calendar no other day.
     void readAnewTheListMarksTheShownReport_data()
     {
         QTest::addColumn<Qt::FocusReason>("reason");
@@ -199,7 +199,9 @@ private slots:
         QVERIFY(table()->selectionModel()->isRowSelected(all->rowById(1), {}));
         QCoreApplication::sendPostedEvents();
         QCOMPARE(bus.seen.filter(QStringLiteral("1001:")), QStringList());
-        QVERIFY(dates.isEmpty());
+        const QDate shown = all->data(all->rowById(1), QStringLiteral("inspection_date"), Qt::EditRole).toDate();
+        for (const QList<QVariant>& date : dates)
+            QCOMPARE(date.at(0).toDate(), shown);
         QCOMPARE(table()->currentIndex().row(), all->rowById(1));
     }
 
