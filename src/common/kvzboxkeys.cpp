@@ -10,12 +10,6 @@
 
 namespace {
 const char FocusedByUser[] = "kvzFocusedByUser";
-
-bool isInABox(const QWidget* widget)
-{
-    return qobject_cast<const QMessageBox*>(widget->window()) != nullptr;
-}
-
 } // namespace
 
 KVZBoxKeys::KVZBoxKeys(QMessageBox& box) : KVZFrontWindow(&box, false), typedAt(KVZHeldKeys::typingAt()) {}
@@ -23,6 +17,11 @@ KVZBoxKeys::KVZBoxKeys(QMessageBox& box) : KVZFrontWindow(&box, false), typedAt(
 KVZBoxKeys::~KVZBoxKeys()
 {
     goes();
+}
+
+bool KVZBoxKeys::isInABox(const QWidget* widget)
+{
+    return qobject_cast<const QMessageBox*>(widget->window()) != nullptr;
 }
 
 bool KVZBoxKeys::answers(const QWidget* receiver, const QKeyEvent& key)

@@ -18,6 +18,8 @@ public:
     explicit KVZBoxKeys(QMessageBox& box);
     ~KVZBoxKeys() override;
 
+    // Whether the widget is in a box of the program's or of the toolkit's.
+    static bool isInABox(const QWidget* widget);
     // Whether a key pressed at a widget of a box is for the box: not a typed character nor
     // Backspace or Delete, and Space only where the user moved the focus within the box (Tab,
     // the arrow keys, a click). The toolkit's own boxes keep to it too

@@ -1,5 +1,7 @@
 #include "kvzfrontwindow.h"
 
+#include "kvzuserinput.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -14,27 +16,6 @@ QList<QPointer<QWidget>>& frontWindows()
 {
     static QList<QPointer<QWidget>> windows;
     return windows;
-}
-
-// The user's input besides keys that a modal window keeps from the windows under it.
-bool isOtherInput(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::Drop:
-    case QEvent::Shortcut:
-    case QEvent::Close:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // The window the user is at: the active one (a pop-up's window for a pop-up), else the one
@@ -152,7 +133,7 @@ bool KVZFrontWindow::behind(QWidget* receiver, QEvent* event)
     default:
         break;
     }
-    if (!event->spontaneous() || !isOtherInput(event->type()))
+    if (!event->spontaneous() || !kvzIsInputBesideKeys(event->type()))
         return false;
     if (event->type() == QEvent::MouseButtonPress)
         bringToFront();

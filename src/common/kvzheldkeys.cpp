@@ -1,9 +1,10 @@
 #include "kvzheldkeys.h"
 
+#include "kvzboxkeys.h"
+
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -154,7 +155,7 @@ QWidget* KVZHeldKeys::typedAt()
 QWidget* KVZHeldKeys::typingAt()
 {
     QWidget* focused = QApplication::focusWidget();
-    return focused && !qobject_cast<QMessageBox*>(focused->window()) ? focused : typedAt();
+    return focused && !KVZBoxKeys::isInABox(focused) ? focused : typedAt();
 }
 
 void KVZHeldKeys::hold(QWidget* typedAt, const QEvent& typed)

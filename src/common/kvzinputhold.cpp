@@ -2,6 +2,7 @@
 
 #include "kvzfrontwindow.h"
 #include "kvzheldkeys.h"
+#include "kvzuserinput.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,29 +12,6 @@
 namespace {
 const char* const RefusesInput = "kvzRefusesInput";
 int liveHolds = 0;
-
-// The user's input besides the keys.
-bool isOtherInput(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-    case QEvent::Drop:
-    case QEvent::Shortcut:
-    case QEvent::Close:
-        return true;
-    default:
-        return false;
-    }
-}
 
 bool isKey(QEvent::Type type)
 {
@@ -75,7 +53,7 @@ protected:
         const QEvent::Type type = event->type();
         // A key reaches its window first, then the widget it goes to: taken there.
         const bool key = isKey(type) && receiver->isWidgetType();
-        if (!key && (!event->spontaneous() || !isOtherInput(type)))
+        if (!key && (!event->spontaneous() || !kvzIsInputBesideKeys(type)))
             return false;
         // Where a box of the work is open, its modality keeps the other windows out.
         if (opensSince(QApplication::activeModalWidget(), modalBefore) ||

@@ -131,7 +131,7 @@ public:
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
             return false;
         auto* receiver = static_cast<QWidget*>(watched);
-        return qobject_cast<QMessageBox*>(receiver->window()) &&
+        return KVZBoxKeys::isInABox(receiver) &&
                !KVZBoxKeys::answers(receiver, *static_cast<QKeyEvent*>(event));
     }
 };
