@@ -415,7 +415,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
         QCOMPARE(answered, QStringList({"&Weiter", "&Zurück"}).indexOf(chosen));
         QCOMPARE(KVZMessageBox::shown().size(), 1);
-        QCOMPARE(field->text(), "Ab" + QString(typed).remove('[').remove(']') + "!");
+        QTRY_COMPARE(field->text(), "Ab" + QString(typed).remove('[').remove(']') + "!");
     }
 
     void plainBoxShowsTextAsItStands()

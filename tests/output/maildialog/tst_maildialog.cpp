@@ -187,7 +187,8 @@ private slots:
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         KVZSqlTableModel* model = doc()->modelAddresslist();
         QCOMPARE(model->rowCount(), 1);
-        QCOMPARE(model->data(0, QStringLiteral("name"), Qt::EditRole).toString(), QStringLiteral("Bauherr Liste"));
+        // Keys typed as the box went wait for the event loop's next turn to go on.
+        QTRY_COMPARE(model->data(0, QStringLiteral("name"), Qt::EditRole).toString(), QStringLiteral("Bauherr Liste"));
         const int listId = model->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
         QCOMPARE(doc()->modelAddresslistItem(listId)->rowCount() > 0, filled);
     }
