@@ -1,11 +1,15 @@
 #include "kvzclock.h"
 
+#include <QElapsedTimer>
+
 namespace {
 QDateTime& fixedNow()
 {
     static QDateTime fixed;
     return fixed;
 }
+
+qint64 fixedSteady = -1;
 } // namespace
 
 QDate KVZClock::today()
@@ -31,4 +35,19 @@ void KVZClock::setNow(const QDateTime& fixed)
 void KVZClock::reset()
 {
     fixedNow() = QDateTime();
+}
+
+qint64 KVZClock::steadyMs()
+{
+    if (fixedSteady >= 0)
+        return fixedSteady;
+    static QElapsedTimer running;
+    if (!running.isValid())
+        running.start();
+    return running.elapsed();
+}
+
+void KVZClock::setSteadyMs(qint64 fixed)
+{
+    fixedSteady = fixed;
 }

@@ -1,6 +1,6 @@
 #include "kvzfrontwindow.h"
 
-#include "kvzuserinput.h"
+#include "kvzkeyrules.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -31,10 +31,25 @@ QWidget* windowInFront()
         return front;
     return QApplication::activeModalWidget();
 }
+
+// Answers an input method's query that the widget takes its text: a dead key or a letter
+// composed by the input method comes as that text, to the rule of typed keys like a key.
+void takesInputMethod(QEvent* query)
+{
+    auto* ask = static_cast<QInputMethodQueryEvent*>(query);
+    if (ask->queries() & Qt::ImEnabled)
+        ask->setValue(Qt::ImEnabled, true);
+}
+
+bool isKey(QEvent::Type type)
+{
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride ||
+           type == QEvent::InputMethod;
+}
 } // namespace
 
-KVZFrontWindow::KVZFrontWindow(QWidget* window, bool fromNow)
-    : window(window), cameFrom(windowInFront()), fromNow(fromNow)
+KVZFrontWindow::KVZFrontWindow(QWidget* window, KVZTypedKeys::Kind kind)
+    : window(window), kind(kind), cameFrom(windowInFront()), origin(KVZOpeningFocus::origin())
 {
     for (QWidget* other : QApplication::topLevelWidgets()) {
         if (other != window)
@@ -44,8 +59,10 @@ KVZFrontWindow::KVZFrontWindow(QWidget* window, bool fromNow)
     // On the application: a key may go to any widget of those windows, whichever has the
     // focus when it arrives.
     qApp->installEventFilter(this);
-    if (fromNow)
+    if (kind == KVZTypedKeys::Kind::Form) {
+        keys = std::make_unique<KVZTypedKeys::Holder>(kind, window);
         QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+    }
 }
 
 KVZFrontWindow::~KVZFrontWindow()
@@ -53,6 +70,7 @@ KVZFrontWindow::~KVZFrontWindow()
     qApp->removeEventFilter(this);
     frontWindows().removeAll(window);
     frontWindows().removeAll(nullptr);
+    keys.reset();
     QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
@@ -66,9 +84,9 @@ QWidget* KVZFrontWindow::shown()
     return nullptr;
 }
 
-bool KVZFrontWindow::holds() const
+void KVZFrontWindow::takeWaiting()
 {
-    return window && (fromNow || window->isVisible());
+    QCoreApplication::processEvents();
 }
 
 bool KVZFrontWindow::holdsBack(const QWidget* receiver) const
@@ -81,18 +99,6 @@ bool KVZFrontWindow::holdsBack(const QWidget* receiver) const
     return false;
 }
 
-void KVZFrontWindow::takesInputMethod(QEvent* query)
-{
-    auto* ask = static_cast<QInputMethodQueryEvent*>(query);
-    if (ask->queries() & Qt::ImEnabled)
-        ask->setValue(Qt::ImEnabled, true);
-}
-
-bool KVZFrontWindow::atTheWindow(QWidget*, QEvent*)
-{
-    return false;
-}
-
 bool KVZFrontWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -100,44 +106,36 @@ bool KVZFrontWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == window && type == QEvent::Show)
         showInFront();
     else if (watched == window && type == QEvent::Hide)
-        giveTheFocusBack();
+        goes();
     // A key of the window system reaches its window first, then the widget: taken there.
-    if (!watched->isWidgetType() || !holds())
+    if (!watched->isWidgetType() || !keys)
         return false;
     auto* receiver = static_cast<QWidget*>(watched);
-    if (receiver->window() == window)
-        return atTheWindow(receiver, event);
+    if (receiver->window() == window) {
+        if (type == QEvent::InputMethodQuery)
+            takesInputMethod(event);
+        return isKey(type) && keys->take(receiver, event);
+    }
     return holdsBack(receiver) && behind(receiver, event);
 }
 
 bool KVZFrontWindow::behind(QWidget* receiver, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::InputMethod:
-        typedBehind(receiver, event);
-        Q_FALLTHROUGH();
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-        // Taken as a key, so that no shortcut of the window behind acts on it.
-        event->accept();
-        return true;
-    case QEvent::InputMethodQuery:
+    const QEvent::Type type = event->type();
+    if (isKey(type))
+        return keys->take(receiver, event);
+    if (type == QEvent::InputMethodQuery) {
         takesInputMethod(event);
         return false;
-    case QEvent::WindowActivate:
-        // Once, after the window system's own handling of the activation.
-        if (receiver->isWindow())
-            QTimer::singleShot(0, this, &KVZFrontWindow::bringToFront);
-        return false;
-    default:
-        break;
     }
-    if (!event->spontaneous() || !kvzIsInputBesideKeys(event->type()))
+    // Once, after the window system's own handling of the activation.
+    if (type == QEvent::WindowActivate && receiver->isWindow())
+        QTimer::singleShot(0, this, &KVZFrontWindow::bringToFront);
+    if (!event->spontaneous() || !kvzIsInputBesideKeys(type))
         return false;
-    if (event->type() == QEvent::MouseButtonPress)
+    if (type == QEvent::MouseButtonPress)
         bringToFront();
-    // A close event left accepted would still close the widget it was meant for.
+    // A close event or a drag left accepted would still act on the widget it was meant for.
     event->ignore();
     return true;
 }
@@ -151,7 +149,8 @@ void KVZFrontWindow::showInFront()
     QWindow* handle = window->windowHandle();
     if (handle && cameFrom && cameFrom != window && cameFrom->windowHandle())
         handle->setTransientParent(cameFrom->windowHandle());
-    comesUp();
+    if (!keys)
+        keys = std::make_unique<KVZTypedKeys::Holder>(kind, window);
     QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
@@ -164,10 +163,11 @@ void KVZFrontWindow::bringToFront()
     window->activateWindow();
 }
 
-void KVZFrontWindow::giveTheFocusBack()
+void KVZFrontWindow::goes()
 {
     const bool hadTheFocus = window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle();
-    if (hadTheFocus && cameFrom && cameFrom != window && cameFrom->isVisible())
-        cameFrom->activateWindow();
-    goes();
+    if (hadTheFocus)
+        KVZOpeningFocus::giveBack(origin, window);
+    if (kind != KVZTypedKeys::Kind::Form)
+        keys.reset();
 }

@@ -1,11 +1,10 @@
 #include "kvzinputhold.h"
 
 #include "kvzfrontwindow.h"
-#include "kvzheldkeys.h"
-#include "kvzuserinput.h"
+#include "kvzkeyrules.h"
+#include "kvztypedkeys.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -25,13 +24,6 @@ bool isKey(QEvent::Type type)
         return false;
     }
 }
-
-// Ctrl, Alt or Meta with a key would run a command of the window.
-bool runsCommand(const QEvent& event)
-{
-    return event.type() == QEvent::KeyPress && (static_cast<const QKeyEvent&>(event).modifiers() &
-                                                (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-}
 } // namespace
 
 class KVZInputHold::Filter : public QObject
@@ -39,13 +31,21 @@ class KVZInputHold::Filter : public QObject
 public:
     Filter()
         : modalBefore(QApplication::activeModalWidget()), frontBefore(KVZFrontWindow::shown()),
-          typedAt(KVZHeldKeys::typingAt())
+          keys(KVZTypedKeys::Kind::Hold, nullptr)
     {
-        KVZHeldKeys::beginHolding(typedAt);
+        filters() << this;
         QCoreApplication::instance()->installEventFilter(this);
     }
 
-    ~Filter() override { KVZHeldKeys::endHolding(); }
+    ~Filter() override { filters().removeAll(this); }
+
+    static QList<Filter*>& filters()
+    {
+        static QList<Filter*> live;
+        return live;
+    }
+
+    KVZTypedKeys::Holder& heldKeys() { return keys; }
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
@@ -59,13 +59,9 @@ protected:
         if (opensSince(QApplication::activeModalWidget(), modalBefore) ||
             opensSince(KVZFrontWindow::shown(), frontBefore))
             return false;
-        if (key) {
-            holdKey(static_cast<QWidget*>(receiver), *event);
-            // Taken as a key, so that no shortcut acts on it.
-            event->accept();
-            return true;
-        }
-        // A close event left accepted would still close the widget that it was meant for.
+        if (key)
+            return keys.take(static_cast<QWidget*>(receiver), event);
+        // A close event or a drag left accepted would still act on the widget it was meant for.
         event->ignore();
         return true;
     }
@@ -76,21 +72,9 @@ private:
         return box && box != before && !box->property(RefusesInput).toBool();
     }
 
-    // A key typed goes on where it was typed once the hold ends; one typed at the work's
-    // notice, where the typing was going.
-    void holdKey(QWidget* receiver, const QEvent& typed) const
-    {
-        if (typed.type() != QEvent::KeyPress && typed.type() != QEvent::InputMethod)
-            return;
-        if (runsCommand(typed))
-            return;
-        const bool atNotice = receiver->window()->property(RefusesInput).toBool();
-        KVZHeldKeys::hold(atNotice ? typedAt.data() : receiver, typed);
-    }
-
     QPointer<QWidget> modalBefore;
     QPointer<QWidget> frontBefore;
-    QPointer<QWidget> typedAt;
+    KVZTypedKeys::Holder keys;
 };
 
 KVZInputHold::KVZInputHold()
@@ -114,4 +98,6 @@ bool KVZInputHold::active()
 void KVZInputHold::refuseInputTo(QWidget* box)
 {
     box->setProperty(RefusesInput, true);
+    if (!Filter::filters().isEmpty())
+        Filter::filters().last()->heldKeys().showsNotice(box);
 }

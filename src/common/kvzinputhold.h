@@ -6,12 +6,11 @@ class QWidget;
 
 // While one lives, the user's input reaches no window of the program but the boxes opened
 // since, so that nothing the user does starts in the middle of long work that turns the
-// event loop. Clicks, the wheel, drops, the window system's close requests and the keys that
-// would run a command (with Ctrl, Alt or Meta) are dropped; the keys typed wait and go on
-// where they were typed once the hold ends (KVZHeldKeys), those typed at the work's notice
-// where the typing was going. Repaints, timers and the program's own events go on. What the
-// program opens of its own accord waits for the hold's end (KVZWhenFree), so the boxes
-// opened since are the work's.
+// event loop. Clicks, the wheel, drags and drops and the window system's close requests are
+// dropped; the keys typed go by the rule of typed keys (KVZTypedKeys): those that type go on
+// into the field typed into once the hold ends, the others nowhere. Repaints, timers and the
+// program's own events go on. What the program opens of its own accord waits for the hold's
+// end (KVZWhenFree), so the boxes opened since are the work's.
 class KVZInputHold
 {
 public:
@@ -21,7 +20,7 @@ public:
     KVZInputHold& operator=(const KVZInputHold&) = delete;
 
     // A box that takes no input while a hold lives, though it opens after the hold began
-    // (the notice of the work itself).
+    // (the notice of the work itself); the keys typed at it are the newest hold's.
     static void refuseInputTo(QWidget* box);
 
     // Whether a hold lives: long work is under way and the user's input waits for it.

@@ -1,6 +1,6 @@
 #include "kvzmessagebox.h"
 
-#include "kvzboxkeys.h"
+#include "kvzfrontwindow.h"
 #include "kvzlog.h"
 #include "kvztextroom.h"
 
@@ -127,12 +127,12 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        KVZBoxKeys::noteFocus(watched, event);
+        KVZTypedKeys::noteFocus(watched, event);
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
             return false;
         auto* receiver = static_cast<QWidget*>(watched);
-        return KVZBoxKeys::isInABox(receiver) &&
-               !KVZBoxKeys::answers(receiver, *static_cast<QKeyEvent*>(event));
+        return KVZTypedKeys::isInABox(receiver) &&
+               !KVZTypedKeys::answers(receiver, *static_cast<QKeyEvent*>(event));
     }
 };
 
@@ -258,7 +258,7 @@ int KVZMessageBox::exec(QMessageBox& box)
 int KVZMessageBox::run(QMessageBox& box, int testAnswer)
 {
     KVZTextRoom::fitTitle(box);
-    const KVZBoxKeys keys(box);
+    const KVZFrontWindow inFront(&box, KVZTypedKeys::boxKind());
     if (!testMode())
         return box.exec();
     recordBox(box);

@@ -14,10 +14,11 @@
 // forms with buttons take it as a required argument, and exec() refuses a prepared box
 // of several buttons without one. A question with an answer that throws work away
 // names the answer that keeps it, as its default and as its Escape answer. A box comes up in
-// front without the toolkit's modality and takes no typed key as its answer: a mnemonic
-// answers with Alt only, the blank only on a button the user moved the focus to, and the keys
-// typed at it or at the windows under it go where they were typed once it is answered
-// (KVZBoxKeys).
+// front without the toolkit's modality (KVZFrontWindow) and takes no typed key as its answer:
+// a mnemonic answers with Alt only, the blank only on a button the user moved the focus to.
+// The keys typed at it or at the windows under it are its own, and go nowhere, unless it came
+// up unasked in the middle of typing (KVZUnaskedBoxes): then those typed on through its coming
+// up go on where they were typed once it is answered (KVZTypedKeys).
 class KVZMessageBox
 {
 public:
@@ -93,7 +94,7 @@ public:
     // the next queued check state, else keeps its own.
     static int exec(QMessageBox& box);
 
-    // Puts the rule of the keys that answer a box (KVZBoxKeys::answers) on every message box
+    // Puts the rule of the keys that answer a box (KVZTypedKeys::answers) on every message box
     // the application shows, the toolkit's own ones too; the start-up calls it once.
     static void takeAltInEveryBox();
 

@@ -3,7 +3,7 @@
 #include "kvzbuttonrole.h"
 #include "kvzheldclick.h"
 #include "kvzinvalidvalue.h"
-#include "kvzleavingkeys.h"
+#include "kvzkeyrules.h"
 #include "kvznumberbox.h"
 
 #include <QAbstractButton>

@@ -172,7 +172,7 @@ Origin origin()
     return widgets;
 }
 
-void giveBack(const Origin& origin, const QDialog* dialog)
+void giveBack(const Origin& origin, const QWidget* closed)
 {
     QWidget* target = nullptr;
     for (const QPointer<QWidget>& w : origin) {
@@ -181,12 +181,12 @@ void giveBack(const Origin& origin, const QDialog* dialog)
             break;
         }
     }
-    if (!target || target->window() == dialog)
+    if (!target || target->window() == closed)
         return;
     // A window that came up meanwhile keeps it; in the window of origin the focus may have
     // moved on from a row the dialog changed.
     QWidget* now = QApplication::focusWidget();
-    if (now && now->window() != dialog && now->window() != target->window() && now->isVisible())
+    if (now && now->window() != closed && now->window() != target->window() && now->isVisible())
         return;
     FocusDrawn::keep(target->window());
     if (now == target)

@@ -33,9 +33,10 @@ bool focusFirstField(QWidget* area);
 using Origin = QList<QPointer<QWidget>>;
 Origin origin();
 
-// When the dialog has closed, the keys go back where they were before it opened: to the
-// widget of origin, or where that is gone or hidden (a cell's editor closed meanwhile) to
+// When a dialog or a box has closed, the keys go back where they were before it opened: to
+// the widget of origin, or where that is gone or hidden (a cell's editor closed meanwhile) to
 // the nearest of its parents that takes the focus (the cell's table), its window active and
-// drawing the focus. A focus in another window that came up meanwhile stays there.
-void giveBack(const Origin& origin, const QDialog* dialog);
+// drawing the focus. A focus in another window that came up meanwhile stays there. The one
+// way the focus goes back after a window.
+void giveBack(const Origin& origin, const QWidget* closed);
 } // namespace KVZOpeningFocus

@@ -5,6 +5,7 @@
 #include "ckzsettings.h"
 #include "kvzdocumenthooks.h"
 #include "kvzmessagebox.h"
+#include "kvztypedkeys.h"
 
 namespace {
 const QString DontShowDataProtectionKey = QStringLiteral("Messages/dontShowDataProtectionMsg");
@@ -48,6 +49,8 @@ void KVZDataProtectionNotice::show()
         return;
     shownThisRun = true;
     bool dontShow = false;
+    // Nobody asks for it: it comes up as the user types a name, who types on through it.
+    const KVZUnaskedBoxes unasked;
     KVZMessageBox::withCheckBox(
         KVZDocumentHooks::parentWidget(), QMessageBox::Information,
         QStringLiteral("Erfassung personenbezogener Daten"),

@@ -1,4 +1,5 @@
 #include "kvzdocumentcreate.h"
+#include "kvztypedkeys.h"
 
 #include "kvzallentrytablemodel.h"
 #include "kvzdocumenthooks.h"
@@ -162,6 +163,7 @@ bool KVZDocumentCreate::create(bool hideSyncButton)
     doc.filepath_working_copy = workingCopy;
     doc.imageTempFolder = KVZDocument::findFreeTempFile(QString(), KVZDocument::TempKind::Folder);
 
+    KVZTypedKeys::placeMoves();
     emit doc.documentOpened(&doc);
 
     writeDefaultCompleterLists();

@@ -1,4 +1,5 @@
 #include "kvzdocumentopen.h"
+#include "kvztypedkeys.h"
 
 #include "ckzshared.h"
 #include "kvzdiarysnapshot.h"
@@ -572,6 +573,7 @@ bool KVZDocumentOpen::completeOpen(const QString& path, OpenState& state)
         return failOpen(path, state);
     }
     completeOpenNotices(path);
+    KVZTypedKeys::placeMoves();
     emit doc.documentOpened(&doc);
     return true;
 }

@@ -1,4 +1,5 @@
 #include "kvzdocumentsave.h"
+#include "kvztypedkeys.h"
 
 #include "ckzshared.h"
 #include "kvzbackupgenerations.h"
@@ -403,6 +404,8 @@ bool KVZDocumentSave::close()
         return false;
     emit doc.documentClosed(&doc);
     doc.state_valid = false;
+    // Keys held for its fields were not meant for another diary.
+    KVZTypedKeys::placeMoves();
 
     for (const QString& name : qAsConst(doc.imageTempFiles))
         QFile::remove(name);

@@ -7,7 +7,7 @@
 #include "kvzitemdelegate.h"
 #include "kvzlog.h"
 #include "kvzsqltablemodel.h"
-#include "kvztypeahead.h"
+#include "kvzfrontwindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -80,8 +80,9 @@ bool CKzCompanyComboBox::createCompany(int layout, const QString& typed)
         dialog->beginWith(typed);
     int result = QDialog::Rejected;
     {
-        KVZTypeAhead typedOn(dialog);
-        typedOn.takeWaiting();
+        // The keys typed on while it comes up go into its field.
+        const KVZFrontWindow typedOn(dialog, KVZTypedKeys::Kind::Form);
+        KVZFrontWindow::takeWaiting();
         // Before the form, never between its OK and the row's next cell.
         dialog->showDataProtectionMessage();
         result = KVZDialogs::exec(dialog);

@@ -1,7 +1,7 @@
 #include "kvzcombolistkeys.h"
 
 #include "kvzinvalidvalue.h"
-#include "kvzleavingkeys.h"
+#include "kvzkeyrules.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

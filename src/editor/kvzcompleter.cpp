@@ -5,7 +5,7 @@
 #include "kvzcompleterlineedit.h"
 #include "kvzcompletermodel.h"
 #include "kvzcompletertextedit.h"
-#include "kvzleavingkeys.h"
+#include "kvzkeyrules.h"
 
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>

@@ -5,7 +5,7 @@
 #include "kvzhtmlnesting.h"
 #include "kvzinvalidvalue.h"
 #include "kvzitemdelegate.h"
-#include "kvzleavingkeys.h"
+#include "kvzkeyrules.h"
 #include "kvzrichtextdocument.h"
 #include "kvzsqltablemodel.h"
 

@@ -1,4 +1,5 @@
 #include "kvzentrywidget.h"
+#include "kvztypedkeys.h"
 
 #include "kvzallentrytablemodel.h"
 #include "kvzcompleter.h"
@@ -453,6 +454,11 @@ void KVZEntryWidget::actionGoto(int row, int tab)
     }
     entryRow = (row < -1 || row >= count) ? -1 : row;
     entryId = entryRow == -1 ? -1 : reportIdOfRow(entryRow);
+    // Keys held for the fields were meant for the report shown before; a save shows it again.
+    if (entryId != -1 && entryId != lastShownId)
+        KVZTypedKeys::placeMoves();
+    if (entryId != -1)
+        lastShownId = entryId;
 
     if (entryRow == -1) {
         for (KVZTableView* view : sectionViews())

@@ -206,6 +206,8 @@ private:
     int entryRow = -1;
     // The shown report's id; entryRow is where the all-reports model holds it now.
     int entryId = -1;
+    // The report shown last, also while a save shows none.
+    int lastShownId = -1;
     // Set while actionGoto lets go of the shown report, which sets the row itself.
     bool rebinding = false;
     bool dirty = false;

@@ -18,7 +18,7 @@
 #include "kvztexteditcombobox.h"
 #include "kvztimeedit.h"
 #include "kvzworkshift.h"
-#include "kvzleavingkeys.h"
+#include "kvzkeyrules.h"
 
 #include <QAbstractProxyModel>
 #include <QDoubleValidator>

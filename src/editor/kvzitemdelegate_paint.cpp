@@ -10,7 +10,7 @@
 #include "kvzfilelineedit.h"
 #include "kvzheldclick.h"
 #include "kvzinvalidvalue.h"
-#include "kvzleavingkeys.h"
+#include "kvzkeyrules.h"
 #include "kvzlog.h"
 #include "kvzspellcheckercompletertextedit.h"
 #include "kvzsqltablemodel.h"

@@ -5,7 +5,7 @@
 
 #include "kvzcombolistkeys.h"
 #include "kvzitemdelegate.h"
-#include "kvzleavingkeys.h"
+#include "kvzkeyrules.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -5,7 +5,7 @@
 #include "kvzlog.h"
 #include "kvztexteditcomboboxlistview.h"
 #include "kvztexteditcomboboxtextedit.h"
-#include "kvzleavingkeys.h"
+#include "kvzkeyrules.h"
 
 #include <QApplication>
 #include <QFocusEvent>

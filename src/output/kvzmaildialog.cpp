@@ -6,6 +6,7 @@
 #include "kvzdocument.h"
 #include "kvzmailcomposer.h"
 #include "kvzmessagebox.h"
+#include "kvztypedkeys.h"
 #include "kvzsqltablemodel.h"
 #include "kvztextroom.h"
 
@@ -230,10 +231,17 @@ void KVZMailDialog::on_tableViewAddresslist_signalButtonAddClicked()
     ui.tableViewAddresslist->selectionModel()->setCurrentIndex(lists->index(row, Name),
                                                                QItemSelectionModel::ClearAndSelect);
     chooseList(lists->data(row, Id, Qt::EditRole).toInt());
-    if (KVZMessageBox::question(this, tr("Adressliste hinzugefügt"),
-                                tr("Soll die neue Adressliste mit Firmeneinträgen vorausgefüllt werden?"),
-                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::No)
+    if (askToFill())
         on_pushButtonImportCompanies_clicked();
+}
+
+bool KVZMailDialog::askToFill()
+{
+    // The user who made the list goes on typing its name through the question.
+    const KVZUnaskedBoxes unasked;
+    return KVZMessageBox::question(this, tr("Adressliste hinzugefügt"),
+                                   tr("Soll die neue Adressliste mit Firmeneinträgen vorausgefüllt werden?"),
+                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::No;
 }
 
 int KVZMailDialog::recipientCount() const

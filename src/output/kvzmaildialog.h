@@ -69,6 +69,8 @@ private:
     QStringList mailTexts() const;
     void chooseList(int listId);
     void unchooseList();
+    // Whether the new address list is to be filled from the companies.
+    bool askToFill();
     int recipientCount() const;
     void storeCheckBoxStates();
     bool storeModel(KVZSqlTableModel* model, int line);

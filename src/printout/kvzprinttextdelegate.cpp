@@ -1,7 +1,7 @@
 #include "kvzprinttextdelegate.h"
 
 #include "kvzeditingdialog.h"
-#include "kvzleavingkeys.h"
+#include "kvzkeyrules.h"
 #include "kvzprinttextmodel.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "completerdelegate.h"
 
-#include "kvzleavingkeys.h"
+#include "kvzkeyrules.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>

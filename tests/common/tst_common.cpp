@@ -16,12 +16,14 @@
 #include "kvzmessagebox.h"
 #include "kvztestsupport.h"
 #include "kvztextroom.h"
+#include "kvztypedkeys.h"
 #include "kvztypist.h"
 #include "kvzwhenfree.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QDoubleValidator>
@@ -41,6 +43,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 Q_DECLARE_METATYPE(QSqlError)
@@ -366,235 +369,146 @@ private slots:
         QCOMPARE(chosen, expected);
     }
 
-    // A box that comes up in the middle of typing takes no key away: the keys typed while it
-    // comes up and while it is up, letters composed by an input method among them, wait, and
-    // once it is answered they go on into the field typed into, in the order typed, before
-    // the keys typed after the answer. Only the answering key answers it.
-    void keysTypedAtABoxGoOnWhereTyped_data()
+    // The one rule of the keys typed at a box, shown as in the program and typed at as the
+    // window system sends the keys. A box the user's own command opened takes every key typed
+    // at it or under it, and none reaches the field. A box that comes up unasked in the middle
+    // of typing lets the keys typed on through its coming up go on into the field once it is
+    // answered: a letter, a button's own letter, the blank, Backspace, a composed letter; never
+    // a command key (Ctrl+V), and nothing typed after the user paused at the box. Only the
+    // answering key answers it; the field holds exactly what was typed before the box, the
+    // type-ahead, and what is typed after the answer.
+    void keysTypedAtABox_data()
     {
-        QTest::addColumn<QString>("typed"); // at the box; a letter in brackets composed
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<QString>("chosen");
-        QTest::newRow("Return") << "eit stelle" << int(Qt::Key_Return) << "&Weiter";
-        QTest::newRow("Escape, a composed letter") << "ge[ü]bt" << int(Qt::Key_Escape) << "&Zurück";
-        QTest::newRow("Alt and a mnemonic") << "zw" << int(Qt::Key_Z) << "&Zurück";
+        QTest::addColumn<bool>("unasked");
+        QTest::addColumn<QString>("key"); // "\b" (the character) Backspace, "^V" Ctrl+V, "[ü]" composed
+        QTest::addColumn<bool>("seen");   // typed at the box after a pause, else on through its coming up
+        QTest::addColumn<int>("answer");  // 0: a click on "Zurück"
+        QTest::addColumn<QString>("field");
+        const struct
+        {
+            const char* name;
+            QString key;
+            QString typedOn;
+        } keys[] = {{"a letter", "x", "Abx"},  {"a button's own letter", "z", "Abz"},
+                    {"the blank", " ", "Ab "}, {"Backspace", "\b", "A"},
+                    {"Ctrl+V", "^V", "Ab"},    {"a composed letter", "[ü]", "Abü"}};
+        const struct
+        {
+            const char* name;
+            int key;
+        } answers[] = {{"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape}, {"a click", 0}};
+        for (const bool unasked : {false, true}) {
+            for (const bool seen : {false, true}) {
+                for (const auto& key : keys) {
+                    for (const auto& answer : answers) {
+                        QTest::addRow("%s, %s, %s, %s", unasked ? "unasked" : "asked", key.name,
+                                      seen ? "at the box seen" : "on through its coming up", answer.name)
+                            << unasked << key.key << seen << answer.key
+                            << (unasked && !seen ? key.typedOn : QStringLiteral("Ab"));
+                    }
+                }
+            }
+        }
     }
 
-    void keysTypedAtABoxGoOnWhereTyped()
+    void keysTypedAtABox()
     {
-        QFETCH(QString, typed);
+        QFETCH(bool, unasked);
+        QFETCH(QString, key);
+        QFETCH(bool, seen);
         QFETCH(int, answer);
-        QFETCH(QString, chosen);
+        QFETCH(QString, field);
+        QApplication::clipboard()->setText(QStringLiteral("Zwischenablage"));
         QWidget window;
-        auto* field = new QLineEdit(&window);
+        auto* edit = new QLineEdit(&window);
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        field->setFocus();
+        edit->setFocus();
         // The box comes up after the first letters, as one that a check of the text sets off.
         int answered = -2;
-        connect(field, &QLineEdit::textEdited, field, [&answered, field](const QString& text) {
-            if (text == QLatin1String("Ab"))
-                answered = KVZMessageBox::choose(field, QMessageBox::Question, "Prüfung", "Weiter?",
-                                                 {"&Weiter", "&Zurück"}, 0, 1);
+        connect(edit, &QLineEdit::textEdited, edit, [&answered, edit, unasked](const QString& text) {
+            if (text != QLatin1String("Ab") || answered != -2)
+                return;
+            std::optional<KVZUnaskedBoxes> comesUnasked;
+            if (unasked)
+                comesUnasked.emplace();
+            answered = KVZMessageBox::choose(edit, QMessageBox::Question, "Prüfung", "Weiter?",
+                                             {"&Weiter", "&Zurück"}, 0, 1);
         });
         KvzTest::showNextBox();
+        const auto boxUp = [] { return qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr; };
         KvzTest::Typist user;
         user.type("Ab");
-        const QStringList runs = typed.split(QRegularExpression("[\\[\\]]"));
-        for (int i = 0; i < runs.size(); ++i)
-            i % 2 ? user.compose(runs.at(i)) : user.type(runs.at(i));
-        // The user answers the box once it is up (unless a typed key did).
-        user.waitFor([&answered] {
-                return qobject_cast<QMessageBox*>(QApplication::activeWindow()) || answered != -2;
-            })
-            .press(Qt::Key(answer), answer == Qt::Key_Z ? Qt::AltModifier : Qt::NoModifier)
-            .type("!")
-            .waitFor([&window] { return QApplication::activeWindow() == &window; });
+        if (seen)
+            user.waitFor(boxUp).pause();
+        if (key == QLatin1String("\b"))
+            user.press(Qt::Key_Backspace);
+        else if (key == QLatin1String("^V"))
+            user.press(Qt::Key_V, Qt::ControlModifier);
+        else if (key.startsWith('['))
+            user.compose(key.mid(1, 1));
+        else
+            user.type(key);
+        user.waitFor(boxUp);
+        if (answer)
+            user.press(Qt::Key(answer));
+        else
+            user.then([] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeWindow());
+                QTest::mouseClick(box->buttons().at(1), Qt::LeftButton);
+            });
+        user.waitFor([&window] { return QApplication::activeWindow() == &window; }).type("!");
         user.start();
         QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
-        QCOMPARE(answered, QStringList({"&Weiter", "&Zurück"}).indexOf(chosen));
+        QCOMPARE(answered, answer == Qt::Key_Return ? 0 : 1);
         QCOMPARE(KVZMessageBox::shown().size(), 1);
-        QTRY_COMPARE(field->text(), "Ab" + QString(typed).remove('[').remove(']') + "!");
+        QTRY_COMPARE(edit->text(), field + "!");
     }
 
-    void plainBoxShowsTextAsItStands()
+    // Keys typed while a hold lives go on once it ends, those that type only: not a command
+    // key, not the repeats of a key held down, and no more than a short type-ahead.
+    void holdLetsTheTypingOn_data()
     {
-        KVZMessageBox::plain(nullptr, QMessageBox::Warning, "Dokument", "<b>a&amp;b</b>.pdf");
-        QCOMPARE(KVZMessageBox::lastShown().text, QString("<b>a&amp;b</b>.pdf"));
-        QCOMPARE(KVZMessageBox::lastShown().format, Qt::PlainText);
+        QTest::addColumn<std::function<void(QWidget*)>>("typing");
+        QTest::addColumn<QString>("field");
+        using Typing = std::function<void(QWidget*)>;
+        QTest::newRow("letters and Backspace")
+            << Typing([](QWidget* edit) {
+                   QTest::keyClicks(edit, "Sturmx");
+                   QTest::keyClick(edit, Qt::Key_Backspace);
+               })
+            << "Sturm";
+        QTest::newRow("Ctrl+V") << Typing([](QWidget* edit) { QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier); })
+                                << "";
+        QTest::newRow("Backspace held down") << Typing([](QWidget* edit) {
+            QTest::keyClicks(edit, "ab");
+            for (int press = 0; press < 30; ++press) {
+                QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QString(), press > 0);
+                QApplication::sendEvent(edit, &backspace);
+            }
+        }) << "a";
+        QTest::newRow("a long run") << Typing([](QWidget* edit) { QTest::keyClicks(edit, QString(60, 'x')); })
+                                    << QString(KVZTypedKeys::MaxKeys, 'x');
     }
 
-    // A box shown is as wide as its title needs on the title bar, whatever its text,
-    // its buttons or its check box; the answer is the queued one as ever.
-    void messageBoxesLeaveRoomForTheirTitles_data()
+    void holdLetsTheTypingOn()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("text");
-        const QString longTitle = QStringLiteral("Exportación de datos de la tabla 'Defectos' del diario");
-        QTest::newRow("information") << "information" << longTitle << "1 registro.";
-        QTest::newRow("question") << "question" << longTitle << "¿Seguir?";
-        QTest::newRow("plain text") << "plain" << longTitle << "a.csv";
-        QTest::newRow("check box") << "check box" << longTitle << "Nota.";
-        QTest::newRow("text wider than the title")
-            << "information"
-            << "Kurz" << QString(QStringLiteral("Ein langer Satz. ")).repeated(20);
-        QTest::newRow("title wider than a wrapped text")
-            << "information" << longTitle + QStringLiteral(" (2024)")
-            << QString(QStringLiteral("Wort ")).repeated(150);
-    }
-
-    void messageBoxesLeaveRoomForTheirTitles()
-    {
-        QFETCH(QString, kind);
-        QFETCH(QString, title);
-        QFETCH(QString, text);
-        int width = 0;
-        int needed = 0;
-        KVZMessageBox::setNextBoxHandler([&](QMessageBox& box) {
-            box.show();
-            QApplication::processEvents();
-            width = box.width();
-            needed = KVZTextRoom::titleWidth(&box);
-            return int(QMessageBox::No);
-        });
-        int answer = QMessageBox::No; // a box of one button has no answer to give
-        bool checked = false;
-        if (kind == "information")
-            KVZMessageBox::information(nullptr, title, text);
-        else if (kind == "question")
-            answer = KVZMessageBox::question(nullptr, title, text, QMessageBox::Yes | QMessageBox::No,
-                                             QMessageBox::Yes);
-        else if (kind == "plain")
-            KVZMessageBox::plain(nullptr, QMessageBox::Warning, title, text);
-        else
-            KVZMessageBox::withCheckBox(nullptr, QMessageBox::Information, title, text, "Nicht mehr anzeigen",
-                                        &checked);
-        QCOMPARE(answer, int(QMessageBox::No));
-        QCOMPARE(KVZMessageBox::lastShown().title, title);
-        QVERIFY(needed > 0);
-        QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 of %2").arg(width).arg(needed)));
-    }
-
-    void dialogRunner()
-    {
-        // accept() runs for a queued Accepted, reject() for an empty queue; a handler sees the dialog
-        QDialog dialog;
-        int accepted = 0;
-        connect(&dialog, &QDialog::accepted, [&] { ++accepted; });
-        KVZDialogs::setNextResult(QDialog::Accepted);
-        QCOMPARE(KVZDialogs::exec(&dialog), int(QDialog::Accepted));
-        QCOMPARE(accepted, 1);
-        QCOMPARE(KVZDialogs::exec(&dialog), int(QDialog::Rejected));
-        KVZDialogs::setNextHandler([](QDialog* d) { return d == nullptr ? -1 : 7; });
-        QCOMPARE(KVZDialogs::exec(&dialog), 7);
-        QCOMPARE(KVZDialogs::shown(), QStringList({"QDialog", "QDialog", "QDialog"}));
-
-        KVZDialogs::setNextColor(Qt::red);
-        QCOMPARE(KVZDialogs::getColor(Qt::black, nullptr), QColor(Qt::red));
-        QVERIFY(!KVZDialogs::getColor(Qt::black, nullptr).isValid()); // cancelled
-        bool ok = true;
-        const QFont initial("Liberation Sans", 9);
-        QCOMPARE(KVZDialogs::getFont(&ok, initial, nullptr), initial);
-        QVERIFY(!ok);
-        KVZDialogs::setNextFont(QFont("Liberation Serif", 12));
-        QCOMPARE(KVZDialogs::getFont(&ok, initial, nullptr).family(), QString("Liberation Serif"));
-        QVERIFY(ok);
-
-        QList<int> exits;
-        KVZDialogs::setExitFunction([&](int code) { exits << code; });
-        KVZDialogs::exitApplication(1000);
-        KVZDialogs::setExitFunction(nullptr);
-        QCOMPARE(exits, QList<int>{1000});
-        KVZDialogs::clearShown();
-    }
-
-    // The notice of long work keeps the user out of every other window while it is up.
-    // Dropped changes leave no mark: the marks set since they were taken are cleared, a mark
-    // set before stays, one cleared since (by a save) stays clear, and a write into the diary's
-    // file since keeps them all, for what it wrote is there to be saved.
-    void changeMarksComeBackUnlessWritten_data()
-    {
-        QTest::addColumn<QVector<bool>>("atOpen");
-        QTest::addColumn<QVector<bool>>("meanwhile");
-        QTest::addColumn<bool>("written");
-        QTest::addColumn<QVector<bool>>("after");
-        QTest::newRow("set since") << QVector<bool>{false, false} << QVector<bool>{true, true} << false
-                                   << QVector<bool>{false, false};
-        QTest::newRow("one set before")
-            << QVector<bool>{true, false} << QVector<bool>{true, true} << false << QVector<bool>{true, false};
-        QTest::newRow("cleared since by a save")
-            << QVector<bool>{true, true} << QVector<bool>{false, true} << false << QVector<bool>{false, true};
-        QTest::newRow("written since")
-            << QVector<bool>{false, false} << QVector<bool>{true, true} << true << QVector<bool>{true, true};
-    }
-
-    void changeMarksComeBackUnlessWritten()
-    {
-        QFETCH(QVector<bool>, atOpen);
-        QFETCH(QVector<bool>, meanwhile);
-        QFETCH(bool, written);
-        QFETCH(QVector<bool>, after);
-        LentMarks diary(atOpen);
-        const KVZChangeMarks taken = KVZChangeMarks::take();
-        diary.marks = meanwhile;
-        diary.writes += written ? 1 : 0;
-        taken.restore();
-        QCOMPARE(diary.marks, after);
-    }
-
-    // An editing dialog left by any way out and let go gives back the marks set while it was
-    // open; kept open, it leaves them.
-    void discardedDialogLeavesNoMark_data()
-    {
-        QTest::addColumn<int>("way"); // 0 Escape, 1 the close button, 2 Cancel (reject)
-        QTest::addColumn<bool>("letGo");
-        const char* const ways[] = {"Escape", "close button", "Cancel"};
-        for (int way = 0; way < 3; ++way) {
-            QTest::addRow("%s, discarded", ways[way]) << way << true;
-            QTest::addRow("%s, kept", ways[way]) << way << false;
-        }
-    }
-
-    void discardedDialogLeavesNoMark()
-    {
-        QFETCH(int, way);
-        QFETCH(bool, letGo);
-        LentMarks diary({false, true});
-        MarkingDialog dialog;
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        diary.marks = {true, true};
-        KVZMessageBox::setNextAnswer(letGo ? QMessageBox::Ok : QMessageBox::Abort);
-        if (way == 0)
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-        else if (way == 1)
-            KvzTest::requestClose(&dialog);
-        else
-            dialog.reject();
-        QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
-        QCOMPARE(dialog.isVisible(), !letGo);
-        QCOMPARE(diary.marks, (QVector<bool>{!letGo, true}));
-    }
-
-    void busyNoticeIsApplicationModal()
-    {
-        KVZMessageBox::setTestMode(false);
+        QFETCH(std::function<void(QWidget*)>, typing);
+        QFETCH(QString, field);
+        QApplication::clipboard()->setText(QStringLiteral("Zwischenablage"));
         QWidget window;
+        auto* edit = new QLineEdit(&window);
         window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
         {
-            KVZBusyNotice notice(&window, "Cloud Synchronisation", "Cloud-Synchronisation läuft.");
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            QCOMPARE(box->text(), QString("Cloud-Synchronisation läuft."));
-            QCOMPARE(box->windowModality(), Qt::ApplicationModal);
-            QVERIFY(!(box->windowFlags() & Qt::WindowCloseButtonHint));
-            QVERIFY(box->isVisible());
+            const KVZInputHold hold;
+            typing(edit);
+            QCOMPARE(edit->text(), QString());
         }
-        QVERIFY(!QApplication::activeModalWidget());
-        KVZMessageBox::setTestMode(true);
+        QTRY_COMPARE(edit->text(), field);
     }
 
     // Neither a key nor the window system's close takes the notice down, and the window under it

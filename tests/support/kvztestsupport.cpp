@@ -26,6 +26,8 @@ void init()
     QDir().mkpath(home.path() + "/tmp");
     initStartedProcess();
     QSettings().clear();
+    // The user types without a pause unless a test makes one (Typist::pause).
+    KVZClock::setSteadyMs(0);
 }
 
 void initStartedProcess()

@@ -1,5 +1,8 @@
 #include "kvztypist.h"
 
+#include "kvzclock.h"
+#include "kvztypedkeys.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -75,6 +78,11 @@ Typist& Typist::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
                                                                        : QString();
     steps << [=] { return sendKey(key, modifiers, modifiers & Qt::AltModifier ? QString() : text); };
     return *this;
+}
+
+Typist& Typist::pause()
+{
+    return then([] { KVZClock::setSteadyMs(KVZClock::steadyMs() + KVZTypedKeys::PauseMs); });
 }
 
 Typist& Typist::waitFor(std::function<bool()> seen)

@@ -19,6 +19,8 @@ public:
     // to what has the focus.
     Typist& compose(const QString& text);
     Typist& press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The user stops typing long enough to see what is on the screen (a box come up).
+    Typist& pause();
     // The user waits until they see it.
     Typist& waitFor(std::function<bool()> seen);
     // Something the user does then (a click).

@@ -275,8 +275,8 @@ class TstDiscardQuestions : public QObject
         QVERIFY(doc_modified);
     }
 
-    // Letters typed at a box go on in the field after it, behind the weather.
-    bool weatherStillTyped() { return editor()->ui.entrydataEnvWeather1->text().startsWith(Weather); }
+    // The weather as typed: no key typed at a question reaches the field behind it.
+    bool weatherStillTyped() { return editor()->ui.entrydataEnvWeather1->text() == Weather; }
 
     // The typed weather is kept when saved into the diary file at path, or still typed and
     // unsaved in the open diary.

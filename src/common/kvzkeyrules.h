@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QEvent>
 #include <Qt>
 
-class QEvent;
 class QKeyEvent;
+
+// The keyboard's rules, in one place: what a key does to a field, and what a focus change
+// means to one. Which keys typed at a box, a form or a hold go on is KVZTypedKeys'.
 
 // Tab, Backtab, Return and the keypad's Enter: the keys with which the user leaves a field
 // or a cell and commits what it holds.
@@ -11,6 +14,17 @@ bool kvzIsLeavingKey(const QKeyEvent* event);
 
 // A key that types a character: a printable text, without Ctrl, Alt or Meta.
 bool kvzIsTypedKey(const QKeyEvent* event);
+
+// A key that edits the text it is typed into: one that types a character, or Backspace or
+// Delete without Ctrl, Alt or Meta.
+bool kvzIsTypingKey(const QKeyEvent* event);
+
+// A key with Ctrl, Alt or Meta: it runs a command (a shortcut, a mnemonic) rather than types.
+bool kvzRunsCommand(const QKeyEvent* event);
+
+// The user's input besides the keys: clicks, the wheel, touches, drags and drops, shortcuts
+// and the window system's close requests.
+bool kvzIsInputBesideKeys(QEvent::Type type);
 
 // What the focus going from a field, a cell or a box being typed into means to it.
 enum class KVZFocusLoss

@@ -1,0 +1,85 @@
+#include "kvzkeyrules.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace {
+constexpr Qt::KeyboardModifiers CommandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+} // namespace
+
+bool kvzIsLeavingKey(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool kvzRunsCommand(const QKeyEvent* event)
+{
+    return event->modifiers() & CommandModifiers;
+}
+
+bool kvzIsTypedKey(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    return !text.isEmpty() && text.at(0).isPrint() && !kvzRunsCommand(event);
+}
+
+bool kvzIsTypingKey(const QKeyEvent* event)
+{
+    const bool erases = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+    return kvzIsTypedKey(event) || (erases && !kvzRunsCommand(event));
+}
+
+bool kvzIsInputBesideKeys(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::Shortcut:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+KVZFocusLoss kvzFocusLoss(Qt::FocusReason reason)
+{
+    switch (reason) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return KVZFocusLoss::Passing;
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        return KVZFocusLoss::UserLeaves;
+    default:
+        return KVZFocusLoss::ProgramMoves;
+    }
+}
+
+bool kvzFocusPasses(const QEvent* event)
+{
+    return event->type() == QEvent::FocusOut &&
+           kvzFocusLoss(static_cast<const QFocusEvent*>(event)->reason()) == KVZFocusLoss::Passing;
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QPointer>
+#include <QtGlobal>
+
+class QEvent;
+class QKeyEvent;
+class QObject;
+class QWidget;
+
+// The one rule of the keys typed while something stands in front of the field the user was
+// typing into: a box, a form that the typing opened, or a hold of the input while short work
+// runs. Each takes a Holder for as long as it stands there, and every key typed at it or at a
+// window under it comes to the holder. Such a key goes on into that field only when all of
+// this holds:
+// - it types: a character, an input method's text, Backspace or Delete, without Ctrl, Alt
+//   or Meta, and it is no repeat of a key held down;
+// - the holder lets the typing go on: a hold, a form (whose field takes the keys at once),
+//   a box that comes up unasked in the middle of typing (KVZUnaskedBoxes); a box that the
+//   user's own command opened lets none on, nor a warning about a value typed;
+// - the user has not seen the box: the typing went on without a pause of PauseMs since it
+//   came up, and no key went to it;
+// - no more than MaxKeys went on through the holder;
+// - the field is still there and shown, and shows the same report of the same diary
+//   (placeMoves()) once the last holder that holds keys has gone; they go on then, in the
+//   order typed, before the keys typed after.
+// Every other key goes nowhere (at a box with a beep), but those that answer a box at the
+// box (answers()).
+class KVZTypedKeys
+{
+public:
+    KVZTypedKeys() = delete;
+
+    static constexpr qint64 PauseMs = 800;
+    static constexpr int MaxKeys = 40;
+
+    enum class Kind
+    {
+        Question, // a box the user's command opened: every key typed at it is its own
+        Unasked,  // a box that comes up in the middle of typing
+        Hold,     // short work holding the input; its notice takes no key
+        Form      // a form opened by the typing: its field takes the keys typed under it
+    };
+
+    class Holder
+    {
+    public:
+        // window: the box or the form; null for a hold until its notice shows.
+        Holder(Kind kind, QWidget* window);
+        ~Holder();
+        Holder(const Holder&) = delete;
+        Holder& operator=(const Holder&) = delete;
+
+        // A hold's notice shows: keys typed at it after a pause are its own.
+        void showsNotice(QWidget* notice);
+        // A key press, release, shortcut override or input method's text at the receiver, a
+        // widget of the holder's window or of a window under it. True when the holder takes it
+        // from the receiver, false when it goes there (it answers the box).
+        bool take(QWidget* receiver, QEvent* event);
+        // Whether the keys it lets go on wait for its end: all but a form's.
+        bool holdsKeys() const { return kind != Kind::Form; }
+
+    private:
+        friend class KVZTypedKeys;
+        bool boxShows() const;
+        QWidget* field() const;
+        // A key press or an input method's text typed at a widget under the holder, or at
+        // the holder's window (typedAt null).
+        void typed(QWidget* typedAt, const QEvent& event);
+
+        const Kind kind;
+        QPointer<QWidget> window;
+        QPointer<QWidget> typedInto;
+        const int place;
+        qint64 lastKeyAt;
+        bool seen = false;
+        int carried = 0;
+    };
+
+    // The kind of a box that comes up now: Unasked while a KVZUnaskedBoxes lives.
+    static Kind boxKind();
+    // Whether the widget is in a box of the program's or of the toolkit's.
+    static bool isInABox(const QWidget* widget);
+    // Whether a key pressed at a widget of a box is for the box: no key that types, and the
+    // blank only where the user moved the focus within the box (Tab, the arrow keys, a click).
+    // The toolkit's own boxes keep to it too (KVZMessageBox::takeAltInEveryBox).
+    static bool answers(const QWidget* receiver, const QKeyEvent& key);
+    // Notes on a widget of a box that the user gave it the focus.
+    static void noteFocus(QObject* receiver, const QEvent* event);
+    // Where a key typed now is meant to go: a form the typing opened, else the focused
+    // widget, or while a box has the focus, where the keys held for it go.
+    static QWidget* typingAt();
+    // The fields typed into show another report or another diary now: the keys held for
+    // them go nowhere.
+    static void placeMoves();
+};
+
+// While one lives, the boxes shown come up unasked, in the middle of typing (a notice before
+// a form, a question after a double click that the user goes on typing behind).
+class KVZUnaskedBoxes
+{
+public:
+    KVZUnaskedBoxes();
+    ~KVZUnaskedBoxes();
+    KVZUnaskedBoxes(const KVZUnaskedBoxes&) = delete;
+    KVZUnaskedBoxes& operator=(const KVZUnaskedBoxes&) = delete;
+};
