@@ -10,11 +10,13 @@
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTextEdit>
 #include <QWindow>
 
 KVZCompleter::KVZCompleter(int registerIndex, const QString& tableTitle, const int& tableId,
@@ -30,12 +32,10 @@ KVZCompleter::KVZCompleter(int registerIndex, const QString& tableTitle, const i
     setCaseSensitivity(Qt::CaseInsensitive);
     setCompletionMode(QCompleter::PopupCompletion);
 
-    if (auto* lineEdit = qobject_cast<KVZCompleterLineEdit*>(parent)) {
-        connect(lineEdit, &QLineEdit::editingFinished, this, &KVZCompleter::updateFromWidget);
+    if (auto* lineEdit = qobject_cast<KVZCompleterLineEdit*>(parent))
         lineEdit->enableCompleter(enabled);
-    } else if (auto* textEdit = qobject_cast<KVZCompleterTextEdit*>(parent)) {
+    else if (auto* textEdit = qobject_cast<KVZCompleterTextEdit*>(parent))
         textEdit->enableCompleter(enabled);
-    }
     popup()->installEventFilter(this);
     // The click that closes the pop-up is passed on here, not by the platform.
     popup()->setAttribute(Qt::WA_NoMouseReplay);
@@ -79,7 +79,6 @@ void KVZCompleter::writeSettings(bool onlyIfModified)
 
 void KVZCompleter::store(const std::function<QStringList(QStringList)>& change)
 {
-    added.clear();
     QStringList list;
     {
         QSettings settings;
@@ -162,9 +161,32 @@ void KVZCompleter::removeEntry(int index)
     });
 }
 
-void KVZCompleter::highlightFirst()
+bool KVZCompleter::isTyped(const QModelIndex& row) const
 {
-    popup()->setCurrentIndex(completionModel()->index(0, 0));
+    return row.data(completionRole()).toString().compare(completionPrefix(), Qt::CaseInsensitive) == 0;
+}
+
+void KVZCompleter::highlightTyped()
+{
+    const QAbstractItemModel* shown = completionModel();
+    QModelIndex highlighted = shown->index(0, 0);
+    for (int row = 0; row < shown->rowCount(); ++row) {
+        if (isTyped(shown->index(row, 0))) {
+            highlighted = shown->index(row, 0);
+            break;
+        }
+    }
+    popup()->setCurrentIndex(highlighted);
+}
+
+bool KVZCompleter::showsExactly(const QString& text) const
+{
+    const QAbstractItemModel* shown = completionModel();
+    for (int row = 0; row < shown->rowCount(); ++row) {
+        if (shown->index(row, 0).data(completionRole()).toString() == text)
+            return true;
+    }
+    return false;
 }
 
 namespace {
@@ -183,7 +205,8 @@ bool KVZCompleter::handlePopupKey(const QKeyEvent& key)
     const bool back = key.key() == Qt::Key_Backtab || (tab && (key.modifiers() & Qt::ShiftModifier));
     const QModelIndex highlighted = view->currentIndex();
     view->hide();
-    if (!back && key.key() != Qt::Key_Escape && highlighted.isValid())
+    // The typed text in another letter case leaves it as typed.
+    if (!back && key.key() != Qt::Key_Escape && highlighted.isValid() && !isTyped(highlighted))
         take(highlighted);
     if (tab) {
         // Leaving may close a cell editor, and this object with it.
@@ -200,12 +223,40 @@ bool KVZCompleter::handlePopupKey(const QKeyEvent& key)
 
 bool KVZCompleter::popupTakes(const QObject* field, const QKeyEvent& key)
 {
-    const KVZCompleter* list = nullptr;
-    if (const auto* line = qobject_cast<const KVZCompleterLineEdit*>(field))
-        list = line->ownCompleter();
-    else if (const auto* text = qobject_cast<const KVZCompleterTextEdit*>(field))
-        list = text->completer();
+    const KVZCompleter* list = of(field);
     return list && list->popup()->isVisible() && isClosingKey(key);
+}
+
+KVZCompleter* KVZCompleter::of(const QObject* field)
+{
+    if (const auto* line = qobject_cast<const KVZCompleterLineEdit*>(field))
+        return line->ownCompleter();
+    if (const auto* text = qobject_cast<const KVZCompleterTextEdit*>(field))
+        return text->completer();
+    if (const auto* line = qobject_cast<const QLineEdit*>(field))
+        return qobject_cast<KVZCompleter*>(line->completer());
+    return nullptr;
+}
+
+void KVZCompleter::learnIfLeft(const QFocusEvent& focusOut)
+{
+    const QWidget* field = fieldFrame ? fieldFrame.data() : widget();
+    // A field hidden with the focus hands it on as Tab would: the program closes a cell's
+    // editor or builds the views anew, or the field's page goes.
+    if (!learnsOnLeaving || kvzFocusLoss(focusOut.reason()) != KVZFocusLoss::UserLeaves || !field ||
+        !field->isVisible())
+        return;
+    const QWidget* next = QApplication::focusWidget();
+    if (!next || (next != field && !field->isAncestorOf(next)))
+        learnFieldText();
+}
+
+void KVZCompleter::learnFieldText()
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget()))
+        appendEntry(line->text());
+    else if (const auto* text = qobject_cast<const QTextEdit*>(widget()))
+        appendEntry(text->toPlainText());
 }
 
 // As the toolkit's pop-up does: both signals, for the fields that take either.
@@ -235,25 +286,15 @@ QString KVZCompleter::textToLearn(const QString& text) const
 
 void KVZCompleter::appendEntry(const QString& text)
 {
-    added.clear();
     const QString learned = textToLearn(text);
     if (learned.isEmpty())
         return;
     modified = true;
-    bool known = false;
-    store([&learned, &known](QStringList stored) {
-        known = stored.removeAll(learned) > 0;
+    store([&learned](QStringList stored) {
+        stored.removeAll(learned);
         stored.prepend(learned);
         return stored;
     });
-    if (!known)
-        added = learned;
-}
-
-void KVZCompleter::updateFromWidget()
-{
-    if (auto* lineEdit = qobject_cast<QLineEdit*>(parent()))
-        appendEntry(lineEdit->text());
 }
 
 // The click reaches the widget under it as the window system would have delivered it,
@@ -273,6 +314,8 @@ void KVZCompleter::passClickOn(const QMouseEvent& press)
 
 bool KVZCompleter::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusOut && watched == widget())
+        learnIfLeft(*static_cast<QFocusEvent*>(event));
     // The type first: popup() makes the pop-up when there is none, and making it sends events here.
     if (event->type() == QEvent::MouseButtonPress && watched == popup() && popup()->isVisible()) {
         const auto* press = static_cast<QMouseEvent*>(event);

@@ -1,19 +1,23 @@
 #pragma once
 
 #include <QCompleter>
+#include <QPointer>
 #include <QRect>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 
 class KVZCompleterModel;
+class QFocusEvent;
 class QKeyEvent;
 class QMouseEvent;
 
 // The learned auto-text list of one input field, per language, table and field,
-// kept in the application settings and offered in a filtered pop-up. Several objects may
-// show one list: each writes every change of its own at once, and only that change, onto the
-// list as stored now.
+// kept in the application settings and offered in a filtered pop-up. The field's text is
+// learned once the user leaves the field, never by a write of the field (a save, another
+// report shown). Several objects may show one list: each writes every change of its own at
+// once, and only that change, onto the list as stored now.
 class KVZCompleter : public QCompleter
 {
     Q_OBJECT
@@ -36,16 +40,35 @@ public:
     void removeEntry(int index);
     // The text that appendEntry(text) would learn: trimmed; empty when blank or listed already.
     QString textToLearn(const QString& text) const;
-    // The text that the last appendEntry() added to the list as stored, until the next write:
-    // empty when it learned nothing or found the text stored already (another copy of the
-    // program learned it since this object read the list).
-    QString lastAdded() const { return added; }
-    // Highlights the first row of the pop-up.
-    void highlightFirst();
+
+    // The list object of a completing field (a line edit's own or the toolkit's one, a text
+    // edit's); null for none.
+    static KVZCompleter* of(const QObject* field);
+    // Learns the text that the field shows when the focus going out of a part of it is the
+    // user leaving the field: Tab, Backtab, a click or a mnemonic takes it to a widget outside.
+    // Another window, a pop-up or a menu taking it for a while is no leaving, and neither is
+    // the program moving it or hiding the field. This object sees the focus leave the field
+    // itself; the parts around it (a formatted text's tool bar) are told by their owner.
+    void learnIfLeft(const QFocusEvent& focusOut);
+    // Learns the text that the field shows. A key that closes a table cell ends the editing
+    // before the focus goes, and the item delegate calls it then.
+    void learnFieldText();
+    // What the user leaves: the field itself unless set (a formatted text with its tool bar).
+    void setFieldFrame(QWidget* frame) { fieldFrame = frame; }
+    // Off, the field learns only when told (the large text editor learns with OK).
+    void setLearnsOnLeaving(bool on) { learnsOnLeaving = on; }
+
+    // Highlights the pop-up's row that is the typed text (the completion prefix), letter case
+    // aside; without one, its first row.
+    void highlightTyped();
+    // Whether a row of the pop-up is the text itself, letter case included: the pop-up has
+    // nothing to offer then.
+    bool showsExactly(const QString& text) const;
     // A key that closes the open pop-up, whether it came to the pop-up or to the field: Return,
-    // Enter and Tab take its highlighted entry into the field, Backtab (Shift+Tab) and Escape
-    // take none. Tab and Backtab then go on to the field and leave it wherever they leave it
-    // without the pop-up. False for any other key or with the pop-up closed.
+    // Enter and Tab take its highlighted entry into the field, unless that entry is the typed
+    // text, letter case aside, which stays as typed; Backtab (Shift+Tab) and Escape take none.
+    // Tab and Backtab then go on to the field and leave it wherever they leave it without the
+    // pop-up. False for any other key or with the pop-up closed.
     bool handlePopupKey(const QKeyEvent& key);
     // Whether the Tab or Backtab that closed the pop-up is on its way to the field: it types
     // nothing there.
@@ -69,12 +92,12 @@ public:
     bool columnIdStored() const { return m_columnIdStored; }
 
     // A click outside the pop-up closes it and goes on to the widget clicked; Delete in the
-    // pop-up removes the entry.
+    // pop-up removes the entry; the field's focus going out learns its text when the user
+    // leaves it.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
     void appendEntry(const QString& text);
-    void updateFromWidget();
 
 private:
     // Writes the list as stored now with one change of this object, and takes the result as
@@ -83,6 +106,8 @@ private:
     void takeUpWrite(const QString& list, const QObject* writer);
     static void passClickOn(const QMouseEvent& press);
     void take(const QModelIndex& row);
+    // Whether the row is the typed text, letter case aside.
+    bool isTyped(const QModelIndex& row) const;
     QString settingsGroup() const;
     QString listName() const { return m_tableTitle + QLatin1Char('/') + m_fieldTitle; }
 
@@ -97,6 +122,7 @@ private:
     bool m_tableIdStored = false;
     int m_columnId;
     bool m_columnIdStored = false;
-    QString added;
     bool passingOn = false;
+    bool learnsOnLeaving = true;
+    QPointer<QWidget> fieldFrame;
 };

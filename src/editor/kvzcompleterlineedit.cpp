@@ -79,10 +79,10 @@ void KVZCompleterLineEdit::showPopup(const QString& prefix)
 {
     if (prefix != m_completer->completionPrefix()) {
         m_completer->setCompletionPrefix(prefix);
-        m_completer->highlightFirst();
+        m_completer->highlightTyped();
     }
-    // A single match that is already typed in full needs no pop-up.
-    if (m_completer->completionCount() == 1 && m_completer->currentCompletion() == prefix) {
+    // An entry that is already typed in full needs no pop-up.
+    if (m_completer->showsExactly(prefix)) {
         m_completer->popup()->hide();
         return;
     }
@@ -98,7 +98,7 @@ void KVZCompleterLineEdit::on_toolButtonCompleter_clicked(bool)
         return;
     }
     m_completer->setCompletionPrefix(text());
-    m_completer->highlightFirst();
+    m_completer->highlightTyped();
     m_completer->popUpUnder(rect());
 }
 

@@ -54,7 +54,6 @@ void KVZCompleterTextEdit::setCompleter(KVZCompleter* completer)
     completer->setCompletionMode(QCompleter::PopupCompletion);
     connect(completer, QOverload<const QModelIndex&>::of(&QCompleter::activated), this,
             [this](const QModelIndex& row) { insertCompletion(KVZCompleter::entryOf(row)); });
-    connect(this, &KVZCompleterTextEdit::updateCompleter, completer, &KVZCompleter::appendEntry);
 }
 
 void KVZCompleterTextEdit::enableCompleter(bool on)
@@ -138,7 +137,7 @@ void KVZCompleterTextEdit::on_toolButtonCompleter_clicked(bool)
     const QString word = textUnderCursor();
     if (word != m_completer->completionPrefix()) {
         m_completer->setCompletionPrefix(word);
-        m_completer->highlightFirst();
+        m_completer->highlightTyped();
     }
     showPopup();
 }
@@ -172,9 +171,10 @@ void KVZCompleterTextEdit::keyPressEvent(QKeyEvent* event)
         // A very long field text stops narrowing the list.
         if (m_completer->completionPrefix().size() < MaxPrefixLength)
             m_completer->setCompletionPrefix(prefix);
-        m_completer->highlightFirst();
+        m_completer->highlightTyped();
     }
-    if (m_completer->completionCount() == 1 && m_completer->currentCompletion() == prefix) {
+    // An entry that is already typed in full needs no pop-up.
+    if (m_completer->showsExactly(prefix)) {
         m_completer->popup()->hide();
         return;
     }
@@ -193,7 +193,6 @@ void KVZCompleterTextEdit::focusInEvent(QFocusEvent* event)
 void KVZCompleterTextEdit::focusOutEvent(QFocusEvent* event)
 {
     button->hide();
-    emit updateCompleter(toPlainText());
     QTextEdit::focusOutEvent(event);
 }
 

@@ -28,9 +28,6 @@ public:
     // The completer keeps no prefix of this length or longer.
     static constexpr int MaxPrefixLength = 1000;
 
-signals:
-    void updateCompleter(const QString& text);
-
 public slots:
     void checkCursorPosition();
     // Replaces the paragraph's text before the cursor by the entry chosen in the pop-up.

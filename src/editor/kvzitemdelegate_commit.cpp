@@ -3,9 +3,6 @@
 
 #include "ckzcompanycombobox.h"
 #include "ckzshared.h"
-#include "kvzcompleter.h"
-#include "kvzcompleterlineedit.h"
-#include "kvzcompletertextedit.h"
 #include "kvzdateedit.h"
 #include "kvzdocument.h"
 #include "kvzfilelineedit.h"
@@ -103,14 +100,6 @@ QVariant timeValue(const QTime& time)
 int minutesBetween(const QTime& entry, const QTime& exit)
 {
     return KVZWorkShift::secondsBetween(entry, exit) / 60;
-}
-
-void appendLearned(QWidget* editor, const QString& text)
-{
-    if (auto* edit = qobject_cast<KVZCompleterTextEdit*>(editor)) {
-        if (edit->completer())
-            edit->completer()->appendEntry(text);
-    }
 }
 
 // The decremented image count of a deficiency, never below 0.
@@ -237,18 +226,11 @@ void KVZItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, c
     } else if (kind == EditorBool && qobject_cast<QCheckBox*>(editor)) {
         model->setData(index, static_cast<QCheckBox*>(editor)->checkState() == Qt::Checked, Qt::EditRole);
     } else if (isLineKind(kind) && qobject_cast<QLineEdit*>(editor)) {
-        auto* line = static_cast<QLineEdit*>(editor);
-        model->setData(index, line->text(), Qt::EditRole);
-        if (auto* completer = qobject_cast<KVZCompleter*>(line->completer()))
-            completer->appendEntry(line->text());
-        else if (auto* own = qobject_cast<KVZCompleterLineEdit*>(line); own && own->ownCompleter())
-            own->ownCompleter()->appendEntry(line->text());
+        model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
     } else if (kind == EditorDeficiencyDescription && qobject_cast<QTextEdit*>(editor)) {
         commitDeficiencyDescription(editor, model, index);
     } else if (isTextKind(kind) && qobject_cast<QTextEdit*>(editor)) {
-        const QString text = check_text(static_cast<QTextEdit*>(editor)->toPlainText());
-        model->setData(index, text, Qt::EditRole);
-        appendLearned(editor, text);
+        model->setData(index, check_text(static_cast<QTextEdit*>(editor)->toPlainText()), Qt::EditRole);
     } else if (auto* date = qobject_cast<KVZDateEdit*>(editor)) {
         model->setData(index, date->date(), Qt::EditRole);
     } else if (kind == EditorTime && qobject_cast<KVZTimeEdit*>(editor)) {
@@ -504,5 +486,4 @@ void KVZItemDelegate::commitDeficiencyDescription(QWidget* editor, QAbstractItem
         }
     }
     model->setData(index, text, Qt::EditRole);
-    appendLearned(editor, text);
 }

@@ -316,12 +316,18 @@ bool KVZItemDelegate::eventFilter(QObject* object, QEvent* event)
     if (kvzFocusPasses(event))
         return true;
     if (auto* editor = qobject_cast<QWidget*>(object)) {
-        if (keyPress && object->inherits("QTextEdit") &&
-            leaveTextEdit(editor, static_cast<QKeyEvent*>(event)))
-            return true;
         // Only a key or the focus leaving can end the editing.
         if ((keyPress || type == QEvent::FocusOut) && refusesInput(editor))
             return refuseInput(editor, event);
+        // A key that ends the editing is the user leaving the cell; the focus goes only after,
+        // by the program's doing, which the cell's list does not take for a leave.
+        if (keyPress && kvzIsLeavingKey(static_cast<QKeyEvent*>(event))) {
+            if (KVZCompleter* list = KVZCompleter::of(editor))
+                list->learnFieldText();
+        }
+        if (keyPress && object->inherits("QTextEdit") &&
+            leaveTextEdit(editor, static_cast<QKeyEvent*>(event)))
+            return true;
     }
     return QStyledItemDelegate::eventFilter(object, event);
 }

@@ -5,7 +5,6 @@
 #include "kvzspellcheckercompletertextedit.h"
 #include "kvztaborder.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPushButton>
@@ -13,7 +12,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
-#include <QTimer>
 #include <QToolButton>
 
 const QString KVZRichTextEdit::IconFolder = QStringLiteral(":/KVZMainWindow/Resources/RichTextEditor/");
@@ -28,13 +26,11 @@ KVZRichTextEdit::KVZRichTextEdit(QWidget* parent) : QWidget(parent)
     ui.textedit->setCompleterButtonText();
     // The tool bar follows the text in the tab order, left to right.
     QWidget* last = KVZTabOrder::parts(ui.textedit).constLast();
-    // The tool bar sees the presses beside its buttons, each button its own.
-    ui.toolbar->installEventFilter(this);
+    // The tool bar sees the focus go from its buttons.
     for (QAbstractButton* button : ui.toolbar->findChildren<QAbstractButton*>()) {
         button->installEventFilter(this);
         last = KVZTabOrder::follow(last, button);
     }
-    ui.textedit->installEventFilter(this);
     ui.textedit->setTabStopDistance(
         ui.textedit->fontMetrics().horizontalAdvance(QString(12, QLatin1Char(' '))));
 
@@ -70,6 +66,8 @@ void KVZRichTextEdit::setCompleter(KVZCompleter* newCompleter)
 {
     ui.textedit->setCompleter(newCompleter);
     completer = newCompleter;
+    if (newCompleter)
+        newCompleter->setFieldFrame(this);
 }
 
 void KVZRichTextEdit::slot_rehighlight()
@@ -77,35 +75,12 @@ void KVZRichTextEdit::slot_rehighlight()
     ui.textedit->slot_rehighlight();
 }
 
-// A click on the tool bar takes the focus from the text, which then learns its whole text as
-// an auto-text. The press follows the focus change at once; a wheel turn, which moves the
-// focus too, brings none, and the note goes.
-void KVZRichTextEdit::noteToolbarLeave(const QFocusEvent& leave)
+// The text and its tool bar are one field: the list sees the focus leave the text, and
+// learns when it leaves a button or the frame for a widget outside too.
+bool KVZRichTextEdit::eventFilter(QObject*, QEvent* event)
 {
-    const QWidget* next = QApplication::focusWidget();
-    toolbarLeave = leave.reason() == Qt::MouseFocusReason && (next == this || ui.toolbar->isAncestorOf(next));
-    if (toolbarLeave)
-        QTimer::singleShot(0, this, [this] { toolbarLeave = false; });
-}
-
-// The press that took the focus takes back what that leave's own write added to the stored
-// list, and nothing else: not a text that the list held already.
-void KVZRichTextEdit::takeBackToolbarLearning()
-{
-    if (!toolbarLeave)
-        return;
-    toolbarLeave = false;
-    const QString added = completer ? completer->lastAdded() : QString();
-    if (!added.isEmpty())
-        completer->removeEntry(completer->entryList().indexOf(added));
-}
-
-bool KVZRichTextEdit::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == ui.textedit && event->type() == QEvent::FocusOut)
-        noteToolbarLeave(*static_cast<QFocusEvent*>(event));
-    else if (watched != ui.textedit && event->type() == QEvent::MouseButtonPress)
-        takeBackToolbarLearning();
+    if (event->type() == QEvent::FocusOut && completer)
+        completer->learnIfLeft(*static_cast<QFocusEvent*>(event));
     return false;
 }
 
@@ -116,6 +91,13 @@ void KVZRichTextEdit::focusInEvent(QFocusEvent* event)
         ui.textedit->setFocus(Qt::TabFocusReason);
     else if (event->reason() == Qt::BacktabFocusReason)
         focusPreviousChild();
+}
+
+void KVZRichTextEdit::focusOutEvent(QFocusEvent* event)
+{
+    if (completer)
+        completer->learnIfLeft(*event);
+    QWidget::focusOutEvent(event);
 }
 
 void KVZRichTextEdit::mergeCharFormat(const QTextCharFormat& format)

@@ -40,6 +40,7 @@ protected:
     // The frame takes a click beside the tool bar's buttons but is no stop of its own:
     // Tab goes on into the text, Shift+Tab to the field before.
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 public:
     KVZSpellCheckerCompleterTextEdit* editor() const { return ui.textedit; }
@@ -64,8 +65,6 @@ protected slots:
     void slotDecreaseIndent();
 
 private:
-    void noteToolbarLeave(const QFocusEvent& leave);
-    void takeBackToolbarLearning();
     void colorText(int property, QColor color);
     void checkListButton(QAbstractButton* chosen, bool checked);
     void updateToolbar(const QTextCharFormat& format);
@@ -76,6 +75,4 @@ private:
     QTextCharFormat copiedFormat;
     QColor m_markerColor = Qt::yellow;
     QPointer<KVZCompleter> completer;
-    // The text was left for the tool bar, and the press that moved the focus is still to come.
-    bool toolbarLeave = false;
 };

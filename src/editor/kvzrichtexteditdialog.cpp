@@ -85,9 +85,8 @@ KVZRichTextEditDialog::KVZRichTextEditDialog(KVZSqlTableModel* model, QString co
 
 void KVZRichTextEditDialog::setCompleter(KVZCompleter* completer)
 {
-    KVZSpellCheckerCompleterTextEdit* edit = m_editor->editor();
     m_editor->setCompleter(completer);
-    disconnect(edit, &KVZCompleterTextEdit::updateCompleter, completer, &KVZCompleter::appendEntry);
+    completer->setLearnsOnLeaving(false);
     learning = completer;
 }
 

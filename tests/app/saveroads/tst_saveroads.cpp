@@ -1,4 +1,5 @@
 #include "kvzallentrytablemodel.h"
+#include "kvzcompleter.h"
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
@@ -728,6 +729,87 @@ private slots:
         KvzTest::requestClose(w.get());
         QVERIFY(KvzTest::shownTitles().contains(QStringLiteral("Dokument geändert")));
         QVERIFY(w->isVisible());
+    }
+
+    // A text typed in three goes into a field, with a save after each, from the tool bar or
+    // the menu; then the user leaves the field (Shift+Tab). The field's auto-text list learns
+    // one entry, the whole text: the saves, which write the field where the focus is, and the
+    // menu, which takes the focus for a while, learn nothing.
+    void aTextTypedAcrossSavesIsLearnedWhole_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("save");
+        for (const char* place : {"wind", "progress", "one-line cell", "multi-line cell"}) {
+            for (const char* save : {"tool bar", "menu"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(place, save))) << place << save;
+        }
+    }
+
+    void aTextTypedAcrossSavesIsLearnedWhole()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, save);
+        openDiary(false);
+        if (place == QLatin1String("wind")) {
+            clickInto(wind());
+        } else if (place == QLatin1String("progress")) {
+            clickInto(progress());
+        } else if (place == QLatin1String("one-line cell")) {
+            showPageOf(equipment());
+            QTest::mouseClick(equipment()->addButton(), Qt::LeftButton);
+            settle();
+        } else {
+            KVZTableView* deficiencies = editor()->ui.entrydataDfcy;
+            showPageOf(deficiencies);
+            QTest::mouseClick(deficiencies->addButton(), Qt::LeftButton);
+            settle();
+            KVZSqlTableModel* rows = deficiencies->kvzModel();
+            KvzTest::doubleClickCell(deficiencies,
+                                     rows->index(0, rows->fieldIndex(QStringLiteral("description"))));
+            settle();
+        }
+        const KVZCompleter* list = KVZCompleter::of(QApplication::focusWidget());
+        QVERIFY(list);
+        // The list as stored: a save opens a cell's editor anew, with a list object of its own.
+        const int page = list->registerIndex();
+        const QString table = list->tableTitle();
+        const int tableId = list->tableId();
+        const QString field = list->fieldTitle();
+        const int column = list->columnId();
+        const auto learned = [=] { return KVZCompleter(page, table, tableId, field, column).entryList(); };
+        const QStringList before = learned();
+        const bool line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+
+        const QStringList parts{QStringLiteral("Concreting started"), QStringLiteral(" and walls"),
+                                QStringLiteral(". Rebar delivered")};
+        for (const QString& part : parts) {
+            KvzTest::typeKeys(part);
+            closeOffer();
+            QWidget* typedInto = QApplication::focusWidget();
+            if (save == QLatin1String("tool bar")) {
+                clickToolBar(w->ui.actionFileSave);
+            } else {
+                QMenuBar* bar = w->menuBar();
+                QTest::mouseClick(bar, Qt::LeftButton, {},
+                                  bar->actionGeometry(w->ui.menuFile->menuAction()).center());
+                QTRY_VERIFY(w->ui.menuFile->isVisible());
+                QTest::mouseClick(w->ui.menuFile, Qt::LeftButton, {},
+                                  w->ui.menuFile->actionGeometry(w->ui.actionFileSave).center());
+                QTRY_VERIFY(!w->ui.menuFile->isVisible());
+            }
+            reactivate();
+            QVERIFY(!doc_modified);
+            QVERIFY(KVZCompleter::of(QApplication::focusWidget()));
+            QVERIFY(QApplication::focusWidget() == typedInto || place.endsWith(QLatin1String("cell")));
+            QCOMPARE(learned(), before);
+        }
+        const QString whole = parts.join(QString());
+        QWidget* typedInto = QApplication::focusWidget();
+        QCOMPARE(typedInto->property(line ? "text" : "plainText").toString(), whole);
+        KvzTest::pressKey(Qt::Key_Backtab);
+        settle();
+        QVERIFY(QApplication::focusWidget() != typedInto);
+        QCOMPARE(learned(), QStringList{whole} + before);
     }
 };
 

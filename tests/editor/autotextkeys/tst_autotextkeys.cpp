@@ -202,6 +202,67 @@ private slots:
             saved = QTextDocumentFragment::fromHtml(saved).toPlainText();
         QCOMPARE(saved, holds);
     }
+
+    // A site manager's weather words in English and Spanish, each typed in full where the
+    // list holds a longer, newer entry starting with it ("Sunny", after "Sunny, hail" and
+    // "Sunny, hail later" were learned) or the word with a small letter (the factory lists'
+    // "rain", "calm", "lluvia"): Tab and Return keep the word as typed, and so does the save.
+    void aWeatherWordTypedInFullIsKept_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("field"); // 1 cloudiness, 2 precipitation, 3 wind
+        QTest::addColumn<QStringList>("learned");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        const QStringList sunny{"Sunny", "Sunny, hail", "Sunny, hail later"};
+        for (const int key : {int(Qt::Key_Tab), int(Qt::Key_Return)}) {
+            const char* keyName = key == Qt::Key_Tab ? "Tab" : "Return";
+            QTest::addRow("Weather, Sunny, %s", keyName) << "kvz_en" << 1 << sunny << "Sunny" << key;
+            QTest::addRow("Precipitation, Rain, %s", keyName)
+                << "kvz_en" << 2 << QStringList() << "Rain" << key;
+            QTest::addRow("Wind, Calm, %s", keyName) << "kvz_en" << 3 << QStringList() << "Calm" << key;
+            QTest::addRow("Precipitación, Lluvia, %s", keyName)
+                << "kvz_es" << 2 << QStringList() << "Lluvia" << key;
+        }
+    }
+
+    void aWeatherWordTypedInFullIsKept()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, field);
+        QFETCH(QStringList, learned);
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        const KvzTest::ProgramLanguage translation(language);
+        QVERIFY(translation.ready());
+        QSettings().setValue(KVZAutoTexts::LanguageSettingsKey,
+                             int(language == QLatin1String("kvz_es") ? QLocale::Spanish : QLocale::English));
+        QVERIFY(setUpEditor(1));
+        editor->actionGoto(0);
+        editor->resize(1100, 800);
+        KVZCompleterLineEdit* weather[] = {editor->ui.entrydataEnvWeather1, editor->ui.entrydataEnvWeather2,
+                                           editor->ui.entrydataEnvWeather3};
+        KVZCompleterLineEdit* edit = weather[field - 1];
+        KVZCompleter* list = edit->ownCompleter();
+        QVERIFY(list);
+        for (const QString& text : learned)
+            list->appendEntry(text);
+        QVERIFY(list->entryList().contains(typed, Qt::CaseInsensitive));
+        showWith(edit);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+
+        KvzTest::typeKeys(typed);
+        KvzTest::pressKey(Qt::Key(key));
+        QVERIFY(!list->popup()->isVisible());
+        QCOMPARE(edit->text(), typed);
+        QVERIFY(editor->actionSubmit());
+        const QString stored = diary
+                                   ->scalar(QStringLiteral("SELECT env_weather%1 FROM entry WHERE id = %2")
+                                                .arg(field)
+                                                .arg(editor->currentReportId()))
+                                   .toString();
+        QCOMPARE(stored, typed);
+    }
 };
 
 KVZ_TEST_MAIN(TstAutoTextKeys)

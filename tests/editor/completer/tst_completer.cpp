@@ -17,7 +17,9 @@
 #include "kvztestsupport.h"
 
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -503,14 +505,143 @@ private slots:
         QCOMPARE(storedValues(Group), QStringList{first});
     }
 
-    void leavingTheLineEditLearnsItsText()
+    // "Sunny", "Sunny, hail" and "Sunny, hail later" learned in that order, and "rain": a word
+    // typed in full stays as typed. Where an entry is the typed text itself the pop-up closes;
+    // where one is it with another letter case, that entry is highlighted and Tab and Return
+    // keep the text as typed. A start of longer entries takes the first, the newest; a text
+    // that starts no entry opens nothing, and the key does what it does without the pop-up.
+    void aWordTypedInFullStaysAsTyped_data()
     {
-        KVZCompleterLineEdit line;
-        line.setCompleterData(5, "Baustoffe", 9, "Memo", 4);
-        line.createCompleter();
-        line.setText("  Bewehrung ");
-        emit line.editingFinished();
-        QCOMPARE(storedValues(Group), QStringList{"Bewehrung"});
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("highlighted"); // empty: no pop-up
+        QTest::addColumn<QString>("holds");
+        for (const char* kind : {"line", "text"}) {
+            const bool line = qstrcmp(kind, "line") == 0;
+            for (const int key : {int(Qt::Key_Tab), int(Qt::Key_Return)}) {
+                const char* keyName = key == Qt::Key_Tab ? "Tab" : "Return";
+                // What the key adds where there is no pop-up: a text edit takes it as a character.
+                const QString typedByKey = line ? QString() : key == Qt::Key_Tab ? "\t" : "\n";
+                QTest::addRow("%s edit, an entry, %s", kind, keyName) << kind << "Sunny" << key << ""
+                                                                      << "Sunny" + typedByKey;
+                QTest::addRow("%s edit, an entry but for letter case, %s", kind, keyName)
+                    << kind << "sunny" << key << "Sunny"
+                    << "sunny";
+                QTest::addRow("%s edit, the only entry but for letter case, %s", kind, keyName)
+                    << kind << "Rain" << key << "rain"
+                    << "Rain";
+                QTest::addRow("%s edit, the start of longer newer entries, %s", kind, keyName)
+                    << kind << "Sun" << key << "Sunny, hail later"
+                    << "Sunny, hail later";
+                QTest::addRow("%s edit, the start of no entry, %s", kind, keyName)
+                    << kind << "Fog" << key << ""
+                    << "Fog" + typedByKey;
+            }
+        }
+    }
+    void aWordTypedInFullStaysAsTyped()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QString, highlighted);
+        QFETCH(QString, holds);
+        storeValues(Group, {"rain", "Sunny, hail later", "Sunny, hail", "Sunny"});
+        Window window;
+        QWidget* field = memoField(kind, &window.widget);
+        window.show();
+        QAbstractItemView* popup = listOf(field)->popup();
+
+        clickOn(field);
+        KvzTest::typeKeys(typed);
+        QCOMPARE(popup->isVisible(), !highlighted.isEmpty());
+        if (popup->isVisible())
+            QCOMPARE(popup->currentIndex().data().toString(), highlighted);
+        KvzTest::pressKey(Qt::Key(key));
+        QVERIFY(!popup->isVisible());
+        auto* line = qobject_cast<QLineEdit*>(field);
+        QCOMPARE(line ? line->text() : static_cast<QTextEdit*>(field)->toPlainText(), holds);
+    }
+
+    // The field's text is learned once the user leaves the field: by Tab or Backtab, a click
+    // elsewhere or a mnemonic. Another window or a pop-up taking the focus for a while, or the
+    // program moving it, leave the field with the user, and the text typed on after it is
+    // learned whole when the user leaves.
+    void aFieldLearnsWhenTheUserLeavesIt_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("leaves");
+        for (const char* kind : {"line", "text"}) {
+            if (qstrcmp(kind, "line") == 0) {
+                QTest::addRow("%s edit, Tab", kind) << kind << "Tab" << true;
+                QTest::addRow("%s edit, Return", kind) << kind << "Return" << false;
+            }
+            QTest::addRow("%s edit, Backtab", kind) << kind << "Backtab" << true;
+            QTest::addRow("%s edit, click elsewhere", kind) << kind << "click" << true;
+            QTest::addRow("%s edit, mnemonic", kind) << kind << "mnemonic" << true;
+            QTest::addRow("%s edit, another window", kind) << kind << "window" << false;
+            QTest::addRow("%s edit, context menu", kind) << kind << "menu" << false;
+            QTest::addRow("%s edit, the program", kind) << kind << "program" << false;
+        }
+    }
+    void aFieldLearnsWhenTheUserLeavesIt()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, way);
+        QFETCH(bool, leaves);
+        storeValues(Group, {"Beton"});
+        Window window;
+        auto* label = new QLabel("&Ort", &window.widget);
+        label->setBuddy(window.elsewhere);
+        QWidget* field = memoField(kind, &window.widget);
+        // Tab goes to the next field, as in the report's form, not to the field's own button.
+        QWidget::setTabOrder(field, new QLineEdit(&window.widget));
+        window.show();
+        QWidget other;
+        clickOn(field);
+        KvzTest::typeKeys("Bewehrung");
+
+        if (way == "Tab" || way == "Return" || way == "Backtab") {
+            KvzTest::pressKey(way == "Tab"      ? Qt::Key_Tab
+                              : way == "Return" ? Qt::Key_Return
+                                                : Qt::Key_Backtab);
+        } else if (way == "click") {
+            clickOn(window.elsewhere);
+        } else if (way == "mnemonic") {
+            QTest::keyClick(field, Qt::Key_O, Qt::AltModifier);
+        } else if (way == "window") {
+            other.show();
+            QApplication::setActiveWindow(&other);
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        } else if (way == "menu") {
+            QMenu menu;
+            menu.addAction("Kopieren");
+            menu.popup(field->mapToGlobal(QPoint(5, 5)));
+            QTRY_VERIFY(menu.isVisible());
+            QTest::keyClick(&menu, Qt::Key_Escape);
+            // The offscreen platform does not give the activation back by itself.
+            window.widget.activateWindow();
+            QTRY_VERIFY(window.widget.isActiveWindow());
+        } else {
+            window.elsewhere->setFocus(Qt::OtherFocusReason);
+        }
+        QCOMPARE(field->hasFocus(), way == "Return" || way == "menu");
+        const QStringList learned = leaves ? QStringList{"Bewehrung", "Beton"} : QStringList{"Beton"};
+        QCOMPARE(storedValues(Group), learned);
+        if (leaves)
+            return;
+
+        // The user goes on typing at the end of the field's text and then leaves the field.
+        other.hide();
+        window.widget.activateWindow();
+        QTRY_VERIFY(window.widget.isActiveWindow());
+        clickOn(field);
+        KvzTest::pressKey(Qt::Key_End);
+        KvzTest::typeKeys(" verlegt");
+        clickOn(window.elsewhere);
+        QCOMPARE(storedValues(Group), (QStringList{"Bewehrung verlegt", "Beton"}));
     }
 
     void emptyListExplanation()

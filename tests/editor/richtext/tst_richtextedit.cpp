@@ -1,7 +1,5 @@
 #include "kvzallentrytablemodel.h"
-#include "kvzautotextexchangefile.h"
 #include "kvzautotexts.h"
-#include "kvzautotextsbroadcast.h"
 #include "kvzcompleter.h"
 #include "kvzdialogs.h"
 #include "kvzdiaryfixture.h"
@@ -16,8 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextList>
 #include <QToolButton>
@@ -230,126 +226,60 @@ private slots:
         QCOMPARE(formatAt(edit, 13).fontWeight(), 50);
     }
 
-    // The list of "Leistungsstand" holds "Baugrube". The text of the field is typed, perhaps
-    // left by a click elsewhere, another field on the list learns a text or an import brings one,
-    // and a tool-bar button or the tool bar beside the buttons is clicked: only what the leave
-    // caused by that click learned is taken back, then a second click takes back nothing.
-    void toolbarClickTakesBackOnlyWhatItsLeaveLearned_data()
+    // The list of "Leistungsstand" holds "Baugrube", and "Bewehrung verlegt" is typed. The
+    // text and its tool bar are one field: a click on a button or beside them, or a wheel turn
+    // over the tool bar, learns nothing, and what another field learned meanwhile stays. The
+    // user leaving the field, from the text, a button or the frame that holds the focus
+    // after the tool bar's use, learns the whole text once.
+    void theToolBarIsPartOfTheField_data()
     {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("leftBefore");
-        QTest::addColumn<QString>("meanwhile"); // "field" learns "Kran gestellt", or an "import"
-        QTest::addColumn<QString>("clicked");   // a button's object name, or "toolbar"
-        QTest::addColumn<QStringList>("expected");
-        const QStringList learnedByField{"Kran gestellt", "Baugrube"};
-        const QStringList imported{"Baugrube", "Vom anderen Rechner"};
-        QTest::newRow("listed text left before, another field learns, bullet list")
-            << "Baugrube" << true << "field"
-            << "btnListBullet" << learnedByField;
-        QTest::newRow("listed text left before, import, bullet list") << "Baugrube" << true << "import"
-                                                                      << "btnListBullet" << imported;
-        QTest::newRow("listed text left before, import, bold") << "Baugrube" << true << "import"
-                                                               << "btnBold" << imported;
-        QTest::newRow("new text left before, another field learns, bold")
-            << "Bewehrung verlegt" << true << "field"
-            << "btnBold" << QStringList{"Kran gestellt", "Bewehrung verlegt", "Baugrube"};
-        QTest::newRow("left by the click on bold, another field learned")
-            << "Bewehrung verlegt" << false << "field"
-            << "btnBold" << learnedByField;
-        QTest::newRow("left by the click on the marker, import") << "Bewehrung verlegt" << false << "import"
-                                                                 << "btnMarker" << imported;
-        QTest::newRow("left by a click beside the buttons, another field learned")
-            << "Bewehrung verlegt" << false << "field"
-            << "toolbar" << learnedByField;
+        QTest::addColumn<QString>("used"); // a button's object name, "beside" or "wheel"
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("bold") << "btnBold"
+                              << "text";
+        QTest::newRow("marker") << "btnMarker"
+                                << "text";
+        QTest::newRow("format copied") << "btnCopyFormat"
+                                       << "button";
+        QTest::newRow("beside the buttons") << "beside"
+                                            << "frame";
+        QTest::newRow("wheel") << "wheel"
+                               << "frame";
     }
-    void toolbarClickTakesBackOnlyWhatItsLeaveLearned()
+    void theToolBarIsPartOfTheField()
     {
-        QFETCH(QString, typed);
-        QFETCH(bool, leftBefore);
-        QFETCH(QString, meanwhile);
-        QFETCH(QString, clicked);
-        QFETCH(QStringList, expected);
-        const QTemporaryDir cloud;
+        QFETCH(QString, used);
+        QFETCH(QString, focused);
         const std::unique_ptr<KVZCompleter> other(progressList());
         other->appendEntry("Baugrube");
         ProgressWindow window;
         QVERIFY(window.show());
         KVZRichTextEdit* richText = window.field;
         KVZSpellCheckerCompleterTextEdit* text = richText->editor();
-
-        QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, text->viewport()->rect().center());
-        QTest::keyClicks(text, typed);
-        if (leftBefore)
-            QTest::mouseClick(window.elsewhere, Qt::LeftButton);
-        if (meanwhile == "field") {
-            other->appendEntry("Kran gestellt");
-        } else {
-            KvzTest::writeExchangeFile(cloud.path(), "Leistungsstand/simple", {"Vom anderen Rechner"},
-                                       QDateTime::currentDateTime());
-            QVERIFY(KVZCompleterExchange().importSettingsFromXML(cloud.path()));
-        }
         const Ui_KVZRichTextEditClass& ui = richText->form();
-        QSignalSpy leaves(text, &KVZCompleterTextEdit::updateCompleter);
-        if (clicked == "toolbar")
-            QTest::mouseClick(ui.toolbar, Qt::LeftButton, {}, QPoint(ui.toolbar->width() - 5, 15));
-        else
-            QTest::mouseClick(ui.toolbar->findChild<QAbstractButton*>(clicked), Qt::LeftButton);
-        QCOMPARE(leaves.count(), leftBefore ? 0 : 1);
-
-        QCOMPARE(text->completer()->entryList(), expected);
-        QCOMPARE(other->entryList(), expected);
-        QTest::mouseClick(ui.btnItalic, Qt::LeftButton);
-        QCOMPARE(text->completer()->entryList(), expected);
-        QSettings settings;
-        settings.beginGroup("completer_42/Leistungsstand/simple");
-        QCOMPARE(KVZAutoTexts::readValues(settings), expected);
-    }
-
-    // The list of "Leistungsstand" holds "Baugrube" when the field reads it. "Bewehrung
-    // verlegt" is typed and the field left for the tool bar: a click there takes back only a
-    // text that this leave's own write added to the list as stored. Another copy of the
-    // program may have learned the text since the field read its list (a second list object
-    // whose write reaches this field only through the stored list); a wheel turn over the
-    // tool bar moves the focus without a press, and the click comes later.
-    void toolbarClickTakesBackOnlyItsOwnWrite_data()
-    {
-        QTest::addColumn<bool>("otherCopyLearned");
-        QTest::addColumn<bool>("wheelFirst");
-        QTest::addColumn<QStringList>("expected");
-        const QStringList kept{"Bewehrung verlegt", "Baugrube"};
-        QTest::newRow("click") << false << false << QStringList{"Baugrube"};
-        QTest::newRow("another copy learned the text") << true << false << kept;
-        QTest::newRow("wheel, then a click") << false << true << kept;
-        QTest::newRow("another copy learned, wheel, then a click") << true << true << kept;
-    }
-    void toolbarClickTakesBackOnlyItsOwnWrite()
-    {
-        QFETCH(bool, otherCopyLearned);
-        QFETCH(bool, wheelFirst);
-        QFETCH(QStringList, expected);
-        std::unique_ptr<KVZCompleter>(progressList())->appendEntry("Baugrube");
-        ProgressWindow window;
-        QVERIFY(window.show());
-        KVZRichTextEdit* richText = window.field;
-        KVZSpellCheckerCompleterTextEdit* text = richText->editor();
-        if (otherCopyLearned) {
-            const QSignalBlocker otherProgram(KVZAutoTextsBroadcast::instance());
-            std::unique_ptr<KVZCompleter>(progressList())->appendEntry("Bewehrung verlegt");
-        }
-        QCOMPARE(text->completer()->entryList(), QStringList{"Baugrube"});
 
         QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, text->viewport()->rect().center());
         QTest::keyClicks(text, "Bewehrung verlegt");
-        const Ui_KVZRichTextEditClass& ui = richText->form();
-        if (wheelFirst) {
+        QAbstractButton* button = ui.toolbar->findChild<QAbstractButton*>(used);
+        if (used == "beside")
+            QTest::mouseClick(ui.toolbar, Qt::LeftButton, {}, QPoint(ui.toolbar->width() - 5, 15));
+        else if (used == "wheel")
             turnWheel(ui.btnListNum);
-            QCOMPARE(QApplication::focusWidget(), richText);
-            QCoreApplication::processEvents();
-        }
-        QTest::mouseClick(ui.btnBold, Qt::LeftButton);
-        QVERIFY(ui.btnBold->isChecked());
+        else
+            QTest::mouseClick(button, Qt::LeftButton);
+        QWidget* focus = QApplication::focusWidget();
+        QCOMPARE(focus, focused == "text"     ? static_cast<QWidget*>(text)
+                        : focused == "button" ? static_cast<QWidget*>(button)
+                                              : richText);
+        other->appendEntry("Kran gestellt");
+        const QStringList before{"Kran gestellt", "Baugrube"};
+        QCOMPARE(text->completer()->entryList(), before);
 
+        QTest::mouseClick(window.elsewhere, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), window.elsewhere);
+        const QStringList expected = QStringList{"Bewehrung verlegt"} + before;
         QCOMPARE(text->completer()->entryList(), expected);
+        QCOMPARE(other->entryList(), expected);
         QSettings settings;
         settings.beginGroup("completer_42/Leistungsstand/simple");
         QCOMPARE(KVZAutoTexts::readValues(settings), expected);
@@ -461,6 +391,7 @@ private slots:
         QTest::newRow("Escape, Verwerfen") << "Escape" << false;
         QTest::newRow("close button, Verwerfen") << "close" << false;
         QTest::newRow("Cancel, Verwerfen") << "Cancel" << false;
+        QTest::newRow("from the tool bar, Cancel, Verwerfen") << "tool bar, Cancel" << false;
         QTest::newRow("OK") << "OK" << true;
     }
 
@@ -485,6 +416,8 @@ private slots:
             KvzTest::typeKeys(typed);
             if (QWidget* offer = QApplication::activePopupWidget())
                 QTest::keyClick(offer, Qt::Key_Escape);
+            if (way.startsWith("tool bar")) // the button keeps the focus
+                QTest::mouseClick(large->editor()->form().btnCopyFormat, Qt::LeftButton);
             KvzTest::answerLikeAShownBox(); // "Verwerfen", the box taking the focus
             auto* buttons = dialog->findChild<QDialogButtonBox*>();
             if (way == "Escape")
