@@ -1,6 +1,7 @@
 // The report editor in the window's central area and the shell hooks that reach it.
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
+#include "kvzeditingplace.h"
 #include "kvzentrylistwidget.h"
 #include "kvzentrywidget.h"
 #include "kvzhelp.h"
@@ -65,13 +66,18 @@ void KVZMainWindow::disconnectEntryWidget()
 }
 
 // New, insert, copy and delete let the editor write its pending edits first; renumbering
-// and the author change do that themselves.
-static void runReportCommand(KVZMainWindow* window, void (KVZEntryWidget::*command)())
+// and the author change do that themselves. The write reads the rows anew, which closes the
+// cell editors and moves the carets: while the report stays shown (a question answered
+// "Nein", a dialog cancelled, a new number), the user goes on where they were.
+static void runReportCommand(KVZMainWindow* window, void (KVZEntryWidget::*command)(), bool writeFirst = true)
 {
     if (!window->document->isStateValid())
         return;
-    if (window->ui.widgetEntry->submitBeforeLeaving())
-        (window->ui.widgetEntry->*command)();
+    KVZEntryWidget* editor = window->ui.widgetEntry;
+    const KVZEditingPlace place(editor);
+    if (!writeFirst || editor->submitBeforeLeaving())
+        (editor->*command)();
+    place.restore();
 }
 
 void KVZMainWindow::on_actionEntryNew_triggered()
@@ -96,12 +102,12 @@ void KVZMainWindow::on_actionEntryDelete_triggered()
 
 void KVZMainWindow::on_actionEntryAlterNumber_triggered()
 {
-    ui.widgetEntry->actionAlterNumber();
+    runReportCommand(this, &KVZEntryWidget::actionAlterNumber, false);
 }
 
 void KVZMainWindow::on_actionEntryChangeUID_triggered()
 {
-    ui.widgetEntry->actionEntryChangeUID();
+    runReportCommand(this, &KVZEntryWidget::actionEntryChangeUID, false);
 }
 
 void KVZMainWindow::on_actionSettingsChangeUID_triggered()

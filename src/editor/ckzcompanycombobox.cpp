@@ -134,6 +134,8 @@ void CKzCompanyComboBox::showEvent(QShowEvent* event)
 {
     QComboBox::showEvent(event);
     qCDebug(kvzLog) << "Combo offen";
+    if (!listOnShow)
+        return;
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(1.0, 1.0), Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
     QApplication::sendEvent(this, &press);

@@ -6,7 +6,8 @@
 class KVZDocument;
 
 // The cell editor of a company column: "Neu..." and the companies of one or both
-// company lists, each carrying its record id. Opens its list when shown; "Neu..."
+// company lists, each carrying its record id. Opens its list when shown, unless it comes
+// back where the user left it closed (setListOnShow); "Neu..."
 // creates a company through the quick-create dialog, as does a typed name that begins no
 // company (offerCompany). "Neu..." is never its choice: without a new company it keeps
 // the one it held.
@@ -21,6 +22,8 @@ public:
 
     // True while the quick-create dialog runs; the delegate keeps the editor open then.
     bool isDialogOpen() const { return dialogOpen; }
+    // Whether showing the box opens its list (on by default).
+    void setListOnShow(bool on) { listOnShow = on; }
 
     void showPopup() override;
 
@@ -50,6 +53,7 @@ private:
     bool addCompany(int layout, int mode, const QString& company, const QString& name, const QString& type);
 
     bool dialogOpen = false;
+    bool listOnShow = true;
     // The entry chosen last other than "Neu..."; invalid for none.
     QPersistentModelIndex held;
 };

@@ -2,6 +2,9 @@
 
 #include "kvzentrywidget.h"
 #include "kvztableview.h"
+#include "kzevent.h"
+
+#include <QCoreApplication>
 
 KVZEditingPlace::KVZEditingPlace(KVZEntryWidget* entryWidget)
     : editor(entryWidget), reportId(entryWidget->currentReportId()),
@@ -23,6 +26,9 @@ void KVZEditingPlace::restore() const
 {
     if (!editor || reportId == -1 || editor->currentReportId() != reportId)
         return;
+    // A report shown anew posts its row to the views, which take the focus with it: they take
+    // it now, not after the place is back.
+    QCoreApplication::sendPostedEvents(nullptr, EVENT_CURRENT_REPORT_ROW);
     editor->ui.tabWidget->setCurrentIndex(page);
     for (const KVZTablePlace& table : tables)
         table.restore();

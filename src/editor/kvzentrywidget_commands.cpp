@@ -191,7 +191,8 @@ QString KVZEntryWidget::finishQuestion(int audioId) const
 
 void KVZEntryWidget::on_pushButtonFinish_clicked()
 {
-    if (!doc || entryRow == -1 || !writePendingEdits())
+    // Answered "Nein", the report stays as the user had it.
+    if (!doc || entryRow == -1 || !submitInPlace())
         return;
     const int audioId = shownValue("progress_audio_id").toInt();
     if (KVZMessageBox::question(this, tr("Bericht abschließen"), finishQuestion(audioId),

@@ -72,7 +72,7 @@ void KVZEntryWidget::connectSectionButtons()
 void KVZEntryWidget::printList(int listKind)
 {
     const auto& print = KVZShellHooks::instance().printList;
-    if (!doc || !print || !writePendingEdits())
+    if (!doc || !print || !submitInPlace())
         return;
     const int reportId = entryRow == -1 ? 0 : entryId;
     const QString project = doc->modelKvz()->dataById(1, QStringLiteral("name"), Qt::EditRole).toString();
@@ -213,7 +213,7 @@ void KVZEntryWidget::on_pushButtonRevert_clicked()
 
 void KVZEntryWidget::slot_rehighlight()
 {
-    for (KVZRichTextEdit* field : {ui.entrydataProgress, ui.entrydataSpecialIncident, ui.entrydataIntervention,
-                                   ui.entrydataTests, ui.entrydataNotice})
+    for (KVZRichTextEdit* field : {ui.entrydataProgress, ui.entrydataSpecialIncident,
+                                   ui.entrydataIntervention, ui.entrydataTests, ui.entrydataNotice})
         field->slot_rehighlight();
 }

@@ -10,6 +10,7 @@
 #include "kvzdocument.h"
 #include "kvzfilelineedit.h"
 #include "kvzinvalidvalue.h"
+#include "kvzkeyrules.h"
 #include "kvznumberbox.h"
 #include "kvzshellhooks.h"
 #include "kvzspellcheckercompletertextedit.h"
@@ -18,7 +19,6 @@
 #include "kvztexteditcombobox.h"
 #include "kvztimeedit.h"
 #include "kvzworkshift.h"
-#include "kvzkeyrules.h"
 
 #include <QAbstractProxyModel>
 #include <QDoubleValidator>
@@ -231,8 +231,12 @@ QWidget* KVZItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
         editor = createDefaultEditor(parent, option, index, model);
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         auto* keys = new KVZComboListKeys(combo);
-        if (auto* picker = qobject_cast<CKzCompanyComboBox*>(combo))
+        if (auto* picker = qobject_cast<CKzCompanyComboBox*>(combo)) {
             keys->setNewEntry(0, [picker](const QString& typed) { picker->offerCompany(typed); });
+            // The editor's parent is the view's viewport.
+            const auto* table = qobject_cast<const KVZTableView*>(parent->parentWidget());
+            picker->setListOnShow(!table || !table->isReopeningEditor());
+        }
     }
     return editor;
 }
@@ -271,7 +275,9 @@ bool KVZItemDelegate::computedFromTimes(const QModelIndex& index) const
     if (kind != EditorOperatingTime)
         return false;
     const auto timeAt = [&](const char* column) {
-        return index.sibling(index.row(), model->fieldIndex(QLatin1String(column))).data(Qt::EditRole).toTime();
+        return index.sibling(index.row(), model->fieldIndex(QLatin1String(column)))
+            .data(Qt::EditRole)
+            .toTime();
     };
     return timeAt("entry_time").isValid() && timeAt("exit_time").isValid();
 }
@@ -290,8 +296,7 @@ QString KVZItemDelegate::typingNote(const QModelIndex& index) const
         note = tr("Dieser Wert wird vom Programm ermittelt.");
     // A finished report's deficiency photos do not open.
     if (source == KVZTableView::ValueSource::TimeRecording)
-        note += QLatin1Char(' ') +
-                tr("Ein Klick, die Eingabe- oder die Leertaste öffnet die Zeiterfassung.");
+        note += QLatin1Char(' ') + tr("Ein Klick, die Eingabe- oder die Leertaste öffnet die Zeiterfassung.");
     else if (source == KVZTableView::ValueSource::DeficiencyPhotos && editable)
         note += QLatin1Char(' ') +
                 tr("Ein Klick, die Eingabe- oder die Leertaste öffnet die Bilder des Mangels.");

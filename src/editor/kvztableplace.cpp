@@ -3,10 +3,20 @@
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QScrollBar>
 
 namespace {
 const QString IdColumn = QStringLiteral("id");
+
+// The widget of an editor that takes its text and caret.
+QWidget* textField(QWidget* editor)
+{
+    while (editor->focusProxy())
+        editor = editor->focusProxy();
+    return editor;
+}
 } // namespace
 
 KVZTablePlace::KVZTablePlace(KVZTableView* table) : view(table)
@@ -31,8 +41,11 @@ KVZTablePlace::KVZTablePlace(KVZTableView* table) : view(table)
     column = cell.column();
     QWidget* editor = table->indexWidget(cell);
     editing = editor != nullptr;
-    if (editor && focused && (focus == editor || editor->isAncestorOf(focus)))
-        caret = KVZCaret(focus);
+    if (!editor)
+        return;
+    caret = KVZCaret(focused && editor->isAncestorOf(focus) ? focus : textField(editor));
+    const auto* combo = qobject_cast<const QComboBox*>(editor);
+    listShown = combo && combo->view()->isVisible();
 }
 
 void KVZTablePlace::restore() const
@@ -50,7 +63,9 @@ void KVZTablePlace::restore() const
         const QModelIndex cell = records->index(row, column);
         view->setCurrentQuietly(cell);
         if (editing && !view->indexWidget(cell))
-            view->edit(cell);
+            view->reopenEditor(cell);
+        if (QWidget* editor = view->indexWidget(cell))
+            caret.restore(textField(editor));
     }
     view->verticalScrollBar()->setValue(vertical);
     view->horizontalScrollBar()->setValue(horizontal);
@@ -67,5 +82,7 @@ void KVZTablePlace::restoreFocus() const
     }
     editor->setFocus(Qt::OtherFocusReason);
     QWidget* part = view->window()->focusWidget();
-    caret.restore(part && editor->isAncestorOf(part) ? part : editor);
+    caret.restore(part && editor->isAncestorOf(part) ? part : textField(editor));
+    if (auto* combo = qobject_cast<QComboBox*>(editor); combo && listShown)
+        combo->showPopup();
 }

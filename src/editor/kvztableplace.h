@@ -9,7 +9,8 @@ class KVZTableView;
 
 // Where the user is in a report table: the current cell, held by its record's id and its
 // column since a write selects the rows anew, the scroll position, the column widths and row
-// heights, and a cell editor open there with its caret and the focus.
+// heights, and a cell editor open there with its caret, its list open or closed, and the
+// focus.
 class KVZTablePlace
 {
 public:
@@ -28,6 +29,7 @@ private:
     int recordId = -1;
     int column = -1;
     bool editing = false;
+    bool listShown = false;
     bool focused = false;
     KVZCaret caret;
     int vertical = 0;

@@ -224,6 +224,15 @@ void KVZTableView::setCurrentQuietly(const QModelIndex& cell)
     setCurrentIndex(cell);
 }
 
+void KVZTableView::reopenEditor(const QModelIndex& cell)
+{
+    const QScopedValueRollback<bool> reopening(reopeningEditor, true);
+    // Filled with what the cell holds, which a date editor takes for a change of the diary.
+    const bool modified = doc_modified;
+    edit(cell);
+    KVZDocument::setModified(modified);
+}
+
 void KVZTableView::disable_editors(bool enable)
 {
     for (QToolButton* button : {buttonAdd, buttonDelete, buttonBigview})

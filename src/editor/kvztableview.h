@@ -73,6 +73,11 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
     using QTableView::edit;
+    // Opens the cell's editor again where the user had it open (after the rows were read
+    // anew): a list it has comes closed, and the diary's change mark stays as it was.
+    void reopenEditor(const QModelIndex& cell);
+    // True while reopenEditor opens one.
+    bool isReopeningEditor() const { return reopeningEditor; }
     // Sorting by a header click goes through sortByColumn(int).
     void setSortingEnabled(bool enable);
     using QTableView::sortByColumn;
@@ -282,6 +287,7 @@ private:
     KVZProvisionalRow newRow;
     bool droppingRow = false;
     bool settingCurrent = false;
+    bool reopeningEditor = false;
     bool layoutDone = false;
     bool saveMetricsFlag = false;
     QHash<int, QHash<int, int>> rowHeightsByKey;

@@ -1,3 +1,4 @@
+#include "keypresseater.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzcompleter.h"
 #include "kvzdesktop.h"
@@ -17,11 +18,14 @@
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
 #include "kvztestsupport.h"
+#include "kvztypist.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSettings>
@@ -46,6 +50,7 @@ class TstSaveRoads : public QObject
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<KVZMainWindow> w;
+    std::unique_ptr<KeyPressEater> keys;
     int reportId = -1;
 
     KVZDocument* doc() { return w->document; }
@@ -274,6 +279,102 @@ class TstSaveRoads : public QObject
         }
     }
 
+    // Keys mark the diary changed, as in the program.
+    void markChangesByKeys()
+    {
+        keys = std::make_unique<KeyPressEater>(w.get());
+        qApp->installEventFilter(keys.get());
+    }
+
+    // The firms and one row each of the workforce, the delays and the equipment of the shown
+    // report, saved.
+    void openDiaryWithRows()
+    {
+        openDiary(false);
+        markChangesByKeys();
+        KVZSqlTableModel* firms = doc()->modelCompany2();
+        for (const char* name : {"Adler Bau", "Beton Schmid", "Keller Kranbau"})
+            firms->setData(doc()->appendCompany2(), QStringLiteral("company"), QString::fromUtf8(name));
+        QVERIFY(firms->submitAll());
+        KVZSqlTableModel* workforce = doc()->modelEntryWorkforce(reportId);
+        workforce->setData(doc()->appendEntryWorkforce(reportId), QStringLiteral("company_id"),
+                           firmId(QStringLiteral("Adler Bau")));
+        KVZSqlTableModel* delays = doc()->modelEntryDelay(reportId);
+        const int delay = doc()->appendEntryDelay(reportId);
+        delays->setData(delay, QStringLiteral("description"), QStringLiteral("Kran"));
+        delays->setData(delay, QStringLiteral("date"), QDate(2025, 12, 1));
+        KVZSqlTableModel* machines = doc()->modelEntryEquipment(reportId);
+        machines->setData(doc()->appendEntryEquipment(reportId), QStringLiteral("equipment"),
+                          QStringLiteral("Dumper"));
+        QVERIFY(editor()->submitBeforeLeaving());
+        w->ui.actionFileSave->trigger();
+        settle();
+        QVERIFY(!doc_modified);
+    }
+
+    int firmId(const QString& name)
+    {
+        const KVZSqlTableModel* firms = doc()->modelCompany2();
+        for (int row = 0; row < firms->rowCount(); ++row) {
+            if (firms->data(row, QStringLiteral("company"), Qt::EditRole).toString() == name)
+                return firms->data(row, QStringLiteral("id"), Qt::EditRole).toInt();
+        }
+        return -1;
+    }
+
+    // What a cell editor shows: its text with the caret as "|" or the selection in brackets,
+    // a list's chosen entry.
+    static QString shownIn(const QWidget* editor)
+    {
+        if (auto* combo = qobject_cast<const QComboBox*>(editor))
+            return combo->currentText();
+        QString text;
+        int anchor = 0;
+        int position = 0;
+        if (auto* line = qobject_cast<const QLineEdit*>(editor)) {
+            text = line->text();
+            position = line->cursorPosition();
+            anchor = !line->hasSelectedText()             ? position
+                     : line->selectionStart() == position ? position + line->selectedText().size()
+                                                          : line->selectionStart();
+        } else if (auto* edit = qobject_cast<const QTextEdit*>(editor)) {
+            text = edit->toPlainText();
+            position = edit->textCursor().position();
+            anchor = edit->textCursor().anchor();
+        }
+        if (anchor == position)
+            return text.insert(position, QLatin1Char('|'));
+        const int from = qMin(anchor, position);
+        const int to = qMax(anchor, position);
+        return text.left(from) + QLatin1Char('[') + text.mid(from, to - from) + QLatin1Char(']') +
+               text.mid(to);
+    }
+
+    // The window's own save as the user starts it: the tool bar's button, or "Speichern" in the
+    // menu "Datei"; the other roads as runRoad takes them.
+    void saveBy(const QString& road)
+    {
+        if (road == QLatin1String("tool bar")) {
+            clickToolBar(w->ui.actionFileSave);
+        } else if (road == QLatin1String("menu")) {
+            QMenuBar* bar = w->menuBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              bar->actionGeometry(w->ui.menuFile->menuAction()).center());
+            QTRY_VERIFY(w->ui.menuFile->isVisible());
+            QTest::mouseClick(w->ui.menuFile, Qt::LeftButton, {},
+                              w->ui.menuFile->actionGeometry(w->ui.actionFileSave).center());
+            QTRY_VERIFY(!w->ui.menuFile->isVisible());
+            settle();
+        } else if (road == QLatin1String("synchronisation")) {
+            // The program's own save, which may come while a list is open.
+            KVZShellHooks::instance().saveDocument(false, true);
+            settle();
+        } else {
+            runRoad(road);
+        }
+        reactivate();
+    }
+
     static void addRoads()
     {
         QTest::addColumn<QString>("road");
@@ -307,6 +408,7 @@ private slots:
     {
         if (w && w->document->isStateValid())
             w->document->closeDocument();
+        keys.reset();
         w.reset();
         mainWindow = nullptr;
         KVZDocument::setModified(false);
@@ -650,6 +752,194 @@ private slots:
             QCOMPARE(storedComment(), QStringLiteral("Bagger steht"));
     }
 
+    // A company, a date, a time or a text cell open with what the user typed, the caret placed;
+    // then the save by the tool bar, the menu or another road: the cell's editor is open again
+    // with the same text and caret and its list closed, the diary is not marked changed, the
+    // next keys go on in the cell (a click on another field goes there, past the company), and
+    // quitting after the next save asks nothing. A list the user had open stays open.
+    void placeComesBackAfterTheSave_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("listOpen");
+        for (const char* kind : {"company", "date", "time", "text"}) {
+            for (const char* road : {"tool bar", "menu", "diary card"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(kind, road))) << kind << road << false;
+        }
+        QTest::newRow("company, list open, synchronisation") << "company"
+                                                             << "synchronisation" << true;
+    }
+
+    void placeComesBackAfterTheSave()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, road);
+        QFETCH(bool, listOpen);
+        openDiaryWithRows();
+        struct Case
+        {
+            KVZTableView* view;
+            const char* table;
+            const char* column;
+            QString typed; // after the cell opened
+            QString shown; // the text and caret before and after the save
+            QString next;  // the keys typed after the save
+            QString nextShown;
+        };
+        const QList<Case> cases{
+            {editor()->ui.entrydataWorkforce, "entry_workforce", "company_id", "Bet", "Beton Schmid", "Sturm",
+             QString()},
+            {editor()->ui.entrydataDelay, "entry_progress", "date", "03.12.2025", "[03].12.2025", "15",
+             "15|.12.2025"},
+            {equipment(), "entry_equipment", "entry_time", "07:30", "[07]:30", "08", "08|:30"},
+            {editor()->ui.entrydataDelay, "entry_progress", "description", "Kran steht", "|Kran steht",
+             "Der ", "Der |Kran steht"},
+        };
+        const QStringList kinds{"company", "date", "time", "text"};
+        const Case c = cases.at(kinds.indexOf(kind));
+        const int recordId = c.view->kvzModel()->data(0, "id").toInt();
+        // The save reads the rows anew into new models.
+        const auto cell = [&] {
+            KVZSqlTableModel* model = c.view->kvzModel();
+            return model->index(model->rowById(recordId), model->fieldIndex(c.column));
+        };
+        const auto storedValue = [&] {
+            return stored(
+                QStringLiteral("SELECT %1 FROM %2 WHERE id = %3").arg(c.column, c.table).arg(recordId));
+        };
+
+        showPageOf(c.view);
+        c.view->scrollTo(cell());
+        KvzTest::doubleClickCell(c.view, cell());
+        settle();
+        QWidget* opened = c.view->indexWidget(cell());
+        QVERIFY(opened);
+        if (kind == QLatin1String("company")) {
+            QVERIFY(QApplication::activePopupWidget()); // opened with its list
+            KvzTest::typeKeys(c.typed);
+            KvzTest::pressKey(Qt::Key_Return);
+            if (listOpen)
+                KvzTest::pressKey(Qt::Key_Down, Qt::AltModifier);
+        } else {
+            KvzTest::pressKey(Qt::Key_A, Qt::ControlModifier);
+            KvzTest::typeKeys(c.typed);
+            closeOffer();
+            KvzTest::pressKey(Qt::Key_Home);
+            if (kind != QLatin1String("text")) {
+                KvzTest::pressKey(Qt::Key_Right, Qt::ShiftModifier);
+                KvzTest::pressKey(Qt::Key_Right, Qt::ShiftModifier);
+            }
+        }
+        settle();
+        QCOMPARE(bool(QApplication::activePopupWidget()), listOpen);
+        QCOMPARE(shownIn(c.view->indexWidget(cell())), c.shown);
+        QVERIFY(doc_modified);
+
+        saveBy(road);
+        QWidget* reopened = c.view->indexWidget(cell());
+        QVERIFY(reopened);
+        QCOMPARE(w->focusWidget(), reopened);
+        QCOMPARE(shownIn(reopened), c.shown);
+        auto* combo = qobject_cast<QComboBox*>(reopened);
+        QWidget* list = combo ? combo->view() : nullptr;
+        QCOMPARE(list && list->isVisible(), listOpen);
+        QCOMPARE(QApplication::focusWidget(), listOpen ? list : reopened);
+        QVERIFY(!doc_modified);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        if (listOpen)
+            KvzTest::pressKey(Qt::Key_Escape);
+
+        if (kind == QLatin1String("company")) {
+            QCOMPARE(storedValue().toInt(), firmId(QStringLiteral("Beton Schmid")));
+            clickInto(wind());
+            KvzTest::typeKeys(c.next);
+            closeOffer();
+            QCOMPARE(wind()->text(), c.next);
+        } else {
+            KvzTest::typeKeys(c.next);
+            closeOffer();
+            QCOMPARE(shownIn(c.view->indexWidget(cell())), c.nextShown);
+        }
+        QVERIFY(KVZDialogs::shown().isEmpty()); // no "Neu..." form
+        clickToolBar(w->ui.actionFileSave);
+        reactivate();
+        if (kind == QLatin1String("company")) {
+            QCOMPARE(storedValue().toInt(), firmId(QStringLiteral("Beton Schmid")));
+            QCOMPARE(stored(ofReport("env_weather3")).toString(), c.next);
+        } else if (kind == QLatin1String("date")) {
+            QCOMPARE(storedValue().toDate(), QDate(2025, 12, 15));
+        } else if (kind == QLatin1String("time")) {
+            QCOMPARE(storedValue().toTime().toString(QStringLiteral("hh:mm")), QStringLiteral("08:30"));
+        } else {
+            QCOMPARE(storedValue().toString(), QStringLiteral("Der Kran steht"));
+        }
+
+        KvzTest::requestClose(w.get());
+        settle();
+        QCOMPARE(KvzTest::shownTitles(), QStringList());
+        QVERIFY(!w->isVisible());
+    }
+
+    // "Beton" typed at the end of the progress text; a command that writes the report before
+    // it asks, answered so that the report stays: "Bericht löschen" with its default "Nein"
+    // (Return) or Escape, a report dialog left with Escape. The caret is where it was, and the
+    // next key goes on there.
+    void placeComesBackAfterAQuestion_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("asked"); // the box's title or the dialog
+        QTest::newRow("Bericht löschen, Nein") << "delete" << int(Qt::Key_Return) << "Bericht löschen";
+        QTest::newRow("Bericht löschen, Escape") << "delete" << int(Qt::Key_Escape) << "Bericht löschen";
+        QTest::newRow("Nachtragen, Escape") << "insert" << int(Qt::Key_Escape) << "KVZEntryInsertDialog";
+        QTest::newRow("Nummer ändern, Escape") << "number" << int(Qt::Key_Escape) << "KVZEntryNumberDialog";
+        QTest::newRow("Autor ändern, Escape") << "author" << int(Qt::Key_Escape) << "KVZTextInputDialog";
+    }
+
+    void placeComesBackAfterAQuestion()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, key);
+        QFETCH(QString, asked);
+        openDiary(false);
+        markChangesByKeys();
+        clickInto(progress());
+        QTest::keyClick(progress(), Qt::Key_End, Qt::ControlModifier);
+        KvzTest::typeKeys(QStringLiteral("Beton"));
+        closeOffer();
+        const QString typed = progress()->toPlainText();
+        QVERIFY(typed.endsWith(QStringLiteral("Beton")));
+
+        if (command == QLatin1String("delete"))
+            KvzTest::showNextBox();
+        else
+            KVZDialogs::setNextHandler([](QDialog* dialog) { return dialog->exec(); });
+        KvzTest::Typist user;
+        user.waitFor([this] {
+                QWidget* front = QApplication::activeWindow();
+                return front && front != w.get();
+            })
+            .press(Qt::Key(key));
+        user.start();
+        const QHash<QString, QAction*> actions{{"delete", w->ui.actionEntryDelete},
+                                               {"insert", w->ui.actionEntryInsert},
+                                               {"number", w->ui.actionEntryAlterNumber},
+                                               {"author", w->ui.actionEntryChangeUID}};
+        actions.value(command)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+        reactivate();
+
+        QCOMPARE(KvzTest::shownTitles() + KVZDialogs::shown(), QStringList{asked});
+        QCOMPARE(editor()->currentReportId(), reportId);
+        QCOMPARE(all()->rowCount(), 3);
+        QCOMPARE(QApplication::focusWidget(), progress());
+        KvzTest::typeKeys(QStringLiteral("Z"));
+        closeOffer();
+        QCOMPARE(progress()->toPlainText(), typed + QLatin1Char('Z'));
+        clickToolBar(w->ui.actionFileSave);
+        QVERIFY(stored(ofReport("progress")).toString().contains(QStringLiteral("BetonZ")));
+    }
+
     // "Sturm" typed into "Wind" or into a new equipment row's name, the tool bar saves, and
     // "boeen" is typed while the save writes the file, or waits in the queue from before: the
     // save writes what was there when it began, the keys go on where they were typed, in
@@ -709,12 +999,13 @@ private slots:
         QVERIFY(!files.typing);
         settle();
 
-        const QString stored = place == QLatin1String("field")
-                                   ? this->stored(ofReport("env_weather3")).toString()
-                                   : this->stored(QStringLiteral("SELECT equipment FROM entry_equipment WHERE "
-                                                                 "entry_id = %1")
-                                                      .arg(reportId))
-                                         .toString();
+        const QString stored =
+            place == QLatin1String("field")
+                ? this->stored(ofReport("env_weather3")).toString()
+                : this->stored(QStringLiteral("SELECT equipment FROM entry_equipment WHERE "
+                                              "entry_id = %1")
+                                   .arg(reportId))
+                      .toString();
         QCOMPARE(stored, QStringLiteral("Sturm"));
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus);
