@@ -6794,8 +6794,16 @@ to the defect
         <translation>Please enter a number with at most %1.</translation>
     </message>
     <message>
+        <source>Die Spalte „%1“ enthält einen ungültigen Wert.</source>
+        <translation>The column “%1” contains an invalid value.</translation>
+    </message>
+    <message>
         <source>Sie haben einen ungültigen Wert eingegeben.</source>
         <translation>You have entered an invalid value.</translation>
+    </message>
+    <message>
+        <source>Das Feld „%1“ enthält einen ungültigen Wert.</source>
+        <translation>The field “%1” contains an invalid value.</translation>
     </message>
 </context>
 <context>
@@ -7380,6 +7388,10 @@ Do you want to save the changes in a new file?</translation>
     <message>
         <source>Verwerfen</source>
         <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde nicht gespeichert.</source>
+        <translation>The document has not been saved.</translation>
     </message>
     <message>
         <source>Dokument speichern</source>

@@ -6794,8 +6794,16 @@ al defecto
         <translation>Introduzca un número con %1 como máximo.</translation>
     </message>
     <message>
+        <source>Die Spalte „%1“ enthält einen ungültigen Wert.</source>
+        <translation>La columna «%1» contiene un valor no válido.</translation>
+    </message>
+    <message>
         <source>Sie haben einen ungültigen Wert eingegeben.</source>
         <translation>Ha introducido un valor no válido.</translation>
+    </message>
+    <message>
+        <source>Das Feld „%1“ enthält einen ungültigen Wert.</source>
+        <translation>El campo «%1» contiene un valor no válido.</translation>
     </message>
 </context>
 <context>
@@ -7380,6 +7388,10 @@ está protegido contra escritura.
     <message>
         <source>Verwerfen</source>
         <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Das Dokument wurde nicht gespeichert.</source>
+        <translation>El documento no se ha guardado.</translation>
     </message>
     <message>
         <source>Dokument speichern</source>

@@ -294,6 +294,9 @@ private:
     bool isInManualSyncFilelist(const QString& path) const;
     // saveDocument's steps, with the editor's place kept around them.
     int runSave(bool saveAs, bool explicitSave);
+    // Whether a value the report's fields or cells cannot take stops the save; the user is
+    // told which field holds it, and it keeps its text and gets the focus.
+    bool refusedValueStopsSave();
     void afterSave(int reportId);
     void showReportAgain(int reportId);
     // The user back where they were in the editor after a save (KVZEditingPlace).

@@ -9,7 +9,9 @@
 #include "kvzdocument.h"
 #include "kvzeditingplace.h"
 #include "kvzentrylistwidget.h"
+#include "kvzentrywidget.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzinvalidvalue.h"
 #include "kvzmasterdataexport.h"
 #include "kvzmasterdataupdate.h"
 #include "kvzmessagebox.h"
@@ -85,10 +87,25 @@ int KVZMainWindow::saveDocument(bool saveAs, bool explicitSave)
     return saved;
 }
 
+bool KVZMainWindow::refusedValueStopsSave()
+{
+    QWidget* refused = ui.widgetEntry->refusedInput();
+    if (!refused)
+        return false;
+    KVZInvalidValue::warnStopped(refused, tr("Das Dokument wurde nicht gespeichert."));
+    refused->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 int KVZMainWindow::runSave(bool saveAs, bool explicitSave)
 {
+    // A value a field or a cell cannot take stops a save. Before the diary goes it is asked
+    // about with the rest: thrown away with it, it is warned about no more.
+    if (explicitSave && refusedValueStopsSave())
+        return 1;
+    const bool refused = ui.widgetEntry->refusedInput() != nullptr;
     // Edits the editor could not write (it has said why) are never saved past nor dropped unasked.
-    const bool editsWritten = KVZShellHooks::callSubmitEdits();
+    const bool editsWritten = !refused && KVZShellHooks::callSubmitEdits();
     if (!editsWritten && explicitSave)
         return 1;
 
@@ -121,7 +138,7 @@ int KVZMainWindow::runSave(bool saveAs, bool explicitSave)
             offerManualSyncExport();
             return 0;
         }
-        if (!editsWritten)
+        if (refusedValueStopsSave() || !editsWritten)
             return 1;
     }
 
@@ -321,7 +338,7 @@ int KVZMainWindow::saveOpenDiary(const std::function<int()>& save)
 {
     const KVZEditingPlace place(ui.widgetEntry);
     // Edits the editor could not write (it has said why) are never saved past.
-    if (!KVZShellHooks::callSubmitEdits())
+    if (refusedValueStopsSave() || !KVZShellHooks::callSubmitEdits())
         return 1;
     const int reportId = KVZShellHooks::callCurrentReport();
     const int saved = save();

@@ -2,6 +2,7 @@
 
 #include "kvzmessagebox.h"
 
+#include <QAbstractItemView>
 #include <QDoubleSpinBox>
 #include <QDoubleValidator>
 #include <QIntValidator>
@@ -50,6 +51,42 @@ QString decimalNumberHint(int decimals, const QString& from, const QString& to)
         return KVZInvalidValue::tr("Bitte geben Sie eine Zahl bis %1 mit höchstens %2 ein.").arg(to, places);
     return KVZInvalidValue::tr("Bitte geben Sie eine Zahl mit höchstens %1 ein.").arg(places);
 }
+
+// The view whose cell the editor edits; null for a widget that is no cell editor.
+const QAbstractItemView* viewOfEditor(const QWidget* editor)
+{
+    const QWidget* viewport = editor->parentWidget();
+    const auto* view = viewport ? qobject_cast<const QAbstractItemView*>(viewport->parentWidget()) : nullptr;
+    return view && view->viewport() == viewport && view->indexWidget(view->currentIndex()) == editor
+               ? view
+               : nullptr;
+}
+
+// Which field holds the value: a cell by its column's header, a field by the name it is
+// known by (its tool tip in the report's form).
+QString refusingField(const QWidget* widget)
+{
+    if (const QAbstractItemView* view = viewOfEditor(widget)) {
+        const QString header =
+            view->model()->headerData(view->currentIndex().column(), Qt::Horizontal).toString();
+        if (!header.isEmpty())
+            return KVZInvalidValue::tr("Die Spalte „%1“ enthält einen ungültigen Wert.").arg(header);
+    }
+    QString name = widget->accessibleName();
+    if (name.isEmpty())
+        name = widget->toolTip();
+    if (name.isEmpty())
+        return KVZInvalidValue::tr("Sie haben einen ungültigen Wert eingegeben.");
+    return KVZInvalidValue::tr("Das Feld „%1“ enthält einen ungültigen Wert.").arg(name);
+}
+
+void showWarning(const QWidget* widget, QString text)
+{
+    const QString line = KVZInvalidValue::hint(widget);
+    if (!line.isEmpty())
+        text += QLatin1Char('\n') + line;
+    KVZMessageBox::warning(nullptr, KVZInvalidValue::tr("Warnung"), text);
+}
 } // namespace
 
 QString KVZInvalidValue::numberHint(int decimals, double minimum, double maximum, const QLocale& locale)
@@ -81,9 +118,10 @@ QString KVZInvalidValue::hint(const QWidget* widget)
 
 void KVZInvalidValue::warn(const QWidget* widget)
 {
-    QString text = tr("Sie haben einen ungültigen Wert eingegeben.");
-    const QString line = hint(widget);
-    if (!line.isEmpty())
-        text += QLatin1Char('\n') + line;
-    KVZMessageBox::warning(nullptr, tr("Warnung"), text);
+    showWarning(widget, tr("Sie haben einen ungültigen Wert eingegeben."));
+}
+
+void KVZInvalidValue::warnStopped(const QWidget* widget, const QString& stopped)
+{
+    showWarning(widget, stopped + QLatin1Char('\n') + refusingField(widget));
 }

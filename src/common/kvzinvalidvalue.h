@@ -15,6 +15,9 @@ public:
     static constexpr const char* FormatHint = "formatHint";
 
     static void warn(const QWidget* widget = nullptr);
+    // The warning of a run that the value stops away from its field (a save): what did not
+    // happen, the field by the name the user knows it by, and how to type the value.
+    static void warnStopped(const QWidget* widget, const QString& stopped);
     // The line on how to type the widget's value; empty where there is none.
     static QString hint(const QWidget* widget);
     // How to type a number from minimum to maximum with at most that many decimals (none: a

@@ -1,6 +1,7 @@
 #include "kvzcdataexportdialog.h"
 
 #include "ckzsettings.h"
+#include "kvzbuttonrole.h"
 #include "kvzclock.h"
 #include "kvzdateedit.h"
 #include "kvzopeningfocus.h"
@@ -65,6 +66,7 @@ KVZCDataExportDialog::KVZCDataExportDialog(QWidget* parent, int currentEntryId, 
     for (KVZDateEdit* field : {dateEditFrom, dateEditTo}) {
         // Choosing a range is no edit of the diary.
         field->setMarksDocument(false);
+        field->setHoldsRefused(true);
         field->setDate(today);
         field->setEnabled(false);
         field->setMinimumWidth(75);
@@ -82,6 +84,7 @@ void KVZCDataExportDialog::createControls()
     groupBoxCompanies = new QGroupBox(tr("Firmen"), this);
     comboBoxTable = new QComboBox(groupBoxDataSelection);
     pbCancel = new QPushButton(QIcon(QString::fromUtf8(CancelIcon)), tr("Abbrechen"), this);
+    KVZButtonRole::set(pbCancel, QDialogButtonBox::RejectRole);
     pbExportData = new QPushButton(QIcon(QString::fromUtf8(ExportIcon)), tr("Daten exportieren"), this);
     pbExportData->setDefault(true);
     pbCheckAllCompanies = new QPushButton(tr("Alle auswählen"), groupBoxCompanies);

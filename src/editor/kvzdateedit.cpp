@@ -1,8 +1,11 @@
 #include "kvzdateedit.h"
 
+#include "kvzbuttonrole.h"
 #include "kvzclock.h"
 #include "kvzdocument.h"
+#include "kvzheldclick.h"
 #include "kvzinvalidvalue.h"
+#include "kvzleavingkeys.h"
 #include "kvzpopupbutton.h"
 
 #include <QApplication>
@@ -147,6 +150,33 @@ bool KVZDateEdit::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QLineEdit::eventFilter(watched, event);
+}
+
+bool KVZDateEdit::event(QEvent* event)
+{
+    // Before the toolkit takes Tab for the next field and Return for the dialog's button.
+    if (holding && event->type() == QEvent::KeyPress && kvzIsLeavingKey(static_cast<QKeyEvent*>(event)) &&
+        !hasAcceptableInput()) {
+        KVZInvalidValue::warn(this);
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void KVZDateEdit::focusOutEvent(QFocusEvent* event)
+{
+    QWidget* target = QApplication::focusWidget();
+    const bool held = holding && !hasAcceptableInput() &&
+                      kvzFocusLoss(event->reason()) == KVZFocusLoss::UserLeaves &&
+                      !(target && isAncestorOf(target)) && !KVZButtonRole::leavesInput(target);
+    if (!held) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    KVZInvalidValue::warn(this);
+    setFocus(event->reason());
+    if (event->reason() == Qt::MouseFocusReason)
+        KVZHeldClick::holdPress();
 }
 
 void KVZDateEdit::resizeEvent(QResizeEvent* event)

@@ -33,6 +33,11 @@ public:
     // field the user empties is refused. A field shown empty, a stored record without a
     // date, is taken as it stands until the user edits it.
     void setEmptyAllowed(bool allowed) { emptyAllowed = allowed; }
+    // Whether the field itself holds the user who leaves it with a text it refuses, where
+    // no form or table does (a dialog's range dates): Tab, Return and a click elsewhere warn,
+    // and the field keeps the text and the focus; a button that leaves the input
+    // (KVZButtonRole) lets go.
+    void setHoldsRefused(bool holds) { holding = holds; }
 
     // The date of a stored record, which may be missing: such a date shows as an empty
     // field. Otherwise as setDate().
@@ -56,6 +61,8 @@ public slots:
     void on_toolButtonPopup_clicked(bool checked = false);
 
 protected:
+    bool event(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -65,6 +72,7 @@ private:
 
     bool marking = true;
     bool emptyAllowed = false;
+    bool holding = false;
     QToolButton* toolButtonPopup;
     QCalendarWidget* calendarWidget;
 };

@@ -2,6 +2,7 @@
 
 #include "ckzsettings.h"
 #include "ckzshared.h"
+#include "kvzbuttonrole.h"
 #include "kvzclock.h"
 #include "kvzcompanychecklist.h"
 #include "kvzdateedit.h"
@@ -57,9 +58,12 @@ CKzMangelListeDialog::CKzMangelListeDialog(QWidget* parent, int entryId, int kin
     checkBoxDateFilter = new QCheckBox(tr("Nach &Datum"), groupBoxSelection);
     dateEditFrom = new KVZDateEdit(groupBoxSelection);
     dateEditTo = new KVZDateEdit(groupBoxSelection);
-    // Choosing a range edits nothing of the diary.
-    dateEditFrom->setMarksDocument(false);
-    dateEditTo->setMarksDocument(false);
+    for (KVZDateEdit* field : {dateEditFrom, dateEditTo}) {
+        // Choosing a range edits nothing of the diary.
+        field->setMarksDocument(false);
+        field->setHoldsRefused(true);
+    }
+    KVZButtonRole::set(pushButtonCancel, QDialogButtonBox::RejectRole);
     radioButtonSortByDate = new QRadioButton(tr("Nach Datum"), this);
     radioButtonSortByRemedyDate = new QRadioButton(tr("Nach Beseitigungsdatum"), this);
     radioButtonAscending = new QRadioButton(tr("Aufsteigend"), this);

@@ -101,9 +101,9 @@ bool focusShown(const QWidget* widget)
            option.state.testFlag(QStyle::State_KeyboardFocusChange);
 }
 
-void answerLikeAShownBox()
+void answerLikeAShownBox(QMessageBox::StandardButton answer)
 {
-    KVZMessageBox::setNextBoxHandler([](QMessageBox& box) {
+    KVZMessageBox::setNextBoxHandler([answer](QMessageBox& box) {
         QWidget* window = QApplication::activeWindow();
         box.show();
         QApplication::setActiveWindow(&box);
@@ -112,7 +112,7 @@ void answerLikeAShownBox()
         QCoreApplication::processEvents();
         if (window)
             QApplication::setActiveWindow(window);
-        return int(QMessageBox::Ok);
+        return int(answer);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMessageBox>
 #include <QTest>
 #include <QWindow>
 
@@ -44,8 +45,8 @@ std::function<QString(QWidget*)> editedColumn(const QAbstractItemView* view);
 // told to draw its focus.
 bool focusShown(const QWidget* widget);
 // Answers the next message box as a shown box does: it takes the focus while it is up
-// and gives it back to the window it came from.
-void answerLikeAShownBox();
+// and gives it back to the window it came from; the answer is its OK or the one given.
+void answerLikeAShownBox(QMessageBox::StandardButton answer = QMessageBox::Ok);
 // Shows the next message box as the program does and waits for its answer, given by the
 // user's keys or clicks (a Typist).
 void showNextBox();

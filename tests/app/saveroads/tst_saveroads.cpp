@@ -40,6 +40,13 @@
 #include <memory>
 #include <utility>
 
+namespace {
+const QString TimeHint =
+    QStringLiteral("Bitte geben Sie die Uhrzeit im Format h:mm zwischen 0:00 und 23:59 ein, z. B. 7:30.");
+const QString DateHint =
+    QStringLiteral("Das eingegebene Datum ist nicht korrekt. Bitte verwenden Sie das Format TT.MM.JJJJ!");
+} // namespace
+
 // Every road that saves the open diary, the window's own save among them, every output and
 // every move to another report: what the user typed in the shown report and has not yet
 // written is saved (wherever the focus went meanwhile), stays on screen, and the user goes on
@@ -548,22 +555,28 @@ private slots:
     }
 
     // "25" typed into an equipment row's arrival time, the cell not left; then the tool bar
-    // saves, makes the PDF or a new report, or a road saves: the user is told, the cell's
-    // editor stays open with its text and the focus, nothing is saved, printed or added. With
-    // a time it can take the same road goes on and the row is saved with it.
+    // saves, makes the PDF or a new report, or a road saves: the user is told (a stopped save
+    // says so, naming the column), the cell's editor stays open with its text and the focus,
+    // nothing is saved, printed or added. With a time it can take the same road goes on and
+    // the row is saved with it.
     void refusedCellStopsTheRoad_data()
     {
         QTest::addColumn<QString>("road");
-        QTest::newRow("tool bar save") << "tool bar save";
-        QTest::newRow("tool bar PDF") << "tool bar pdf";
-        QTest::newRow("tool bar new report") << "tool bar new report";
-        QTest::newRow("diary to the memory card") << "diary card";
-        QTest::newRow("clean-up after deleted dictations") << "compact";
+        QTest::addColumn<QString>("told"); // what the warning says before the field's format
+        const QString notSaved = QStringLiteral(
+            "Das Dokument wurde nicht gespeichert.\nDie Spalte „Zugang“ enthält einen ungültigen Wert.");
+        const QString invalid = QStringLiteral("Sie haben einen ungültigen Wert eingegeben.");
+        QTest::newRow("tool bar save") << "tool bar save" << notSaved;
+        QTest::newRow("tool bar PDF") << "tool bar pdf" << invalid;
+        QTest::newRow("tool bar new report") << "tool bar new report" << invalid;
+        QTest::newRow("diary to the memory card") << "diary card" << invalid;
+        QTest::newRow("clean-up after deleted dictations") << "compact" << notSaved;
     }
 
     void refusedCellStopsTheRoad()
     {
         QFETCH(QString, road);
+        QFETCH(QString, told);
         openDiary(false);
         showPageOf(equipment());
         QTest::mouseClick(equipment()->addButton(), Qt::LeftButton);
@@ -600,6 +613,7 @@ private slots:
         runTheRoad();
 
         QCOMPARE(KvzTest::shownTitles(), QStringList{QStringLiteral("Warnung")});
+        QCOMPARE(KVZMessageBox::lastShown().text, told + '\n' + TimeHint);
         QCOMPARE(equipment()->indexWidget(arrival), time);
         QCOMPARE(time->text(), QStringLiteral("25"));
         QCOMPARE(QApplication::focusWidget(), time);
@@ -619,6 +633,138 @@ private slots:
             settle();
         }
         QCOMPARE(stored(rows + QStringLiteral(" AND entry_time LIKE '07:30%'")).toInt(), 1);
+    }
+
+    // A value that a header field or a cell cannot take, typed after a word in "Wind" and not
+    // left; then the window is closed by "Beenden" or its frame, or another diary is opened.
+    // "Dokument geändert" comes first and alone: "Speichern" stops at the value with one
+    // warning naming its field, the window and the diary stay with the text and the focus
+    // there, and the corrected value is saved the next time; "Verwerfen" throws it away with
+    // the rest and is not warned about again; "Abbrechen" keeps everything.
+    void refusedValueOnTheWayOut_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("answer");
+        for (const char* place : {"header date", "header time", "date cell", "time cell"}) {
+            for (const char* way : {"Beenden", "close button", "another diary"}) {
+                for (const char* answer : {"Speichern", "Verwerfen", "Abbrechen"})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3").arg(place, way, answer)))
+                        << place << way << answer;
+            }
+        }
+    }
+
+    void refusedValueOnTheWayOut()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, way);
+        QFETCH(QString, answer);
+        openDiary(false);
+        const QString diary = doc()->getFilepath();
+        const QString other = dir->filePath(QStringLiteral("Nord.kz2"));
+        QVERIFY(QFile::copy(diary, other));
+        clickInto(wind());
+        KvzTest::typeKeys(QStringLiteral("gusty"));
+        closeOffer();
+
+        const bool date = place.contains(QLatin1String("date"));
+        const bool cell = place.endsWith(QLatin1String("cell"));
+        QLineEdit* input = nullptr;
+        QString storedValue;
+        if (cell) {
+            KVZTableView* view = date ? editor()->ui.entrydataDfcy : equipment();
+            const QString name = date ? QStringLiteral("Riss") : QStringLiteral("Dumper");
+            showPageOf(view);
+            QTest::mouseClick(view->addButton(), Qt::LeftButton);
+            settle();
+            KvzTest::typeKeys(name);
+            closeOffer();
+            KVZSqlTableModel* rows = view->kvzModel();
+            const char* column = date ? "date" : "entry_time";
+            const QModelIndex refused =
+                rows->index(view->currentIndex().row(), rows->fieldIndex(QLatin1String(column)));
+            KvzTest::doubleClickCell(view, refused);
+            settle();
+            input = qobject_cast<QLineEdit*>(view->indexWidget(refused));
+            storedValue = QStringLiteral("SELECT %1 FROM %2 WHERE entry_id = %3 AND %4 = '%5'")
+                              .arg(QLatin1String(column), date ? "entry_progress" : "entry_equipment")
+                              .arg(reportId)
+                              .arg(date ? "description" : "equipment", name);
+        } else {
+            input = date ? static_cast<QLineEdit*>(editor()->ui.entrydataInspectionDate)
+                         : editor()->ui.entrydataInspectionTimeFrom;
+            clickInto(input);
+            storedValue = ofReport(date ? "inspection_date" : "inspection_time_from");
+        }
+        QVERIFY(input && input->hasFocus());
+        QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+        const QString typed = date ? QStringLiteral("31.02.2026") : QStringLiteral("2500");
+        KvzTest::typeKeys(typed);
+        const auto leave = [&](QMessageBox::StandardButton button, bool warned) {
+            KVZMessageBox::clearShown();
+            KvzTest::answerLikeAShownBox(button);
+            if (warned)
+                KvzTest::answerLikeAShownBox();
+            if (way == QLatin1String("Beenden")) {
+                w->ui.actionFileExit->trigger();
+            } else if (way == QLatin1String("close button")) {
+                KvzTest::requestClose(w.get());
+            } else {
+                KVZFileDialogHelper::setNextFileName(other);
+                w->ui.actionFileOpen->trigger();
+            }
+            settle();
+        };
+        const auto left = [&] {
+            return way == QLatin1String("another diary") ? w->isVisible() && doc()->getFilepath() == other
+                                                         : !w->isVisible();
+        };
+        const QString wind = ofReport("env_weather3");
+        const bool saving = answer == QLatin1String("Speichern");
+        leave(saving                                 ? QMessageBox::Save
+              : answer == QLatin1String("Verwerfen") ? QMessageBox::Discard
+                                                     : QMessageBox::Cancel,
+              saving);
+
+        QStringList boxes{QStringLiteral("Dokument geändert")};
+        if (saving)
+            boxes << QStringLiteral("Warnung");
+        if (answer == QLatin1String("Verwerfen")) {
+            QVERIFY(left());
+            // As the program ends: the window goes with its editors.
+            w.reset();
+            mainWindow = nullptr;
+        }
+        QCOMPARE(KvzTest::shownTitles(), boxes);
+        QCOMPARE(KvzTest::scalarInFile(diary, wind).toString(), QString());
+        if (!w)
+            return;
+        if (saving) {
+            const QString field = cell
+                                      ? QStringLiteral("Die Spalte „%1“").arg(date ? "Beseitigung" : "Zugang")
+                                      : QStringLiteral("Das Feld „%1“")
+                                            .arg(date ? "Datum der Baubegehung" : "Beginn der Baubegehung");
+            QCOMPARE(
+                KVZMessageBox::lastShown().text,
+                QStringLiteral("Das Dokument wurde nicht gespeichert.\n%1 enthält einen ungültigen Wert.\n%2")
+                    .arg(field, date ? DateHint : TimeHint));
+        }
+        QVERIFY(w->isVisible());
+        QCOMPARE(doc()->getFilepath(), diary);
+        QCOMPARE(QApplication::focusWidget(), input);
+        QCOMPARE(input->text(), typed);
+
+        QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+        KvzTest::typeKeys(date ? QStringLiteral("27.02.2026") : QStringLiteral("07:30"));
+        leave(QMessageBox::Save, false);
+        QCOMPARE(KvzTest::shownTitles(), QStringList{QStringLiteral("Dokument geändert")});
+        QVERIFY(left());
+        QCOMPARE(KvzTest::scalarInFile(diary, wind).toString(), QStringLiteral("gusty"));
+        QVERIFY2(KvzTest::scalarInFile(diary, storedValue)
+                     .toString()
+                     .startsWith(date ? QLatin1String("2026-02-27") : QLatin1String("07:30")),
+                 qPrintable(KvzTest::scalarInFile(diary, storedValue).toString()));
     }
 
     // Alt tapped, or a menu opened and closed by Escape, leaves the menu bar with the focus; a

@@ -137,6 +137,7 @@ private slots:
     void secondExportFromTheSameDialog();
     void unreadableRangeIsRefused_data();
     void unreadableRangeIsRefused();
+    void cancelPassesAnUnreadableRange();
     void eachTableRunsItsWriter();
     void documentStaysAsItWas_data();
     void documentStaysAsItWas();
@@ -749,14 +750,14 @@ void TestCsvExportDialog::unreadableRangeIsRefused_data()
     addUnreadableRangeRows();
 }
 
-// A range date typed that cannot be read makes no file, never one from today: the warning
-// says how to type a date, the field keeps the text and the focus, and the export runs
-// with the corrected date.
+// A range date typed that cannot be read is refused where it was typed, left by Tab as at
+// the run, and makes no file, never one from today: the warning says how to type a date,
+// the field keeps the text and the focus, and the export runs with the corrected date.
 void TestCsvExportDialog::unreadableRangeIsRefused()
 {
     QFETCH(bool, from);
     QFETCH(QString, typed);
-    QFETCH(bool, byReturn);
+    QFETCH(QString, how);
     RecordingDialog dialog(2);
     dialog.realWriter = true;
     dialog.show();
@@ -768,7 +769,7 @@ void TestCsvExportDialog::unreadableRangeIsRefused()
     KVZDateEdit* field = from ? dialog.dateEditFrom : dialog.dateEditTo;
     const int asked = KVZFileDialogHelper::requests().size();
     typeOverField(field, typed);
-    runFrom(field, dialog.pbExportData, byReturn);
+    leaveField(field, dialog.pbExportData, how, false);
 
     QVERIFY(dialog.calls.isEmpty());
     QCOMPARE(KVZFileDialogHelper::requests().size(), asked);
@@ -778,12 +779,23 @@ void TestCsvExportDialog::unreadableRangeIsRefused()
 
     dialog.realWriter = false;
     typeOverField(field, QStringLiteral("15.2.26"));
-    runFrom(field, dialog.pbExportData, byReturn);
+    leaveField(field, dialog.pbExportData, how, true);
     QCOMPARE(dialog.calls.size(), 1);
     const Request& request = dialog.calls.last().second;
     QCOMPARE(from ? request.from : request.to, QDate(2026, 2, 15));
     QCOMPARE(from ? request.to : request.from, from ? QDate(2026, 2, 28) : QDate(2026, 2, 1));
     QCOMPARE(KVZMessageBox::shown().size(), 1);
+}
+
+void TestCsvExportDialog::cancelPassesAnUnreadableRange()
+{
+    RecordingDialog dialog(2);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.checkBoxDateFilter->setChecked(true);
+    verifyCancelPasses(dialog.dateEditTo, dialog.pbCancel);
+    QVERIFY(dialog.calls.isEmpty());
 }
 
 void TestCsvExportDialog::eachTableRunsItsWriter()

@@ -113,6 +113,7 @@ private slots:
     void runRequest();
     void unreadableRangeIsRefused_data();
     void unreadableRangeIsRefused();
+    void cancelPassesAnUnreadableRange();
     void readIdsWidensByName();
     void noCompanyChosen();
     void tableKindsClose();
@@ -437,14 +438,14 @@ void TestListDialog::unreadableRangeIsRefused_data()
     addUnreadableRangeRows();
 }
 
-// A range date typed that cannot be read runs no list, never one from today: the warning
-// says how to type a date, the field keeps the text and the focus, and the list runs
-// with the corrected date.
+// A range date typed that cannot be read is refused where it was typed, left by Tab as at
+// the run, and runs no list, never one from today: the warning says how to type a date, the
+// field keeps the text and the focus, and the list runs with the corrected date.
 void TestListDialog::unreadableRangeIsRefused()
 {
     QFETCH(bool, from);
     QFETCH(QString, typed);
-    QFETCH(bool, byReturn);
+    QFETCH(QString, how);
     QList<CKzMangelListeDialog::Request> requests;
     CKzMangelListeDialog::setTablePrinter([&](QWidget*, const CKzMangelListeDialog::Request& request) {
         requests << request;
@@ -459,7 +460,7 @@ void TestListDialog::unreadableRangeIsRefused()
     dialog.dateEditTo->setDate(QDate(2014, 2, 28));
     KVZDateEdit* field = from ? dialog.dateEditFrom : dialog.dateEditTo;
     typeOverField(field, typed);
-    runFrom(field, dialog.pushButtonPdf, byReturn);
+    leaveField(field, dialog.pushButtonPdf, how, false);
 
     QVERIFY(requests.isEmpty());
     verifyRefused(field, typed);
@@ -468,13 +469,24 @@ void TestListDialog::unreadableRangeIsRefused()
     QVERIFY(!QSettings().contains(CKzMangelListeDialog::fromDateSettingsKey));
 
     typeOverField(field, QStringLiteral("15.2.14"));
-    runFrom(field, dialog.pushButtonPdf, byReturn);
+    leaveField(field, dialog.pushButtonPdf, how, true);
     QCOMPARE(requests.size(), 1);
     QCOMPARE(from ? requests.first().from : requests.first().to, QDate(2014, 2, 15));
     QCOMPARE(from ? requests.first().to : requests.first().from,
              from ? QDate(2014, 2, 28) : QDate(2014, 2, 1));
     QCOMPARE(KVZMessageBox::shown().size(), 1);
     CKzMangelListeDialog::setTablePrinter(nullptr);
+}
+
+void TestListDialog::cancelPassesAnUnreadableRange()
+{
+    CKzMangelListeDialog dialog(nullptr, reports.at(1), 8, diary->doc());
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.checkBoxDateFilter->setChecked(true);
+    verifyCancelPasses(dialog.dateEditFrom, dialog.pushButtonCancel);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
 void TestListDialog::readIdsWidensByName()
