@@ -1,6 +1,6 @@
 #include "myproxystyle.h"
 
-MyProxyStyle::MyProxyStyle() : QProxyStyle() {}
+MyProxyStyle::MyProxyStyle() : KVZFocusStyle() {}
 
 MyProxyStyle::~MyProxyStyle() = default;
 
@@ -9,7 +9,7 @@ int MyProxyStyle::pixelMetric(QStyle::PixelMetric metric, const QStyleOption* op
 {
     if (metric == QStyle::PM_ScrollView_ScrollBarOverlap)
         return 0;
-    return QProxyStyle::pixelMetric(metric, option, widget);
+    return KVZFocusStyle::pixelMetric(metric, option, widget);
 }
 
 int MyProxyStyle::styleHint(QStyle::StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -17,5 +17,5 @@ int MyProxyStyle::styleHint(QStyle::StyleHint hint, const QStyleOption* option, 
 {
     if (hint == QStyle::SH_ScrollBar_Transient)
         return 0;
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
+    return KVZFocusStyle::styleHint(hint, option, widget, returnData);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QProxyStyle>
+#include "kvzfocusstyle.h"
 
-// The platform style with scroll bars that never overlay the content.
-class MyProxyStyle : public QProxyStyle
+// The platform style with scroll bars that never overlay the content and the focus shown
+// wherever the keys put it.
+class MyProxyStyle : public KVZFocusStyle
 {
 public:
     MyProxyStyle();

@@ -5,6 +5,7 @@
 #include "kvzclock.h"
 #include "kvzdateedit.h"
 #include "kvzopeningfocus.h"
+#include "kvztaborder.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -176,6 +177,12 @@ void KVZCDataExportDialog::layOut()
     auto* main = new QVBoxLayout(this);
     main->addLayout(columns);
     main->addLayout(commands);
+
+    // Tab goes in reading order, the buttons below last.
+    KVZTabOrder::chain({comboBoxTable, rbActualEntry, rbAllEntries, checkBoxCompanyFilter, checkBoxAnonymous,
+                        checkBoxDateFilter, dateEditFrom, dateEditTo, rbSortByDate, rbSortByRemedyDate,
+                        rbSortByCompany, rbAscending, rbDescending, listWidgetCompanies, pbCheckAllCompanies,
+                        pbUncheckAllCompanies, pbReverseCompanySelection, pbExportData, pbCancel});
 }
 
 void KVZCDataExportDialog::connectControls()

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QSqlRecord>
 #include <QTabBar>
+#include <QToolButton>
 
 namespace {
 // The translated tab titles, refilled by every construction of an editor.
@@ -224,7 +225,11 @@ const QList<KVZEntryWidget::Section>& KVZEntryWidget::sections()
 KVZEntryWidget::KVZEntryWidget(QWidget* parent) : QWidget(parent)
 {
     ui.setupUi(this);
+    // The tab bar's scroll arrows are for the mouse; the arrow keys go from tab to tab.
+    for (QToolButton* arrow : ui.tabWidget->findChild<QTabBar*>()->findChildren<QToolButton*>())
+        arrow->setFocusPolicy(Qt::NoFocus);
     KVZTabOrder::chain(tabStops());
+    KVZTabOrder::enterPageOnClick(ui.tabWidget, tabStops());
 
     registerNames.clear();
     for (int i = 0; i < ui.tabWidget->count(); ++i)

@@ -76,6 +76,15 @@ void KVZSpellCheckerCompleterTextEdit::checkCursorPosition4LargeEditorButton()
     largeButton->setVisible(!cursorRect().intersects(largeButton->geometry()));
 }
 
+// Tab in the text types a tab character; on the large editor button it goes on as on
+// any other button.
+bool KVZSpellCheckerCompleterTextEdit::focusNextPrevChild(bool next)
+{
+    if (largeButton->hasFocus())
+        return QWidget::focusNextPrevChild(next);
+    return KVZCompleterTextEdit::focusNextPrevChild(next);
+}
+
 void KVZSpellCheckerCompleterTextEdit::resizeEvent(QResizeEvent* event)
 {
     KVZCompleterTextEdit::resizeEvent(event);

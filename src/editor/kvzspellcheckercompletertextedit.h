@@ -55,6 +55,7 @@ protected:
     void enterEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void placeLargeEditorButton(int scrollBar, int frames);

@@ -2,6 +2,7 @@
 
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
+#include "kvzfocusframe.h"
 #include "kvzitemdelegate.h"
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
@@ -19,7 +20,6 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QStyleOptionFocusRect>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QToolTip>
@@ -540,12 +540,8 @@ bool KVZTableView::drawsFocusFrame() const
 
 void KVZTableView::drawFocusFrame()
 {
-    QStyleOptionFocusRect frame;
-    frame.initFrom(this);
-    frame.rect = viewport()->rect().adjusted(1, 1, -1, -1);
-    frame.backgroundColor = palette().color(QPalette::Base);
     QPainter painter(viewport());
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    KVZFocusFrame::draw(painter, this, viewport()->rect().adjusted(1, 1, -1, -1));
 }
 
 void KVZTableView::updateHint()

@@ -1,5 +1,7 @@
 #include "advancedcalendar.h"
 
+#include "kvzfocusframe.h"
+
 #include <QApplication>
 #include <QPainter>
 
@@ -47,5 +49,8 @@ void AdvancedCalendar::paintCell(QPainter* painter, const QRect& rect, const QDa
         painter->fillRect(rect, QColor(Qt::lightGray).lighter(115));
     painter->setPen(style.color);
     painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
+    // The keys move the selected day, so it carries the focus frame.
+    if (date == selectedDate())
+        KVZFocusFrame::draw(*painter, this, rect.adjusted(1, 1, -1, -1));
     painter->restore();
 }

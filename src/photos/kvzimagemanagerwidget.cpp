@@ -36,6 +36,8 @@ KVZImageManagerWidget::KVZImageManagerWidget(int category, QWidget* parent)
     ui.pbAssignImages2Deficiency->setVisible(category == 2);
     setEnabled(false);
     ui.graphicsViewImage->setBackgroundBrush(QColor(Qt::lightGray));
+    // The picture fits the view: it has nothing for the keys and is no Tab stop.
+    ui.graphicsViewImage->setFocusPolicy(Qt::NoFocus);
     ui.graphicsViewImage->setScene(&scene);
 
     KVZTableView* table = ui.tableViewImages;

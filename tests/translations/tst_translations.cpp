@@ -202,8 +202,9 @@ private slots:
         KVZStartup::installTranslators(qApp, code);
         auto window = std::make_unique<KVZMainWindow>();
         mainWindow = window.get();
-        QCOMPARE(window->ui.menuFile->title(), texts.at(0));
-        QCOMPARE(window->ui.menuSettings->title(), texts.at(1));
+        // The menu titles as shown, without the marks of their letters.
+        QCOMPARE(window->ui.menuFile->title().remove(QLatin1Char('&')), texts.at(0));
+        QCOMPARE(window->ui.menuSettings->title().remove(QLatin1Char('&')), texts.at(1));
         QCOMPARE(window->windowTitle(), texts.at(2));
         QCOMPARE(window->ui.actionSettingsProjectData->toolTip(), texts.at(3));
         QCOMPARE(QCoreApplication::translate("QObject", "Abnahmen:"), texts.at(4));

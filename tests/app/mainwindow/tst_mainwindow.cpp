@@ -35,6 +35,7 @@
 #include "kvztimerecordingwidget.h"
 #include "kzevent.h"
 #include "kzeventscontroller.h"
+#include "myproxystyle.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -65,6 +66,23 @@ class TstMainWindow : public QObject
         return window;
     }
 
+    // The menu the menu bar shows highlighted: most of its place in the highlight's colour.
+    static QString highlightedMenu(QMenuBar* bar)
+    {
+        const QImage face = bar->grab().toImage();
+        const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
+        for (QAction* menu : bar->actions()) {
+            const QRect place = bar->actionGeometry(menu);
+            int lit = 0;
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                for (int x = place.left(); x <= place.right(); ++x)
+                    lit += face.pixel(x, y) == highlight;
+            if (lit * 2 > place.width() * place.height())
+                return menu->text();
+        }
+        return QString();
+    }
+
     // A diary file written through the document itself.
     QString saveNewDiary(KVZMainWindow& window, const QString& name)
     {
@@ -74,6 +92,8 @@ class TstMainWindow : public QObject
     }
 
 private slots:
+    void initTestCase() { QApplication::setStyle(new MyProxyStyle); }
+
     void init()
     {
         QSettings().clear();
@@ -95,7 +115,7 @@ private slots:
             menus << a->menu()->objectName();
         QCOMPARE(menus, (QStringList{"menuFile", "menuDrucken", "menuSynchronisation", "menuMasterData",
                                      "menuEntry", "menuSettings", "menuView", "menuHelp"}));
-        QCOMPARE(w->ui.menuHelp->title(), QString(QChar(0x200C)) + QStringLiteral("Hilfe"));
+        QCOMPARE(w->ui.menuHelp->title(), QString(QChar(0x200C)) + QStringLiteral("&Hilfe"));
         QCOMPARE(w->ui.actionHelpInfoDialog->menuRole(), QAction::AboutRole);
         QCOMPARE(w->ui.mainToolBar->styleSheet(),
                  QStringLiteral("background: rgb(255, 255, 255); border:none;"));
@@ -103,6 +123,54 @@ private slots:
         QCOMPARE(w->ui.menuFileRecent->font().pointSize(), 13);
         QCOMPARE(w->ui.widgetEntry->minimumSize(), QSize(870, 350));
         QCOMPARE(w->ui.actionStartSpellChecking->text(), QStringLiteral("Rechtschreibprüfung ein"));
+    }
+
+    // Each menu has its own letter, a word's first where it can. After a tap of Alt the first
+    // menu is highlighted, a menu's letter then opens it, and so does the letter with Alt;
+    // Escape closes the menu and leaves it highlighted, a second Escape gives the keys back
+    // to the field.
+    void menuLettersOpenTheirMenus_data()
+    {
+        QTest::addColumn<bool>("altTapped");
+        QTest::newRow("Alt, then the letter") << true;
+        QTest::newRow("the letter with Alt") << false;
+    }
+
+    void menuLettersOpenTheirMenus()
+    {
+        QFETCH(bool, altTapped);
+        auto w = makeWindow();
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QMenuBar* bar = w->menuBar();
+        QStringList titles;
+        for (QAction* menu : bar->actions())
+            titles << menu->text();
+        QCOMPARE(titles,
+                 (QStringList{"&Datei", "D&rucken", "&Synchronisation", "S&tammdaten", "&Baubericht",
+                              "&Einstellungen", "&Ansicht", QChar(0x200C) + QStringLiteral("&Hilfe")}));
+
+        QWidget* field = w->ui.widgetEntry->ui.entrydataEnvWeather1;
+        field->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(highlightedMenu(bar), QString());
+        if (altTapped) {
+            QTest::keyPress(field, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(field, Qt::Key_Alt);
+            QCOMPARE(QApplication::focusWidget(), bar);
+            QCOMPARE(highlightedMenu(bar), QStringLiteral("&Datei"));
+            QTest::keyClick(bar, Qt::Key_R);
+        } else {
+            QTest::keyClick(field, Qt::Key_R, Qt::AltModifier);
+        }
+        QTRY_VERIFY(w->ui.menuDrucken->isVisible());
+        QTest::keyClick(w->ui.menuDrucken, Qt::Key_Escape);
+        QTRY_VERIFY(!w->ui.menuDrucken->isVisible());
+        QCOMPARE(QApplication::focusWidget(), bar);
+        QCOMPARE(highlightedMenu(bar), QStringLiteral("D&rucken"));
+        QTest::keyClick(bar, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(highlightedMenu(bar), QString());
     }
 
     void noActionHasAShortcutOrIsCheckable()

@@ -4,6 +4,7 @@
 #include "kvzentrywidget.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfileexistsdialog.h"
+#include "kvzfocuswalk.h"
 #include "kvzimageeditorwidget.h"
 #include "kvzimageexportselectordialog.h"
 #include "kvzimagemanagerwidget.h"
@@ -14,6 +15,7 @@
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
 #include "kvztestsupport.h"
+#include "myproxystyle.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -141,6 +143,8 @@ class TstPhotoWindows : public QObject
     }
 
 private slots:
+    void initTestCase() { QApplication::setStyle(new MyProxyStyle); }
+
     void init()
     {
         KVZShellHooks::reset();
@@ -182,6 +186,59 @@ private slots:
         w->ui.widgetEntry->actionGoto(doc()->modelEntryAll()->rowById(first));
         QCOMPARE(w->imageManagerWidget3->getEntryId(), first);
         QVERIFY(!doc_modified);
+    }
+
+    // Tab goes round the photo window from the stop after the photo table back to the
+    // table, each stop showing its focus: from an empty table straight on to the buttons;
+    // with a deficiency photo, over the buttons that a picture enables.
+    void tabGoesRoundTheWindow_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("photos");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QStringList>("stops");
+        QTest::newRow("empty table") << 1 << 0 << "tableViewImages"
+                                     << QStringList{"toolButtonAddImages",    "toolButtonAddFolder",
+                                                    "toolButtonRemoveImages", "toolButtonRemoveAll",
+                                                    "toolButtonExportImages", "pushButtonEinstellungen",
+                                                    "pushButtonSketchSize",   "pushButtonOk",
+                                                    "tableViewImages"};
+        QTest::newRow("a deficiency photo")
+            << 2 << 1 << "toolButtonAddImages"
+            << QStringList{"toolButtonAddFolder",        "toolButtonRemoveImages",
+                           "toolButtonRemoveAll",        "toolButtonExportImages",
+                           "pushButtonStartPhotoEditor", "pushButtonEinstellungen",
+                           "pushButtonSketchSize",       "pushButtonOk",
+                           "pbAssignImages2Deficiency",  "tableViewImages"};
+    }
+
+    void tabGoesRoundTheWindow()
+    {
+        QFETCH(int, category);
+        QFETCH(int, photos);
+        QFETCH(QString, start);
+        QFETCH(QStringList, stops);
+        addPhotos(category, photos);
+        if (photos > 0) {
+            doc()->appendSectionRow(KVZDocument::SectionDfcy, shownReport());
+            QVERIFY(doc()->modelEntryDfcy(shownReport())->submitAll());
+        }
+        QStringList reached;
+        QStringList unseen;
+        answerPhotoWindow([&](KVZImageManagerWidget* window) {
+            QApplication::setActiveWindow(window);
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QCoreApplication::processEvents();
+            window->findChild<QWidget*>(start)->setFocus(Qt::TabFocusReason);
+            KvzTest::FocusWalk walk;
+            reached = walk.walk(Qt::Key_Tab, QStringLiteral("tableViewImages"), stops.size());
+            unseen = walk.unseen();
+        });
+        QAbstractButton* photoButton =
+            category == 1 ? w->ui.widgetEntry->ui.pushButtonPhotos1 : w->ui.widgetEntry->ui.pushButtonPhotos2;
+        photoButton->click();
+        QCOMPARE(reached, stops);
+        QCOMPARE(unseen, QStringList());
     }
 
     void photoButtonRunsItsWindowOnTheChosenRow()

@@ -4,10 +4,12 @@
 #include "kvzentrylistwidget.h"
 #include "kvzentrywidget.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzfocuswalk.h"
 #include "kvzmainwindow.h"
 #include "kvzrichtextedit.h"
 #include "kvztableview.h"
 #include "kvztestsupport.h"
+#include "myproxystyle.h"
 
 #include <QAbstractButton>
 #include <QTabBar>
@@ -18,7 +20,7 @@
 #include <memory>
 
 // The keyboard's way through the report pages of the main window, on a diary of one new
-// report with empty tables: Tab from the report list and Shift+Tab back.
+// report with empty tables: Tab from the report list round the window and Shift+Tab back.
 class TstTabChain : public QObject
 {
     Q_OBJECT
@@ -29,6 +31,7 @@ class TstTabChain : public QObject
     KVZEntryWidget* editor() { return w->ui.widgetEntry; }
     KVZTableView* list() { return w->dockWidgetEntryList->ui.tableViewEntriesAll; }
     QTabBar* tabBar() { return editor()->ui.tabWidget->findChild<QTabBar*>(); }
+    QWidget* calendar() { return w->dockWidgetEntryDate; }
 
     // The stop as the test names it: the editor's field, table or button holding the focus;
     // a button inside a table or a formatted text after its owner's name.
@@ -38,6 +41,8 @@ class TstTabChain : public QObject
             return QStringLiteral("list");
         if (focused == tabBar())
             return QStringLiteral("tab bar");
+        if (calendar()->isAncestorOf(focused))
+            return QStringLiteral("calendar");
         const QList<QWidget*> stops = editor()->tabStops();
         QWidget* stop = focused;
         while (stop && !stops.contains(stop))
@@ -75,35 +80,58 @@ class TstTabChain : public QObject
                 name + "/Eintrag entfernen"};
     }
 
+    // The page's stops followed by those after it, in the order Tab reaches them.
+    static QStringList round(const QStringList& stops)
+    {
+        return stops + QStringList{"tab bar", "pbSynch", "pushButtonFinish", "calendar", "list"};
+    }
+
+    // A formatted text types the Tab.
+    bool keepsTheTab(const QString& stop)
+    {
+        return qobject_cast<KVZRichTextEdit*>(editor()->findChild<QWidget*>(stop));
+    }
+
+    // The stops that Tab walks: up to the first formatted text.
+    QStringList uptoText(const QStringList& stops)
+    {
+        for (int i = 0; i < stops.size(); ++i) {
+            if (keepsTheTab(stops.at(i)))
+                return stops.mid(0, i + 1);
+        }
+        return stops;
+    }
+
+    // The stop the test names so.
+    QWidget* stopNamed(const QString& name)
+    {
+        for (QWidget* widget : w->findChildren<QWidget*>()) {
+            if ((widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy() && widget->isVisible() &&
+                nameOf(widget) == name)
+                return widget;
+        }
+        return nullptr;
+    }
+
     // Stops reached that show no focus.
     QStringList unseen;
 
     // Presses the key until the focus reaches `end` or stays where it is (a formatted text
     // types the Tab); answers the stops reached and notes those that show no focus.
-    QStringList walk(Qt::Key key, const QString& end)
+    QStringList walk(Qt::Key key, const QString& end, int presses = 200)
     {
-        QStringList reached;
-        for (int press = 0; press < 200; ++press) {
-            QWidget* before = QApplication::focusWidget();
-            KvzTest::pressKey(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-            QWidget* focused = QApplication::focusWidget();
-            if (focused == before)
-                break;
-            const QString name = nameOf(focused);
-            reached << name;
-            auto* table = qobject_cast<KVZTableView*>(focused);
-            const bool frameNeeded = table && !table->currentIndex().isValid();
-            if (!KvzTest::focusShown(focused) || (frameNeeded && !table->drawsFocusFrame()))
+        KvzTest::FocusWalk walk([this](QWidget* focused) { return nameOf(focused); });
+        const QStringList reached = walk.walk(key, end, presses);
+        for (const QString& name : walk.unseen())
+            if (!unseen.contains(name))
                 unseen << name;
-            if (name == end)
-                break;
-        }
         return reached;
     }
 
 private slots:
     void initTestCase()
     {
+        QApplication::setStyle(new MyProxyStyle);
         w = std::make_unique<KVZMainWindow>();
         mainWindow = w.get();
         w->document->appendEntry();
@@ -112,6 +140,7 @@ private slots:
         KVZFileDialogHelper::setNextFileName(path);
         w->ui.actionFileSaveAs->trigger();
         QCOMPARE(w->openDocument(path, true, true), 0);
+        editor()->setSyncButtonVisible(true);
         w->resize(1400, 900);
         w->show();
         QApplication::setActiveWindow(w.get());
@@ -127,8 +156,9 @@ private slots:
 
     // Each page's stops in reading order from its first field or table: a table's buttons
     // after it, a tool bar after its text, the help button last. Tab from the list walks
-    // them until a formatted text keeps the Tab or the tab bar follows the page; Shift+Tab
-    // from the tab bar walks the whole page back to the list.
+    // them, the tab bar, the buttons above the pages, the calendar and back to the list and
+    // the page, unless a formatted text keeps the Tab; Shift+Tab from the tab bar walks the
+    // whole page back to the list.
     void pageByTabAndBacktab_data()
     {
         QTest::addColumn<int>("page");
@@ -193,18 +223,78 @@ private slots:
         list()->setFocus(Qt::OtherFocusReason);
         QCoreApplication::processEvents();
 
-        const QStringList forward = walk(Qt::Key_Tab, QStringLiteral("tab bar"));
-        const QStringList expected = forward.value(forward.size() - 1) == QLatin1String("tab bar")
-                                         ? stops + QStringList{"tab bar"}
-                                         : stops.mid(0, forward.size());
-        QCOMPARE(forward, expected);
+        const QStringList forward = walk(Qt::Key_Tab, QStringLiteral("list"), round(stops).size());
+        QCOMPARE(forward, uptoText(round(stops)));
         QVERIFY(forward.size() > 1);
+        if (forward.constLast() == QLatin1String("list")) {
+            KvzTest::pressKey(Qt::Key_Tab);
+            QCOMPARE(nameOf(QApplication::focusWidget()), stops.first());
+        }
 
         tabBar()->setFocus(Qt::TabFocusReason);
         QStringList back = stops;
         std::reverse(back.begin(), back.end());
         QCOMPARE(walk(Qt::Key_Backtab, QStringLiteral("list")), back + QStringList{"list"});
         QCOMPARE(unseen, QStringList());
+    }
+
+    // Tab from any stop of a page, the tab bar and the buttons above the pages goes on to
+    // the calendar and then the report list within as many presses as there are stops,
+    // unless a formatted text on the way keeps the Tab; every stop reached shows its focus.
+    void fromEveryStopOnToTheList_data() { pageByTabAndBacktab_data(); }
+
+    void fromEveryStopOnToTheList()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, stops);
+        unseen.clear();
+        editor()->ui.tabWidget->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        const QStringList all = round(stops);
+        for (int from = 0; from < all.size() - 1; ++from) {
+            if (keepsTheTab(all.at(from)))
+                continue;
+            QWidget* stop = stopNamed(all.at(from));
+            QVERIFY2(stop, qPrintable(all.at(from)));
+            stop->setFocus(Qt::TabFocusReason);
+            QCOMPARE(walk(Qt::Key_Tab, QStringLiteral("list"), all.size()), uptoText(all.mid(from + 1)));
+        }
+        QCOMPARE(unseen, QStringList());
+    }
+
+    // A click on a page's tab puts the focus on the page's first stop, wherever it was,
+    // the tab bar included; so the keys typed next go there.
+    void clickOnATabEntersThePage_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("focusBefore");
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<QString>("firstStop");
+        QTest::newRow("Vermerke from the tab bar") << 0 << "tab bar" << 4 << "entrydataAuxiliaryService";
+        QTest::newRow("the shown Bautenstand from the list") << 0 << "list" << 0 << "entrydataInspectionDate";
+        QTest::newRow("Anwesende from a field") << 0 << "entrydataEnvWeather1" << 1 << "entrydataAttendees";
+        QTest::newRow("Bauablauf from a help button")
+            << 1 << "pushButton_help2" << 3 << "entrydataConstructionMeasures";
+    }
+
+    void clickOnATabEntersThePage()
+    {
+        QFETCH(int, shown);
+        QFETCH(QString, focusBefore);
+        QFETCH(int, clicked);
+        QFETCH(QString, firstStop);
+        editor()->ui.tabWidget->setCurrentIndex(shown);
+        QCoreApplication::processEvents();
+        QWidget* before = stopNamed(focusBefore);
+        QVERIFY(before);
+        before->setFocus(Qt::TabFocusReason);
+        // The user got there by the mouse: no focus is drawn.
+        w->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        QTest::mouseClick(tabBar(), Qt::LeftButton, {}, tabBar()->tabRect(clicked).center());
+        QCoreApplication::processEvents();
+        QCOMPARE(editor()->ui.tabWidget->currentIndex(), clicked);
+        QCOMPARE(nameOf(QApplication::focusWidget()), firstStop);
+        QVERIFY(KvzTest::focusShown(QApplication::focusWidget()));
     }
 
     // An empty table with the focus shows it: its face differs from the one without.

@@ -5,6 +5,8 @@
 #include "kvzdateedit.h"
 #include "kvzdiaryfixture.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzfocusstyle.h"
+#include "kvzfocuswalk.h"
 #include "kvzmessagebox.h"
 #include "kvzrangedates.h"
 #include "kvzsectionrows.h"
@@ -139,12 +141,15 @@ private slots:
     void unreadableRangeIsRefused();
     void cancelPassesAnUnreadableRange();
     void eachTableRunsItsWriter();
+    void tabGoesRoundInReadingOrder_data();
+    void tabGoesRoundInReadingOrder();
     void documentStaysAsItWas_data();
     void documentStaysAsItWas();
 };
 
 void TestCsvExportDialog::initTestCase()
 {
+    QApplication::setStyle(new KVZFocusStyle);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     CKzShared::setCompanyOutputFormat1Defaults();
     CKzShared::setCompanyOutputFormat2Defaults();
@@ -840,6 +845,68 @@ void TestCsvExportDialog::documentStaysAsItWas()
         dialog.pbCancel->click();
     }
     QCOMPARE(doc_modified, modified);
+}
+
+// Tab goes round the dialog in reading order from the table choice, the buttons below last,
+// Shift+Tab the other way, and every stop shows its focus. A choice is one stop. Without
+// the filters the default button has no button beside it that would take its default look
+// away, so only a focus frame shows it has the focus.
+void TestCsvExportDialog::tabGoesRoundInReadingOrder_data()
+{
+    QTest::addColumn<bool>("filters");
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<QStringList>("stops");
+    const QStringList all{"Daten aus aktuellem Baubericht",
+                          "Nur Daten der Firma",
+                          "Daten ohne Firmenzuordnung",
+                          "Nach Datum",
+                          "von",
+                          "bis",
+                          "Nach Erfassungsdatum",
+                          "Aufsteigend",
+                          "Firmen",
+                          "Alle auswählen",
+                          "Auswahl aufheben",
+                          "Auswahl umkehren",
+                          "Daten exportieren",
+                          "Abbrechen",
+                          "Tabelle"};
+    QTest::newRow("Tab, with the filters") << true << true << all;
+    // The toolkit enters a choice from behind at its last button.
+    const QStringList back{
+        "Abbrechen",  "Daten exportieren",          "Absteigend",          "Nach Firmenname",
+        "Nach Datum", "Daten ohne Firmenzuordnung", "Nur Daten der Firma", "Daten aller Bauberichte",
+        "Tabelle"};
+    QTest::newRow("Shift+Tab, without them") << false << false << back;
+}
+
+void TestCsvExportDialog::tabGoesRoundInReadingOrder()
+{
+    QFETCH(bool, filters);
+    QFETCH(bool, forward);
+    QFETCH(QStringList, stops);
+    RecordingDialog dialog(2);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.checkBoxCompanyFilter->setChecked(filters);
+    dialog.checkBoxDateFilter->setChecked(filters);
+    dialog.comboBoxTable->setFocus(Qt::TabFocusReason);
+    KvzTest::FocusWalk walk([&dialog](QWidget* stop) {
+        if (auto* button = qobject_cast<QAbstractButton*>(stop))
+            return button->text();
+        if (stop == dialog.dateEditFrom)
+            return QStringLiteral("von");
+        if (stop == dialog.dateEditTo)
+            return QStringLiteral("bis");
+        if (stop == dialog.listWidgetCompanies)
+            return QStringLiteral("Firmen");
+        return QString::fromLatin1(stop == dialog.comboBoxTable ? "Tabelle" : "?");
+    });
+    const Qt::Key key = forward ? Qt::Key_Tab : Qt::Key_Backtab;
+    QCOMPARE(walk.walk(key, QStringLiteral("Tabelle"), stops.size()), stops);
+    walk.walk(key, QString(), 1);
+    QCOMPARE(walk.unseen(), QStringList());
 }
 
 KVZ_TEST_MAIN(TestCsvExportDialog)
