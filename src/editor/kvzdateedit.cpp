@@ -5,7 +5,7 @@
 #include "kvzdocument.h"
 #include "kvzheldclick.h"
 #include "kvzinvalidvalue.h"
-#include "kvzleavingkeys.h"
+#include "kvzkeyrules.h"
 #include "kvzpopupbutton.h"
 
 #include <QApplication>
