@@ -166,8 +166,13 @@ bool focusFirstField(QWidget* area)
 
 Origin origin()
 {
+    return originAt(QApplication::focusWidget());
+}
+
+Origin originAt(QWidget* focused)
+{
     Origin widgets;
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
+    for (QWidget* w = focused; w; w = w->isWindow() ? nullptr : w->parentWidget())
         widgets << w;
     return widgets;
 }
@@ -183,15 +188,17 @@ void giveBack(const Origin& origin, const QWidget* closed)
     }
     if (!target || target->window() == closed)
         return;
-    // A window that came up meanwhile keeps it; in the window of origin the focus may have
-    // moved on from a row the dialog changed.
+    // A window that came up meanwhile keeps the keys, and the window of origin has the focus
+    // back for when the user returns; there the focus may have moved on from a row the dialog
+    // changed.
     QWidget* now = QApplication::focusWidget();
-    if (now && now->window() != closed && now->window() != target->window() && now->isVisible())
-        return;
+    const bool keptElsewhere =
+        now && now->window() != closed && now->window() != target->window() && now->isVisible();
     FocusDrawn::keep(target->window());
     if (now == target)
         return;
-    target->activateWindow();
+    if (!keptElsewhere)
+        target->activateWindow();
     target->setFocus(Qt::OtherFocusReason);
 }
 } // namespace KVZOpeningFocus

@@ -32,11 +32,15 @@ bool focusFirstField(QWidget* area);
 // The widget with the focus and its parents, innermost first, as a dialog opens.
 using Origin = QList<QPointer<QWidget>>;
 Origin origin();
+// The same from the given widget (a window's focus widget while another window is active).
+Origin originAt(QWidget* focused);
 
 // When a dialog or a box has closed, the keys go back where they were before it opened: to
 // the widget of origin, or where that is gone or hidden (a cell's editor closed meanwhile) to
 // the nearest of its parents that takes the focus (the cell's table), its window active and
-// drawing the focus. A focus in another window that came up meanwhile stays there. The one
-// way the focus goes back after a window.
+// drawing the focus. Another window that came up meanwhile keeps the keys; the window of
+// origin has its focus back for when the user returns there. The one way the focus goes back:
+// after a dialog, a box or a form (closed), and where a save built the report's views anew
+// (closed null).
 void giveBack(const Origin& origin, const QWidget* closed);
 } // namespace KVZOpeningFocus

@@ -3,6 +3,7 @@
 #include "kvzclock.h"
 #include "kvzkeyrules.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -24,6 +25,7 @@ struct Held
     bool toFocus = false; // typed after the holders went: to where the focus is, else to the field
     int place = 0;
     std::unique_ptr<QEvent> typed; // made afresh: it goes on as the program's, not the window system's
+    KVZTypedKeys::Cell cell;
 };
 
 // Holds the keys typed after the holders went, until the held ones have gone on.
@@ -108,7 +110,14 @@ QWidget* destination(const Held& held)
     QWidget* field = held.field;
     if (held.toFocus && focused)
         return focused;
-    if (held.place != state().place || !field || !field->isVisible() || !field->isEnabled())
+    if (held.place != state().place)
+        return nullptr;
+    if ((!field || !field->isVisible()) && held.cell.table) {
+        const QModelIndex cell = held.cell.table->currentIndex();
+        if (cell.row() == held.cell.row && cell.column() == held.cell.column)
+            field = held.cell.table->indexWidget(cell);
+    }
+    if (!field || !field->isVisible() || !field->isEnabled())
         return nullptr;
     return focused && (focused == field || field->isAncestorOf(focused)) ? focused : field;
 }
@@ -135,7 +144,7 @@ bool Gap::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::InputMethod:
-        state().keys.push_back({static_cast<QWidget*>(watched), true, state().place, copyOf(*event)});
+        state().keys.push_back({static_cast<QWidget*>(watched), true, state().place, copyOf(*event), {}});
         Q_FALLTHROUGH();
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
@@ -147,9 +156,21 @@ bool Gap::eventFilter(QObject* watched, QEvent* event)
 }
 } // namespace
 
+KVZTypedKeys::Cell KVZTypedKeys::Cell::of(QWidget* field)
+{
+    for (QWidget* w = field; w && !w->isWindow(); w = w->parentWidget()) {
+        auto* table = qobject_cast<QAbstractItemView*>(w->parentWidget());
+        if (table && w == table->viewport() && w != field) {
+            const QModelIndex cell = table->currentIndex();
+            return {table, cell.row(), cell.column()};
+        }
+    }
+    return {};
+}
+
 KVZTypedKeys::Holder::Holder(Kind kind, QWidget* window)
-    : kind(kind), window(window), typedInto(kind == Kind::Form ? nullptr : typingAt()), place(state().place),
-      lastKeyAt(KVZClock::steadyMs())
+    : kind(kind), window(window), typedInto(kind == Kind::Form ? nullptr : typingAt()),
+      cellTypedInto(Cell::of(typedInto)), place(state().place), lastKeyAt(KVZClock::steadyMs())
 {
     state().holders << this;
 }
@@ -225,7 +246,10 @@ void KVZTypedKeys::Holder::typed(QWidget* typedAt, const QEvent& event)
         return;
     }
     // Where no field had the focus as the holder came, the key was typed at the widget.
-    state().keys.push_back({typedInto ? typedInto.data() : typedAt, false, place, copyOf(event)});
+    if (typedInto)
+        state().keys.push_back({typedInto, false, place, copyOf(event), cellTypedInto});
+    else
+        state().keys.push_back({typedAt, false, place, copyOf(event), Cell::of(typedAt)});
 }
 
 KVZTypedKeys::Kind KVZTypedKeys::boxKind()

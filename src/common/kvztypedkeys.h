@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QtGlobal>
 
+class QAbstractItemView;
 class QEvent;
 class QKeyEvent;
 class QObject;
@@ -33,6 +34,17 @@ public:
 
     static constexpr qint64 PauseMs = 800;
     static constexpr int MaxKeys = 40;
+
+    // The cell of a table whose editor the keys were typed into: the editor goes when the rows
+    // are read anew (a save), and the one opened again on the same cell takes them.
+    struct Cell
+    {
+        QPointer<QAbstractItemView> table;
+        int row = -1;
+        int column = -1;
+        // Of the editor the field is or is in; no table for a field outside a table.
+        static Cell of(QWidget* field);
+    };
 
     enum class Kind
     {
@@ -71,6 +83,7 @@ public:
         const Kind kind;
         QPointer<QWidget> window;
         QPointer<QWidget> typedInto;
+        const Cell cellTypedInto;
         const int place;
         qint64 lastKeyAt;
         bool seen = false;

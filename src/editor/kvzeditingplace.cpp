@@ -1,6 +1,7 @@
 #include "kvzeditingplace.h"
 
 #include "kvzentrywidget.h"
+#include "kvzopeningfocus.h"
 #include "kvztableview.h"
 #include "kzevent.h"
 
@@ -54,8 +55,9 @@ void KVZEditingPlace::restoreFocus() const
             window->focusWidget()->clearFocus();
         return;
     }
-    if (!focus || !focus->isVisible() || !focus->isEnabled())
+    if (!focus)
         return;
-    focus->setFocus(Qt::OtherFocusReason);
-    caret.restore(focus);
+    KVZOpeningFocus::giveBack({focus}, nullptr);
+    if (focus->hasFocus() || focus->window()->focusWidget() == focus)
+        caret.restore(focus);
 }

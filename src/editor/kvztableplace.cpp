@@ -1,5 +1,6 @@
 #include "kvztableplace.h"
 
+#include "kvzopeningfocus.h"
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
 
@@ -76,11 +77,9 @@ void KVZTablePlace::restoreFocus() const
     if (!view)
         return;
     QWidget* editor = view->indexWidget(view->currentIndex());
-    if (!editor) {
-        view->setFocus(Qt::OtherFocusReason);
+    KVZOpeningFocus::giveBack({editor ? editor : view.data()}, nullptr);
+    if (!editor)
         return;
-    }
-    editor->setFocus(Qt::OtherFocusReason);
     QWidget* part = view->window()->focusWidget();
     caret.restore(part && editor->isAncestorOf(part) ? part : textField(editor));
     if (auto* combo = qobject_cast<QComboBox*>(editor); combo && listShown)

@@ -30,6 +30,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -509,6 +511,37 @@ private slots:
             QCOMPARE(edit->text(), QString());
         }
         QTRY_COMPARE(edit->text(), field);
+    }
+
+    // Nothing behind a box takes a drop: a text dragged over a field of the window under it, as
+    // the window system brings it, is refused there, and the field keeps its text.
+    void dropBehindABoxChangesNothing()
+    {
+        QWidget window;
+        auto* edit = new QLineEdit(QStringLiteral("Beton"), &window);
+        edit->resize(200, 30);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bool dragTaken = true;
+        KVZMessageBox::setNextBoxHandler([&](QMessageBox& box) {
+            box.show();
+            QMimeData data;
+            data.setText(QStringLiteral("Schalung"));
+            const QPoint at = edit->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            for (QEvent* event : std::initializer_list<QEvent*>{&enter, &move, &drop}) {
+                QSpontaneKeyEvent::setSpontaneous(event);
+                QCoreApplication::instance()->notify(edit, event);
+            }
+            dragTaken = enter.isAccepted() || move.isAccepted() || drop.isAccepted();
+            box.hide();
+            return int(QMessageBox::Ok);
+        });
+        KVZMessageBox::warning(&window, QStringLiteral("Hinweis"), QStringLiteral("Gespeichert."));
+        QVERIFY(!dragTaken);
+        QCOMPARE(edit->text(), QStringLiteral("Beton"));
     }
 
     // Neither a key nor the window system's close takes the notice down, and the window under it
