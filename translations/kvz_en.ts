@@ -5778,6 +5778,16 @@ Bitte wählen Sie einen anderen Namen.</source>
 already exists.
 Please choose a different name.</translation>
     </message>
+    <message>
+        <source>Der Name
+%1
+enthält keinen Dateinamen.
+Bitte geben Sie einen Namen für die Datei ein.</source>
+        <translation>The name
+%1
+contains no file name.
+Please enter a name for the file.</translation>
+    </message>
 </context>
 <context>
     <name>KVZFileExistsDialogClass</name>
@@ -9379,6 +9389,10 @@ Do you want to change the text anyway?</translation>
     <message>
         <source>Druckausgabe</source>
         <translation>Printed text</translation>
+    </message>
+    <message>
+        <source>(leer: Text links in der Fußzeile)</source>
+        <translation>(empty: text on the left of the footer)</translation>
     </message>
 </context>
 <context>

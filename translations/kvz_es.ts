@@ -5778,6 +5778,16 @@ Bitte wählen Sie einen anderen Namen.</source>
 pertenece a una carpeta existente.
 Elija otro nombre.</translation>
     </message>
+    <message>
+        <source>Der Name
+%1
+enthält keinen Dateinamen.
+Bitte geben Sie einen Namen für die Datei ein.</source>
+        <translation>El nombre
+%1
+no contiene ningún nombre de archivo.
+Introduzca un nombre para el archivo.</translation>
+    </message>
 </context>
 <context>
     <name>KVZFileExistsDialogClass</name>
@@ -9379,6 +9389,10 @@ Möchten Sie den Text trotzdem ändern?</source>
     <message>
         <source>Druckausgabe</source>
         <translation>Texto impreso</translation>
+    </message>
+    <message>
+        <source>(leer: Text links in der Fußzeile)</source>
+        <translation>(vacío: texto a la izquierda del pie de página)</translation>
     </message>
 </context>
 <context>

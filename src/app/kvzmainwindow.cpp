@@ -6,6 +6,7 @@
 #include "kvzcommandlock.h"
 #include "kvzcompactdb.h"
 #include "kvzcompletergroups.h"
+#include "kvzdatetext.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
 #include "kvzentrydatewidget.h"
@@ -28,7 +29,6 @@
 #include <QDateTime>
 #include <QDockWidget>
 #include <QFileInfo>
-#include <QLocale>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
@@ -346,7 +346,7 @@ void KVZMainWindow::slotDocumentClosed(KVZDocument*)
 
 void KVZMainWindow::updateStatusBar()
 {
-    statusBar()->showMessage(QLocale().toString(KVZClock::now(), QLocale::ShortFormat));
+    statusBar()->showMessage(KVZDateText::of(KVZClock::now()));
 }
 
 void KVZMainWindow::slot_scriptEnv_scriptErrorOccured(const QString& file, int line, const QString& message)

@@ -17,7 +17,9 @@ public:
     QString title = tr("Änderungen verwerfen");
     QString text = tr("Sollen die Änderungen verworfen werden?");
     QMessageBox::StandardButton discard = QMessageBox::Ok;
-    QMessageBox::StandardButton keep = QMessageBox::Abort;
+    // "Abbrechen" in German as Abort is, and the other languages' word for it ("Cancel",
+    // "Cancelar") where Abort reads "Abort" and "Interrumpir".
+    QMessageBox::StandardButton keep = QMessageBox::Cancel;
     QMessageBox::Icon icon = QMessageBox::Question;
 
     // Whether the user lets the changes go.

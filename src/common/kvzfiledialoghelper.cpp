@@ -97,6 +97,17 @@ void startAt(QFileDialog& dialog, const QString& startPath)
         dialog.selectFile(start.absoluteFilePath());
 }
 
+// ".kz2", ". .kz2" or nothing: no name before the suffix, only points and blanks.
+bool isSuffixOnly(const QString& fileName)
+{
+    // Without a point the whole name is before the suffix.
+    for (const QChar c : fileName.leftRef(fileName.lastIndexOf(QLatin1Char('.')))) {
+        if (c != QLatin1Char('.') && !c.isSpace())
+            return false;
+    }
+    return true;
+}
+
 // A pattern with a suffix asks the name to end in a point and that suffix (letter case aside);
 // any other is matched as a wildcard.
 bool matchesPattern(const QString& fileName, const QString& pattern)
@@ -236,6 +247,13 @@ QStringList KVZFileDialogHelper::getOpenFileNames(QWidget* parent, const QString
 QString KVZFileDialogHelper::getSaveName(QWidget* parent, const SaveRequest& save, QString* selectedFilter)
 {
     Request request{save.caption, startPath(save.type, save.startName), save.filter};
+    // The name proposed at first, proposed again in a folder the dialog comes back in.
+    const QFileInfo start(request.startPath);
+    const QString proposed = start.isDir() ? QString() : start.fileName();
+    const auto comeBackIn = [&request, &proposed](const QString& folder) {
+        if (QFileInfo(folder).isDir())
+            request.startPath = proposed.isEmpty() ? folder : QDir(folder).filePath(proposed);
+    };
     QString filter = selectedFilter ? *selectedFilter : QString();
     for (;;) {
         const QString chosen = run(parent, request, QFileDialog::AnyFile,
@@ -245,7 +263,22 @@ QString KVZFileDialogHelper::getSaveName(QWidget* parent, const SaveRequest& sav
         if (chosen.isEmpty())
             return QString();
         const QString named = save.complete ? save.complete(chosen, filter) : chosen;
+        // The desktop's dialog gives a folder typed as the name as it stands: the dialog opens it,
+        // unless it bears the very name the file would have.
+        const QFileInfo typed(chosen);
+        if (typed.isDir() && (named != chosen || chosen.endsWith(QLatin1Char('/')))) {
+            comeBackIn(QDir::cleanPath(typed.absoluteFilePath()));
+            continue;
+        }
         const QFileInfo target(named);
+        if (isSuffixOnly(target.fileName())) {
+            KVZMessageBox::warning(parent, save.caption,
+                                   tr("Der Name\n%1\nenthält keinen Dateinamen.\nBitte geben Sie einen "
+                                      "Namen für die Datei ein.")
+                                       .arg(QDir::toNativeSeparators(named)));
+            comeBackIn(target.absolutePath());
+            continue;
+        }
         if (target.isDir()) {
             // A folder is never replaced: the user chooses another name.
             KVZMessageBox::warning(

@@ -52,7 +52,10 @@ public:
     // What a save dialog asks for. Neither Qt's dialog nor the desktop's asks before it replaces
     // a file: they know only the name as typed. The name is completed first, then an existing
     // file of the completed name is replaced only when the user says so; otherwise, and after
-    // the warning when the name is a folder's, the dialog comes again at that name.
+    // the warning when the name is a folder's, the dialog comes again at that name. A folder
+    // typed as the name ("Karte", "Karte/"), which the desktop's dialog gives as it stands, opens
+    // in the dialog with the name proposed at first; a name with nothing before its suffix
+    // (".kz2") is refused with a word and never written.
     struct SaveRequest
     {
         QString caption;

@@ -38,6 +38,17 @@ QString wholeNumberHint(const QString& from, const QString& to)
     return KVZInvalidValue::tr("Bitte geben Sie eine ganze Zahl ein.");
 }
 
+// A format such as "DD/MM/YYYY" stays on one line when the box wraps the hint: a word joiner
+// after each slash within a word takes away the break the slash allows.
+QString withFormatsWhole(QString hint)
+{
+    for (int at = hint.size() - 2; at >= 0; --at) {
+        if (hint.at(at) == QLatin1Char('/') && !hint.at(at + 1).isSpace())
+            hint.insert(at + 1, QChar(0x2060));
+    }
+    return hint;
+}
+
 QString decimalNumberHint(int decimals, const QString& from, const QString& to)
 {
     const QString places = decimals == 1 ? KVZInvalidValue::tr("einer Nachkommastelle")
@@ -84,7 +95,7 @@ void showWarning(const QWidget* widget, QString text)
 {
     const QString line = KVZInvalidValue::hint(widget);
     if (!line.isEmpty())
-        text += QLatin1Char('\n') + line;
+        text += QLatin1Char('\n') + withFormatsWhole(line);
     KVZMessageBox::warning(nullptr, KVZInvalidValue::tr("Warnung"), text);
 }
 } // namespace

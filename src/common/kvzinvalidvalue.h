@@ -7,7 +7,8 @@ class QWidget;
 
 // The warning of a value that a field, a cell or a number box cannot take, with a line on
 // how to type the value: the widget's property FormatHint (the time fields, the duration
-// cells), else for a number box or a line edit for numbers what numbers it takes.
+// cells), else for a number box or a line edit for numbers what numbers it takes. A format
+// in that line ("DD/MM/YYYY") is not broken across lines where the box wraps it.
 class KVZInvalidValue
 {
     Q_DECLARE_TR_FUNCTIONS(KVZInvalidValue)

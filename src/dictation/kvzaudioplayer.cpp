@@ -1,6 +1,7 @@
 #include "kvzaudioplayer.h"
 
 #include "kvzaudioposition.h"
+#include "kvzdatetext.h"
 #include "kvzdictationrecords.h"
 #include "kvzdocument.h"
 #include "kvzmessagebox.h"
@@ -9,7 +10,6 @@
 #include "kvztextroom.h"
 
 #include <QFile>
-#include <QLocale>
 #include <QTimer>
 #include <QUrl>
 
@@ -90,9 +90,9 @@ bool KVZAudioPlayer::initPlayer(KVZSqlTableModel* model, const QModelIndex& audi
         return false;
     ui.lblTitle->setText(title);
     if (recording.date.isValid() && recording.time.isValid()) {
-        recordingLine = tr("aufgenommen am %1 um %2 Uhr")
-                            .arg(QLocale().toString(recording.date, QLocale::ShortFormat),
-                                 recording.time.toString(QStringLiteral("hh:mm")));
+        recordingLine =
+            tr("aufgenommen am %1 um %2 Uhr")
+                .arg(KVZDateText::of(recording.date), recording.time.toString(QStringLiteral("hh:mm")));
         ui.lblRecordingDate->setText(recordingLine);
     }
     KVZTextRoom::fitTexts(this);

@@ -2,6 +2,7 @@
 #include "kvztypedkeys.h"
 
 #include "ckzshared.h"
+#include "kvzdatetext.h"
 #include "kvzdiarysnapshot.h"
 #include "kvzdocumenthooks.h"
 #include "kvzexternaldocumentimport.h"
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -336,7 +336,7 @@ KVZDocumentOpen::DamagedOutcome KVZDocumentOpen::handleDamagedFile(const QString
         return DamagedOutcome::OpenDamaged;
     }
 
-    const QString date = QLocale().toString(QFileInfo(backup).lastModified().date(), QLocale::ShortFormat);
+    const QString date = KVZDateText::of(QFileInfo(backup).lastModified().date());
     const QString text =
         KVZDocument::tr("Die interne Struktur der Datenbank ist beschädigt.\nWenn Sie mit dieser Datenbank "
                         "weiterarbeiten, drohen Datenverluste!\nDas neueste unbeschädigte Backup stammt vom "

@@ -92,6 +92,8 @@ bool CKzCompanyComboBox::createCompany(int layout, const QString& typed)
                                                                    dialog->name(), dialog->type());
     delete dialog;
     KVZDocument::setModified(true);
+    if (created)
+        emit companyCreated();
     return created;
 }
 

@@ -34,6 +34,9 @@ public:
 signals:
     // Hides QComboBox::clear: the entries stay, the owner clears the edit text.
     void clear();
+    // A company was made in the quick-create dialog and is the box's choice: the user chose it,
+    // as one picked from the list, and its cell takes it at once.
+    void companyCreated();
 
 public slots:
     void slot_selectedCompanyChanged(int index);

@@ -4,6 +4,7 @@
 #include "ckzshared.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzdatawidgetmapper.h"
+#include "kvzdatetext.h"
 #include "kvzdocument.h"
 #include "kvzdraftmark.h"
 #include "kvzeditingplace.h"
@@ -254,7 +255,7 @@ QString KVZEntryWidget::headerLine() const
         number += QLatin1Char('-') + userId;
     if (!locked)
         number += KVZDraftMark::text();
-    const QString dateText = QLocale().toString(date, QLocale::ShortFormat);
+    const QString dateText = KVZDateText::of(date);
     if (userId.isEmpty())
         return tr("<b>Projekt: %0, Baubericht %1 vom %2</b>").arg(project, number, dateText);
     return tr("<b>Projekt: %0, Baubericht %1 vom %2<br>Bericht erstellt von: %3</b>")

@@ -446,6 +446,10 @@ QWidget* KVZItemDelegate::createCompanyPicker(EDITOR kind, KVZDocument* document
         connect(picker, QOverload<int>::of(&QComboBox::activated), picker,
                 &CKzCompanyComboBox::slot_selectedCompanyChanged);
     connect(picker, &CKzCompanyComboBox::clear, picker, &QComboBox::clearEditText);
+    // The Escape that closes the window afterwards must not take the new company back.
+    auto* self = const_cast<KVZItemDelegate*>(this);
+    connect(picker, &CKzCompanyComboBox::companyCreated, self,
+            [self, picker] { emit self->commitData(picker); });
     picker->document = document;
     picker->setFrame(false);
     picker->setFocusPolicy(Qt::StrongFocus);

@@ -123,9 +123,6 @@ public:
     static void set_company_data(KVZDocument* document, QComboBox* combo, int kind);
     // Minutes as hours, a colon and two-digit minutes: -90 gives "-1:30".
     static QString durationText(int minutes);
-    // A date as the date cells show it: with the full year in German and Spanish, in the
-    // locale's short form in the other languages.
-    static QString dateText(const QDate& date);
     // Fills the deficiency picker with the described deficiencies of the current report.
     static void setDeficiencyData(KVZDocument* document, KVZTextEditComboBox* picker);
     // Whether the editor holds a text its cell cannot take: one its validator does not

@@ -6,6 +6,7 @@
 #include "kvzbuttonrole.h"
 #include "kvzcompleter.h"
 #include "kvzdateedit.h"
+#include "kvzdatetext.h"
 #include "kvzdocument.h"
 #include "kvzfilelineedit.h"
 #include "kvzheldclick.h"
@@ -153,15 +154,13 @@ void KVZItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         QStyledItemDelegate::paint(painter, count, index);
         return;
     }
-    const QLocale::Language language = QLocale().language();
-    if ((kind == EditorDate || kind == EditorProgressDate) &&
-        (language == QLocale::Spanish || language == QLocale::German)) {
+    if (kind == EditorDate || kind == EditorProgressDate) {
         painter->save();
         if (!editable)
             shade(painter, option);
         drawBackground(painter, full);
         painter->setPen(textColor(option));
-        painter->drawText(option.rect, int(option.displayAlignment), dateText(value.toDate()));
+        painter->drawText(option.rect, int(option.displayAlignment), KVZDateText::of(value.toDate()));
         painter->restore();
         return;
     }
@@ -208,22 +207,12 @@ void KVZItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     QStyledItemDelegate::paint(painter, opt, index);
 }
 
-QString KVZItemDelegate::dateText(const QDate& date)
-{
-    switch (QLocale().language()) {
-    case QLocale::German:
-        return date.toString(QStringLiteral("dd.MM.yyyy"));
-    case QLocale::Spanish:
-        return date.toString(QStringLiteral("dd/MM/yyyy"));
-    default:
-        return QLocale().toString(date, QLocale::ShortFormat);
-    }
-}
-
 QString KVZItemDelegate::displayText(const QVariant& value, const QLocale& locale) const
 {
     if (value.type() == QVariant::Double)
         return QLocale().toString(value.toDouble(), 'f', 2);
+    if (value.type() == QVariant::Date)
+        return KVZDateText::of(value.toDate());
     return QStyledItemDelegate::displayText(value, locale);
 }
 

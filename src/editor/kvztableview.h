@@ -94,13 +94,17 @@ public:
     // Raises the floor of every shown column to the width its header's text needs.
     void floorColumnsAtHeaders();
     // Raises the floor of a date column to the width its header and the widest date need,
-    // in the form the cells show dates in (KVZItemDelegate::dateText) or in the locale's
-    // short form, which the cells of other editor kinds show.
+    // in the form the cells show dates in (KVZDateText).
     void floorDateColumn(const QString& column);
     // Raises the floor of a column to the width its widest shown value needs.
     void floorColumnAtValues(const QString& column);
     // The width at which every shown column gets its floor or its fixed width.
     int floorWidth() const;
+    // The width at which every shown column also shows each of its values whole.
+    int wholeValuesWidth() const;
+    // Lays the columns out by their rules and floors: a company column of a report table is
+    // first floored at its companies, which show whole, and where the width allows, the
+    // columns that share it show their values whole too.
     void resizeColumns();
     // Lays the given columns out over the room in proportion to their weights, none
     // below its floor (a wider floor takes its width from the others).
@@ -276,6 +280,8 @@ private:
     bool flagAutodelete = true;
     // The width a fixed or minimum column takes, and a percent column at least.
     int leastWidth(int column) const;
+    // The width at which each value of the column shows on one line; 0 for none.
+    int valuesWidth(int column) const;
     int cellTextMargins() const;
     void resizeShares(const QMap<int, int>& shares);
 

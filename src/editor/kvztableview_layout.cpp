@@ -2,17 +2,15 @@
 #include "kvztableview.h"
 
 #include "ckzsettings.h"
+#include "kvzdatetext.h"
 #include "kvzdocument.h"
-#include "kvzitemdelegate.h"
 #include "kvzsqltablemodel.h"
 
 #include <QDate>
 #include <QHeaderView>
-#include <QLocale>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
-#include <QStyledItemDelegate>
 
 namespace {
 // Each weighted column's share of the width left, in proportion to its weight out of
@@ -44,6 +42,50 @@ QMap<int, int> weightedShares(const QMap<int, int>& weights, const QHash<int, in
         }
         if (settled)
             return shares;
+    }
+}
+
+// The shares of the weighted columns such that the most of them show their values whole: every
+// column at least as wide as its values where they all fit; else, one at a time, the column
+// whose share misses its values least takes just their width while the others keep their
+// floors, and the columns left share the rest.
+QMap<int, int> sharesShowingValues(const QMap<int, int>& weights, const QHash<int, int>& floors,
+                                   const QHash<int, int>& values, int left, int total)
+{
+    QHash<int, int> wanted = floors;
+    int whole = 0;
+    for (auto it = weights.cbegin(); it != weights.cend(); ++it) {
+        wanted.insert(it.key(), qMax(floors.value(it.key()), values.value(it.key())));
+        whole += wanted.value(it.key());
+    }
+    if (whole <= left)
+        return weightedShares(weights, wanted, left, total);
+    QMap<int, int> given;
+    for (;;) {
+        QMap<int, int> rest;
+        int room = left;
+        int restTotal = total;
+        int restFloors = 0;
+        for (auto it = weights.cbegin(); it != weights.cend(); ++it) {
+            if (given.contains(it.key())) {
+                room -= given.value(it.key());
+                restTotal -= it.value();
+            } else {
+                rest.insert(it.key(), it.value());
+                restFloors += floors.value(it.key());
+            }
+        }
+        QMap<int, int> shares = weightedShares(rest, floors, room, restTotal);
+        int next = -1;
+        for (auto it = shares.cbegin(); it != shares.cend(); ++it) {
+            if (next < 0 || wanted.value(it.key()) - it.value() < wanted.value(next) - shares.value(next))
+                next = it.key();
+        }
+        if (next < 0 || room - wanted.value(next) < restFloors - floors.value(next)) {
+            shares.insert(given);
+            return shares;
+        }
+        given.insert(next, wanted.value(next));
     }
 }
 } // namespace
@@ -99,16 +141,12 @@ void KVZTableView::floorDateColumn(const QString& column)
         if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widestDigit))
             widestDigit = QLatin1Char(digit);
     }
-    const QDate longest(2028, 12, 28);
-    int text = 0;
-    for (QString date :
-         {KVZItemDelegate::dateText(longest), QLocale().toString(longest, QLocale::ShortFormat)}) {
-        for (QChar& c : date) {
-            if (c.isDigit())
-                c = widestDigit;
-        }
-        text = qMax(text, metrics.horizontalAdvance(date));
+    QString date = KVZDateText::of(QDate(2028, 12, 28));
+    for (QChar& c : date) {
+        if (c.isDigit())
+            c = widestDigit;
     }
+    const int text = metrics.horizontalAdvance(date);
     const int header = horizontalHeader()->sectionSizeHint(index);
     columnFloors.insert(index, qMax(columnFloors.value(index), qMax(header, text + cellTextMargins())));
 }
@@ -119,17 +157,27 @@ void KVZTableView::floorColumnAtValues(const QString& column)
     const int index = m ? m->fieldIndex(column) : -1;
     if (index < 0)
         return;
-    const auto* delegate = qobject_cast<const QStyledItemDelegate*>(itemDelegateForColumn(index));
-    if (!delegate)
-        delegate = qobject_cast<const QStyledItemDelegate*>(itemDelegate());
-    int text = 0;
-    for (int row = 0; row < m->rowCount(); ++row) {
-        const QVariant value = m->index(row, index).data();
-        const QString shown = delegate ? delegate->displayText(value, locale()) : value.toString();
-        text = qMax(text, fontMetrics().horizontalAdvance(shown));
+    const int values = valuesWidth(index);
+    if (values > 0)
+        columnFloors.insert(index, qMax(columnFloors.value(index), values));
+}
+
+int KVZTableView::valuesWidth(int column) const
+{
+    const QAbstractItemModel* m = model();
+    if (!m)
+        return 0;
+    // The width the delegate lays each value out in on one line, and the grid line. The first
+    // rows stand for the others of a long list, whose values are alike (report numbers, dates).
+    constexpr int MeasuredRows = 200;
+    const QStyleOptionViewItem option = viewOptions();
+    int widest = 0;
+    for (int row = 0; row < qMin(m->rowCount(), MeasuredRows); ++row) {
+        const QModelIndex cell = m->index(row, column);
+        if (!cell.data().toString().isEmpty())
+            widest = qMax(widest, itemDelegate(cell)->sizeHint(option, cell).width());
     }
-    if (text > 0)
-        columnFloors.insert(index, qMax(columnFloors.value(index), text + cellTextMargins()));
+    return widest > 0 ? widest + (showGrid() ? 1 : 0) : 0;
 }
 
 int KVZTableView::cellTextMargins() const
@@ -159,10 +207,21 @@ int KVZTableView::floorWidth() const
     return width;
 }
 
+int KVZTableView::wholeValuesWidth() const
+{
+    int width = floorWidth();
+    for (int c = 0; c < horizontalHeader()->count(); ++c) {
+        if (!isColumnHidden(c))
+            width += qMax(0, valuesWidth(c) - leastWidth(c));
+    }
+    return width;
+}
+
 void KVZTableView::resizeColumns()
 {
     if (model())
         verticalHeader()->setVisible(model()->rowCount() > 0);
+    floorColumnAtValues(QStringLiteral("company_id"));
     QHeaderView* header = horizontalHeader();
     const int count = header->count();
     if (count == 0)
@@ -180,7 +239,10 @@ void KVZTableView::resizeColumns()
         header->resizeSection(c, leastWidth(c));
         left -= leastWidth(c);
     }
-    resizeShares(weightedShares(percents, columnFloors, left, 100));
+    QHash<int, int> values;
+    for (auto it = percents.cbegin(); it != percents.cend(); ++it)
+        values.insert(it.key(), valuesWidth(it.key()));
+    resizeShares(sharesShowingValues(percents, columnFloors, values, left, 100));
 }
 
 void KVZTableView::spreadColumns(const QMap<int, int>& weights, int room)

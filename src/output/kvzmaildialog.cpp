@@ -111,14 +111,34 @@ void KVZMailDialog::chooseList(int listId)
     view->setColumnWidth(QStringLiteral("bcc"), KVZTableView::COLUMNWIDTH_FIXED, 30);
     for (const QString& column : CopiedColumns)
         view->setColumnWidth(column, KVZTableView::COLUMNWIDTH_PERCENT, 25);
-    // Every header whole: the dialog widens where the recipients need it.
-    view->floorColumnsAtHeaders();
-    view->setMinimumWidth(view->floorWidth());
-    KVZTextRoom::fitTexts(this);
-    view->resizeColumns();
+    fitRecipients();
     view->setSortingEnabled(false);
     view->setEnabled(true);
     ui.pushButtonImportCompanies->setEnabled(true);
+}
+
+void KVZMailDialog::fitRecipients()
+{
+    KVZAdressTableView* view = ui.tableViewAddresslistItem;
+    view->floorColumnsAtHeaders();
+    view->setMinimumWidth(view->floorWidth());
+    // No wider than the window the dialog opens over: past that the recipients share the room.
+    int wanted = view->wholeValuesWidth();
+    if (const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr) {
+        layout()->activate();
+        const int others = layout()->totalMinimumSize().width() - view->minimumWidth();
+        wanted = qMin(wanted, over->width() - others);
+    }
+    view->setMinimumWidth(qMax(view->floorWidth(), wanted));
+    KVZTextRoom::fitTexts(this);
+    view->resizeColumns();
+}
+
+void KVZMailDialog::resizeEvent(QResizeEvent* event)
+{
+    KVZEditingDialog::resizeEvent(event);
+    if (currentAddresslistId_ >= 0)
+        ui.tableViewAddresslistItem->resizeColumns();
 }
 
 QList<KVZSqlTableModel*> KVZMailDialog::recipientLists() const
@@ -281,6 +301,7 @@ void KVZMailDialog::on_pushButtonImportCompanies_clicked()
                 items->setData(added, CopiedColumns.at(i), values.at(i), Qt::EditRole);
         }
     }
+    fitRecipients();
 }
 
 void KVZMailDialog::on_tableViewAddresslist_signalButtonDeleteClicked()

@@ -60,6 +60,8 @@ protected:
     // The subject or the text differs from the one shown, or an address list or its
     // recipients hold an edit not yet stored.
     bool hasChanges() const override;
+    // The recipients' columns share the width the dialog gives them.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The recipients of every address list.
@@ -71,6 +73,9 @@ private:
     void unchooseList();
     // Whether the new address list is to be filled from the companies.
     bool askToFill();
+    // Every header of the shown list's recipients whole, and the recipients too where the
+    // window the dialog opens over leaves room: the dialog widens where they need it.
+    void fitRecipients();
     int recipientCount() const;
     void storeCheckBoxStates();
     bool storeModel(KVZSqlTableModel* model, int line);

@@ -5,6 +5,7 @@
 #include "ckzsettings.h"
 #include "ckzshared.h"
 #include "kvzallentrytablemodel.h"
+#include "kvzdatetext.h"
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmailhandover.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 
 void KVZMailDialog::getDocumentFiles()
 {
@@ -102,8 +102,8 @@ bool KVZMailDialog::sendEmail(int addresslistId)
     if (ui.cbListDocumentNames->isChecked())
         message.documentNames = listed;
 
-    const QString date = QLocale().toString(
-        all->data(row, QStringLiteral("inspection_date"), Qt::EditRole).toDate(), QLocale::ShortFormat);
+    const QString date =
+        KVZDateText::of(all->data(row, QStringLiteral("inspection_date"), Qt::EditRole).toDate());
     message.subject =
         KVZMailComposer::replacePlaceholders(ui.lineEditMailSubject->text(), projectName, numberText, date);
     message.body = KVZMailComposer::replacePlaceholders(ui.textEditMailContent->toPlainText(), projectName,

@@ -2,6 +2,7 @@
 
 #include "ckzshared.h"
 #include "kvzbuttonrole.h"
+#include "kvzdatetext.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
 #include "kvzmessagebox.h"
@@ -14,7 +15,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -26,16 +26,6 @@ constexpr int ChoiceTextLength = 97;
 QString orDash(const QString& text)
 {
     return text.trimmed().isEmpty() ? QStringLiteral("-") : text;
-}
-
-QString deadlineText(const QDate& date)
-{
-    const QLocale locale;
-    if (locale.language() == QLocale::Spanish)
-        return date.toString(QStringLiteral("dd/MM/yyyy"));
-    if (locale.language() == QLocale::German)
-        return date.toString(QStringLiteral("dd.MM.yyyy"));
-    return locale.toString(date, QLocale::ShortFormat);
 }
 
 // A box over the dialog with one "Schließen" button.
@@ -188,7 +178,7 @@ QString KVZDeficiencyAssignDialog::deficiencyDetails(int deficiencyId) const
     return tr("\nBeschreibung:\n") + value("description").toString() + tr("\nRaumname: ") +
            orDash(value("roomname").toString()) + tr("\nRaumbuch-Nr.: ") +
            orDash(value("roombook_number").toString()) + tr("\nFirma: ") + company + tr("\nFrist: ") +
-           orDash(deadlineText(value("date").toDate())) + tr("\nAnzahl Bilder: ") +
+           orDash(KVZDateText::of(value("date").toDate())) + tr("\nAnzahl Bilder: ") +
            QString::number(value("image_cnt").toInt());
 }
 

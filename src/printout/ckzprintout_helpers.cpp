@@ -1,5 +1,6 @@
 #include "ckzprintgeometry.h"
 #include "ckzprintout.h"
+#include "kvzdatetext.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -143,15 +144,7 @@ QString CKzPrintout::cell2str4DfcyPortrait(const QList<CText>& cell, int mode)
 
 QString CKzPrintout::getDate4Language(const QDate& date)
 {
-    const QLocale locale;
-    switch (locale.language()) {
-    case QLocale::Spanish:
-        return locale.toString(date, QStringLiteral("dd/MM/yyyy"));
-    case QLocale::German:
-        return locale.toString(date, QStringLiteral("dd.MM.yyyy"));
-    default:
-        return locale.toString(date, QLocale::ShortFormat);
-    }
+    return KVZDateText::of(date);
 }
 
 QString CKzPrintout::reformat_date(const QString& isoDate)

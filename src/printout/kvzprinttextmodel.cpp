@@ -188,11 +188,17 @@ QVariant KVZPrintTextModel::data(const QModelIndex& index, int role) const
         index.column() > 1)
         return QVariant();
     const Entry& row = rows.at(index.row());
+    const QString& text = index.column() == 0 ? row.first : row.second;
+    // The left slot of the page foot has no default text: its row says what it is for.
+    const bool footSlot = index.column() == 0 && text.isEmpty();
     switch (role) {
     case Qt::DisplayRole:
+        return footSlot ? tr("(leer: Text links in der Fußzeile)") : text;
     case Qt::EditRole:
-        return index.column() == 0 ? row.first : row.second;
+        return text;
     case Qt::ForegroundRole:
+        if (footSlot)
+            return QBrush(Qt::darkGray);
         return QBrush(index.column() == 0 ? Qt::black : Qt::red);
     default:
         return QVariant();
@@ -228,7 +234,7 @@ QVariant KVZPrintTextModel::headerData(int section, Qt::Orientation orientation,
     if (role != Qt::DisplayRole)
         return QVariant();
     if (orientation == Qt::Vertical)
-        return section;
+        return section + 1;
     if (section == 0)
         return tr("Vorlage");
     if (section == 1)

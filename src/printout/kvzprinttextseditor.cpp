@@ -6,9 +6,11 @@
 #include "kvzopencelleditors.h"
 #include "kvzprinttextdelegate.h"
 #include "kvzprinttextmodel.h"
+#include "kvztextroom.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 
 KVZPrintTextsEditor::KVZPrintTextsEditor(QWidget* parent)
     : KVZEditingDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -20,7 +22,8 @@ KVZPrintTextsEditor::KVZPrintTextsEditor(QWidget* parent)
     CKzSettings settings;
     settings.beginGroup(QLatin1String(GeometryGroup));
     settings.beginGroup(QLatin1String(DialogGroup));
-    restoreGeometry(settings.value(QLatin1String(GeometryKey), QByteArray()).toByteArray());
+    const bool placed =
+        restoreGeometry(settings.value(QLatin1String(GeometryKey), QByteArray()).toByteArray());
     ui.tableView->horizontalHeader()->restoreState(
         settings.value(QLatin1String(HeaderHKey), QByteArray()).toByteArray());
     ui.tableView->verticalHeader()->restoreState(
@@ -31,7 +34,22 @@ KVZPrintTextsEditor::KVZPrintTextsEditor(QWidget* parent)
     ui.tableView->setModel(model);
     ui.tableView->setItemDelegate(new KVZPrintTextDelegate(ui.tableView));
     ui.tableView->resizeColumnsToContents();
-    ui.tableView->horizontalHeader()->setStretchLastSection(true);
+    // The printed texts keep the width they need; where the window is narrower, the table scrolls.
+    KVZTextRoom::stretchLastColumn(ui.tableView);
+    if (!placed)
+        widenToColumns();
+}
+
+// The first time, the dialog opens wide enough for both columns.
+void KVZPrintTextsEditor::widenToColumns()
+{
+    const QTableView* table = ui.tableView;
+    const QMargins margins = layout()->contentsMargins();
+    const int wanted = margins.left() + margins.right() + 2 * table->frameWidth() +
+                       table->verticalHeader()->sizeHint().width() + table->horizontalHeader()->length() +
+                       table->verticalScrollBar()->sizeHint().width();
+    if (width() < wanted)
+        resize(wanted, height());
 }
 
 KVZPrintTextsEditor::~KVZPrintTextsEditor()
@@ -80,7 +98,7 @@ void KVZPrintTextsEditor::on_pb_factoryDefaults_clicked()
                                 tr("Beim Zurücksetzen gehen alle bisherigen Änderungen an den Standardtexten "
                                    "verloren. Möchten Sie wirklich "
                                    "zurücksetzen?"),
-                                QMessageBox::Ok | QMessageBox::Abort, QMessageBox::Abort);
+                                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer != QMessageBox::Ok)
         return;
     model->initSettings(CKzTexts::TextList);

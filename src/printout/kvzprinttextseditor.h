@@ -37,6 +37,7 @@ protected:
 
 private:
     bool holdsRefusedText() const;
+    void widenToColumns();
 
     KVZPrintTextModel* model = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "kvzcommandlock.h"
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
+#include "kvzdiscardquestion.h"
 #include "kvzeditingdialog.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfiledialogs.h"
@@ -14,6 +15,7 @@
 #include "kvzinputhold.h"
 #include "kvzinvalidvalue.h"
 #include "kvzmessagebox.h"
+#include "kvzprogramlanguage.h"
 #include "kvztestsupport.h"
 #include "kvztextroom.h"
 #include "kvztypedkeys.h"
@@ -27,10 +29,11 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QDoubleValidator>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
-#include <QDropEvent>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -40,8 +43,12 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -896,6 +903,57 @@ private slots:
         QCOMPARE(KVZMessageBox::lastShown().text, hint.isEmpty() ? invalid : invalid + '\n' + hint);
     }
 
+    // A format in the hint stays whole on one line where the shown box wraps the hint: at the
+    // width that ends a line within the format, the line ends before it. The user reads the hint
+    // as it stands.
+    void formatInTheHintStaysOnOneLine_data()
+    {
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("British") << "The date entered is not valid. Please use the format DD/MM/YYYY!"
+                                 << "DD/MM/YYYY!";
+        QTest::newRow("American") << "The date entered is not valid. Please use the format MM/DD/YYYY!"
+                                  << "MM/DD/YYYY!";
+        QTest::newRow("Spanish") << "La fecha introducida no es correcta. ¡Utilice el formato DD/MM/AAAA!"
+                                 << "DD/MM/AAAA!";
+    }
+
+    void formatInTheHintStaysOnOneLine()
+    {
+        QFETCH(QString, hint);
+        QFETCH(QString, format);
+        QLineEdit field;
+        field.setProperty(KVZInvalidValue::FormatHint, hint);
+        QString shown;
+        QFont font;
+        KVZMessageBox::setNextBoxHandler([&](QMessageBox& box) {
+            box.show();
+            const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            shown = label->text();
+            font = label->font();
+            return int(QMessageBox::Ok);
+        });
+        KVZInvalidValue::warn(&field);
+        const QString joiner(QChar(0x2060));
+        QCOMPARE(QString(shown).remove(joiner), "Sie haben einen ungültigen Wert eingegeben.\n" + hint);
+        // The hint's line laid out as the label does at a width that leaves its end after the
+        // format's second slash.
+        const QString line = shown.section('\n', 1);
+        const int second = line.indexOf('/', line.indexOf('/') + 1);
+        QTextDocument document;
+        document.setDefaultFont(font);
+        document.setDocumentMargin(0);
+        document.setPlainText(line);
+        document.setTextWidth(QFontMetricsF(font).horizontalAdvance(line.left(second + 2)) + 1);
+        document.size(); // lays the text out
+        QStringList lines;
+        QTextLayout* layout = document.begin().layout();
+        for (int i = 0; i < layout->lineCount(); ++i)
+            lines << line.mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength()).remove(joiner);
+        QVERIFY2(lines.size() > 1, qPrintable(lines.join('|')));
+        QCOMPARE(lines.last().trimmed(), format);
+    }
+
     void timeTexts_data()
     {
         QTest::addColumn<QString>("time");
@@ -1330,6 +1388,74 @@ private slots:
         QCOMPARE(H::requests().size(), asked + 2);
         QCOMPARE(H::requests().last().startPath, dir.filePath(folder));
         QVERIFY(QFileInfo(dir.filePath(folder)).isDir());
+    }
+
+    // A folder typed as the name opens in the dialog again with the name proposed at first; a
+    // name with nothing before its suffix is refused with a word, and the dialog comes again in
+    // its folder. The desktop's dialog gives either as typed; Qt's own opens a folder itself
+    // and takes ".kz2" as a name.
+    void typedNameWithoutAFile_data()
+    {
+        QTest::addColumn<bool>("qtOwn");
+        QTest::addColumn<QString>("typed");   // under the test folder, which holds "karte"
+        QTest::addColumn<QString>("refused"); // the name the warning shows; "" none
+        QTest::addColumn<QString>("againAt"); // the second dialog's start
+        const QString inCard = "/karte/Baustelle.kz2";
+        QTest::newRow("folder") << false << "/karte"
+                                << "" << inCard;
+        QTest::newRow("folder with a separator") << false << "/karte/"
+                                                 << "" << inCard;
+        QTest::newRow("folder above") << false << "/karte/.."
+                                      << ""
+                                      << "/Baustelle.kz2";
+        QTest::newRow("suffix only") << false << "/karte/.kz2"
+                                     << "/karte/.kz2" << inCard;
+        QTest::newRow("blank before the suffix") << false << "/karte/ .kz2"
+                                                 << "/karte/ .kz2" << inCard;
+        QTest::newRow("missing folder") << false << "/weg/"
+                                        << "/weg/.kz2"
+                                        << "/Baustelle.kz2";
+        QTest::newRow("suffix only in Qt's dialog") << true << ".kz2"
+                                                    << "/.kz2"
+                                                    << "/Baustelle.kz2";
+    }
+
+    void typedNameWithoutAFile()
+    {
+        using H = KVZFileDialogHelper;
+        QFETCH(bool, qtOwn);
+        QFETCH(QString, typed);
+        QFETCH(QString, refused);
+        QFETCH(QString, againAt);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("karte"));
+        const int asked = H::requests().size();
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, qtOwn);
+        if (qtOwn) {
+            H::setNextDialogHandler(KvzTest::typeFileName(typed));
+            H::setNextDialogHandler([](QFileDialog&) { return int(QDialog::Rejected); });
+        } else {
+            // The desktop's dialog gives the name as typed.
+            H::setNextFileName(dir.path() + typed);
+            H::setNextFileNames({});
+        }
+        const QString chosen = H::getSaveDiaryName(nullptr, "Export-Ordner wählen",
+                                                   dir.filePath("Baustelle.kz2"), H::FileDialogDefault);
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
+        QCOMPARE(chosen, QString());
+        QCOMPARE(H::requests().size(), asked + 2);
+        QCOMPARE(H::requests().last().startPath, dir.path() + againAt);
+        if (refused.isEmpty()) {
+            QVERIFY(KVZMessageBox::shown().isEmpty());
+            return;
+        }
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        const KVZMessageBox::Shown box = KVZMessageBox::lastShown();
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.title, QString("Export-Ordner wählen"));
+        QCOMPARE(box.text, QString("Der Name\n%1\nenthält keinen Dateinamen.\nBitte geben Sie einen Namen "
+                                   "für die Datei ein.")
+                               .arg(dir.path() + refused));
     }
 
     // The desktop's dialog gives the name as typed and has asked nothing. The name that will

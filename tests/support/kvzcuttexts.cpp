@@ -42,7 +42,7 @@ int iconRoom(const QIcon& icon, const QSize& iconSize)
 class Collector
 {
 public:
-    explicit Collector(QWidget* window) : window(window) {}
+    Collector(QWidget* window, bool withCells) : window(window), withCells(withCells) {}
 
     void visit(QWidget* widget)
     {
@@ -62,9 +62,11 @@ public:
             checkGroupBox(group);
         else if (auto* combo = qobject_cast<QComboBox*>(widget))
             checkComboBox(combo);
-        else if (auto* view = qobject_cast<QAbstractItemView*>(widget))
+        else if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
             checkHeader(view);
-        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            if (auto* table = qobject_cast<QTableView*>(view); table && withCells)
+                checkCells(table);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget))
             checkLineEdit(edit);
         if (widget->isWindow() && !widget->windowTitle().isEmpty())
             checkTitle(widget);
@@ -79,6 +81,7 @@ public:
 
 private:
     QWidget* window;
+    bool withCells;
 
     void report(const QString& widget, const QString& text, int needed, int room)
     {
@@ -234,6 +237,45 @@ private:
         }
     }
 
+    // The cells of the rows a table shows, each against its column as far as the table shows
+    // it: one line, or as many as its row holds where the table wraps its texts.
+    void checkCells(QTableView* table)
+    {
+        const QAbstractItemModel* model = table->model();
+        if (!model)
+            return;
+        const int viewport = table->viewport()->width();
+        for (int row = 0; row < model->rowCount() && table->rowViewportPosition(row) < table->height();
+             ++row) {
+            if (table->isRowHidden(row))
+                continue;
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex cell = model->index(row, column);
+                const QString text = cell.data().toString();
+                const int left = table->columnViewportPosition(column);
+                if (table->isColumnHidden(column) || text.isEmpty() || left >= viewport)
+                    continue;
+                const int room = qMin(table->columnWidth(column), viewport - left);
+                QStyleOptionViewItem option;
+                option.initFrom(table);
+                option.font = table->font();
+                if (table->wordWrap())
+                    option.features |= QStyleOptionViewItem::WrapText;
+                const QAbstractItemDelegate* delegate = table->itemDelegate(cell);
+                const QSize oneLine = delegate->sizeHint(option, cell);
+                option.rect = QRect(0, 0, room, table->rowHeight(row));
+                const QSize wrapped = table->wordWrap() ? delegate->sizeHint(option, cell) : oneLine;
+                const QString where = QStringLiteral("%1[%2,%3]").arg(nameOf(table)).arg(row).arg(column);
+                report(where, text, wrapped.width(), room);
+                // The lines beyond the first against the room the row has beyond the font's line.
+                const int more = wrapped.height() - oneLine.height();
+                if (more > 0)
+                    report(where + QStringLiteral(" (height)"), text, table->fontMetrics().height() + more,
+                           table->rowHeight(row));
+            }
+        }
+    }
+
     // A line edit lower than its font's line clips the descenders of its text. A cell
     // editor takes the height of its row, which the user sets.
     void checkLineEdit(QLineEdit* edit)
@@ -266,12 +308,13 @@ private:
 
 QString CutText::toString() const
 {
-    return QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(widget, text).arg(needed).arg(room);
+    return QStringLiteral("%1 \"%2\": needs %3 px, has %4")
+        .arg(widget, text, QString::number(needed), QString::number(room));
 }
 
-QList<CutText> cutTexts(QWidget* window)
+QList<CutText> cutTexts(QWidget* window, bool withCells)
 {
-    Collector collector(window);
+    Collector collector(window, withCells);
     QApplication::processEvents();
     collector.visit(window);
     // Each page of a tab widget is laid out only while it is shown.

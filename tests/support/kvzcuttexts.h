@@ -24,6 +24,7 @@ struct CutText
 // their longest word and their height), buttons, group box titles, the sections of
 // horizontal headers (against the header's own size hint), the items of combo boxes,
 // the height of line edits (against their font's line; cell editors aside) and the
-// window title (against the window's width less the title bar's icon and buttons).
-QList<CutText> cutTexts(QWidget* window);
+// window title (against the window's width less the title bar's icon and buttons); withCells,
+// the cells of the rows a table shows too, against their column as far as the table shows it.
+QList<CutText> cutTexts(QWidget* window, bool withCells = false);
 } // namespace KvzTest

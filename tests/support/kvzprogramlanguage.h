@@ -10,16 +10,19 @@ namespace KvzTest {
 class ProgramLanguage
 {
 public:
-    explicit ProgramLanguage(const QString& file);
+    // With qtTexts, Qt's own texts of the language (its standard buttons) too, as the
+    // program's start loads them, German ones for German.
+    explicit ProgramLanguage(const QString& file, bool qtTexts = false);
     ~ProgramLanguage();
     ProgramLanguage(const ProgramLanguage&) = delete;
     ProgramLanguage& operator=(const ProgramLanguage&) = delete;
 
-    // False when the translation file could not be loaded.
+    // False when a translation file could not be loaded.
     bool ready() const { return loaded; }
 
 private:
     QTranslator translator;
+    QTranslator qtTranslator;
     bool loaded = true;
 };
 } // namespace KvzTest

@@ -302,7 +302,7 @@ private slots:
         editor.findChild<QToolButton*>("tb_allCompletersOff")->click();
         QSignalSpy rejected(&editor, &QDialog::rejected);
         KVZMessageBox::clearShown();
-        KVZMessageBox::setNextAnswer(QMessageBox::Abort);
+        KVZMessageBox::setNextAnswer(QMessageBox::Cancel);
         editor.findChild<QPushButton*>("pushButtonCancel")->click();
         QCOMPARE(rejected.count(), 0);
         QCOMPARE(KVZMessageBox::lastShown().title, QString("Änderungen verwerfen"));
@@ -403,7 +403,7 @@ private slots:
         QVERIFY(entryEditor(entries));
         KvzTest::typeKeys("Flach");
         KVZMessageBox::clearShown();
-        KVZMessageBox::setNextAnswer(QMessageBox::Abort);
+        KVZMessageBox::setNextAnswer(QMessageBox::Cancel);
         editor.close();
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QVERIFY(entryEditor(entries));

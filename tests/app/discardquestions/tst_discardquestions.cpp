@@ -189,12 +189,12 @@ class TstDiscardQuestions : public QObject
             {"listed diary gone, its cloud copy left", "Automatische Synchronisation", "Cloud-Datei behalten",
              &T::listedDiaryGone},
             {"report editor, Verwerfen", "Änderungen verwerfen", "No", &T::revertTheReport},
-            {"time recording, Abbrechen", "Änderungen verwerfen", "Abort", &T::cancelTimeRecording},
-            {"print texts, Abbrechen", "Änderungen verwerfen", "Abort", &T::cancelPrintTexts},
-            {"print texts, a text without its %1 open, Abbrechen", "Änderungen verwerfen", "Abort",
+            {"time recording, Abbrechen", "Änderungen verwerfen", "Cancel", &T::cancelTimeRecording},
+            {"print texts, Abbrechen", "Änderungen verwerfen", "Cancel", &T::cancelPrintTexts},
+            {"print texts, a text without its %1 open, Abbrechen", "Änderungen verwerfen", "Cancel",
              &T::typeOverPrintTextCell},
-            {"auto-text editor, Abbrechen", "Änderungen verwerfen", "Abort", &T::cancelAutoTexts},
-            {"image editor, Abbrechen", "Änderungen verwerfen", "Abort", &T::cancelImageEditor},
+            {"auto-text editor, Abbrechen", "Änderungen verwerfen", "Cancel", &T::cancelAutoTexts},
+            {"image editor, Abbrechen", "Änderungen verwerfen", "Cancel", &T::cancelImageEditor},
             {"text in the image, Abbrechen", "Änderungen verwerfen", "No", &T::cancelTextItem},
             {"dictation player, Abbrechen", "Diktat", "No", &T::cancelAudioPlayer},
             {"dictation player, Aufnahme löschen", "Diktat löschen", "No", &T::deleteTheDictation},
@@ -210,7 +210,7 @@ class TstDiscardQuestions : public QObject
             {"mail, delete an address list", "Eintrag entfernen", "No", &T::deleteAnAddressList},
             {"mail, delete a recipient", "Eintrag entfernen", "No", &T::deleteARecipient},
             {"diary by mail, reset", "E-Mail zurücksetzen", "No", &T::resetTheDiaryMail},
-            {"print texts, factory settings", "Auf Werkseinstellungen zurücksetzen", "Abort",
+            {"print texts, factory settings", "Auf Werkseinstellungen zurücksetzen", "Cancel",
              &T::resetPrintTexts},
             {"settings, load", "Einstellungen laden", "Cancel", &T::loadSettings},
             {"import, empty company list", "Stammdaten Synchronisation", "Abbrechen",
@@ -1040,16 +1040,16 @@ class TstDiscardQuestions : public QObject
     {
         using T = TstDiscardQuestions;
         return {
-            {"time recording", "Änderungen verwerfen", "Abort", &T::cancelTimeRecording},
-            {"print texts", "Änderungen verwerfen", "Abort", &T::cancelPrintTexts},
-            {"auto-text editor", "Änderungen verwerfen", "Abort", &T::cancelAutoTexts},
-            {"image editor", "Änderungen verwerfen", "Abort", &T::cancelImageEditor},
+            {"time recording", "Änderungen verwerfen", "Cancel", &T::cancelTimeRecording},
+            {"print texts", "Änderungen verwerfen", "Cancel", &T::cancelPrintTexts},
+            {"auto-text editor", "Änderungen verwerfen", "Cancel", &T::cancelAutoTexts},
+            {"image editor", "Änderungen verwerfen", "Cancel", &T::cancelImageEditor},
             {"text in the image", "Änderungen verwerfen", "No", &T::cancelTextItem},
             {"dictation player", "Diktat", "No", &T::cancelAudioPlayer},
-            {"large report text editor", "Änderungen verwerfen", "Abort", &T::cancelLargeTextEditor},
-            {"project data", "Änderungen verwerfen", "Abort", &T::cancelProjectData},
-            {"company form, Neu... from the list", "Änderungen verwerfen", "Abort", &T::cancelNewCompany},
-            {"person form, a name typed", "Änderungen verwerfen", "Abort", &T::cancelNewPerson},
+            {"large report text editor", "Änderungen verwerfen", "Cancel", &T::cancelLargeTextEditor},
+            {"project data", "Änderungen verwerfen", "Cancel", &T::cancelProjectData},
+            {"company form, Neu... from the list", "Änderungen verwerfen", "Cancel", &T::cancelNewCompany},
+            {"person form, a name typed", "Änderungen verwerfen", "Cancel", &T::cancelNewPerson},
         };
     }
 
@@ -1058,9 +1058,9 @@ class TstDiscardQuestions : public QObject
     {
         using T = TstDiscardQuestions;
         return {
-            {"mail, subject", "Änderungen verwerfen", "Abort", &T::cancelMailSubject},
-            {"mail, recipient", "Änderungen verwerfen", "Abort", &T::cancelMailRecipient},
-            {"diary by mail, subject", "Änderungen verwerfen", "Abort", &T::cancelDiaryMail},
+            {"mail, subject", "Änderungen verwerfen", "Cancel", &T::cancelMailSubject},
+            {"mail, recipient", "Änderungen verwerfen", "Cancel", &T::cancelMailRecipient},
+            {"diary by mail, subject", "Änderungen verwerfen", "Cancel", &T::cancelDiaryMail},
         };
     }
 
@@ -1112,13 +1112,13 @@ class TstDiscardQuestions : public QObject
     {
         using T = TstDiscardQuestions;
         return {
-            {"time recording", "Änderungen verwerfen", "Abort", &T::typeInTimeRecordingCell},
-            {"print texts", "Änderungen verwerfen", "Abort", &T::typeInPrintTextCell},
-            {"print texts, a text without its %1", "Änderungen verwerfen", "Abort",
+            {"time recording", "Änderungen verwerfen", "Cancel", &T::typeInTimeRecordingCell},
+            {"print texts", "Änderungen verwerfen", "Cancel", &T::typeInPrintTextCell},
+            {"print texts, a text without its %1", "Änderungen verwerfen", "Cancel",
              &T::typeOverPrintTextCell},
-            {"auto-text editor", "Änderungen verwerfen", "Abort", &T::typeInAutoTextEntry},
-            {"project data, company list", "Änderungen verwerfen", "Abort", &T::typeInCompanyCell},
-            {"mail, address list", "Änderungen verwerfen", "Abort", &T::typeInAddressListCell},
+            {"auto-text editor", "Änderungen verwerfen", "Cancel", &T::typeInAutoTextEntry},
+            {"project data, company list", "Änderungen verwerfen", "Cancel", &T::typeInCompanyCell},
+            {"mail, address list", "Änderungen verwerfen", "Cancel", &T::typeInAddressListCell},
         };
     }
 
@@ -1467,9 +1467,9 @@ private slots:
         QList<Question> common;
         for (const Question& asked :
              editingDialogs() + mailDialogs() +
-                 QList<Question>{{"print texts, a text without its %1", "Änderungen verwerfen", "Abort",
+                 QList<Question>{{"print texts, a text without its %1", "Änderungen verwerfen", "Cancel",
                                   &TstDiscardQuestions::typeOverPrintTextCell}}) {
-            if (QLatin1String(asked.keep) == QLatin1String("Abort"))
+            if (QLatin1String(asked.keep) == QLatin1String("Cancel"))
                 common << asked;
         }
         return common;
@@ -1512,11 +1512,11 @@ private slots:
         const KVZMessageBox::Shown shown = KVZMessageBox::lastShown();
         QCOMPARE(shown.title, QStringLiteral("Änderungen verwerfen"));
         QCOMPARE(shown.text, QStringLiteral("Sollen die Änderungen verworfen werden?"));
-        QCOMPARE(shown.buttons, (QStringList{"Ok", "Abort"}));
-        QCOMPARE(shown.defaultButton, QStringLiteral("Abort"));
-        QCOMPARE(shown.escapeButton, QStringLiteral("Abort"));
+        QCOMPARE(shown.buttons, (QStringList{"Ok", "Cancel"}));
+        QCOMPARE(shown.defaultButton, QStringLiteral("Cancel"));
+        QCOMPARE(shown.escapeButton, QStringLiteral("Cancel"));
         mnemonics.sort();
-        QCOMPARE(mnemonics, (QStringList{"Abort ", "Ok Alt+O"}));
+        QCOMPARE(mnemonics, (QStringList{"Cancel Alt+C", "Ok Alt+O"}));
         QCOMPARE(chosen, QStringLiteral("Ok"));
         QVERIFY(!scenario.kept());
     }

@@ -31,6 +31,7 @@
 #include "kvzshellhooks.h"
 #include "kvzspellcheckercompletertextedit.h"
 #include "kvzsqltablemodel.h"
+#include "kvztableview.h"
 #include "kvztestsupport.h"
 #include "kvztimerecordingwidget.h"
 #include "kzevent.h"
@@ -48,6 +49,7 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -556,16 +558,55 @@ private slots:
         }
     }
 
-    void statusBarShowsTheClock()
+    // A date shows in one form in each language: the report list's, with the full year, in the
+    // report's heading and, with the time, in the status bar, whose clock replaces a tip.
+    void datesShowInOneForm_data()
     {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("now");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "14.12.2026"
+                                << "16.12.2026 09:05";
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "14/12/2026"
+                                 << "16/12/2026 09:05";
+        QTest::newRow("English USA") << QLocale(QLocale::English, QLocale::UnitedStates) << "12/14/2026"
+                                     << "12/16/2026 9:05 AM";
+        QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << "14/12/2026"
+                                 << "16/12/2026 9:05";
+    }
+
+    void datesShowInOneForm()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, date);
+        QFETCH(QString, now);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([&before] {
+            QLocale::setDefault(before);
+            KVZClock::reset();
+        });
         auto w = makeWindow();
-        QVERIFY(w->statusBar()->currentMessage().isEmpty());
+        KVZAllEntryTableModel* reports = w->document->modelEntryAll();
+        reports->submitAll();
+        w->ui.widgetEntry->actionToFirst();
+        const int row = reports->rowById(w->ui.widgetEntry->currentReportId());
+        QVERIFY(row >= 0);
+        QVERIFY(reports->setData(row, QStringLiteral("inspection_date"), QDate(2026, 12, 14)));
+        QVERIFY(reports->submitAll());
+        w->ui.widgetEntry->updateGui();
+        QVERIFY2(w->ui.widgetEntry->ui.labelEntryInfo->text().endsWith(" vom " + date + "</b>"),
+                 qPrintable(w->ui.widgetEntry->ui.labelEntryInfo->text()));
+        KVZTableView* list = w->dockWidgetEntryList->ui.tableViewEntriesAll;
+        const QModelIndex cell =
+            list->model()->index(row, reports->fieldIndex(QStringLiteral("inspection_date")));
+        const auto* delegate = qobject_cast<const QStyledItemDelegate*>(list->itemDelegate(cell));
+        QVERIFY(delegate);
+        QCOMPARE(delegate->displayText(cell.data(), list->locale()), date);
         w->statusBar()->showMessage(QStringLiteral("Statustipp"));
-        const QDateTime now(QDate(2024, 3, 9), QTime(7, 45));
-        KVZClock::setNow(now);
+        KVZClock::setNow(QDateTime(QDate(2026, 12, 16), QTime(9, 5)));
         w->updateStatusBar();
-        KVZClock::reset();
-        QCOMPARE(w->statusBar()->currentMessage(), QLocale().toString(now, QLocale::ShortFormat));
+        QCOMPARE(w->statusBar()->currentMessage(), now);
     }
 
     void scriptErrorBox()

@@ -3,6 +3,7 @@
 #include "keypresseater.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzdatawidgetmapper.h"
+#include "kvzdatetext.h"
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
@@ -722,7 +723,7 @@ private slots:
         QLabel* heading = editor()->ui.labelEntryInfo;
         const QDate shownDate =
             all()->dataById(editor()->currentReportId(), QStringLiteral("inspection_date"), Qt::EditRole).toDate();
-        const QString date = QLocale().toString(shownDate, QLocale::ShortFormat);
+        const QString date = KVZDateText::of(shownDate);
         QVERIFY(heading->text().contains(QStringLiteral("Baubericht 003-MK (Entwurf) vom ") + date));
         QVERIFY(heading->text().contains(QStringLiteral("Bericht erstellt von: MK")));
         QCOMPARE(w->width(), 1400);

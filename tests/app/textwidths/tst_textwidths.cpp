@@ -7,6 +7,7 @@
 #include "kvzcompanyimportselectdialog.h"
 #include "kvzcuttexts.h"
 #include "kvzdialogs.h"
+#include "kvzdiaryfixture.h"
 #include "kvzdictationfixture.h"
 #include "kvzdocument.h"
 #include "kvzdropboxauthorizationdialog.h"
@@ -77,6 +78,8 @@ class TstTextWidths : public QObject
 
     // The class names of the dialogs the row collected.
     QStringList reached;
+    // The windows whose tables show values of the row's own: their cells are checked too.
+    bool withCells = false;
 
     // The texts of the next dialog the program runs, shown at its start size, and the
     // dialog itself if it is wider or higher than the screen; `prepare` fills it first,
@@ -89,7 +92,7 @@ class TstTextWidths : public QObject
             if (prepare)
                 prepare(dialog);
             reached << QString::fromLatin1(dialog->metaObject()->className());
-            *cut = KvzTest::cutTexts(dialog);
+            *cut = KvzTest::cutTexts(dialog, withCells);
             if (dialog->width() > ScreenWidth)
                 *cut << KvzTest::CutText{dialog->objectName() + QStringLiteral(" (screen)"),
                                          dialog->windowTitle(), dialog->width(), ScreenWidth};
@@ -187,6 +190,7 @@ class TstTextWidths : public QObject
     QList<KvzTest::CutText> openAndCollect(const QString& window)
     {
         QList<KvzTest::CutText> cut;
+        withCells = window == "printout texts" || window == "mail" || window == "company columns";
         for (const Command& command : commands()) {
             if (window == QLatin1String(command.window)) {
                 collectNextDialog(&cut);
@@ -243,6 +247,24 @@ class TstTextWidths : public QObject
             for (KVZTableView* view : w->ui.widgetEntry->sectionViews())
                 view->addButton()->click();
             cut = KvzTest::cutTexts(w->ui.widgetEntry);
+        } else if (window == "company columns") {
+            // The workforce and the equipment of the shown report name a firm with a long name.
+            KVZSqlTableModel* firms = doc()->modelCompany2();
+            const int firm = doc()->appendCompany2();
+            firms->setData(firm, QStringLiteral("company"), QStringLiteral("Adler Bau GmbH & Co. KG"));
+            firms->setData(firm, QStringLiteral("type"), QStringLiteral("Rohbau und Stahlbetonbau"));
+            firms->submitAll();
+            const QVariant id = firms->data(firm, QStringLiteral("id"), Qt::EditRole);
+            for (const auto section : {KVZDocument::SectionWorkforce, KVZDocument::SectionEquipment}) {
+                KVZSqlTableModel* rows = doc()->modelEntrySection(section, shownReport());
+                rows->setData(KvzTest::appendSectionRow(doc(), section, shownReport()),
+                              QStringLiteral("company_id"), id);
+                rows->submitAll();
+            }
+            // The report as the user opens it.
+            w->ui.widgetEntry->actionToFirst();
+            QApplication::processEvents();
+            cut = KvzTest::cutTexts(w->ui.widgetEntry, withCells);
         } else if (window == "formatted-text fields") {
             // A field shows its "AutoText" button while it has the focus.
             QApplication::setActiveWindow(w.get());
@@ -285,6 +307,15 @@ class TstTextWidths : public QObject
             // The recipients of a list show once the list is chosen.
             doc()->appendAddresslist();
             doc()->modelAddresslist()->submitAll();
+            const int list = doc()->modelAddresslist()->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
+            KVZSqlTableModel* recipients = doc()->modelAddresslistItem(list);
+            const int recipient = doc()->appendAddresslistItem(list, true, false);
+            const QStringList values{"Elektroinstallation", "Schneider", "Elektro Schneider",
+                                     "info@elektro-schneider.de"};
+            const QStringList columns{"type", "lastname", "company", "email"};
+            for (int i = 0; i < columns.size(); ++i)
+                recipients->setData(recipient, columns.at(i), values.at(i));
+            recipients->submitAll();
             collectNextDialog(&cut, {}, [](QDialog* dialog) {
                 KVZTableView* lists = static_cast<KVZMailDialog*>(dialog)->ui.tableViewAddresslist;
                 const QRect first = lists->visualRect(lists->model()->index(0, 1));
@@ -508,6 +539,7 @@ class TstTextWidths : public QObject
                                                {"report list narrowed", ""},
                                                {"language choice", "KVZLanguageWidget"},
                                                {"report editor", ""},
+                                               {"company columns", ""},
                                                {"formatted-text fields", ""},
                                                {"enlarged table", "KVZTableViewDialog"},
                                                {"time recording", "KVZTimeRecordingWidget"},

@@ -227,7 +227,7 @@ private slots:
             QCOMPARE(copy.readAll(), KvzTest::recordingBytes());
             QCOMPARE(player->form().lblTitle->text(), QString("Diktat zum Leistungsstand (Baubericht 001)"));
             QCOMPARE(player->form().lblRecordingDate->text(),
-                     QString("aufgenommen am 05.03.24 um 07:45 Uhr"));
+                     QString("aufgenommen am 05.03.2024 um 07:45 Uhr"));
             QCOMPARE(player->form().lblCurrentTime->text(), QString("00:00"));
             QVERIFY(player->form().label->text().endsWith("Tastenkombinationen stehen zur Verfügung:"));
             QCOMPARE(player->form().lblKeyPlayPause->text(), QString("Strg + Pfeil unten"));
@@ -302,7 +302,7 @@ private slots:
         const KVZMessageBox::Shown question = KVZMessageBox::lastShown();
         QCOMPARE(question.title, QString("Diktat"));
         QCOMPARE(question.text,
-                 QString("Soll das Diktat zum Leistungsstand (Baubericht 001)\naufgenommen am 05.03.24 "
+                 QString("Soll das Diktat zum Leistungsstand (Baubericht 001)\naufgenommen am 05.03.2024 "
                          "um 07:45 Uhr\ngelöscht werden?"));
     }
 

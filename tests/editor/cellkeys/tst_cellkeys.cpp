@@ -804,7 +804,8 @@ private slots:
         leave(edit, Leave::Tab, nullptr, QPoint());
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QCOMPARE(KVZMessageBox::lastShown().title, title);
-        QCOMPARE(KVZMessageBox::lastShown().text, text);
+        // The joiners that keep a format on one line show nothing.
+        QCOMPARE(QString(KVZMessageBox::lastShown().text).remove(QChar(0x2060)), text);
     }
 
     // Every cell editor and form field with a validator, left by Tab, Return and a
@@ -2714,6 +2715,62 @@ private slots:
         QCOMPARE(focusAfterClick, QStringLiteral("le_company"));
         const int company = view->kvzModel()->data(0, QStringLiteral("company_id"), Qt::EditRole).toInt();
         QCOMPARE(diary->scalar(QStringLiteral("SELECT company FROM company WHERE id = %1").arg(company)).toString(),
+                 QStringLiteral("Xaver Bau"));
+    }
+
+    // A company made through the quick-create form from a company cell of the large table view
+    // is the cell's once the form is taken, as one picked from the list is: the Escapes that
+    // then leave the cell and close the window keep it.
+    void companyMadeInTheLargeTableStaysThroughEscape_data()
+    {
+        QTest::addColumn<bool>("fromTheList"); // "Neu..." chosen, else a name typed that begins none
+        QTest::newRow("name typed") << false;
+        QTest::newRow("Neu... from the list") << true;
+    }
+
+    void companyMadeInTheLargeTableStaysThroughEscape()
+    {
+        QFETCH(bool, fromTheList);
+        QSettings().setValue(QStringLiteral("Messages/dontShowDataProtectionMsg"), true);
+        addFirms({"Keller Kranbau"});
+        KVZTableView* view = sectionView(KVZDocument::SectionWorkforce);
+        QVERIFY(view);
+        QPointer<QDialog> big;
+        KVZDialogs::setNextHandler([&big](QDialog* dialog) {
+            big = dialog;
+            return dialog->exec();
+        });
+        KVZDialogs::setNextHandler([](QDialog* dialog) { return dialog->exec(); });
+        const auto formShown = [] { return qobject_cast<KVZCompanyDialog*>(QApplication::activeWindow()); };
+        QPersistentModelIndex cell;
+        KvzTest::Typist user;
+        user.waitFor([&big] { return big && QApplication::activeWindow() == big; }).then([&] {
+            auto* bigView = big->findChild<KVZTableView*>();
+            cell = bigView->model()->index(0, bigView->kvzModel()->fieldIndex(QStringLiteral("company_id")));
+            KvzTest::doubleClickCell(bigView, cell);
+        });
+        if (fromTheList)
+            user.press(Qt::Key_Home)
+                .press(Qt::Key_Return)
+                .waitFor(formShown)
+                .type(QStringLiteral("Xaver Bau"));
+        else
+            user.type(QStringLiteral("Xaver Bau")).waitFor(formShown);
+        user.press(Qt::Key_Return)
+            .waitFor([&] { return !formShown() && QApplication::activeWindow() == big; })
+            .press(Qt::Key_Escape)
+            .waitFor([&] { return !big->findChild<KVZTableView*>()->indexWidget(cell); })
+            .press(Qt::Key_Escape);
+        user.start();
+        view->bigviewButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+
+        QVERIFY(!big || !big->isVisible());
+        const int company = view->kvzModel()->data(0, QStringLiteral("company_id"), Qt::EditRole).toInt();
+        QCOMPARE(diary->scalar(QStringLiteral("SELECT company FROM company WHERE id = %1").arg(company))
+                     .toString(),
+                 QStringLiteral("Xaver Bau"));
+        QCOMPARE(view->kvzModel()->index(0, QStringLiteral("company_id")).data().toString(),
                  QStringLiteral("Xaver Bau"));
     }
 

@@ -1,6 +1,7 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzbusrecorder.h"
 #include "kvzdatawidgetmapper.h"
+#include "kvzdatetext.h"
 #include "kvzdocument.h"
 #include "kvzeditorfixture.h"
 #include "kvzentrywidget.h"
@@ -140,8 +141,7 @@ private slots:
         all()->setData(1, QStringLiteral("inspection_date"), QDate(2024, 6, 3));
         all()->submitAll();
         editor->actionGoto(1);
-        QCOMPARE(editor->ui.labelEntryInfo->text(),
-                 expected.arg(QLocale().toString(QDate(2024, 6, 3), QLocale::ShortFormat)));
+        QCOMPARE(editor->ui.labelEntryInfo->text(), expected.arg(KVZDateText::of(QDate(2024, 6, 3))));
     }
 
     void dirtyComesOnlyFromTheShownReport()

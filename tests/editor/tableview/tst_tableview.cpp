@@ -1,4 +1,5 @@
 #include "kvzallentrytablemodel.h"
+#include "kvzcuttexts.h"
 #include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
 #include "kvzitemdelegate.h"
@@ -145,6 +146,42 @@ private slots:
             if (c != hidden)
                 QCOMPARE(view.horizontalHeader()->sectionSize(c),
                          widths.at(c) < 0 ? unchanged : widths.at(c));
+    }
+
+    // Where the view's width allows, the columns that share it show each of their values whole;
+    // where it does not, the most of them do and the others share what is left.
+    void valuesShowWholeWhereTheRoomAllows_data()
+    {
+        QTest::addColumn<QStringList>("values"); // one row, a column each, sharing a third each
+        QTest::addColumn<QStringList>("cut");
+        const QString wider = "Stillstand wegen Sturmwarnung, der Kran ist außer Betrieb bis zur Freigabe "
+                              "durch den Prüfer der Berufsgenossenschaft";
+        QTest::newRow("short values") << QStringList{"Kran", "Nord", "Wartung"} << QStringList{};
+        QTest::newRow("one wider than its share")
+            << QStringList{"Turmdrehkran", "Adler Bau GmbH & Co. KG", "Wartung"} << QStringList{};
+        QTest::newRow("one wider than the view")
+            << QStringList{"Turmdrehkran", wider, "Wartung"} << QStringList{wider};
+    }
+
+    void valuesShowWholeWhereTheRoomAllows()
+    {
+        QFETCH(QStringList, values);
+        QFETCH(QStringList, cut);
+        QStandardItemModel model(1, values.size());
+        for (int c = 0; c < values.size(); ++c)
+            model.setItem(0, c, new QStandardItem(values.at(c)));
+        KVZTableView view;
+        prepare(view, &model);
+        for (int c = 0; c < values.size(); ++c)
+            view.setColumnWidth(c, KVZTableView::COLUMNWIDTH_PERCENT, c == 2 ? 34 : 33);
+        view.floorColumnsAtHeaders();
+        view.resizeColumns();
+        QStringList shownCut;
+        for (const KvzTest::CutText& text : KvzTest::cutTexts(&view, true)) {
+            if (!shownCut.contains(text.text))
+                shownCut << text.text;
+        }
+        QCOMPARE(shownCut, cut);
     }
 
     // Columns spread in proportion to their weights; none narrower than its header,

@@ -1020,7 +1020,7 @@ private slots:
         QVERIFY(dialog->prepare());
         dialog->setResult(-1);
         dialog->slot_addButtonClicked();
-        KVZMessageBox::setNextAnswer(QMessageBox::Abort);
+        KVZMessageBox::setNextAnswer(QMessageBox::Cancel);
         dialog->ui.pushButtonCancel->click();
         QCOMPARE(KVZMessageBox::lastShown().text, QStringLiteral("Sollen die Änderungen verworfen werden?"));
         QCOMPARE(dialog->result(), -1);

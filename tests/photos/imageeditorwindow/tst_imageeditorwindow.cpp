@@ -699,7 +699,7 @@ private slots:
         QTest::addColumn<bool>("rejected");
         QTest::newRow("armed tool") << true << true << int(QMessageBox::Ok) << false << false;
         QTest::newRow("nothing drawn") << false << false << int(QMessageBox::Ok) << false << true;
-        QTest::newRow("items, keep") << false << true << int(QMessageBox::Abort) << true << false;
+        QTest::newRow("items, keep") << false << true << int(QMessageBox::Cancel) << true << false;
         QTest::newRow("items, discard") << false << true << int(QMessageBox::Ok) << true << true;
     }
 
@@ -747,7 +747,7 @@ private slots:
             else
                 editor.ui.pushButtonCancel->click();
         };
-        KVZMessageBox::setNextAnswer(QMessageBox::Abort);
+        KVZMessageBox::setNextAnswer(QMessageBox::Cancel);
         leave(*window);
         QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
         QCOMPARE(KVZMessageBox::lastShown().buttons.size(), 2);
@@ -764,7 +764,7 @@ private slots:
         tool(*turned, "toolButtonImageRotateLeft")->click();
         KVZMessageBox::clearShown();
         QSignalSpy turnedRejects(turned.get(), &QDialog::rejected);
-        KVZMessageBox::setNextAnswer(QMessageBox::Abort);
+        KVZMessageBox::setNextAnswer(QMessageBox::Cancel);
         leave(*turned);
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QVERIFY(turned->isVisible());

@@ -315,10 +315,12 @@ void TestPrintGeometry::dates_data()
     QTest::newRow("Spanish") << "es_ES"
                              << "2012-03-05"
                              << "lunes, 05/03/2012";
-    QTest::newRow("English") << "en_US"
+    QTest::newRow("English") << "en_GB"
                              << "2012-03-05"
-                             << "Monday, " +
-                                    QLocale("en_US").toString(QDate(2012, 3, 5), QLocale::ShortFormat);
+                             << "Monday, 05/03/2012";
+    QTest::newRow("English USA") << "en_US"
+                                 << "2012-03-05"
+                                 << "Monday, 03/05/2012";
     QTest::newRow("impossible date") << "de_DE"
                                      << "2012-02-30"
                                      << "";

@@ -20,7 +20,8 @@ Rows rowsOf(const QAbstractItemModel& model)
 {
     Rows rows;
     for (int r = 0; r < model.rowCount(); ++r)
-        rows << qMakePair(model.index(r, 0).data().toString(), model.index(r, 1).data().toString());
+        rows << qMakePair(model.index(r, 0).data(Qt::EditRole).toString(),
+                          model.index(r, 1).data(Qt::EditRole).toString());
     return rows;
 }
 
@@ -44,7 +45,7 @@ void store(int version, const Rows& elements)
 int rowOf(const QAbstractItemModel& model, const QString& standardText)
 {
     for (int r = 0; r < model.rowCount(); ++r) {
-        if (model.index(r, 0).data().toString() == standardText)
+        if (model.index(r, 0).data(Qt::EditRole).toString() == standardText)
             return r;
     }
     return -1;
@@ -292,7 +293,7 @@ void TestPrintTexts::onlyPrintTextsAreEditable()
     QCOMPARE(model.index(0, 1).data().toString(), QString("Wetter:"));
     QVERIFY(!(model.flags(model.index(0, 0)) & Qt::ItemIsEditable));
     QVERIFY(model.flags(model.index(0, 1)) & Qt::ItemIsEditable);
-    QCOMPARE(model.headerData(0, Qt::Vertical).toInt(), 0);
+    QCOMPARE(model.headerData(0, Qt::Vertical).toInt(), 1);
     QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QString("Vorlage"));
     QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QString("Druckausgabe"));
     QCOMPARE(model.index(0, 1).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
@@ -334,6 +335,9 @@ void TestPrintTexts::catalogueDefaults()
         emptyRows += row.first.isEmpty() ? 1 : 0;
     QCOMPARE(emptyRows, 1);
     QCOMPARE(model->rowCount(), 91 - 6);
+    // Its row says what it is for.
+    QCOMPARE(model->index(rowOf(*model, QString()), 0).data().toString(),
+             QString("(leer: Text links in der Fußzeile)"));
 }
 
 void TestPrintTexts::sharedReplacements()
@@ -398,11 +402,11 @@ void TestPrintTexts::editorCancelAsksOnlyAfterEdit()
     const QModelIndex weather = edited->index(rowOf(*edited, "Wetter:"), 1);
     QVERIFY(edited->setData(weather, "Witterung:"));
     QCOMPARE(CKzTexts::self()->text(0), QString("Wetter:"));
-    KVZMessageBox::setNextAnswer(QMessageBox::Abort);
+    KVZMessageBox::setNextAnswer(QMessageBox::Cancel);
     editor.ui.pushButtonCancel->click();
     QVERIFY(editor.isVisible());
     QCOMPARE(KVZMessageBox::lastShown().text, QString("Sollen die Änderungen verworfen werden?"));
-    QCOMPARE(KVZMessageBox::lastShown().defaultButton, QString("Abort"));
+    QCOMPARE(KVZMessageBox::lastShown().defaultButton, QString("Cancel"));
     QCOMPARE(weather.data().toString(), QString("Witterung:"));
 
     KVZMessageBox::setNextAnswer(QMessageBox::Ok);
@@ -442,7 +446,7 @@ void TestPrintTexts::editorCloseButtonAsksLikeCancel()
     editor.show();
     KVZPrintTextModel* edited = editor.editedTexts();
     QVERIFY(edited->setData(edited->index(rowOf(*edited, "Wetter:"), 1), "Himmel:"));
-    KVZMessageBox::setNextAnswer(QMessageBox::Abort);
+    KVZMessageBox::setNextAnswer(QMessageBox::Cancel);
     QVERIFY(!editor.close());
     QVERIFY(editor.isVisible());
     KVZMessageBox::setNextAnswer(QMessageBox::Ok);
@@ -461,7 +465,7 @@ void TestPrintTexts::editorFactoryResetThenCancel()
     KVZPrintTextsEditor editor(nullptr);
     editor.show();
 
-    KVZMessageBox::setNextAnswer(QMessageBox::Abort);
+    KVZMessageBox::setNextAnswer(QMessageBox::Cancel);
     editor.ui.pb_factoryDefaults->click();
     QCOMPARE(editor.editedTexts()->text(0), QString("Wetterlage:"));
 
@@ -496,7 +500,12 @@ void TestPrintTexts::editorStoresGeometry()
     QSettings().remove("Geometries");
     {
         KVZPrintTextsEditor editor(nullptr);
-        QCOMPARE(editor.size(), QSize(859, 431));
+        // The first time wider than the form where both columns need it, at the form's height,
+        // the printed texts stretched over the width left.
+        QVERIFY(editor.width() > 859);
+        QCOMPARE(editor.height(), 431);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
         QVERIFY(editor.ui.tableView->horizontalHeader()->stretchLastSection());
         editor.resize(700, 400);
         editor.ui.pushButtonOk->click();
@@ -556,7 +565,7 @@ void TestPrintTexts::editorReopensARefusedText()
     QCOMPARE(cell.data().toString(), QStringLiteral("%1 Mannstunden"));
 
     KVZMessageBox::clearShown();
-    KVZMessageBox::setNextAnswer(QMessageBox::Abort);
+    KVZMessageBox::setNextAnswer(QMessageBox::Cancel);
     KvzTest::requestClose(&editor);
     QCOMPARE(KVZMessageBox::shown().size(), 1);
     QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Änderungen verwerfen"));
@@ -585,7 +594,7 @@ void TestPrintTexts::leavingAsksOnlyTheDiscardQuestion()
     QFETCH(bool, discard);
     OpenCellWithoutPlaceholder open;
     KVZMessageBox::clearShown();
-    KVZMessageBox::setNextAnswer(discard ? QMessageBox::Ok : QMessageBox::Abort);
+    KVZMessageBox::setNextAnswer(discard ? QMessageBox::Ok : QMessageBox::Cancel);
     if (closeButton)
         KvzTest::requestClose(&open.editor);
     else

@@ -304,6 +304,36 @@ private slots:
                  QString("Das Kelvodex wurde erfolgreich in den Export-Ordner kopiert."));
     }
 
+    // The card's folder typed as the name, as GNOME's dialog gives it, opens the dialog in that
+    // folder with the diary's name, which the user takes; a name that is only the suffix is
+    // refused with a word. Either way no file without a name is written on the card.
+    void memoryCardFolderTypedAsTheName_data()
+    {
+        QTest::addColumn<QString>("typed"); // below the test folder
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("folder") << "karte/" << QStringList{"Datenbank-Export"};
+        QTest::newRow("suffix only") << "karte/.kz2"
+                                     << QStringList{"Export-Ordner wählen", "Datenbank-Export"};
+    }
+
+    void memoryCardFolderTypedAsTheName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, titles);
+        Fixture f;
+        QDir(f.dir.path()).mkpath("karte");
+        setCardSetting(f.dir.filePath("karte"));
+        // GNOME's dialog gives the name as typed; then the user takes the name proposed.
+        KVZFileDialogHelper::setNextFileName(f.path(typed));
+        KVZFileDialogHelper::setNextFileName(f.path("karte/Neubau.kz2"));
+        QVERIFY(f.worker.exportDatabase4SynchOnSDCard());
+        QCOMPARE(KvzTest::shownTitles(), titles);
+        QCOMPARE(KVZFileDialogHelper::requests().last().startPath, f.path("karte/Neubau.kz2"));
+        QCOMPARE(QDir(f.dir.filePath("karte")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"Neubau.kz2"});
+        QCOMPARE(bytes(f.path("karte/Neubau.kz2")), bytes(f.path("Neubau.kz2")));
+    }
+
     // A name of the open diary's own files is refused; one that the card file's suffix makes
     // another name is written under that name, and the diary's file stays.
     void memoryCardRefusesTheDiaryFiles_data()
