@@ -165,7 +165,8 @@ void KVZFrontWindow::bringToFront()
 
 void KVZFrontWindow::goes()
 {
-    const bool hadTheFocus = window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle();
+    const bool hadTheFocus =
+        window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle();
     if (hadTheFocus)
         KVZOpeningFocus::giveBack(origin, window);
     if (kind != KVZTypedKeys::Kind::Form)

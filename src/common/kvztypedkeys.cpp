@@ -62,9 +62,8 @@ State& state()
 bool holding()
 {
     const QList<KVZTypedKeys::Holder*>& holders = state().holders;
-    return std::any_of(holders.begin(), holders.end(), [](const KVZTypedKeys::Holder* h) {
-        return h->holdsKeys();
-    });
+    return std::any_of(holders.begin(), holders.end(),
+                       [](const KVZTypedKeys::Holder* h) { return h->holdsKeys(); });
 }
 
 QKeyEvent keyLike(QEvent::Type type, const QKeyEvent& key)
@@ -81,6 +80,27 @@ std::unique_ptr<QEvent> copyOf(const QEvent& typed)
     auto text = std::make_unique<QInputMethodEvent>();
     text->setCommitString(input.commitString(), input.replacementStart(), input.replacementLength());
     return text;
+}
+
+bool isModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_Mode_switch:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // A key or an input method's text that edits what it is typed into, typed once.
@@ -212,9 +232,12 @@ bool KVZTypedKeys::Holder::take(QWidget* receiver, QEvent* event)
     if (atItsWindow && kind == Kind::Form)
         return false;
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) {
-        if (atItsWindow && kind != Kind::Hold && answers(receiver, *static_cast<QKeyEvent*>(event))) {
-            // The user is at the box.
-            seen = true;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (atItsWindow && kind != Kind::Hold && answers(receiver, *key)) {
+            // A key that does something at the box: the user is at it. Shift and the like are
+            // the typing's as well.
+            if (type == QEvent::KeyPress && !isModifierKey(key->key()))
+                seen = true;
             return false;
         }
     } else if (type != QEvent::InputMethod) {

@@ -32,7 +32,7 @@ class KVZTypedKeys
 public:
     KVZTypedKeys() = delete;
 
-    static constexpr qint64 PauseMs = 800;
+    static constexpr qint64 PauseMs = 1000;
     static constexpr int MaxKeys = 40;
 
     // The cell of a table whose editor the keys were typed into: the editor goes when the rows

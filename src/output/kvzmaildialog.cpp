@@ -6,9 +6,9 @@
 #include "kvzdocument.h"
 #include "kvzmailcomposer.h"
 #include "kvzmessagebox.h"
-#include "kvztypedkeys.h"
 #include "kvzsqltablemodel.h"
 #include "kvztextroom.h"
+#include "kvztypedkeys.h"
 
 #include <QSqlError>
 

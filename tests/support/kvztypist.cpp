@@ -31,12 +31,23 @@ QWindow* keyWindow()
     return nullptr;
 }
 
-bool sendKey(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+enum Stroke
+{
+    PressAndRelease,
+    PressOnly,
+    ReleaseOnly
+};
+
+bool sendKey(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text,
+             Stroke stroke = PressAndRelease)
 {
     QWindow* window = keyWindow();
     if (!window)
         return false;
-    qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text);
+    if (stroke != ReleaseOnly)
+        qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text);
+    if (stroke == PressOnly)
+        return true;
     if (QWindow* now = keyWindow()) // the press may have closed the window
         qt_handleKeyEvent(now, QEvent::KeyRelease, key, modifiers, text);
     return true;
@@ -48,7 +59,14 @@ Typist& Typist::type(const QString& text)
 {
     for (const QChar c : text) {
         const auto key = Qt::Key(c.toUpper().unicode());
-        steps << [key, c] { return sendKey(key, Qt::NoModifier, QString(c)); };
+        if (!c.isUpper()) {
+            steps << [key, c] { return sendKey(key, Qt::NoModifier, QString(c)); };
+            continue;
+        }
+        // A capital as the window system sends it: Shift goes down first and up after.
+        steps << [] { return sendKey(Qt::Key_Shift, Qt::ShiftModifier, QString(), PressOnly); };
+        steps << [key, c] { return sendKey(key, Qt::ShiftModifier, QString(c)); };
+        steps << [] { return sendKey(Qt::Key_Shift, Qt::NoModifier, QString(), ReleaseOnly); };
     }
     return *this;
 }

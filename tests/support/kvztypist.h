@@ -13,7 +13,8 @@ namespace KvzTest {
 class Typist : public QObject
 {
 public:
-    // Each character one key; a letter beyond ASCII as the key of a German or Spanish keyboard.
+    // Each character one key, a capital with Shift held; a letter beyond ASCII as the key of a
+    // German or Spanish keyboard.
     Typist& type(const QString& text);
     // Each character as an input method gives it (after a dead key, or composed): its text, sent
     // to what has the focus.

@@ -2,8 +2,8 @@
 #include "kvzautotexts.h"
 #include "kvzcompanydialog.h"
 #include "kvzdataprotectionnotice.h"
-#include "kvzdiaryfixture.h"
 #include "kvzdialogs.h"
+#include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
 #include "kvzentrywidget.h"
 #include "kvzfiledialoghelper.h"
@@ -220,7 +220,8 @@ private slots:
             for (const bool seen : {false, true}) {
                 for (const auto& key : keys) {
                     const int answer = answers[turn++ % 3];
-                    QTest::addRow("%s, %s, %s", q.name, key.name, seen ? "at the box seen" : "typed on through it")
+                    QTest::addRow("%s, %s, %s", q.name, key.name,
+                                  seen ? "at the box seen" : "typed on through it")
                         << int(q.question) << key.key << seen << answer
                         << (q.unasked && !seen ? key.typedOn : q.before);
                 }
@@ -247,7 +248,10 @@ private slots:
                 return timeFrom()->text();
             case Prefill:
                 return doc()->modelAddresslist()->rowCount()
-                           ? doc()->modelAddresslist()->data(0, QStringLiteral("name"), Qt::EditRole).toString()
+                           ? doc()
+                                 ->modelAddresslist()
+                                 ->data(0, QStringLiteral("name"), Qt::EditRole)
+                                 .toString()
                            : QString();
             default:
                 return QString();
@@ -315,7 +319,8 @@ private slots:
         case DeleteReport:
             QCOMPARE(wind()->text(), field);
             QVERIFY(save());
-            QCOMPARE(stored(QStringLiteral("SELECT env_weather3 FROM entry WHERE id = %1").arg(reportId)).toString(),
+            QCOMPARE(stored(QStringLiteral("SELECT env_weather3 FROM entry WHERE id = %1").arg(reportId))
+                         .toString(),
                      field);
             break;
         case RefusedTime:
@@ -401,10 +406,11 @@ private slots:
         settle();
         if (row.endsWith(QLatin1String("closed"))) {
             QVERIFY(!w->isVisible());
-            QCOMPARE(KvzTest::scalarInFile(path(QStringLiteral("Halle.kz2")),
-                                           QStringLiteral("SELECT COUNT(*) FROM entry WHERE env_weather1 <> ''"))
-                         .toInt(),
-                     0);
+            QCOMPARE(
+                KvzTest::scalarInFile(path(QStringLiteral("Halle.kz2")),
+                                      QStringLiteral("SELECT COUNT(*) FROM entry WHERE env_weather1 <> ''"))
+                    .toInt(),
+                0);
             return;
         }
         QCOMPARE(weather()->text(), stays);

@@ -2575,6 +2575,10 @@ private slots:
                                              << QStringList{"Zimmerei Holz", notice, form} << "Zimmerei Holz";
         QTest::newRow("German, all at once, composed")
             << "" << false << true << QStringList{"Pe[ñ]a Bau", notice, form} << "Peña Bau";
+        QTest::newRow("German, capitals and accents")
+            << "" << false << false << QStringList{"José Peña SL", notice, form} << "José Peña SL";
+        QTest::newRow("German, capitals and composed accents")
+            << "" << false << false << QStringList{"Jos[é] Pe[ñ]a SL", notice, form} << "José Peña SL";
         QTest::newRow("German, a first letter typed twice")
             << "" << false << false << QStringList{"Aalto Bau", notice, form} << "Aalto Bau";
         QTest::newRow("English, after a letter of an entry")
