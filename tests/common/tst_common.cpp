@@ -389,7 +389,7 @@ private slots:
     void keysTypedAtABox_data()
     {
         QTest::addColumn<bool>("unasked");
-        QTest::addColumn<QString>("key"); // "\b" (the character) Backspace, "^V" Ctrl+V, "[ü]" composed
+        QTest::addColumn<QString>("key"); // as Typist::key names it
         QTest::addColumn<bool>("seen");   // typed at the box after a pause, else on through its coming up
         QTest::addColumn<int>("answer");  // 0: a click on "Zurück"
         QTest::addColumn<QString>("field");
@@ -451,14 +451,7 @@ private slots:
         user.type("Ab");
         if (seen)
             user.waitFor(boxUp).pause();
-        if (key == QLatin1String("\b"))
-            user.press(Qt::Key_Backspace);
-        else if (key == QLatin1String("^V"))
-            user.press(Qt::Key_V, Qt::ControlModifier);
-        else if (key.startsWith('['))
-            user.compose(key.mid(1, 1));
-        else
-            user.type(key);
+        user.key(key);
         user.waitFor(boxUp);
         if (answer)
             user.press(Qt::Key(answer));
@@ -482,18 +475,18 @@ private slots:
         QTest::addColumn<std::function<void(QWidget*)>>("typing");
         QTest::addColumn<QString>("field");
         using Typing = std::function<void(QWidget*)>;
-        QTest::newRow("letters and Backspace")
-            << Typing([](QWidget* edit) {
-                   QTest::keyClicks(edit, "Sturmx");
-                   QTest::keyClick(edit, Qt::Key_Backspace);
-               })
-            << "Sturm";
-        QTest::newRow("Ctrl+V") << Typing([](QWidget* edit) { QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier); })
-                                << "";
+        QTest::newRow("letters and Backspace") << Typing([](QWidget* edit) {
+            QTest::keyClicks(edit, "Sturmx");
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        }) << "Sturm";
+        QTest::newRow("Ctrl+V") << Typing([](QWidget* edit) {
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        }) << "";
         QTest::newRow("Backspace held down") << Typing([](QWidget* edit) {
             QTest::keyClicks(edit, "ab");
             for (int press = 0; press < 30; ++press) {
-                QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QString(), press > 0);
+                QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QString(),
+                                    press > 0);
                 QApplication::sendEvent(edit, &backspace);
             }
         }) << "a";

@@ -98,6 +98,17 @@ Typist& Typist::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     return *this;
 }
 
+Typist& Typist::key(const QString& named)
+{
+    if (named == QLatin1String("\b"))
+        return press(Qt::Key_Backspace);
+    if (named.startsWith('^'))
+        return press(Qt::Key(named.at(1).unicode()), Qt::ControlModifier);
+    if (named.startsWith('['))
+        return compose(named.mid(1, 1));
+    return type(named);
+}
+
 Typist& Typist::pause()
 {
     return then([] { KVZClock::setSteadyMs(KVZClock::steadyMs() + KVZTypedKeys::PauseMs); });

@@ -20,6 +20,9 @@ public:
     // to what has the focus.
     Typist& compose(const QString& text);
     Typist& press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // One key as a case table names it: "\b" Backspace, "^V" Ctrl with the letter, a letter in
+    // brackets composed, else the character typed.
+    Typist& key(const QString& named);
     // The user stops typing long enough to see what is on the screen (a box come up).
     Typist& pause();
     // The user waits until they see it.

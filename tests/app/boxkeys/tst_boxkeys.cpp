@@ -189,7 +189,7 @@ private slots:
     void keysTypedAtAQuestion_data()
     {
         QTest::addColumn<int>("question");
-        QTest::addColumn<QString>("key"); // Backspace as "\b", Ctrl+V as "^V"
+        QTest::addColumn<QString>("key"); // as Typist::key names it
         QTest::addColumn<bool>("seen");   // typed at the box after a pause, else on through its coming up
         QTest::addColumn<int>("answer");  // 0: a click on the button that keeps the work
         QTest::addColumn<QString>("field");
@@ -287,12 +287,7 @@ private slots:
         }
         if (seen)
             user.waitFor(boxUp).pause();
-        if (key == QLatin1String("\b"))
-            user.press(Qt::Key_Backspace);
-        else if (key == QLatin1String("^V"))
-            user.press(Qt::Key_V, Qt::ControlModifier);
-        else
-            user.type(key);
+        user.key(key);
         user.waitFor(boxUp);
         if (answer) {
             user.press(Qt::Key(answer));
