@@ -37,6 +37,27 @@ bool kvzIsTypingKey(const QKeyEvent* event)
     return kvzIsTypedKey(event) || (erases && !kvzRunsCommand(event));
 }
 
+bool kvzIsModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_Mode_switch:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool kvzIsInputBesideKeys(QEvent::Type type)
 {
     switch (type) {

@@ -22,6 +22,10 @@ bool kvzIsTypingKey(const QKeyEvent* event);
 // A key with Ctrl, Alt or Meta: it runs a command (a shortcut, a mnemonic) rather than types.
 bool kvzRunsCommand(const QKeyEvent* event);
 
+// Shift, Ctrl, Alt, AltGr, Meta and the locks: held or pressed for another key, they do nothing
+// of their own.
+bool kvzIsModifierKey(int key);
+
 // The user's input besides the keys: clicks, the wheel, touches, drags and drops, shortcuts
 // and the window system's close requests.
 bool kvzIsInputBesideKeys(QEvent::Type type);

@@ -82,27 +82,6 @@ std::unique_ptr<QEvent> copyOf(const QEvent& typed)
     return text;
 }
 
-bool isModifierKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_Hyper_L:
-    case Qt::Key_Hyper_R:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-    case Qt::Key_Mode_switch:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // A key or an input method's text that edits what it is typed into, typed once.
 bool types(const QEvent& typed)
 {
@@ -236,7 +215,7 @@ bool KVZTypedKeys::Holder::take(QWidget* receiver, QEvent* event)
         if (atItsWindow && kind != Kind::Hold && answers(receiver, *key)) {
             // A key that does something at the box: the user is at it. Shift and the like are
             // the typing's as well.
-            if (type == QEvent::KeyPress && !isModifierKey(key->key()))
+            if (type == QEvent::KeyPress && !kvzIsModifierKey(key->key()))
                 seen = true;
             return false;
         }

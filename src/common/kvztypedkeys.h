@@ -20,7 +20,8 @@ class QWidget;
 //   a box that comes up unasked in the middle of typing (KVZUnaskedBoxes); a box that the
 //   user's own command opened lets none on, nor a warning about a value typed;
 // - the user has not seen the box: the typing went on without a pause of PauseMs since it
-//   came up, and no key went to it;
+//   came up, and no key went to it (Shift and the like, pressed for a capital, are the
+//   typing's);
 // - no more than MaxKeys went on through the holder;
 // - the field is still there and shown, and shows the same report of the same diary
 //   (placeMoves()) once the last holder that holds keys has gone; they go on then, in the
