@@ -1,6 +1,7 @@
 #include "kvzinvalidvalue.h"
 
 #include "kvzmessagebox.h"
+#include "kvzopencelleditors.h"
 
 #include <QAbstractItemView>
 #include <QDoubleSpinBox>
@@ -63,21 +64,11 @@ QString decimalNumberHint(int decimals, const QString& from, const QString& to)
     return KVZInvalidValue::tr("Bitte geben Sie eine Zahl mit höchstens %1 ein.").arg(places);
 }
 
-// The view whose cell the editor edits; null for a widget that is no cell editor.
-const QAbstractItemView* viewOfEditor(const QWidget* editor)
-{
-    const QWidget* viewport = editor->parentWidget();
-    const auto* view = viewport ? qobject_cast<const QAbstractItemView*>(viewport->parentWidget()) : nullptr;
-    return view && view->viewport() == viewport && view->indexWidget(view->currentIndex()) == editor
-               ? view
-               : nullptr;
-}
-
 // Which field holds the value: a cell by its column's header, a field by the name it is
 // known by (its tool tip in the report's form).
 QString refusingField(const QWidget* widget)
 {
-    if (const QAbstractItemView* view = viewOfEditor(widget)) {
+    if (const QAbstractItemView* view = KVZOpenCellEditors::viewOf(widget)) {
         const QString header =
             view->model()->headerData(view->currentIndex().column(), Qt::Horizontal).toString();
         if (!header.isEmpty())

@@ -48,3 +48,14 @@ void KVZOpenCellEditors::close(QWidget* window)
         emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
     });
 }
+
+QAbstractItemView* KVZOpenCellEditors::viewOf(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget* viewport = w->parentWidget();
+        auto* view = viewport ? qobject_cast<QAbstractItemView*>(viewport->parentWidget()) : nullptr;
+        if (view && view->viewport() == viewport && view->indexWidget(view->currentIndex()) == w)
+            return view;
+    }
+    return nullptr;
+}

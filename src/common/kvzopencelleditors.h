@@ -2,6 +2,7 @@
 
 #include <QList>
 
+class QAbstractItemView;
 class QWidget;
 
 // The cell editors still open in the item views of a window, or of a part of one: the editor
@@ -17,4 +18,6 @@ void commit(QWidget* window);
 void leave(QWidget* window);
 // Closes them without writing.
 void close(QWidget* window);
+// The view whose open cell editor the widget is or is in; null for a widget in no cell editor.
+QAbstractItemView* viewOf(const QWidget* widget);
 } // namespace KVZOpenCellEditors

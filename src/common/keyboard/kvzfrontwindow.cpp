@@ -40,12 +40,6 @@ void takesInputMethod(QEvent* query)
     if (ask->queries() & Qt::ImEnabled)
         ask->setValue(Qt::ImEnabled, true);
 }
-
-bool isKey(QEvent::Type type)
-{
-    return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride ||
-           type == QEvent::InputMethod;
-}
 } // namespace
 
 KVZFrontWindow::KVZFrontWindow(QWidget* window, KVZTypedKeys::Kind kind)
@@ -114,7 +108,7 @@ bool KVZFrontWindow::eventFilter(QObject* watched, QEvent* event)
     if (receiver->window() == window) {
         if (type == QEvent::InputMethodQuery)
             takesInputMethod(event);
-        return isKey(type) && keys->take(receiver, event);
+        return kvzIsKeyEvent(type) && keys->take(receiver, event);
     }
     return holdsBack(receiver) && behind(receiver, event);
 }
@@ -122,7 +116,7 @@ bool KVZFrontWindow::eventFilter(QObject* watched, QEvent* event)
 bool KVZFrontWindow::behind(QWidget* receiver, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (isKey(type))
+    if (kvzIsKeyEvent(type))
         return keys->take(receiver, event);
     if (type == QEvent::InputMethodQuery) {
         takesInputMethod(event);

@@ -11,19 +11,6 @@
 namespace {
 const char* const RefusesInput = "kvzRefusesInput";
 int liveHolds = 0;
-
-bool isKey(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::InputMethod:
-        return true;
-    default:
-        return false;
-    }
-}
 } // namespace
 
 class KVZInputHold::Filter : public QObject
@@ -52,7 +39,7 @@ protected:
     {
         const QEvent::Type type = event->type();
         // A key reaches its window first, then the widget it goes to: taken there.
-        const bool key = isKey(type) && receiver->isWidgetType();
+        const bool key = kvzIsKeyEvent(type) && receiver->isWidgetType();
         if (!key && (!event->spontaneous() || !kvzIsInputBesideKeys(type)))
             return false;
         // Where a box of the work is open, its modality keeps the other windows out.

@@ -58,6 +58,19 @@ bool kvzIsModifierKey(int key)
     }
 }
 
+bool kvzIsKeyEvent(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool kvzIsInputBesideKeys(QEvent::Type type)
 {
     switch (type) {

@@ -26,6 +26,10 @@ bool kvzRunsCommand(const QKeyEvent* event);
 // of their own.
 bool kvzIsModifierKey(int key);
 
+// A key's press or release, its shortcut override or an input method's text: what the keyboard
+// sends a widget.
+bool kvzIsKeyEvent(QEvent::Type type);
+
 // The user's input besides the keys: clicks, the wheel, touches, drags and drops, shortcuts
 // and the window system's close requests.
 bool kvzIsInputBesideKeys(QEvent::Type type);

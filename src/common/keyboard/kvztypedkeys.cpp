@@ -2,6 +2,7 @@
 
 #include "kvzclock.h"
 #include "kvzkeyrules.h"
+#include "kvzopencelleditors.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -157,14 +158,11 @@ bool Gap::eventFilter(QObject* watched, QEvent* event)
 
 KVZTypedKeys::Cell KVZTypedKeys::Cell::of(QWidget* field)
 {
-    for (QWidget* w = field; w && !w->isWindow(); w = w->parentWidget()) {
-        auto* table = qobject_cast<QAbstractItemView*>(w->parentWidget());
-        if (table && w == table->viewport() && w != field) {
-            const QModelIndex cell = table->currentIndex();
-            return {table, cell.row(), cell.column()};
-        }
-    }
-    return {};
+    QAbstractItemView* table = KVZOpenCellEditors::viewOf(field);
+    if (!table)
+        return {};
+    const QModelIndex cell = table->currentIndex();
+    return {table, cell.row(), cell.column()};
 }
 
 KVZTypedKeys::Holder::Holder(Kind kind, QWidget* window)
