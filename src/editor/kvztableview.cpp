@@ -278,6 +278,9 @@ bool KVZTableView::addRowForUser(bool markModified)
     const bool diaryWasModified = doc_modified;
     if (markModified)
         KVZDocument::setModified(true);
+    // The name typed on through a box that comes with the row is the row's: a click on the add
+    // button leaves the focus where it was.
+    setFocus(Qt::OtherFocusReason);
     emit signalButtonAddClicked();
     const int row = rowOfNewRecord(earlier);
     if (row < 0)

@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -47,6 +48,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <functional>
@@ -383,9 +385,9 @@ private slots:
     // at it or under it, and none reaches the field. A box that comes up unasked in the middle
     // of typing lets the keys typed on through its coming up go on into the field once it is
     // answered: a letter, a button's own letter, the blank, Backspace, a composed letter; never
-    // a command key (Ctrl+V), and nothing typed after the user paused at the box. Only the
-    // answering key answers it; the field holds exactly what was typed before the box, the
-    // type-ahead, and what is typed after the answer.
+    // a command key (Ctrl+V), and nothing typed after the user paused at the box, which a key
+    // answers only then. Only the answering key answers it; the field holds exactly what was
+    // typed before the box, the type-ahead, and what is typed after the answer.
     void keysTypedAtABox_data()
     {
         QTest::addColumn<bool>("unasked");
@@ -453,6 +455,9 @@ private slots:
             user.waitFor(boxUp).pause();
         user.key(key);
         user.waitFor(boxUp);
+        // No key typed on through a box come up unasked answers it.
+        if (unasked && answer)
+            user.pause();
         if (answer)
             user.press(Qt::Key(answer));
         else
@@ -468,39 +473,81 @@ private slots:
         QTRY_COMPARE(edit->text(), field + "!");
     }
 
-    // Keys typed while a hold lives go on once it ends, those that type only: not a command
-    // key, not the repeats of a key held down, and no more than a short type-ahead.
+    // Keys typed while a hold lives go on as typed once it ends, in the order typed, where each
+    // key before them put the focus: those that type, Tab, Return, Home and the arrow keys. A
+    // command key, a repeat of a key held down and the keys beyond a short type-ahead end the
+    // burst: they and every key after them go nowhere.
     void holdLetsTheTypingOn_data()
     {
-        QTest::addColumn<std::function<void(QWidget*)>>("typing");
-        QTest::addColumn<QString>("field");
+        QTest::addColumn<std::function<void(QWidget*)>>("typing"); // at the line, which has the focus
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("text"); // the text field after it in the Tab order
         using Typing = std::function<void(QWidget*)>;
         QTest::newRow("letters and Backspace") << Typing([](QWidget* edit) {
             QTest::keyClicks(edit, "Sturmx");
             QTest::keyClick(edit, Qt::Key_Backspace);
-        }) << "Sturm";
+        }) << "Sturm" << "";
+        QTest::newRow("letters, Tab, letters") << Typing([](QWidget* edit) {
+            QTest::keyClicks(edit, "ab");
+            QTest::keyClick(edit, Qt::Key_Tab);
+            QTest::keyClicks(edit, "cd");
+        }) << "ab" << "cd";
+        QTest::newRow("Tab, letters, Return, letters") << Typing([](QWidget* edit) {
+            QTest::keyClick(edit, Qt::Key_Tab);
+            QTest::keyClicks(edit, "ab");
+            QTest::keyClick(edit, Qt::Key_Return);
+            QTest::keyClicks(edit, "cd");
+        }) << "" << "ab\ncd";
+        QTest::newRow("letters, Home, letters") << Typing([](QWidget* edit) {
+            QTest::keyClicks(edit, "ab");
+            QTest::keyClick(edit, Qt::Key_Home);
+            QTest::keyClicks(edit, "cd");
+        }) << "cdab" << "";
+        QTest::newRow("letters, Left, letters") << Typing([](QWidget* edit) {
+            QTest::keyClicks(edit, "ab");
+            QTest::keyClick(edit, Qt::Key_Left);
+            QTest::keyClicks(edit, "cd");
+        }) << "acdb" << "";
         QTest::newRow("Ctrl+V") << Typing([](QWidget* edit) {
             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        }) << "";
-        QTest::newRow("Backspace held down") << Typing([](QWidget* edit) {
+        }) << "" << "";
+        QTest::newRow("letters, Ctrl+V, letters") << Typing([](QWidget* edit) {
+            QTest::keyClicks(edit, "ab");
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClicks(edit, "cd");
+        }) << "ab" << "";
+        QTest::newRow("letters, Escape, letters") << Typing([](QWidget* edit) {
+            QTest::keyClicks(edit, "ab");
+            QTest::keyClick(edit, Qt::Key_Escape);
+            QTest::keyClicks(edit, "cd");
+        }) << "ab" << "";
+        QTest::newRow("Backspace held down, letters") << Typing([](QWidget* edit) {
             QTest::keyClicks(edit, "ab");
             for (int press = 0; press < 30; ++press) {
                 QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QString(),
                                     press > 0);
                 QApplication::sendEvent(edit, &backspace);
             }
-        }) << "a";
-        QTest::newRow("a long run") << Typing([](QWidget* edit) { QTest::keyClicks(edit, QString(60, 'x')); })
-                                    << QString(KVZTypedKeys::MaxKeys, 'x');
+            QTest::keyClicks(edit, "cd");
+        }) << "a" << "";
+        QTest::newRow("a long run") << Typing([](QWidget* edit) {
+            QTest::keyClicks(edit, QString(60, 'x'));
+        }) << QString(KVZTypedKeys::MaxKeys, 'x') << "";
     }
 
     void holdLetsTheTypingOn()
     {
         QFETCH(std::function<void(QWidget*)>, typing);
-        QFETCH(QString, field);
+        QFETCH(QString, line);
+        QFETCH(QString, text);
         QApplication::clipboard()->setText(QStringLiteral("Zwischenablage"));
         QWidget window;
         auto* edit = new QLineEdit(&window);
+        auto* textEdit = new QPlainTextEdit(&window);
+        textEdit->setTabChangesFocus(true);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(edit);
+        layout->addWidget(textEdit);
         window.show();
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -509,8 +556,12 @@ private slots:
             const KVZInputHold hold;
             typing(edit);
             QCOMPARE(edit->text(), QString());
+            QVERIFY(edit->hasFocus());
         }
-        QTRY_COMPARE(edit->text(), field);
+        // They go on at the event loop's next turn.
+        QCoreApplication::processEvents();
+        QCOMPARE(edit->text(), line);
+        QCOMPARE(textEdit->toPlainText(), text);
     }
 
     // Nothing behind a box takes a drop: a text dragged over a field of the window under it, as
@@ -545,28 +596,37 @@ private slots:
     }
 
     // Neither a key nor the window system's close takes the notice down, and the window under it
-    // takes no input until the notice has gone.
+    // takes no input until the notice has gone. The keys typed at the notice on through its
+    // coming up are the typing's: they go on into the field as typed, Escape ending the burst.
     void busyNoticeTakesNoInput_data()
     {
         QTest::addColumn<std::function<void(QWidget*)>>("input");
-        QTest::newRow("Escape") << std::function<void(QWidget*)>(
-            [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
-        QTest::newRow("Enter") << std::function<void(QWidget*)>(
-            [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+        QTest::addColumn<QString>("typedOn"); // of the input and "abc", typed meanwhile
+        QTest::newRow("Escape") << std::function<void(QWidget*)>([](QWidget* box) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        }) << "";
+        QTest::newRow("Enter") << std::function<void(QWidget*)>([](QWidget* box) {
+            QTest::keyClick(box, Qt::Key_Return);
+        }) << "abc";
         QTest::newRow("Space on its button") << std::function<void(QWidget*)>([](QWidget* box) {
             for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
                 QTest::keyClick(button, Qt::Key_Space);
-        });
-        QTest::newRow("close request")
-            << std::function<void(QWidget*)>([](QWidget* box) { KvzTest::requestClose(box); });
+        }) << " abc";
+        QTest::newRow("close request") << std::function<void(QWidget*)>([](QWidget* box) {
+            KvzTest::requestClose(box);
+        }) << "abc";
     }
 
     void busyNoticeTakesNoInput()
     {
         QFETCH(std::function<void(QWidget*)>, input);
+        QFETCH(QString, typedOn);
         QWidget window;
         auto* field = new QLineEdit(&window);
         window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
         {
             KVZBusyNotice notice(&window, "Cloud Synchronisation", "Cloud-Synchronisation läuft.");
             QWidget* box = QApplication::activeModalWidget();
@@ -580,7 +640,7 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
         // The letters typed meanwhile go on where they were typed, before those typed now.
         QTest::keyClicks(field, "def");
-        QTRY_COMPARE(field->text(), QString("abcdef"));
+        QTRY_COMPARE(field->text(), typedOn + "def");
     }
 
     // While a hold lives, keys, clicks and the window system's close reach no window open before

@@ -37,6 +37,21 @@ bool kvzIsTypingKey(const QKeyEvent* event)
     return kvzIsTypedKey(event) || (erases && !kvzRunsCommand(event));
 }
 
+bool kvzIsCaretKey(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return !kvzRunsCommand(event);
+    default:
+        return false;
+    }
+}
+
 bool kvzIsModifierKey(int key)
 {
     switch (key) {

@@ -19,6 +19,10 @@ bool kvzIsTypedKey(const QKeyEvent* event);
 // Delete without Ctrl, Alt or Meta.
 bool kvzIsTypingKey(const QKeyEvent* event);
 
+// Home, End and the arrow keys without Ctrl, Alt or Meta: they move the caret in a text, or
+// the current cell.
+bool kvzIsCaretKey(const QKeyEvent* event);
+
 // A key with Ctrl, Alt or Meta: it runs a command (a shortcut, a mnemonic) rather than types.
 bool kvzRunsCommand(const QKeyEvent* event);
 

@@ -23,7 +23,7 @@ const char FocusedByUser[] = "kvzFocusedByUser";
 struct Held
 {
     QPointer<QWidget> field;
-    bool toFocus = false; // typed after the holders went: to where the focus is, else to the field
+    int burst = 0; // of the holder it went through; 0: typed after the holders went, to the focus
     int place = 0;
     std::unique_ptr<QEvent> typed; // made afresh: it goes on as the program's, not the window system's
     KVZTypedKeys::Cell cell;
@@ -52,6 +52,7 @@ struct State
     std::unique_ptr<Gap> gap;
     int place = 0;
     int unaskedBoxes = 0;
+    int holdersMade = 0;
 };
 
 State& state()
@@ -83,15 +84,6 @@ std::unique_ptr<QEvent> copyOf(const QEvent& typed)
     return text;
 }
 
-// A key or an input method's text that edits what it is typed into, typed once.
-bool types(const QEvent& typed)
-{
-    if (typed.type() == QEvent::InputMethod)
-        return !static_cast<const QInputMethodEvent&>(typed).commitString().isEmpty();
-    const auto& key = static_cast<const QKeyEvent&>(typed);
-    return kvzIsTypingKey(&key) && !key.isAutoRepeat();
-}
-
 void send(QWidget* receiver, QEvent& typed)
 {
     const QPointer<QWidget> guard(receiver);
@@ -102,13 +94,13 @@ void send(QWidget* receiver, QEvent& typed)
     QApplication::sendEvent(guard, &release);
 }
 
-// The field if it is still there, shown, in the same place; the widget in it that has the
-// focus, else the field itself.
+// The field if it is still there, shown, in the same place: the cell editor its table has open,
+// else the field; the widget in it that has the focus, else the field itself.
 QWidget* destination(const Held& held)
 {
     QWidget* focused = QApplication::focusWidget();
     QWidget* field = held.field;
-    if (held.toFocus && focused)
+    if (!held.burst && focused)
         return focused;
     if (held.place != state().place)
         return nullptr;
@@ -117,9 +109,28 @@ QWidget* destination(const Held& held)
         if (cell.row() == held.cell.row && cell.column() == held.cell.column)
             field = held.cell.table->indexWidget(cell);
     }
+    // A row the keys were typed for, opened after the box that came with it.
+    if (auto* table = qobject_cast<QAbstractItemView*>(field)) {
+        if (QWidget* editor = table->indexWidget(table->currentIndex()))
+            field = editor;
+    }
     if (!field || !field->isVisible() || !field->isEnabled())
         return nullptr;
     return focused && (focused == field || field->isAncestorOf(focused)) ? focused : field;
+}
+
+// Where a key of a burst goes after the one before it went to previous, in the window where the
+// burst began: where that key put the window's focus (a Tab, a Return), else where it went. The
+// window may not have the focus back yet.
+QWidget* next(const Held& held, const QPointer<QWidget>& previous, QWidget* window)
+{
+    if (held.place != state().place || !window)
+        return nullptr;
+    QWidget* focused = window->focusWidget();
+    const bool focusMoved = focused && focused != previous && !(previous && previous->isAncestorOf(focused));
+    if (focused && (focusMoved || !previous))
+        return focused;
+    return previous && previous->isVisible() && previous->isEnabled() ? previous.data() : nullptr;
 }
 
 void goOn()
@@ -129,11 +140,37 @@ void goOn()
     if (holding())
         return;
     s.gap.reset();
+    int burst = 0;
+    bool ended = false;
+    QPointer<QWidget> previous;
+    QPointer<QWidget> window;
     while (!s.keys.empty() && !holding()) {
         const Held held = std::move(s.keys.front());
         s.keys.pop_front();
-        if (QWidget* receiver = destination(held))
-            send(receiver, *held.typed);
+        if (!held.burst) {
+            if (QWidget* receiver = destination(held))
+                send(receiver, *held.typed);
+            continue;
+        }
+        if (held.burst != burst) {
+            burst = held.burst;
+            ended = false;
+            previous = window = nullptr;
+        }
+        if (ended)
+            continue;
+        QWidget* receiver = window ? next(held, previous, window) : destination(held);
+        if (!receiver) {
+            ended = true;
+            continue;
+        }
+        previous = receiver;
+        if (!window)
+            window = receiver->window();
+        const int holdersBefore = s.holdersMade;
+        send(receiver, *held.typed);
+        // A box came up at the key (a value refused): the keys after it were not typed at it.
+        ended = s.holdersMade != holdersBefore;
     }
 }
 
@@ -144,7 +181,7 @@ bool Gap::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::InputMethod:
-        state().keys.push_back({static_cast<QWidget*>(watched), true, state().place, copyOf(*event), {}});
+        state().keys.push_back({static_cast<QWidget*>(watched), 0, state().place, copyOf(*event), {}});
         Q_FALLTHROUGH();
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
@@ -167,7 +204,8 @@ KVZTypedKeys::Cell KVZTypedKeys::Cell::of(QWidget* field)
 
 KVZTypedKeys::Holder::Holder(Kind kind, QWidget* window)
     : kind(kind), window(window), typedInto(kind == Kind::Form ? nullptr : typingAt()),
-      cellTypedInto(Cell::of(typedInto)), place(state().place), lastKeyAt(KVZClock::steadyMs())
+      cellTypedInto(Cell::of(typedInto)), place(state().place), burst(++state().holdersMade),
+      lastKeyAt(KVZClock::steadyMs())
 {
     state().holders << this;
 }
@@ -202,6 +240,13 @@ QWidget* KVZTypedKeys::Holder::field() const
     return typedInto;
 }
 
+bool KVZTypedKeys::Holder::boxIsSeen()
+{
+    if (boxShows() && KVZClock::steadyMs() - lastKeyAt >= PauseMs)
+        seen = true;
+    return seen;
+}
+
 bool KVZTypedKeys::Holder::take(QWidget* receiver, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -210,7 +255,8 @@ bool KVZTypedKeys::Holder::take(QWidget* receiver, QEvent* event)
         return false;
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (atItsWindow && kind != Kind::Hold && answers(receiver, *key)) {
+        const bool mayAnswer = kind == Kind::Question || (kind == Kind::Unasked && boxIsSeen());
+        if (atItsWindow && mayAnswer && answers(receiver, *key)) {
             // A key that does something at the box: the user is at it. Shift and the like are
             // the typing's as well.
             if (type == QEvent::KeyPress && !kvzIsModifierKey(key->key()))
@@ -227,15 +273,29 @@ bool KVZTypedKeys::Holder::take(QWidget* receiver, QEvent* event)
     return true;
 }
 
+bool KVZTypedKeys::Holder::carries(const QEvent& typed) const
+{
+    if (typed.type() == QEvent::InputMethod)
+        return !static_cast<const QInputMethodEvent&>(typed).commitString().isEmpty();
+    const auto& key = static_cast<const QKeyEvent&>(typed);
+    if (key.isAutoRepeat())
+        return false;
+    if (kvzIsTypingKey(&key))
+        return true;
+    return kind == Kind::Hold && ((kvzIsLeavingKey(&key) && !kvzRunsCommand(&key)) || kvzIsCaretKey(&key));
+}
+
 void KVZTypedKeys::Holder::typed(QWidget* typedAt, const QEvent& event)
 {
-    const qint64 now = KVZClock::steadyMs();
-    if (boxShows() && now - lastKeyAt >= PauseMs)
-        seen = true;
-    lastKeyAt = now;
-    const bool goesOn = types(event) && kind != Kind::Question && !seen && carried < MaxKeys;
-    if (!goesOn) {
-        if (boxShows() && types(event))
+    boxIsSeen();
+    lastKeyAt = KVZClock::steadyMs();
+    const bool modifier =
+        event.type() == QEvent::KeyPress && kvzIsModifierKey(static_cast<const QKeyEvent&>(event).key());
+    if (modifier)
+        return;
+    stopped = stopped || seen || kind == Kind::Question || carried == MaxKeys || !carries(event);
+    if (stopped) {
+        if (boxShows())
             QApplication::beep();
         return;
     }
@@ -247,9 +307,9 @@ void KVZTypedKeys::Holder::typed(QWidget* typedAt, const QEvent& event)
     }
     // Where no field had the focus as the holder came, the key was typed at the widget.
     if (typedInto)
-        state().keys.push_back({typedInto, false, place, copyOf(event), cellTypedInto});
+        state().keys.push_back({typedInto, burst, place, copyOf(event), cellTypedInto});
     else
-        state().keys.push_back({typedAt, false, place, copyOf(event), Cell::of(typedAt)});
+        state().keys.push_back({typedAt, burst, place, copyOf(event), Cell::of(typedAt)});
 }
 
 KVZTypedKeys::Kind KVZTypedKeys::boxKind()

@@ -12,22 +12,24 @@ class QWidget;
 // The one rule of the keys typed while something stands in front of the field the user was
 // typing into: a box, a form that the typing opened, or a hold of the input while short work
 // runs. Each takes a Holder for as long as it stands there, and every key typed at it or at a
-// window under it comes to the holder. Such a key goes on into that field only when all of
-// this holds:
-// - it types: a character, an input method's text, Backspace or Delete, without Ctrl, Alt
-//   or Meta, and it is no repeat of a key held down;
-// - the holder lets the typing go on: a hold, a form (whose field takes the keys at once),
-//   a box that comes up unasked in the middle of typing (KVZUnaskedBoxes); a box that the
-//   user's own command opened lets none on, nor a warning about a value typed;
-// - the user has not seen the box: the typing went on without a pause of PauseMs since it
-//   came up, and no key went to it (Shift and the like, pressed for a capital, are the
-//   typing's);
-// - no more than MaxKeys went on through the holder;
-// - the field is still there and shown, and shows the same report of the same diary
-//   (placeMoves()) once the last holder that holds keys has gone; they go on then, in the
-//   order typed, before the keys typed after.
-// Every other key goes nowhere (at a box with a beep), but those that answer a box at the
-// box (answers()).
+// window under it comes to the holder. A burst of typing goes on as typed or stops whole:
+// - a box that the user's own command opened lets none on, nor a warning about a value typed:
+//   every key typed at it is its own;
+// - through a box that comes up unasked in the middle of typing (KVZUnaskedBoxes), and under a
+//   form that the typing opened, the keys that type go on: a character, an input method's text,
+//   Backspace or Delete; no key of the burst acts on the box;
+// - through a hold, which shows nothing the user must read, they go on as typed: the keys that
+//   type, Tab and Backtab, Return and Enter, Home, End and the arrow keys;
+// - Shift and the like, pressed for a capital, are the typing's; the first other key of the
+//   burst that does not go on (a key with Ctrl, Alt or Meta, a key held down repeating, Tab or
+//   Return at a box) ends it: neither it nor any key after it goes on, nor any beyond MaxKeys;
+// - a pause of PauseMs while a box or a hold's notice shows ends the burst too: the user has
+//   seen it, and a key typed after is the box's if it answers the box (answers()), else nowhere;
+// - those that go on wait for the end of the last holder that holds keys, then go into the field
+//   typed into if it is still there and shown, and shows the same report of the same diary
+//   (placeMoves()): the first into the field, or into the cell editor its table opened
+//   meanwhile, each next one where the keys before it put the focus. A key that cannot go on, or
+//   that brings up a box, ends the rest of its burst.
 class KVZTypedKeys
 {
 public:
@@ -68,7 +70,7 @@ public:
         void showsNotice(QWidget* notice);
         // A key press, release, shortcut override or input method's text at the receiver, a
         // widget of the holder's window or of a window under it. True when the holder takes it
-        // from the receiver, false when it goes there (it answers the box).
+        // from the receiver, false when it goes there (it answers the box, the form takes it).
         bool take(QWidget* receiver, QEvent* event);
         // Whether the keys it lets go on wait for its end: all but a form's.
         bool holdsKeys() const { return kind != Kind::Form; }
@@ -77,6 +79,10 @@ public:
         friend class KVZTypedKeys;
         bool boxShows() const;
         QWidget* field() const;
+        // Whether a key typed now at the box may answer it: the user has seen the box.
+        bool boxIsSeen();
+        // Whether the key or input method's text goes on from this holder.
+        bool carries(const QEvent& typed) const;
         // A key press or an input method's text typed at a widget under the holder, or at
         // the holder's window (typedAt null).
         void typed(QWidget* typedAt, const QEvent& event);
@@ -86,8 +92,10 @@ public:
         QPointer<QWidget> typedInto;
         const Cell cellTypedInto;
         const int place;
+        const int burst;
         qint64 lastKeyAt;
         bool seen = false;
+        bool stopped = false;
         int carried = 0;
     };
 

@@ -1,5 +1,7 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzautotexts.h"
+#include "kvzbusynotice.h"
+#include "kvzcompanytableview.h"
 #include "kvzcompanydialog.h"
 #include "kvzdataprotectionnotice.h"
 #include "kvzdialogs.h"
@@ -12,6 +14,9 @@
 #include "kvzmaildialog.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
+#include "kvzprojectdatawidget.h"
+#include "kvzrichtextedit.h"
+#include "kvzspellcheckercompletertextedit.h"
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
 #include "kvztestsupport.h"
@@ -22,6 +27,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTextEdit>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -37,9 +44,45 @@ enum Question
     Prefill       // whether to fill a new address list, come up as its name is typed
 };
 
+// What the typing goes on through: a box that comes up unasked as it goes, or a hold of the input.
+enum Through
+{
+    ThroughNotice,  // the personal-data notice, come up as a company is typed into its cell
+    ThroughPrefill, // whether to fill a new address list, come up with its row, its name typed on
+    ThroughNewFirm, // the personal-data notice, come up with a new row of the firm list
+    ThroughHold     // the notice of short work holding the input
+};
+
 bool boxUp()
 {
     return qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
+}
+
+// A burst as a table names it: "<Tab>", "<Return>", "<Home>" a key, "^V" Ctrl with the letter,
+// else a text typed.
+void typeBurst(KvzTest::Typist& user, const QStringList& burst)
+{
+    for (const QString& part : burst) {
+        if (part == QLatin1String("<Tab>"))
+            user.press(Qt::Key_Tab);
+        else if (part == QLatin1String("<Return>"))
+            user.press(Qt::Key_Return);
+        else if (part == QLatin1String("<Home>"))
+            user.press(Qt::Key_Home);
+        else if (part.startsWith('^'))
+            user.key(part);
+        else
+            user.type(part);
+    }
+}
+
+QString textOf(const QWidget* field)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(field))
+        return line->text();
+    if (const auto* text = qobject_cast<const QTextEdit*>(field))
+        return text->toPlainText();
+    return QStringLiteral("<%1>").arg(QString::fromLatin1(field ? field->metaObject()->className() : "none"));
 }
 } // namespace
 
@@ -289,6 +332,9 @@ private slots:
             user.waitFor(boxUp).pause();
         user.key(key);
         user.waitFor(boxUp);
+        // No key typed on through a box come up unasked answers it.
+        if (answer && (question == Notice || question == Prefill))
+            user.pause();
         if (answer) {
             user.press(Qt::Key(answer));
         } else {
@@ -339,6 +385,188 @@ private slots:
             KvzTest::pressKey(Qt::Key_Return);
             settle();
             QCOMPARE(fieldNow(), field);
+            break;
+        }
+    }
+
+    // A burst of typing through a box come up unasked, or through a hold, goes on as typed or
+    // stops whole. Through a box only the keys that type go on, and no key of the burst acts on
+    // the box: the first other key (Tab, Return, Home) ends what goes on, it and every key after
+    // it going nowhere; only a key typed after a pause answers the box. Through a hold the keys
+    // go on as typed, Tab, Return and Home among them, a command key ending the burst. A name
+    // typed on through the box that comes with a new row is the row's. Compared: the form, the
+    // row, the fields as the user sees them, the box's check box and what the file holds.
+    void aBurstGoesOnAsTypedOrStopsWhole_data()
+    {
+        QTest::addColumn<int>("through");
+        QTest::addColumn<QStringList>("burst"); // typed on once the box shows or the hold began
+        QTest::addColumn<bool>("seen");         // typed after a pause, at the box seen
+        QTest::addColumn<QString>("field");     // where the typing went, as shown afterwards
+        QTest::addColumn<QString>("next");      // the field after it in the Tab order (a hold's)
+        const struct
+        {
+            const char* name;
+            Through through;
+            QString lead; // typed before the box came or the hold began
+            QString typed;
+        } ways[] = {{"the notice before the form", ThroughNotice, "D", "achdecker Nord"},
+                    {"the question with a new address list", ThroughPrefill, "", "Bauherr Liste"},
+                    {"the notice with a new firm row", ThroughNewFirm, "", "Zimmerei Holz"}};
+        for (const auto& way : ways) {
+            const QString typed = way.lead + way.typed;
+            QTest::addRow("%s, letters and blanks", way.name)
+                << int(way.through) << QStringList{way.typed} << false << typed << "";
+            QTest::addRow("%s, letters, Tab, letters", way.name)
+                << int(way.through) << QStringList{way.typed, "<Tab>", "Lattung 12 Stk"} << false << typed << "";
+            QTest::addRow("%s, letters, Return, letters", way.name)
+                << int(way.through) << QStringList{way.typed, "<Return>", "Lattung"} << false << typed << "";
+            QTest::addRow("%s, letters, Home, letters", way.name)
+                << int(way.through) << QStringList{way.typed, "<Home>", "Alt "} << false << typed << "";
+            QTest::addRow("%s, letters, Ctrl+V, letters", way.name)
+                << int(way.through) << QStringList{way.typed, "^V", "Lattung"} << false << typed << "";
+            // At the box seen: the name as it was before the box, the new row's given name.
+            QTest::addRow("%s, at the box seen, letters and blanks", way.name)
+                << int(way.through) << QStringList{way.typed} << true
+                << (way.through == ThroughPrefill ? QStringLiteral("Neue Adressliste") : way.lead) << "";
+        }
+        // The hold's rows begin in "Temperatur" with "1" typed, "Luftfeuchte" after it; or in
+        // "Leistungsstand" with "ab".
+        QTest::newRow("a hold, letters") << int(ThroughHold) << QStringList{"2"} << false << "12" << "";
+        QTest::newRow("a hold, letters, Tab, letters")
+            << int(ThroughHold) << QStringList{"2", "<Tab>", "80"} << false << "12" << "80";
+        QTest::newRow("a hold, letters, Home, letters")
+            << int(ThroughHold) << QStringList{"2", "<Home>", "-"} << false << "-12" << "";
+        QTest::newRow("a hold, letters, Ctrl+V, letters")
+            << int(ThroughHold) << QStringList{"2", "^V", "3"} << false << "12" << "";
+        QTest::newRow("a hold, letters, Return, letters in a text")
+            << int(ThroughHold) << QStringList{"c", "<Return>", "de"} << false << "abc\nde" << "";
+        QTest::newRow("a hold, its notice seen, letters, Tab, letters")
+            << int(ThroughHold) << QStringList{"2", "<Tab>", "80"} << true << "1" << "";
+    }
+
+    void aBurstGoesOnAsTypedOrStopsWhole()
+    {
+        QFETCH(int, through);
+        QFETCH(QStringList, burst);
+        QFETCH(bool, seen);
+        QFETCH(QString, field);
+        QFETCH(QString, next);
+        const bool inText = burst.contains(QStringLiteral("<Return>")) && through == ThroughHold;
+        QWidget* typedInto = inText ? static_cast<QWidget*>(editor()->ui.entrydataProgress->editor())
+                                    : editor()->ui.entrydataEnvTemperature;
+        KVZCompanyTableView* firms = w->projectDataDialog->ui.tableViewCompanies2;
+        std::unique_ptr<KVZBusyNotice> hold;
+        QString shown;
+        bool checked = true;
+        KvzTest::Typist user;
+        if (through != ThroughHold) {
+            KVZMessageBox::setNextBoxHandler([&checked](QMessageBox& box) {
+                const int answer = box.exec();
+                checked = box.checkBox() && box.checkBox()->isChecked();
+                return answer;
+            });
+        }
+        switch (through) {
+        case ThroughNotice:
+            openCompanyCell();
+            KVZDialogs::setNextHandler([](QDialog* form) { return form->exec(); });
+            user.type(QStringLiteral("D"));
+            break;
+        case ThroughPrefill:
+            openMailDialog();
+            user.then([this] {
+                QWidget* lists = mail->ui.tableViewAddresslist->viewport();
+                QTest::mouseDClick(lists, Qt::LeftButton, {}, QPoint(5, lists->height() - 5));
+            });
+            break;
+        case ThroughNewFirm:
+            KVZDialogs::setNextHandler([](QDialog* projectData) { return projectData->exec(); });
+            user.then([this] { w->ui.actionSettingsCompanyList->trigger(); })
+                .waitFor([this] { return QApplication::activeWindow() == w->projectDataDialog; })
+                .then([firms] { QTest::mouseClick(firms->addButton(), Qt::LeftButton); });
+            break;
+        case ThroughHold:
+            clickInto(typedInto);
+            QTest::keyClicks(typedInto, inText ? QStringLiteral("ab") : QStringLiteral("1"));
+            user.then([this, &hold] {
+                hold = std::make_unique<KVZBusyNotice>(w.get(), QStringLiteral("Cloud Synchronisation"),
+                                                       QStringLiteral("Cloud-Synchronisation läuft."));
+            });
+            break;
+        }
+        QPointer<QWidget> focusInTheBox;
+        user.waitFor(boxUp).then([&focusInTheBox] { focusInTheBox = QApplication::focusWidget(); });
+        if (seen)
+            user.pause();
+        typeBurst(user, burst);
+        // The user sees the box, reads it and answers it; the work ends.
+        bool focusMovedInTheBox = true;
+        if (through == ThroughHold) {
+            user.then([&hold] { hold.reset(); });
+        } else {
+            user.waitFor(boxUp).then([&] { focusMovedInTheBox = QApplication::focusWidget() != focusInTheBox; });
+            user.pause().press(through == ThroughPrefill ? Qt::Key_Escape : Qt::Key_Return);
+        }
+        switch (through) {
+        case ThroughNotice:
+            user.waitFor([] { return qobject_cast<KVZCompanyDialog*>(QApplication::activeWindow()); })
+                .then([&shown] {
+                    shown = qobject_cast<KVZCompanyDialog*>(QApplication::activeWindow())->le_company->text();
+                })
+                .press(Qt::Key_Return);
+            break;
+        case ThroughPrefill:
+        case ThroughNewFirm:
+            // The new row's first cell, open with what was typed for it.
+            user.waitFor([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) && !boxUp(); })
+                .then([&shown] { shown = textOf(QApplication::focusWidget()); })
+                .press(through == ThroughPrefill ? Qt::Key_Return : Qt::Key_Tab);
+            if (through == ThroughNewFirm)
+                user.then([this] { w->projectDataDialog->ui.pushButtonOk->click(); });
+            break;
+        case ThroughHold:
+            break;
+        }
+        user.start();
+        QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+        settle();
+
+        if (through == ThroughHold) {
+            QCOMPARE(textOf(typedInto), field);
+            if (!inText)
+                QCOMPARE(editor()->ui.entrydataEnvHumidity->text(), next);
+            KVZDocument::setModified(true);
+            QVERIFY(save());
+            if (!inText) {
+                QCOMPARE(stored(QStringLiteral("SELECT env_temperature || '|' || env_humidity FROM entry "
+                                               "WHERE id = %1")
+                                    .arg(reportId))
+                             .toString(),
+                         field + '|' + next);
+            }
+            return;
+        }
+        QCOMPARE(shown, field);
+        // No key of the burst acted on the box: its focus and its check box as they came, its
+        // answer the user's.
+        QVERIFY(!focusMovedInTheBox);
+        QVERIFY(!checked);
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        switch (through) {
+        case ThroughNotice:
+            QVERIFY(save());
+            QCOMPARE(stored(QStringLiteral("SELECT company FROM company WHERE id = (SELECT company_id FROM "
+                                           "entry_workforce WHERE entry_id = %1)")
+                                .arg(reportId))
+                         .toString(),
+                     field);
+            break;
+        case ThroughPrefill:
+            QCOMPARE(doc()->modelAddresslist()->data(0, QStringLiteral("name"), Qt::EditRole).toString(), field);
+            break;
+        case ThroughNewFirm:
+            QVERIFY(save());
+            QCOMPARE(stored(QStringLiteral("SELECT type FROM company WHERE category = 2")).toString(), field);
             break;
         }
     }

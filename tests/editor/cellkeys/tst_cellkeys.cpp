@@ -2546,7 +2546,7 @@ private slots:
     // under it, and Return there makes the whole name the cell's company. Nothing of the
     // program's own accord opens over the form.
     // Script: the texts typed in turn, a letter in brackets composed; "{notice}" and "{form}":
-    // the user waits for the box and answers it with Return.
+    // the user waits for the box, reads it and answers it with Return.
     void keysTypedWhileTheFormComesUp_data()
     {
         QTest::addColumn<QString>("language"); // the translation file, "" for German
@@ -2622,6 +2622,7 @@ private slots:
         for (const QString& step : typing) {
             if (step == QLatin1String("{notice}")) {
                 user.waitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeWindow()); })
+                    .pause()
                     .press(Qt::Key_Return);
             } else if (step == QLatin1String("{form}")) {
                 user.waitFor([] { return qobject_cast<KVZCompanyDialog*>(QApplication::activeWindow()); }).then([&] {
