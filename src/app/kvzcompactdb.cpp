@@ -1,6 +1,7 @@
 #include "kvzcompactdb.h"
 
 #include "ckzshared.h"
+#include "kvzbusynotice.h"
 #include "kvzdocument.h"
 #include "kvzlog.h"
 #include "kvzmasterdataupdate.h"
@@ -15,20 +16,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-
-namespace {
-void processEvents()
-{
-    QCoreApplication::processEvents();
-}
-
-void hideNotice(QMessageBox* notice)
-{
-    if (notice)
-        notice->hide();
-    processEvents();
-}
-} // namespace
 
 KVZCompactDB::KVZCompactDB(KVZDocument* document, QWidget* parent, Hooks hooks)
     : document(document), parent(parent), h(std::move(hooks))
@@ -157,24 +144,24 @@ void KVZCompactDB::failed()
                             tr("Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt werden."));
 }
 
-bool KVZCompactDB::runVacuum(QMessageBox* notice)
+bool KVZCompactDB::runVacuum(KVZBusyNotice& notice)
 {
     QSqlQuery query(*KVZDocument::database());
     if (query.exec(QStringLiteral("VACUUM")))
         return true;
-    hideNotice(notice);
+    notice.close();
     CKzShared::restore_cursor();
     KVZMessageBox::warning(nullptr, QStringLiteral("SQL Error"), query.lastError().text());
     failed();
     return false;
 }
 
-bool KVZCompactDB::saveAfterCompaction(QMessageBox* notice)
+bool KVZCompactDB::saveAfterCompaction(KVZBusyNotice& notice)
 {
     const int result = saveRenewingMasterData();
     if (result == 0)
         return true;
-    hideNotice(notice);
+    notice.close();
     CKzShared::restore_cursor();
     if (result == 2)
         KVZMessageBox::critical(parent, tr("Datenbank bereinigen"),
@@ -184,29 +171,25 @@ bool KVZCompactDB::saveAfterCompaction(QMessageBox* notice)
 
 void KVZCompactDB::compactDB(bool saveAfter)
 {
-    CKzShared::set_busy_cursor();
-    QMessageBox notice(
-        QMessageBox::NoIcon, tr("Datenbank bereinigen"),
+    // The user's input waits while the diary is rebuilt and saved (the busy cursor already
+    // turns the event loop); the notice takes none.
+    KVZBusyNotice notice(
+        parent, tr("Datenbank bereinigen"),
         tr("Die Datenbank wird jetzt bereinigt.\nDieser Vorgang kann für größere Datenbanken "
            "mehrere Minuten dauern.\n\nUnterbrechen Sie diesen Vorgang nicht und schalten Sie den "
-           "Computer nicht aus.\n"),
-        QMessageBox::NoButton, parent);
+           "Computer nicht aus.\n"));
     notice.setWindowIcon(QIcon(QLatin1String(DatabaseIcon)));
-    QPushButton* hidden = notice.addButton(QString(), QMessageBox::AcceptRole);
-    hidden->setMaximumHeight(0);
-    notice.setModal(false);
-    notice.show();
-    processEvents();
+    CKzShared::set_busy_cursor();
     mySleep(NoticePauseMs);
 
     const qint64 before = workingCopySize();
     if (removeObsoleteImages() != 0) {
         CKzShared::restore_cursor();
-        hideNotice(&notice);
+        notice.close();
         failed();
         return;
     }
-    if (!runVacuum(&notice))
+    if (!runVacuum(notice))
         return;
     // The deletions counted towards the save's clean-up offer are compacted now; left
     // standing, the save below would offer this very clean-up again.
@@ -214,10 +197,10 @@ void KVZCompactDB::compactDB(bool saveAfter)
     document->compactDbAudioCnt = 0;
     if (h.compactSideDatabase)
         h.compactSideDatabase();
-    if (saveAfter && !saveAfterCompaction(&notice))
+    if (saveAfter && !saveAfterCompaction(notice))
         return;
 
-    hideNotice(&notice);
+    notice.close();
     const qint64 after = workingCopySize();
     CKzShared::restore_cursor();
     showDatabaseBox(QMessageBox::Information, resultText(before, after), QMessageBox::Ok);
@@ -286,7 +269,7 @@ bool KVZCompactDB::prepareMenuCompaction()
         KVZDocument::setModified(false);
         return true;
     }
-    processEvents();
+    QCoreApplication::processEvents();
     if (result == 2)
         KVZMessageBox::critical(
             parent, tr("Datenbank bereinigen"),

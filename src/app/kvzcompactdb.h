@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class KVZBusyNotice;
 class KVZDocument;
 class QSqlDatabase;
 class QWidget;
@@ -63,8 +64,8 @@ private:
     int showDatabaseBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
                         const QString& okText = QString(), const QString& cancelText = QString());
     void failed();
-    bool runVacuum(QMessageBox* notice);
-    bool saveAfterCompaction(QMessageBox* notice);
+    bool runVacuum(KVZBusyNotice& notice);
+    bool saveAfterCompaction(KVZBusyNotice& notice);
     // The save in place; for an automatically synchronised diary with master data to export,
     // with its master-data file renewed (KVZMasterDataUpdate).
     int saveRenewingMasterData();

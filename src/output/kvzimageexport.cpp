@@ -2,6 +2,7 @@
 
 #include "ckzshared.h"
 #include "kvzdocument.h"
+#include "kvzinputhold.h"
 #include "kvzmessagebox.h"
 #include "kvzoutputhooks.h"
 #include "kvzreportnumbers.h"
@@ -13,6 +14,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <memory>
 
 namespace {
 QString categoryWord(int type)
@@ -101,10 +104,14 @@ void KVZImageExport::run(const KVZImageExportChoice& choice)
     if (query.exec(QStringLiteral("SELECT COUNT(*) as cnt ") + tail) && query.next())
         total = query.value(0).toInt();
 
+    // The user's input waits for the export; of the progress window only the cancel button
+    // takes a click.
+    auto hold = std::make_unique<KVZInputHold>();
     QProgressDialog progress(tr("Bilder werden exportiert..."), tr("Abbrechen"), 0, total, parent,
                              Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     progress.setWindowTitle(tr("Bilder Export"));
     progress.setWindowModality(Qt::NonModal);
+    KVZInputHold::refuseKeysTo(&progress);
 
     const QString statement =
         QStringLiteral("SELECT entry.number, entry.user_id, entry_photo.id, "
@@ -136,6 +143,7 @@ void KVZImageExport::run(const KVZImageExportChoice& choice)
                 break;
         }
         progress.setValue(total);
+        hold.reset();
         KVZMessageBox::information(parent, tr("Bilder Export"),
                                    anyRow ? summary(exported) : tr("Die Auswahl enthielt keine Bilder."));
     }

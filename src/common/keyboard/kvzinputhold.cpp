@@ -7,10 +7,24 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 const char* const RefusesInput = "kvzRefusesInput";
+const char* const TakesClicks = "kvzTakesClicks";
 int liveHolds = 0;
+
+// The widget window an event for a widget or for its window goes to.
+const QWidget* windowOf(const QObject* receiver)
+{
+    if (receiver->isWidgetType())
+        return static_cast<const QWidget*>(receiver)->window();
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->windowHandle() == receiver)
+            return window;
+    }
+    return nullptr;
+}
 } // namespace
 
 class KVZInputHold::Filter : public QObject
@@ -48,6 +62,9 @@ protected:
             return false;
         if (key)
             return keys.take(static_cast<QWidget*>(receiver), event);
+        const QWidget* window = windowOf(receiver);
+        if (window && window->property(TakesClicks).toBool())
+            return false;
         // A close event or a drag left accepted would still act on the widget it was meant for.
         event->ignore();
         return true;
@@ -87,4 +104,10 @@ void KVZInputHold::refuseInputTo(QWidget* box)
     box->setProperty(RefusesInput, true);
     if (!Filter::filters().isEmpty())
         Filter::filters().last()->heldKeys().showsNotice(box);
+}
+
+void KVZInputHold::refuseKeysTo(QWidget* notice)
+{
+    notice->setProperty(TakesClicks, true);
+    refuseInputTo(notice);
 }

@@ -22,6 +22,9 @@ public:
     // A box that takes no input while a hold lives, though it opens after the hold began
     // (the notice of the work itself); the keys typed at it are the newest hold's.
     static void refuseInputTo(QWidget* box);
+    // The same for a notice with a button that stops the work (a progress window's cancel
+    // button): its clicks and the window system's close go to it, the keys do not.
+    static void refuseKeysTo(QWidget* notice);
 
     // Whether a hold lives: long work is under way and the user's input waits for it.
     static bool active();
