@@ -7,8 +7,8 @@ class QWidget;
 // While one lives, the user's input reaches no window of the program but the boxes opened
 // since, so that nothing the user does starts in the middle of long work that turns the
 // event loop. Clicks, the wheel, drags and drops and the window system's close requests are
-// dropped; the keys typed go by the rule of typed keys (KVZTypedKeys): those that type go on
-// into the field typed into once the hold ends, the others nowhere. Repaints, timers and the
+// dropped; the keys typed go by the rule of typed keys (KVZTypedKeys): they go on as typed
+// into the field typed into once the hold ends, or the burst stops whole. Repaints, timers and the
 // program's own events go on. What the program opens of its own accord waits for the hold's
 // end (KVZWhenFree), so the boxes opened since are the work's.
 class KVZInputHold
