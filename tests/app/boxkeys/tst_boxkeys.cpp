@@ -205,6 +205,25 @@ class TstBoxKeys : public QObject
         showActive(mail.get());
     }
 
+    // The user types a company no list holds into a new workforce row's cell: the form to make
+    // it comes up, shown as in the program.
+    void typeANewFirm(KvzTest::Typist& user, const QString& typed)
+    {
+        openCompanyCell();
+        KVZDialogs::setNextHandler([](QDialog* form) { return form->exec(); });
+        user.type(typed);
+    }
+
+    // The user double-clicks below the address lists of "E-Mail senden" for a new one.
+    void addAnAddressList(KvzTest::Typist& user)
+    {
+        openMailDialog();
+        user.then([this] {
+            QWidget* lists = mail->ui.tableViewAddresslist->viewport();
+            QTest::mouseDClick(lists, Qt::LeftButton, {}, QPoint(5, lists->height() - 5));
+        });
+    }
+
 private slots:
     void init()
     {
@@ -315,16 +334,10 @@ private slots:
             user.type(QStringLiteral("2500")).press(Qt::Key_Tab);
             break;
         case Notice:
-            openCompanyCell();
-            KVZDialogs::setNextHandler([](QDialog* form) { return form->exec(); });
-            user.type(QStringLiteral("Zimmerei"));
+            typeANewFirm(user, QStringLiteral("Zimmerei"));
             break;
         case Prefill:
-            openMailDialog();
-            user.then([this] {
-                QWidget* lists = mail->ui.tableViewAddresslist->viewport();
-                QTest::mouseDClick(lists, Qt::LeftButton, {}, QPoint(5, lists->height() - 5));
-            });
+            addAnAddressList(user);
             user.type(QStringLiteral("Bauherr"));
             break;
         }
@@ -468,16 +481,10 @@ private slots:
         }
         switch (through) {
         case ThroughNotice:
-            openCompanyCell();
-            KVZDialogs::setNextHandler([](QDialog* form) { return form->exec(); });
-            user.type(QStringLiteral("D"));
+            typeANewFirm(user, QStringLiteral("D"));
             break;
         case ThroughPrefill:
-            openMailDialog();
-            user.then([this] {
-                QWidget* lists = mail->ui.tableViewAddresslist->viewport();
-                QTest::mouseDClick(lists, Qt::LeftButton, {}, QPoint(5, lists->height() - 5));
-            });
+            addAnAddressList(user);
             break;
         case ThroughNewFirm:
             KVZDialogs::setNextHandler([](QDialog* projectData) { return projectData->exec(); });
