@@ -398,7 +398,8 @@ private slots:
 
     // The personal-data notice comes once a run, before the first new company: the row and
     // its cell editor come after it, and what the user goes on typing while it is up answers
-    // nothing, under GNOME's "&OK" too. The next opening of the run brings it no more.
+    // nothing, under GNOME's "&OK" too: it is the new row's first cell. The next opening of the
+    // run brings it no more.
     void dataProtectionNoticeBeforeTheFirstRow()
     {
         Bound b;
@@ -435,7 +436,7 @@ private slots:
             showDialog();
             KVZMessageBox::setNextBoxHandler(notice);
             QTest::mouseClick(view->addButton(), Qt::LeftButton);
-            KvzTest::typeCellByCell({"Rohbau", "Sepp", "Maier"});
+            KvzTest::typeCellByCell({"", "Sepp", "Maier"});
             QTest::mouseClick(view->addButton(), Qt::LeftButton);
             KvzTest::pressKey(Qt::Key_Escape);
             b.ui().pushButtonOk->click();

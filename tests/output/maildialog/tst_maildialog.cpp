@@ -166,7 +166,7 @@ private slots:
         QWidget* lists = dialog->ui.tableViewAddresslist->viewport();
         KvzTest::showNextBox();
         KvzTest::Typist user;
-        // The user answers the question once it is up (unless a typed key did).
+        // The user answers the question once it is up and read (unless a typed key did).
         const auto questionUpOrGone = [] {
             const QWidgetList windows = QApplication::topLevelWidgets();
             const bool shows = std::any_of(windows.begin(), windows.end(), [](QWidget* window) {
@@ -177,6 +177,7 @@ private slots:
         };
         user.type(QStringLiteral("Bauherr Liste"))
             .waitFor(questionUpOrGone)
+            .pause()
             .press(Qt::Key(answer), Qt::KeyboardModifiers(modifiers))
             .waitFor([this] { return QApplication::activeWindow() == dialog.get(); })
             .press(Qt::Key_Return);
