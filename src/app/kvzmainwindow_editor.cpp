@@ -1,4 +1,5 @@
 // The report editor in the window's central area and the shell hooks that reach it.
+#include "kvzcompleter.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
 #include "kvzeditingplace.h"
@@ -75,8 +76,14 @@ static void runReportCommand(KVZMainWindow* window, void (KVZEntryWidget::*comma
         return;
     KVZEntryWidget* editor = window->ui.widgetEntry;
     const KVZEditingPlace place(editor);
+    // Taken before the write, which closes an open cell's editor; another report shown ends
+    // the editing.
+    const KVZCompleter::EditedText edited(editor);
+    const int shownId = editor->currentReportId();
     if (!writeFirst || editor->submitBeforeLeaving())
         (editor->*command)();
+    if (editor->currentReportId() != shownId)
+        edited.learn();
     place.restore();
 }
 

@@ -6,6 +6,7 @@
 #include "kvzcloudcopies.h"
 #include "kvzcloudsync.h"
 #include "kvzcommandlock.h"
+#include "kvzcompleter.h"
 #include "kvzdocument.h"
 #include "kvzeditingplace.h"
 #include "kvzentrylistwidget.h"
@@ -104,6 +105,8 @@ int KVZMainWindow::runSave(bool saveAs, bool explicitSave)
     if (explicitSave && refusedValueStopsSave())
         return 1;
     const bool refused = ui.widgetEntry->refusedInput() != nullptr;
+    // Taken before the edits are written, which closes an open cell's editor.
+    const KVZCompleter::EditedText edited(ui.widgetEntry);
     // Edits the editor could not write (it has said why) are never saved past nor dropped unasked.
     const bool editsWritten = !refused && KVZShellHooks::callSubmitEdits();
     if (!editsWritten && explicitSave)
@@ -121,7 +124,10 @@ int KVZMainWindow::runSave(bool saveAs, bool explicitSave)
         if (choice != 0)
             return 1;
     }
+    // Not asked for by the user, the save comes before the diary goes: leaving it with its
+    // text kept (nothing to save, or "Speichern") ends the editing of the field.
     if (!doc_modified && !explicitSave && editsWritten) {
+        edited.learn();
         offerManualSyncExport();
         return 0;
     }
@@ -140,6 +146,7 @@ int KVZMainWindow::runSave(bool saveAs, bool explicitSave)
         }
         if (refusedValueStopsSave() || !editsWritten)
             return 1;
+        edited.learn();
     }
 
     const bool plainSave = !writeProtected && !saveAs && !document->isStateNew();

@@ -238,25 +238,87 @@ KVZCompleter* KVZCompleter::of(const QObject* field)
     return nullptr;
 }
 
+void KVZCompleter::setField(QWidget* field)
+{
+    setWidget(field);
+    watchParts();
+}
+
+void KVZCompleter::setFieldFrame(QWidget* frame)
+{
+    fieldFrame = frame;
+    watchParts();
+}
+
+QWidget* KVZCompleter::whole() const
+{
+    return fieldFrame ? fieldFrame.data() : widget();
+}
+
+bool KVZCompleter::holds(const QWidget* part) const
+{
+    const QWidget* field = whole();
+    return field && part && (part == field || field->isAncestorOf(part));
+}
+
+// The field itself is watched since setWidget().
+void KVZCompleter::watchParts()
+{
+    QWidget* field = whole();
+    if (!field)
+        return;
+    if (field != widget())
+        field->installEventFilter(this);
+    for (QWidget* part : field->findChildren<QWidget*>()) {
+        if (part != widget() && part->focusPolicy() != Qt::NoFocus && holds(part))
+            part->installEventFilter(this);
+    }
+}
+
 void KVZCompleter::learnIfLeft(const QFocusEvent& focusOut)
 {
-    const QWidget* field = fieldFrame ? fieldFrame.data() : widget();
-    // A field hidden with the focus hands it on as Tab would: the program closes a cell's
-    // editor or builds the views anew, or the field's page goes.
+    const QWidget* field = whole();
+    // A field hidden or disabled with the focus hands it on as Tab would: the program closes a
+    // cell's editor, builds the views anew or locks the report, or the field's page goes.
     if (!learnsOnLeaving || kvzFocusLoss(focusOut.reason()) != KVZFocusLoss::UserLeaves || !field ||
-        !field->isVisible())
+        !field->isVisible() || !field->isEnabled())
         return;
-    const QWidget* next = QApplication::focusWidget();
-    if (!next || (next != field && !field->isAncestorOf(next)))
+    if (!holds(QApplication::focusWidget()))
         learnFieldText();
+}
+
+KVZCompleter::EditedText::EditedText(const QWidget* root)
+{
+    const QWidget* focus = root->window()->focusWidget();
+    if (!focus || (focus != root && !root->isAncestorOf(focus)))
+        return;
+    for (KVZCompleter* field : root->findChildren<KVZCompleter*>()) {
+        if (field->learnsOnLeaving && field->holds(focus)) {
+            list = field;
+            text = field->fieldText();
+            return;
+        }
+    }
+}
+
+void KVZCompleter::EditedText::learn() const
+{
+    if (list)
+        list->appendEntry(text);
+}
+
+QString KVZCompleter::fieldText() const
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget()))
+        return line->text();
+    if (const auto* edit = qobject_cast<const QTextEdit*>(widget()))
+        return edit->toPlainText();
+    return QString();
 }
 
 void KVZCompleter::learnFieldText()
 {
-    if (const auto* line = qobject_cast<const QLineEdit*>(widget()))
-        appendEntry(line->text());
-    else if (const auto* text = qobject_cast<const QTextEdit*>(widget()))
-        appendEntry(text->toPlainText());
+    appendEntry(fieldText());
 }
 
 // As the toolkit's pop-up does: both signals, for the fields that take either.
@@ -314,7 +376,7 @@ void KVZCompleter::passClickOn(const QMouseEvent& press)
 
 bool KVZCompleter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && watched == widget())
+    if (event->type() == QEvent::FocusOut && watched->isWidgetType() && holds(static_cast<QWidget*>(watched)))
         learnIfLeft(*static_cast<QFocusEvent*>(event));
     // The type first: popup() makes the pop-up when there is none, and making it sends events here.
     if (event->type() == QEvent::MouseButtonPress && watched == popup() && popup()->isVisible()) {

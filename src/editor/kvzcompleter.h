@@ -15,9 +15,10 @@ class QMouseEvent;
 
 // The learned auto-text list of one input field, per language, table and field,
 // kept in the application settings and offered in a filtered pop-up. The field's text is
-// learned once the user leaves the field, never by a write of the field (a save, another
-// report shown). Several objects may show one list: each writes every change of its own at
-// once, and only that change, onto the list as stored now.
+// learned once the user's editing of it ends (the user leaves the field, or a command ends
+// the editing), never by a write of the field (a save). Several objects may show one list:
+// each writes every change of its own at once, and only that change, onto the list as
+// stored now.
 class KVZCompleter : public QCompleter
 {
     Q_OBJECT
@@ -44,19 +45,43 @@ public:
     // The list object of a completing field (a line edit's own or the toolkit's one, a text
     // edit's); null for none.
     static KVZCompleter* of(const QObject* field);
+    // Makes the widget this list's field (QCompleter::setWidget) and watches the focus go
+    // from it and from every part of it that can take the focus.
+    void setField(QWidget* field);
+    // What the user leaves: the field itself unless set (a formatted text with its tool bar,
+    // which is watched as the field's parts are).
+    void setFieldFrame(QWidget* frame);
+    // Whether the widget is the field or a part of it.
+    bool holds(const QWidget* widget) const;
     // Learns the text that the field shows when the focus going out of a part of it is the
     // user leaving the field: Tab, Backtab, a click or a mnemonic takes it to a widget outside.
     // Another window, a pop-up or a menu taking it for a while is no leaving, and neither is
-    // the program moving it or hiding the field. This object sees the focus leave the field
-    // itself; the parts around it (a formatted text's tool bar) are told by their owner.
+    // the program moving it or hiding or disabling the field. This object sees the focus
+    // leave every part of the field; a table cell's delegate, which closes the cell as the
+    // focus goes, tells it first.
     void learnIfLeft(const QFocusEvent& focusOut);
     // Learns the text that the field shows. A key that closes a table cell ends the editing
     // before the focus goes, and the item delegate calls it then.
     void learnFieldText();
-    // What the user leaves: the field itself unless set (a formatted text with its tool bar).
-    void setFieldFrame(QWidget* frame) { fieldFrame = frame; }
     // Off, the field learns only when told (the large text editor learns with OK).
     void setLearnsOnLeaving(bool on) { learnsOnLeaving = on; }
+
+    // The text of the field that has the focus of the root's window, where that field is in
+    // the root, taken before a command of the user's writes it: the write closes an open
+    // cell's editor, whose list object lives on until the event loop takes over. learn()
+    // learns it once the command has ended the editing: a report command that shows another
+    // report (a new one, a copy, one inserted or deleted), the window or the diary closed
+    // with its text kept.
+    class EditedText
+    {
+    public:
+        explicit EditedText(const QWidget* root);
+        void learn() const;
+
+    private:
+        QPointer<KVZCompleter> list;
+        QString text;
+    };
 
     // Highlights the pop-up's row that is the typed text (the completion prefix), letter case
     // aside; without one, its first row.
@@ -92,8 +117,8 @@ public:
     bool columnIdStored() const { return m_columnIdStored; }
 
     // A click outside the pop-up closes it and goes on to the widget clicked; Delete in the
-    // pop-up removes the entry; the field's focus going out learns its text when the user
-    // leaves it.
+    // pop-up removes the entry; the focus going out of the field or a part of it learns the
+    // field's text when the user leaves the field.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
@@ -105,6 +130,10 @@ private:
     void store(const std::function<QStringList(QStringList)>& change);
     void takeUpWrite(const QString& list, const QObject* writer);
     static void passClickOn(const QMouseEvent& press);
+    // The field, or the frame around it.
+    QWidget* whole() const;
+    QString fieldText() const;
+    void watchParts();
     void take(const QModelIndex& row);
     // Whether the row is the typed text, letter case aside.
     bool isTyped(const QModelIndex& row) const;

@@ -15,6 +15,9 @@ constexpr int ButtonWidth = 14;
 
 KVZCompleterLineEdit::KVZCompleterLineEdit(QWidget* parent) : QLineEdit(parent), button(new QToolButton(this))
 {
+    // The mouse's way to the list, as Ctrl+E is the keyboard's: no stop of its own, so Tab
+    // goes from the field to the next one and Shift+Tab comes back into the field.
+    button->setFocusPolicy(Qt::NoFocus);
     button->setArrowType(Qt::DownArrow);
     button->setCursor(Qt::ArrowCursor);
     button->resize(button->sizeHint());
@@ -57,7 +60,7 @@ void KVZCompleterLineEdit::setOwnCompleter(KVZCompleter* completer)
     m_completer = completer;
     if (!completer)
         return;
-    completer->setWidget(this);
+    completer->setField(this);
     completer->setCompletionMode(QCompleter::PopupCompletion);
     connect(completer, QOverload<const QModelIndex&>::of(&QCompleter::activated), this,
             [this](const QModelIndex& row) { insertCompletion(KVZCompleter::entryOf(row)); });

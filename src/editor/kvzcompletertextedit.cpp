@@ -19,6 +19,9 @@ constexpr int ButtonSize = 14;
 
 KVZCompleterTextEdit::KVZCompleterTextEdit(QWidget* parent) : QTextEdit(parent), button(new QToolButton(this))
 {
+    // The mouse's way to the list, as Ctrl+E is the keyboard's: no stop of its own, so Tab
+    // goes from the field to the next one and Shift+Tab comes back into the field.
+    button->setFocusPolicy(Qt::NoFocus);
     button->setArrowType(Qt::DownArrow);
     button->setCursor(Qt::ArrowCursor);
     button->resize(ButtonSize, ButtonSize);
@@ -50,7 +53,7 @@ void KVZCompleterTextEdit::setCompleter(KVZCompleter* completer)
     m_completer = completer;
     if (!completer)
         return;
-    completer->setWidget(this);
+    completer->setField(this);
     completer->setCompletionMode(QCompleter::PopupCompletion);
     connect(completer, QOverload<const QModelIndex&>::of(&QCompleter::activated), this,
             [this](const QModelIndex& row) { insertCompletion(KVZCompleter::entryOf(row)); });

@@ -308,11 +308,14 @@ bool KVZItemDelegate::eventFilter(QObject* object, QEvent* event)
         // Only a key or the focus leaving can end the editing.
         if ((keyPress || type == QEvent::FocusOut) && refusesInput(editor))
             return refuseInput(editor, event);
-        // A key that ends the editing is the user leaving the cell; the focus goes only after,
-        // by the program's doing, which the cell's list does not take for a leave.
-        if (keyPress && kvzIsLeavingKey(static_cast<QKeyEvent*>(event))) {
-            if (KVZCompleter* list = KVZCompleter::of(editor))
+        // The user leaving the cell ends the editing: a key that closes it (the focus goes only
+        // after, by the program's doing, which the cell's list does not take for a leave), or the
+        // focus going elsewhere (the cell closes before the list sees the field go).
+        if (KVZCompleter* list = KVZCompleter::of(editor)) {
+            if (keyPress && kvzIsLeavingKey(static_cast<QKeyEvent*>(event)))
                 list->learnFieldText();
+            else if (type == QEvent::FocusOut)
+                list->learnIfLeft(*static_cast<QFocusEvent*>(event));
         }
         if (keyPress && object->inherits("QTextEdit") &&
             leaveTextEdit(editor, static_cast<QKeyEvent*>(event)))

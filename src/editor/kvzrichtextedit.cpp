@@ -26,11 +26,8 @@ KVZRichTextEdit::KVZRichTextEdit(QWidget* parent) : QWidget(parent)
     ui.textedit->setCompleterButtonText();
     // The tool bar follows the text in the tab order, left to right.
     QWidget* last = KVZTabOrder::parts(ui.textedit).constLast();
-    // The tool bar sees the focus go from its buttons.
-    for (QAbstractButton* button : ui.toolbar->findChildren<QAbstractButton*>()) {
-        button->installEventFilter(this);
+    for (QAbstractButton* button : ui.toolbar->findChildren<QAbstractButton*>())
         last = KVZTabOrder::follow(last, button);
-    }
     ui.textedit->setTabStopDistance(
         ui.textedit->fontMetrics().horizontalAdvance(QString(12, QLatin1Char(' '))));
 
@@ -62,26 +59,18 @@ KVZRichTextEdit::KVZRichTextEdit(QWidget* parent) : QWidget(parent)
     ui.textedit->document()->setIndentWidth(IndentWidth);
 }
 
-void KVZRichTextEdit::setCompleter(KVZCompleter* newCompleter)
+// The text and its tool bar are one field, which the user leaves only from either to
+// elsewhere.
+void KVZRichTextEdit::setCompleter(KVZCompleter* completer)
 {
-    ui.textedit->setCompleter(newCompleter);
-    completer = newCompleter;
-    if (newCompleter)
-        newCompleter->setFieldFrame(this);
+    ui.textedit->setCompleter(completer);
+    if (completer)
+        completer->setFieldFrame(this);
 }
 
 void KVZRichTextEdit::slot_rehighlight()
 {
     ui.textedit->slot_rehighlight();
-}
-
-// The text and its tool bar are one field: the list sees the focus leave the text, and
-// learns when it leaves a button or the frame for a widget outside too.
-bool KVZRichTextEdit::eventFilter(QObject*, QEvent* event)
-{
-    if (event->type() == QEvent::FocusOut && completer)
-        completer->learnIfLeft(*static_cast<QFocusEvent*>(event));
-    return false;
 }
 
 void KVZRichTextEdit::focusInEvent(QFocusEvent* event)
@@ -91,13 +80,6 @@ void KVZRichTextEdit::focusInEvent(QFocusEvent* event)
         ui.textedit->setFocus(Qt::TabFocusReason);
     else if (event->reason() == Qt::BacktabFocusReason)
         focusPreviousChild();
-}
-
-void KVZRichTextEdit::focusOutEvent(QFocusEvent* event)
-{
-    if (completer)
-        completer->learnIfLeft(*event);
-    QWidget::focusOutEvent(event);
 }
 
 void KVZRichTextEdit::mergeCharFormat(const QTextCharFormat& format)

@@ -33,14 +33,10 @@ public:
     // The tool-bar buttons' icons live in this folder.
     static const QString IconFolder;
 
-public slots:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 protected:
     // The frame takes a click beside the tool bar's buttons but is no stop of its own:
     // Tab goes on into the text, Shift+Tab to the field before.
     void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 public:
     KVZSpellCheckerCompleterTextEdit* editor() const { return ui.textedit; }
@@ -74,5 +70,4 @@ private:
     QPointer<QTextList> listLastSeen;
     QTextCharFormat copiedFormat;
     QColor m_markerColor = Qt::yellow;
-    QPointer<KVZCompleter> completer;
 };

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTabWidget>
@@ -1168,41 +1169,55 @@ private slots:
         QVERIFY(w->isVisible());
     }
 
-    // A text typed in three goes into a field, with a save after each, from the tool bar or
-    // the menu; then the user leaves the field (Shift+Tab). The field's auto-text list learns
-    // one entry, the whole text: the saves, which write the field where the focus is, and the
-    // menu, which takes the focus for a while, learn nothing.
-    void aTextTypedAcrossSavesIsLearnedWhole_data()
+    // A text typed in three goes into a field, with a save between them from the tool bar or
+    // the menu; then the user ends the editing: Tab, Shift+Tab, a click elsewhere, quitting
+    // with "Speichern", another report chosen in the list, or a new report. The field's
+    // auto-text list learns one entry, the whole text: the saves, which write the field where
+    // the focus is, and the menu, which takes the focus for a while, learn nothing.
+    void aTextIsLearnedOnceWhenItsEditingEnds_data()
     {
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("save");
-        for (const char* place : {"wind", "progress", "one-line cell", "multi-line cell"}) {
-            for (const char* save : {"tool bar", "menu"})
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(place, save))) << place << save;
+        QTest::addColumn<QString>("way");
+        for (const char* place : {"Wetter", "progress", "one-line cell", "multi-line cell"}) {
+            for (const char* way : {"Tab", "Shift+Tab", "click", "quit", "other report", "new report"}) {
+                // A formatted text types the Tab.
+                if (qstrcmp(place, "progress") == 0 && qstrcmp(way, "Tab") == 0)
+                    continue;
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(place, way)))
+                    << place << "tool bar" << way;
+            }
+            QTest::newRow(qPrintable(QStringLiteral("%1, menu save, Shift+Tab").arg(place)))
+                << place << "menu"
+                << "Shift+Tab";
         }
     }
 
-    void aTextTypedAcrossSavesIsLearnedWhole()
+    void aTextIsLearnedOnceWhenItsEditingEnds()
     {
         QFETCH(QString, place);
         QFETCH(QString, save);
+        QFETCH(QString, way);
         openDiary(false);
-        if (place == QLatin1String("wind")) {
-            clickInto(wind());
+        QLineEdit* clouds = editor()->ui.entrydataEnvWeather1;
+        KVZTableView* deficiencies = editor()->ui.entrydataDfcy;
+        KVZTableView* view = place == QLatin1String("one-line cell")     ? equipment()
+                             : place == QLatin1String("multi-line cell") ? deficiencies
+                                                                         : nullptr;
+        // The cell typed into and the one a click elsewhere goes to, in the same row.
+        const char* typedColumn = view == equipment() ? "equipment" : "description";
+        const char* otherColumn = view == equipment() ? "operating_zone" : "roomname";
+        if (place == QLatin1String("Wetter")) {
+            clickInto(clouds);
         } else if (place == QLatin1String("progress")) {
             clickInto(progress());
-        } else if (place == QLatin1String("one-line cell")) {
-            showPageOf(equipment());
-            QTest::mouseClick(equipment()->addButton(), Qt::LeftButton);
-            settle();
         } else {
-            KVZTableView* deficiencies = editor()->ui.entrydataDfcy;
-            showPageOf(deficiencies);
-            QTest::mouseClick(deficiencies->addButton(), Qt::LeftButton);
+            showPageOf(view);
+            QTest::mouseClick(view->addButton(), Qt::LeftButton);
             settle();
-            KVZSqlTableModel* rows = deficiencies->kvzModel();
-            KvzTest::doubleClickCell(deficiencies,
-                                     rows->index(0, rows->fieldIndex(QStringLiteral("description"))));
+            KVZSqlTableModel* rows = view->kvzModel();
+            KvzTest::doubleClickCell(
+                view, rows->index(view->currentIndex().row(), rows->fieldIndex(QLatin1String(typedColumn))));
             settle();
         }
         const KVZCompleter* list = KVZCompleter::of(QApplication::focusWidget());
@@ -1220,32 +1235,49 @@ private slots:
         const QStringList parts{QStringLiteral("Concreting started"), QStringLiteral(" and walls"),
                                 QStringLiteral(". Rebar delivered")};
         for (const QString& part : parts) {
+            if (part != parts.first()) {
+                QWidget* typedInto = QApplication::focusWidget();
+                saveBy(save);
+                QVERIFY(!doc_modified);
+                QVERIFY(KVZCompleter::of(QApplication::focusWidget()));
+                QVERIFY(QApplication::focusWidget() == typedInto || view);
+                QCOMPARE(learned(), before);
+            }
             KvzTest::typeKeys(part);
             closeOffer();
-            QWidget* typedInto = QApplication::focusWidget();
-            if (save == QLatin1String("tool bar")) {
-                clickToolBar(w->ui.actionFileSave);
-            } else {
-                QMenuBar* bar = w->menuBar();
-                QTest::mouseClick(bar, Qt::LeftButton, {},
-                                  bar->actionGeometry(w->ui.menuFile->menuAction()).center());
-                QTRY_VERIFY(w->ui.menuFile->isVisible());
-                QTest::mouseClick(w->ui.menuFile, Qt::LeftButton, {},
-                                  w->ui.menuFile->actionGeometry(w->ui.actionFileSave).center());
-                QTRY_VERIFY(!w->ui.menuFile->isVisible());
-            }
-            reactivate();
-            QVERIFY(!doc_modified);
-            QVERIFY(KVZCompleter::of(QApplication::focusWidget()));
-            QVERIFY(QApplication::focusWidget() == typedInto || place.endsWith(QLatin1String("cell")));
-            QCOMPARE(learned(), before);
         }
         const QString whole = parts.join(QString());
-        QWidget* typedInto = QApplication::focusWidget();
+        const QPointer<QWidget> typedInto = QApplication::focusWidget();
         QCOMPARE(typedInto->property(line ? "text" : "plainText").toString(), whole);
-        KvzTest::pressKey(Qt::Key_Backtab);
-        settle();
-        QVERIFY(QApplication::focusWidget() != typedInto);
+
+        if (way == QLatin1String("Tab") || way == QLatin1String("Shift+Tab")) {
+            KvzTest::pressKey(way == QLatin1String("Tab") ? Qt::Key_Tab : Qt::Key_Backtab);
+            settle();
+            QVERIFY(QApplication::focusWidget() != typedInto);
+        } else if (way == QLatin1String("click")) {
+            if (view) {
+                KVZSqlTableModel* rows = view->kvzModel();
+                const QModelIndex other =
+                    rows->index(view->currentIndex().row(), rows->fieldIndex(QLatin1String(otherColumn)));
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(other).center());
+                settle();
+            } else {
+                clickInto(place == QLatin1String("Wetter") ? static_cast<QWidget*>(progress()) : clouds);
+            }
+            QVERIFY(QApplication::focusWidget() != typedInto);
+        } else if (way == QLatin1String("quit")) {
+            KVZMessageBox::clearShown();
+            KvzTest::answerLikeAShownBox(QMessageBox::Save);
+            KvzTest::requestClose(w.get());
+            settle();
+            QCOMPARE(KvzTest::shownTitles(), QStringList{QStringLiteral("Dokument geändert")});
+            QVERIFY(!w->isVisible());
+        } else if (way == QLatin1String("other report")) {
+            clickOtherReport();
+        } else {
+            clickToolBar(w->ui.actionEntryNew);
+            QCOMPARE(all()->rowCount(), 4);
+        }
         QCOMPARE(learned(), QStringList{whole} + before);
     }
 };

@@ -263,6 +263,73 @@ private slots:
                                    .toString();
         QCOMPARE(stored, typed);
     }
+
+    // A wind word typed in full and left by Tab is learned; back by Shift+Tab, a longer text
+    // starting with it is typed over it and learned as Shift+Tab leaves it. The word typed in
+    // full again and Tab stays the word, on screen and in the file: it does not become the
+    // longer text ("schwach" was saved as "schwach, Böen" while Tab learned nothing).
+    void aWordLearnedByTabStaysByTab_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("longer");
+        QTest::newRow("Wind") << ""
+                              << "schwach"
+                              << "schwach, Böen";
+        QTest::newRow("Wind, English") << "kvz_en"
+                                       << "Light breeze"
+                                       << "Light breeze, gusty";
+        QTest::newRow("Viento") << "kvz_es"
+                                << "Fuerte"
+                                << "Fuerte con rachas";
+    }
+
+    void aWordLearnedByTabStaysByTab()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, word);
+        QFETCH(QString, longer);
+        const KvzTest::ProgramLanguage translation(language);
+        QVERIFY(translation.ready());
+        const QLocale::Language locale = language.isEmpty()                    ? QLocale::German
+                                         : language == QLatin1String("kvz_en") ? QLocale::English
+                                                                               : QLocale::Spanish;
+        QSettings().setValue(KVZAutoTexts::LanguageSettingsKey, int(locale));
+        QVERIFY(setUpEditor(1));
+        editor->actionGoto(0);
+        editor->resize(1100, 800);
+        KVZCompleterLineEdit* wind = editor->ui.entrydataEnvWeather3;
+        KVZCompleter* list = wind->ownCompleter();
+        QVERIFY(list);
+        const QStringList factory = list->entryList();
+        showWith(wind);
+        QTest::mouseClick(wind, Qt::LeftButton, {}, wind->rect().center());
+
+        const QList<QPair<QString, Qt::Key>> typings{
+            {word, Qt::Key_Tab}, {longer, Qt::Key_Backtab}, {word, Qt::Key_Tab}};
+        Qt::Key left = Qt::Key_unknown;
+        for (const auto& typing : typings) {
+            if (left != Qt::Key_unknown) {
+                // Back from where the key that left went.
+                KvzTest::pressKey(left == Qt::Key_Tab ? Qt::Key_Backtab : Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), wind);
+            }
+            left = typing.second;
+            KvzTest::pressKey(Qt::Key_A, Qt::ControlModifier);
+            KvzTest::typeKeys(typing.first);
+            KvzTest::pressKey(typing.second);
+            QVERIFY(!list->popup()->isVisible());
+            QVERIFY(!wind->hasFocus());
+            QCOMPARE(wind->text(), typing.first);
+        }
+        QCOMPARE(list->entryList(), QStringList({longer, word}) + factory);
+        QVERIFY(editor->actionSubmit());
+        const QString stored = diary
+                                   ->scalar(QStringLiteral("SELECT env_weather3 FROM entry WHERE id = %1")
+                                                .arg(editor->currentReportId()))
+                                   .toString();
+        QCOMPARE(stored, word);
+    }
 };
 
 KVZ_TEST_MAIN(TstAutoTextKeys)

@@ -596,8 +596,8 @@ private slots:
         auto* label = new QLabel("&Ort", &window.widget);
         label->setBuddy(window.elsewhere);
         QWidget* field = memoField(kind, &window.widget);
-        // Tab goes to the next field, as in the report's form, not to the field's own button.
-        QWidget::setTabOrder(field, new QLineEdit(&window.widget));
+        // The next field, made after the field and its own button: the tab order as made.
+        auto* next = new QLineEdit(&window.widget);
         window.show();
         QWidget other;
         clickOn(field);
@@ -628,6 +628,8 @@ private slots:
             window.elsewhere->setFocus(Qt::OtherFocusReason);
         }
         QCOMPARE(field->hasFocus(), way == "Return" || way == "menu");
+        if (way == "Tab")
+            QCOMPARE(QApplication::focusWidget(), next);
         const QStringList learned = leaves ? QStringList{"Bewehrung", "Beton"} : QStringList{"Beton"};
         QCOMPARE(storedValues(Group), learned);
         if (leaves)
