@@ -1026,6 +1026,106 @@ private slots:
         QVERIFY(!w->isVisible());
     }
 
+    // A time typed without its colon into "Zugang" or "Uhrzeit von", the caret placed, and the
+    // save by the tool bar, which writes it as "hh:mm": the caret stands among the same digits
+    // (at the end where it was at the end), so that the keys typed on and Tab give the time
+    // the user sees.
+    void caretStaysWithTheDigitsOfASavedTime_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("moves"); // before the save
+        QTest::addColumn<QString>("saved");     // the text and caret after the save
+        QTest::addColumn<QStringList>("next");
+        QTest::addColumn<QString>("time"); // shown before Tab and stored
+        const struct
+        {
+            const char* name;
+            const char* typed;
+            QStringList moves;
+            const char* saved;
+            QStringList next;
+            const char* time;
+        } cases[] = {
+            {"at the end", "0730", {}, "07:30|", {"Backspace", "Backspace", "45"}, "07:45"},
+            {"at the end, typed on", "0730", {}, "07:30|", {"Left", "Backspace", "4"}, "07:40"},
+            {"before the last digit", "0730", {"Left"}, "07:3|0", {"Backspace", "5"}, "07:50"},
+            {"at the start", "0730", {"Home"}, "|07:30", {"Delete", "1"}, "17:30"},
+            {"after the hour", "730", {"Left", "Left"}, "07:|30", {"Left", "Backspace", "8"}, "08:30"},
+        };
+        for (const char* place : {"cell", "field"})
+            for (const auto& c : cases)
+                QTest::addRow("%s, %s", place, c.name)
+                    << place << c.typed << c.moves << c.saved << c.next << c.time;
+    }
+
+    void caretStaysWithTheDigitsOfASavedTime()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, moves);
+        QFETCH(QString, saved);
+        QFETCH(QStringList, next);
+        QFETCH(QString, time);
+        openDiaryWithRows();
+        const bool cell = place == QLatin1String("cell");
+        const int recordId = equipment()->kvzModel()->data(0, "id").toInt();
+        const auto field = [&]() -> QWidget* {
+            return cell ? equipment()->indexWidget(equipmentCell(recordId, "entry_time"))
+                        : editor()->ui.entrydataInspectionTimeFrom;
+        };
+        const auto storedTime = [&] {
+            return stored(cell ? QStringLiteral("SELECT entry_time FROM entry_equipment WHERE id = %1")
+                                     .arg(recordId)
+                               : ofReport("inspection_time_from"))
+                .toTime()
+                .toString(QStringLiteral("hh:mm"));
+        };
+        const auto press = [](const QStringList& keys) {
+            static const QHash<QString, Qt::Key> named{{"Left", Qt::Key_Left},
+                                                       {"Home", Qt::Key_Home},
+                                                       {"Backspace", Qt::Key_Backspace},
+                                                       {"Delete", Qt::Key_Delete}};
+            for (const QString& key : keys) {
+                if (named.contains(key))
+                    KvzTest::pressKey(named.value(key));
+                else
+                    KvzTest::typeKeys(key);
+            }
+        };
+        if (cell) {
+            showPageOf(equipment());
+            KvzTest::doubleClickCell(equipment(), equipmentCell(recordId, "entry_time"));
+            settle();
+        } else {
+            clickInto(field());
+        }
+        QVERIFY(field() && field()->hasFocus());
+        KvzTest::pressKey(Qt::Key_A, Qt::ControlModifier);
+        KvzTest::typeKeys(typed);
+        press(moves);
+
+        clickToolBar(w->ui.actionFileSave);
+        reactivate();
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QCOMPARE(storedTime(), QTime::fromString(typed.rightJustified(4, '0'), "hhmm").toString("hh:mm"));
+        QVERIFY(field());
+        QCOMPARE(QApplication::focusWidget(), field());
+        QCOMPARE(shownIn(field()), saved);
+
+        press(next);
+        QCOMPARE(qobject_cast<QLineEdit*>(field())->text(), time);
+        KvzTest::pressKey(Qt::Key_Tab);
+        settle();
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        if (cell)
+            QVERIFY(!field());
+        clickToolBar(w->ui.actionFileSave);
+        reactivate();
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QCOMPARE(storedTime(), time);
+    }
+
     // "Beton" typed at the end of the progress text; a command that writes the report before
     // it asks, answered so that the report stays: "Bericht löschen" with its default "Nein"
     // (Return) or Escape, a report dialog left with Escape. The caret is where it was, and the
