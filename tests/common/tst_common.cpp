@@ -32,6 +32,9 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -47,6 +50,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <functional>
@@ -894,6 +898,92 @@ private slots:
         QCOMPARE(KVZMessageBox::lastShown().title, QString("Warnung"));
         const QString invalid("Sie haben einen ungültigen Wert eingegeben.");
         QCOMPARE(KVZMessageBox::lastShown().text, hint.isEmpty() ? invalid : invalid + '\n' + hint);
+    }
+
+    // A run stopped by a field's value names the field by what the user reads it by: its
+    // accessible name, its buddy label, the label beside it in its form (a grid's cell before
+    // it, a form layout's label, the place before it in a row), else its tool tip.
+    void stoppedRunNamesTheField_data()
+    {
+        QTest::addColumn<QString>("arrangement");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<QString>("named"); // empty: no name
+        QTest::newRow("grid") << "grid"
+                              << ""
+                              << "Uhrzeit von";
+        QTest::newRow("grid, label over three cells") << "grid spanned"
+                                                      << ""
+                                                      << "Temperatur";
+        QTest::newRow("form layout") << "form"
+                                     << ""
+                                     << "Temperatur";
+        QTest::newRow("row") << "row"
+                             << ""
+                             << "Von";
+        QTest::newRow("buddy elsewhere") << "buddy"
+                                         << ""
+                                         << "Ende";
+        QTest::newRow("label hidden") << "hidden label"
+                                      << ""
+                                      << "Beginn der Baubegehung";
+        QTest::newRow("no label") << "alone"
+                                  << ""
+                                  << "Beginn der Baubegehung";
+        QTest::newRow("accessible name") << "grid"
+                                         << "Beginn"
+                                         << "Beginn";
+    }
+
+    void stoppedRunNamesTheField()
+    {
+        QFETCH(QString, arrangement);
+        QFETCH(QString, accessibleName);
+        QFETCH(QString, named);
+        QWidget window;
+        auto* outer = new QVBoxLayout(&window);
+        auto* field = new QLineEdit;
+        field->setToolTip(QStringLiteral("Beginn der Baubegehung"));
+        field->setAccessibleName(accessibleName);
+        auto* other = new QLineEdit;
+        if (arrangement.startsWith(QLatin1String("grid"))) {
+            auto* grid = new QGridLayout;
+            outer->addLayout(grid);
+            grid->addWidget(new QLabel(QStringLiteral("Datum:")), 0, 0);
+            grid->addWidget(other, 0, 1);
+            if (arrangement == QLatin1String("grid")) {
+                grid->addWidget(new QLabel(QStringLiteral("Uhrzeit von")), 0, 2);
+                grid->addWidget(field, 0, 3);
+            } else {
+                grid->addWidget(new QLabel(QStringLiteral("Temperatur:")), 1, 0, 1, 3);
+                grid->addWidget(field, 1, 3);
+            }
+        } else if (arrangement == QLatin1String("form")) {
+            auto* form = new QFormLayout;
+            outer->addLayout(form);
+            form->addRow(QStringLiteral("&Datum:"), other);
+            form->addRow(QStringLiteral("&Temperatur:"), field);
+        } else if (arrangement == QLatin1String("row") || arrangement == QLatin1String("hidden label")) {
+            auto* row = new QHBoxLayout;
+            outer->addLayout(row);
+            auto* label = new QLabel(QStringLiteral("Von:"));
+            row->addWidget(label);
+            row->addWidget(field);
+            label->setVisible(arrangement == QLatin1String("row"));
+        } else if (arrangement == QLatin1String("buddy")) {
+            auto* label = new QLabel(QStringLiteral("&Ende"));
+            label->setBuddy(field);
+            outer->addWidget(label);
+            outer->addWidget(other);
+            outer->addWidget(field);
+        } else {
+            outer->addWidget(field);
+        }
+        window.show();
+        KVZInvalidValue::warnStopped(field, QStringLiteral("Das Dokument wurde nicht gespeichert."));
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QStringLiteral(
+                     "Das Dokument wurde nicht gespeichert.\nDas Feld „%1“ enthält einen ungültigen Wert.")
+                     .arg(named));
     }
 
     // A format in the hint stays whole on one line where the shown box wraps the hint: at the

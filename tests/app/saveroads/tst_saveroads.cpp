@@ -11,6 +11,7 @@
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
 #include "kvzpdftools.h"
+#include "kvzprogramlanguage.h"
 #include "kvzrichtextedit.h"
 #include "kvzshellhooks.h"
 #include "kvzsleep.h"
@@ -635,6 +636,56 @@ private slots:
         QCOMPARE(stored(rows + QStringLiteral(" AND entry_time LIKE '07:30%'")).toInt(), 1);
     }
 
+    // A value a header field cannot take stops the tool bar's save: the warning names the field
+    // by the label the user sees beside it in the report form, in the program's language.
+    void refusedFieldIsNamedByItsLabel_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("told"); // the warning's first two lines
+        const QString notSaved =
+            QStringLiteral("Das Dokument wurde nicht gespeichert.\nDas Feld „%1“ enthält "
+                           "einen ungültigen Wert.");
+        QTest::newRow("date") << ""
+                              << "date" << notSaved.arg("Datum");
+        QTest::newRow("time from") << ""
+                                   << "from" << notSaved.arg("Uhrzeit von");
+        QTest::newRow("time to") << ""
+                                 << "to" << notSaved.arg("bis");
+        QTest::newRow("time from, English")
+            << "kvz_en"
+            << "from"
+            << "The document has not been saved.\nThe field “Time from” contains an invalid value.";
+        QTest::newRow("date, Spanish")
+            << "kvz_es"
+            << "date"
+            << "El documento no se ha guardado.\nEl campo «Fecha» contiene un valor "
+               "no válido.";
+    }
+
+    void refusedFieldIsNamedByItsLabel()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, field);
+        QFETCH(QString, told);
+        const KvzTest::ProgramLanguage translation(language);
+        QVERIFY(translation.ready());
+        openDiary(false);
+        const bool date = field == QLatin1String("date");
+        QLineEdit* input = date ? static_cast<QLineEdit*>(editor()->ui.entrydataInspectionDate)
+                           : field == QLatin1String("from") ? editor()->ui.entrydataInspectionTimeFrom
+                                                            : editor()->ui.entrydataInspectionTimeTo;
+        clickInto(input);
+        QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+        KvzTest::typeKeys(date ? QStringLiteral("31.02.2026") : QStringLiteral("2500"));
+        KvzTest::answerLikeAShownBox();
+        clickToolBar(w->ui.actionFileSave);
+        reactivate();
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().text.section(QLatin1Char('\n'), 0, 1), told);
+        QCOMPARE(QApplication::focusWidget(), input);
+    }
+
     // A value that a header field or a cell cannot take, typed after a word in "Wind" and not
     // left; then the window is closed by "Beenden" or its frame, or another diary is opened.
     // "Dokument geändert" comes first and alone: "Speichern" stops at the value with one
@@ -743,8 +794,7 @@ private slots:
         if (saving) {
             const QString field = cell
                                       ? QStringLiteral("Die Spalte „%1“").arg(date ? "Beseitigung" : "Zugang")
-                                      : QStringLiteral("Das Feld „%1“")
-                                            .arg(date ? "Datum der Baubegehung" : "Beginn der Baubegehung");
+                                      : QStringLiteral("Das Feld „%1“").arg(date ? "Datum" : "Uhrzeit von");
             QCOMPARE(
                 KVZMessageBox::lastShown().text,
                 QStringLiteral("Das Dokument wurde nicht gespeichert.\n%1 enthält einen ungültigen Wert.\n%2")
