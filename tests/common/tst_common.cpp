@@ -5,6 +5,7 @@
 #include "kvzchangemarks.h"
 #include "kvzclock.h"
 #include "kvzcommandlock.h"
+#include "kvzcuttexts.h"
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
 #include "kvzdiscardquestion.h"
@@ -34,6 +35,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +43,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -898,6 +901,43 @@ private slots:
         QCOMPARE(KVZMessageBox::lastShown().title, QString("Warnung"));
         const QString invalid("Sie haben einen ungültigen Wert eingegeben.");
         QCOMPARE(KVZMessageBox::lastShown().text, hint.isEmpty() ? invalid : invalid + '\n' + hint);
+    }
+
+    // A shown window whose part needs more room than it had ("E-Mail senden" once its
+    // recipients show) grows as its texts are fitted and stays on its screen, its texts whole,
+    // also where it stood near the screen's right edge.
+    void aGrowingWindowStaysOnTheScreen()
+    {
+        QWidget window;
+        auto* row = new QHBoxLayout(&window);
+        auto* box = new QGroupBox(QStringLiteral("Empfänger"));
+        row->addWidget(box);
+        auto* inside = new QVBoxLayout(box);
+        auto* address = new QLabel(QStringLiteral("maier@rohbau-maier.de"));
+        inside->addWidget(address);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect area = window.screen()->availableGeometry();
+        window.move(area.right() - window.frameGeometry().width() - 10, area.top() + 10);
+        QCoreApplication::processEvents();
+
+        address->setText(QStringLiteral("maier@rohbau-maier-hoch-und-tiefbau.de"));
+        // As a table set to show its values whole.
+        address->setMinimumWidth(area.width() / 2);
+        KVZTextRoom::fitTexts(&window);
+        QCoreApplication::processEvents();
+        // The address within the window, the window within the screen.
+        const QRect shown(address->mapToGlobal(QPoint(0, 0)), address->size());
+        QVERIFY2(window.geometry().contains(shown),
+                 qPrintable(
+                     QStringLiteral("%1 px wide, the window %2 px").arg(shown.width()).arg(window.width())));
+        QVERIFY2(area.contains(window.frameGeometry()),
+                 qPrintable(
+                     QStringLiteral("%1 px wide at %2").arg(window.frameGeometry().width()).arg(window.x())));
+        QStringList cut;
+        for (const KvzTest::CutText& text : KvzTest::cutTexts(&window))
+            cut << text.toString();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     // A run stopped by a field's value names the field by what the user reads it by: its
