@@ -4,11 +4,16 @@
 #include "kvzopencelleditors.h"
 
 #include <QAbstractItemView>
+#include <QBoxLayout>
 #include <QDoubleSpinBox>
 #include <QDoubleValidator>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QIntValidator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QVariant>
 
@@ -64,8 +69,67 @@ QString decimalNumberHint(int decimals, const QString& from, const QString& to)
     return KVZInvalidValue::tr("Bitte geben Sie eine Zahl mit höchstens %1 ein.").arg(places);
 }
 
+// The layout below `layout` that holds the widget itself; null for none.
+QLayout* layoutHolding(QLayout* layout, const QWidget* widget)
+{
+    if (!layout)
+        return nullptr;
+    if (layout->indexOf(const_cast<QWidget*>(widget)) >= 0)
+        return layout;
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QLayout* found = layoutHolding(layout->itemAt(i)->layout(), widget))
+            return found;
+    }
+    return nullptr;
+}
+
+// The label shown next to the widget in its form: the form layout's label of the field, else
+// the one in the cell of a grid or the place of a row before it.
+const QLabel* labelBeside(const QWidget* widget)
+{
+    QLayout* layout =
+        layoutHolding(widget->parentWidget() ? widget->parentWidget()->layout() : nullptr, widget);
+    if (!layout)
+        return nullptr;
+    auto* field = const_cast<QWidget*>(widget);
+    if (auto* form = qobject_cast<QFormLayout*>(layout))
+        return qobject_cast<const QLabel*>(form->labelForField(field));
+    const int index = layout->indexOf(field);
+    QLayoutItem* before = nullptr;
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        before = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
+    } else if (qobject_cast<QBoxLayout*>(layout) && index > 0) {
+        before = layout->itemAt(index - 1);
+    }
+    return before ? qobject_cast<const QLabel*>(before->widget()) : nullptr;
+}
+
+// The text of the label the user reads the field by: its buddy's, else the one beside it;
+// without its mnemonic and colon. Empty for none shown.
+QString labelOf(const QWidget* widget)
+{
+    const QWidget* window = widget->window();
+    const QLabel* label = nullptr;
+    for (const QLabel* candidate : window->findChildren<const QLabel*>()) {
+        if (candidate->buddy() == widget)
+            label = candidate;
+    }
+    if (!label)
+        label = labelBeside(widget);
+    if (!label || !label->isVisibleTo(window))
+        return QString();
+    QString text = label->text();
+    text.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    text = text.trimmed();
+    if (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text.trimmed();
+}
+
 // Which field holds the value: a cell by its column's header, a field by the name it is
-// known by (its tool tip in the report's form).
+// known by: its accessible name, the label the user sees it by, or its tool tip.
 QString refusingField(const QWidget* widget)
 {
     if (const QAbstractItemView* view = KVZOpenCellEditors::viewOf(widget)) {
@@ -75,6 +139,8 @@ QString refusingField(const QWidget* widget)
             return KVZInvalidValue::tr("Die Spalte „%1“ enthält einen ungültigen Wert.").arg(header);
     }
     QString name = widget->accessibleName();
+    if (name.isEmpty())
+        name = labelOf(widget);
     if (name.isEmpty())
         name = widget->toolTip();
     if (name.isEmpty())

@@ -98,8 +98,13 @@ void KVZTextRoom::fitTexts(QWidget* window)
     QList<QWidget*> children = window->findChildren<QWidget*>();
     std::reverse(children.begin(), children.end());
     for (QWidget* child : children) {
-        if (child->window() == window)
-            raiseFormMinimum(child);
+        if (child->window() != window)
+            continue;
+        raiseFormMinimum(child);
+        // A container's layout reads its children's minimums now, not once the event loop
+        // takes up their change.
+        if (QLayout* own = child->layout())
+            own->activate();
     }
     QSize needed(titleWidth(window), 0);
     QLayout* layout = window->layout();
@@ -114,6 +119,22 @@ void KVZTextRoom::fitTexts(QWidget* window)
             qMax(window->minimumHeight(), layout->totalHeightForWidth(shownWidth(window))));
     if (window->width() < window->minimumWidth() || window->height() < window->minimumHeight())
         window->resize(window->size().expandedTo(window->minimumSize()));
+    // Grown here or by its layout meanwhile.
+    keepOnScreen(window);
+}
+
+void KVZTextRoom::keepOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!window->isVisible() || !screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    // Its left and top edges stay on the screen where it is wider or higher.
+    const int x = qMax(area.left(), qMin(frame.left(), area.right() - frame.width() + 1));
+    const int y = qMax(area.top(), qMin(frame.top(), area.bottom() - frame.height() + 1));
+    if (QPoint(x, y) != frame.topLeft())
+        window->move(x, y);
 }
 
 int KVZTextRoom::shownWidth(const QWidget* window)

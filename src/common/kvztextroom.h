@@ -29,7 +29,8 @@ public:
     // entries is at least as wide as its widest entry needs, a line edit or spin box at
     // least as high as its text's line, and the window as high as its wrapped texts need
     // at the width it is shown at. KVZDialogs::exec calls it for every dialog; called
-    // again after a text changed.
+    // again after a text changed, when a window shown already stays on its screen as it
+    // grows.
     static void fitTexts(QWidget* window);
     // The width at which a combo box shows each of its entries whole: the entries'
     // advance, where the box's own size hint counts only their ink.
@@ -46,5 +47,8 @@ public:
 
 private:
     static void raiseFormMinimum(QWidget* widget);
+    // Moves a shown window whose frame runs over an edge of its screen's free area back
+    // onto it.
+    static void keepOnScreen(QWidget* window);
     static int shownWidth(const QWidget* window);
 };

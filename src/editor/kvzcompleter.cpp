@@ -161,22 +161,24 @@ void KVZCompleter::removeEntry(int index)
     });
 }
 
-bool KVZCompleter::isTyped(const QModelIndex& row) const
+bool KVZCompleter::isTyped(const QCompleter* list, const QModelIndex& row)
 {
-    return row.data(completionRole()).toString().compare(completionPrefix(), Qt::CaseInsensitive) == 0;
+    return row.data(list->completionRole())
+               .toString()
+               .compare(list->completionPrefix(), Qt::CaseInsensitive) == 0;
 }
 
-void KVZCompleter::highlightTyped()
+void KVZCompleter::highlightTyped(QCompleter* list)
 {
-    const QAbstractItemModel* shown = completionModel();
+    const QAbstractItemModel* shown = list->completionModel();
     QModelIndex highlighted = shown->index(0, 0);
     for (int row = 0; row < shown->rowCount(); ++row) {
-        if (isTyped(shown->index(row, 0))) {
+        if (isTyped(list, shown->index(row, 0))) {
             highlighted = shown->index(row, 0);
             break;
         }
     }
-    popup()->setCurrentIndex(highlighted);
+    list->popup()->setCurrentIndex(highlighted);
 }
 
 bool KVZCompleter::showsExactly(const QString& text) const
@@ -206,7 +208,7 @@ bool KVZCompleter::handlePopupKey(const QKeyEvent& key)
     const QModelIndex highlighted = view->currentIndex();
     view->hide();
     // The typed text in another letter case leaves it as typed.
-    if (!back && key.key() != Qt::Key_Escape && highlighted.isValid() && !isTyped(highlighted))
+    if (!back && key.key() != Qt::Key_Escape && highlighted.isValid() && !isTyped(this, highlighted))
         take(highlighted);
     if (tab) {
         // Leaving may close a cell editor, and this object with it.

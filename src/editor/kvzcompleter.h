@@ -84,8 +84,9 @@ public:
     };
 
     // Highlights the pop-up's row that is the typed text (the completion prefix), letter case
-    // aside; without one, its first row.
-    void highlightTyped();
+    // aside; without one, its first row. Of any completer's pop-up (the deficiency picker's).
+    static void highlightTyped(QCompleter* list);
+    void highlightTyped() { highlightTyped(this); }
     // Whether a row of the pop-up is the text itself, letter case included: the pop-up has
     // nothing to offer then.
     bool showsExactly(const QString& text) const;
@@ -135,8 +136,8 @@ private:
     QString fieldText() const;
     void watchParts();
     void take(const QModelIndex& row);
-    // Whether the row is the typed text, letter case aside.
-    bool isTyped(const QModelIndex& row) const;
+    // Whether the row of the list's pop-up is the typed text, letter case aside.
+    static bool isTyped(const QCompleter* list, const QModelIndex& row);
     QString settingsGroup() const;
     QString listName() const { return m_tableTitle + QLatin1Char('/') + m_fieldTitle; }
 

@@ -35,6 +35,19 @@ int KVZIntModel::idByText(const QString& text) const
     return -1;
 }
 
+int KVZIntModel::idOfTyped(const QString& typed) const
+{
+    const int exact = idByText(typed);
+    if (exact != -1)
+        return exact;
+    const QString trimmed = typed.trimmed();
+    for (const auto& item : items) {
+        if (item.second.trimmed().compare(trimmed, Qt::CaseInsensitive) == 0)
+            return item.first;
+    }
+    return -1;
+}
+
 int KVZIntModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : items.size();

@@ -19,6 +19,9 @@ public:
     QStringList getStringList() const;
     QModelIndex indexById(int id) const;
     int idByText(const QString& text) const;
+    // The id of the text as typed: that of the text itself, else of the first text that differs
+    // from it only by letter case and blanks around; -1 for none.
+    int idOfTyped(const QString& typed) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

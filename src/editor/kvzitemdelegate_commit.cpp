@@ -390,6 +390,8 @@ void KVZItemDelegate::commitDeficiencyLink(QWidget* editor, QAbstractItemModel* 
                                            const QModelIndex& index) const
 {
     auto* picker = static_cast<KVZTextEditComboBox*>(editor);
+    // A key or click ends the editing before the field sees its focus go.
+    picker->chooseTyped();
     const int id = picker->currentId();
     const QString text = picker->currentText();
     KVZSqlTableModel* photos = kvzModel(model);

@@ -222,6 +222,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // A company chosen or made in a cell after the layout, which its column would cut, lays
+    // the columns out anew (resizeColumns), so that it shows whole.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QVector<int>& roles = QVector<int>()) override;
 
 private:
     // A row asked for by a gesture in this view (add button, double click outside the

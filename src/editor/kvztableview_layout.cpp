@@ -13,6 +13,9 @@
 #include <QStyle>
 
 namespace {
+// The company of a report table's row, whose column shows its companies whole.
+const QString CompanyColumn = QStringLiteral("company_id");
+
 // Each weighted column's share of the width left, in proportion to its weight out of
 // the total; one that would fall below its floor keeps the floor, and the others share
 // what remains in their proportions.
@@ -217,11 +220,22 @@ int KVZTableView::wholeValuesWidth() const
     return width;
 }
 
+void KVZTableView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                               const QVector<int>& roles)
+{
+    QTableView::dataChanged(topLeft, bottomRight, roles);
+    const KVZSqlTableModel* m = kvzModel();
+    const int company = m ? m->fieldIndex(CompanyColumn) : -1;
+    if (layoutDone && company >= topLeft.column() && company <= bottomRight.column() &&
+        !isColumnHidden(company) && columnWidth(company) < valuesWidth(company))
+        resizeColumns();
+}
+
 void KVZTableView::resizeColumns()
 {
     if (model())
         verticalHeader()->setVisible(model()->rowCount() > 0);
-    floorColumnAtValues(QStringLiteral("company_id"));
+    floorColumnAtValues(CompanyColumn);
     QHeaderView* header = horizontalHeader();
     const int count = header->count();
     if (count == 0)

@@ -41,7 +41,7 @@ KVZTextEditComboBox::KVZTextEditComboBox(KVZTableView* view, QWidget* parent, bo
             &KVZTextEditComboBox::slot_tbOpenBoxClicked);
     connect(m_listView, &QAbstractItemView::clicked, this, &KVZTextEditComboBox::slot_itemClicked);
     connect(m_textEdit, &KVZTextEditComboBoxTextEdit::textModifiedByUser, this,
-            &KVZTextEditComboBox::slot_checkModifiedText);
+            &KVZTextEditComboBox::chooseTyped);
 }
 
 QString KVZTextEditComboBox::longToolTip()
@@ -84,13 +84,15 @@ void KVZTextEditComboBox::selectRow(const QModelIndex& index)
 
 bool KVZTextEditComboBox::setCurrentId(const QString& text)
 {
-    const int id = m_model->idByText(text);
-    if (id == -1)
-        return false;
-    selectRow(m_model->indexById(id));
-    m_currentId = id;
-    setText(text);
-    return true;
+    const int id = m_model->idOfTyped(text);
+    return id != -1 && setCurrentId(id);
+}
+
+void KVZTextEditComboBox::chooseTyped()
+{
+    const QModelIndex chosen = m_model->indexById(m_currentId);
+    if (!chosen.isValid() || chosen.data().toString() != currentText())
+        setCurrentId(currentText());
 }
 
 bool KVZTextEditComboBox::setCurrentId(int id)
@@ -173,11 +175,6 @@ void KVZTextEditComboBox::slot_itemClicked(const QModelIndex& index)
     m_textEdit->setFocus();
     m_textEdit->moveCursor(QTextCursor::End);
     m_listView->hide();
-}
-
-void KVZTextEditComboBox::slot_checkModifiedText(const QString& text)
-{
-    setCurrentId(text);
 }
 
 bool KVZTextEditComboBox::eventFilter(QObject* watched, QEvent* event)

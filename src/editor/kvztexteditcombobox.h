@@ -12,8 +12,9 @@ class KVZTextEditComboBoxTextEdit;
 class QKeyEvent;
 
 // The cell editor of a photo's deficiency: a frameless window with the description
-// and a list of the report's deficiencies. A listed text selects its deficiency;
-// any other text is kept for the delegate to create or rename one.
+// and a list of the report's deficiencies. A listed text, letter case and blanks around
+// aside, selects its deficiency; any other text is kept for the delegate to create one or
+// to rename the one chosen.
 class KVZTextEditComboBox : public QWidget
 {
     Q_OBJECT
@@ -27,6 +28,8 @@ public:
     void addItem(const QString& text, int id);
     void setText(const QString& text);
     bool setCurrentId(int id);
+    // The deficiency of the text as typed (KVZIntModel::idOfTyped), its description shown;
+    // false, and nothing changed, for a text that is none's.
     bool setCurrentId(const QString& text);
     int currentId() const { return m_currentId; }
     QString currentText() const;
@@ -56,7 +59,9 @@ public:
 public slots:
     void slot_tbOpenBoxClicked();
     void slot_itemClicked(const QModelIndex& index);
-    void slot_checkModifiedText(const QString& text);
+    // Ends the typing: the text chooses its deficiency (setCurrentId), unless it is the
+    // description of the one chosen.
+    void chooseTyped();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

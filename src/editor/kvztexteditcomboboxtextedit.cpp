@@ -1,5 +1,6 @@
 #include "kvztexteditcomboboxtextedit.h"
 
+#include "kvzcompleter.h"
 #include "kvztexteditcombobox.h"
 
 #include <QAbstractItemView>
@@ -7,7 +8,6 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTextBlock>
 #include <QToolButton>
 
 namespace {
@@ -43,16 +43,16 @@ void KVZTextEditComboBoxTextEdit::setCompleter(QCompleter* completer)
         return;
     m_completer->setWidget(this);
     m_completer->setCompletionMode(QCompleter::PopupCompletion);
+    m_completer->setCaseSensitivity(Qt::CaseInsensitive);
     connect(m_completer, QOverload<const QString&>::of(&QCompleter::activated), this,
             &KVZTextEditComboBoxTextEdit::slot_insertCompletion);
 }
 
+// The list completes the whole description, which the picker then reads as its deficiency.
 void KVZTextEditComboBoxTextEdit::slot_insertCompletion(const QString& text)
 {
     QTextCursor cursor = textCursor();
-    const int end = cursor.position();
-    cursor.setPosition(cursor.block().position());
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.select(QTextCursor::Document);
     cursor.insertText(text);
     setTextCursor(cursor);
 }
@@ -87,7 +87,7 @@ void KVZTextEditComboBoxTextEdit::keyPressEvent(QKeyEvent* event)
         m_completer->popup()->hide();
         return;
     }
-    m_completer->popup()->setCurrentIndex(m_completer->completionModel()->index(0, 0));
+    KVZCompleter::highlightTyped(m_completer);
     QRect rect = cursorRect();
     rect.setWidth(m_completer->popup()->sizeHintForColumn(0) +
                   m_completer->popup()->verticalScrollBar()->sizeHint().width());

@@ -5,6 +5,7 @@
 #include "kvzchangemarks.h"
 #include "kvzclock.h"
 #include "kvzcommandlock.h"
+#include "kvzcuttexts.h"
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
 #include "kvzdiscardquestion.h"
@@ -32,6 +33,10 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -39,6 +44,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -954,6 +960,129 @@ private slots:
         QCOMPARE(KVZMessageBox::lastShown().title, QString("Warnung"));
         const QString invalid("Sie haben einen ungültigen Wert eingegeben.");
         QCOMPARE(KVZMessageBox::lastShown().text, hint.isEmpty() ? invalid : invalid + '\n' + hint);
+    }
+
+    // A shown window whose part needs more room than it had ("E-Mail senden" once its
+    // recipients show) grows as its texts are fitted and stays on its screen, its texts whole,
+    // also where it stood near the screen's right edge.
+    void aGrowingWindowStaysOnTheScreen()
+    {
+        QWidget window;
+        auto* row = new QHBoxLayout(&window);
+        auto* box = new QGroupBox(QStringLiteral("Empfänger"));
+        row->addWidget(box);
+        auto* inside = new QVBoxLayout(box);
+        auto* address = new QLabel(QStringLiteral("maier@rohbau-maier.de"));
+        inside->addWidget(address);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect area = window.screen()->availableGeometry();
+        window.move(area.right() - window.frameGeometry().width() - 10, area.top() + 10);
+        QCoreApplication::processEvents();
+
+        address->setText(QStringLiteral("maier@rohbau-maier-hoch-und-tiefbau.de"));
+        // As a table set to show its values whole.
+        address->setMinimumWidth(area.width() / 2);
+        KVZTextRoom::fitTexts(&window);
+        QCoreApplication::processEvents();
+        // The address within the window, the window within the screen.
+        const QRect shown(address->mapToGlobal(QPoint(0, 0)), address->size());
+        QVERIFY2(window.geometry().contains(shown),
+                 qPrintable(
+                     QStringLiteral("%1 px wide, the window %2 px").arg(shown.width()).arg(window.width())));
+        QVERIFY2(area.contains(window.frameGeometry()),
+                 qPrintable(
+                     QStringLiteral("%1 px wide at %2").arg(window.frameGeometry().width()).arg(window.x())));
+        QStringList cut;
+        for (const KvzTest::CutText& text : KvzTest::cutTexts(&window))
+            cut << text.toString();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // A run stopped by a field's value names the field by what the user reads it by: its
+    // accessible name, its buddy label, the label beside it in its form (a grid's cell before
+    // it, a form layout's label, the place before it in a row), else its tool tip.
+    void stoppedRunNamesTheField_data()
+    {
+        QTest::addColumn<QString>("arrangement");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<QString>("named"); // empty: no name
+        QTest::newRow("grid") << "grid"
+                              << ""
+                              << "Uhrzeit von";
+        QTest::newRow("grid, label over three cells") << "grid spanned"
+                                                      << ""
+                                                      << "Temperatur";
+        QTest::newRow("form layout") << "form"
+                                     << ""
+                                     << "Temperatur";
+        QTest::newRow("row") << "row"
+                             << ""
+                             << "Von";
+        QTest::newRow("buddy elsewhere") << "buddy"
+                                         << ""
+                                         << "Ende";
+        QTest::newRow("label hidden") << "hidden label"
+                                      << ""
+                                      << "Beginn der Baubegehung";
+        QTest::newRow("no label") << "alone"
+                                  << ""
+                                  << "Beginn der Baubegehung";
+        QTest::newRow("accessible name") << "grid"
+                                         << "Beginn"
+                                         << "Beginn";
+    }
+
+    void stoppedRunNamesTheField()
+    {
+        QFETCH(QString, arrangement);
+        QFETCH(QString, accessibleName);
+        QFETCH(QString, named);
+        QWidget window;
+        auto* outer = new QVBoxLayout(&window);
+        auto* field = new QLineEdit;
+        field->setToolTip(QStringLiteral("Beginn der Baubegehung"));
+        field->setAccessibleName(accessibleName);
+        auto* other = new QLineEdit;
+        if (arrangement.startsWith(QLatin1String("grid"))) {
+            auto* grid = new QGridLayout;
+            outer->addLayout(grid);
+            grid->addWidget(new QLabel(QStringLiteral("Datum:")), 0, 0);
+            grid->addWidget(other, 0, 1);
+            if (arrangement == QLatin1String("grid")) {
+                grid->addWidget(new QLabel(QStringLiteral("Uhrzeit von")), 0, 2);
+                grid->addWidget(field, 0, 3);
+            } else {
+                grid->addWidget(new QLabel(QStringLiteral("Temperatur:")), 1, 0, 1, 3);
+                grid->addWidget(field, 1, 3);
+            }
+        } else if (arrangement == QLatin1String("form")) {
+            auto* form = new QFormLayout;
+            outer->addLayout(form);
+            form->addRow(QStringLiteral("&Datum:"), other);
+            form->addRow(QStringLiteral("&Temperatur:"), field);
+        } else if (arrangement == QLatin1String("row") || arrangement == QLatin1String("hidden label")) {
+            auto* row = new QHBoxLayout;
+            outer->addLayout(row);
+            auto* label = new QLabel(QStringLiteral("Von:"));
+            row->addWidget(label);
+            row->addWidget(field);
+            label->setVisible(arrangement == QLatin1String("row"));
+        } else if (arrangement == QLatin1String("buddy")) {
+            auto* label = new QLabel(QStringLiteral("&Ende"));
+            label->setBuddy(field);
+            outer->addWidget(label);
+            outer->addWidget(other);
+            outer->addWidget(field);
+        } else {
+            outer->addWidget(field);
+        }
+        window.show();
+        KVZInvalidValue::warnStopped(field, QStringLiteral("Das Dokument wurde nicht gespeichert."));
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QStringLiteral(
+                     "Das Dokument wurde nicht gespeichert.\nDas Feld „%1“ enthält einen ungültigen Wert.")
+                     .arg(named));
     }
 
     // A format in the hint stays whole on one line where the shown box wraps the hint: at the

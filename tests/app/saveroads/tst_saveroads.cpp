@@ -11,6 +11,7 @@
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
 #include "kvzpdftools.h"
+#include "kvzprogramlanguage.h"
 #include "kvzrichtextedit.h"
 #include "kvzshellhooks.h"
 #include "kvzsleep.h"
@@ -636,6 +637,56 @@ private slots:
         QCOMPARE(stored(rows + QStringLiteral(" AND entry_time LIKE '07:30%'")).toInt(), 1);
     }
 
+    // A value a header field cannot take stops the tool bar's save: the warning names the field
+    // by the label the user sees beside it in the report form, in the program's language.
+    void refusedFieldIsNamedByItsLabel_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("told"); // the warning's first two lines
+        const QString notSaved =
+            QStringLiteral("Das Dokument wurde nicht gespeichert.\nDas Feld „%1“ enthält "
+                           "einen ungültigen Wert.");
+        QTest::newRow("date") << ""
+                              << "date" << notSaved.arg("Datum");
+        QTest::newRow("time from") << ""
+                                   << "from" << notSaved.arg("Uhrzeit von");
+        QTest::newRow("time to") << ""
+                                 << "to" << notSaved.arg("bis");
+        QTest::newRow("time from, English")
+            << "kvz_en"
+            << "from"
+            << "The document has not been saved.\nThe field “Time from” contains an invalid value.";
+        QTest::newRow("date, Spanish")
+            << "kvz_es"
+            << "date"
+            << "El documento no se ha guardado.\nEl campo «Fecha» contiene un valor "
+               "no válido.";
+    }
+
+    void refusedFieldIsNamedByItsLabel()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, field);
+        QFETCH(QString, told);
+        const KvzTest::ProgramLanguage translation(language);
+        QVERIFY(translation.ready());
+        openDiary(false);
+        const bool date = field == QLatin1String("date");
+        QLineEdit* input = date ? static_cast<QLineEdit*>(editor()->ui.entrydataInspectionDate)
+                           : field == QLatin1String("from") ? editor()->ui.entrydataInspectionTimeFrom
+                                                            : editor()->ui.entrydataInspectionTimeTo;
+        clickInto(input);
+        QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+        KvzTest::typeKeys(date ? QStringLiteral("31.02.2026") : QStringLiteral("2500"));
+        KvzTest::answerLikeAShownBox();
+        clickToolBar(w->ui.actionFileSave);
+        reactivate();
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().text.section(QLatin1Char('\n'), 0, 1), told);
+        QCOMPARE(QApplication::focusWidget(), input);
+    }
+
     // A value that a header field or a cell cannot take, typed after a word in "Wind" and not
     // left; then the window is closed by "Beenden" or its frame, or another diary is opened.
     // "Dokument geändert" comes first and alone: "Speichern" stops at the value with one
@@ -744,8 +795,7 @@ private slots:
         if (saving) {
             const QString field = cell
                                       ? QStringLiteral("Die Spalte „%1“").arg(date ? "Beseitigung" : "Zugang")
-                                      : QStringLiteral("Das Feld „%1“")
-                                            .arg(date ? "Datum der Baubegehung" : "Beginn der Baubegehung");
+                                      : QStringLiteral("Das Feld „%1“").arg(date ? "Datum" : "Uhrzeit von");
             QCOMPARE(
                 KVZMessageBox::lastShown().text,
                 QStringLiteral("Das Dokument wurde nicht gespeichert.\n%1 enthält einen ungültigen Wert.\n%2")
@@ -1025,6 +1075,106 @@ private slots:
         settle();
         QCOMPARE(KvzTest::shownTitles(), QStringList());
         QVERIFY(!w->isVisible());
+    }
+
+    // A time typed without its colon into "Zugang" or "Uhrzeit von", the caret placed, and the
+    // save by the tool bar, which writes it as "hh:mm": the caret stands among the same digits
+    // (at the end where it was at the end), so that the keys typed on and Tab give the time
+    // the user sees.
+    void caretStaysWithTheDigitsOfASavedTime_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("moves"); // before the save
+        QTest::addColumn<QString>("saved");     // the text and caret after the save
+        QTest::addColumn<QStringList>("next");
+        QTest::addColumn<QString>("time"); // shown before Tab and stored
+        const struct
+        {
+            const char* name;
+            const char* typed;
+            QStringList moves;
+            const char* saved;
+            QStringList next;
+            const char* time;
+        } cases[] = {
+            {"at the end", "0730", {}, "07:30|", {"Backspace", "Backspace", "45"}, "07:45"},
+            {"at the end, typed on", "0730", {}, "07:30|", {"Left", "Backspace", "4"}, "07:40"},
+            {"before the last digit", "0730", {"Left"}, "07:3|0", {"Backspace", "5"}, "07:50"},
+            {"at the start", "0730", {"Home"}, "|07:30", {"Delete", "1"}, "17:30"},
+            {"after the hour", "730", {"Left", "Left"}, "07:|30", {"Left", "Backspace", "8"}, "08:30"},
+        };
+        for (const char* place : {"cell", "field"})
+            for (const auto& c : cases)
+                QTest::addRow("%s, %s", place, c.name)
+                    << place << c.typed << c.moves << c.saved << c.next << c.time;
+    }
+
+    void caretStaysWithTheDigitsOfASavedTime()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, moves);
+        QFETCH(QString, saved);
+        QFETCH(QStringList, next);
+        QFETCH(QString, time);
+        openDiaryWithRows();
+        const bool cell = place == QLatin1String("cell");
+        const int recordId = equipment()->kvzModel()->data(0, "id").toInt();
+        const auto field = [&]() -> QWidget* {
+            return cell ? equipment()->indexWidget(equipmentCell(recordId, "entry_time"))
+                        : editor()->ui.entrydataInspectionTimeFrom;
+        };
+        const auto storedTime = [&] {
+            return stored(cell ? QStringLiteral("SELECT entry_time FROM entry_equipment WHERE id = %1")
+                                     .arg(recordId)
+                               : ofReport("inspection_time_from"))
+                .toTime()
+                .toString(QStringLiteral("hh:mm"));
+        };
+        const auto press = [](const QStringList& keys) {
+            static const QHash<QString, Qt::Key> named{{"Left", Qt::Key_Left},
+                                                       {"Home", Qt::Key_Home},
+                                                       {"Backspace", Qt::Key_Backspace},
+                                                       {"Delete", Qt::Key_Delete}};
+            for (const QString& key : keys) {
+                if (named.contains(key))
+                    KvzTest::pressKey(named.value(key));
+                else
+                    KvzTest::typeKeys(key);
+            }
+        };
+        if (cell) {
+            showPageOf(equipment());
+            KvzTest::doubleClickCell(equipment(), equipmentCell(recordId, "entry_time"));
+            settle();
+        } else {
+            clickInto(field());
+        }
+        QVERIFY(field() && field()->hasFocus());
+        KvzTest::pressKey(Qt::Key_A, Qt::ControlModifier);
+        KvzTest::typeKeys(typed);
+        press(moves);
+
+        clickToolBar(w->ui.actionFileSave);
+        reactivate();
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QCOMPARE(storedTime(), QTime::fromString(typed.rightJustified(4, '0'), "hhmm").toString("hh:mm"));
+        QVERIFY(field());
+        QCOMPARE(QApplication::focusWidget(), field());
+        QCOMPARE(shownIn(field()), saved);
+
+        press(next);
+        QCOMPARE(qobject_cast<QLineEdit*>(field())->text(), time);
+        KvzTest::pressKey(Qt::Key_Tab);
+        settle();
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        if (cell)
+            QVERIFY(!field());
+        clickToolBar(w->ui.actionFileSave);
+        reactivate();
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QCOMPARE(storedTime(), time);
     }
 
     // "Beton" typed at the end of the progress text; a command that writes the report before

@@ -4,6 +4,7 @@
 #include "kvzcellwindow.h"
 #include "kvzclock.h"
 #include "kvzcompanydialog.h"
+#include "kvzcuttexts.h"
 #include "kvzdataprotectionnotice.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
@@ -1999,7 +2000,10 @@ private slots:
         const QVariant before = model->data(cell, Qt::EditRole);
 
         // A click makes the cell current, which opens its editor; F2 opens that of the
-        // cell that was current already.
+        // cell that was current already. The user scrolls to it where the companies' column
+        // pushes it out of sight.
+        settle();
+        view->scrollTo(cell);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
         QCoreApplication::processEvents();
         if (!view->indexWidget(cell))
@@ -2721,6 +2725,73 @@ private slots:
         const int company = view->kvzModel()->data(0, QStringLiteral("company_id"), Qt::EditRole).toInt();
         QCOMPARE(diary->scalar(QStringLiteral("SELECT company FROM company WHERE id = %1").arg(company)).toString(),
                  QStringLiteral("Xaver Bau"));
+    }
+
+    // A firm of a long name chosen in a company cell of a report table, from its list or made
+    // there through "Neu…", shows whole in its column once the cell is left, as the report
+    // shown anew would show it.
+    void companyShowsWholeOnceChosen_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<bool>("made");
+        const QList<QPair<const char*, int>> tables{{"workforce", KVZDocument::SectionWorkforce},
+                                                    {"equipment", KVZDocument::SectionEquipment},
+                                                    {"deficiencies", KVZDocument::SectionDfcy}};
+        for (const auto& table : tables) {
+            QTest::addRow("%s, from the list", table.first) << table.second << false;
+            QTest::addRow("%s, made with Neu...", table.first) << table.second << true;
+        }
+    }
+
+    void companyShowsWholeOnceChosen()
+    {
+        QFETCH(int, section);
+        QFETCH(bool, made);
+        const QString firm = QStringLiteral("Rohbau Maier Hoch- und Tiefbau GmbH");
+        QSettings().setValue(QStringLiteral("Messages/dontShowDataProtectionMsg"), true);
+        if (!made)
+            addFirms({firm});
+        KVZSqlTableModel* rows = tableModel(section);
+        if (rows->rowCount() == 0)
+            KvzTest::appendSectionRow(doc(), Section(section), ids.at(0));
+        QVERIFY(rows->submitAll());
+        editor->resize(1200, 800);
+        KVZTableView* view = sectionView(Section(section));
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+        settle();
+        QVERIFY(view->isLayoutDone());
+        const QModelIndex cell = view->kvzModel()->index(0, QStringLiteral("company_id"));
+        QVERIFY(openCell(view, cell));
+        settle();
+
+        KVZDialogs::setNextHandler([](QDialog* form) { return form->exec(); });
+        const auto formShown = [] { return qobject_cast<KVZCompanyDialog*>(QApplication::activeWindow()); };
+        KvzTest::Typist user;
+        if (made)
+            user.type(firm)
+                .waitFor(formShown)
+                .press(Qt::Key_Tab)
+                .press(Qt::Key_Tab)
+                .type(QStringLiteral("Rohbau"))
+                .press(Qt::Key_Return)
+                .waitFor([&] { return !formShown() && QApplication::activeWindow() == view->window(); });
+        else
+            user.type(QStringLiteral("Roh"));
+        user.press(Qt::Key_Tab);
+        user.start();
+        QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+        settle();
+
+        QVERIFY(!view->indexWidget(cell));
+        const QString shown = view->kvzModel()->index(0, QStringLiteral("company_id")).data().toString();
+        QVERIFY2(shown.startsWith(firm), qPrintable(shown));
+        QStringList cut;
+        for (const KvzTest::CutText& text : KvzTest::cutTexts(view, true)) {
+            if (text.text == shown)
+                cut << text.toString();
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     // A company made through the quick-create form from a company cell of the large table view

@@ -545,6 +545,9 @@ private slots:
         model.addItem("Fleck", 11);
         QCOMPARE(model.idByText("Fleck"), 4);
         QCOMPARE(model.idByText("fleck"), -1);
+        QCOMPARE(model.idOfTyped("fleck"), 4);
+        QCOMPARE(model.idOfTyped(" RISS\n"), 9);
+        QCOMPARE(model.idOfTyped("Flecken"), -1);
         QCOMPARE(model.indexById(9).row(), 1);
         QVERIFY(!model.indexById(5).isValid());
         QCOMPARE(model.index(1, 0).data(Qt::UserRole).toInt(), 9);

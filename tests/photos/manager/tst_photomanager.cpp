@@ -5,15 +5,21 @@
 #include "kvzphotocount.h"
 #include "kvzphotoreport.h"
 #include "kvzphototablelayout.h"
+#include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
 #include "kvztestsupport.h"
+#include "kvztexteditcombobox.h"
+#include "kvztexteditcomboboxtextedit.h"
 #include "kvzviewselection.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
@@ -374,6 +380,115 @@ private slots:
         QCOMPARE(deficiencies->data(0, "image_cnt", Qt::EditRole).toInt(), after);
         QCOMPARE(w->ui.tableViewImages->model()->rowCount(), 0);
         QVERIFY(w->getCurrentPixmap().isNull());
+    }
+
+    // The deficiency picker of a photo row, with "Riss in der Wand" listed before "Riss": the
+    // entry that is the typed text, letter case aside, is the one Tab and Return keep, and the
+    // photo is linked to it; a text that is a description, however the cell is left, never
+    // makes a second deficiency of it nor renames the one linked before.
+    void pickerKeepsTheTypedDeficiency_data()
+    {
+        QTest::addColumn<bool>("linkedBefore"); // to "Riss in der Wand"
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("keys"); // the last one leaves the cell
+        QTest::addColumn<QString>("shown");    // the text before the last key
+        QTest::addColumn<QString>("linked");
+        QTest::addColumn<QStringList>("deficiencies");
+        const QStringList listed{"Riss in der Wand", "Riss"};
+        QTest::newRow("Tab, Tab") << false << "Riss" << QStringList{"Tab", "Tab"} << "Riss"
+                                  << "Riss" << listed;
+        QTest::newRow("Return, Tab") << false << "Riss" << QStringList{"Return", "Tab"} << "Riss"
+                                     << "Riss" << listed;
+        QTest::newRow("Enter, Enter") << false << "Riss" << QStringList{"Enter", "Enter"} << "Riss"
+                                      << "Riss" << listed;
+        QTest::newRow("other case, Tab, Tab") << false << "riss" << QStringList{"Tab", "Tab"} << "Riss"
+                                              << "Riss" << listed;
+        QTest::newRow("other case, Return, Tab") << false << "riss" << QStringList{"Return", "Tab"} << "Riss"
+                                                 << "Riss" << listed;
+        QTest::newRow("other case, Escape, Tab") << false << "riss" << QStringList{"Escape", "Tab"} << "riss"
+                                                 << "Riss" << listed;
+        QTest::newRow("Escape, Tab") << false << "Riss" << QStringList{"Escape", "Tab"} << "Riss"
+                                     << "Riss" << listed;
+        QTest::newRow("whole first entry")
+            << false << "Riss in der Wand" << QStringList{"Tab"} << "Riss in der Wand"
+            << "Riss in der Wand" << listed;
+        QTest::newRow("part of the first entry")
+            << false << "Wand" << QStringList{"Tab", "Tab"} << "Riss in der Wand"
+            << "Riss in der Wand" << listed;
+        QTest::newRow("no entry's") << false << "Abplatzung" << QStringList{"Tab"} << "Abplatzung"
+                                    << "Abplatzung" << (listed + QStringList{"Abplatzung"});
+        QTest::newRow("linked to the other, Tab, Tab")
+            << true << "Riss" << QStringList{"Tab", "Tab"} << "Riss"
+            << "Riss" << listed;
+        QTest::newRow("linked to the other, Escape, Tab")
+            << true << "riss" << QStringList{"Escape", "Tab"} << "riss"
+            << "Riss" << listed;
+    }
+
+    void pickerKeepsTheTypedDeficiency()
+    {
+        QFETCH(bool, linkedBefore);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, shown);
+        QFETCH(QString, linked);
+        QFETCH(QStringList, deficiencies);
+        KVZShellHooks::instance().currentReport = [this] { return report; };
+        const auto restore = qScopeGuard([] { KVZShellHooks::reset(); });
+        KVZSqlTableModel* dfcy = doc()->modelEntryDfcy(report);
+        for (const char* description : {"Riss in der Wand", "Riss"})
+            dfcy->setData(doc()->appendEntryDfcy(report), "description", description);
+        QVERIFY(dfcy->submitAll());
+        addPhotos(2, 1);
+        KVZSqlTableModel* photos = doc()->modelEntryPhoto2(report);
+        if (linkedBefore) {
+            photos->setData(0, "relation_id", dfcy->data(0, "id", Qt::EditRole));
+            dfcy->setData(0, "image_cnt", 1);
+            QVERIFY(photos->submitAll() && dfcy->submitAll());
+        }
+        auto w = window(2);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        KVZTableView* table = w->ui.tableViewImages;
+        const QModelIndex cell = table->model()->index(0, photos->fieldIndex("relation_id"));
+        KvzTest::doubleClickCell(table, cell);
+        QCoreApplication::processEvents();
+        QPointer<KVZTextEditComboBox> picker = qobject_cast<KVZTextEditComboBox*>(table->indexWidget(cell));
+        QVERIFY(picker);
+        QCOMPARE(QApplication::focusWidget(), picker->textEdit());
+
+        static const QHash<QString, QPair<Qt::Key, Qt::KeyboardModifiers>> named{
+            {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
+            {"Return", {Qt::Key_Return, Qt::NoModifier}},
+            {"Enter", {Qt::Key_Enter, Qt::KeypadModifier}},
+            {"Escape", {Qt::Key_Escape, Qt::NoModifier}}};
+        KvzTest::pressKey(Qt::Key_A, Qt::ControlModifier);
+        KvzTest::typeKeys(typed);
+        for (int i = 0; i < keys.size(); ++i) {
+            if (i == keys.size() - 1) {
+                QVERIFY(picker && table->indexWidget(cell) == picker);
+                QVERIFY(!picker->textEdit()->completer() ||
+                        !picker->textEdit()->completer()->popup()->isVisible());
+                QCOMPARE(picker->currentText(), shown);
+            }
+            KvzTest::pressKey(named.value(keys.at(i)).first, named.value(keys.at(i)).second);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(!table->indexWidget(cell));
+
+        const int relation = photos->data(0, "relation_id", Qt::EditRole).toInt();
+        QVERIFY(photos->submitAll());
+        QStringList stored;
+        dfcy->fetch_all();
+        for (int row = 0; row < dfcy->rowCount(); ++row) {
+            stored << dfcy->data(row, "description", Qt::EditRole).toString();
+            const bool isLinked = dfcy->data(row, "id", Qt::EditRole).toInt() == relation;
+            QCOMPARE(dfcy->data(row, "image_cnt", Qt::EditRole).toInt(), isLinked ? 1 : 0);
+        }
+        QCOMPARE(stored, deficiencies);
+        QCOMPARE(dfcy->data(dfcy->rowById(relation), "description", Qt::EditRole).toString(), linked);
+        QCOMPARE(table->model()->index(0, cell.column()).data().toString(), linked);
     }
 
     void turningLeftThenRightRestoresThePicture()
