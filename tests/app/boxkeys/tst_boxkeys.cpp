@@ -168,6 +168,15 @@ class TstBoxKeys : public QObject
 
     QVariant stored(const QString& sql) { return KvzTest::scalarInFile(doc()->getFilepath(), sql); }
 
+    // The company of the shown report's workforce row, as the file holds it.
+    QString storedFirm()
+    {
+        return stored(QStringLiteral("SELECT company FROM company WHERE id = (SELECT company_id FROM "
+                                     "entry_workforce WHERE entry_id = %1)")
+                          .arg(reportId))
+            .toString();
+    }
+
     bool save()
     {
         w->ui.actionFileSave->trigger();
@@ -386,11 +395,7 @@ private slots:
             QCOMPARE(shown, field);
             // The save writes the cell still open with the firm made.
             QVERIFY(save());
-            QCOMPARE(stored(QStringLiteral("SELECT company FROM company WHERE id = (SELECT company_id FROM "
-                                           "entry_workforce WHERE entry_id = %1)")
-                                .arg(reportId))
-                         .toString(),
-                     field);
+            QCOMPARE(storedFirm(), field);
             break;
         }
         case Prefill:
@@ -562,11 +567,7 @@ private slots:
         switch (through) {
         case ThroughNotice:
             QVERIFY(save());
-            QCOMPARE(stored(QStringLiteral("SELECT company FROM company WHERE id = (SELECT company_id FROM "
-                                           "entry_workforce WHERE entry_id = %1)")
-                                .arg(reportId))
-                         .toString(),
-                     field);
+            QCOMPARE(storedFirm(), field);
             break;
         case ThroughPrefill:
             QCOMPARE(doc()->modelAddresslist()->data(0, QStringLiteral("name"), Qt::EditRole).toString(), field);
