@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ccache pkg-config lld python3
-  qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5 qt5-image-formats-plugins
+  qtbase5-dev qtbase5-dev-tools qtbase5-private-dev libqt5sql5-sqlite libqt5svg5 qt5-image-formats-plugins
   qtscript5-dev qtmultimedia5-dev qttools5-dev qttools5-dev-tools
   libhunspell-dev libexif-dev libcurl4-openssl-dev python3-pyftpdlib
   sqlite3 libsqlite3-dev

@@ -1,12 +1,14 @@
 #include "kvzapplication.h"
 
 #include "kvzmessagebox.h"
+#include "kvzusertime.h"
 
 #include <QFileOpenEvent>
 
 KVZApplication::KVZApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     KVZMessageBox::takeAltInEveryBox();
+    KVZUserTime::watch();
 }
 
 KVZApplication::~KVZApplication() = default;

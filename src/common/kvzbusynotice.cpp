@@ -42,7 +42,7 @@ KVZBusyNotice::KVZBusyNotice(QWidget* parent, const QString& title, const QStrin
 
 KVZBusyNotice::KVZBusyNotice(QWidget* parent, const QString& title, const QString& text,
                              const QString& cancelText)
-    : cancellable(true)
+    : inputHold(std::make_unique<KVZInputHold>()), cancellable(true)
 {
     if (KVZMessageBox::testMode()) {
         recordedTexts() << text;
@@ -54,7 +54,9 @@ KVZBusyNotice::KVZBusyNotice(QWidget* parent, const QString& title, const QStrin
     // Modal, so that while it takes events nothing else of the program can be used.
     box->setWindowModality(Qt::ApplicationModal);
     box->addButton(cancelText, QMessageBox::RejectRole);
-    // The button, Escape and the window's close button all end the work.
+    // The button, Escape and the window's close button all end the work; the keys typed while
+    // it shows go on as typed, but for those typed at it after a pause that answer it.
+    KVZInputHold::refuseKeysTo(box.get());
     QObject::connect(box.get(), &QMessageBox::finished, [this] { wasCancelled = true; });
     running.start();
     sinceEvents.start();

@@ -12,11 +12,12 @@ class QMessageBox;
 class QWidget;
 
 // A notice that stays up while long work runs, until close() or the end of its
-// scope; application-modal, so that the user cannot reach the program meanwhile.
-// Without buttons it shows at once and holds the user's input (KVZInputHold) until it
-// closes: no key and no window control closes it. With a cancel button it shows once
-// the work has run for a moment, and the work asks cancelled() as it goes; such a
-// notice is not shown while message boxes are in test mode. In test mode every text a
+// scope; application-modal, so that the user cannot reach the program meanwhile. It holds
+// the user's input (KVZInputHold) until it closes: the keys typed meanwhile go on as typed.
+// Without buttons it shows at once, and no key and no window control closes it. With a cancel
+// button it shows once the work has run for a moment and takes the click on the button, and
+// the keys typed at it after a pause that answer it; the work asks cancelled() as it goes.
+// Such a notice is not shown while message boxes are in test mode. In test mode every text a
 // notice gets is recorded, for the test to read back.
 class KVZBusyNotice
 {

@@ -1,5 +1,6 @@
 #include "kvzdialogs.h"
 
+#include "kvzfrontwindow.h"
 #include "kvznumberboxguard.h"
 #include "kvzopeningfocus.h"
 #include "kvztextroom.h"
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QQueue>
 
+#include <optional>
 #include <variant>
 
 namespace {
@@ -63,6 +65,11 @@ int KVZDialogs::exec(QDialog* dialog)
     KVZNumberBoxGuard::guard(dialog);
     const KVZOpeningFocus::Origin origin = KVZOpeningFocus::origin();
     KVZOpeningFocus::prepare(dialog);
+    // The keys typed while it comes up go by the rule of typed keys; a form the typing opened
+    // stands in front already.
+    std::optional<KVZFrontWindow> inFront;
+    if (!KVZFrontWindow::stands(dialog))
+        inFront.emplace(dialog, KVZTypedKeys::Kind::Dialog);
     const int result = testMode() ? answerInTest(dialog) : dialog->exec();
     KVZOpeningFocus::giveBack(origin, dialog);
     return result;

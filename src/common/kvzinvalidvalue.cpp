@@ -2,6 +2,7 @@
 
 #include "kvzmessagebox.h"
 #include "kvzopencelleditors.h"
+#include "kvztypedkeys.h"
 
 #include <QAbstractItemView>
 #include <QBoxLayout>
@@ -153,6 +154,7 @@ void showWarning(const QWidget* widget, QString text)
     const QString line = KVZInvalidValue::hint(widget);
     if (!line.isEmpty())
         text += QLatin1Char('\n') + withFormatsWhole(line);
+    const KVZBoxKind refusal(KVZTypedKeys::Kind::Refusal);
     KVZMessageBox::warning(nullptr, KVZInvalidValue::tr("Warnung"), text);
 }
 } // namespace

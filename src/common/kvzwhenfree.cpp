@@ -1,7 +1,9 @@
 #include "kvzwhenfree.h"
 
+#include "kvzclock.h"
 #include "kvzfrontwindow.h"
 #include "kvzinputhold.h"
+#include "kvzusertime.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -36,7 +38,8 @@ void lookAgain(QObject* context, std::function<void()> step, std::shared_ptr<Wai
 
 bool KVZWhenFree::now()
 {
-    return !QApplication::activeModalWidget() && !KVZFrontWindow::shown() && !KVZInputHold::active();
+    const bool typing = KVZClock::steadyMs() - KVZUserTime::lastKey().at < KVZTypedKeys::PauseMs;
+    return !typing && !QApplication::activeModalWidget() && !KVZFrontWindow::shown() && !KVZInputHold::active();
 }
 
 void KVZWhenFree::call(QObject* context, std::function<void()> step)

@@ -5,9 +5,9 @@
 class QObject;
 
 // What the program opens of its own accord (the start page, the update offer) opens only when
-// the user is free for it: no box or window in front waits for an answer (KVZFrontWindow) and
-// no long work holds the user's input (KVZInputHold, which every run holding the window's
-// commands takes). Until then it waits, so that it never opens among the boxes of a run, where
+// the user is free for it: the typing pauses, no box or window in front waits for an answer
+// (KVZFrontWindow) and no long work holds the user's input (KVZInputHold, which every run
+// holding the window's commands takes). Until then it waits, so that it never opens among the boxes of a run, where
 // the hold would let it take input.
 class KVZWhenFree
 {

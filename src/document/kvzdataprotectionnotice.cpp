@@ -50,7 +50,7 @@ void KVZDataProtectionNotice::show()
     shownThisRun = true;
     bool dontShow = false;
     // Nobody asks for it: it comes up as the user types a name, who types on through it.
-    const KVZUnaskedBoxes unasked;
+    const KVZBoxKind unasked(KVZTypedKeys::Kind::Unasked);
     KVZMessageBox::withCheckBox(
         KVZDocumentHooks::parentWidget(), QMessageBox::Information,
         QStringLiteral("Erfassung personenbezogener Daten"),

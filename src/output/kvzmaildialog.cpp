@@ -258,7 +258,7 @@ void KVZMailDialog::on_tableViewAddresslist_signalButtonAddClicked()
 bool KVZMailDialog::askToFill()
 {
     // The user who made the list goes on typing its name through the question.
-    const KVZUnaskedBoxes unasked;
+    const KVZBoxKind unasked(KVZTypedKeys::Kind::Unasked);
     return KVZMessageBox::question(this, tr("Adressliste hinzugefügt"),
                                    tr("Soll die neue Adressliste mit Firmeneinträgen vorausgefüllt werden?"),
                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::No;

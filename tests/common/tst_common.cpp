@@ -58,6 +58,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -69,6 +70,15 @@ Q_DECLARE_METATYPE(std::function<void()>)
 Q_DECLARE_METATYPE(std::function<QWidget*()>)
 
 namespace {
+// When the keys are typed at a box.
+enum BoxKeysTyped
+{
+    ThroughItsComingUp,
+    ThroughItsComingUpLate, // the program busy meanwhile
+    AtOnceAfterAClick,      // the user not typing as it came up
+    AfterAPause
+};
+
 // The marks of a diary as a document lends them, and the writes into its file.
 struct LentMarks
 {
@@ -387,18 +397,20 @@ private slots:
     }
 
     // The one rule of the keys typed at a box, shown as in the program and typed at as the
-    // window system sends the keys. A box the user's own command opened takes every key typed
-    // at it or under it, and none reaches the field. A box that comes up unasked in the middle
-    // of typing lets the keys typed on through its coming up go on into the field once it is
-    // answered: a letter, a button's own letter, the blank, Backspace, a composed letter; never
-    // a command key (Ctrl+V), and nothing typed after the user paused at the box, which a key
-    // answers only then. Only the answering key answers it; the field holds exactly what was
-    // typed before the box, the type-ahead, and what is typed after the answer.
+    // window system sends the keys, each with the time it was typed at. A box that comes up in
+    // the middle of typing, whatever brought it, lets the keys typed on through its coming up go
+    // on into the field once it is answered: a letter, a button's own letter, the blank,
+    // Backspace, a composed letter; never a command key (Ctrl+V), and no key of the burst
+    // answers it: only a key typed after a pause at it does. The same holds when the program
+    // gets to the keys late, with the clock running past the pause meanwhile. A box that comes
+    // up while the user is not typing takes the keys typed at it as its own at once, unless it
+    // comes unasked. Only the answering key answers; the field holds exactly what was typed
+    // before the box, the type-ahead, and what is typed after the answer.
     void keysTypedAtABox_data()
     {
         QTest::addColumn<bool>("unasked");
+        QTest::addColumn<int>("when");
         QTest::addColumn<QString>("key"); // as Typist::key names it
-        QTest::addColumn<bool>("seen");   // typed at the box after a pause, else on through its coming up
         QTest::addColumn<int>("answer");  // 0: a click on "Zurück"
         QTest::addColumn<QString>("field");
         const struct
@@ -412,17 +424,21 @@ private slots:
         const struct
         {
             const char* name;
-            int key;
-        } answers[] = {{"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape}, {"a click", 0}};
+            BoxKeysTyped when;
+        } whens[] = {{"on through its coming up", ThroughItsComingUp},
+                     {"on through its coming up, got to late", ThroughItsComingUpLate},
+                     {"at once after a click opened it", AtOnceAfterAClick},
+                     {"at the box seen", AfterAPause}};
+        const int answers[] = {Qt::Key_Return, Qt::Key_Escape, 0};
+        int turn = 0;
         for (const bool unasked : {false, true}) {
-            for (const bool seen : {false, true}) {
+            for (const auto& when : whens) {
                 for (const auto& key : keys) {
-                    for (const auto& answer : answers) {
-                        QTest::addRow("%s, %s, %s, %s", unasked ? "unasked" : "asked", key.name,
-                                      seen ? "at the box seen" : "on through its coming up", answer.name)
-                            << unasked << key.key << seen << answer.key
-                            << (unasked && !seen ? key.typedOn : QStringLiteral("Ab"));
-                    }
+                    const bool typedOn = when.when == ThroughItsComingUp || when.when == ThroughItsComingUpLate ||
+                                         (unasked && when.when == AtOnceAfterAClick);
+                    QTest::addRow("%s, %s, %s", unasked ? "unasked" : "asked", key.name, when.name)
+                        << unasked << int(when.when) << key.key << answers[turn++ % 3]
+                        << (typedOn ? key.typedOn : QStringLiteral("Ab"));
                 }
             }
         }
@@ -431,38 +447,62 @@ private slots:
     void keysTypedAtABox()
     {
         QFETCH(bool, unasked);
+        QFETCH(int, when);
         QFETCH(QString, key);
-        QFETCH(bool, seen);
         QFETCH(int, answer);
         QFETCH(QString, field);
         QApplication::clipboard()->setText(QStringLiteral("Zwischenablage"));
         QWidget window;
         auto* edit = new QLineEdit(&window);
+        auto* check = new QPushButton(QStringLiteral("Prüfen"), &window);
+        check->move(0, 40);
+        check->setFocusPolicy(Qt::NoFocus);
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         edit->setFocus();
-        // The box comes up after the first letters, as one that a check of the text sets off.
         int answered = -2;
-        connect(edit, &QLineEdit::textEdited, edit, [&answered, edit, unasked](const QString& text) {
-            if (text != QLatin1String("Ab") || answered != -2)
-                return;
-            std::optional<KVZUnaskedBoxes> comesUnasked;
+        const auto ask = [&answered, edit, unasked] {
+            std::optional<KVZBoxKind> comesUnasked;
             if (unasked)
-                comesUnasked.emplace();
+                comesUnasked.emplace(KVZTypedKeys::Kind::Unasked);
             answered = KVZMessageBox::choose(edit, QMessageBox::Question, "Prüfung", "Weiter?",
                                              {"&Weiter", "&Zurück"}, 0, 1);
-        });
+        };
+        // The box comes up after the first letters, as one that a check of the text sets off, or
+        // at a click on the button.
+        if (when == AtOnceAfterAClick) {
+            connect(check, &QPushButton::clicked, edit, ask);
+        } else {
+            connect(edit, &QLineEdit::textEdited, edit, [&answered, ask](const QString& text) {
+                if (text == QLatin1String("Ab") && answered == -2)
+                    ask();
+            });
+        }
         KvzTest::showNextBox();
         const auto boxUp = [] { return qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr; };
         KvzTest::Typist user;
-        user.type("Ab");
-        if (seen)
-            user.waitFor(boxUp).pause();
-        user.key(key);
+        switch (when) {
+        case ThroughItsComingUp:
+            user.type("Ab").key(key);
+            break;
+        case ThroughItsComingUpLate:
+            // Busy with other work, the program gets to the keys typed meanwhile only later.
+            user.busy(60).type("Ab").key(key).getsTo(2 * KVZTypedKeys::PauseMs);
+            break;
+        case AtOnceAfterAClick:
+            user.type("Ab").pause().then([check] { QTest::mouseClick(check, Qt::LeftButton); });
+            user.waitFor(boxUp).key(key);
+            break;
+        case AfterAPause:
+            user.type("Ab").waitFor(boxUp).pause().key(key);
+            break;
+        }
         user.waitFor(boxUp);
-        // No key typed on through a box come up unasked answers it.
-        if (unasked && answer)
+        // No key typed on through a box answers it.
+        const bool typedOn =
+            when == ThroughItsComingUp || when == ThroughItsComingUpLate || (unasked && when == AtOnceAfterAClick);
+        if (answer && typedOn)
             user.pause();
         if (answer)
             user.press(Qt::Key(answer));

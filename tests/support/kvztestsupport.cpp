@@ -5,6 +5,7 @@
 #include "kvzdialogs.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmessagebox.h"
+#include "kvzusertime.h"
 
 #include <QAbstractProxyModel>
 #include <QSettings>
@@ -26,8 +27,10 @@ void init()
     QDir().mkpath(home.path() + "/tmp");
     initStartedProcess();
     QSettings().clear();
-    // The user types without a pause unless a test makes one (Typist::pause).
-    KVZClock::setSteadyMs(0);
+    // The user types without a pause unless a test makes one (Typist::pause). The clock stands
+    // far from 0, where the toolkit's test clicks count their own times.
+    KVZClock::setSteadyMs(StartMs);
+    KVZUserTime::watch();
 }
 
 void initStartedProcess()

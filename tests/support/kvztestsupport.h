@@ -15,6 +15,8 @@ namespace KvzTest {
 // The longest a test waits for work to end or for an answer to come: a watchdog far above what
 // the work takes on a busy machine, so that only a hang reaches it.
 constexpr int WatchdogMs = 120000;
+// Where the steady clock stands as a test begins.
+constexpr qint64 StartMs = 1000000000;
 
 void init();
 // Test mode for a process that a test started, e.g. a second copy of the program: the folders

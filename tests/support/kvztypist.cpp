@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 // The window the window system sends keys to: the focus window, once it shows. Without one,
@@ -31,6 +32,25 @@ QWindow* keyWindow()
     return nullptr;
 }
 
+// While the program is busy, the keys are queued, each paceMs after the one before.
+qint64 busyPace = -1;
+
+// The window system's time of a key typed now: the steady clock's, which a test moves.
+void deliver(QWindow* window, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers,
+             const QString& text)
+{
+    const auto time = ulong(KVZClock::steadyMs());
+    if (busyPace < 0) {
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window, time, type, key, modifiers, text);
+        return;
+    }
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, time, type, key,
+                                                                                          modifiers, text);
+    if (type == QEvent::KeyPress)
+        KVZClock::setSteadyMs(KVZClock::steadyMs() + busyPace);
+}
+
 enum Stroke
 {
     PressAndRelease,
@@ -45,16 +65,21 @@ bool sendKey(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text,
     if (!window)
         return false;
     if (stroke != ReleaseOnly)
-        qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text);
+        deliver(window, QEvent::KeyPress, key, modifiers, text);
     if (stroke == PressOnly)
         return true;
     if (QWindow* now = keyWindow()) // the press may have closed the window
-        qt_handleKeyEvent(now, QEvent::KeyRelease, key, modifiers, text);
+        deliver(now, QEvent::KeyRelease, key, modifiers, text);
     return true;
 }
 } // namespace
 
 namespace KvzTest {
+Typist::~Typist()
+{
+    KVZClock::setSteadyMs(KVZClock::steadyMs() + KVZTypedKeys::PauseMs);
+}
+
 Typist& Typist::type(const QString& text)
 {
     for (const QChar c : text) {
@@ -78,9 +103,14 @@ Typist& Typist::compose(const QString& text)
             QObject* target = keyWindow() ? QGuiApplication::focusObject() : nullptr;
             if (!target)
                 return false;
-            QInputMethodEvent composed;
-            composed.setCommitString(QString(c));
-            QCoreApplication::sendEvent(target, &composed);
+            auto* composed = new QInputMethodEvent;
+            composed->setCommitString(QString(c));
+            if (busyPace < 0) {
+                QCoreApplication::sendEvent(target, composed);
+                delete composed;
+            } else {
+                QCoreApplication::postEvent(target, composed);
+            }
             return true;
         };
     }
@@ -118,6 +148,40 @@ Typist& Typist::waitFor(std::function<bool()> seen)
 {
     steps << std::move(seen);
     return *this;
+}
+
+Typist& Typist::busy(qint64 paceMs)
+{
+    busyFrom = steps.size();
+    steps << [paceMs] {
+        busyPace = paceMs;
+        return true;
+    };
+    return *this;
+}
+
+Typist& Typist::getsTo(qint64 lateMs)
+{
+    QList<std::function<bool()>> meanwhile = steps.mid(busyFrom);
+    steps.erase(steps.begin() + busyFrom, steps.end());
+    busyFrom = -1;
+    steps << [meanwhile, lateMs] {
+        for (const std::function<bool()>& step : meanwhile)
+            step();
+        busyPace = -1;
+        KVZClock::setSteadyMs(KVZClock::steadyMs() + lateMs);
+        return true;
+    };
+    return *this;
+}
+
+void Typist::typeWhileBlocked(qint64 paceMs)
+{
+    busyPace = paceMs;
+    for (const std::function<bool()>& step : qAsConst(steps))
+        step();
+    steps.clear();
+    busyPace = -1;
 }
 
 Typist& Typist::then(std::function<void()> action)

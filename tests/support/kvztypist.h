@@ -8,11 +8,15 @@
 namespace KvzTest {
 // A user at the keyboard while the program runs event loops of its own (a box or a dialog shown
 // with exec()): one step a turn of the event loop, each key sent as the window system sends it,
-// to the window that has the focus; while no shown window has it, the typist waits. A step may
-// wait for what the user waits to see before typing on (a box come up).
+// to the window that has the focus, with the time it was typed at on the steady clock; while no
+// shown window has it, the typist waits. A step may wait for what the user waits to see before
+// typing on (a box come up). The program may get to the keys late (busy()).
 class Typist : public QObject
 {
 public:
+    // The user stops typing as the typist goes.
+    ~Typist() override;
+
     // Each character one key, a capital with Shift held; a letter beyond ASCII as the key of a
     // German or Spanish keyboard.
     Typist& type(const QString& text);
@@ -27,6 +31,14 @@ public:
     Typist& pause();
     // The user waits until they see it.
     Typist& waitFor(std::function<bool()> seen);
+    // The program is busy from here to getsTo(): the keys typed meanwhile, paceMs apart, wait in
+    // the window system's queue; then the clock runs on by lateMs before the program gets to
+    // them. The steps between take one turn of the event loop: they wait for nothing.
+    Typist& busy(qint64 paceMs);
+    Typist& getsTo(qint64 lateMs);
+    // Takes every step now, the keys into the window system's queue paceMs apart, as a user
+    // types while the program does not turn its event loop (work that blocks it).
+    void typeWhileBlocked(qint64 paceMs);
     // Something the user does then (a click).
     Typist& then(std::function<void()> action);
 
@@ -39,6 +51,7 @@ private:
     void step();
 
     QList<std::function<bool()>> steps; // false: not yet, the step waits
+    int busyFrom = -1;                  // the first step while the program is busy
     int running = 0;
 };
 } // namespace KvzTest

@@ -1,6 +1,7 @@
 #include "kvzfrontwindow.h"
 
 #include "kvzkeyrules.h"
+#include "kvzusertime.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -53,10 +54,9 @@ KVZFrontWindow::KVZFrontWindow(QWidget* window, KVZTypedKeys::Kind kind)
     // On the application: a key may go to any widget of those windows, whichever has the
     // focus when it arrives.
     qApp->installEventFilter(this);
-    if (kind == KVZTypedKeys::Kind::Form) {
-        keys = std::make_unique<KVZTypedKeys::Holder>(kind, window);
-        QGuiApplication::inputMethod()->update(Qt::ImEnabled);
-    }
+    // From now on: the keys typed while it is made and comes up go by the rule too.
+    keys = std::make_unique<KVZTypedKeys::Holder>(kind, window);
+    QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
 KVZFrontWindow::~KVZFrontWindow()
@@ -76,6 +76,11 @@ QWidget* KVZFrontWindow::shown()
             return *it;
     }
     return nullptr;
+}
+
+bool KVZFrontWindow::stands(const QWidget* window)
+{
+    return frontWindows().contains(const_cast<QWidget*>(window));
 }
 
 void KVZFrontWindow::takeWaiting()
@@ -127,8 +132,10 @@ bool KVZFrontWindow::behind(QWidget* receiver, QEvent* event)
         QTimer::singleShot(0, this, &KVZFrontWindow::bringToFront);
     if (!event->spontaneous() || !kvzIsInputBesideKeys(type))
         return false;
-    if (type == QEvent::MouseButtonPress)
+    if (type == QEvent::MouseButtonPress) {
+        KVZUserTime::noteClick();
         bringToFront();
+    }
     // A close event or a drag left accepted would still act on the widget it was meant for.
     event->ignore();
     return true;
@@ -143,9 +150,6 @@ void KVZFrontWindow::showInFront()
     QWindow* handle = window->windowHandle();
     if (handle && cameFrom && cameFrom != window && cameFrom->windowHandle())
         handle->setTransientParent(cameFrom->windowHandle());
-    if (!keys)
-        keys = std::make_unique<KVZTypedKeys::Holder>(kind, window);
-    QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
 void KVZFrontWindow::bringToFront()

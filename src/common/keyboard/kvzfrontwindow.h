@@ -24,13 +24,15 @@ class QWidget;
 class KVZFrontWindow : public QObject
 {
 public:
-    // A form holds back from now on (it comes up after the key that opened it), a box while it
-    // shows.
+    // It holds back from now on: a box or a dialog is made and comes up after the key that
+    // brought it, and until its end.
     KVZFrontWindow(QWidget* window, KVZTypedKeys::Kind kind);
     ~KVZFrontWindow() override;
 
     // The window in front that came last and shows; null for none.
     static QWidget* shown();
+    // Whether the window stands in front already.
+    static bool stands(const QWidget* window);
     // Hands the keys typed so far to the rule, before the window shows.
     static void takeWaiting();
 

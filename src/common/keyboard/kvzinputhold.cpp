@@ -103,7 +103,7 @@ void KVZInputHold::refuseInputTo(QWidget* box)
 {
     box->setProperty(RefusesInput, true);
     if (!Filter::filters().isEmpty())
-        Filter::filters().last()->heldKeys().showsNotice(box);
+        Filter::filters().last()->heldKeys().showsNotice(box, box->property(TakesClicks).toBool());
 }
 
 void KVZInputHold::refuseKeysTo(QWidget* notice)

@@ -23,7 +23,8 @@ public:
     // (the notice of the work itself); the keys typed at it are the newest hold's.
     static void refuseInputTo(QWidget* box);
     // The same for a notice with a button that stops the work (a progress window's cancel
-    // button): its clicks and the window system's close go to it, the keys do not.
+    // button): its clicks and the window system's close go to it, and the keys typed at it
+    // after a pause that stop the work (Escape, its button's keys); the typing goes on.
     static void refuseKeysTo(QWidget* notice);
 
     // Whether a hold lives: long work is under way and the user's input waits for it.

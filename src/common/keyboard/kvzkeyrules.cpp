@@ -52,6 +52,12 @@ bool kvzIsCaretKey(const QKeyEvent* event)
     }
 }
 
+bool kvzTypesOn(const QKeyEvent* event)
+{
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    return kvzIsTypingKey(event) || kvzIsCaretKey(event) || (tab && !kvzRunsCommand(event));
+}
+
 bool kvzIsModifierKey(int key)
 {
     switch (key) {

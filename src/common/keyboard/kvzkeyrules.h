@@ -23,6 +23,11 @@ bool kvzIsTypingKey(const QKeyEvent* event);
 // the current cell.
 bool kvzIsCaretKey(const QKeyEvent* event);
 
+// A key with which the user goes on typing: one that edits the text (kvzIsTypingKey), Tab,
+// Backtab or a caret key. Return, Escape, the function keys and the keys with Ctrl, Alt or Meta
+// run a command or answer a question.
+bool kvzTypesOn(const QKeyEvent* event);
+
 // A key with Ctrl, Alt or Meta: it runs a command (a shortcut, a mnemonic) rather than types.
 bool kvzRunsCommand(const QKeyEvent* event);
 

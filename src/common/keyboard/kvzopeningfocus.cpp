@@ -119,6 +119,12 @@ QPushButton* acceptingButton(const QDialog* dialog)
     }
     return nullptr;
 }
+
+QPointer<QWidget>& lastGivenBack()
+{
+    static QPointer<QWidget> widget;
+    return widget;
+}
 } // namespace
 
 namespace KVZOpeningFocus {
@@ -177,6 +183,12 @@ Origin originAt(QWidget* focused)
     return widgets;
 }
 
+QWidget* givenBack()
+{
+    QWidget* widget = lastGivenBack();
+    return widget && widget->isVisible() ? widget : nullptr;
+}
+
 void giveBack(const Origin& origin, const QWidget* closed)
 {
     QWidget* target = nullptr;
@@ -188,6 +200,7 @@ void giveBack(const Origin& origin, const QWidget* closed)
     }
     if (!target || target->window() == closed)
         return;
+    lastGivenBack() = target;
     // A window that came up meanwhile keeps the keys, and the window of origin has the focus
     // back for when the user returns; there the focus may have moved on from a row the dialog
     // changed.

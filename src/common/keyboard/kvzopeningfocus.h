@@ -43,4 +43,7 @@ Origin originAt(QWidget* focused);
 // after a dialog, a box or a form (closed), and where a save built the report's views anew
 // (closed null).
 void giveBack(const Origin& origin, const QWidget* closed);
+// The widget the focus went back to last, while it is shown: where the keys go while its window
+// is not yet active again.
+QWidget* givenBack();
 } // namespace KVZOpeningFocus

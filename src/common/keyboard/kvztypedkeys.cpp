@@ -1,15 +1,18 @@
 #include "kvztypedkeys.h"
 
-#include "kvzclock.h"
 #include "kvzkeyrules.h"
 #include "kvzopencelleditors.h"
+#include "kvzopeningfocus.h"
+#include "kvzusertime.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 
@@ -50,9 +53,10 @@ struct State
     QList<KVZTypedKeys::Holder*> holders; // the newest last
     std::deque<Held> keys;
     std::unique_ptr<Gap> gap;
+    QList<KVZTypedKeys::Kind> boxKinds; // the innermost last
     int place = 0;
-    int unaskedBoxes = 0;
     int holdersMade = 0;
+    const QEvent* sent = nullptr; // a held key going on
 };
 
 State& state()
@@ -84,14 +88,21 @@ std::unique_ptr<QEvent> copyOf(const QEvent& typed)
     return text;
 }
 
+// The key as the program's own, which no holder takes.
+void sendAsOwn(QWidget* receiver, QEvent& event)
+{
+    const QScopedValueRollback<const QEvent*> sent(state().sent, &event);
+    QApplication::sendEvent(receiver, &event);
+}
+
 void send(QWidget* receiver, QEvent& typed)
 {
     const QPointer<QWidget> guard(receiver);
-    QApplication::sendEvent(receiver, &typed);
+    sendAsOwn(receiver, typed);
     if (typed.type() != QEvent::KeyPress || !guard)
         return;
     QKeyEvent release = keyLike(QEvent::KeyRelease, static_cast<const QKeyEvent&>(typed));
-    QApplication::sendEvent(guard, &release);
+    sendAsOwn(guard, release);
 }
 
 // The field if it is still there, shown, in the same place: the cell editor its table has open,
@@ -147,19 +158,16 @@ void goOn()
     while (!s.keys.empty() && !holding()) {
         const Held held = std::move(s.keys.front());
         s.keys.pop_front();
-        if (!held.burst) {
-            if (QWidget* receiver = destination(held))
-                send(receiver, *held.typed);
-            continue;
-        }
-        if (held.burst != burst) {
+        // Typed after the holders went: on where the keys before them went, else to the focus.
+        const bool after = !held.burst;
+        if (!after && held.burst != burst) {
             burst = held.burst;
             ended = false;
             previous = window = nullptr;
         }
-        if (ended)
+        if (ended && !after)
             continue;
-        QWidget* receiver = window ? next(held, previous, window) : destination(held);
+        QWidget* receiver = window && !ended ? next(held, previous, window) : destination(held);
         if (!receiver) {
             ended = true;
             continue;
@@ -176,7 +184,7 @@ void goOn()
 
 bool Gap::eventFilter(QObject* watched, QEvent* event)
 {
-    if (holding() || !watched->isWidgetType())
+    if (holding() || event == state().sent || !watched->isWidgetType())
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -205,8 +213,10 @@ KVZTypedKeys::Cell KVZTypedKeys::Cell::of(QWidget* field)
 KVZTypedKeys::Holder::Holder(Kind kind, QWidget* window)
     : kind(kind), window(window), typedInto(kind == Kind::Form ? nullptr : typingAt()),
       cellTypedInto(Cell::of(typedInto)), place(state().place), burst(++state().holdersMade),
-      lastKeyAt(KVZClock::steadyMs())
+      lastKeyAt(KVZUserTime::lastKey().at), burstRuns(KVZUserTime::lastKey().typing),
+      clicksByThen(KVZUserTime::clicks())
 {
+    KVZUserTime::watch();
     state().holders << this;
 }
 
@@ -222,15 +232,10 @@ KVZTypedKeys::Holder::~Holder()
     QTimer::singleShot(0, s.gap.get(), goOn);
 }
 
-void KVZTypedKeys::Holder::showsNotice(QWidget* notice)
+void KVZTypedKeys::Holder::showsNotice(QWidget* notice, bool cancels)
 {
     window = notice;
-    lastKeyAt = KVZClock::steadyMs();
-}
-
-bool KVZTypedKeys::Holder::boxShows() const
-{
-    return kind != Kind::Form && window && window->isVisible();
+    this->cancels = cancels;
 }
 
 QWidget* KVZTypedKeys::Holder::field() const
@@ -240,41 +245,34 @@ QWidget* KVZTypedKeys::Holder::field() const
     return typedInto;
 }
 
-bool KVZTypedKeys::Holder::boxIsSeen()
+bool KVZTypedKeys::Holder::userIsAt(const QEvent& typed, qint64 at) const
 {
-    if (boxShows() && KVZClock::steadyMs() - lastKeyAt >= PauseMs)
-        seen = true;
-    return seen;
-}
-
-bool KVZTypedKeys::Holder::take(QWidget* receiver, QEvent* event)
-{
-    const QEvent::Type type = event->type();
-    const bool atItsWindow = window && receiver->window() == window;
-    if (atItsWindow && kind == Kind::Form)
+    if (seen)
+        return true;
+    // A notice without a button has nothing to answer: the typing goes on through it.
+    if (kind == Kind::Hold && !cancels)
         return false;
-    if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool mayAnswer = kind == Kind::Question || (kind == Kind::Unasked && boxIsSeen());
-        if (atItsWindow && mayAnswer && answers(receiver, *key)) {
-            // A key that does something at the box: the user is at it. Shift and the like are
-            // the typing's as well.
-            if (type == QEvent::KeyPress && !kvzIsModifierKey(key->key()))
-                seen = true;
-            return false;
-        }
-    } else if (type != QEvent::InputMethod) {
+    qint64 shown = KVZUserTime::onScreenSince(window);
+    // A key or an input method's text without a time of its own counts as typed now, at what
+    // shows now, a burst going on with it as far as is known.
+    const bool timed = KVZUserTime::hasItsTime(typed);
+    if (!timed && window && window->isVisible())
+        shown = std::min(shown, at);
+    if (at < shown)
         return false;
-    }
-    if (type == QEvent::KeyPress || type == QEvent::InputMethod)
-        typed(atItsWindow ? nullptr : receiver, *event);
-    // Taken as a key, so that no shortcut acts on it.
-    event->accept();
-    return true;
+    if (at - std::max(lastKeyAt, shown) >= PauseMs)
+        return true;
+    if (burstRuns && clicksByThen == KVZUserTime::clicks() && (!timed || at - lastKeyAt < PauseMs))
+        return false;
+    // Come up while the user was not typing: what comes unasked takes the first keys typed at it
+    // for typed on; any other window takes them for its own.
+    return kind != Kind::Unasked && kind != Kind::Hold;
 }
 
 bool KVZTypedKeys::Holder::carries(const QEvent& typed) const
 {
+    if (kind == Kind::Refusal)
+        return false;
     if (typed.type() == QEvent::InputMethod)
         return !static_cast<const QInputMethodEvent&>(typed).commitString().isEmpty();
     const auto& key = static_cast<const QKeyEvent&>(typed);
@@ -285,36 +283,96 @@ bool KVZTypedKeys::Holder::carries(const QEvent& typed) const
     return kind == Kind::Hold && ((kvzIsLeavingKey(&key) && !kvzRunsCommand(&key)) || kvzIsCaretKey(&key));
 }
 
-void KVZTypedKeys::Holder::typed(QWidget* typedAt, const QEvent& event)
+bool KVZTypedKeys::Holder::answers(const QWidget* receiver, const QKeyEvent& key) const
 {
-    boxIsSeen();
-    lastKeyAt = KVZClock::steadyMs();
-    const bool modifier =
-        event.type() == QEvent::KeyPress && kvzIsModifierKey(static_cast<const QKeyEvent&>(event).key());
-    if (modifier)
-        return;
-    stopped = stopped || seen || kind == Kind::Question || carried == MaxKeys || !carries(event);
-    if (stopped) {
-        if (boxShows())
+    // A notice that can stop the work: Escape, Return, and the blank on its button stop it.
+    if (kind == Kind::Hold)
+        return !kvzIsTypingKey(&key) || (key.text() == QLatin1String(" ") && qobject_cast<const QAbstractButton*>(receiver));
+    return KVZTypedKeys::answers(receiver, key);
+}
+
+KVZTypedKeys::Holder::Way KVZTypedKeys::Holder::wayOf(const QWidget* receiver, const QEvent& typed, qint64 at,
+                                                      bool atItsWindow) const
+{
+    const auto* key = typed.type() == QEvent::InputMethod ? nullptr : static_cast<const QKeyEvent*>(&typed);
+    if (userIsAt(typed, at)) {
+        if (!atItsWindow)
+            return Way::Nowhere;
+        if (kind == Kind::Dialog || kind == Kind::Form)
+            return Way::Window;
+        return key && answers(receiver, *key) ? Way::Window : Way::Nowhere;
+    }
+    if (key && kvzIsModifierKey(key->key()))
+        return Way::Aside;
+    if (stopped || carried >= MaxKeys || !carries(typed))
+        return Way::Nowhere;
+    return kind == Kind::Form && atItsWindow ? Way::Window : Way::On;
+}
+
+bool KVZTypedKeys::Holder::take(QWidget* receiver, QEvent* event)
+{
+    // The program's own: a key held before, going on now.
+    if (event == state().sent)
+        return false;
+    const QEvent::Type type = event->type();
+    const bool atItsWindow = window && receiver->window() == window;
+    if (type == QEvent::KeyPress || type == QEvent::InputMethod)
+        return typed(receiver, *event, atItsWindow);
+    // A release or a shortcut override goes where the key's press goes.
+    if (wayOf(receiver, *event, KVZUserTime::of(*event), atItsWindow) == Way::Window)
+        return false;
+    // Taken as a key, so that no shortcut acts on it.
+    event->accept();
+    return true;
+}
+
+bool KVZTypedKeys::Holder::typed(QWidget* receiver, const QEvent& event, bool atItsWindow)
+{
+    const qint64 at = KVZUserTime::of(event);
+    const Way way = wayOf(receiver, event, at, atItsWindow);
+    const bool userAt = userIsAt(event, at);
+    if (way != Way::Aside) {
+        seen = seen || userAt;
+        // The key before the next, for every window in front.
+        for (Holder* holder : qAsConst(state().holders)) {
+            holder->lastKeyAt = at;
+            holder->burstRuns = !userAt;
+            holder->clicksByThen = KVZUserTime::clicks();
+        }
+    }
+    switch (way) {
+    case Way::Window:
+        carried += userAt ? 0 : 1;
+        return false;
+    case Way::Aside:
+        break;
+    case Way::Nowhere:
+        stopped = stopped || !userAt;
+        if (window && window->isVisible())
             QApplication::beep();
-        return;
+        break;
+    case Way::On:
+        ++carried;
+        if (kind == Kind::Form) {
+            if (QWidget* into = field())
+                send(into, *copyOf(event));
+            break;
+        }
+        // Where no field had the focus as the holder came, the key was typed at the widget.
+        if (typedInto)
+            state().keys.push_back({typedInto, burst, place, copyOf(event), cellTypedInto});
+        else
+            state().keys.push_back({receiver, burst, place, copyOf(event), Cell::of(receiver)});
+        break;
     }
-    ++carried;
-    if (kind == Kind::Form) {
-        if (QWidget* into = field())
-            send(into, *copyOf(event));
-        return;
-    }
-    // Where no field had the focus as the holder came, the key was typed at the widget.
-    if (typedInto)
-        state().keys.push_back({typedInto, burst, place, copyOf(event), cellTypedInto});
-    else
-        state().keys.push_back({typedAt, burst, place, copyOf(event), Cell::of(typedAt)});
+    const_cast<QEvent&>(event).accept();
+    return true;
 }
 
 KVZTypedKeys::Kind KVZTypedKeys::boxKind()
 {
-    return state().unaskedBoxes > 0 ? Kind::Unasked : Kind::Question;
+    const QList<Kind>& kinds = state().boxKinds;
+    return kinds.isEmpty() ? Kind::Question : kinds.last();
 }
 
 bool KVZTypedKeys::isInABox(const QWidget* widget)
@@ -348,7 +406,10 @@ QWidget* KVZTypedKeys::typingAt()
     QWidget* focused = QApplication::focusWidget();
     if (focused && !isInABox(focused))
         return focused;
-    return holders.isEmpty() ? nullptr : holders.last()->field();
+    if (!holders.isEmpty() && holders.last()->field())
+        return holders.last()->field();
+    // Its window not yet active again after a box.
+    return focused ? nullptr : KVZOpeningFocus::givenBack();
 }
 
 void KVZTypedKeys::placeMoves()
@@ -356,12 +417,12 @@ void KVZTypedKeys::placeMoves()
     ++state().place;
 }
 
-KVZUnaskedBoxes::KVZUnaskedBoxes()
+KVZBoxKind::KVZBoxKind(KVZTypedKeys::Kind kind)
 {
-    ++state().unaskedBoxes;
+    state().boxKinds << kind;
 }
 
-KVZUnaskedBoxes::~KVZUnaskedBoxes()
+KVZBoxKind::~KVZBoxKind()
 {
-    --state().unaskedBoxes;
+    state().boxKinds.removeLast();
 }

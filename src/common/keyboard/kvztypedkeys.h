@@ -10,26 +10,29 @@ class QObject;
 class QWidget;
 
 // The one rule of the keys typed while something stands in front of the field the user was
-// typing into: a box, a form that the typing opened, or a hold of the input while short work
+// typing into: a box, a dialog, a form that the typing opened, or a hold of the input while work
 // runs. Each takes a Holder for as long as it stands there, and every key typed at it or at a
-// window under it comes to the holder. A burst of typing goes on as typed or stops whole:
-// - a box that the user's own command opened lets none on, nor a warning about a value typed:
-//   every key typed at it is its own;
-// - through a box that comes up unasked in the middle of typing (KVZUnaskedBoxes), and under a
-//   form that the typing opened, the keys that type go on: a character, an input method's text,
-//   Backspace or Delete; no key of the burst acts on the box;
-// - through a hold, which shows nothing the user must read, they go on as typed: the keys that
-//   type, Tab and Backtab, Return and Enter, Home, End and the arrow keys;
-// - Shift and the like, pressed for a capital, are the typing's; the first other key of the
-//   burst that does not go on (a key with Ctrl, Alt or Meta, a key held down repeating, Tab or
-//   Return at a box) ends it: neither it nor any key after it goes on, nor any beyond MaxKeys;
-// - a pause of PauseMs while a box or a hold's notice shows ends the burst too: the user has
-//   seen it, and a key typed after is the box's if it answers the box (answers()), else nowhere;
-// - those that go on wait for the end of the last holder that holds keys, then go into the field
-//   typed into if it is still there and shown, and shows the same report of the same diary
-//   (placeMoves()): the first into the field, or into the cell editor its table opened
-//   meanwhile, each next one where the keys before it put the focus. A key that cannot go on, or
-//   that brings up a box, ends the rest of its burst.
+// window under it comes to the holder. A burst of typing goes on as typed or stops whole. The
+// user's pause is read from the keys as typed (KVZUserTime), never from when the program gets to
+// them:
+// - a key typed at a window that has been on the screen for PauseMs since the key before, or at
+//   one that came up while the user was not typing, is the window's: a box's if it answers the
+//   box (answers()), else nowhere; a dialog's or a form's whatever it is;
+// - the keys typed before the window was on the screen, and those typed on without a pause
+//   through its coming up, are a burst: no key of it acts on the window. Of a burst the keys
+//   that type go on (a character, an input method's text, Backspace or Delete): into the field
+//   typed into, or into the field of the form that the typing opened; through a hold, which
+//   shows nothing the user must read and which no pause ends, they go on as typed (Tab and
+//   Backtab, Return and Enter, Home, End and the arrow keys too). Shift and the like, pressed
+//   for a capital, are the typing's. The first other key (a key with Ctrl, Alt or Meta, a key
+//   held down repeating, Tab or Return through a box) ends the burst: neither it nor any key
+//   after it goes on, nor any beyond MaxKeys; through the warning about a value just typed none
+//   goes on;
+// - the keys that go on wait for the end of the last holder that holds keys, then go into the
+//   field typed into if it is still there and shown, and shows the same report of the same
+//   diary (placeMoves()): the first into the field, or into the cell editor its table opened
+//   meanwhile, each next one where the keys before it put the focus. A key that cannot go on,
+//   or that brings up a box, ends the rest of its burst.
 class KVZTypedKeys
 {
 public:
@@ -51,41 +54,53 @@ public:
 
     enum class Kind
     {
-        Question, // a box the user's command opened: every key typed at it is its own
-        Unasked,  // a box that comes up in the middle of typing
-        Hold,     // short work holding the input; its notice takes no key
-        Form      // a form opened by the typing: its field takes the keys typed under it
+        Question, // a box of the program
+        Unasked,  // a box that comes up in the middle of typing: the first keys typed at it too
+                  // are typed on through it
+        Refusal,  // the warning about a value just typed: nothing typed on goes on
+        Dialog,   // a dialog: the keys typed at it once the user is at it are all its own
+        Hold,     // work holding the input: no pause ends the burst through it
+        Form      // a form opened by the typing: its field takes the keys typed on
     };
 
     class Holder
     {
     public:
-        // window: the box or the form; null for a hold until its notice shows.
+        // window: the box, the dialog or the form; null for a hold until its notice shows.
         Holder(Kind kind, QWidget* window);
         ~Holder();
         Holder(const Holder&) = delete;
         Holder& operator=(const Holder&) = delete;
 
-        // A hold's notice shows: keys typed at it after a pause are its own.
-        void showsNotice(QWidget* notice);
+        // A hold's notice shows. One that can stop the work (cancels) takes the keys typed at it
+        // after a pause that answer it, as a box does.
+        void showsNotice(QWidget* notice, bool cancels);
         // A key press, release, shortcut override or input method's text at the receiver, a
         // widget of the holder's window or of a window under it. True when the holder takes it
-        // from the receiver, false when it goes there (it answers the box, the form takes it).
+        // from the receiver, false when it goes there (the user's at the window).
         bool take(QWidget* receiver, QEvent* event);
         // Whether the keys it lets go on wait for its end: all but a form's.
         bool holdsKeys() const { return kind != Kind::Form; }
 
     private:
         friend class KVZTypedKeys;
-        bool boxShows() const;
+        enum class Way
+        {
+            Window,  // to the receiver: the user is at the window, or types into the form
+            On,      // goes on into the field typed into, once the holders have gone
+            Nowhere, // with a beep
+            Aside    // a modifier key of the typing: nowhere, silently
+        };
         QWidget* field() const;
-        // Whether a key typed now at the box may answer it: the user has seen the box.
-        bool boxIsSeen();
-        // Whether the key or input method's text goes on from this holder.
+        // Whether a key typed at the steady time `at` is the user's at the window: typed once it
+        // was on the screen, after a pause or with no burst running into it.
+        bool userIsAt(const QEvent& typed, qint64 at) const;
+        // Whether the key or input method's text goes on from this holder, in a burst.
         bool carries(const QEvent& typed) const;
-        // A key press or an input method's text typed at a widget under the holder, or at
-        // the holder's window (typedAt null).
-        void typed(QWidget* typedAt, const QEvent& event);
+        bool answers(const QWidget* receiver, const QKeyEvent& key) const;
+        Way wayOf(const QWidget* receiver, const QEvent& typed, qint64 at, bool atItsWindow) const;
+        // A key press or an input method's text typed at the receiver.
+        bool typed(QWidget* receiver, const QEvent& event, bool atItsWindow);
 
         const Kind kind;
         QPointer<QWidget> window;
@@ -93,13 +108,18 @@ public:
         const Cell cellTypedInto;
         const int place;
         const int burst;
+        // The key typed before, at whichever window: when, whether a burst ran on with it, and
+        // the clicks made by then (a click since ends the burst).
         qint64 lastKeyAt;
+        bool burstRuns;
+        int clicksByThen;
+        bool cancels = false;
         bool seen = false;
         bool stopped = false;
         int carried = 0;
     };
 
-    // The kind of a box that comes up now: Unasked while a KVZUnaskedBoxes lives.
+    // The kind of a box that comes up now: the innermost KVZBoxKind's, else a Question.
     static Kind boxKind();
     // Whether the widget is in a box of the program's or of the toolkit's.
     static bool isInABox(const QWidget* widget);
@@ -110,20 +130,22 @@ public:
     // Notes on a widget of a box that the user gave it the focus.
     static void noteFocus(QObject* receiver, const QEvent* event);
     // Where a key typed now is meant to go: a form the typing opened, else the focused
-    // widget, or while a box has the focus, where the keys held for it go.
+    // widget, or while a box has the focus, where the keys held for it go; while the focus is
+    // on its way back after a box, where it goes.
     static QWidget* typingAt();
     // The fields typed into show another report or another diary now: the keys held for
     // them go nowhere.
     static void placeMoves();
 };
 
-// While one lives, the boxes shown come up unasked, in the middle of typing (a notice before
-// a form, a question after a double click that the user goes on typing behind).
-class KVZUnaskedBoxes
+// While one lives, the boxes shown are of its kind: Unasked for those that come up in the middle
+// of typing (a notice before a form, a question after a double click that the user goes on
+// typing behind), Refusal for the warning about a value typed.
+class KVZBoxKind
 {
 public:
-    KVZUnaskedBoxes();
-    ~KVZUnaskedBoxes();
-    KVZUnaskedBoxes(const KVZUnaskedBoxes&) = delete;
-    KVZUnaskedBoxes& operator=(const KVZUnaskedBoxes&) = delete;
+    explicit KVZBoxKind(KVZTypedKeys::Kind kind);
+    ~KVZBoxKind();
+    KVZBoxKind(const KVZBoxKind&) = delete;
+    KVZBoxKind& operator=(const KVZBoxKind&) = delete;
 };

@@ -2634,7 +2634,8 @@ private slots:
                     freeWhileShown = KVZWhenFree::now();
                     shownWith = (person ? form->le_name : form->le_company)->text();
                 });
-                user.press(Qt::Key_Return);
+                // The user reads the form; a Return typed on with the name would end the burst.
+                user.pause().press(Qt::Key_Return);
             } else {
                 forEachTyped(step, [&user](const QString& text, bool composed) {
                     composed ? user.compose(text) : user.type(text);
@@ -2771,6 +2772,7 @@ private slots:
         if (made)
             user.type(firm)
                 .waitFor(formShown)
+                .pause()
                 .press(Qt::Key_Tab)
                 .press(Qt::Key_Tab)
                 .type(QStringLiteral("Rohbau"))
@@ -2831,7 +2833,7 @@ private slots:
                 .waitFor(formShown)
                 .type(QStringLiteral("Xaver Bau"));
         else
-            user.type(QStringLiteral("Xaver Bau")).waitFor(formShown);
+            user.type(QStringLiteral("Xaver Bau")).waitFor(formShown).pause();
         user.press(Qt::Key_Return)
             .waitFor([&] { return !formShown() && QApplication::activeWindow() == big; })
             .press(Qt::Key_Escape)

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <limits>
+
+class QEvent;
+class QWidget;
+
+// When the user did what the program gets to, on the steady clock of KVZClock: read from the
+// time the window system gives each key and click, not from when the program gets to it. While
+// the program is busy the user's input waits in the window system's queue; read this way a key
+// still counts as typed when it was typed. The offset between the window system's clock and the
+// steady one is learned from the input itself: the least one seen is that of input got at once.
+class KVZUserTime
+{
+public:
+    KVZUserTime() = delete;
+
+    static constexpr qint64 Never = std::numeric_limits<qint64>::min() / 2;
+    static constexpr qint64 NotYet = std::numeric_limits<qint64>::max() / 2;
+
+    // Watches the user's input and the windows coming on the screen from now on.
+    static void watch();
+
+    // The steady time at which the user made the input event: now for one without a time of its
+    // own (the program's, an input method's text).
+    static qint64 of(const QEvent& event);
+    // Whether the window system gave the event its time: the program's own keys have none.
+    static bool hasItsTime(const QEvent& event);
+
+    // The user's last key press with its time that the program has got to, modifier keys aside:
+    // when, and whether it went on typing (kvzTypesOn) rather than ran a command or answered a
+    // button. A click since ends the typing.
+    struct Key
+    {
+        qint64 at = Never;
+        bool typing = false;
+    };
+    static Key lastKey();
+
+    // How many clicks the user made so far: a click ends the typing. One that a window in front
+    // takes from the windows behind it counts too (noteClick()).
+    static int clicks();
+    static void noteClick();
+
+    // Since when the window of the widget has been on the screen; NotYet while it is not.
+    static qint64 onScreenSince(const QWidget* widget);
+};
