@@ -5,6 +5,7 @@
 #include "kvzdialogs.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzmessagebox.h"
+#include "kvztypedkeys.h"
 #include "kvzusertime.h"
 
 #include <QAbstractProxyModel>
@@ -42,6 +43,11 @@ void initStartedProcess()
     KVZFileDialogHelper::setTestMode(true);
     KVZDesktop::setRecording(true);
     KVZDialogs::setTestMode(true);
+}
+
+void userPauses()
+{
+    KVZClock::setSteadyMs(KVZClock::steadyMs() + KVZTypedKeys::PauseMs);
 }
 
 QString dataDir()

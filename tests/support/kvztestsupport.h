@@ -19,6 +19,8 @@ constexpr int WatchdogMs = 120000;
 constexpr qint64 StartMs = 1000000000;
 
 void init();
+// The user stops typing long enough to see what is on the screen: the steady clock runs on.
+void userPauses();
 // Test mode for a process that a test started, e.g. a second copy of the program: the folders
 // come with the environment, so it shares the settings of the test that started it.
 void initStartedProcess();

@@ -1,6 +1,7 @@
 #include "kvztypist.h"
 
 #include "kvzclock.h"
+#include "kvztestsupport.h"
 #include "kvztypedkeys.h"
 
 #include <QCoreApplication>
@@ -77,7 +78,7 @@ bool sendKey(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text,
 namespace KvzTest {
 Typist::~Typist()
 {
-    KVZClock::setSteadyMs(KVZClock::steadyMs() + KVZTypedKeys::PauseMs);
+    userPauses();
 }
 
 Typist& Typist::type(const QString& text)
@@ -141,7 +142,7 @@ Typist& Typist::key(const QString& named)
 
 Typist& Typist::pause()
 {
-    return then([] { KVZClock::setSteadyMs(KVZClock::steadyMs() + KVZTypedKeys::PauseMs); });
+    return then(userPauses);
 }
 
 Typist& Typist::waitFor(std::function<bool()> seen)

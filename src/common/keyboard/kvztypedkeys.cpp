@@ -65,11 +65,15 @@ State& state()
     return s;
 }
 
-bool holding()
+// Whether the next held key waits for a holder's end.
+bool waits()
 {
-    const QList<KVZTypedKeys::Holder*>& holders = state().holders;
-    return std::any_of(holders.begin(), holders.end(),
-                       [](const KVZTypedKeys::Holder* h) { return h->holdsKeys(); });
+    const State& s = state();
+    if (s.keys.empty())
+        return false;
+    const QWidget* field = s.keys.front().field;
+    return std::any_of(s.holders.begin(), s.holders.end(),
+                       [field](const KVZTypedKeys::Holder* h) { return h->holdsKeysFor(field); });
 }
 
 QKeyEvent keyLike(QEvent::Type type, const QKeyEvent& key)
@@ -148,14 +152,14 @@ void goOn()
 {
     State& s = state();
     // A holder came meanwhile: its end brings them on.
-    if (holding())
+    if (waits())
         return;
     s.gap.reset();
     int burst = 0;
     bool ended = false;
     QPointer<QWidget> previous;
     QPointer<QWidget> window;
-    while (!s.keys.empty() && !holding()) {
+    while (!s.keys.empty() && !waits()) {
         const Held held = std::move(s.keys.front());
         s.keys.pop_front();
         // Typed after the holders went: on where the keys before them went, else to the focus.
@@ -184,7 +188,7 @@ void goOn()
 
 bool Gap::eventFilter(QObject* watched, QEvent* event)
 {
-    if (holding() || event == state().sent || !watched->isWidgetType())
+    if (state().keys.empty() || waits() || event == state().sent || !watched->isWidgetType())
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -214,7 +218,7 @@ KVZTypedKeys::Holder::Holder(Kind kind, QWidget* window)
     : kind(kind), window(window), typedInto(kind == Kind::Form ? nullptr : typingAt()),
       cellTypedInto(Cell::of(typedInto)), place(state().place), burst(++state().holdersMade),
       lastKeyAt(KVZUserTime::lastKey().at), burstRuns(KVZUserTime::lastKey().typing),
-      clicksByThen(KVZUserTime::clicks())
+      clicksByThen(KVZUserTime::clicks()), cameInABurst(burstRuns)
 {
     KVZUserTime::watch();
     state().holders << this;
@@ -224,12 +228,17 @@ KVZTypedKeys::Holder::~Holder()
 {
     State& s = state();
     s.holders.removeAll(this);
-    if (holding() || s.keys.empty())
+    if (s.keys.empty() || waits())
         return;
     if (!s.gap)
         s.gap = std::make_unique<Gap>();
     // After what the answer sets off, as keys typed then.
     QTimer::singleShot(0, s.gap.get(), goOn);
+}
+
+bool KVZTypedKeys::Holder::holdsKeysFor(const QWidget* field) const
+{
+    return kind != Kind::Form && !(window && field && field->window() == window);
 }
 
 void KVZTypedKeys::Holder::showsNotice(QWidget* notice, bool cancels)
@@ -252,6 +261,8 @@ bool KVZTypedKeys::Holder::userIsAt(const QEvent& typed, qint64 at) const
     // A notice without a button has nothing to answer: the typing goes on through it.
     if (kind == Kind::Hold && !cancels)
         return false;
+    if ((kind == Kind::Question || kind == Kind::Dialog) && !cameInABurst)
+        return true;
     qint64 shown = KVZUserTime::onScreenSince(window);
     // A key or an input method's text without a time of its own counts as typed now, at what
     // shows now, a burst going on with it as far as is known.

@@ -79,8 +79,9 @@ public:
         // widget of the holder's window or of a window under it. True when the holder takes it
         // from the receiver, false when it goes there (the user's at the window).
         bool take(QWidget* receiver, QEvent* event);
-        // Whether the keys it lets go on wait for its end: all but a form's.
-        bool holdsKeys() const { return kind != Kind::Form; }
+        // Whether the keys held for the field wait for its end: all but a form's, unless it is
+        // the field's own window (a dialog with a box in front of it).
+        bool holdsKeysFor(const QWidget* field) const;
 
     private:
         friend class KVZTypedKeys;
@@ -112,6 +113,9 @@ public:
         // the clicks made by then (a click since ends the burst).
         qint64 lastKeyAt;
         bool burstRuns;
+        // Whether the user was typing as it came: else a box or dialog the user's command opened
+        // takes every key typed at it, also before it shows.
+        const bool cameInABurst;
         int clicksByThen;
         bool cancels = false;
         bool seen = false;

@@ -423,6 +423,8 @@ private slots:
             }
             box.hide();
             QApplication::setActiveWindow(&b.dialog);
+            // The user sees it go before typing the row on.
+            KvzTest::userPauses();
             return int(QMessageBox::Ok);
         };
         const auto showDialog = [&] {

@@ -22,6 +22,7 @@
 #include "kvztestsupport.h"
 #include "kvztypedkeys.h"
 #include "kvztypist.h"
+#include "kvzusertime.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -335,7 +336,11 @@ private slots:
         switch (question) {
         case DeleteReport:
             typeInto(wind(), QStringLiteral("Hagel"));
-            user.then([this] { w->ui.actionEntryDelete->trigger(); });
+            // Chosen from the menu by a click: the typing before it ended.
+            user.then([this] {
+                KVZUserTime::noteClick();
+                w->ui.actionEntryDelete->trigger();
+            });
             break;
         case RefusedTime:
             clickInto(timeFrom());
@@ -354,8 +359,8 @@ private slots:
             user.waitFor(boxUp).pause();
         user.key(key);
         user.waitFor(boxUp);
-        // No key typed on through a box come up unasked answers it.
-        if (answer && (question == Notice || question == Prefill))
+        // No key typed on through a box that came up in the middle of typing answers it.
+        if (answer && question != DeleteReport)
             user.pause();
         if (answer) {
             user.press(Qt::Key(answer));
@@ -458,8 +463,9 @@ private slots:
             << int(ThroughHold) << QStringList{"2", "^V", "3"} << false << "12" << "";
         QTest::newRow("a hold, letters, Return, letters in a text")
             << int(ThroughHold) << QStringList{"c", "<Return>", "de"} << false << "abc\nde" << "";
+        // A notice without a button shows nothing to answer: no pause ends the typing through it.
         QTest::newRow("a hold, its notice seen, letters, Tab, letters")
-            << int(ThroughHold) << QStringList{"2", "<Tab>", "80"} << true << "1" << "";
+            << int(ThroughHold) << QStringList{"2", "<Tab>", "80"} << true << "12" << "80";
     }
 
     void aBurstGoesOnAsTypedOrStopsWhole()

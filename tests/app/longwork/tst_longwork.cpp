@@ -230,9 +230,9 @@ private slots:
             replaced = fileThere();
             QVERIFY(!replaced.isEmpty());
             KVZDialogs::setNextHandler([](QDialog* question) { return question->exec(); });
-            user.waitFor([] { return qobject_cast<KVZFileExistsDialog*>(QApplication::activeModalWidget()); })
+            user.waitFor([] { return qobject_cast<KVZFileExistsDialog*>(QApplication::activeWindow()); })
                 .then([] {
-                    auto* question = qobject_cast<KVZFileExistsDialog*>(QApplication::activeModalWidget());
+                    auto* question = qobject_cast<KVZFileExistsDialog*>(QApplication::activeWindow());
                     clickAt(question->ui.pushButtonReplaceFile, QPoint(5, 5));
                 });
         }
