@@ -98,21 +98,19 @@ double timedOnCopy(const QString& diary, const QString& folder, const std::funct
 }
 } // namespace
 
+constexpr char Usage[] = "bench_album [--pairs N] [--reports 300] [--photos 5] [--dir FOLDER]";
+
 int main(int argc, char* argv[])
 {
     const auto app = KvzBench::startApplication(argc, argv);
     KvzBench::Options options;
     options.pairs = 7;
-    QStringList args = app->arguments();
+    const QStringList args = app->arguments();
+    const int answered = KvzBench::parseOptions(args, options, Usage);
+    if (answered != KVZCommandLine::GoOn)
+        return answered;
     const int reports = KvzBench::intOption(args, QStringLiteral("--reports"), 300);
     const int photos = KvzBench::intOption(args, QStringLiteral("--photos"), 5);
-    for (const char* name : {"--reports", "--photos"}) {
-        const int at = args.indexOf(QLatin1String(name));
-        if (at >= 0)
-            args.erase(args.begin() + at, args.begin() + qMin(at + 2, args.size()));
-    }
-    if (!KvzBench::parseOptions(args, options))
-        return 2;
     std::printf("load: %s\n", qPrintable(KvzBench::loadAverage()));
 
     const QString diary =

@@ -51,13 +51,16 @@ double firstSave(const QString& path, int count)
 
 } // namespace
 
+constexpr char Usage[] = "bench_backupcount [--pairs N] [--sizes 500,2000] [--dir FOLDER]";
+
 int main(int argc, char* argv[])
 {
     const auto app = KvzBench::startApplication(argc, argv);
     KvzBench::Options options;
     options.sizes = {500, 2000};
-    if (!KvzBench::parseOptions(app->arguments(), options))
-        return 2;
+    const int answered = KvzBench::parseOptions(app->arguments(), options, Usage);
+    if (answered != KVZCommandLine::GoOn)
+        return answered;
     const int hostile = 2000000000;
     std::printf("load: %s\n", qPrintable(KvzBench::loadAverage()));
     for (const int reports : options.sizes) {

@@ -49,23 +49,30 @@ QString line(const char* name, const std::vector<double>& values, const char* un
 }
 } // namespace
 
+constexpr char Usage[] = "bench_cloudcopy DIARY [--pairs N]";
+
 int main(int argc, char* argv[])
 {
     const auto app = KvzBench::startApplication(argc, argv);
     const QStringList args = app->arguments();
-    if (args.size() < 2 || !QFileInfo(args.at(1)).isFile()) {
-        std::fprintf(stderr, "usage: bench_cloudcopy DIARY [--pairs N]\n");
+    const KVZCommandLine commandLine = KvzBench::commandLine(args, Usage);
+    const int answered = KvzBench::answer(commandLine, Usage);
+    if (answered != KVZCommandLine::GoOn)
+        return answered;
+    const QString diary = commandLine.files().first();
+    if (!QFileInfo(diary).isFile()) {
+        std::fprintf(stderr, "no diary: %s\n", qPrintable(diary));
         return 2;
     }
     const int pairs = KvzBench::intOption(args, QStringLiteral("--pairs"), 5);
     QSettings().setValue(QStringLiteral("file/NumberOfBackups"), 0);
-    const QString folder = QFileInfo(args.at(1)).absolutePath();
+    const QString folder = QFileInfo(diary).absolutePath();
     QDir(folder).mkpath(QStringLiteral("cloud"));
     const QString local = folder + QStringLiteral("/bench-local.kz2");
     const QString cloud = folder + QStringLiteral("/cloud/bench-local.kz2");
     QFile::remove(local);
     QFile::remove(cloud);
-    if (!KvzBench::plainCopy(args.at(1), local) || !KvzBench::syncFile(local)) {
+    if (!KvzBench::plainCopy(diary, local) || !KvzBench::syncFile(local)) {
         std::fprintf(stderr, "cannot place the diary\n");
         return 1;
     }

@@ -415,12 +415,17 @@ int benchMerge(const QTemporaryDir& dir, int pairs, int count)
 }
 } // namespace
 
+constexpr char Usage[] = "bench_completerxml [--pairs N] [--megabytes A,B] [--values N] [--comment-megabytes N] [--merge-entries N] [--only value|total|comments|merge]";
+
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 4 && args.at(1) == QLatin1String("--side"))
         return runSide(args.at(2), args.at(3));
+    const int answered = KvzBench::answerCommandLine(args, Usage);
+    if (answered != KVZCommandLine::GoOn)
+        return answered;
     const int pairs = KvzBench::intOption(args, QStringLiteral("--pairs"), 5);
     const QString only = KvzBench::stringOption(args, QStringLiteral("--only"), QString());
     QList<int> megabytes;

@@ -250,6 +250,8 @@ template <class W> Writer writer()
 }
 } // namespace
 
+constexpr char Usage[] = "bench_csv [--pairs N] [--rows N] [--only POSITION]";
+
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -258,6 +260,9 @@ int main(int argc, char* argv[])
     KVZFileDialogHelper::setTestMode(true);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QStringList args = app.arguments();
+    const int answered = KvzBench::answerCommandLine(args, Usage);
+    if (answered != KVZCommandLine::GoOn)
+        return answered;
     const int pairs = KvzBench::intOption(args, QStringLiteral("--pairs"), 5);
     const int rowCount = KvzBench::intOption(args, QStringLiteral("--rows"), 10000);
     const int only = KvzBench::intOption(args, QStringLiteral("--only"), -1);

@@ -105,10 +105,15 @@ bool uploadWithHandler(const KvzTest::FtpServer& server, const QString& folder, 
 }
 } // namespace
 
+constexpr char Usage[] = "bench_ftp [--pairs N] [--files 200] [--kb 300]";
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
+    const int answered = KvzBench::answerCommandLine(args, Usage);
+    if (answered != KVZCommandLine::GoOn)
+        return answered;
     const int pairs = KvzBench::intOption(args, "--pairs", 5);
     const int count = KvzBench::intOption(args, "--files", 200);
     const int kb = KvzBench::intOption(args, "--kb", 300);

@@ -167,10 +167,15 @@ CURLcode listWithCurl(const QByteArray& url, const char* user, const char* passw
 }
 } // namespace
 
+constexpr char Usage[] = "bench_ftplist [--pairs N] [--lines 5000000] [--entries 100000] [--name-length 65000]";
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
+    const int answered = KvzBench::answerCommandLine(args, Usage);
+    if (answered != KVZCommandLine::GoOn)
+        return answered;
     const int pairs = KvzBench::intOption(args, "--pairs", 5);
     const int lines = KvzBench::intOption(args, "--lines", 5000000);
     const int entries = KvzBench::intOption(args, "--entries", 100000);

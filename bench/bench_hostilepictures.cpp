@@ -58,9 +58,14 @@ struct Measure
 };
 } // namespace
 
+constexpr char Usage[] = "bench_hostilepictures [--pairs N]";
+
 int main(int argc, char* argv[])
 {
     const auto app = KvzBench::startApplication(argc, argv);
+    const int answered = KvzBench::answerCommandLine(app->arguments(), Usage);
+    if (answered != KVZCommandLine::GoOn)
+        return answered;
     const int pairs = KvzBench::intOption(app->arguments(), QStringLiteral("--pairs"), 5);
     const QSize logo(1000, 1000);
     const std::vector<Case> cases = {

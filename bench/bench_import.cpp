@@ -408,10 +408,15 @@ int imageCount()
 }
 } // namespace
 
+constexpr char Usage[] = "bench_import [--pairs N] [--reports 1000] [--diary 8000] [--dir FOLDER]";
+
 int main(int argc, char* argv[])
 {
     const auto app = KvzBench::startApplication(argc, argv);
     const QStringList args = app->arguments();
+    const int answered = KvzBench::answerCommandLine(args, Usage);
+    if (answered != KVZCommandLine::GoOn)
+        return answered;
     const int pairs = KvzBench::intOption(args, QStringLiteral("--pairs"), 3);
     const int reports = KvzBench::intOption(args, QStringLiteral("--reports"), 1000);
     const int diaryReports = KvzBench::intOption(args, QStringLiteral("--diary"), 8000);
@@ -419,8 +424,7 @@ int main(int argc, char* argv[])
     QTemporaryDir temporary;
     const QString folder = dirAt > 0 && dirAt + 1 < args.size() ? args.at(dirAt + 1) : temporary.path();
     if (pairs < 1 || reports < 1 || diaryReports < 1 || !QDir().mkpath(folder)) {
-        std::fprintf(stderr,
-                     "usage: bench_import [--pairs N] [--reports 1000] [--diary 8000] [--dir FOLDER]\n");
+        std::fprintf(stderr, "usage: %s\n", Usage);
         return 2;
     }
     std::printf("load: %s\n", qPrintable(KvzBench::loadAverage()));

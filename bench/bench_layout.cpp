@@ -104,9 +104,14 @@ unsigned long plainLines(const Content& content, KvzTest::FakeLayoutBackend& bac
 }
 } // namespace
 
+constexpr char Usage[] = "bench_layout [--pairs N]";
+
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    const int answered = KvzBench::answerCommandLine(app.arguments(), Usage);
+    if (answered != KVZCommandLine::GoOn)
+        return answered;
     const int pairs = KvzBench::intOption(app.arguments(), QStringLiteral("--pairs"), 7);
     std::printf("load: %s\n", qPrintable(KvzBench::loadAverage()));
     KvzTest::FakeLayoutBackend backend;

@@ -31,12 +31,17 @@ bool makeObstructions(const QString& path)
 }
 } // namespace
 
+constexpr char Usage[] = "bench_listread [--pairs N] [--reports N] [--dir FOLDER]";
+
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     KVZMessageBox::setTestMode(true);
     const QStringList args = app.arguments();
+    const int answered = KvzBench::answerCommandLine(args, Usage);
+    if (answered != KVZCommandLine::GoOn)
+        return answered;
     const int pairs = KvzBench::intOption(args, QStringLiteral("--pairs"), 7);
     const int reports = KvzBench::intOption(args, QStringLiteral("--reports"), 10000);
     const int dirAt = args.indexOf(QStringLiteral("--dir"));

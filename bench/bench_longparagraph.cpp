@@ -76,10 +76,15 @@ Printed drawBare(const QString& text, const QFont& font, int width, const QStrin
 }
 } // namespace
 
+constexpr char Usage[] = "bench_longparagraph [--pairs N] [--kb N]";
+
 int main(int argc, char* argv[])
 {
     const auto app = KvzBench::startApplication(argc, argv);
     const QStringList args = app->arguments();
+    const int answered = KvzBench::answerCommandLine(args, Usage);
+    if (answered != KVZCommandLine::GoOn)
+        return answered;
     const int pairs = KvzBench::intOption(args, QStringLiteral("--pairs"), 3);
     const int kilobytes = KvzBench::intOption(args, QStringLiteral("--kb"), 1024);
     KVZFileDialogHelper::setTestMode(true);

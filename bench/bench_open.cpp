@@ -55,12 +55,15 @@ double openOnce(const QString& diary)
 }
 } // namespace
 
+constexpr char Usage[] = "bench_open [--pairs N] [--sizes 500,2000,8000] [--cache warm|cold|both] [--dir FOLDER]";
+
 int main(int argc, char* argv[])
 {
     const auto app = KvzBench::startApplication(argc, argv);
     KvzBench::Options options;
-    if (!KvzBench::parseOptions(app->arguments(), options))
-        return 2;
+    const int answered = KvzBench::parseOptions(app->arguments(), options, Usage);
+    if (answered != KVZCommandLine::GoOn)
+        return answered;
     const QString& folder = options.folder;
     std::printf("load: %s\n", qPrintable(KvzBench::loadAverage()));
 

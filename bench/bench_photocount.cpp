@@ -26,14 +26,17 @@ int sqlCount()
 }
 } // namespace
 
+constexpr char Usage[] = "bench_photocount [--pairs N] [--sizes 2000] [--dir FOLDER]";
+
 int main(int argc, char* argv[])
 {
     const auto app = KvzBench::startApplication(argc, argv);
     KvzBench::Options options;
     options.pairs = 21;
     options.sizes = {2000};
-    if (!KvzBench::parseOptions(app->arguments(), options))
-        return 2;
+    const int answered = KvzBench::parseOptions(app->arguments(), options, Usage);
+    if (answered != KVZCommandLine::GoOn)
+        return answered;
     std::printf("load: %s\n", qPrintable(KvzBench::loadAverage()));
 
     for (const int reports : options.sizes) {

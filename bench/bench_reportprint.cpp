@@ -181,10 +181,15 @@ double drawBare(const QList<Section>& sections, const QFont& font, const QString
 }
 } // namespace
 
+constexpr char Usage[] = "bench_reportprint [--pairs N] [--rows N]";
+
 int main(int argc, char* argv[])
 {
     const auto app = KvzBench::startApplication(argc, argv);
     const QStringList args = app->arguments();
+    const int answered = KvzBench::answerCommandLine(args, Usage);
+    if (answered != KVZCommandLine::GoOn)
+        return answered;
     const int pairs = KvzBench::intOption(args, QStringLiteral("--pairs"), 5);
     const int rowsPerSection = KvzBench::intOption(args, QStringLiteral("--rows"), 105);
     KVZFileDialogHelper::setTestMode(true);

@@ -75,12 +75,15 @@ QString line(const char* name, const std::vector<double>& values, const char* un
 }
 } // namespace
 
+constexpr char Usage[] = "bench_save [--pairs N] [--sizes 500,2000,8000] [--cache warm|cold|both] [--dir FOLDER]";
+
 int main(int argc, char* argv[])
 {
     const auto app = KvzBench::startApplication(argc, argv);
     KvzBench::Options options;
-    if (!KvzBench::parseOptions(app->arguments(), options))
-        return 2;
+    const int answered = KvzBench::parseOptions(app->arguments(), options, Usage);
+    if (answered != KVZCommandLine::GoOn)
+        return answered;
     const QString& folder = options.folder;
     const int backups = QSettings().value(QStringLiteral("file/NumberOfBackups"), 5).toInt();
     std::printf("load: %s; backups kept: %d\n", qPrintable(KvzBench::loadAverage()), backups);

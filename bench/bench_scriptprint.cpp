@@ -174,10 +174,15 @@ double drawBare(const QList<Section>& sections, KVZDocument& doc, int* pages)
 }
 } // namespace
 
+constexpr char Usage[] = "bench_scriptprint [--pairs N] [--rows N] [--term TEXT] [--pdf FILE]";
+
 int main(int argc, char* argv[])
 {
     const auto app = KvzBench::startApplication(argc, argv);
     const QStringList args = app->arguments();
+    const int answered = KvzBench::answerCommandLine(args, Usage);
+    if (answered != KVZCommandLine::GoOn)
+        return answered;
     const int pairs = KvzBench::intOption(args, QStringLiteral("--pairs"), 5);
     const int rowsPerSection = KvzBench::intOption(args, QStringLiteral("--rows"), 160);
     const int pdfAt = args.indexOf(QStringLiteral("--pdf"));

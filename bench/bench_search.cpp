@@ -4,6 +4,7 @@
 // the aim is at most 4.
 //
 //   bench_search DIARY [TERM] [RUNS]   (DIARY made by generate_diary)
+#include "benchsupport.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzdocument.h"
 #include "kvzmessagebox.h"
@@ -145,22 +146,25 @@ Figures figures(std::vector<double> values)
 }
 } // namespace
 
+constexpr char Usage[] = "bench_search DIARY [TERM] [RUNS]";
+
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     KVZMessageBox::setTestMode(true); // never wait for a box
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_search DIARY [TERM] [RUNS]\n");
-        return 2;
-    }
-    const QString term = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("Bild");
-    const int runs = argc > 3 ? std::max(1, atoi(argv[3])) : 7;
+    const KVZCommandLine commandLine = KvzBench::commandLine(app.arguments(), Usage);
+    const int answered = KvzBench::answer(commandLine, Usage);
+    if (answered != KVZCommandLine::GoOn)
+        return answered;
+    const QStringList given = commandLine.files();
+    const QString term = given.value(1, QStringLiteral("Bild"));
+    const int runs = std::max(1, given.value(2, QStringLiteral("7")).toInt());
     QTemporaryDir dir;
     const QString diary = dir.filePath(QStringLiteral("gross.kz2"));
     // The search works on the document's working copy, sqlite3 on the copy beside it.
     const QString plain = dir.filePath(QStringLiteral("sqlite.kz2"));
-    if (!QFile::copy(QString::fromLocal8Bit(argv[1]), diary) || !QFile::copy(diary, plain))
+    if (!QFile::copy(given.first(), diary) || !QFile::copy(diary, plain))
         return 1;
 
     KVZDocument document;

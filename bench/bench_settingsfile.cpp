@@ -84,12 +84,17 @@ void loadFile(const QString& file)
 }
 } // namespace
 
+constexpr char Usage[] = "bench_settingsfile [--pairs N] [--lists N] [--entries N]";
+
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     KvzTest::init();
     const QStringList args = app.arguments();
+    const int answered = KvzBench::answerCommandLine(args, Usage);
+    if (answered != KVZCommandLine::GoOn)
+        return answered;
     const int pairs = KvzBench::intOption(args, QStringLiteral("--pairs"), 5);
     const int lists = KvzBench::intOption(args, QStringLiteral("--lists"), 30);
     const int entries = KvzBench::intOption(args, QStringLiteral("--entries"), 500);

@@ -155,10 +155,15 @@ QStringList makeWords(KVZSpellChecker& checker, int count, int* misspelled)
 }
 } // namespace
 
+constexpr char Usage[] = "bench_spelling [--pairs N] [--paragraphs N] [--words N] [--kilobytes A,B]";
+
 int main(int argc, char* argv[])
 {
     const auto app = KvzBench::startApplication(argc, argv);
     const QStringList args = app->arguments();
+    const int answered = KvzBench::answerCommandLine(args, Usage);
+    if (answered != KVZCommandLine::GoOn)
+        return answered;
     const int pairs = KvzBench::intOption(args, QStringLiteral("--pairs"), 7);
     const int paragraphs = KvzBench::intOption(args, QStringLiteral("--paragraphs"), 200);
     const int perParagraph = KvzBench::intOption(args, QStringLiteral("--words"), 100);

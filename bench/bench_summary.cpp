@@ -35,12 +35,17 @@ void showSummary(const QString& userId)
 }
 } // namespace
 
+constexpr char Usage[] = "bench_summary [--pairs N] [--mb 50]";
+
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     KvzTest::init();
     const QStringList args = app.arguments();
+    const int answered = KvzBench::answerCommandLine(args, Usage);
+    if (answered != KVZCommandLine::GoOn)
+        return answered;
     const int pairs = KvzBench::intOption(args, QStringLiteral("--pairs"), 5);
     const int megabytes = KvzBench::intOption(args, QStringLiteral("--mb"), 50);
 

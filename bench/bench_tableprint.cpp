@@ -95,10 +95,15 @@ double drawBare(const QVector<QVector<QString>>& rows, const TableRun& table, co
 }
 } // namespace
 
+constexpr char Usage[] = "bench_tableprint [--pairs N] [--rows N]";
+
 int main(int argc, char* argv[])
 {
     const auto app = KvzBench::startApplication(argc, argv);
     const QStringList args = app->arguments();
+    const int answered = KvzBench::answerCommandLine(args, Usage);
+    if (answered != KVZCommandLine::GoOn)
+        return answered;
     const int pairs = KvzBench::intOption(args, QStringLiteral("--pairs"), 5);
     const int rowCount = KvzBench::intOption(args, QStringLiteral("--rows"), 5000);
     KVZFileDialogHelper::setTestMode(true);

@@ -20,57 +20,87 @@
 
 namespace KvzBench {
 namespace {
-bool readOptions(const QStringList& args, Options& options)
+QString usageText(const char* usage)
 {
-    for (int i = 1; i < args.size(); ++i) {
-        const QString& name = args.at(i);
-        if (i + 1 >= args.size())
-            return false;
-        const QString value = args.at(++i);
-        bool ok = true;
-        if (name == QLatin1String("--pairs")) {
-            options.pairs = value.toInt(&ok);
-            ok = ok && options.pairs > 0;
-        } else if (name == QLatin1String("--sizes")) {
-            options.sizes.clear();
-            for (const QString& size : value.split(QLatin1Char(','))) {
-                options.sizes.push_back(size.toInt(&ok));
-                if (!ok || options.sizes.back() < 1 || options.sizes.back() > 99999)
-                    return false;
-            }
-        } else if (name == QLatin1String("--cache")) {
-            if (value == QLatin1String("both"))
-                options.caches = QStringList{QStringLiteral("warm"), QStringLiteral("cold")};
-            else if (value == QLatin1String("warm") || value == QLatin1String("cold"))
-                options.caches = QStringList{value};
-            else
-                return false;
-        } else if (name == QLatin1String("--dir")) {
-            options.folder = value;
-        } else {
-            return false;
-        }
-        if (!ok)
-            return false;
-    }
-    return true;
+    return QStringLiteral("usage: ") + QString::fromLatin1(usage);
 }
 
+bool readOptions(const KVZCommandLine& commandLine, Options& options)
+{
+    bool ok = true;
+    const QString pairs = commandLine.value(QStringLiteral("--pairs"));
+    if (!pairs.isNull()) {
+        options.pairs = pairs.toInt(&ok);
+        ok = ok && options.pairs > 0;
+    }
+    const QString sizes = commandLine.value(QStringLiteral("--sizes"));
+    if (!sizes.isNull()) {
+        options.sizes.clear();
+        for (const QString& size : sizes.split(QLatin1Char(','))) {
+            options.sizes.push_back(size.toInt(&ok));
+            if (!ok || options.sizes.back() < 1 || options.sizes.back() > 99999)
+                return false;
+        }
+    }
+    const QString cache = commandLine.value(QStringLiteral("--cache"));
+    if (cache == QLatin1String("both"))
+        options.caches = QStringList{QStringLiteral("warm"), QStringLiteral("cold")};
+    else if (cache == QLatin1String("warm") || cache == QLatin1String("cold"))
+        options.caches = QStringList{cache};
+    else if (!cache.isNull())
+        return false;
+    options.folder = commandLine.value(QStringLiteral("--dir"));
+    return ok;
+}
 } // namespace
 
-bool parseOptions(const QStringList& args, Options& options)
+KVZCommandLine commandLine(const QStringList& args, const char* usage)
 {
-    if (readOptions(args, options)) {
-        if (options.folder.isEmpty()) {
-            options.temporary = std::make_shared<QTemporaryDir>();
-            options.folder = options.temporary->path();
+    QStringList valueOptions;
+    int least = 0;
+    int most = 0;
+    const QStringList words = QString::fromLatin1(usage).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int i = 1; i < words.size(); ++i) {
+        const bool optional = words.at(i).startsWith(QLatin1Char('['));
+        const QString word = words.at(i).mid(optional ? 1 : 0);
+        if (word.startsWith(QLatin1String("--"))) {
+            valueOptions << word;
+            ++i; // its value
+            continue;
         }
-        return true;
+        ++most;
+        least += optional ? 0 : 1;
     }
-    std::fprintf(stderr,
-                 "usage: %s [--pairs N] [--sizes 500,2000,8000] [--cache warm|cold|both] [--dir FOLDER]\n",
-                 qPrintable(QFileInfo(args.value(0)).fileName()));
-    return false;
+    KVZCommandLine line(args, valueOptions);
+    line.expectFiles(least, most);
+    return line;
+}
+
+int answer(const KVZCommandLine& commandLine, const char* usage)
+{
+    return commandLine.answer(usageText(usage), QString());
+}
+
+int answerCommandLine(const QStringList& args, const char* usage)
+{
+    return answer(commandLine(args, usage), usage);
+}
+
+int parseOptions(const QStringList& args, Options& options, const char* usage)
+{
+    const KVZCommandLine line = commandLine(args, usage);
+    const int answered = answer(line, usage);
+    if (answered != KVZCommandLine::GoOn)
+        return answered;
+    if (!readOptions(line, options)) {
+        std::fprintf(stderr, "%s\n", qPrintable(usageText(usage)));
+        return KVZCommandLine::RefusedExitCode;
+    }
+    if (options.folder.isEmpty()) {
+        options.temporary = std::make_shared<QTemporaryDir>();
+        options.folder = options.temporary->path();
+    }
+    return KVZCommandLine::GoOn;
 }
 
 QString diaryOf(const QString& folder, int reports)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kvzcommandline.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -20,9 +22,18 @@ struct Options
     std::shared_ptr<QTemporaryDir> temporary;
 };
 
-// --pairs N, --sizes A,B,C, --cache warm|cold|both, --dir FOLDER; on anything else
-// the usage is printed and false returned.
-bool parseOptions(const QStringList& args, Options& options);
+// The benchmark's command line read against its usage, "NAME [--option VALUE]... PLAIN [PLAIN]...":
+// each option the usage names takes a value; the plain words are the files and values that must
+// be given, those in brackets the ones that may.
+KVZCommandLine commandLine(const QStringList& args, const char* usage);
+// The exit code when the benchmark ends at its command line (--help, an argument refused), else
+// KVZCommandLine::GoOn.
+int answer(const KVZCommandLine& commandLine, const char* usage);
+int answerCommandLine(const QStringList& args, const char* usage);
+
+// --pairs N, --sizes A,B,C, --cache warm|cold|both, --dir FOLDER and the usage's other options:
+// the exit code when the benchmark ends here, a value not taken included, else KVZCommandLine::GoOn.
+int parseOptions(const QStringList& args, Options& options, const char* usage);
 
 // The diary of `reports` reports (1 row per section, 2 photos per report) in folder,
 // generated when missing. Its pages are on disk, so that they can be dropped.

@@ -3,6 +3,7 @@
 //
 //   generate_diary OUTPUT REPORTS ROWS_PER_SECTION PHOTOS_PER_REPORT
 
+#include "benchsupport.h"
 #include "diarygenerator.h"
 #include "kvzdocument.h"
 
@@ -20,15 +21,15 @@ struct Options
     int photosPerReport = 0;
 };
 
-bool parseOptions(const QStringList& args, Options& options)
+constexpr char Usage[] = "generate_diary OUTPUT REPORTS ROWS_PER_SECTION PHOTOS_PER_REPORT";
+
+bool parseOptions(const QStringList& given, Options& options)
 {
-    if (args.size() != 5)
-        return false;
     bool okReports = false, okRows = false, okPhotos = false;
-    options.output = args.at(1);
-    options.reports = args.at(2).toInt(&okReports);
-    options.rowsPerSection = args.at(3).toInt(&okRows);
-    options.photosPerReport = args.at(4).toInt(&okPhotos);
+    options.output = given.at(0);
+    options.reports = given.at(1).toInt(&okReports);
+    options.rowsPerSection = given.at(2).toInt(&okRows);
+    options.photosPerReport = given.at(3).toInt(&okPhotos);
     return okReports && okRows && okPhotos && options.reports >= 1 && options.reports <= 99999 &&
            options.rowsPerSection >= 0 && options.photosPerReport >= 0 && !options.output.isEmpty();
 }
@@ -46,10 +47,14 @@ int main(int argc, char* argv[])
 {
     const auto app = KvzBench::startApplication(argc, argv);
 
+    const KVZCommandLine commandLine = KvzBench::commandLine(app->arguments(), Usage);
+    const int answered = KvzBench::answer(commandLine, Usage);
+    if (answered != KVZCommandLine::GoOn)
+        return answered;
     Options options;
-    if (!parseOptions(app->arguments(), options)) {
-        std::fprintf(stderr, "usage: generate_diary OUTPUT REPORTS ROWS_PER_SECTION PHOTOS_PER_REPORT\n");
-        return 2;
+    if (!parseOptions(commandLine.files(), options)) {
+        std::fprintf(stderr, "usage: %s\n", Usage);
+        return KVZCommandLine::RefusedExitCode;
     }
 
     QElapsedTimer timer;

@@ -3010,6 +3010,21 @@ Copy these files by hand.</translation>
     </message>
 </context>
 <context>
+    <name>KVZCommandLine</name>
+    <message>
+        <source>Nach %1 fehlt der Wert.</source>
+        <translation>%1 needs a value.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option: %1</source>
+        <translation>Unknown option: %1</translation>
+    </message>
+    <message>
+        <source>Die Aufrufe zeigt: %1 --help</source>
+        <translation>For the usage, see: %1 --help</translation>
+    </message>
+</context>
+<context>
     <name>KVZCompanyDialog</name>
     <message>
         <source>Am Bau beteiligte Person / Baufirma anlegen</source>
@@ -11796,6 +11811,24 @@ Click OK to open the download page.</translation>
     <message>
         <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Your QT installation does not support SQLITE. Please contact the software vendor.</translation>
+    </message>
+    <message>
+        <source>Aufruf: %1 [Optionen] [DATEI]
+Öffnet das Bautagebuch DATEI (.kz2) oder liest die Austauschdatei DATEI (.kze) in ein neues Bautagebuch ein.
+
+Optionen:
+  -file DATEI  öffnet DATEI wie oben
+  --           was folgt, ist ein Dateiname, auch wenn es mit - beginnt
+  -h, --help   zeigt diese Hilfe
+  --version    zeigt die Version</source>
+        <translation>Usage: %1 [options] [FILE]
+Opens the site diary FILE (.kz2), or imports the exchange file FILE (.kze) into a new site diary.
+
+Options:
+  -file FILE   opens FILE as above
+  --           what follows is a file name, even when it begins with -
+  -h, --help   shows this help
+  --version    shows the version</translation>
     </message>
 </context>
 <context>

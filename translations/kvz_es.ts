@@ -3010,6 +3010,21 @@ Copie estos archivos manualmente.</translation>
     </message>
 </context>
 <context>
+    <name>KVZCommandLine</name>
+    <message>
+        <source>Nach %1 fehlt der Wert.</source>
+        <translation>Falta el valor después de %1.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option: %1</source>
+        <translation>Opción desconocida: %1</translation>
+    </message>
+    <message>
+        <source>Die Aufrufe zeigt: %1 --help</source>
+        <translation>Para ver el uso: %1 --help</translation>
+    </message>
+</context>
+<context>
     <name>KVZCompanyDialog</name>
     <message>
         <source>Am Bau beteiligte Person / Baufirma anlegen</source>
@@ -11796,6 +11811,24 @@ Al pulsar Aceptar se abre la página de descarga.</translation>
     <message>
         <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Su instalación de QT no admite SQLITE. Póngase en contacto con el fabricante del software.</translation>
+    </message>
+    <message>
+        <source>Aufruf: %1 [Optionen] [DATEI]
+Öffnet das Bautagebuch DATEI (.kz2) oder liest die Austauschdatei DATEI (.kze) in ein neues Bautagebuch ein.
+
+Optionen:
+  -file DATEI  öffnet DATEI wie oben
+  --           was folgt, ist ein Dateiname, auch wenn es mit - beginnt
+  -h, --help   zeigt diese Hilfe
+  --version    zeigt die Version</source>
+        <translation>Uso: %1 [opciones] [ARCHIVO]
+Abre el diario de obra ARCHIVO (.kz2) o importa el archivo de intercambio ARCHIVO (.kze) en un nuevo diario de obra.
+
+Opciones:
+  -file ARCHIVO  abre ARCHIVO como arriba
+  --             lo que sigue es un nombre de archivo, aunque empiece por -
+  -h, --help     muestra esta ayuda
+  --version      muestra la versión</translation>
     </message>
 </context>
 <context>

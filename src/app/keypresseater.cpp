@@ -1,6 +1,7 @@
 #include "keypresseater.h"
 
 #include "kvzdocument.h"
+#include "kvzkeyrules.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -10,6 +11,8 @@
 #include <QDockWidget>
 #include <QEvent>
 #include <QFileDialog>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -33,6 +36,15 @@ bool isEditingWidget(const QWidget* widget)
     if (auto* view = qobject_cast<const QAbstractItemView*>(widget))
         return view->editTriggers() != QAbstractItemView::NoEditTriggers;
     return false;
+}
+
+// A key press that may change a value, or an input method's text.
+bool canChange(const QEvent* event, const QWidget* receiver)
+{
+    if (event->type() == QEvent::KeyPress)
+        return !kvzChangesNothing(static_cast<const QKeyEvent*>(event), receiver);
+    return event->type() == QEvent::InputMethod &&
+           !static_cast<const QInputMethodEvent*>(event)->commitString().isEmpty();
 }
 
 // The window itself, its docks and the dialogs opened from it; a menu, a message box or
@@ -63,7 +75,7 @@ bool KeyPressEater::editsDiary(const QWidget* receiver, const QWidget* window)
 
 bool KeyPressEater::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+    if (watched->isWidgetType() && canChange(event, static_cast<QWidget*>(watched)) &&
         editsDiary(static_cast<QWidget*>(watched), window))
         KVZDocument::setModified(true);
     return QObject::eventFilter(watched, event);

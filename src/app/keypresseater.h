@@ -5,11 +5,11 @@
 
 class QWidget;
 
-// Application-wide filter: a key press that reaches an editing widget of the main
-// window (its editor, report list and docks, floating ones too) or of a dialog opened
-// from it counts as a change of the open document. Keys in menus, message boxes and
-// file dialogs, and keys that cannot edit (a read-only view, a push button), change
-// nothing. The key itself goes on unchanged.
+// Application-wide filter: a key press that may change a value (kvzChangesNothing) or an
+// input method's text that reaches an editing widget of the main window (its editor, report
+// list and docks, floating ones too) or of a dialog opened from it counts as a change of the
+// open document. Keys in menus, message boxes and file dialogs, and keys at widgets that cannot
+// edit (a read-only view, a push button), change nothing. The key itself goes on unchanged.
 class KeyPressEater : public QObject
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "kvzappfolders.h"
 #include "kvzautotexts.h"
+#include "kvzbuildversion.h"
 #include "kvzdesktop.h"
 #include "kvzlanguages.h"
 #include "kvzlanguagewidget.h"
@@ -21,6 +22,42 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
+
+void KVZStartup::nameApplication()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Tramveld - Software"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("tramveld.de"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kelvodex"));
+}
+
+KVZCommandLine KVZStartup::commandLine(const QStringList& arguments)
+{
+    return KVZCommandLine(arguments, {QLatin1String(FileOption)});
+}
+
+QString KVZStartup::usage(const QString& program)
+{
+    return tr("Aufruf: %1 [Optionen] [DATEI]\n"
+              "Öffnet das Bautagebuch DATEI (.kz2) oder liest die Austauschdatei DATEI (.kze) in ein "
+              "neues Bautagebuch ein.\n"
+              "\n"
+              "Optionen:\n"
+              "  -file DATEI  öffnet DATEI wie oben\n"
+              "  --           was folgt, ist ein Dateiname, auch wenn es mit - beginnt\n"
+              "  -h, --help   zeigt diese Hilfe\n"
+              "  --version    zeigt die Version")
+        .arg(program);
+}
+
+QString KVZStartup::version()
+{
+    return QStringLiteral("Kelvodex ") + KVZBuildVersion::displayVersion(KVZBuildVersion::buildDate());
+}
+
+int KVZStartup::answer(const KVZCommandLine& commandLine)
+{
+    return commandLine.answer(usage(commandLine.program()), version());
+}
 
 int KVZStartup::readLanguage(QSettings& settings)
 {
@@ -90,16 +127,14 @@ QList<KVZStartup::Opening> KVZStartup::documentsToOpen(const QString& fileOpenPa
         settings.remove(reopenKey);
         return openings;
     }
-    if (arguments.size() == 2) {
-        openings << opening(arguments.at(1));
+    const KVZCommandLine given = commandLine(arguments);
+    if (!given.refusal().isEmpty())
         return openings;
-    }
-    for (int i = 0; i + 1 < arguments.size(); ++i) {
-        if (arguments.at(i) == QLatin1String("-file")) {
-            openings << opening(arguments.at(i + 1));
-            break;
-        }
-    }
+    const QString file = given.value(QLatin1String(FileOption));
+    if (!file.isNull())
+        openings << opening(file);
+    else if (given.files().size() == 1)
+        openings << opening(given.files().first());
     return openings;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kvzcommandline.h"
 #include "kvzspellcheckerdialog.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,18 @@ public:
     static constexpr const char* ExchangeSuffix = ".kze";
     static constexpr int StartPageDelayMs = 2000;
     static constexpr int SplashDurationMs = 4000;
+    // The option before the file to open; the only file given opens as well.
+    static constexpr const char* FileOption = "-file";
+
+    // The organisation and application names, which place the settings.
+    static void nameApplication();
+
+    static KVZCommandLine commandLine(const QStringList& arguments);
+    static QString usage(const QString& program);
+    static QString version();
+    // The usage or the version on the terminal, or the refusal of the command line: the exit
+    // code; KVZCommandLine::GoOn when the program starts.
+    static int answer(const KVZCommandLine& commandLine);
 
     // The language code in force; a stored code or a system language outside the table is
     // replaced by English, which is written back. Nothing is stored for a known system language.
@@ -45,7 +58,8 @@ public:
         QString path;
         bool importExchangeFile;
     };
-    // Takes the reopen key out of the settings when it is there.
+    // Takes the reopen key out of the settings when it is there. A refused command line
+    // opens nothing.
     static QList<Opening> documentsToOpen(const QString& fileOpenPath, QSettings& settings,
                                           const QStringList& arguments);
     static bool isExchangeFile(const QString& path);

@@ -3,6 +3,7 @@
 #include "keypresseater.h"
 #include "kvzappfolders.h"
 #include "kvzapplication.h"
+#include "kvzcommandline.h"
 #include "kvzfileexistsdialog.h"
 #include "kvzlanguages.h"
 #include "kvzlanguagewidget.h"
@@ -14,6 +15,7 @@
 #include "kvzupdatedialog.h"
 #include "myproxystyle.h"
 
+#include <QSettings>
 #include <QSplashScreen>
 #include <QSqlDatabase>
 #include <QTimer>
@@ -29,21 +31,33 @@ bool sqliteAvailable()
 
 int main(int argc, char* argv[])
 {
+    // The usage and the version need no window system: they are answered before it is asked for.
+    const KVZCommandLine asked = KVZStartup::commandLine(KVZCommandLine::fromMain(argc, argv));
+    if (asked.asksForUsage() || asked.asksForVersion()) {
+        QCoreApplication terminal(argc, argv);
+        KVZStartup::nameApplication();
+        KVZStartup::installTranslators(&terminal, KVZLanguages::codeInForce(QSettings()));
+        return KVZStartup::answer(asked);
+    }
+
     KVZApplication app(argc, argv);
     app.setStyle(new MyProxyStyle());
     QCoreApplication::addLibraryPath(KVZAppFolders::resolve(QStringLiteral("./plugins")));
-    QCoreApplication::setOrganizationName(QStringLiteral("Tramveld - Software"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("tramveld.de"));
-    QCoreApplication::setApplicationName(QStringLiteral("Kelvodex"));
+    KVZStartup::nameApplication();
     CKzSettings settings;
+    const int language = KVZLanguages::codeInForce(settings);
+    QLocale::setDefault(KVZLanguages::locale(language));
+    KVZStartup::installTranslators(&app, language);
+    // Read again once the toolkit has taken its own options (-style, -platform ...) out.
+    const int refused = KVZStartup::answer(KVZStartup::commandLine(QCoreApplication::arguments()));
+    if (refused != KVZCommandLine::GoOn)
+        return refused;
+    // Stores the language a stored code or the system's gave way to.
+    KVZStartup::readLanguage(settings);
     // Every output (printouts, lists, exports) reads the company formats.
     CKzShared::restoreCompanyOutputFormatSettings();
     KVZSettingsSections::registerAll();
     KVZFileExistsDialog::registerQuestion();
-
-    const int language = KVZStartup::readLanguage(settings);
-    QLocale::setDefault(KVZLanguages::locale(language));
-    KVZStartup::installTranslators(&app, language);
 
     QSplashScreen splash(KVZSplash::picture());
     splash.setWindowFlags(splash.windowFlags() | Qt::WindowStaysOnTopHint);

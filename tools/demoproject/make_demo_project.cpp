@@ -5,6 +5,7 @@
 //   make_demo_project OUTPUT
 
 #include "kvzallentrytablemodel.h"
+#include "kvzcommandline.h"
 #include "kvzdocument.h"
 #include "kvzlockinfo.h"
 #include "kvzmessagebox.h"
@@ -129,11 +130,12 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Kelvodex"));
     // The build must not read or change the settings of the person building it.
     QStandardPaths::setTestModeEnabled(true);
-    if (app.arguments().size() != 2) {
-        std::fprintf(stderr, "usage: make_demo_project OUTPUT\n");
-        return 2;
-    }
-    const QString output = app.arguments().at(1);
+    KVZCommandLine commandLine(app.arguments());
+    commandLine.expectFiles(1, 1);
+    const int answered = commandLine.answer(QStringLiteral("usage: make_demo_project OUTPUT"), QString());
+    if (answered != KVZCommandLine::GoOn)
+        return answered;
+    const QString output = commandLine.files().first();
     // The build owns the sample: whatever an earlier run or a crash left goes.
     QFile::remove(output);
     QFile::remove(output + QStringLiteral(".workingcopy"));

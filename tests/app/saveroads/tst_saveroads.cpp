@@ -1,6 +1,7 @@
 #include "keypresseater.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzcompleter.h"
+#include "kvzdateedit.h"
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
@@ -21,6 +22,7 @@
 #include "kvztestsupport.h"
 #include "kvztypist.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -1075,6 +1077,72 @@ private slots:
         settle();
         QCOMPARE(KvzTest::shownTitles(), QStringList());
         QVERIFY(!w->isVisible());
+    }
+
+    // A word typed into "Wetter" or "Bautenstand", or the place a company cell or the report's
+    // date; the tool bar saves, keys follow, then Alt+F4. A key that can change nothing (Alt
+    // alone, Tab, an arrow or End in a text) leaves the diary unmarked and quitting asks
+    // nothing; a key that changes a value (a character, Ctrl+V, an arrow in a company list, a
+    // day reached by an arrow in the date's calendar) marks it and quitting asks.
+    void onlyAKeyThatCanChangeAValueMarks_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("keys"); // as QKeySequence reads them, one after the other
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("Alt+F4 alone") << "Wetter" << "" << false;
+        QTest::newRow("Tab") << "Wetter" << "Tab" << false;
+        QTest::newRow("an arrow in a text") << "Wetter" << "Left" << false;
+        QTest::newRow("End in a formatted text") << "progress" << "End" << false;
+        QTest::newRow("a character") << "Wetter" << "X" << true;
+        QTest::newRow("Ctrl+V") << "progress" << "Ctrl+V" << true;
+        QTest::newRow("an arrow in a company list") << "company" << "Down" << true;
+        QTest::newRow("an arrow in the date's calendar") << "date" << "Alt+Down, Down, Return" << true;
+    }
+
+    void onlyAKeyThatCanChangeAValueMarks()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, keys);
+        QFETCH(bool, asks);
+        openDiaryWithRows();
+        KVZDateEdit* date = editor()->ui.entrydataInspectionDate;
+        KVZTableView* workforce = editor()->ui.entrydataWorkforce;
+        if (place == QLatin1String("company")) {
+            showPageOf(workforce);
+            KVZSqlTableModel* rows = workforce->kvzModel();
+            KvzTest::doubleClickCell(workforce, rows->index(0, rows->fieldIndex(QStringLiteral("company_id"))));
+            settle();
+            KvzTest::pressKey(Qt::Key_Escape); // the list that comes with the cell
+            QVERIFY(qobject_cast<QComboBox*>(QApplication::focusWidget()));
+        } else if (place == QLatin1String("date")) {
+            clickInto(date);
+        } else {
+            clickInto(place == QLatin1String("Wetter") ? static_cast<QWidget*>(wind()) : progress());
+            KvzTest::typeKeys(QStringLiteral("Sturm"));
+            closeOffer();
+        }
+        const QDate dateBefore = date->date();
+        QGuiApplication::clipboard()->setText(QStringLiteral("Regen"));
+        clickToolBar(w->ui.actionFileSave);
+        reactivate();
+        QVERIFY(!doc_modified);
+
+        for (const QString& key : keys.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+            const int combined = QKeySequence(key)[0];
+            KvzTest::pressKey(Qt::Key(combined & ~Qt::KeyboardModifierMask),
+                              Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
+            settle();
+        }
+        if (place == QLatin1String("date"))
+            QCOMPARE(date->date(), dateBefore.addDays(7));
+        // Alt+F4: the Alt reaches the field, the window system closes the window.
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+        KVZMessageBox::clearShown();
+        KVZMessageBox::setNextAnswer(QMessageBox::Cancel);
+        KvzTest::requestClose(w.get());
+        settle();
+        QCOMPARE(KvzTest::shownTitles(), asks ? QStringList{QStringLiteral("Dokument geändert")} : QStringList());
+        QCOMPARE(w->isVisible(), asks);
     }
 
     // A time typed without its colon into "Zugang" or "Uhrzeit von", the caret placed, and the

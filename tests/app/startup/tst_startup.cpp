@@ -23,10 +23,12 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileOpenEvent>
+#include <QInputMethodEvent>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStyleFactory>
@@ -36,6 +38,16 @@
 #include <optional>
 
 namespace {
+// The usage as the program's Spanish translation gives it.
+QString spanishUsage()
+{
+    QTranslator translator;
+    if (!translator.load(QStringLiteral("kvz_es"), QStringLiteral(KVZ_TRANSLATIONS_DIR)))
+        return QString();
+    QCoreApplication::installTranslator(&translator);
+    return KVZStartup::usage(QStringLiteral("kelvodex")) + "\n";
+}
+
 // "d:" a diary to open, "i:" an exchange file to import.
 QStringList describe(const QList<KVZStartup::Opening>& openings)
 {
@@ -110,12 +122,22 @@ private slots:
         QTest::newRow("nothing") << QString() << QVariant() << QStringList{k} << QStringList{};
         QTest::newRow("only argument")
             << QString() << QVariant() << QStringList{k, "a.kz2"} << QStringList{"d:a.kz2"};
-        QTest::newRow("only argument is -file")
-            << QString() << QVariant() << QStringList{k, "-file"} << QStringList{"d:-file"};
+        QTest::newRow("-file without its file")
+            << QString() << QVariant() << QStringList{k, "-file"} << QStringList{};
         QTest::newRow("-file with follower")
-            << QString() << QVariant() << QStringList{k, "-x", "-file", "b.kz2"} << QStringList{"d:b.kz2"};
+            << QString() << QVariant() << QStringList{k, "-file", "b.kz2"} << QStringList{"d:b.kz2"};
         QTest::newRow("-file last of several")
             << QString() << QVariant() << QStringList{k, "x", "-file"} << QStringList{};
+        QTest::newRow("unknown option") << QString() << QVariant() << QStringList{k, "-x", "-file", "b.kz2"}
+                                        << QStringList{};
+        QTest::newRow("-file and another file")
+            << QString() << QVariant() << QStringList{k, "a.kz2", "-file", "b.kz2"} << QStringList{"d:b.kz2"};
+        QTest::newRow("two files") << QString() << QVariant() << QStringList{k, "a.kz2", "b.kz2"}
+                                   << QStringList{};
+        QTest::newRow("a name with a dash after --")
+            << QString() << QVariant() << QStringList{k, "--", "-a.kz2"} << QStringList{"d:-a.kz2"};
+        QTest::newRow("--help after --")
+            << QString() << QVariant() << QStringList{k, "--", "--help"} << QStringList{"d:--help"};
         QTest::newRow("first -file wins")
             << QString() << QVariant() << QStringList{k, "-file", "a.kz2", "-file", "b.kz2"}
             << QStringList{"d:a.kz2"};
@@ -150,6 +172,77 @@ private slots:
             settings.setValue(KVZLanguageWidget::reopenFilenameKey, reopen);
         QCOMPARE(describe(KVZStartup::documentsToOpen(fileOpenPath, settings, arguments)), expected);
         QVERIFY(!settings.contains(KVZLanguageWidget::reopenFilenameKey));
+    }
+
+    // The program and the sample-diary maker started from a terminal: the usage and the version
+    // on standard output without a window system, an unknown option or one without its value
+    // refused on standard error, naming it. None of them opens a window or writes settings.
+    void commandLineIsAnsweredOnTheTerminal_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("language"); // LANG
+        QTest::addColumn<bool>("windowSystem");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        const QString kelvodex = QStringLiteral(KVZ_PROGRAM);
+        const QString maker = QStringLiteral(KVZ_DEMO_MAKER);
+        const QString usage = KVZStartup::usage(QStringLiteral("kelvodex")) + "\n";
+        const QString german = QStringLiteral("de_DE.UTF-8");
+        const QString hint = QStringLiteral("Die Aufrufe zeigt: kelvodex --help\n");
+        QTest::newRow("--help") << kelvodex << QStringList{"--help"} << german << false << 0 << usage
+                                << QString();
+        QTest::newRow("-h after a file") << kelvodex << QStringList{"a.kz2", "-h"} << german << false << 0
+                                         << usage << QString();
+        QTest::newRow("--help in Spanish") << kelvodex << QStringList{"--help"} << "es_ES.UTF-8" << false << 0
+                                           << spanishUsage() << QString();
+        QTest::newRow("--version") << kelvodex << QStringList{"--version"} << german << false << 0
+                                   << KVZStartup::version() + "\n" << QString();
+        QTest::newRow("unknown option")
+            << kelvodex << QStringList{"--bogus", "a.kz2"} << german << true << 2 << QString()
+            << "Unbekannte Option: --bogus\n" + hint;
+        QTest::newRow("-file without its file") << kelvodex << QStringList{"-file"} << german << true << 2
+                                                << QString() << "Nach -file fehlt der Wert.\n" + hint;
+        QTest::newRow("sample maker, --help") << maker << QStringList{"--help"} << german << false << 0
+                                              << "usage: make_demo_project OUTPUT\n" << QString();
+        QTest::newRow("sample maker, unknown option")
+            << maker << QStringList{"--out", "x.kz2"} << german << false << 2 << QString()
+            << "Unbekannte Option: --out\nDie Aufrufe zeigt: make_demo_project --help\n";
+    }
+
+    void commandLineIsAnsweredOnTheTerminal()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, language);
+        QFETCH(bool, windowSystem);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QTemporaryDir home;
+        QTemporaryDir runtime; // the session's own folder, as a desktop gives it
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE", "DISPLAY", "WAYLAND_DISPLAY",
+                                 "QT_QPA_PLATFORM", KVZAppFolders::BaseFolderVariable})
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("LANG"), language);
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        if (windowSystem)
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(home.path());
+        process.start(program, arguments);
+        QVERIFY(process.waitForFinished(KvzTest::WatchdogMs));
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), err);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), out);
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), exitCode);
+        QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 
     void exchangeFileStartsNewDocumentAndImports()
@@ -531,6 +624,17 @@ private slots:
             QCOMPARE(bool(doc_modified), c.marks);
         }
         QCOMPARE(field->text(), QStringLiteral("a")); // the key still arrives
+
+        // An input method's text marks; what it only proposes does not.
+        KVZDocument::setModified(false);
+        QInputMethodEvent proposing(QStringLiteral("u"), {});
+        QCoreApplication::sendEvent(field, &proposing);
+        QVERIFY(!doc_modified);
+        QInputMethodEvent committing;
+        committing.setCommitString(QStringLiteral("ü"));
+        QCoreApplication::sendEvent(field, &committing);
+        QVERIFY(doc_modified);
+        QCOMPARE(field->text(), QStringLiteral("aü"));
         qApp->removeEventFilter(&eater);
         KVZDocument::setModified(false);
     }
