@@ -1,4 +1,5 @@
 // The report editor in the window's central area and the shell hooks that reach it.
+#include "kvzallentrytablemodel.h"
 #include "kvzcompleter.h"
 #include "kvzdocument.h"
 #include "kvzdocumenthooks.h"
@@ -77,12 +78,12 @@ static void runReportCommand(KVZMainWindow* window, void (KVZEntryWidget::*comma
     KVZEntryWidget* editor = window->ui.widgetEntry;
     const KVZEditingPlace place(editor);
     // Taken before the write, which closes an open cell's editor; another report shown ends
-    // the editing.
+    // the editing, unless the report and its text are gone.
     const KVZCompleter::EditedText edited(editor);
     const int shownId = editor->currentReportId();
     if (!writeFirst || editor->submitBeforeLeaving())
         (editor->*command)();
-    if (editor->currentReportId() != shownId)
+    if (editor->currentReportId() != shownId && window->document->modelEntryAll()->rowById(shownId) >= 0)
         edited.learn();
     place.restore();
 }

@@ -125,7 +125,8 @@ int KVZMainWindow::runSave(bool saveAs, bool explicitSave)
             return 1;
     }
     // Not asked for by the user, the save comes before the diary goes: leaving it with its
-    // text kept (nothing to save, or "Speichern") ends the editing of the field.
+    // text kept (nothing to save, or "Speichern" once the diary is saved) ends the editing of
+    // the field.
     if (!doc_modified && !explicitSave && editsWritten) {
         edited.learn();
         offerManualSyncExport();
@@ -146,7 +147,6 @@ int KVZMainWindow::runSave(bool saveAs, bool explicitSave)
         }
         if (refusedValueStopsSave() || !editsWritten)
             return 1;
-        edited.learn();
     }
 
     const bool plainSave = !writeProtected && !saveAs && !document->isStateNew();
@@ -216,6 +216,9 @@ int KVZMainWindow::runSave(bool saveAs, bool explicitSave)
                                 tr("Beim Speichern des Dokuments ist ein Fehler aufgetreten!"));
         return 2;
     }
+    // Not before: a cancelled or failed save leaves the user in the field.
+    if (!explicitSave)
+        edited.learn();
     syncCompleterTexts();
 
     if (!skipCloud && synchronised) {

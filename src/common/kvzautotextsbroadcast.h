@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class QWidget;
+
 // Reaches every live auto-text list when the stored lists changed under it, so that the
 // open fields offer what arrived.
 class KVZAutoTextsBroadcast : public QObject
@@ -17,6 +19,9 @@ signals:
     void listsReplaced();
     // One list object wrote its list ("<table>/<field>" below the language's group).
     void listWritten(const QString& list, const QObject* writer);
+    // The user left the window for good with what its fields show: the field that has the
+    // window's focus learns its text.
+    void windowLeft(const QWidget* window);
 
 private:
     KVZAutoTextsBroadcast() = default;

@@ -43,6 +43,7 @@ KVZCompleter::KVZCompleter(int registerIndex, const QString& tableTitle, const i
     auto* broadcast = KVZAutoTextsBroadcast::instance();
     connect(broadcast, &KVZAutoTextsBroadcast::listsReplaced, this, &KVZCompleter::updateStatus);
     connect(broadcast, &KVZAutoTextsBroadcast::listWritten, this, &KVZCompleter::takeUpWrite);
+    connect(broadcast, &KVZAutoTextsBroadcast::windowLeft, this, &KVZCompleter::learnIfFocusedIn);
 }
 
 KVZCompleter::~KVZCompleter()
@@ -281,11 +282,18 @@ void KVZCompleter::learnIfLeft(const QFocusEvent& focusOut)
 {
     const QWidget* field = whole();
     // A field hidden or disabled with the focus hands it on as Tab would: the program closes a
-    // cell's editor, builds the views anew or locks the report, or the field's page goes.
+    // cell's editor, builds the views anew or locks the report, or the field's page goes (the
+    // user's going to another page learns before it: KVZPageSwitchLearning).
     if (!learnsOnLeaving || kvzFocusLoss(focusOut.reason()) != KVZFocusLoss::UserLeaves || !field ||
         !field->isVisible() || !field->isEnabled())
         return;
     if (!holds(QApplication::focusWidget()))
+        learnFieldText();
+}
+
+void KVZCompleter::learnIfFocusedIn(const QWidget* window)
+{
+    if (learnsOnLeaving && holds(window->focusWidget()))
         learnFieldText();
 }
 
@@ -296,7 +304,7 @@ KVZCompleter::EditedText::EditedText(const QWidget* root)
         return;
     for (KVZCompleter* field : root->findChildren<KVZCompleter*>()) {
         if (field->learnsOnLeaving && field->holds(focus)) {
-            list = field;
+            list = field->name();
             text = field->fieldText();
             return;
         }
@@ -306,7 +314,7 @@ KVZCompleter::EditedText::EditedText(const QWidget* root)
 void KVZCompleter::EditedText::learn() const
 {
     if (list)
-        list->appendEntry(text);
+        KVZCompleter(*list).appendEntry(text);
 }
 
 QString KVZCompleter::fieldText() const

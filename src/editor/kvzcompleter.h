@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class KVZCompleterModel;
 class QFocusEvent;
@@ -24,8 +25,25 @@ class KVZCompleter : public QCompleter
     Q_OBJECT
 
 public:
+    // Which stored list an object shows. It outlives the object: a save or a report command
+    // closes a cell's editor, and its list object with it.
+    struct Name
+    {
+        int registerIndex = -1;
+        QString tableTitle;
+        int tableId = -1;
+        QString fieldTitle;
+        int columnId = -1;
+    };
+
     KVZCompleter(int registerIndex, const QString& tableTitle, const int& tableId, const QString& fieldTitle,
                  const int& columnId, QObject* parent = nullptr);
+    // Another object of the named list, as stored now.
+    explicit KVZCompleter(const Name& list, QObject* parent = nullptr)
+        : KVZCompleter(list.registerIndex, list.tableTitle, list.tableId, list.fieldTitle, list.columnId,
+                       parent)
+    {
+    }
     ~KVZCompleter() override;
 
     void readSettings();
@@ -66,12 +84,14 @@ public:
     // Off, the field learns only when told (the large text editor learns with OK).
     void setLearnsOnLeaving(bool on) { learnsOnLeaving = on; }
 
+    // The list this object shows.
+    Name name() const { return {m_registerIndex, m_tableTitle, m_tableId, m_fieldTitle, m_columnId}; }
+
     // The text of the field that has the focus of the root's window, where that field is in
     // the root, taken before a command of the user's writes it: the write closes an open
-    // cell's editor, whose list object lives on until the event loop takes over. learn()
-    // learns it once the command has ended the editing: a report command that shows another
-    // report (a new one, a copy, one inserted or deleted), the window or the diary closed
-    // with its text kept.
+    // cell's editor. learn() learns it into its list once the command has ended the editing:
+    // a report command that shows another report still in the diary (a new one, a copy, one
+    // inserted), a save that wrote the diary before it goes.
     class EditedText
     {
     public:
@@ -79,7 +99,7 @@ public:
         void learn() const;
 
     private:
-        QPointer<KVZCompleter> list;
+        std::optional<Name> list;
         QString text;
     };
 
@@ -130,6 +150,7 @@ private:
     // its own.
     void store(const std::function<QStringList(QStringList)>& change);
     void takeUpWrite(const QString& list, const QObject* writer);
+    void learnIfFocusedIn(const QWidget* window);
     static void passClickOn(const QMouseEvent& press);
     // The field, or the frame around it.
     QWidget* whole() const;

@@ -5,6 +5,7 @@
 #include "kvzcompleter.h"
 #include "kvzdatawidgetmapper.h"
 #include "kvzdocument.h"
+#include "kvzpageswitchlearning.h"
 #include "kvzspellcheckercompletertextedit.h"
 #include "kvztableview.h"
 #include "kvztaborder.h"
@@ -230,6 +231,7 @@ KVZEntryWidget::KVZEntryWidget(QWidget* parent) : QWidget(parent)
         arrow->setFocusPolicy(Qt::NoFocus);
     KVZTabOrder::chain(tabStops());
     KVZTabOrder::enterPageOnClick(ui.tabWidget, tabStops());
+    new KVZPageSwitchLearning(ui.tabWidget);
 
     registerNames.clear();
     for (int i = 0; i < ui.tabWidget->count(); ++i)

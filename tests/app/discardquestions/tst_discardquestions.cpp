@@ -11,6 +11,7 @@
 #include "kvzcloudfolders.h"
 #include "kvzcloudsync.h"
 #include "kvzcompanydialog.h"
+#include "kvzcompleter.h"
 #include "kvzdialogs.h"
 #include "kvzdictationfixture.h"
 #include "kvzdocument.h"
@@ -64,6 +65,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 const QString Weather = QStringLiteral("Nieselregen am Nachmittag");
@@ -1542,7 +1544,7 @@ private slots:
     // The windows with a table that keep what is typed: the large table view, "+" and a
     // measure typed, and the photo manager, a photo's title typed. Left with the cell's editor
     // still open by the close button or by the window's own button, the text is stored,
-    // without a question; the new row holds it.
+    // without a question; the new row holds it, and the cell's auto-text list has learned it.
     void openCellIsKeptOnClose_data()
     {
         QTest::addColumn<bool>("photos");
@@ -1558,7 +1560,8 @@ private slots:
     {
         QFETCH(bool, photos);
         QFETCH(bool, closeButton);
-        const QString typed = photos ? QStringLiteral("Baugrube Nord Aushub") : QStringLiteral("Baustrom angemeldet");
+        const QString typed =
+            photos ? QStringLiteral("Baugrube Nord Aushub") : QStringLiteral("Baustrom angemeldet");
         KVZSqlTableModel* model = photos ? doc()->modelEntryPhoto1(shownReport())
                                          : doc()->modelEntryConstructionmeasure(shownReport());
         const QString column = photos ? QStringLiteral("caption") : QStringLiteral("description");
@@ -1570,6 +1573,8 @@ private slots:
             QVERIFY(model->submitAll());
         }
         QString open;
+        std::optional<KVZCompleter::Name> list;
+        QStringList before;
         KVZDialogs::setNextHandler([&](QDialog* dialog) {
             showActive(dialog);
             QCoreApplication::processEvents();
@@ -1591,6 +1596,10 @@ private slots:
                 QTest::keyClick(offer, Qt::Key_Escape);
             QTableView* view = dialog->findChild<QTableView*>();
             open = openEditorText(view, view->currentIndex());
+            if (const KVZCompleter* own = KVZCompleter::of(QApplication::focusWidget())) {
+                list = own->name();
+                before = own->entryList();
+            }
             if (closeButton)
                 KvzTest::requestClose(dialog);
             else
@@ -1609,6 +1618,8 @@ private slots:
         model->fetch_all();
         QCOMPARE(model->rowCount(), 1);
         QCOMPARE(model->data(0, column, Qt::EditRole).toString(), typed);
+        QVERIFY(list);
+        QCOMPARE(KVZCompleter(*list).entryList(), QStringList{typed} + before);
     }
 
     // A printed text typed in "Drucktexte ändern" and let go by any way out is gone: the
@@ -1712,6 +1723,8 @@ private slots:
 
         QString name;
         QString open;
+        std::optional<KVZCompleter::Name> list;
+        QStringList before;
         KVZDialogs::setNextHandler([&](QDialog* dialog) {
             showActive(dialog);
             KVZTableView* lists = mail(dialog)->ui.tableViewAddresslist;

@@ -33,6 +33,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -1388,27 +1389,41 @@ private slots:
     }
 
     // A text typed in three goes into a field, with a save between them from the tool bar or
-    // the menu; then the user ends the editing: Tab, Shift+Tab, a click elsewhere, quitting
-    // with "Speichern", another report chosen in the list, or a new report. The field's
-    // auto-text list learns one entry, the whole text: the saves, which write the field where
-    // the focus is, and the menu, which takes the focus for a while, learn nothing.
+    // the menu; then the user ends the editing: Tab, Shift+Tab, a click elsewhere, Ctrl+Tab
+    // or a click on another page's tab, quitting with "Speichern", another report chosen in
+    // the list, or a new report. The field's auto-text list learns one entry, the whole text:
+    // the saves, which write the field where the focus is, and the menu, which takes the focus
+    // for a while, learn nothing. Nor does the end of a text the user throws away with its
+    // report, or a quit whose "Speichern" is cancelled in the save dialog of a diary never saved
+    // (typed without saves between): the user is back in the field.
     void aTextIsLearnedOnceWhenItsEditingEnds_data()
     {
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("save");
         QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("learns");
         for (const char* place : {"Wetter", "progress", "one-line cell", "multi-line cell"}) {
-            for (const char* way : {"Tab", "Shift+Tab", "click", "quit", "other report", "new report"}) {
+            for (const char* way :
+                 {"Tab", "Shift+Tab", "click", "quit", "other report", "new report", "deleted report"}) {
                 // A formatted text types the Tab.
                 if (qstrcmp(place, "progress") == 0 && qstrcmp(way, "Tab") == 0)
                     continue;
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(place, way)))
-                    << place << "tool bar" << way;
+                    << place << "tool bar" << way << (qstrcmp(way, "deleted report") != 0);
             }
             QTest::newRow(qPrintable(QStringLiteral("%1, menu save, Shift+Tab").arg(place)))
                 << place << "menu"
-                << "Shift+Tab";
+                << "Shift+Tab" << true;
         }
+        for (const char* place : {"Wetter", "progress"}) {
+            for (const char* way : {"Ctrl+Tab", "page tab"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(place, way)))
+                    << place << "tool bar" << way << true;
+        }
+        for (const char* place : {"Wetter", "one-line cell"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, quit, save dialog cancelled").arg(place)))
+                << place << "none"
+                << "quit, save cancelled" << false;
     }
 
     void aTextIsLearnedOnceWhenItsEditingEnds()
@@ -1416,7 +1431,8 @@ private slots:
         QFETCH(QString, place);
         QFETCH(QString, save);
         QFETCH(QString, way);
-        openDiary(false);
+        QFETCH(bool, learns);
+        openDiary(save == QLatin1String("none"));
         QLineEdit* clouds = editor()->ui.entrydataEnvWeather1;
         KVZTableView* deficiencies = editor()->ui.entrydataDfcy;
         KVZTableView* view = place == QLatin1String("one-line cell")     ? equipment()
@@ -1441,19 +1457,15 @@ private slots:
         const KVZCompleter* list = KVZCompleter::of(QApplication::focusWidget());
         QVERIFY(list);
         // The list as stored: a save opens a cell's editor anew, with a list object of its own.
-        const int page = list->registerIndex();
-        const QString table = list->tableTitle();
-        const int tableId = list->tableId();
-        const QString field = list->fieldTitle();
-        const int column = list->columnId();
-        const auto learned = [=] { return KVZCompleter(page, table, tableId, field, column).entryList(); };
+        const KVZCompleter::Name name = list->name();
+        const auto learned = [name] { return KVZCompleter(name).entryList(); };
         const QStringList before = learned();
         const bool line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
 
         const QStringList parts{QStringLiteral("Concreting started"), QStringLiteral(" and walls"),
                                 QStringLiteral(". Rebar delivered")};
         for (const QString& part : parts) {
-            if (part != parts.first()) {
+            if (part != parts.first() && save != QLatin1String("none")) {
                 QWidget* typedInto = QApplication::focusWidget();
                 saveBy(save);
                 QVERIFY(!doc_modified);
@@ -1483,20 +1495,44 @@ private slots:
                 clickInto(place == QLatin1String("Wetter") ? static_cast<QWidget*>(progress()) : clouds);
             }
             QVERIFY(QApplication::focusWidget() != typedInto);
-        } else if (way == QLatin1String("quit")) {
+        } else if (way.startsWith(QLatin1String("quit"))) {
             KVZMessageBox::clearShown();
             KvzTest::answerLikeAShownBox(QMessageBox::Save);
             KvzTest::requestClose(w.get());
             settle();
             QCOMPARE(KvzTest::shownTitles(), QStringList{QStringLiteral("Dokument geändert")});
-            QVERIFY(!w->isVisible());
+            QCOMPARE(w->isVisible(), !learns);
+            if (!learns) {
+                QCOMPARE(KVZFileDialogHelper::requests().size(), 1);
+                QCOMPARE(KVZFileDialogHelper::requests().first().caption, QStringLiteral("Datei speichern"));
+                QWidget* back = QApplication::focusWidget();
+                QVERIFY(KVZCompleter::of(back));
+                QCOMPARE(back->property(line ? "text" : "plainText").toString(), whole);
+            }
+        } else if (way == QLatin1String("Ctrl+Tab") || way == QLatin1String("page tab")) {
+            QTabWidget* pages = editor()->ui.tabWidget;
+            const int shown = pages->currentIndex();
+            if (way == QLatin1String("Ctrl+Tab")) {
+                KvzTest::pressKey(Qt::Key_Tab, Qt::ControlModifier);
+            } else {
+                auto* bar = pages->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect((shown + 1) % bar->count()).center());
+            }
+            settle();
+            QCOMPARE(pages->currentIndex(), (shown + 1) % pages->count());
+            QVERIFY(!typedInto->isVisible());
         } else if (way == QLatin1String("other report")) {
             clickOtherReport();
-        } else {
+        } else if (way == QLatin1String("new report")) {
             clickToolBar(w->ui.actionEntryNew);
             QCOMPARE(all()->rowCount(), 4);
+        } else {
+            KvzTest::answerLikeAShownBox(QMessageBox::Yes);
+            clickToolBar(w->ui.actionEntryDelete);
+            QCOMPARE(all()->rowCount(), 2);
+            QCOMPARE(all()->rowById(reportId), -1);
         }
-        QCOMPARE(learned(), QStringList{whole} + before);
+        QCOMPARE(learned(), learns ? QStringList{whole} + before : before);
     }
 };
 
