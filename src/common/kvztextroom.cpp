@@ -19,6 +19,8 @@
 #include <algorithm>
 
 namespace {
+const char* const FittedSize = "kvzFittedSize";
+
 // Keeps a table's last column stretched only while the width the other columns leave
 // holds the column's header and cells.
 class LastColumnStretch : public QObject
@@ -94,6 +96,9 @@ int KVZTextRoom::titleWidth(const QWidget* window)
 
 void KVZTextRoom::fitTexts(QWidget* window)
 {
+    // Its size at the last fitting on the screen, where its layout grew it since.
+    const QVariant fitted = window->property(FittedSize);
+    const QSize before = fitted.isValid() ? window->size().boundedTo(fitted.toSize()) : window->size();
     // Innermost first: a container's layout counts the raised minimums of its children.
     QList<QWidget*> children = window->findChildren<QWidget*>();
     std::reverse(children.begin(), children.end());
@@ -119,20 +124,27 @@ void KVZTextRoom::fitTexts(QWidget* window)
             qMax(window->minimumHeight(), layout->totalHeightForWidth(shownWidth(window))));
     if (window->width() < window->minimumWidth() || window->height() < window->minimumHeight())
         window->resize(window->size().expandedTo(window->minimumSize()));
-    // Grown here or by its layout meanwhile.
-    keepOnScreen(window);
+    if (!window->isVisible())
+        return;
+    keepOnScreen(window, before);
+    window->setProperty(FittedSize, window->size());
 }
 
-void KVZTextRoom::keepOnScreen(QWidget* window)
+void KVZTextRoom::keepOnScreen(QWidget* window, const QSize& before)
 {
     const QScreen* screen = window->screen();
-    if (!window->isVisible() || !screen)
+    if (!screen)
         return;
     const QRect area = screen->availableGeometry();
     const QRect frame = window->frameGeometry();
-    // Its left and top edges stay on the screen where it is wider or higher.
-    const int x = qMax(area.left(), qMin(frame.left(), area.right() - frame.width() + 1));
-    const int y = qMax(area.top(), qMin(frame.top(), area.bottom() - frame.height() + 1));
+    // A window grows to the right and down; its left and top edges stay on the screen where
+    // it is wider or higher than the screen.
+    int x = frame.left();
+    int y = frame.top();
+    if (window->width() > before.width() && frame.right() > area.right())
+        x = qMax(area.left(), area.right() - frame.width() + 1);
+    if (window->height() > before.height() && frame.bottom() > area.bottom())
+        y = qMax(area.top(), area.bottom() - frame.height() + 1);
     if (QPoint(x, y) != frame.topLeft())
         window->move(x, y);
 }

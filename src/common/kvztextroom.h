@@ -3,6 +3,7 @@
 class QComboBox;
 class QFont;
 class QMessageBox;
+class QSize;
 class QTableView;
 class QWidget;
 
@@ -47,8 +48,9 @@ public:
 
 private:
     static void raiseFormMinimum(QWidget* widget);
-    // Moves a shown window whose frame runs over an edge of its screen's free area back
-    // onto it.
-    static void keepOnScreen(QWidget* window);
+    // Moves a shown window that grew from the given size past the right or bottom edge of
+    // its screen's free area back onto it; where the user placed it partly off the screen, it
+    // stays.
+    static void keepOnScreen(QWidget* window, const QSize& before);
     static int shownWidth(const QWidget* window);
 };

@@ -78,14 +78,14 @@ void KVZCompleterLineEdit::insertCompletion(const QString& entry)
     KVZDocument::setModified(true);
 }
 
-void KVZCompleterLineEdit::showPopup(const QString& prefix)
+void KVZCompleterLineEdit::showPopup(const QString& prefix, bool asked)
 {
     if (prefix != m_completer->completionPrefix()) {
         m_completer->setCompletionPrefix(prefix);
         m_completer->highlightTyped();
     }
-    // An entry that is already typed in full needs no pop-up.
-    if (m_completer->showsExactly(prefix)) {
+    // An entry that is already typed in full needs no pop-up unless asked for.
+    if (!asked && m_completer->showsExactly(prefix)) {
         m_completer->popup()->hide();
         return;
     }
@@ -132,7 +132,7 @@ void KVZCompleterLineEdit::keyPressEvent(QKeyEvent* event)
         m_completer->popup()->hide();
         return;
     }
-    showPopup(prefix);
+    showPopup(prefix, shortcut);
 }
 
 void KVZCompleterLineEdit::focusInEvent(QFocusEvent* event)

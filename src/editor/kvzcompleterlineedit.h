@@ -34,7 +34,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void showPopup(const QString& prefix);
+    // Asked for by Ctrl+E, the pop-up shows also for an entry typed in full.
+    void showPopup(const QString& prefix, bool asked);
 
     QToolButton* button;
     int m_registerIndex = -1;

@@ -176,8 +176,8 @@ void KVZCompleterTextEdit::keyPressEvent(QKeyEvent* event)
             m_completer->setCompletionPrefix(prefix);
         m_completer->highlightTyped();
     }
-    // An entry that is already typed in full needs no pop-up.
-    if (m_completer->showsExactly(prefix)) {
+    // An entry that is already typed in full needs no pop-up unless Ctrl+E asks for it.
+    if (!shortcut && m_completer->showsExactly(prefix)) {
         m_completer->popup()->hide();
         return;
     }

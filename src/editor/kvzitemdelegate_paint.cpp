@@ -235,16 +235,8 @@ void KVZItemDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionVi
         editor->resize(w, h);
         return;
     }
-    if (kind == EditorDeficiencyPicker) {
-        auto* picker = qobject_cast<KVZTextEditComboBox*>(editor);
-        const int w = cell.width();
-        const int h = qMin(cell.height() * 4, MaxEditorHeight);
-        editor->move(cell.topLeft());
-        editor->resize(w, h);
-        if (picker) {
-            picker->resizeEditor(w, h);
-            picker->resizeListView(2 * w, 2 * h);
-        }
+    if (auto* picker = qobject_cast<KVZTextEditComboBox*>(editor)) {
+        picker->placeOver(cell.topLeft(), QSize(cell.width(), qMin(cell.height() * 4, MaxEditorHeight)));
         return;
     }
     QStyledItemDelegate::updateEditorGeometry(editor, option, index);

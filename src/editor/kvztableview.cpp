@@ -49,6 +49,7 @@ KVZTableView::KVZTableView(QWidget* parent) : QTableView(parent)
     for (QToolButton* button : {buttonDelete, buttonAdd, buttonBigview})
         addScrollBarWidget(button, Qt::AlignTop);
     connect(buttonAdd, &QToolButton::clicked, this, [this] { addRowForUser(true); });
+    buttonAdd->installEventFilter(this);
     connect(buttonDelete, &QToolButton::clicked, this, &KVZTableView::slotButtonDeleteClicked);
     connect(buttonBigview, &QToolButton::clicked, this, &KVZTableView::slotButtonBigviewClicked);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -269,8 +270,10 @@ void KVZTableView::slotButtonAddClicked()
     emit signalButtonAddClicked();
 }
 
-bool KVZTableView::addRowForUser(bool markModified)
+bool KVZTableView::addRowForUser(bool markModified, QKeyEvent* typed)
 {
+    // A gesture that gives no row leaves the user where they were.
+    const QPointer<QWidget> before = QApplication::focusWidget();
     commitOpenEditor();
     // A second gesture on a row left as it came gives no second row.
     dropUntouchedRow();
@@ -283,11 +286,14 @@ bool KVZTableView::addRowForUser(bool markModified)
     setFocus(Qt::OtherFocusReason);
     emit signalButtonAddClicked();
     const int row = rowOfNewRecord(earlier);
-    if (row < 0)
+    if (row < 0) {
+        if (before && before != this && before->isVisible() && before->isEnabled())
+            before->setFocus(Qt::OtherFocusReason);
         return false;
+    }
     startProvisionalRow(row, diaryWasModified);
     awaitingChosenCell = false;
-    editFirstCell(row);
+    editFirstCell(row, typed);
     return true;
 }
 
@@ -336,7 +342,7 @@ int KVZTableView::rowOfNewRecord(const QSet<int>& earlier) const
 
 // The cells are tried in the order the columns are shown; a cell whose delegate gives
 // no editor is passed over.
-void KVZTableView::editFirstCell(int row)
+void KVZTableView::editFirstCell(int row, QKeyEvent* typed)
 {
     const QHeaderView* header = horizontalHeader();
     for (int visual = 0; visual < header->count(); ++visual) {
@@ -347,7 +353,7 @@ void KVZTableView::editFirstCell(int row)
         setCurrentIndex(cell);
         scrollTo(cell);
         if (state() != EditingState)
-            edit(cell);
+            edit(cell, typed ? AnyKeyPressed : AllEditTriggers, typed);
         if (state() == EditingState)
             return;
     }
@@ -513,6 +519,11 @@ void KVZTableView::mouseDoubleClickEvent(QMouseEvent* event)
 
 bool KVZTableView::eventFilter(QObject* watched, QEvent* event)
 {
+    // A press on the add button gives the view the focus, before the button sees it; the
+    // focus stays where the user was until a row comes.
+    if (watched == buttonAdd && event->type() == QEvent::MouseButtonPress && focusCameFrom &&
+        QApplication::focusWidget() == this && focusCameFrom->isVisible())
+        focusCameFrom->setFocus(Qt::MouseFocusReason);
     if (watched != msgLabel)
         return QTableView::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonDblClick && addsRows())
@@ -547,13 +558,19 @@ void KVZTableView::drawFocusFrame()
     KVZFocusFrame::draw(painter, this, viewport()->rect().adjusted(1, 1, -1, -1));
 }
 
-void KVZTableView::updateHint()
+bool KVZTableView::awaitsFirstRow() const
 {
     KVZSqlTableModel* m = kvzModel();
-    if (m)
-        m->fetch_all();
-    // The report list has no rows to add.
-    if (m && m->rowCount() == 0 && !isPhotoKind(m->tableId) && m->tableName() != QLatin1String("entry")) {
+    if (!m)
+        return false;
+    m->fetch_all();
+    // The report list has no rows to add; a photo's row comes with its picture.
+    return m->rowCount() == 0 && !isPhotoKind(m->tableId) && m->tableName() != QLatin1String("entry");
+}
+
+void KVZTableView::updateHint()
+{
+    if (awaitsFirstRow()) {
         msgLabel->setAlignment(Qt::AlignCenter);
         msgLabel->resize(width() - verticalScrollBar()->width(), height());
         msgLabel->show();

@@ -5,10 +5,12 @@
 
 #include <QHash>
 #include <QMap>
+#include <QPointer>
 #include <QSet>
 #include <QTableView>
 
 class KVZSqlTableModel;
+class QKeyEvent;
 class QLabel;
 class QToolButton;
 
@@ -212,7 +214,8 @@ protected:
     // Tab and Shift+Tab pass over the cells that take no typing.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     // Return and Space open what a computed cell's value comes from; Escape removes an
-    // untouched provisional row; a typed key waits for a chosen cell.
+    // untouched provisional row; a typed key waits for a chosen cell, and on a table without
+    // rows starts the first one.
     void keyPressEvent(QKeyEvent* event) override;
     // A menu opening takes the keys without taking the focus: the note goes with them.
     void focusOutEvent(QFocusEvent* event) override;
@@ -231,8 +234,9 @@ private:
     // A row asked for by a gesture in this view (add button, double click outside the
     // rows or on the hint): an open editor is written first, and the row the owner adds
     // becomes current with its first editable cell open, so that typing goes into it.
-    // Answers whether the owner added a row.
-    bool addRowForUser(bool markModified);
+    // Answers whether the owner added a row. A key typed to ask for it (on a table without
+    // rows) goes into that cell as its first character.
+    bool addRowForUser(bool markModified, QKeyEvent* typed = nullptr);
     void commitOpenEditor();
     // The record id shown in a row of the view; 0 for a model without ids.
     int recordIdOfRow(int row) const;
@@ -240,7 +244,10 @@ private:
     // The row of a record not among the given ids, found by its id wherever a sort put
     // it; -1 for none.
     int rowOfNewRecord(const QSet<int>& earlier) const;
-    void editFirstCell(int row);
+    void editFirstCell(int row, QKeyEvent* typed = nullptr);
+    // Whether the table shows the hint for its first row: it has none and takes rows typed
+    // (not the report list, not a photo table, whose rows come with their pictures).
+    bool awaitsFirstRow() const;
     // Typing and Tab (kvztableview_keys.cpp): a cell takes typing when a typed key opens its
     // editor.
     bool takesTyping(const QModelIndex& cell) const;
@@ -310,4 +317,6 @@ private:
     // click interval for a click on the selected row).
     QPersistentModelIndex clickedCell;
     QPoint clickedAt;
+    // Where the focus came from as it came to the view just now.
+    QPointer<QWidget> focusCameFrom;
 };

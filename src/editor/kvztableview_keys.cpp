@@ -290,6 +290,13 @@ void KVZTableView::keyPressEvent(QKeyEvent* event)
         }
         awaitingChosenCell = !movesCursor(event);
     }
+    // Typing into a table without rows starts its first row, as a data grid's place for a new
+    // row does; a blank alone starts none.
+    if (state() != EditingState && kvzIsTypedKey(event) && !event->text().trimmed().isEmpty() && addsRows() &&
+        awaitsFirstRow() && addRowForUser(true, event)) {
+        event->accept();
+        return;
+    }
     if (state() == EditingState || !cell.isValid()) {
         QTableView::keyPressEvent(event);
         return;

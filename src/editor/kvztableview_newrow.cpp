@@ -5,6 +5,8 @@
 #include "kvzdocument.h"
 #include "kvzshownvalue.h"
 
+#include <QTimer>
+
 void KVZTableView::startProvisionalRow(int row, bool diaryWasModified)
 {
     if (dropsUntouchedRows && model())
@@ -87,6 +89,11 @@ void KVZTableView::focusMoved(QWidget* old, QWidget* now)
 {
     const auto inView = [this](const QWidget* widget) { return widget == this || isAncestorOf(widget); };
     const bool left = old && inView(old) && !inView(now);
+    if (!inView(old) && inView(now)) {
+        focusCameFrom = old;
+        // Known while the event that brought the focus (a press on the add button) is handled.
+        QTimer::singleShot(0, this, [this] { focusCameFrom = nullptr; });
+    }
     // The note is about the keys typed here: it goes with the focus, to another widget, a
     // menu, another window or none.
     if (left)

@@ -108,54 +108,26 @@ bool KVZTextEditComboBox::setCurrentId(int id)
     return true;
 }
 
-void KVZTextEditComboBox::resizeEditor(int w, int h)
+void KVZTextEditComboBox::placeOver(const QPoint& cell, const QSize& field)
 {
-    m_textEdit->resize(w, h);
+    cellAt = cell;
+    m_textEdit->resize(field);
+    m_listView->resize(2 * field);
+    place();
 }
 
-void KVZTextEditComboBox::resizeListView(int w, int h)
+void KVZTextEditComboBox::place()
 {
-    m_listView->resize(w, h);
-}
-
-void KVZTextEditComboBox::positionInParentWidget()
-{
-    if (positioned)
-        return;
-    const QPoint global = m_parent ? m_parent->mapToGlobal(pos()) : pos();
-    setGeometry(QRect(global, size()));
-    positioned = true;
-}
-
-bool KVZTextEditComboBox::keepOnScreen(const QSize& shown)
-{
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return false;
-    const QRect area = screen->geometry();
-    QPoint at = pos();
-    if (at.y() + shown.height() > area.height())
-        at.ry() -= shown.height();
-    if (at.x() < 0)
-        at.setX(0);
-    if (at.x() + shown.width() > area.width())
-        at.setX(area.width() - shown.width());
-    if (at == pos())
-        return false;
+    const QSize shown = m_listView->isHidden() ? m_textEdit->size() : m_listView->size();
+    resize(shown);
+    QPoint at = m_parent ? m_parent->mapToGlobal(cellAt) : cellAt;
+    if (const QScreen* screen = m_parent ? m_parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        if (at.y() + shown.height() > area.bottom() + 1)
+            at.ry() -= shown.height();
+        at.setX(qMax(area.left(), qMin(at.x(), area.right() + 1 - shown.width())));
+    }
     move(at);
-    return true;
-}
-
-void KVZTextEditComboBox::setWidgetMovedByEditor(const QPoint& position)
-{
-    movedByEditor = true;
-    savedPosition = position;
-}
-
-void KVZTextEditComboBox::resetWidgetMovedByEditor()
-{
-    if (movedByEditor)
-        move(savedPosition);
 }
 
 void KVZTextEditComboBox::slot_tbOpenBoxClicked()
@@ -163,8 +135,8 @@ void KVZTextEditComboBox::slot_tbOpenBoxClicked()
     if (m_model->rowCount() == 0)
         return;
     highlightByKeys = false;
+    m_listView->move(0, 0);
     m_listView->show();
-    m_listView->setGeometry(0, 0, width(), height());
     m_listView->setFocus();
 }
 
@@ -193,6 +165,8 @@ bool KVZTextEditComboBox::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_listView && event->type() == QEvent::KeyPress &&
         listKey(*static_cast<QKeyEvent*>(event)))
         return true;
+    if (watched == m_listView && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        place();
     if (watched == m_textEdit && event->type() == QEvent::KeyPress) {
         // Tab, Backtab and the keypad's Enter end the editing as in any cell; the field
         // would type them. Whoever watches the picker (the item delegate) takes them.
@@ -269,5 +243,5 @@ void KVZTextEditComboBox::focusInEvent(QFocusEvent* event)
 void KVZTextEditComboBox::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    positionInParentWidget();
+    place();
 }

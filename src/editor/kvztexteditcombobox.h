@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
 
@@ -35,24 +36,14 @@ public:
     QString currentText() const;
     QStringList getLvModelStringList() const;
 
-    void resizeEditor(int w, int h);
-    void resizeListView(int w, int h);
-    void positionInParentWidget();
-    // Moves this window so that a part of the given size at its top left lies on the
-    // screen; true when it moved.
-    bool keepOnScreen(const QSize& shown);
-
-    void setWidgetMovedByEditor(const QPoint& position);
-    void unsetWidgetMovedByEditor() { movedByEditor = false; }
-    void resetWidgetMovedByEditor();
-    bool isMovedByEditor() const { return movedByEditor; }
-    QPoint positionBeforeMove() const { return savedPosition; }
+    // Lays the picker over its cell, given by its top left in the parent's coordinates (the
+    // view's viewport), with the text field of the given size and the list twice as large.
+    void placeOver(const QPoint& cell, const QSize& field);
 
     KVZTableView* tableView() const { return m_view; }
     KVZIntModel* model() const { return m_model; }
     KVZTextEditComboBoxTextEdit* textEdit() const { return m_textEdit; }
     KVZTextEditComboBoxListView* listView() const { return m_listView; }
-    QWidget* parentWidgetAtStart() const { return m_parent; }
 
     static QString longToolTip();
 
@@ -69,6 +60,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // At the size of the part shown (the text field or the open list), over its cell; moved up
+    // by that size and left where it would run off the screen.
+    void place();
     void selectRow(const QModelIndex& index);
     void closeList();
     // The keys of the open list; true for a key it took.
@@ -80,10 +74,8 @@ private:
     KVZIntModel* m_model;
     KVZTextEditComboBoxTextEdit* m_textEdit;
     QWidget* m_parent;
-    bool positioned = false;
+    QPoint cellAt;
     int m_currentId = -1;
-    bool movedByEditor = false;
-    QPoint savedPosition;
     // The open list's highlight was moved by the cursor keys: Tab takes that deficiency.
     bool highlightByKeys = false;
 };

@@ -1,20 +1,11 @@
 #pragma once
 
 #include <QListView>
-#include <QPoint>
 
-// The open list of the deficiency picker; keeps its picker window on the screen.
+// The open list of the deficiency picker.
 class KVZTextEditComboBoxListView : public QListView
 {
     Q_OBJECT
 public:
     explicit KVZTextEditComboBoxListView(QWidget* parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
-private:
-    QPoint savedPosition;
-    bool moved = false;
 };

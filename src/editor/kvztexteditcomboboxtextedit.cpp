@@ -4,6 +4,7 @@
 #include "kvztexteditcombobox.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -24,6 +25,8 @@ const char* ButtonStyle =
 KVZTextEditComboBoxTextEdit::KVZTextEditComboBoxTextEdit(QWidget* parent) : KVZSpellCheckerTextEdit(parent)
 {
     button = new QToolButton(this);
+    // The mouse's way to the list: no stop of its own, so one Tab leaves the cell.
+    button->setFocusPolicy(Qt::NoFocus);
     button->resize(ButtonSize, ButtonSize);
     button->setArrowType(Qt::DownArrow);
     button->setCursor(Qt::ArrowCursor);
@@ -65,9 +68,12 @@ void KVZTextEditComboBoxTextEdit::keyPressEvent(QKeyEvent* event)
         case Qt::Key_Enter:
         case Qt::Key_Return:
         case Qt::Key_Escape:
+            event->ignore();
+            return;
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
-            event->ignore();
+            leaveFromPopup(*event);
+            event->accept();
             return;
         default:
             break;
@@ -92,6 +98,20 @@ void KVZTextEditComboBoxTextEdit::keyPressEvent(QKeyEvent* event)
     rect.setWidth(m_completer->popup()->sizeHintForColumn(0) +
                   m_completer->popup()->verticalScrollBar()->sizeHint().width());
     m_completer->complete(rect);
+}
+
+// Tab takes the highlighted entry as Return does, Backtab none; either goes on to the picker,
+// which leaves the cell, as without the pop-up.
+void KVZTextEditComboBoxTextEdit::leaveFromPopup(const QKeyEvent& key)
+{
+    const QModelIndex highlighted = m_completer->popup()->currentIndex();
+    m_completer->popup()->hide();
+    if (key.key() == Qt::Key_Tab && highlighted.isValid())
+        slot_insertCompletion(highlighted.data(m_completer->completionRole()).toString());
+    if (QWidget* picker = parentWidget()) {
+        QKeyEvent forwarded(key);
+        QApplication::sendEvent(picker, &forwarded);
+    }
 }
 
 void KVZTextEditComboBoxTextEdit::placeButton(int scrollBarExtra)
@@ -135,19 +155,7 @@ void KVZTextEditComboBoxTextEdit::showEvent(QShowEvent* event)
     auto* editor = qobject_cast<KVZTextEditComboBox*>(parentWidget());
     if (!editor)
         return;
-    editor->positionInParentWidget();
-    editor->unsetWidgetMovedByEditor();
-    const QPoint before = editor->pos();
-    if (editor->keepOnScreen(size()))
-        editor->setWidgetMovedByEditor(before);
     auto* completer = new QCompleter(editor->getLvModelStringList(), this);
     completer->setFilterMode(Qt::MatchContains);
     setCompleter(completer);
-}
-
-void KVZTextEditComboBoxTextEdit::hideEvent(QHideEvent* event)
-{
-    if (auto* editor = qobject_cast<KVZTextEditComboBox*>(parentWidget()))
-        editor->unsetWidgetMovedByEditor();
-    KVZSpellCheckerTextEdit::hideEvent(event);
 }

@@ -3,6 +3,7 @@
 #include "kvzspellcheckertextedit.h"
 
 class QCompleter;
+class QKeyEvent;
 class QToolButton;
 
 // The text field of the deficiency picker: the description with completion over
@@ -32,9 +33,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
+    void leaveFromPopup(const QKeyEvent& key);
     void placeButton(int scrollBarExtra);
 
     QString textAtFocusIn;

@@ -1004,9 +1004,20 @@ private slots:
 
     // A shown window whose part needs more room than it had ("E-Mail senden" once its
     // recipients show) grows as its texts are fitted and stays on its screen, its texts whole,
-    // also where it stood near the screen's right edge.
+    // also where it stood near the screen's right edge or partly past it. A fitting that does
+    // not grow it leaves it where the user placed it, partly off the screen too.
+    void aGrowingWindowStaysOnTheScreen_data()
+    {
+        QTest::addColumn<bool>("grows");
+        QTest::addColumn<int>("pastTheEdge"); // its frame's width past the screen's right edge
+        QTest::newRow("grows near the right edge") << true << -10;
+        QTest::newRow("grows, placed partly off the screen") << true << 60;
+        QTest::newRow("fitted again, placed partly off the screen") << false << 60;
+    }
     void aGrowingWindowStaysOnTheScreen()
     {
+        QFETCH(bool, grows);
+        QFETCH(int, pastTheEdge);
         QWidget window;
         auto* row = new QHBoxLayout(&window);
         auto* box = new QGroupBox(QStringLiteral("Empfänger"));
@@ -1016,15 +1027,23 @@ private slots:
         inside->addWidget(address);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        KVZTextRoom::fitTexts(&window);
         const QRect area = window.screen()->availableGeometry();
-        window.move(area.right() - window.frameGeometry().width() - 10, area.top() + 10);
+        window.move(area.right() + 1 - window.frameGeometry().width() + pastTheEdge, area.top() + 10);
         QCoreApplication::processEvents();
+        const QPoint placed = window.pos();
 
-        address->setText(QStringLiteral("maier@rohbau-maier-hoch-und-tiefbau.de"));
-        // As a table set to show its values whole.
-        address->setMinimumWidth(area.width() / 2);
+        if (grows) {
+            address->setText(QStringLiteral("maier@rohbau-maier-hoch-und-tiefbau.de"));
+            // As a table set to show its values whole.
+            address->setMinimumWidth(area.width() / 2);
+        }
         KVZTextRoom::fitTexts(&window);
         QCoreApplication::processEvents();
+        if (!grows) {
+            QCOMPARE(window.pos(), placed);
+            return;
+        }
         // The address within the window, the window within the screen.
         const QRect shown(address->mapToGlobal(QPoint(0, 0)), address->size());
         QVERIFY2(window.geometry().contains(shown),

@@ -86,6 +86,16 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
     QCoreApplication::processEvents();
 }
 
+void postKeys(QWidget* widget, const QString& text)
+{
+    QWindow* window = widget->window()->windowHandle();
+    for (const QChar c : text) {
+        const Qt::Key key = c == QLatin1Char('\r') ? Qt::Key_Return : Qt::Key(c.toUpper().unicode());
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(window, new QKeyEvent(type, key, Qt::NoModifier, QString(c)));
+    }
+}
+
 QStringList typeCellByCell(const QStringList& texts, const std::function<QString(QWidget*)>& name)
 {
     QStringList reached;

@@ -4,9 +4,12 @@
 #include "kvzentrylistwidget.h"
 #include "kvzentrywidget.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzfilefixtures.h"
 #include "kvzfocuswalk.h"
 #include "kvzmainwindow.h"
 #include "kvzrichtextedit.h"
+#include "kvzsections.h"
+#include "kvzsqltablemodel.h"
 #include "kvztableview.h"
 #include "kvztestsupport.h"
 #include "myproxystyle.h"
@@ -14,6 +17,7 @@
 #include <QAbstractButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <algorithm>
@@ -309,6 +313,74 @@ private slots:
         QVERIFY(table->hasFocus());
         QVERIFY(table->drawsFocusFrame());
         QVERIFY(table->viewport()->grab().toImage() != without);
+    }
+
+    // Typing into the empty "Abnahmen" table, reached by Tab from "Messzeitpunkt", starts its
+    // first row: the keys go into the row's first cell, typed one by one or all waiting in
+    // the queue at once. What the cell shows is what a save stores. Tab onto the table makes
+    // no row.
+    void typingIntoAnEmptyTableStartsItsFirstRow_data()
+    {
+        QTest::addColumn<bool>("posted");
+        QTest::newRow("typed key by key") << false;
+        QTest::newRow("posted at once") << true;
+    }
+    void typingIntoAnEmptyTableStartsItsFirstRow()
+    {
+        QFETCH(bool, posted);
+        editor()->ui.tabWidget->setCurrentIndex(0);
+        KVZTableView* table = editor()->ui.entrydataAcceptance;
+        KVZSqlTableModel* rows = table->kvzModel();
+        QVERIFY(rows);
+        const auto emptyAgain = qScopeGuard([this, table] {
+            table->setFocus(Qt::OtherFocusReason);
+            KVZSqlTableModel* saved = table->kvzModel();
+            saved->removeRows(0, saved->rowCount());
+            saved->submitAll();
+            w->ui.actionFileSave->trigger();
+        });
+        QCOMPARE(rows->rowCount(), 0);
+        QCoreApplication::processEvents();
+        editor()->ui.entrydataEnvTime->setFocus(Qt::TabFocusReason);
+        QVERIFY(editor()->ui.entrydataEnvTime->hasFocus());
+        KvzTest::pressKey(Qt::Key_Tab);
+        QVERIFY(table->hasFocus());
+        QCOMPARE(rows->rowCount(), 0);
+
+        const QString first = QStringLiteral("Erdarbeiten Baugrube begonnen.");
+        const QString second = QStringLiteral("Bagger angeliefert.");
+        if (posted) {
+            KvzTest::postKeys(table, first + QLatin1Char('\r') + second);
+            QCoreApplication::processEvents();
+        } else {
+            KvzTest::typeKeys(first);
+            KvzTest::pressKey(Qt::Key_Return);
+            KvzTest::typeKeys(second);
+        }
+        const QString text = first + QLatin1Char('\n') + second;
+        QCOMPARE(rows->rowCount(), 1);
+        const QModelIndex cell = table->currentIndex();
+        QCOMPARE(cell.column(), rows->fieldIndex(QStringLiteral("description")));
+        auto* field = qobject_cast<QTextEdit*>(table->indexWidget(cell));
+        QVERIFY(field);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->toPlainText(), text);
+
+        w->ui.actionFileSave->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(!doc_modified);
+        // The save reads the rows anew.
+        rows = table->kvzModel();
+        QCOMPARE(rows->rowCount(), 1);
+        QCOMPARE(rows->index(0, QStringLiteral("description")).data().toString(), text);
+        const QString stored =
+            KvzTest::scalarInFile(w->document->getFilepath(),
+                                  QStringLiteral("SELECT description FROM entry_progress WHERE "
+                                                 "entry_id = %1 AND type = %2")
+                                      .arg(editor()->currentReportId())
+                                      .arg(KVZSections::ProgressAcceptance))
+                .toString();
+        QCOMPARE(stored, text);
     }
 };
 

@@ -38,6 +38,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTextEdit>
@@ -1932,12 +1933,24 @@ private slots:
                  QStringLiteral("Kratzer"));
     }
 
-    // The deficiency picker of a photo: Tab writes the typed description and moves on.
+    // The deficiency picker of a photo opens over its cell, and stays there as the window
+    // grows; one Tab, its auto-text list open or not, writes the typed description and moves
+    // on to the next cell.
+    void tabLeavesTheDeficiencyPicker_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("linked");
+        QTest::newRow("a new description") << "Kratzer" << "Kratzer";
+        QTest::newRow("the start of a listed one, its list open") << "Ri" << "Riss";
+    }
     void tabLeavesTheDeficiencyPicker()
     {
+        QFETCH(QString, typed);
+        QFETCH(QString, linked);
         KVZShellHooks::instance().currentReport = [this] { return ids.at(0); };
         KVZTableView* view = sectionView(KVZDocument::SectionPhoto2);
         QVERIFY(view);
+        QVERIFY(fillTable(KVZDocument::SectionPhoto2, view));
         KVZSqlTableModel* photos = view->kvzModel();
         photos->setData(0, QStringLiteral("relation_id"), -1);
         const QModelIndex cell = photos->index(0, QStringLiteral("relation_id"));
@@ -1947,16 +1960,27 @@ private slots:
         QWidget* field = picker->textEdit();
         settle();
         QCOMPARE(QApplication::focusWidget(), field);
-        QTest::keyClicks(field, QStringLiteral("Riss"));
-        QTest::keyClick(field, Qt::Key_Tab);
+        // At the cell's top left, or moved left or up as far as it would run off the screen.
+        const auto overItsCell = [view, cell, picker] {
+            const QPoint at = view->viewport()->mapToGlobal(view->visualRect(cell).topLeft());
+            const int right = view->screen()->geometry().right() + 1;
+            return picker->x() == qMin(at.x(), right - picker->width()) &&
+                   (picker->y() == at.y() || picker->geometry().bottom() + 1 == at.y());
+        };
+        QVERIFY(overItsCell());
+        editor->resize(editor->size() + QSize(40, 30));
+        settle();
+        QVERIFY(overItsCell());
+
+        KvzTest::typeKeys(typed);
+        KvzTest::pressKey(Qt::Key_Tab);
         settle();
         QVERIFY(!view->indexWidget(cell));
-        const int linked = photos->data(0, QStringLiteral("relation_id"), Qt::EditRole).toInt();
+        QCOMPARE(photos->record().fieldName(view->currentIndex().column()), QStringLiteral("caption"));
         KVZSqlTableModel* dfcy = doc()->modelEntryDfcy(ids.at(0));
-        const int row = dfcy->rowById(linked);
+        const int row = dfcy->rowById(photos->data(0, QStringLiteral("relation_id"), Qt::EditRole).toInt());
         QVERIFY(row >= 0);
-        QCOMPARE(dfcy->data(row, QStringLiteral("description"), Qt::EditRole).toString(),
-                 QStringLiteral("Riss"));
+        QCOMPARE(dfcy->data(row, QStringLiteral("description"), Qt::EditRole).toString(), linked);
     }
 
     // Every kind of cell editor the delegate makes, in a table cell of that kind: Tab moves

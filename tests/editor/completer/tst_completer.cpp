@@ -372,21 +372,24 @@ private slots:
     {
         QTest::addColumn<bool>("lineEdit");
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("ctrlE"); // pressed after the typing
         QTest::addColumn<bool>("shown");
         QTest::addColumn<int>("matches");
         for (bool lineEdit : {false, true}) {
             const char* kind = lineEdit ? "line edit: " : "text edit: ";
-            QTest::addRow("%sprefix", kind) << lineEdit << "Bet" << true << 2;
-            QTest::addRow("%sother letter case", kind) << lineEdit << "bet" << true << 2;
-            QTest::addRow("%ssingle exact match", kind) << lineEdit << "Betonstahl" << false << 1;
-            QTest::addRow("%scomma", kind) << lineEdit << "Bet," << false << 2;
-            QTest::addRow("%sfull stop", kind) << lineEdit << "Bet." << false << 2;
+            QTest::addRow("%sprefix", kind) << lineEdit << "Bet" << false << true << 2;
+            QTest::addRow("%sother letter case", kind) << lineEdit << "bet" << false << true << 2;
+            QTest::addRow("%ssingle exact match", kind) << lineEdit << "Betonstahl" << false << false << 1;
+            QTest::addRow("%ssingle exact match, Ctrl+E", kind) << lineEdit << "Betonstahl" << true << true << 1;
+            QTest::addRow("%scomma", kind) << lineEdit << "Bet," << false << false << 2;
+            QTest::addRow("%sfull stop", kind) << lineEdit << "Bet." << false << false << 2;
         }
     }
     void typingFiltersThePopup()
     {
         QFETCH(bool, lineEdit);
         QFETCH(QString, typed);
+        QFETCH(bool, ctrlE);
         QFETCH(bool, shown);
         QFETCH(int, matches);
         auto edit = betonEdit();
@@ -397,6 +400,8 @@ private slots:
         QWidget* field = lineEdit ? static_cast<QWidget*>(&line) : edit.get();
         KVZCompleter* completer = lineEdit ? line.ownCompleter() : edit->completer();
         QTest::keyClicks(field, typed);
+        if (ctrlE)
+            QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(completer->popup()->isVisible(), shown);
         QCOMPARE(completer->completionCount(), matches);
     }

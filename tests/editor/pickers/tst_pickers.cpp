@@ -573,26 +573,39 @@ private slots:
         QVERIFY(picker.textEdit()->toolTip().isEmpty());
     }
 
-    void deficiencyPickerStaysOnScreen()
+    // The picker lies over its cell, its text field 100 x 40 and its list 200 x 80 from the
+    // cell's top left; where that part would run past the screen's bottom, it stands above the
+    // cell, and past its right edge, at the edge.
+    void deficiencyPickerOverItsCell_data()
     {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const int bottom = screen.bottom() + 1 - 20;
+        const int right = screen.right() + 1 - 50;
+        QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<QPoint>("field");
+        QTest::addColumn<QPoint>("list");
+        QTest::newRow("in the middle") << QPoint(100, 100) << QPoint(100, 100) << QPoint(100, 100);
+        QTest::newRow("at the bottom") << QPoint(10, bottom) << QPoint(10, bottom - 40) << QPoint(10, bottom - 80);
+        QTest::newRow("at the right edge") << QPoint(right, 100) << QPoint(screen.right() + 1 - 100, 100)
+                                           << QPoint(screen.right() + 1 - 200, 100);
+    }
+    void deficiencyPickerOverItsCell()
+    {
+        QFETCH(QPoint, cell);
+        QFETCH(QPoint, field);
+        QFETCH(QPoint, list);
         QWidget parent;
-        parent.setGeometry(screen);
+        parent.setGeometry(QGuiApplication::primaryScreen()->geometry());
         KVZTextEditComboBox picker(nullptr, &parent, true);
         picker.addItem("Fleck", 2);
-        picker.resize(100, 40);
-        picker.resizeEditor(100, 40);
-        picker.resizeListView(200, 80);
-        picker.move(10, screen.height() - 20);
+        picker.placeOver(cell, QSize(100, 40));
         picker.show();
-        QCOMPARE(picker.y(), screen.height() - 20 - 40); // up by the text field's height
-        QVERIFY(picker.isMovedByEditor());
+        QCOMPARE(picker.geometry(), QRect(field, QSize(100, 40)));
         picker.slot_tbOpenBoxClicked();
-        QCOMPARE(picker.y(), screen.height() - 20 - 80); // up by the list's height instead
+        QCOMPARE(picker.geometry(), QRect(list, QSize(200, 80)));
         picker.slot_itemClicked(picker.model()->index(0, 0));
         QCOMPARE(picker.currentId(), 2);
-        QCOMPARE(picker.size(), QSize(100, 40));
-        QCOMPARE(picker.y(), screen.height() - 20 - 40);
+        QCOMPARE(picker.geometry(), QRect(field, QSize(100, 40)));
     }
 };
 

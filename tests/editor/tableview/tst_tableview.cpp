@@ -562,6 +562,31 @@ private slots:
             QCOMPARE(view.currentIndex().row(), 0);
     }
 
+    // A click on "+" whose owner makes no row leaves the focus in the field the user was in,
+    // where the keys typed next go.
+    void anAddThatMakesNoRowGivesTheFocusBack()
+    {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* field = new QLineEdit;
+        auto* view = new KVZTableView;
+        layout->addWidget(field);
+        layout->addWidget(view);
+        QStandardItemModel rows(0, 2);
+        view->setModel(&rows);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::mouseClick(field, Qt::LeftButton);
+        KvzTest::typeKeys(QStringLiteral("Bau"));
+
+        QTest::mouseClick(view->addButton(), Qt::LeftButton);
+        QCOMPARE(rows.rowCount(), 0);
+        QCOMPARE(QApplication::focusWidget(), field);
+        KvzTest::typeKeys(QStringLiteral("stelle"));
+        QCOMPARE(field->text(), QStringLiteral("Baustelle"));
+    }
+
     // What a computed cell's value comes from (the time recording of a workforce row's
     // persons and hours, a deficiency's photos) opens on a click, a double click (once),
     // Return or Space. A cell of the row that takes typing opens nothing.

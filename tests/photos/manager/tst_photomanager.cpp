@@ -384,7 +384,7 @@ private slots:
 
     // The deficiency picker of a photo row, with "Riss in der Wand" listed before "Riss": the
     // entry that is the typed text, letter case aside, is the one Tab and Return keep, and the
-    // photo is linked to it; a text that is a description, however the cell is left, never
+    // photo is linked to it; one Tab leaves the cell, its list open or not; a text that is a description, however the cell is left, never
     // makes a second deficiency of it nor renames the one linked before.
     void pickerKeepsTheTypedDeficiency_data()
     {
@@ -395,14 +395,14 @@ private slots:
         QTest::addColumn<QString>("linked");
         QTest::addColumn<QStringList>("deficiencies");
         const QStringList listed{"Riss in der Wand", "Riss"};
-        QTest::newRow("Tab, Tab") << false << "Riss" << QStringList{"Tab", "Tab"} << "Riss"
-                                  << "Riss" << listed;
+        QTest::newRow("Tab") << false << "Riss" << QStringList{"Tab"} << "Riss"
+                             << "Riss" << listed;
         QTest::newRow("Return, Tab") << false << "Riss" << QStringList{"Return", "Tab"} << "Riss"
                                      << "Riss" << listed;
         QTest::newRow("Enter, Enter") << false << "Riss" << QStringList{"Enter", "Enter"} << "Riss"
                                       << "Riss" << listed;
-        QTest::newRow("other case, Tab, Tab") << false << "riss" << QStringList{"Tab", "Tab"} << "Riss"
-                                              << "Riss" << listed;
+        QTest::newRow("other case, Tab") << false << "riss" << QStringList{"Tab"} << "riss"
+                                         << "Riss" << listed;
         QTest::newRow("other case, Return, Tab") << false << "riss" << QStringList{"Return", "Tab"} << "Riss"
                                                  << "Riss" << listed;
         QTest::newRow("other case, Escape, Tab") << false << "riss" << QStringList{"Escape", "Tab"} << "riss"
@@ -413,12 +413,12 @@ private slots:
             << false << "Riss in der Wand" << QStringList{"Tab"} << "Riss in der Wand"
             << "Riss in der Wand" << listed;
         QTest::newRow("part of the first entry")
-            << false << "Wand" << QStringList{"Tab", "Tab"} << "Riss in der Wand"
+            << false << "Wand" << QStringList{"Tab"} << "Wand"
             << "Riss in der Wand" << listed;
         QTest::newRow("no entry's") << false << "Abplatzung" << QStringList{"Tab"} << "Abplatzung"
                                     << "Abplatzung" << (listed + QStringList{"Abplatzung"});
-        QTest::newRow("linked to the other, Tab, Tab")
-            << true << "Riss" << QStringList{"Tab", "Tab"} << "Riss"
+        QTest::newRow("linked to the other, Tab")
+            << true << "Riss" << QStringList{"Tab"} << "Riss"
             << "Riss" << listed;
         QTest::newRow("linked to the other, Escape, Tab")
             << true << "riss" << QStringList{"Escape", "Tab"} << "riss"
@@ -468,8 +468,6 @@ private slots:
         for (int i = 0; i < keys.size(); ++i) {
             if (i == keys.size() - 1) {
                 QVERIFY(picker && table->indexWidget(cell) == picker);
-                QVERIFY(!picker->textEdit()->completer() ||
-                        !picker->textEdit()->completer()->popup()->isVisible());
                 QCOMPARE(picker->currentText(), shown);
             }
             KvzTest::pressKey(named.value(keys.at(i)).first, named.value(keys.at(i)).second);
