@@ -6269,6 +6269,26 @@ This cannot be undone.</translation>
         <source>Klicken Sie in das Bild, wo das Symbol stehen soll. Esc oder ein anderes Werkzeug verwirft es.</source>
         <translation>Click in the picture where the symbol should go. Esc or another tool discards it.</translation>
     </message>
+    <message>
+        <source>Text einfügen</source>
+        <translation>Insert text</translation>
+    </message>
+    <message>
+        <source>Der eingegebene Text steht noch nicht im Bild. Ein Klick in das Bild setzt ihn dorthin.</source>
+        <translation>The text you entered is not in the picture yet. A click into the picture places it there.</translation>
+    </message>
+    <message>
+        <source>In die Bildmitte setzen</source>
+        <translation>Place in the middle of the picture</translation>
+    </message>
+    <message>
+        <source>Text verwerfen</source>
+        <translation>Discard text</translation>
+    </message>
+    <message>
+        <source>Zurück zum Bild</source>
+        <translation>Back to the picture</translation>
+    </message>
 </context>
 <context>
     <name>KVZImageEditorWidgetClass</name>
@@ -6387,6 +6407,10 @@ This cannot be undone.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
     </message>
 </context>
 <context>
@@ -10870,20 +10894,12 @@ The word cannot be added!</translation>
         <translation>KVZ</translation>
     </message>
     <message>
-        <source>Addressliste</source>
-        <translation>Address list</translation>
-    </message>
-    <message>
         <source>Firma1</source>
         <translation>Company1</translation>
     </message>
     <message>
         <source>Firma2</source>
         <translation>Company2</translation>
-    </message>
-    <message>
-        <source>AddresslistEintrag</source>
-        <translation>AddressListEntry</translation>
     </message>
     <message>
         <source>Person</source>
@@ -10924,6 +10940,14 @@ The word cannot be added!</translation>
     <message>
         <source>Sie können nur einzelne Bilder oder geschlossene Bereiche verschieben!</source>
         <translation>You can only move single photos or contiguous ranges!</translation>
+    </message>
+    <message>
+        <source>Adressliste</source>
+        <translation>Address list</translation>
+    </message>
+    <message>
+        <source>Empfänger</source>
+        <translation>Recipients</translation>
     </message>
 </context>
 <context>

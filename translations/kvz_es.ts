@@ -6269,6 +6269,26 @@ Esta operación no se puede deshacer.</translation>
         <source>Klicken Sie in das Bild, wo das Symbol stehen soll. Esc oder ein anderes Werkzeug verwirft es.</source>
         <translation>Haga clic en la imagen donde debe ir el símbolo. Esc u otra herramienta lo descarta.</translation>
     </message>
+    <message>
+        <source>Text einfügen</source>
+        <translation>Insertar texto</translation>
+    </message>
+    <message>
+        <source>Der eingegebene Text steht noch nicht im Bild. Ein Klick in das Bild setzt ihn dorthin.</source>
+        <translation>El texto introducido aún no está en la imagen. Un clic en la imagen lo coloca allí.</translation>
+    </message>
+    <message>
+        <source>In die Bildmitte setzen</source>
+        <translation>Colocar en el centro de la imagen</translation>
+    </message>
+    <message>
+        <source>Text verwerfen</source>
+        <translation>Descartar texto</translation>
+    </message>
+    <message>
+        <source>Zurück zum Bild</source>
+        <translation>Volver a la imagen</translation>
+    </message>
 </context>
 <context>
     <name>KVZImageEditorWidgetClass</name>
@@ -6387,6 +6407,10 @@ Esta operación no se puede deshacer.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Foto</translation>
     </message>
 </context>
 <context>
@@ -10870,20 +10894,12 @@ Hinzufügen des Wortes nicht möglich!</source>
         <translation>KVZ</translation>
     </message>
     <message>
-        <source>Addressliste</source>
-        <translation>Lista de direcciones</translation>
-    </message>
-    <message>
         <source>Firma1</source>
         <translation>Empresa1</translation>
     </message>
     <message>
         <source>Firma2</source>
         <translation>Empresa2</translation>
-    </message>
-    <message>
-        <source>AddresslistEintrag</source>
-        <translation>EntradaListaDirecciones</translation>
     </message>
     <message>
         <source>Person</source>
@@ -10924,6 +10940,14 @@ Hinzufügen des Wortes nicht möglich!</source>
     <message>
         <source>Sie können nur einzelne Bilder oder geschlossene Bereiche verschieben!</source>
         <translation>¡Solo puede mover fotos individuales o rangos contiguos!</translation>
+    </message>
+    <message>
+        <source>Adressliste</source>
+        <translation>Lista de direcciones</translation>
+    </message>
+    <message>
+        <source>Empfänger</source>
+        <translation>Destinatarios</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 #include "ckzshared.h"
 
 #include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -21,6 +23,18 @@ void KVZCompanyCheckList::fill(QListWidget* list, QSqlQuery& query)
         item->setData(Qt::UserRole, query.value(id).toInt());
         item->setData(Qt::CheckStateRole, static_cast<int>(Qt::Unchecked));
     }
+    fitWidth(list);
+}
+
+void KVZCompanyCheckList::fitWidth(QListWidget* list)
+{
+    const int entries = list->sizeHintForColumn(0);
+    if (entries <= 0)
+        return;
+    const int needed = entries + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
+    const QScreen* screen = list->screen();
+    const int most = screen ? screen->availableGeometry().width() / 2 : needed;
+    list->setMinimumWidth(qMin(needed, most));
 }
 
 QList<int> KVZCompanyCheckList::checkedIds(const QListWidget* list)

@@ -17,7 +17,8 @@ public:
 
     // Appends an unticked entry per row of the executed query (columns "id", "type",
     // "company"): the company with its type in brackets, white space simplified; a
-    // row with neither gets no entry.
+    // row with neither gets no entry. The list becomes wide enough for its widest entry,
+    // up to half its screen.
     static void fill(QListWidget* list, QSqlQuery& query);
     // The ids of the ticked entries, top down; partly ticked ones do not count.
     static QList<int> checkedIds(const QListWidget* list);
@@ -29,6 +30,7 @@ public:
     static void reverse(QListWidget* list);
 
 private:
+    static void fitWidth(QListWidget* list);
     static void setCheckStates(QListWidget* list,
                                const std::function<Qt::CheckState(const QListWidgetItem&)>& state);
 };

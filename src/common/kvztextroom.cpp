@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QWidget>
 
@@ -208,6 +209,18 @@ int KVZTextRoom::comboWidth(const QComboBox* combo)
     return combo->style()
         ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), combo)
         .width();
+}
+
+int KVZTextRoom::lineEditWidth(const QLineEdit* edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const int frame =
+        edit->width() - edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width();
+    // The line edit keeps two pixels of its own on each side of the text.
+    const QMargins margins = edit->textMargins();
+    return edit->fontMetrics().horizontalAdvance(edit->text()) + 2 * 2 + margins.left() + margins.right() + frame;
 }
 
 void KVZTextRoom::fitTitle(QMessageBox& box)

@@ -1,6 +1,7 @@
 #pragma once
 
 class QComboBox;
+class QLineEdit;
 class QFont;
 class QMessageBox;
 class QSize;
@@ -36,6 +37,8 @@ public:
     // The width at which a combo box shows each of its entries whole: the entries'
     // advance, where the box's own size hint counts only their ink.
     static int comboWidth(const QComboBox* combo);
+    // The width at which a line edit shows its text whole.
+    static int lineEditWidth(const QLineEdit* edit);
     // Stretches the table's last column over the width the other columns leave while
     // that holds the column's header and cells; else the column keeps what they need
     // and the table scrolls. Follows the table's width and its other columns.

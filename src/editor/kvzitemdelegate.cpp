@@ -310,8 +310,11 @@ QWidget* KVZItemDelegate::createDefaultEditor(QWidget* parent, const QStyleOptio
     KVZNumberBox::keepTyped(editor);
     auto* line = qobject_cast<QLineEdit*>(editor);
     if (line && model) {
-        line->setCompleter(new KVZCompleter(registerIdx, model->tableName(), int(model->tableId),
-                                            declaredFieldName(model, index.column()), index.column(), line));
+        // Named as the user sees it: the table's title and the column's header.
+        const QString header = model->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString();
+        line->setCompleter(new KVZCompleter(registerIdx, model->objectName(), int(model->tableId),
+                                            header.isEmpty() ? declaredFieldName(model, index.column()) : header,
+                                            index.column(), line));
     }
     return editor;
 }

@@ -2,6 +2,7 @@
 
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
+#include "kvzentrywidget.h"
 #include "kvzfocusframe.h"
 #include "kvzitemdelegate.h"
 #include "kvzshellhooks.h"
@@ -181,7 +182,8 @@ void KVZTableView::setModel(QAbstractItemModel* newModel)
     columnWidths.clear();
 }
 
-// The number of the editor tab that holds the view (1 for the time recording).
+// The number of the report editor's tab that holds the view (1 for the time recording);
+// -1 for a view elsewhere, whose lists belong to no page.
 int KVZTableView::findRegisterIndex() const
 {
     if (kvzModel()->tableName() == QLatin1String("entry_time_recording"))
@@ -192,9 +194,11 @@ int KVZTableView::findRegisterIndex() const
         if (qobject_cast<const QStackedWidget*>(w))
             page = previous;
         if (auto* tabs = qobject_cast<const QTabWidget*>(w))
-            return tabs->indexOf(const_cast<QWidget*>(page));
+            return qobject_cast<const KVZEntryWidget*>(tabs->parentWidget())
+                       ? tabs->indexOf(const_cast<QWidget*>(page))
+                       : -1;
     }
-    return 0;
+    return -1;
 }
 
 void KVZTableView::set_current_row(int row)

@@ -104,6 +104,9 @@ public:
     int floorWidth() const;
     // The width at which every shown column also shows each of its values whole.
     int wholeValuesWidth() const;
+    // Makes the table wide enough for its headers and, within the width of the window its
+    // dialog opens over, for its values whole; the dialog grows for it.
+    void widenToValues();
     // Lays the columns out by their rules and floors: a company column of a report table is
     // first floored at its companies, which show whole, and where the width allows, the
     // columns that share it show their values whole too.

@@ -5,9 +5,11 @@
 #include "kvzdatetext.h"
 #include "kvzdocument.h"
 #include "kvzsqltablemodel.h"
+#include "kvztextroom.h"
 
 #include <QDate>
 #include <QHeaderView>
+#include <QLayout>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
@@ -218,6 +220,24 @@ int KVZTableView::wholeValuesWidth() const
             width += qMax(0, valuesWidth(c) - leastWidth(c));
     }
     return width;
+}
+
+void KVZTableView::widenToValues()
+{
+    QWidget* dialog = window();
+    floorColumnsAtHeaders();
+    setMinimumWidth(floorWidth());
+    // No wider than the window the dialog opens over: past that the columns share the room.
+    int wanted = wholeValuesWidth();
+    const QWidget* over = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    if (over && dialog->layout()) {
+        dialog->layout()->activate();
+        const int others = dialog->layout()->totalMinimumSize().width() - minimumWidth();
+        wanted = qMin(wanted, over->width() - others);
+    }
+    setMinimumWidth(qMax(floorWidth(), wanted));
+    KVZTextRoom::fitTexts(dialog);
+    resizeColumns();
 }
 
 void KVZTableView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,

@@ -111,27 +111,10 @@ void KVZMailDialog::chooseList(int listId)
     view->setColumnWidth(QStringLiteral("bcc"), KVZTableView::COLUMNWIDTH_FIXED, 30);
     for (const QString& column : CopiedColumns)
         view->setColumnWidth(column, KVZTableView::COLUMNWIDTH_PERCENT, 25);
-    fitRecipients();
+    view->widenToValues();
     view->setSortingEnabled(false);
     view->setEnabled(true);
     ui.pushButtonImportCompanies->setEnabled(true);
-}
-
-void KVZMailDialog::fitRecipients()
-{
-    KVZAdressTableView* view = ui.tableViewAddresslistItem;
-    view->floorColumnsAtHeaders();
-    view->setMinimumWidth(view->floorWidth());
-    // No wider than the window the dialog opens over: past that the recipients share the room.
-    int wanted = view->wholeValuesWidth();
-    if (const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr) {
-        layout()->activate();
-        const int others = layout()->totalMinimumSize().width() - view->minimumWidth();
-        wanted = qMin(wanted, over->width() - others);
-    }
-    view->setMinimumWidth(qMax(view->floorWidth(), wanted));
-    KVZTextRoom::fitTexts(this);
-    view->resizeColumns();
 }
 
 void KVZMailDialog::resizeEvent(QResizeEvent* event)
@@ -174,6 +157,8 @@ void KVZMailDialog::showStoredMail()
         ui.textEditMailContent->setText(body);
     }
     shownMail_ = mailTexts();
+    // The subject shows whole as the dialog opens.
+    ui.lineEditMailSubject->setMinimumWidth(KVZTextRoom::lineEditWidth(ui.lineEditMailSubject));
 }
 
 QStringList KVZMailDialog::mailTexts() const
@@ -301,7 +286,7 @@ void KVZMailDialog::on_pushButtonImportCompanies_clicked()
                 items->setData(added, CopiedColumns.at(i), values.at(i), Qt::EditRole);
         }
     }
-    fitRecipients();
+    ui.tableViewAddresslistItem->widenToValues();
 }
 
 void KVZMailDialog::on_tableViewAddresslist_signalButtonDeleteClicked()

@@ -73,9 +73,6 @@ private:
     void unchooseList();
     // Whether the new address list is to be filled from the companies.
     bool askToFill();
-    // Every header of the shown list's recipients whole, and the recipients too where the
-    // window the dialog opens over leaves room: the dialog widens where they need it.
-    void fitRecipients();
     int recipientCount() const;
     void storeCheckBoxStates();
     bool storeModel(KVZSqlTableModel* model, int line);

@@ -98,9 +98,26 @@ void KVZImageEditorGraphicsView::finishShape()
 
 void KVZImageEditorGraphicsView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (editorScene && marker >= 1 && marker <= 72)
+    if (editorScene && marker >= 1 && marker <= 72) {
         placeMarker(event);
+    } else if (event->button() == Qt::LeftButton) {
+        const QPointF at = mapToScene(event->pos());
+        if (sceneRect().contains(at))
+            freeClick = at;
+    }
     QGraphicsView::mouseReleaseEvent(event);
+}
+
+bool KVZImageEditorGraphicsView::hasWaitingText() const
+{
+    const QTextDocument* pending = editorScene ? editorScene->getActualTextDocument() : nullptr;
+    return (marker == 64 || marker == 65) && pending && !pending->isEmpty();
+}
+
+void KVZImageEditorGraphicsView::placeWaitingText(QPointF at)
+{
+    if (hasWaitingText())
+        placeText(at);
 }
 
 void KVZImageEditorGraphicsView::placeMarker(QMouseEvent* event)

@@ -5,6 +5,7 @@
 #include <QPolygonF>
 
 #include <functional>
+#include <optional>
 
 class KVZImageEditorGraphicsScene;
 class QGraphicsItem;
@@ -25,6 +26,15 @@ public:
     int markerType() const { return marker; }
     // Drops the marker and any shape in progress.
     void abortMarkerCreation();
+
+    // Whether a text or own symbol typed in the text editor still waits for the click that
+    // places it.
+    bool hasWaitingText() const;
+    // Places the waiting text with its centre on the scene point, as that click would.
+    void placeWaitingText(QPointF at);
+    // Where the user last clicked into the picture with no tool armed, in scene
+    // coordinates; none before such a click.
+    std::optional<QPointF> lastFreeClick() const { return freeClick; }
 
     QPolygonF createMarkerPolygon(int markerType) const;
     // The outline of types 5-8, 31 and 33 in scene coordinates.
@@ -61,5 +71,6 @@ private:
 
     KVZImageEditorGraphicsScene* editorScene = nullptr;
     int marker = 0;
+    std::optional<QPointF> freeClick;
     std::function<bool()> boxCloser;
 };

@@ -122,6 +122,7 @@ private:
     void fitPicture();
 
     // Saving.
+    bool placeWaitingText();
     bool hasDrawnItems() const;
     bool store(const QPixmap& painted);
 

@@ -19,8 +19,32 @@ bool KVZImageEditorWidget::hasDrawnItems() const
     return scene.items().size() >= 2;
 }
 
+// A text typed but not placed yet goes where the user last clicked into the picture;
+// without such a click the user chooses: the picture's middle, dropped, or back to place
+// it by a click, when this answers false and the window stays open.
+bool KVZImageEditorWidget::placeWaitingText()
+{
+    KVZImageEditorGraphicsView* view = ui.graphicsViewImageEditor;
+    if (!view->hasWaitingText())
+        return true;
+    if (const std::optional<QPointF> clicked = view->lastFreeClick()) {
+        view->placeWaitingText(*clicked);
+        return true;
+    }
+    enum { Middle, Drop, Back };
+    const int answer = KVZMessageBox::choose(
+        this, QMessageBox::Question, tr("Text einfügen"),
+        tr("Der eingegebene Text steht noch nicht im Bild. Ein Klick in das Bild setzt ihn dorthin."),
+        {tr("In die Bildmitte setzen"), tr("Text verwerfen"), tr("Zurück zum Bild")}, Middle, Back);
+    if (answer == Middle)
+        view->placeWaitingText(QRectF(calcSceneRect()).center());
+    return answer == Middle || answer == Drop;
+}
+
 void KVZImageEditorWidget::on_pushButtonOk_clicked()
 {
+    if (!placeWaitingText())
+        return;
     abortMarkerCreation();
     QList<QGraphicsItem*> items = scene.items(Qt::AscendingOrder);
     if (!hasDrawnItems() && !pictureRotated) {

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -71,8 +72,16 @@ CompleterEditor::CompleterEditor(QWidget* parent, std::function<void()> groups)
         tvFields->verticalHeader()->restoreState(settings.value(HeaderKey).toByteArray());
     }
     initCompleters();
-    tvFields->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tvFields->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    QHeaderView* header = tvFields->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Every list's name whole.
+    int names = 2 * tvFields->frameWidth() + tvFields->verticalHeader()->sizeHint().width() +
+                tvFields->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < header->count(); ++column)
+        names += qMax(header->sectionSizeHint(column),
+                      static_cast<QAbstractItemView*>(tvFields)->sizeHintForColumn(column));
+    tvFields->setMinimumWidth(names);
     lvValues->setItemDelegate(new CompleterDelegate(this));
     lvValues->setResizeMode(QListView::Adjust);
 }

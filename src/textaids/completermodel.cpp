@@ -39,10 +39,12 @@ QVariant CompleterModel::data(const QModelIndex& index, int role) const
     if (role == Qt::CheckStateRole && index.column() == 1)
         return list->isEnabled ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::DisplayRole && index.column() == 0) {
-        const QString page = KVZAutoTexts::registerName(list->registerIndex);
-        if (list->isSimple)
-            return QStringLiteral("%1 - %2").arg(page, list->tableTitle);
-        return QStringLiteral("%1 - %2 - %3").arg(page, list->tableTitle, list->fieldTitle);
+        // The report editor's page, where the list has one, the table and the field.
+        QStringList name{KVZAutoTexts::registerName(list->registerIndex), list->tableTitle};
+        if (!list->isSimple)
+            name << list->fieldTitle;
+        name.removeAll(QString());
+        return name.join(QStringLiteral(" - "));
     }
     return QVariant();
 }

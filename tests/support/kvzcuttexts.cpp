@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QListView>
 #include <QRadioButton>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
@@ -56,6 +58,8 @@ public:
             checkIndicatorButton(radio, QStyle::SE_RadioButtonContents);
         else if (auto* button = qobject_cast<QPushButton*>(widget))
             checkPushButton(button);
+        else if (auto* bar = qobject_cast<QTabBar*>(widget))
+            checkTabBar(bar);
         else if (auto* tool = qobject_cast<QToolButton*>(widget))
             checkToolButton(tool);
         else if (auto* group = qobject_cast<QGroupBox*>(widget))
@@ -66,6 +70,8 @@ public:
             checkHeader(view);
             if (auto* table = qobject_cast<QTableView*>(view); table && withCells)
                 checkCells(table);
+            else if (auto* list = qobject_cast<QListView*>(view); list && withCells)
+                checkListItems(list);
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget))
             checkLineEdit(edit);
         if (widget->isWindow() && !widget->windowTitle().isEmpty())
@@ -234,6 +240,44 @@ private:
                 continue;
             report(QStringLiteral("%1[%2]").arg(nameOf(view)).arg(section), text,
                    header->sectionSizeHint(section), header->sectionSize(section));
+        }
+    }
+
+    // Each tab's text within its tab, not elided.
+    void checkTabBar(QTabBar* bar)
+    {
+        for (int i = 0; i < bar->count(); ++i) {
+            const QString text = bar->tabText(i);
+            if (text.isEmpty() || !bar->isTabVisible(i))
+                continue;
+            QStyleOptionTab option;
+            option.initFrom(bar);
+            option.shape = bar->shape();
+            option.text = text;
+            option.icon = bar->tabIcon(i);
+            option.iconSize = bar->iconSize();
+            option.documentMode = bar->documentMode();
+            option.rect = bar->tabRect(i);
+            const QRect textRect = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
+            report(QStringLiteral("%1[%2]").arg(nameOf(bar)).arg(i), text, textWidth(bar->fontMetrics(), text),
+                   textRect.width());
+        }
+    }
+
+    // The entries of a list, check box and icon included, against the width it shows them in.
+    void checkListItems(QListView* list)
+    {
+        const QAbstractItemModel* model = list->model();
+        if (!model)
+            return;
+        for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+            const QModelIndex item = model->index(row, list->modelColumn(), list->rootIndex());
+            const QString text = item.data().toString();
+            if (text.isEmpty() || list->isRowHidden(row))
+                continue;
+            report(QStringLiteral("%1[%2]").arg(nameOf(list)).arg(row), text,
+                   list->visualRect(item).left() + list->sizeHintForIndex(item).width(),
+                   list->viewport()->width());
         }
     }
 

@@ -3,6 +3,7 @@
 #include "completerinfo.h"
 #include "completermodel.h"
 #include "kvzclock.h"
+#include "kvzcuttexts.h"
 #include "kvzmessagebox.h"
 #include "kvzshellhooks.h"
 #include "kvztestsupport.h"
@@ -232,11 +233,17 @@ private slots:
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(rowOf(editor, "Baustoffe - Baustoffe - Einheit").isValid());
         QVERIFY(rowOf(editor, "Bautenstand - Witterung Wind").isValid());
-        QVERIFY(rowOf(editor, " - Ohne Seite").isValid());
+        QVERIFY(rowOf(editor, "Ohne Seite").isValid());
         // Sorted by register: the weather lists first.
         QCOMPARE(editor.fieldsView()->model()->index(0, 0).data(CompleterModel::RegisterRole).toInt(), 0);
         QCOMPARE(editor.model()->headerData(0, Qt::Horizontal).toString(), QString("Feld"));
         QCOMPARE(editor.model()->headerData(1, Qt::Horizontal).toString(), QString("Aktiv"));
+        // Every name whole at the editor's first size, the weather lists' too.
+        editor.show();
+        QStringList cut;
+        for (const KvzTest::CutText& text : KvzTest::cutTexts(&editor, true))
+            cut << text.toString();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     void okWritesOnlyChangedLists()

@@ -1,5 +1,6 @@
 #include "ckzcompanycombobox.h"
 #include "kvzallentrytablemodel.h"
+#include "kvzbuttonorder.h"
 #include "kvzcdataexport4deficiencies.h"
 #include "kvzcloudsync.h"
 #include "kvzcompanyimportdialog.h"
@@ -42,6 +43,8 @@
 #include <QDockWidget>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyleOptionFrame>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -57,6 +60,12 @@ class TstTextWidths : public QObject
 
     static constexpr int ScreenWidth = 1400;
     static constexpr int ScreenHeight = 900;
+    // The rows of a window under GNOME's theme end so: its dialogs' button order and the
+    // larger size of its interface font.
+    static inline const QString GnomeSuffix = QStringLiteral(", GNOME");
+    static constexpr int GnomeFontSize = 11;
+    QString baseStyle;
+    QFont baseFont;
 
     std::unique_ptr<KVZMainWindow> w;
     // The files of one row.
@@ -170,6 +179,18 @@ class TstTextWidths : public QObject
         return file;
     }
 
+    // A firm of the diary's list; answers its id.
+    QVariant addFirm(const QString& company, const QString& type, const QString& email = QString())
+    {
+        KVZSqlTableModel* firms = doc()->modelCompany2();
+        const int firm = doc()->appendCompany2();
+        firms->setData(firm, QStringLiteral("company"), company);
+        firms->setData(firm, QStringLiteral("type"), type);
+        firms->setData(firm, QStringLiteral("email"), email);
+        firms->submitAll();
+        return firms->data(firm, QStringLiteral("id"), Qt::EditRole);
+    }
+
     // A photo of the category in the shown report.
     void addPhoto(int category)
     {
@@ -190,7 +211,16 @@ class TstTextWidths : public QObject
     QList<KvzTest::CutText> openAndCollect(const QString& window)
     {
         QList<KvzTest::CutText> cut;
-        withCells = window == "printout texts" || window == "mail" || window == "company columns";
+        // The windows that list the firms, with names as long as a firm's full name runs.
+        const bool firms =
+            window == "deficiency list" || window == "time recording list" || window == "data export";
+        withCells = firms || window == "printout texts" || window == "mail" ||
+                    window == "company columns" || window == "time recording";
+        if (firms) {
+            addFirm(QStringLiteral("Sägewerk Holzmann GmbH"), QStringLiteral("Zimmerei"),
+                    QStringLiteral("holz@saegewerk-holzmann.de"));
+            addFirm(QStringLiteral("Concrete Works Hamburg-Harburg Ltd (Co. KG)"), QStringLiteral("Betonbau"));
+        }
         for (const Command& command : commands()) {
             if (window == QLatin1String(command.window)) {
                 collectNextDialog(&cut);
@@ -249,12 +279,8 @@ class TstTextWidths : public QObject
             cut = KvzTest::cutTexts(w->ui.widgetEntry);
         } else if (window == "company columns") {
             // The workforce and the equipment of the shown report name a firm with a long name.
-            KVZSqlTableModel* firms = doc()->modelCompany2();
-            const int firm = doc()->appendCompany2();
-            firms->setData(firm, QStringLiteral("company"), QStringLiteral("Adler Bau GmbH & Co. KG"));
-            firms->setData(firm, QStringLiteral("type"), QStringLiteral("Rohbau und Stahlbetonbau"));
-            firms->submitAll();
-            const QVariant id = firms->data(firm, QStringLiteral("id"), Qt::EditRole);
+            const QVariant id =
+                addFirm(QStringLiteral("Adler Bau GmbH & Co. KG"), QStringLiteral("Rohbau und Stahlbetonbau"));
             for (const auto section : {KVZDocument::SectionWorkforce, KVZDocument::SectionEquipment}) {
                 KVZSqlTableModel* rows = doc()->modelEntrySection(section, shownReport());
                 rows->setData(KvzTest::appendSectionRow(doc(), section, shownReport()),
@@ -291,8 +317,10 @@ class TstTextWidths : public QObject
             doc()->appendEntryWorkforce(shownReport());
             rows->submitAll();
             const int workforce = rows->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
-            doc()->appendEntryTimeRecording(shownReport(), workforce);
-            doc()->modelEntryTimeRecording(shownReport())->submitAll();
+            KVZSqlTableModel* times = doc()->modelEntryTimeRecording(shownReport());
+            times->setData(doc()->appendEntryTimeRecording(shownReport(), workforce),
+                           QStringLiteral("person_type"), QStringLiteral("Schalungsbauer"));
+            times->submitAll();
             collectNextDialog(&cut);
             KVZShellHooks::instance().startTimeRecording(w.get(), doc(), workforce, shownReport());
         } else if (window == "company assignment") {
@@ -316,12 +344,26 @@ class TstTextWidths : public QObject
             for (int i = 0; i < columns.size(); ++i)
                 recipients->setData(recipient, columns.at(i), values.at(i));
             recipients->submitAll();
-            collectNextDialog(&cut, {}, [](QDialog* dialog) {
-                KVZTableView* lists = static_cast<KVZMailDialog*>(dialog)->ui.tableViewAddresslist;
+            QList<KvzTest::CutText> subjectCut;
+            collectNextDialog(&cut, {}, [&subjectCut](QDialog* dialog) {
+                KVZMailDialog* mail = static_cast<KVZMailDialog*>(dialog);
+                // Its text between the two pixels the line edit keeps on each side.
+                QLineEdit* subject = mail->ui.lineEditMailSubject;
+                QStyleOptionFrame option;
+                option.initFrom(subject);
+                option.lineWidth = subject->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, subject);
+                const int room =
+                    subject->style()->subElementRect(QStyle::SE_LineEditContents, &option, subject).width() - 4;
+                const int needed = subject->fontMetrics().horizontalAdvance(subject->text());
+                if (needed > room)
+                    subjectCut << KvzTest::CutText{subject->objectName(), subject->text(), needed, room};
+                KVZTableView* lists = mail->ui.tableViewAddresslist;
                 const QRect first = lists->visualRect(lists->model()->index(0, 1));
                 QTest::mouseClick(lists->viewport(), Qt::LeftButton, {}, first.center());
             });
             w->ui.actionEntrySendAsEmail->trigger();
+            // The subject, which the user reads to check it, shows whole.
+            cut << subjectCut;
         } else if (window == "address import") {
             collectNextDialog(&cut);
             KVZCompanyImports::importAddressFile(doc(), addressFile(), w.get());
@@ -576,6 +618,12 @@ class TstTextWidths : public QObject
                                                {"printout preview", ""}};
         for (const Command& command : commands())
             windows << qMakePair(QString::fromLatin1(command.window), QString::fromLatin1(command.dialog));
+        const QStringList underGnome{"report editor", "time recording", "deficiency list", "time recording list",
+                                     "data export"};
+        for (const auto& window : QList<QPair<QString, QString>>(windows)) {
+            if (underGnome.contains(window.first))
+                windows << qMakePair(window.first + GnomeSuffix, window.second);
+        }
         for (const auto& window : windows)
             QTest::newRow(qPrintable(window.first)) << window.first << window.second;
     }
@@ -586,6 +634,13 @@ class TstTextWidths : public QObject
     {
         QFETCH(QString, window);
         QFETCH(QString, dialog);
+        if (window.endsWith(GnomeSuffix)) {
+            window.chop(GnomeSuffix.size());
+            QApplication::setStyle(new KvzTest::GnomeButtonOrder(QStyleFactory::create(baseStyle)));
+            QFont font = baseFont;
+            font.setPointSize(GnomeFontSize);
+            QApplication::setFont(font);
+        }
         const KvzTest::ProgramLanguage translation(language);
         QVERIFY(translation.ready());
         // The fields take the spell checker that is there when they are made.
@@ -616,6 +671,8 @@ class TstTextWidths : public QObject
 private slots:
     void initTestCase()
     {
+        baseStyle = QApplication::style()->objectName();
+        baseFont = QApplication::font();
         qputenv("QT_GSTREAMER_PLAYBIN_AUDIOSINK", "fakesink");
         KVZFileExistsDialog::registerQuestion();
     }
@@ -635,6 +692,8 @@ private slots:
     void cleanup()
     {
         w.reset();
+        QApplication::setStyle(QStyleFactory::create(baseStyle));
+        QApplication::setFont(baseFont);
         rowDir.reset();
         mainWindow = nullptr;
     }

@@ -37,7 +37,7 @@ private slots:
     void tableNames()
     {
         QCOMPARE(KVZSqlTableModel::resolveTableName(0), QString("Bau-Besetzung"));
-        QCOMPARE(KVZSqlTableModel::resolveTableName(15), QString("Addressliste"));
+        QCOMPARE(KVZSqlTableModel::resolveTableName(15), QString("Adressliste"));
         QCOMPARE(KVZSqlTableModel::resolveTableName(24), QString("Geräte und Maschinen"));
         QCOMPARE(KVZSqlTableModel::resolveTableName(22), QString());
         QCOMPARE(KVZSqlTableModel::resolveTableName(27), QString());

@@ -433,9 +433,10 @@ private slots:
     {
         QTest::addColumn<QString>("place");
         QTest::addColumn<int>("expected");
-        QTest::newRow("third tab page") << "tab" << 2;
+        // -1: on none of the report editor's pages.
+        QTest::newRow("tab page of another window") << "tab" << -1;
         QTest::newRow("time recording") << "time" << 1;
-        QTest::newRow("no tab widget") << "plain" << 0;
+        QTest::newRow("no tab widget") << "plain" << -1;
     }
 
     void registerIndex()

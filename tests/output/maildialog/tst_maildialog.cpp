@@ -1,5 +1,6 @@
 #include "ckzprintoutreport.h"
 #include "kvzallentrytablemodel.h"
+#include "kvzcompleter.h"
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
 #include "kvzdiaryfixture.h"
@@ -21,12 +22,14 @@
 
 #include <QAbstractItemModelTester>
 #include <QFile>
+#include <QLineEdit>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <memory>
 
 // The mail dialog on a new diary: address lists, recipients, templates, the send
 // checks and what a send writes and hands over.
@@ -445,6 +448,37 @@ private slots:
         QVERIFY(KVZFileDialogHelper::requests().isEmpty());
         QVERIFY(KVZDesktop::calls().isEmpty());
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.pdf"))));
+    }
+
+    // The learned lists of the address tables are named as the user sees them (the table's
+    // title and the column's header) and belong to none of the report editor's pages.
+    void cellListsNamedAsShown_data()
+    {
+        QTest::addColumn<bool>("recipients");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("address list") << false << "name"
+                                      << "Adressliste/Adressenliste";
+        QTest::newRow("recipient's address") << true << "email"
+                                             << "Empfänger/E-Mail";
+    }
+
+    void cellListsNamedAsShown()
+    {
+        QFETCH(bool, recipients);
+        QFETCH(QString, column);
+        QFETCH(QString, list);
+        addList({{true, false, QStringLiteral("a@example.org")}});
+        KVZTableView* view = recipients ? dialog->ui.tableViewAddresslistItem : dialog->ui.tableViewAddresslist;
+        const QModelIndex cell = view->model()->index(0, view->getColumnIndex(qPrintable(column)));
+        std::unique_ptr<QWidget> editor(
+            view->itemDelegate()->createEditor(view->viewport(), QStyleOptionViewItem(), cell));
+        auto* completer = editor ? qobject_cast<KVZCompleter*>(
+                                       static_cast<QLineEdit*>(editor.get())->completer())
+                                 : nullptr;
+        QVERIFY(completer);
+        QCOMPARE(completer->tableTitle() + QLatin1Char('/') + completer->fieldTitle(), list);
+        QCOMPARE(completer->registerIndex(), -1);
     }
 
     void addressTablesIgnoreTheEditorSwitch()

@@ -224,6 +224,72 @@ private slots:
                                 .arg(placed.y())));
     }
 
+    // OK with a text typed but not placed yet: it goes where the user clicked into the picture
+    // before, or the user is asked (-1: no question) and it goes into the middle, is dropped,
+    // or waits for the click while the window stays open.
+    void waitingTextOnOk_data()
+    {
+        QTest::addColumn<bool>("clickedBefore");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("placed");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("clicked before") << true << -1 << true << true;
+        QTest::newRow("asked, into the middle") << false << 0 << true << true;
+        QTest::newRow("asked, dropped") << false << 1 << false << true;
+        QTest::newRow("asked, back to the picture") << false << 2 << false << false;
+    }
+
+    void waitingTextOnOk()
+    {
+        QFETCH(bool, clickedBefore);
+        QFETCH(int, choice);
+        QFETCH(bool, placed);
+        QFETCH(bool, closed);
+        const int imageId = storePhoto(QSize(1000, 750));
+        KVZImageEditorWidget window(doc(), imageId, 0, doc()->getImagePixmap(imageId), 0);
+        window.resize(1400, 1100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        KVZImageEditorGraphicsView* view = window.ui.graphicsViewImageEditor;
+        const QPoint at = view->mapFromScene(QPointF(300, 200));
+        if (clickedBefore)
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        typeInTextEditor(QStringLiteral("Riss hier"));
+        window.findChild<QToolButton*>(QStringLiteral("toolButtonText"))->click();
+        QCOMPARE(view->markerType(), 65);
+
+        if (choice >= 0)
+            KVZMessageBox::setNextChoice(choice);
+        QSignalSpy finished(&window, &QDialog::finished);
+        pressOk(window);
+        QStringList asked;
+        for (const KVZMessageBox::Shown& box : KVZMessageBox::shown())
+            asked << box.title + QStringLiteral(": ") + box.buttons.join(QStringLiteral(" | "));
+        QStringList expected;
+        if (choice >= 0)
+            expected << QStringLiteral("Text einfügen: In die Bildmitte setzen | Text verwerfen | Zurück zum Bild");
+        if (placed)
+            expected << QStringLiteral("Änderungen übernehmen: Ok | Abort");
+        QCOMPARE(asked, expected);
+        QCOMPARE(finished.size(), closed ? 1 : 0);
+
+        QStringList texts;
+        for (QGraphicsItem* item : window.editorScene().items()) {
+            if (auto* text = dynamic_cast<KVZGraphicsTextItem*>(item)) {
+                const QPointF centre = text->sceneBoundingRect().center();
+                texts << QStringLiteral("%1 at %2,%3").arg(text->toPlainText()).arg(centre.x()).arg(centre.y());
+            }
+        }
+        const QPointF where = clickedBefore ? view->mapToScene(at) : QRectF(window.calcSceneRect()).center();
+        QCOMPARE(texts, placed ? QStringList{QStringLiteral("Riss hier at %1,%2").arg(where.x()).arg(where.y())}
+                               : QStringList());
+        QCOMPARE(view->markerType(), closed ? 0 : 65);
+        if (placed)
+            QVERIFY(inkBox(stored(imageId)).contains(where.toPoint()));
+        else
+            QVERIFY(!inkBox(stored(imageId)).isValid());
+    }
+
     void laterItemCoversTheEarlier()
     {
         const int imageId = storePhoto(QSize(400, 300));

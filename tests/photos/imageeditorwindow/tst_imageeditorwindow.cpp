@@ -159,7 +159,7 @@ private slots:
 
         auto photo = photoWindow();
         QCOMPARE(photo->windowTitle(), QStringLiteral("Foto bearbeiten"));
-        QCOMPARE(photo->ui.lbl_Foto->text(), QStringLiteral("Zeichnen"));
+        QCOMPARE(photo->ui.lbl_Foto->text(), QStringLiteral("Foto"));
         QCOMPARE(photo->ui.label->text(), QStringLiteral("Zeichnen"));
         for (QWidget* box : photo->buttonBoxes())
             QVERIFY(!box->isVisible());
