@@ -1,4 +1,5 @@
 #include "kvzallentrytablemodel.h"
+#include "kvzclock.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzentrylistwidget.h"
@@ -290,6 +291,53 @@ private slots:
         QCOMPARE(files, Photos);
         if (work == ExportAsks)
             QVERIFY(QFileInfo(replaced).size() > 3);
+    }
+
+    // The clean-up blocks the event loop while the user types on after answering its question:
+    // the keys wait in the window system's queue and come to the program in one batch after the
+    // work, typed at a steady pace. They go on as typed into the field typed into before the
+    // command, the Tab between them too, whatever the focus was as the hold began.
+    void keysTypedWhileTheCleanUpBlocksGoOnAsTyped_data()
+    {
+        QTest::addColumn<bool>("byReturn");
+        QTest::newRow("its question answered by Return") << true;
+        QTest::newRow("its question answered by a click") << false;
+    }
+
+    void keysTypedWhileTheCleanUpBlocksGoOnAsTyped()
+    {
+        QFETCH(bool, byReturn);
+        KvzTest::Typist user;
+        user.waitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeWindow()); });
+        if (byReturn) {
+            user.press(Qt::Key_Return);
+        } else {
+            user.then([] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeWindow());
+                clickAt(box->button(QMessageBox::Ok), QPoint(5, 5));
+            });
+        }
+        KvzTest::Typist meanwhile;
+        meanwhile.type(QStringLiteral("ab")).press(Qt::Key_Tab).type(QStringLiteral("cd"));
+        KVZSleep::setSleepFunction([&meanwhile](int ms) {
+            meanwhile.typeWhileBlocked(60);
+            KVZClock::setSteadyMs(KVZClock::steadyMs() + ms);
+        });
+        KVZMessageBox::setNextBoxHandler([](QMessageBox& box) { return box.exec(); });
+        user.start();
+        w->ui.actionCompactDB->trigger();
+        QVERIFY(user.done());
+
+        QTRY_COMPARE(editor()->ui.entrydataEnvWeather2->text(), QStringLiteral("cd"));
+        QCOMPARE(weather()->text(), QStringLiteral("ab"));
+        QVERIFY(KVZMessageBox::lastShown().text.startsWith(QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.")));
+        w->ui.actionFileSave->trigger();
+        QCOMPARE(KvzTest::scalarInFile(doc()->getFilepath(),
+                                       QStringLiteral("SELECT env_weather1 || '|' || env_weather2 FROM entry "
+                                                      "WHERE id = %1")
+                                           .arg(reportId))
+                     .toString(),
+                 QStringLiteral("ab|cd"));
     }
 };
 
