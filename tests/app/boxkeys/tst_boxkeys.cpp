@@ -426,6 +426,7 @@ private slots:
         QTest::addColumn<bool>("seen");         // typed after a pause, at the box seen
         QTest::addColumn<QString>("field");     // where the typing went, as shown afterwards
         QTest::addColumn<QString>("next");      // the field after it in the Tab order (a hold's)
+        QTest::addColumn<int>("lateMs");        // how long after the burst the program gets to it
         const struct
         {
             const char* name;
@@ -438,34 +439,41 @@ private slots:
         for (const auto& way : ways) {
             const QString typed = way.lead + way.typed;
             QTest::addRow("%s, letters and blanks", way.name)
-                << int(way.through) << QStringList{way.typed} << false << typed << "";
+                << int(way.through) << QStringList{way.typed} << false << typed << "" << 0;
             QTest::addRow("%s, letters, Tab, letters", way.name)
-                << int(way.through) << QStringList{way.typed, "<Tab>", "Lattung 12 Stk"} << false << typed << "";
+                << int(way.through) << QStringList{way.typed, "<Tab>", "Lattung 12 Stk"} << false << typed << "" << 0;
             QTest::addRow("%s, letters, Return, letters", way.name)
-                << int(way.through) << QStringList{way.typed, "<Return>", "Lattung"} << false << typed << "";
+                << int(way.through) << QStringList{way.typed, "<Return>", "Lattung"} << false << typed << "" << 0;
             QTest::addRow("%s, letters, Home, letters", way.name)
-                << int(way.through) << QStringList{way.typed, "<Home>", "Alt "} << false << typed << "";
+                << int(way.through) << QStringList{way.typed, "<Home>", "Alt "} << false << typed << "" << 0;
             QTest::addRow("%s, letters, Ctrl+V, letters", way.name)
-                << int(way.through) << QStringList{way.typed, "^V", "Lattung"} << false << typed << "";
+                << int(way.through) << QStringList{way.typed, "^V", "Lattung"} << false << typed << "" << 0;
+            if (way.through == ThroughNotice) {
+                QTest::addRow("%s, letters, Return, letters, got to late", way.name)
+                    << int(way.through) << QStringList{way.typed, "<Return>", "Lattung"} << false << typed << ""
+                    << 1200;
+            }
             // At the box seen: the name as it was before the box, the new row's given name.
             QTest::addRow("%s, at the box seen, letters and blanks", way.name)
                 << int(way.through) << QStringList{way.typed} << true
-                << (way.through == ThroughPrefill ? QStringLiteral("Neue Adressliste") : way.lead) << "";
+                << (way.through == ThroughPrefill ? QStringLiteral("Neue Adressliste") : way.lead) << "" << 0;
         }
         // The hold's rows begin in "Temperatur" with "1" typed, "Luftfeuchte" after it; or in
         // "Leistungsstand" with "ab".
-        QTest::newRow("a hold, letters") << int(ThroughHold) << QStringList{"2"} << false << "12" << "";
+        QTest::newRow("a hold, letters") << int(ThroughHold) << QStringList{"2"} << false << "12" << "" << 0;
         QTest::newRow("a hold, letters, Tab, letters")
-            << int(ThroughHold) << QStringList{"2", "<Tab>", "80"} << false << "12" << "80";
+            << int(ThroughHold) << QStringList{"2", "<Tab>", "80"} << false << "12" << "80" << 0;
         QTest::newRow("a hold, letters, Home, letters")
-            << int(ThroughHold) << QStringList{"2", "<Home>", "-"} << false << "-12" << "";
+            << int(ThroughHold) << QStringList{"2", "<Home>", "-"} << false << "-12" << "" << 0;
         QTest::newRow("a hold, letters, Ctrl+V, letters")
-            << int(ThroughHold) << QStringList{"2", "^V", "3"} << false << "12" << "";
+            << int(ThroughHold) << QStringList{"2", "^V", "3"} << false << "12" << "" << 0;
         QTest::newRow("a hold, letters, Return, letters in a text")
-            << int(ThroughHold) << QStringList{"c", "<Return>", "de"} << false << "abc\nde" << "";
+            << int(ThroughHold) << QStringList{"c", "<Return>", "de"} << false << "abc\nde" << "" << 0;
+        QTest::newRow("a hold, letters, Tab, letters, got to late")
+            << int(ThroughHold) << QStringList{"2", "<Tab>", "80"} << false << "12" << "80" << 1200;
         // A notice without a button shows nothing to answer: no pause ends the typing through it.
         QTest::newRow("a hold, its notice seen, letters, Tab, letters")
-            << int(ThroughHold) << QStringList{"2", "<Tab>", "80"} << true << "12" << "80";
+            << int(ThroughHold) << QStringList{"2", "<Tab>", "80"} << true << "12" << "80" << 0;
     }
 
     void aBurstGoesOnAsTypedOrStopsWhole()
@@ -475,6 +483,7 @@ private slots:
         QFETCH(bool, seen);
         QFETCH(QString, field);
         QFETCH(QString, next);
+        QFETCH(int, lateMs);
         const bool inText = burst.contains(QStringLiteral("<Return>")) && through == ThroughHold;
         QWidget* typedInto = inText ? static_cast<QWidget*>(editor()->ui.entrydataProgress->editor())
                                     : editor()->ui.entrydataEnvTemperature;
@@ -516,7 +525,12 @@ private slots:
         user.waitFor(boxUp).then([&focusInTheBox] { focusInTheBox = QApplication::focusWidget(); });
         if (seen)
             user.pause();
+        // The program busy as the burst is typed, 60 ms a key, and getting to it late.
+        if (lateMs)
+            user.busy(60);
         typeBurst(user, burst);
+        if (lateMs)
+            user.getsTo(lateMs);
         // The user sees the box, reads it and answers it; the work ends.
         bool focusMovedInTheBox = true;
         if (through == ThroughHold) {
