@@ -233,17 +233,23 @@ void KVZMessageBox::recordBox(QMessageBox& box)
         if (box.standardButton(b) == QMessageBox::NoButton)
             names << b->text();
     }
-    QWidget* parent = box.parentWidget();
-    testState().shown.append({box.icon(), box.windowTitle(), box.text(), names, parent, parent != nullptr});
-    testState().shown.last().format = box.textFormat();
-    testState().shown.last().defaultButton = nameOf(box, box.defaultButton());
-    testState().shown.last().escapeButton = nameOf(box, escapeButtonOf(box));
+    Shown shown;
+    shown.icon = box.icon();
+    shown.title = box.windowTitle();
+    shown.text = box.text();
+    shown.buttons = names;
+    shown.parent = box.parentWidget();
+    shown.hadParent = shown.parent != nullptr;
+    shown.format = box.textFormat();
+    shown.defaultButton = nameOf(box, box.defaultButton());
+    shown.escapeButton = nameOf(box, escapeButtonOf(box));
     if (QCheckBox* check = box.checkBox()) {
         if (!testState().checkStates.isEmpty())
             check->setChecked(testState().checkStates.dequeue());
-        testState().shown.last().checkBoxText = check->text();
-        testState().shown.last().checked = check->isChecked();
+        shown.checkBoxText = check->text();
+        shown.checked = check->isChecked();
     }
+    testState().shown.append(shown);
 }
 
 int KVZMessageBox::exec(QMessageBox& box)
@@ -376,7 +382,7 @@ QList<KVZMessageBox::Shown> KVZMessageBox::shown()
 KVZMessageBox::Shown KVZMessageBox::lastShown()
 {
     const auto& s = testState().shown;
-    return s.isEmpty() ? Shown{QMessageBox::NoIcon, {}, {}, {}, nullptr, false} : s.last();
+    return s.isEmpty() ? Shown() : s.last();
 }
 
 void KVZMessageBox::clearShown()

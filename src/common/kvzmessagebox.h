@@ -24,12 +24,12 @@ class KVZMessageBox
 public:
     struct Shown
     {
-        QMessageBox::Icon icon;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
         QString title;
         QString text;
         QStringList buttons; // standard button names or custom button texts
         QPointer<QWidget> parent;
-        bool hadParent;
+        bool hadParent = false;
         QString checkBoxText; // empty when the box had no check box
         bool checked = false; // the check box's state when the box closed
         Qt::TextFormat format = Qt::AutoText;

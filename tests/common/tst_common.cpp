@@ -374,7 +374,7 @@ private slots:
             } else {
                 KvzTest::pressKey(mnemonic, Qt::AltModifier);
             }
-            QTest::qWaitFor([&box] { return box.clickedButton() != nullptr; }, KvzTest::WatchdogMs);
+            QVERIFY(QTest::qWaitFor([&box] { return box.clickedButton() != nullptr; }, KvzTest::WatchdogMs));
             chosen = KVZMessageBox::nameOf(box, box.clickedButton());
         };
         if (own) {

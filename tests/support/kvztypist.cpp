@@ -9,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 #include <QtTest>
 #include <qpa/qwindowsysteminterface.h>
@@ -71,6 +72,18 @@ bool sendKey(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text,
         return true;
     if (QWindow* now = keyWindow()) // the press may have closed the window
         deliver(now, QEvent::KeyRelease, key, modifiers, text);
+    return true;
+}
+// A press or a release of the left button at the widget, as the window system sends it.
+bool sendClick(QWidget* widget, const QPoint& at, QEvent::Type type)
+{
+    QWindow* window = widget && widget->isVisible() ? widget->window()->windowHandle() : nullptr;
+    if (!window)
+        return false;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window, ulong(KVZClock::steadyMs()), widget->mapTo(widget->window(), at), widget->mapToGlobal(at), held,
+        Qt::LeftButton, type);
     return true;
 }
 } // namespace
@@ -183,6 +196,20 @@ void Typist::typeWhileBlocked(qint64 paceMs)
         step();
     steps.clear();
     busyPace = -1;
+}
+
+Typist& Typist::click(std::function<QWidget*()> widget, int times, std::function<QPoint(const QWidget*)> at)
+{
+    for (int i = 0; i < times; ++i) {
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            steps << [widget, at, type] {
+                QWidget* target = widget();
+                return sendClick(target, target && at ? at(target) : target ? target->rect().center() : QPoint(),
+                                 type);
+            };
+        }
+    }
+    return *this;
 }
 
 Typist& Typist::then(std::function<void()> action)

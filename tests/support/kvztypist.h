@@ -2,6 +2,9 @@
 
 #include <QList>
 #include <QObject>
+#include <QPoint>
+
+class QWidget;
 
 #include <functional>
 
@@ -39,7 +42,11 @@ public:
     // Takes every step now, the keys into the window system's queue paceMs apart, as a user
     // types while the program does not turn its event loop (work that blocks it).
     void typeWhileBlocked(qint64 paceMs);
-    // Something the user does then (a click).
+    // A click as the window system sends it, with its time: at the widget's middle, or where
+    // `at` puts it in the widget; twice a double-click.
+    Typist& click(std::function<QWidget*()> widget, int times = 1,
+                  std::function<QPoint(const QWidget*)> at = {});
+    // Something the user does then.
     Typist& then(std::function<void()> action);
 
     // Begins at the next turn of the event loop.

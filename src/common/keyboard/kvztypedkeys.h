@@ -113,10 +113,10 @@ public:
         // the clicks made by then (a click since ends the burst).
         qint64 lastKeyAt;
         bool burstRuns;
+        int clicksByThen;
         // Whether the user was typing as it came: else a box or dialog the user's command opened
         // takes every key typed at it, also before it shows.
         const bool cameInABurst;
-        int clicksByThen;
         bool cancels = false;
         bool seen = false;
         bool stopped = false;

@@ -51,6 +51,7 @@ enum Through
     ThroughNotice,  // the personal-data notice, come up as a company is typed into its cell
     ThroughPrefill, // whether to fill a new address list, come up with its row, its name typed on
     ThroughNewFirm, // the personal-data notice, come up with a new row of the firm list
+    ThroughRefusal, // the warning about a time refused, come up at the Tab after it
     ThroughHold     // the notice of short work holding the input
 };
 
@@ -228,10 +229,8 @@ class TstBoxKeys : public QObject
     void addAnAddressList(KvzTest::Typist& user)
     {
         openMailDialog();
-        user.then([this] {
-            QWidget* lists = mail->ui.tableViewAddresslist->viewport();
-            QTest::mouseDClick(lists, Qt::LeftButton, {}, QPoint(5, lists->height() - 5));
-        });
+        user.click([this] { return mail->ui.tableViewAddresslist->viewport(); }, 2,
+                   [](const QWidget* lists) { return QPoint(5, lists->height() - 5); });
     }
 
 private slots:
@@ -448,15 +447,19 @@ private slots:
                 << int(way.through) << QStringList{way.typed, "<Home>", "Alt "} << false << typed << "" << 0;
             QTest::addRow("%s, letters, Ctrl+V, letters", way.name)
                 << int(way.through) << QStringList{way.typed, "^V", "Lattung"} << false << typed << "" << 0;
-            if (way.through == ThroughNotice) {
-                QTest::addRow("%s, letters, Return, letters, got to late", way.name)
-                    << int(way.through) << QStringList{way.typed, "<Return>", "Lattung"} << false << typed << ""
-                    << 1200;
-            }
+            QTest::addRow("%s, letters, Return, letters, got to late", way.name)
+                << int(way.through) << QStringList{way.typed, "<Return>", "Lattung"} << false << typed << ""
+                << 1200;
             // At the box seen: the name as it was before the box, the new row's given name.
             QTest::addRow("%s, at the box seen, letters and blanks", way.name)
                 << int(way.through) << QStringList{way.typed} << true
                 << (way.through == ThroughPrefill ? QStringLiteral("Neue Adressliste") : way.lead) << "" << 0;
+        }
+        // Nothing goes on through the warning about a value refused: the field keeps the value
+        // for its correction, and no key of the burst answers the warning.
+        for (const int late : {0, 1200}) {
+            QTest::addRow("the warning about 2500, letters, Return, letters%s", late ? ", got to late" : "")
+                << int(ThroughRefusal) << QStringList{"Hagel", "<Return>", "x"} << false << "2500" << "" << late;
         }
         // The hold's rows begin in "Temperatur" with "1" typed, "Luftfeuchte" after it; or in
         // "Leistungsstand" with "ab".
@@ -510,7 +513,12 @@ private slots:
             KVZDialogs::setNextHandler([](QDialog* projectData) { return projectData->exec(); });
             user.then([this] { w->ui.actionSettingsCompanyList->trigger(); })
                 .waitFor([this] { return QApplication::activeWindow() == w->projectDataDialog; })
-                .then([firms] { QTest::mouseClick(firms->addButton(), Qt::LeftButton); });
+                .click([firms] { return firms->addButton(); });
+            break;
+        case ThroughRefusal:
+            clickInto(timeFrom());
+            QTest::keyClick(timeFrom(), Qt::Key_A, Qt::ControlModifier);
+            user.type(QStringLiteral("2500")).press(Qt::Key_Tab);
             break;
         case ThroughHold:
             clickInto(typedInto);
@@ -539,6 +547,11 @@ private slots:
             user.waitFor(boxUp).then([&] { focusMovedInTheBox = QApplication::focusWidget() != focusInTheBox; });
             user.pause().press(through == ThroughPrefill ? Qt::Key_Escape : Qt::Key_Return);
         }
+        if (through == ThroughRefusal) {
+            user.waitFor([] { return !boxUp(); }).then([this, &shown] {
+                shown = timeFrom()->hasFocus() ? timeFrom()->text() : textOf(QApplication::focusWidget());
+            });
+        }
         switch (through) {
         case ThroughNotice:
             user.waitFor([] { return qobject_cast<KVZCompanyDialog*>(QApplication::activeWindow()); })
@@ -556,6 +569,7 @@ private slots:
             if (through == ThroughNewFirm)
                 user.then([this] { w->projectDataDialog->ui.pushButtonOk->click(); });
             break;
+        case ThroughRefusal:
         case ThroughHold:
             break;
         }
@@ -595,6 +609,9 @@ private slots:
         case ThroughNewFirm:
             QVERIFY(save());
             QCOMPARE(stored(QStringLiteral("SELECT type FROM company WHERE category = 2")).toString(), field);
+            break;
+        case ThroughRefusal:
+            QVERIFY(timeFrom()->hasFocus());
             break;
         }
     }

@@ -2573,8 +2573,12 @@ private slots:
     // input method or a dead key among them, reach the form's field in order, none the list
     // under it, and Return there makes the whole name the cell's company. Nothing of the
     // program's own accord opens over the form.
-    // Script: the texts typed in turn, a letter in brackets composed; "{notice}" and "{form}":
-    // the user waits for the box, reads it and answers it with Return.
+    // A Tab typed on with the name ends the burst: it moves nothing in the form, and what is typed
+    // after it goes nowhere, also when the program gets to the keys late.
+    // Script: the texts typed in turn, a letter in brackets composed; "{tab}" the Tab key;
+    // "{notice}" and "{form}": the user waits for the box, reads it and answers it with Return;
+    // "{up}": the user types on once the box or the form is up, without reading it; between
+    // "{busy}" and "{late}" the program is busy and gets to the keys 1.2 s late.
     void keysTypedWhileTheFormComesUp_data()
     {
         QTest::addColumn<QString>("language"); // the translation file, "" for German
@@ -2613,6 +2617,21 @@ private slots:
             << "kvz_en" << false << false << QStringList{"Miller Concrete Ltd", form} << "Miller Concrete Ltd";
         QTest::newRow("Spanish, composed") << "kvz_es" << false << false
                                            << QStringList{"Pe[ñ]a Obras SL", form} << "Peña Obras SL";
+        const QString tab = QStringLiteral("{tab}"), up = QStringLiteral("{up}"), busy = QStringLiteral("{busy}"),
+                      late = QStringLiteral("{late}");
+        QTest::newRow("English, Tab and a text typed on")
+            << "kvz_en" << false << false << QStringList{"Maler Schmidt", tab, "Spachteln 2.OG", form}
+            << "Maler Schmidt";
+        QTest::newRow("English, a person, Tab and a text typed on")
+            << "kvz_en" << true << false << QStringList{"Maler Schmidt", tab, "Spachteln 2.OG", form}
+            << "Maler Schmidt";
+        QTest::newRow("English, Tab and a text typed on, got to late")
+            << "kvz_en" << false << false
+            << QStringList{"Ma", up, busy, "ler Schmidt", tab, "Spachteln 2.OG", late, form} << "Maler Schmidt";
+        QTest::newRow("German, Tab and a text typed on through the notice, got to late")
+            << "" << false << false
+            << QStringList{"Ma", up, busy, "ler Schmidt", tab, "Spachteln 2.OG", late, notice, form}
+            << "Maler Schmidt";
     }
     void keysTypedWhileTheFormComesUp()
     {
@@ -2643,6 +2662,7 @@ private slots:
         KVZDialogs::setNextHandler([](QDialog* form) { return form->exec(); });
         bool freeWhileShown = true;
         QString shownWith;
+        QString shownElsewhere; // the form's other fields
         KvzTest::Typist user;
         QStringList typing = script;
         if (queued)
@@ -2656,10 +2676,26 @@ private slots:
                 user.waitFor([] { return qobject_cast<KVZCompanyDialog*>(QApplication::activeWindow()); }).then([&] {
                     auto* form = qobject_cast<KVZCompanyDialog*>(QApplication::activeWindow());
                     freeWhileShown = KVZWhenFree::now();
-                    shownWith = (person ? form->le_name : form->le_company)->text();
+                    QLineEdit* typedInto = person ? form->le_name : form->le_company;
+                    shownWith = typedInto->text();
+                    for (QLineEdit* field : {form->le_company, form->le_name, form->le_type}) {
+                        if (field != typedInto)
+                            shownElsewhere += field->text();
+                    }
                 });
                 // The user reads the form; a Return typed on with the name would end the burst.
                 user.pause().press(Qt::Key_Return);
+            } else if (step == QLatin1String("{tab}")) {
+                user.press(Qt::Key_Tab);
+            } else if (step == QLatin1String("{up}")) {
+                user.waitFor([] {
+                    QWidget* shown = QApplication::activeWindow();
+                    return qobject_cast<QMessageBox*>(shown) || qobject_cast<KVZCompanyDialog*>(shown);
+                });
+            } else if (step == QLatin1String("{busy}")) {
+                user.busy(60);
+            } else if (step == QLatin1String("{late}")) {
+                user.getsTo(1200);
             } else {
                 forEachTyped(step, [&user](const QString& text, bool composed) {
                     composed ? user.compose(text) : user.type(text);
@@ -2671,6 +2707,7 @@ private slots:
 
         QVERIFY(!freeWhileShown);
         QCOMPARE(shownWith, name);
+        QCOMPARE(shownElsewhere, QString());
         QCOMPARE(KVZDialogs::shown(), QStringList{QStringLiteral("KVZCompanyDialog")});
         QCOMPARE(KVZMessageBox::shown().size(), german ? 1 : 0);
         // The focus is back in the table, and Tab takes the company made.
