@@ -103,6 +103,17 @@ class TstImageEditorSaving : public QObject, KvzTest::EditorFixture
 
     int storePhoto(QSize size) { return doc()->createImage(whitePicture(size)); }
 
+    // A stored white photo of 1000 × 750 pixels, open in the editor as shown.
+    std::unique_ptr<KVZImageEditorWidget> showPhoto(int* imageId)
+    {
+        *imageId = storePhoto(QSize(1000, 750));
+        auto window =
+            std::make_unique<KVZImageEditorWidget>(doc(), *imageId, 0, doc()->getImagePixmap(*imageId), 0);
+        window->resize(1400, 1100);
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get()) ? std::move(window) : nullptr;
+    }
+
     QImage stored(int imageId) { return doc()->getImagePixmap(imageId).toImage(); }
 
     // Runs OK on the window; answers the question of a stored photo.
@@ -183,23 +194,21 @@ private slots:
         QFETCH(bool, symbol);
         QFETCH(QPoint, click);
         QFETCH(QString, edited);
-        const int imageId = storePhoto(QSize(1000, 750));
-        KVZImageEditorWidget window(doc(), imageId, 0, doc()->getImagePixmap(imageId), 0);
-        window.resize(1400, 1100);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        KVZImageEditorGraphicsView* view = window.ui.graphicsViewImageEditor;
+        int imageId = 0;
+        const std::unique_ptr<KVZImageEditorWidget> window = showPhoto(&imageId);
+        QVERIFY(window);
+        KVZImageEditorGraphicsView* view = window->ui.graphicsViewImageEditor;
 
         typeInTextEditor(symbol ? QStringLiteral("#") : QStringLiteral("Riss"));
         if (symbol)
-            window.boxButtons(window.textSymbolsBox).last()->click();
+            window->boxButtons(window->textSymbolsBox).last()->click();
         else
-            window.findChild<QToolButton*>(QStringLiteral("toolButtonText"))->click();
+            window->findChild<QToolButton*>(QStringLiteral("toolButtonText"))->click();
         const QPoint at = view->mapFromScene(click);
         const QPointF placed = view->mapToScene(at);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QCOMPARE(view->markerType(), 0);
-        auto* text = dynamic_cast<KVZGraphicsTextItem*>(window.editorScene().selectedItems().value(0));
+        auto* text = dynamic_cast<KVZGraphicsTextItem*>(window->editorScene().selectedItems().value(0));
         QVERIFY(text);
         QCOMPARE(text->sceneBoundingRect().center(), placed);
 
@@ -210,7 +219,7 @@ private slots:
             QCOMPARE(text->toPlainText(), edited);
             QCOMPARE(text->sceneBoundingRect().center(), placed);
         }
-        pressOk(window);
+        pressOk(*window);
         const QRect ink = inkBox(stored(imageId));
         QVERIFY(ink.isValid());
         const QPointF centre = QRectF(ink).center();
@@ -245,23 +254,21 @@ private slots:
         QFETCH(int, choice);
         QFETCH(bool, placed);
         QFETCH(bool, closed);
-        const int imageId = storePhoto(QSize(1000, 750));
-        KVZImageEditorWidget window(doc(), imageId, 0, doc()->getImagePixmap(imageId), 0);
-        window.resize(1400, 1100);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        KVZImageEditorGraphicsView* view = window.ui.graphicsViewImageEditor;
+        int imageId = 0;
+        const std::unique_ptr<KVZImageEditorWidget> window = showPhoto(&imageId);
+        QVERIFY(window);
+        KVZImageEditorGraphicsView* view = window->ui.graphicsViewImageEditor;
         const QPoint at = view->mapFromScene(QPointF(300, 200));
         if (clickedBefore)
             QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         typeInTextEditor(QStringLiteral("Riss hier"));
-        window.findChild<QToolButton*>(QStringLiteral("toolButtonText"))->click();
+        window->findChild<QToolButton*>(QStringLiteral("toolButtonText"))->click();
         QCOMPARE(view->markerType(), 65);
 
         if (choice >= 0)
             KVZMessageBox::setNextChoice(choice);
-        QSignalSpy finished(&window, &QDialog::finished);
-        pressOk(window);
+        QSignalSpy finished(window.get(), &QDialog::finished);
+        pressOk(*window);
         QStringList asked;
         for (const KVZMessageBox::Shown& box : KVZMessageBox::shown())
             asked << box.title + QStringLiteral(": ") + box.buttons.join(QStringLiteral(" | "));
@@ -274,13 +281,13 @@ private slots:
         QCOMPARE(finished.size(), closed ? 1 : 0);
 
         QStringList texts;
-        for (QGraphicsItem* item : window.editorScene().items()) {
+        for (QGraphicsItem* item : window->editorScene().items()) {
             if (auto* text = dynamic_cast<KVZGraphicsTextItem*>(item)) {
                 const QPointF centre = text->sceneBoundingRect().center();
                 texts << QStringLiteral("%1 at %2,%3").arg(text->toPlainText()).arg(centre.x()).arg(centre.y());
             }
         }
-        const QPointF where = clickedBefore ? view->mapToScene(at) : QRectF(window.calcSceneRect()).center();
+        const QPointF where = clickedBefore ? view->mapToScene(at) : QRectF(window->calcSceneRect()).center();
         QCOMPARE(texts, placed ? QStringList{QStringLiteral("Riss hier at %1,%2").arg(where.x()).arg(where.y())}
                                : QStringList());
         QCOMPARE(view->markerType(), closed ? 0 : 65);
