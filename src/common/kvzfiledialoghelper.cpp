@@ -309,11 +309,11 @@ QString KVZFileDialogHelper::getSaveFileName(QWidget* parent, const QString& cap
                                              QString* selectedFilter, QFileDialog::Options options,
                                              KVZFileDialogType type, const QString& defaultSuffix)
 {
-    SaveRequest request{caption, startName, filter, type};
-    request.options = options;
-    request.complete = [defaultSuffix](const QString& chosen, const QString& selected) {
-        return completeName(chosen, selected, defaultSuffix);
-    };
+    const SaveRequest request{caption, startName, filter, type,
+                              [defaultSuffix](const QString& chosen, const QString& selected) {
+                                  return completeName(chosen, selected, defaultSuffix);
+                              },
+                              options, {}};
     return getSaveName(parent, request, selectedFilter);
 }
 
@@ -321,8 +321,9 @@ QString KVZFileDialogHelper::getSaveFileNameEndingIn(QWidget* parent, const QStr
                                                      const QString& startName, const QString& filter,
                                                      KVZFileDialogType type, const QString& suffix)
 {
-    SaveRequest request{caption, startName, filter, type};
-    request.complete = [suffix](const QString& chosen, const QString&) { return endingIn(chosen, suffix); };
+    const SaveRequest request{caption, startName, filter, type,
+                              [suffix](const QString& chosen, const QString&) { return endingIn(chosen, suffix); },
+                              {}, {}};
     return getSaveName(parent, request);
 }
 

@@ -329,7 +329,7 @@ private slots:
         QVERIFY(writer.writeData2File(withoutCompany, false, QDate(), QDate(), {}, 0, QBitArray(2), "c.csv"));
         QFile file(dir.filePath(QStringLiteral("c.csv")));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', QString::SkipEmptyParts);
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
         QVERIFY(lines.size() > 1);
         QCOMPARE(lines.first(), texts.at(3));
         QCOMPARE(KVZMessageBox::lastShown().title, texts.at(2));

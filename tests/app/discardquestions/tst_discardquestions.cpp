@@ -1424,7 +1424,8 @@ private slots:
                 altButton = KVZMessageBox::nameOf(box, lettered);
                 const int letter = lettered->shortcut()[0] & ~Qt::KeyboardModifierMask;
                 KvzTest::pressKey(Qt::Key(letter), Qt::AltModifier);
-                QTest::qWaitFor([&box] { return box.clickedButton() != nullptr; }, KvzTest::WatchdogMs);
+                // The button clicked is compared afterwards.
+                static_cast<void>(QTest::qWaitFor([&box] { return box.clickedButton() != nullptr; }, KvzTest::WatchdogMs));
             } else {
                 KvzTest::pressKey(Qt::Key_Escape);
             }
@@ -1501,7 +1502,8 @@ private slots:
                 mnemonics << KVZMessageBox::nameOf(box, button) + QLatin1Char(' ') +
                                  button->shortcut().toString();
             KvzTest::pressKey(Qt::Key_O, Qt::AltModifier);
-            QTest::qWaitFor([&box] { return box.clickedButton() != nullptr; }, KvzTest::WatchdogMs);
+            // The button clicked is compared afterwards.
+            static_cast<void>(QTest::qWaitFor([&box] { return box.clickedButton() != nullptr; }, KvzTest::WatchdogMs));
             QAbstractButton* clicked = box.clickedButton();
             chosen = KVZMessageBox::nameOf(box, clicked);
             box.hide();

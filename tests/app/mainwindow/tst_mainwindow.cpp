@@ -451,7 +451,7 @@ private slots:
             KVZDialogs::setNextHandler([](QDialog* page) {
                 page->show();
                 QApplication::setActiveWindow(page);
-                QTest::qWaitForWindowActive(page);
+                static_cast<void>(QTest::qWaitForWindowActive(page));
                 page->reject();
                 return page->result();
             });

@@ -221,7 +221,7 @@ private slots:
             QVERIFY(!after.contains("completer_42/Mängel/tableID"));
             QVERIFY(!after.contains("completer_42/Mängel/simple/regIdx"));
             for (const QString& key :
-                 {"MangelPrintDialog/Current Report", "MangelPrintDialog/Sort By Date",
+                 QStringList{"MangelPrintDialog/Current Report", "MangelPrintDialog/Sort By Date",
                   "completer_42/Mängel/simple/enabled", "completer_36/Notes/simple/enabled",
                   "completer_42/Mängel/tableID", "completer_42/Mängel/simple/regIdx",
                   "completer_36/Notes/simple/regIdx"})

@@ -407,7 +407,7 @@ void TestReportColumns::fourColumnTable()
     const QString text = KvzTest::pdfPageText(run.file, 0);
     QCOMPARE(text.contains(QStringLiteral("Kopf")), heading);
     for (int i = 1; i <= rows; ++i) {
-        for (const QString& prefix : {"Eins", "Zwei", "Drei", "Vier"})
+        for (const QString& prefix : QStringList{"Eins", "Zwei", "Drei", "Vier"})
             QVERIFY(text.contains(QRegularExpression(QStringLiteral("\\b%1%2\\b").arg(prefix).arg(i))));
     }
 }

@@ -244,7 +244,7 @@ private slots:
     void vanishedNewFolder()
     {
         QDir().mkpath(path("old"));
-        for (const QString& name : {"Projekt.kz2", "Projekt.mdd", "Projekt.2024-03-01T10-15-00.kze"})
+        for (const QString& name : QStringList{"Projekt.kz2", "Projekt.mdd", "Projekt.2024-03-01T10-15-00.kze"})
             writeFile(path("old/" + name), "alt", Base);
         sync->addSyncFile2List(path("local/Projekt.kz2"), {});
         KVZMessageBox::clearShown();

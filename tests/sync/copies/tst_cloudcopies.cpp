@@ -594,7 +594,7 @@ private slots:
         QVERIFY(host.open(QIODevice::WriteOnly | QIODevice::Truncate));
         host.write("x\n" + QFile::encodeName(path("Dropbox")).toBase64() + "\n");
         host.close();
-        for (const QString& name : {"a", "b", "c"}) {
+        for (const QString& name : QStringList{"a", "b", "c"}) {
             const QString diary = path("local/" + name + ".kz2");
             writeDiary(diary, "lokal");
             setTime(diary, Base.addSecs(60)); // changed since the last copy

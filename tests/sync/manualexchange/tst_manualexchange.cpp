@@ -952,7 +952,7 @@ private slots:
         QCOMPARE(KVZMessageBox::shown().size(), 0);
         const QStringList words = KvzTest::pdfWords(pdf);
         QVERIFY2(words.contains("Tagwerk2") && words.contains("Tagwerk3"), qPrintable(words.join(' ')));
-        for (const QString& other : {"Tagwerk1", "Tagwerk102", "Bodenplatte"})
+        for (const QString& other : QStringList{"Tagwerk1", "Tagwerk102", "Bodenplatte"})
             QVERIFY2(!words.contains(other), qPrintable(other));
     }
 

@@ -138,7 +138,7 @@ private slots:
         KvzTest::execBound(db, "UPDATE kvz SET logo_image_id = NULL", {});
         Target target({"company", "external_entry_number", "kvz"});
         const KVZRowCopy copy(*f.diary.doc());
-        for (const QString& table : {"company", "external_entry_number", "kvz"}) {
+        for (const QString& table : QStringList{"company", "external_entry_number", "kvz"}) {
             QVERIFY(copy.insertRows(target.db, table, QString()));
             if (table != "kvz")
                 QCOMPARE(rows(target.db, "SELECT * FROM " + table), rows(db, "SELECT * FROM " + table));

@@ -18,13 +18,6 @@
 namespace {
 const QString Attachment = QStringLiteral("/tmp/ordner/Neubau Süd.kz2");
 
-QString setting(const QString& key)
-{
-    QSettings settings;
-    settings.beginGroup(KVZManualSyncList::Group);
-    return settings.value(key).toString();
-}
-
 void setSetting(const QString& key, const QString& value)
 {
     QSettings settings;
