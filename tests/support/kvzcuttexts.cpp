@@ -297,14 +297,16 @@ private:
         }
     }
 
-    // The cells of the rows a table shows, each against its column as far as the table shows
-    // it: one line, or as many as its row holds where the table wraps its texts.
+    // The cells of the rows a table shows, each against its column as far as the table and
+    // its window show it: one line, or as many as its row holds where the table wraps its texts.
     void checkCells(QTableView* table)
     {
         const QAbstractItemModel* model = table->model();
         if (!model)
             return;
-        const int viewport = table->viewport()->width();
+        // The part of the viewport within the window.
+        const int viewport = qMin(table->viewport()->width(),
+                                  window->width() - table->viewport()->mapTo(window, QPoint()).x());
         for (int row = 0; row < model->rowCount() && table->rowViewportPosition(row) < table->height();
              ++row) {
             if (table->isRowHidden(row))

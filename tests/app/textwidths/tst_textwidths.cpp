@@ -212,10 +212,16 @@ class TstTextWidths : public QObject
     {
         QList<KvzTest::CutText> cut;
         // The windows that list the firms, with names as long as a firm's full name runs.
-        const bool firms =
-            window == "deficiency list" || window == "time recording list" || window == "data export";
+        const bool firms = window == "deficiency list" || window == "time recording list" ||
+                           window == "data export" || window == "project data";
         withCells = firms || window == "printout texts" || window == "mail" ||
                     window == "company columns" || window == "time recording";
+        if (window == "project data") {
+            // Opened once before the firms came: it widens for them the next time.
+            QList<KvzTest::CutText> withoutFirms;
+            collectNextDialog(&withoutFirms);
+            w->ui.actionSettingsProjectData->trigger();
+        }
         if (firms) {
             addFirm(QStringLiteral("Sägewerk Holzmann GmbH"), QStringLiteral("Zimmerei"),
                     QStringLiteral("holz@saegewerk-holzmann.de"));
