@@ -354,6 +354,8 @@ int KVZProjectDataWidget::exec()
     if (running)
         return QDialog::exec();
     setListFilters(true);
+    for (KVZTableView* list : {ui.tableViewCompanies1, ui.tableViewCompanies2})
+        list->keepValuesWhole();
     formatStateAtOpen = formatState();
     running = true;
     const int result = KVZDialogs::exec(this);

@@ -100,26 +100,9 @@ void KVZTextRoom::fitTexts(QWidget* window)
     // Its size at the last fitting on the screen, where its layout grew it since.
     const QVariant fitted = window->property(FittedSize);
     const QSize before = fitted.isValid() ? window->size().boundedTo(fitted.toSize()) : window->size();
-    // Innermost first: a container's layout counts the raised minimums of its children.
-    QList<QWidget*> children = window->findChildren<QWidget*>();
-    std::reverse(children.begin(), children.end());
-    for (QWidget* child : children) {
-        if (child->window() != window)
-            continue;
-        raiseFormMinimum(child);
-        // A container's layout reads its children's minimums now, not once the event loop
-        // takes up their change.
-        if (QLayout* own = child->layout())
-            own->activate();
-    }
-    QSize needed(titleWidth(window), 0);
-    QLayout* layout = window->layout();
-    if (layout) {
-        layout->activate();
-        needed = needed.expandedTo(layout->totalMinimumSize());
-    }
-    window->setMinimumSize(window->minimumSize().expandedTo(needed));
+    window->setMinimumSize(window->minimumSize().expandedTo(neededSize(window)));
     // Wrapped texts take as many lines as the width the window shows them at needs.
+    QLayout* layout = window->layout();
     if (layout && layout->hasHeightForWidth())
         window->setMinimumHeight(
             qMax(window->minimumHeight(), layout->totalHeightForWidth(shownWidth(window))));
@@ -129,6 +112,30 @@ void KVZTextRoom::fitTexts(QWidget* window)
         return;
     keepOnScreen(window, before);
     window->setProperty(FittedSize, window->size());
+}
+
+QSize KVZTextRoom::neededSize(QWidget* window)
+{
+    // Innermost first: a container's layout counts the raised minimums of its children.
+    QList<QWidget*> children = window->findChildren<QWidget*>();
+    std::reverse(children.begin(), children.end());
+    for (QWidget* child : children) {
+        if (child->window() != window)
+            continue;
+        raiseFormMinimum(child);
+        // A container's layout reads its children's minimums now, not once the event loop
+        // takes up their change; a hidden page of a tab widget tells no one above it of its
+        // change, so each widget tells its container.
+        child->updateGeometry();
+        if (QLayout* own = child->layout())
+            own->activate();
+    }
+    QSize needed(titleWidth(window), 0);
+    if (QLayout* layout = window->layout()) {
+        layout->activate();
+        needed = needed.expandedTo(layout->totalMinimumSize());
+    }
+    return needed;
 }
 
 void KVZTextRoom::keepOnScreen(QWidget* window, const QSize& before)

@@ -34,6 +34,9 @@ public:
     // again after a text changed, when a window shown already stays on its screen as it
     // grows.
     static void fitTexts(QWidget* window);
+    // The size the window's title and its layout need, the minimums of its form raised as
+    // fitTexts raises them; the window itself stays as it is.
+    static QSize neededSize(QWidget* window);
     // The width at which a combo box shows each of its entries whole: the entries'
     // advance, where the box's own size hint counts only their ink.
     static int comboWidth(const QComboBox* combo);

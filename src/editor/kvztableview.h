@@ -105,8 +105,13 @@ public:
     // The width at which every shown column also shows each of its values whole.
     int wholeValuesWidth() const;
     // Makes the table wide enough for its headers and, within the width of the window its
-    // dialog opens over, for its values whole; the dialog grows for it.
+    // dialog opens over, for its values whole; the dialog grows for it. From then on the table
+    // keeps its values whole (keepValuesWhole) as they change: a value typed shows whole once
+    // its cell is left.
     void widenToValues();
+    // Widens the table to its values where a shown column cuts one of them, and keeps doing
+    // so as they change; columns that show their values whole keep their widths.
+    void keepValuesWhole();
     // Lays the columns out by their rules and floors: a company column of a report table is
     // first floored at its companies, which show whole, and where the width allows, the
     // columns that share it show their values whole too.
@@ -228,8 +233,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-    // A company chosen or made in a cell after the layout, which its column would cut, lays
-    // the columns out anew (resizeColumns), so that it shows whole.
+    // A value of a table that keeps its values whole widens it where its column cuts the
+    // value; elsewhere a company chosen or made in a cell after the layout, which its column
+    // would cut, lays the columns out anew (resizeColumns), so that it shows whole.
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QVector<int>& roles = QVector<int>()) override;
 
@@ -309,6 +315,7 @@ private:
     bool settingCurrent = false;
     bool reopeningEditor = false;
     bool layoutDone = false;
+    bool keepsValuesWhole = false;
     bool saveMetricsFlag = false;
     QHash<int, QHash<int, int>> rowHeightsByKey;
     QHash<int, QHash<int, int>> columnWidthsByKey;

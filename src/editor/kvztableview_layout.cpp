@@ -224,26 +224,46 @@ int KVZTableView::wholeValuesWidth() const
 
 void KVZTableView::widenToValues()
 {
+    keepsValuesWhole = true;
     QWidget* dialog = window();
     floorColumnsAtHeaders();
-    setMinimumWidth(floorWidth());
+    setMinimumWidth(wholeValuesWidth());
     // No wider than the window the dialog opens over: past that the columns share the room.
-    int wanted = wholeValuesWidth();
     const QWidget* over = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
-    if (over && dialog->layout()) {
-        dialog->layout()->activate();
-        const int others = dialog->layout()->totalMinimumSize().width() - minimumWidth();
-        wanted = qMin(wanted, over->width() - others);
+    if (over) {
+        const QSize least = dialog->minimumSize();
+        const QSize shown = dialog->size();
+        const int excess = KVZTextRoom::neededSize(dialog).width() - over->width();
+        if (excess > 0) {
+            setMinimumWidth(qMax(floorWidth(), minimumWidth() - excess));
+            // The layout of a shown dialog grew it for the width measured.
+            dialog->setMinimumSize(least);
+            dialog->resize(shown);
+        }
     }
-    setMinimumWidth(qMax(floorWidth(), wanted));
     KVZTextRoom::fitTexts(dialog);
     resizeColumns();
+}
+
+void KVZTableView::keepValuesWhole()
+{
+    keepsValuesWhole = true;
+    for (int c = 0; c < horizontalHeader()->count(); ++c) {
+        if (!isColumnHidden(c) && columnWidth(c) < valuesWidth(c)) {
+            widenToValues();
+            return;
+        }
+    }
 }
 
 void KVZTableView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                const QVector<int>& roles)
 {
     QTableView::dataChanged(topLeft, bottomRight, roles);
+    if (keepsValuesWhole) {
+        keepValuesWhole();
+        return;
+    }
     const KVZSqlTableModel* m = kvzModel();
     const int company = m ? m->fieldIndex(CompanyColumn) : -1;
     if (layoutDone && company >= topLeft.column() && company <= bottomRight.column() &&

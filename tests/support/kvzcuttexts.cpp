@@ -243,13 +243,24 @@ private:
         }
     }
 
-    // Each tab's text within its tab, not elided.
+    // Each tab's text within its tab, not elided (a text the bar breaks onto more lines
+    // within the tab's height), and each tab in view: none behind the scroll buttons.
     void checkTabBar(QTabBar* bar)
     {
+        QRect inView = bar->rect();
+        for (const QToolButton* arrow : bar->findChildren<QToolButton*>()) {
+            if (!arrow->isVisible())
+                continue;
+            if (arrow->geometry().center().x() > inView.center().x())
+                inView.setRight(qMin(inView.right(), arrow->x() - 1));
+            else
+                inView.setLeft(qMax(inView.left(), arrow->geometry().right() + 1));
+        }
         for (int i = 0; i < bar->count(); ++i) {
             const QString text = bar->tabText(i);
             if (text.isEmpty() || !bar->isTabVisible(i))
                 continue;
+            const QString where = QStringLiteral("%1[%2]").arg(nameOf(bar)).arg(i);
             QStyleOptionTab option;
             option.initFrom(bar);
             option.shape = bar->shape();
@@ -259,8 +270,13 @@ private:
             option.documentMode = bar->documentMode();
             option.rect = bar->tabRect(i);
             const QRect textRect = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
-            report(QStringLiteral("%1[%2]").arg(nameOf(bar)).arg(i), text, textWidth(bar->fontMetrics(), text),
-                   textRect.width());
+            const QSize needed = bar->fontMetrics()
+                                     .boundingRect(textRect, Qt::TextShowMnemonic | Qt::TextWordWrap, text)
+                                     .size();
+            report(where, text, needed.width(), textRect.width());
+            report(where + QStringLiteral(" (height)"), text, needed.height(), textRect.height());
+            report(where + QStringLiteral(" (out of view)"), text, option.rect.width(),
+                   option.rect.intersected(inView).width());
         }
     }
 
@@ -281,14 +297,16 @@ private:
         }
     }
 
-    // The cells of the rows a table shows, each against its column as far as the table shows
-    // it: one line, or as many as its row holds where the table wraps its texts.
+    // The cells of the rows a table shows, each against its column as far as the table and
+    // its window show it: one line, or as many as its row holds where the table wraps its texts.
     void checkCells(QTableView* table)
     {
         const QAbstractItemModel* model = table->model();
         if (!model)
             return;
-        const int viewport = table->viewport()->width();
+        // The part of the viewport within the window.
+        const int viewport = qMin(table->viewport()->width(),
+                                  window->width() - table->viewport()->mapTo(window, QPoint()).x());
         for (int row = 0; row < model->rowCount() && table->rowViewportPosition(row) < table->height();
              ++row) {
             if (table->isRowHidden(row))

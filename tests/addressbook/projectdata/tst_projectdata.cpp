@@ -606,8 +606,11 @@ private slots:
             QCOMPARE(rule.width, column == "company" ? 10 : 9);
         }
         b.dialog.show();
-        b.ui().tableViewCompanies1->setColumnWidth(model->fieldIndex("plz"), 77);
-        QVERIFY(b.exec([&] { b.ui().pushButtonOk->click(); }));
+        // The user sets a width while the dialog is open.
+        QVERIFY(b.exec([&] {
+            b.ui().tableViewCompanies1->setColumnWidth(model->fieldIndex("plz"), 77);
+            b.ui().pushButtonOk->click();
+        }));
         b.dialog.hide();
         const QStringList stored = storedWidths(KVZTableView::Company1ColumnsKey);
         QCOMPARE(stored.size(), 12);

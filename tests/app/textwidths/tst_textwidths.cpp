@@ -212,10 +212,16 @@ class TstTextWidths : public QObject
     {
         QList<KvzTest::CutText> cut;
         // The windows that list the firms, with names as long as a firm's full name runs.
-        const bool firms =
-            window == "deficiency list" || window == "time recording list" || window == "data export";
-        withCells = firms || window == "printout texts" || window == "mail" ||
+        const bool firms = window == "deficiency list" || window == "time recording list" ||
+                           window == "data export" || window == "project data";
+        withCells = firms || window == "printout texts" || window.startsWith("mail") ||
                     window == "company columns" || window == "time recording";
+        if (window == "project data") {
+            // Opened once before the firms came: it widens for them the next time.
+            QList<KvzTest::CutText> withoutFirms;
+            collectNextDialog(&withoutFirms);
+            w->ui.actionSettingsProjectData->trigger();
+        }
         if (firms) {
             addFirm(QStringLiteral("Sägewerk Holzmann GmbH"), QStringLiteral("Zimmerei"),
                     QStringLiteral("holz@saegewerk-holzmann.de"));
@@ -331,21 +337,23 @@ class TstTextWidths : public QObject
                 static_cast<KVZCompanyImportDialog*>(dialog)->ui.pbNext->click();
             });
             KVZCompanyImports::importAddressFile(doc(), file, w.get());
-        } else if (window == "mail") {
-            // The recipients of a list show once the list is chosen.
+        } else if (window.startsWith("mail")) {
+            // The recipients of a list show once the list is chosen; an address typed by hand
+            // shows whole once the user leaves its cell.
+            const bool typed = window.endsWith("typed address");
             doc()->appendAddresslist();
             doc()->modelAddresslist()->submitAll();
             const int list = doc()->modelAddresslist()->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
             KVZSqlTableModel* recipients = doc()->modelAddresslistItem(list);
             const int recipient = doc()->appendAddresslistItem(list, true, false);
             const QStringList values{"Elektroinstallation", "Schneider", "Elektro Schneider",
-                                     "info@elektro-schneider.de"};
+                                     typed ? "" : "info@elektro-schneider.de"};
             const QStringList columns{"type", "lastname", "company", "email"};
             for (int i = 0; i < columns.size(); ++i)
                 recipients->setData(recipient, columns.at(i), values.at(i));
             recipients->submitAll();
-            QList<KvzTest::CutText> subjectCut;
-            collectNextDialog(&cut, {}, [&subjectCut](QDialog* dialog) {
+            QList<KvzTest::CutText> checkedInDialog;
+            collectNextDialog(&cut, {}, [&checkedInDialog, typed](QDialog* dialog) {
                 KVZMailDialog* mail = static_cast<KVZMailDialog*>(dialog);
                 // Its text between the two pixels the line edit keeps on each side.
                 QLineEdit* subject = mail->ui.lineEditMailSubject;
@@ -356,14 +364,26 @@ class TstTextWidths : public QObject
                     subject->style()->subElementRect(QStyle::SE_LineEditContents, &option, subject).width() - 4;
                 const int needed = subject->fontMetrics().horizontalAdvance(subject->text());
                 if (needed > room)
-                    subjectCut << KvzTest::CutText{subject->objectName(), subject->text(), needed, room};
+                    checkedInDialog << KvzTest::CutText{subject->objectName(), subject->text(), needed, room};
                 KVZTableView* lists = mail->ui.tableViewAddresslist;
                 const QRect first = lists->visualRect(lists->model()->index(0, 1));
                 QTest::mouseClick(lists->viewport(), Qt::LeftButton, {}, first.center());
+                if (typed) {
+                    KVZTableView* items = mail->ui.tableViewAddresslistItem;
+                    const QModelIndex email =
+                        items->model()->index(0, items->kvzModel()->fieldIndex("email"));
+                    QApplication::setActiveWindow(dialog);
+                    KvzTest::doubleClickCell(items, email);
+                    KvzTest::typeKeys(QStringLiteral("bauleitung.nord@elektro-schneider-gmbh.de"));
+                    KvzTest::pressKey(Qt::Key_Tab);
+                    if (email.data().toString().isEmpty())
+                        checkedInDialog
+                            << KvzTest::CutText{items->objectName(), QStringLiteral("not typed"), 1, 0};
+                }
             });
             w->ui.actionEntrySendAsEmail->trigger();
             // The subject, which the user reads to check it, shows whole.
-            cut << subjectCut;
+            cut << checkedInDialog;
         } else if (window == "address import") {
             collectNextDialog(&cut);
             KVZCompanyImports::importAddressFile(doc(), addressFile(), w.get());
@@ -588,6 +608,7 @@ class TstTextWidths : public QObject
                                                {"company assignment", "KVZCompanyImportSelectDialog"},
                                                {"csv result", ""},
                                                {"mail", "KVZMailDialog"},
+                                               {"mail typed address", "KVZMailDialog"},
                                                {"address import", "KVZCompanyImportDialog"},
                                                {"record choice", "KVZCompanyImportSelectRecordsDialog"},
                                                {"other diary import", "KVZCompanyImportKdxDialog"},
