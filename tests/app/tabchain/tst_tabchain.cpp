@@ -12,6 +12,7 @@
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
 #include "kvztestsupport.h"
+#include "kvztypist.h"
 #include "myproxystyle.h"
 
 #include <QAbstractButton>
@@ -28,6 +29,14 @@
 class TstTabChain : public QObject
 {
     Q_OBJECT
+
+    // How the keys reach the program.
+    enum Typing
+    {
+        KeyByKey,
+        PostedAtOnce,
+        GotToLate
+    };
 
     QTemporaryDir dir;
     std::unique_ptr<KVZMainWindow> w;
@@ -321,13 +330,14 @@ private slots:
     // no row.
     void typingIntoAnEmptyTableStartsItsFirstRow_data()
     {
-        QTest::addColumn<bool>("posted");
-        QTest::newRow("typed key by key") << false;
-        QTest::newRow("posted at once") << true;
+        QTest::addColumn<int>("how");
+        QTest::newRow("typed key by key") << int(KeyByKey);
+        QTest::newRow("posted at once") << int(PostedAtOnce);
+        QTest::newRow("typed while busy, got to late") << int(GotToLate);
     }
     void typingIntoAnEmptyTableStartsItsFirstRow()
     {
-        QFETCH(bool, posted);
+        QFETCH(int, how);
         editor()->ui.tabWidget->setCurrentIndex(0);
         KVZTableView* table = editor()->ui.entrydataAcceptance;
         KVZSqlTableModel* rows = table->kvzModel();
@@ -349,8 +359,15 @@ private slots:
 
         const QString first = QStringLiteral("Erdarbeiten Baugrube begonnen.");
         const QString second = QStringLiteral("Bagger angeliefert.");
-        if (posted) {
+        if (how == PostedAtOnce) {
             KvzTest::postKeys(table, first + QLatin1Char('\r') + second);
+            QCoreApplication::processEvents();
+        } else if (how == GotToLate) {
+            // Each key with its time, 60 ms apart, while the program is busy; it gets to them 1.2 s later.
+            KvzTest::Typist user;
+            user.busy(60).type(first).press(Qt::Key_Return).type(second).getsTo(1200);
+            user.start();
+            QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
             QCoreApplication::processEvents();
         } else {
             KvzTest::typeKeys(first);
