@@ -27,7 +27,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QCompleter>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QDoubleValidator>
 #include <QDropEvent>
@@ -39,9 +42,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
-#include <QProcess>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -54,6 +58,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -639,6 +644,114 @@ private slots:
         KVZMessageBox::warning(&window, QStringLiteral("Hinweis"), QStringLiteral("Gespeichert."));
         QVERIFY(!dragTaken);
         QCOMPARE(edit->text(), QStringLiteral("Beton"));
+    }
+
+    // A dialog really shown whose pop-ups were made before it came up (a line width menu, a list,
+    // the list of a learned text): each opens, takes the key or the click that chooses in it, and
+    // the dialog then takes its own answer by the same means. Nothing the user sees stops
+    // answering.
+    void aDialogsOwnPopupsTakeTheInput_data()
+    {
+        QTest::addColumn<QString>("popup");
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("menu, by key") << "menu" << true << "5pt";
+        QTest::newRow("menu, by click") << "menu" << false << "5pt";
+        QTest::newRow("list, by key") << "list" << true << "sonnig";
+        QTest::newRow("list, by click") << "list" << false << "Regen";
+        QTest::newRow("learned text, by key") << "completer" << true << "Erdarbeiten begonnen";
+        QTest::newRow("learned text, by click") << "completer" << false << "Erdarbeiten begonnen";
+    }
+
+    void aDialogsOwnPopupsTakeTheInput()
+    {
+        QFETCH(QString, popup);
+        QFETCH(bool, byKey);
+        QFETCH(QString, chosen);
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QDialog dialog(&window);
+        auto* layout = new QVBoxLayout(&dialog);
+        auto* widths = new QToolButton(&dialog);
+        widths->setText(QStringLiteral("Linienbreite"));
+        widths->setPopupMode(QToolButton::InstantPopup);
+        auto* widthMenu = new QMenu(&dialog);
+        QString width;
+        for (const char* name : {"1pt", "5pt"})
+            widthMenu->addAction(QString::fromLatin1(name),
+                                 [&width, name] { width = QString::fromLatin1(name); });
+        widths->setMenu(widthMenu);
+        auto* weather = new QComboBox(&dialog);
+        weather->addItems({"bedeckt", "sonnig", "Regen"});
+        auto* text = new QLineEdit(&dialog);
+        auto* learned = new QCompleter(QStringList{"Erdarbeiten begonnen"}, text);
+        text->setCompleter(learned);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        for (QWidget* part : std::initializer_list<QWidget*>{widths, weather, text, buttons})
+            layout->addWidget(part);
+        // Made before the dialog comes up, as a form makes them.
+        weather->view();
+        learned->popup();
+        const auto shows = [](QWidget* w) { return [w] { return w->isVisible(); }; };
+        KvzTest::Typist user;
+        if (popup == QLatin1String("menu")) {
+            user.click([widths] { return widths; }).waitFor(shows(widthMenu));
+            if (byKey)
+                user.press(Qt::Key_Down).press(Qt::Key_Down).press(Qt::Key_Return);
+            else
+                user.click([widthMenu] { return widthMenu; }, 1,
+                           [widthMenu](const QWidget*) {
+                               return widthMenu->actionGeometry(widthMenu->actions().at(1)).center();
+                           });
+        } else if (popup == QLatin1String("list")) {
+            user.click([weather] { return weather; }).waitFor(shows(weather->view()));
+            if (byKey)
+                user.press(Qt::Key_Down).press(Qt::Key_Return);
+            else
+                user.click([weather] { return weather->view()->viewport(); }, 1,
+                           [weather](const QWidget*) {
+                               return weather->view()->visualRect(weather->model()->index(2, 0)).center();
+                           });
+        } else {
+            user.click([text] { return text; }).type("Erd").waitFor(shows(learned->popup()));
+            if (byKey)
+                user.press(Qt::Key_Down).press(Qt::Key_Return);
+            else
+                user.click(
+                    [learned] { return learned->popup()->viewport(); }, 1,
+                    [learned](const QWidget*) {
+                        return learned->popup()->visualRect(learned->completionModel()->index(0, 0)).center();
+                    });
+        }
+        user.waitFor([&dialog] {
+            return !QApplication::activePopupWidget() && (dialog.isActiveWindow() || !dialog.isVisible());
+        });
+        // The toolkit's list gives the Return that chooses to the dialog's default button too.
+        if (byKey)
+            user.waitFor([&dialog] {
+                if (dialog.isVisible())
+                    KvzTest::pressKey(Qt::Key_Return);
+                return true;
+            });
+        else
+            user.click([buttons] { return buttons->button(QDialogButtonBox::Ok); });
+        // Only a freeze reaches it.
+        QTimer::singleShot(KvzTest::WatchdogMs, &dialog, [&dialog] {
+            if (QWidget* open = QApplication::activePopupWidget())
+                open->close();
+            dialog.reject();
+        });
+        KVZDialogs::setNextHandler([](QDialog* shown) { return shown->exec(); });
+        user.start();
+        QCOMPARE(KVZDialogs::exec(&dialog), int(QDialog::Accepted));
+        QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+        const QString got = popup == QLatin1String("menu")   ? width
+                            : popup == QLatin1String("list") ? weather->currentText()
+                                                             : text->text();
+        QCOMPARE(got, chosen);
     }
 
     // Neither a key nor the window system's close takes the notice down, and the window under it

@@ -4,6 +4,7 @@
 #include "kvztestsupport.h"
 #include "kvztypedkeys.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -22,6 +23,12 @@ QWindow* keyWindow()
 {
     static QPointer<QWindow> typedAt, under;
     QWindow* window = QGuiApplication::focusWindow();
+    // A pop-up takes the focus only while it is open; closed, it leaves it to the window it
+    // opened over.
+    if (window && window->type() == Qt::Popup && !window->isVisible()) {
+        QWidget* active = QApplication::activeWindow();
+        window = active && active->windowType() != Qt::Popup ? active->windowHandle() : nullptr;
+    }
     if (window && window->isVisible()) {
         under = window->transientParent();
         return typedAt = window;

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 // The windows of the live front windows, in the order they came.
 QList<QPointer<QWidget>>& frontWindows()
@@ -33,6 +35,22 @@ QWidget* windowInFront()
     return QApplication::activeModalWidget();
 }
 
+// Whether the other window is the window's own: made from it (its menus, lists and forms) or
+// standing over it (a transient of it).
+bool belongsTo(const QWidget* other, const QWidget* window)
+{
+    for (const QWidget* w = other; w; w = w->parentWidget()) {
+        if (w == window)
+            return true;
+    }
+    const QWindow* own = window->windowHandle();
+    for (const QWindow* handle = other->windowHandle(); own && handle; handle = handle->transientParent()) {
+        if (handle == own)
+            return true;
+    }
+    return false;
+}
+
 // Answers an input method's query that the widget takes its text: a dead key or a letter
 // composed by the input method comes as that text, to the rule of typed keys like a key.
 void takesInputMethod(QEvent* query)
@@ -48,7 +66,7 @@ KVZFrontWindow::KVZFrontWindow(QWidget* window, KVZTypedKeys::Kind kind)
 {
     for (QWidget* other : QApplication::topLevelWidgets()) {
         if (other != window)
-            windowsBehind << other;
+            windowsBehind.push_back({other, other->isVisible()});
     }
     frontWindows() << window;
     // On the application: a key may go to any widget of those windows, whichever has the
@@ -91,20 +109,25 @@ void KVZFrontWindow::takeWaiting()
 bool KVZFrontWindow::holdsBack(const QWidget* receiver) const
 {
     const QWidget* other = receiver->window();
-    for (const QPointer<QWidget>& behind : windowsBehind) {
-        if (behind == other)
-            return true;
-    }
-    return false;
+    const auto behind = std::find_if(windowsBehind.begin(), windowsBehind.end(),
+                                     [other](const Behind& b) { return b.window == other; });
+    if (behind == windowsBehind.end() || belongsTo(other, window))
+        return false;
+    // One shown since, as a list or a menu made before it and opened at it, is the user's now; one
+    // hidden meanwhile still gets the keys typed at it while it showed.
+    return behind->shown || !other->isVisible();
 }
 
 bool KVZFrontWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     // The show event comes before the window shows.
-    if (watched == window && type == QEvent::Show)
+    if (watched == window && type == QEvent::Show) {
         showInFront();
-    else if (watched == window && type == QEvent::Hide)
+        // A window the user's key or click opened has the keyboard once it shows.
+        if (kind != KVZTypedKeys::Kind::Unasked && kind != KVZTypedKeys::Kind::Refusal)
+            QTimer::singleShot(0, this, &KVZFrontWindow::bringToFront);
+    } else if (watched == window && type == QEvent::Hide)
         goes();
     // A key of the window system reaches its window first, then the widget: taken there.
     if (!watched->isWidgetType() || !keys)
@@ -143,6 +166,7 @@ bool KVZFrontWindow::behind(QWidget* receiver, QEvent* event)
 
 void KVZFrontWindow::showInFront()
 {
+
     // Without the toolkit's modality, which a dialog's exec() asks for.
     window->setAttribute(Qt::WA_ShowModal, false);
     if (!cameFrom || cameFrom == window)

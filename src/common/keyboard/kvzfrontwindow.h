@@ -8,10 +8,11 @@
 #include <QPointer>
 
 #include <memory>
+#include <vector>
 
 class QWidget;
 
-// A window in front of the program's windows that were open before it, holding them back
+// A window in front of the program's windows that were on the screen before it, holding them back
 // without the toolkit's modality: modality drops the keys typed at them while the window comes
 // up. It keeps from them what modality would (clicks, the wheel, drags and drops, shortcuts,
 // the window system's close requests); the keys typed at them and at the window itself go by
@@ -19,8 +20,9 @@ class QWidget;
 // into its field. A click on one of them, or one of them taken up, brings the window back to
 // the front with the focus; the window stays above the one in front when it came (its
 // transient parent, which the window manager keeps it over), and when it goes the focus goes
-// back where it was (KVZOpeningFocus::giveBack). Windows opened since (a question over it)
-// take their input as usual.
+// back where it was (KVZOpeningFocus::giveBack). Its own windows (its menus and lists, made before
+// it or since) and windows shown since (a question over it, a list opened at it) take their input
+// as usual. A window the user's key or click opened has the keyboard once it shows.
 class KVZFrontWindow : public QObject
 {
 public:
@@ -48,7 +50,12 @@ private:
 
     QPointer<QWidget> window;
     const KVZTypedKeys::Kind kind;
-    QList<QPointer<QWidget>> windowsBehind;
+    struct Behind
+    {
+        QPointer<QWidget> window;
+        bool shown; // on the screen as the window in front came
+    };
+    std::vector<Behind> windowsBehind;
     QPointer<QWidget> cameFrom;
     const KVZOpeningFocus::Origin origin;
     std::unique_ptr<KVZTypedKeys::Holder> keys;
