@@ -8444,6 +8444,10 @@ porque el documento aún no se ha guardado.</translation>
         <source>Alle Namen für die Sicherungskopie sind vergeben.</source>
         <translation>Todos los nombres para la copia de seguridad están ocupados.</translation>
     </message>
+    <message>
+        <source>Der Export wurde abgebrochen.</source>
+        <translation>Se ha cancelado la exportación.</translation>
+    </message>
 </context>
 <context>
     <name>KVZMainWindowClass</name>

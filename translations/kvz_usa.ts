@@ -8444,6 +8444,10 @@ because the document has not been saved yet.</translation>
         <source>Alle Namen für die Sicherungskopie sind vergeben.</source>
         <translation>All names for the backup copy are taken.</translation>
     </message>
+    <message>
+        <source>Der Export wurde abgebrochen.</source>
+        <translation>The export was canceled.</translation>
+    </message>
 </context>
 <context>
     <name>KVZMainWindowClass</name>

@@ -11,6 +11,8 @@
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
 #include "kvztextroom.h"
+#include "kvztypedkeys.h"
+#include "kvzwhenfree.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -231,6 +233,7 @@ void KVZProjectDataWidget::setListFilters(bool dialogOpen)
 
 void KVZProjectDataWidget::loadRecord()
 {
+    headerReminded = false;
     KVZSqlTableModel* record = boundDocument ? boundDocument->modelKvz() : nullptr;
     const auto value = [record](const char* column) {
         return record ? record->dataById(ProjectRecordId, QLatin1String(column), Qt::EditRole) : QVariant();
@@ -482,11 +485,21 @@ void KVZProjectDataWidget::on_lineEditProjectname_editingFinished() {}
 
 void KVZProjectDataWidget::on_lineEditHeadlineLeft_editingFinished()
 {
-    if (ui.lineEditHeadlineLeft->text() == ui.lineEditProjectname->text())
+    // Once for each text left (Return and the focus leaving both end the editing), when the user
+    // is free for it: in the middle of typing it would stand in front of the next field.
+    const QString header = ui.lineEditHeadlineLeft->text();
+    if (header == ui.lineEditProjectname->text() || (headerReminded && header == remindedHeader))
         return;
-    KVZMessageBox::information(
-        this, tr("Projektname"),
-        tr("Bitte denken Sie daran, den Projektnamen in der Kopfzeile zu platzieren (empfohlen)!"));
+    headerReminded = true;
+    remindedHeader = header;
+    KVZWhenFree::atWindow(this, [this] {
+        if (ui.lineEditHeadlineLeft->text() == ui.lineEditProjectname->text())
+            return;
+        const KVZBoxKind unasked(KVZTypedKeys::Kind::Unasked);
+        KVZMessageBox::information(
+            isVisible() ? static_cast<QWidget*>(this) : parentWidget(), tr("Projektname"),
+            tr("Bitte denken Sie daran, den Projektnamen in der Kopfzeile zu platzieren (empfohlen)!"));
+    });
 }
 
 void KVZProjectDataWidget::on_tableViewCompanies1_signalButtonAddClicked()

@@ -131,6 +131,9 @@ private:
     bool writeRecord(bool* nameChanged);
     bool submitList(KVZSqlTableModel* model);
     quint64 checkBoxSignature() const;
+    // The left header's text that the reminder to put the project name there was given for.
+    bool headerReminded = false;
+    QString remindedHeader;
 
     // Output formats (kvzprojectdatawidget_formats.cpp).
     void setUpOutputFormats();

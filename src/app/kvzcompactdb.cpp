@@ -3,6 +3,7 @@
 #include "ckzshared.h"
 #include "kvzbusynotice.h"
 #include "kvzdocument.h"
+#include "kvzinputhold.h"
 #include "kvzlog.h"
 #include "kvzmasterdataupdate.h"
 #include "kvzmessagebox.h"
@@ -280,6 +281,9 @@ bool KVZCompactDB::prepareMenuCompaction()
 
 void KVZCompactDB::on_actionCompactDB_triggered()
 {
+    // From its first question to its end: the keys typed on after an answer wait for the work
+    // the answer sets off (a save, the clean-up) and then go on as typed.
+    const KVZInputHold hold;
     if (prepareMenuCompaction())
         compactDB(true);
 }

@@ -16,6 +16,13 @@ QStringList& recordedTexts()
 }
 
 int nextTestCancel = 0;
+
+// The windows of the live notices, the newest last.
+QList<QMessageBox*>& liveNotices()
+{
+    static QList<QMessageBox*> notices;
+    return notices;
+}
 // A cancellable notice appears only for work that lasts.
 constexpr qint64 ShowAfterMs = 400;
 constexpr qint64 EventsEveryMs = 50;
@@ -28,13 +35,15 @@ KVZBusyNotice::KVZBusyNotice(QWidget* parent, const QString& title, const QStrin
     if (KVZMessageBox::testMode())
         recordedTexts() << text;
     box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
-    // Modal: the work turns the event loop, and nothing else of the program may run meanwhile.
-    box->setWindowModality(Qt::ApplicationModal);
+    // The hold keeps the user out of the program while the work turns the event loop; the
+    // toolkit's modality, a message box's own, would drop the keys typed at the window under it.
+    box->setModal(false);
     box->setWindowFlags((box->windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint) |
                         Qt::CustomizeWindowHint);
     // An invisible button keeps the box from adding its own Ok button. Being the only one it
     // would answer Escape, Enter and the window system's close: the box takes no input at all.
     box->addButton(QString(), QMessageBox::AcceptRole)->setMaximumHeight(0);
+    liveNotices() << box.get();
     KVZInputHold::refuseInputTo(box.get());
     box->show();
     QApplication::processEvents();
@@ -51,9 +60,9 @@ KVZBusyNotice::KVZBusyNotice(QWidget* parent, const QString& title, const QStrin
         return;
     }
     box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
-    // Modal, so that while it takes events nothing else of the program can be used.
-    box->setWindowModality(Qt::ApplicationModal);
+    box->setModal(false);
     box->addButton(cancelText, QMessageBox::RejectRole);
+    liveNotices() << box.get();
     // The button, Escape and the window's close button all end the work; the keys typed while
     // it shows go on as typed, but for those typed at it after a pause that answer it.
     KVZInputHold::refuseKeysTo(box.get());
@@ -89,8 +98,19 @@ void KVZBusyNotice::close()
         box->hide();
         QApplication::processEvents();
     }
+    liveNotices().removeAll(box.get());
     box.reset();
     inputHold.reset();
+}
+
+QWidget* KVZBusyNotice::shown()
+{
+    const QList<QMessageBox*>& notices = liveNotices();
+    for (auto it = notices.crbegin(); it != notices.crend(); ++it) {
+        if ((*it)->isVisible())
+            return *it;
+    }
+    return nullptr;
 }
 
 bool KVZBusyNotice::cancelled()

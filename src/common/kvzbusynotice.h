@@ -11,9 +11,9 @@ class QIcon;
 class QMessageBox;
 class QWidget;
 
-// A notice that stays up while long work runs, until close() or the end of its
-// scope; application-modal, so that the user cannot reach the program meanwhile. It holds
-// the user's input (KVZInputHold) until it closes: the keys typed meanwhile go on as typed.
+// A notice that stays up while long work runs, until close() or the end of its scope. It
+// holds the user's input (KVZInputHold) until it closes, so that the user cannot reach the
+// program meanwhile: the keys typed meanwhile go on as typed.
 // Without buttons it shows at once, and no key and no window control closes it. With a cancel
 // button it shows once the work has run for a moment and takes the click on the button, and
 // the keys typed at it after a pause that answer it; the work asks cancelled() as it goes.
@@ -38,6 +38,9 @@ public:
     // Test hook: the next notice with a cancel button reports a cancel from its
     // n-th question on (0: never).
     static void setTestCancelAfter(int questions);
+
+    // The window of the newest notice on the screen, null for none.
+    static QWidget* shown();
 
     // Test hooks: the texts of every notice since the last clear, in order.
     static QStringList shownTexts();

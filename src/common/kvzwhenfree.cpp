@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
 
 #include <memory>
 
@@ -22,33 +23,50 @@ struct WaitingMark
     WaitingMark& operator=(const WaitingMark&) = delete;
 };
 
-void lookAgain(QObject* context, std::function<void()> step, std::shared_ptr<WaitingMark> mark)
+void lookAgain(QObject* context, const QWidget* at, std::function<void()> step,
+               std::shared_ptr<WaitingMark> mark)
 {
     QTimer::singleShot(KVZWhenFree::LookAgainMs, context,
-                       [context, step = std::move(step), mark = std::move(mark)]() mutable {
-                           if (!KVZWhenFree::now()) {
-                               lookAgain(context, std::move(step), std::move(mark));
+                       [context, at, step = std::move(step), mark = std::move(mark)]() mutable {
+                           if (!KVZWhenFree::now(at)) {
+                               lookAgain(context, at, std::move(step), std::move(mark));
                                return;
                            }
                            mark.reset();
                            step();
                        });
 }
+
+void whenFree(QObject* context, const QWidget* at, std::function<void()> step)
+{
+    if (KVZWhenFree::now(at)) {
+        step();
+        return;
+    }
+    lookAgain(context, at, std::move(step), std::make_shared<WaitingMark>());
+}
 } // namespace
 
-bool KVZWhenFree::now()
+bool KVZWhenFree::now(const QWidget* at)
 {
     const bool typing = KVZClock::steadyMs() - KVZUserTime::lastKey().at < KVZTypedKeys::PauseMs;
-    return !typing && !QApplication::activeModalWidget() && !KVZFrontWindow::shown() && !KVZInputHold::active();
+    const QWidget* own = at ? at->window() : nullptr;
+    const QWidget* modal = QApplication::activeModalWidget();
+    const QWidget* front = KVZFrontWindow::shown();
+    return !typing && (!modal || modal == own) && (!front || front == own) && !KVZInputHold::active();
 }
 
 void KVZWhenFree::call(QObject* context, std::function<void()> step)
 {
-    if (now()) {
-        step();
-        return;
-    }
-    lookAgain(context, std::move(step), std::make_shared<WaitingMark>());
+    whenFree(context, nullptr, std::move(step));
+}
+
+void KVZWhenFree::atWindow(QWidget* window, std::function<void()> step)
+{
+    // Looked at once the keys waiting with the one that set it off are got to: a key typed on is
+    // no pause, however late the program gets to it.
+    QTimer::singleShot(
+        0, window, [window, step = std::move(step)]() mutable { whenFree(window, window, std::move(step)); });
 }
 
 int KVZWhenFree::waiting()

@@ -142,19 +142,22 @@ void KVZImageExport::run(const KVZImageExportChoice& choice)
             if (progress.wasCanceled())
                 break;
         }
+        const bool cancelled = progress.wasCanceled();
         progress.setValue(total);
         hold.reset();
         KVZMessageBox::information(parent, tr("Bilder Export"),
-                                   anyRow ? summary(exported) : tr("Die Auswahl enthielt keine Bilder."));
+                                   anyRow ? summary(exported, cancelled)
+                                          : tr("Die Auswahl enthielt keine Bilder."));
     }
     CKzShared::check_sql_error(query.lastError(), QStringLiteral("KVZMainWindow"),
                                QStringLiteral("on_actionImagesExport_triggered"), __LINE__);
 }
 
-QString KVZImageExport::summary(int exported)
+QString KVZImageExport::summary(int exported, bool cancelled)
 {
-    return exported == 0 ? tr("Es wurden keine Bilder exportiert.")
-                         : tr("%1 Bilder wurden exportiert.").arg(exported);
+    const QString done = exported == 0 ? tr("Es wurden keine Bilder exportiert.")
+                                       : tr("%1 Bilder wurden exportiert.").arg(exported);
+    return cancelled ? tr("Der Export wurde abgebrochen.") + QLatin1Char('\n') + done : done;
 }
 
 bool KVZImageExport::writePhoto(QWidget* questionParent, int imageId, const QString& path,

@@ -33,8 +33,8 @@ public:
     static QString statementTail(const QList<int>& entryIds, const QBitArray& categories);
 
     // The closing text of a run: "%1 Bilder wurden exportiert." (also for 1), or
-    // "Es wurden keine Bilder exportiert.".
-    static QString summary(int exported);
+    // "Es wurden keine Bilder exportiert.", after "Der Export wurde abgebrochen." for a run cancelled.
+    static QString summary(int exported, bool cancelled = false);
 
     KVZImageExport(QWidget* parent, KVZDocument* document);
     void run(const KVZImageExportChoice& choice);

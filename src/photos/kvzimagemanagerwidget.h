@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QString>
 
+struct KVZAlbumOffer;
 class KVZDocument;
 class KVZSqlTableModel;
 class QAbstractItemModel;
@@ -148,6 +149,8 @@ private:
     void removeRow(int row);
     void turnPicture(qreal degrees);
     void offerPhotoAlbum();
+    void markAlbumOffer(const KVZAlbumOffer& offer);
+    void showAlbumOffer(int photos);
 
     void exportPhoto(int row);
     void exportPhotos(const QList<int>& rows);

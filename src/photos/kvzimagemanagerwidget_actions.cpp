@@ -8,6 +8,7 @@
 #include "kvzimagemanagerwidget.h"
 #include "kvzmessagebox.h"
 #include "kvzsqltablemodel.h"
+#include "kvzwhenfree.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -215,12 +216,29 @@ void KVZImageManagerWidget::offerPhotoAlbum()
     const int photos = secondShown ? 0 : countImages();
     const KVZAlbumOffer offer =
         KVZAlbumOffer::decide(photos, document->imageUploadAdvertisingMessage1Shown(), secondShown);
+    if (!offer.show) {
+        markAlbumOffer(offer);
+        return;
+    }
+    // Nobody asked for it: it waits until the user is free, and publishes nothing by default.
+    KVZWhenFree::call(this, [this, offer, photos] {
+        if (!document)
+            return;
+        markAlbumOffer(offer);
+        showAlbumOffer(photos);
+    });
+}
+
+void KVZImageManagerWidget::markAlbumOffer(const KVZAlbumOffer& offer)
+{
     if (offer.markFirst)
         document->setImageUploadAdvertisingMessage1Shown();
     if (offer.markSecond)
         document->setImageUploadAdvertisingMessage2Shown();
-    if (!offer.show)
-        return;
+}
+
+void KVZImageManagerWidget::showAlbumOffer(int photos)
+{
     const QString text =
         tr("Sie haben dem Kelvodex bereits %1 Bilder hinzugefügt. Möchten Sie ein Fotoalbum ins Internet "
            "hochladen, um Ihr Projekt für andere sichtbar zu machen?\nTramveld stellt ihnen kostenlosen "
@@ -229,9 +247,9 @@ void KVZImageManagerWidget::offerPhotoAlbum()
            "Hinweis: Ihre Fotos sind dann öffentlich zugänglich, langfristig sollten Sie daher Ihren eigenen "
            "Speicher verwenden.")
             .arg(photos);
-    const int choice =
-        KVZMessageBox::choose(this, QMessageBox::Information, tr("Kostenloser Tramveld Speicher"), text,
-                              {tr("Fotoalbum jetzt hochladen"), tr("Abbrechen")}, 0, 1);
+    const int choice = KVZMessageBox::choose(isVisible() ? this : parentWidget(), QMessageBox::Information,
+                                             tr("Kostenloser Tramveld Speicher"), text,
+                                             {tr("Fotoalbum jetzt hochladen"), tr("Abbrechen")}, 1, 1);
     if (choice == 0)
         emit uploadPhotoAlbumRequested();
 }

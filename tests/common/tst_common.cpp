@@ -525,9 +525,9 @@ private slots:
     }
 
     // Keys typed while a hold lives go on as typed once it ends, in the order typed, where each
-    // key before them put the focus: those that type, Tab, Return, Home and the arrow keys. A
-    // command key, a repeat of a key held down and the keys beyond a short type-ahead end the
-    // burst: they and every key after them go nowhere.
+    // key before them put the focus: those that type, Tab, Return, Home and the arrow keys, a
+    // long run whole. A command key and a repeat of a key held down end the burst: they and every
+    // key after them go nowhere.
     void holdLetsTheTypingOn_data()
     {
         QTest::addColumn<std::function<void(QWidget*)>>("typing"); // at the line, which has the focus
@@ -581,9 +581,10 @@ private slots:
             }
             QTest::keyClicks(edit, "cd");
         }) << "a" << "";
-        QTest::newRow("a long run") << Typing([](QWidget* edit) {
-            QTest::keyClicks(edit, QString(60, 'x'));
-        }) << QString(KVZTypedKeys::MaxKeys, 'x') << "";
+        const QString sentence =
+            QStringLiteral("Betonage Bodenplatte Achse A bis C, Bewehrung abgenommen durch Statiker");
+        QTest::newRow("a long run") << Typing([sentence](QWidget* edit) { QTest::keyClicks(edit, sentence); })
+                                    << sentence << "";
     }
 
     void holdLetsTheTypingOn()
@@ -788,15 +789,15 @@ private slots:
         field->setFocus();
         {
             KVZBusyNotice notice(&window, "Cloud Synchronisation", "Cloud-Synchronisation läuft.");
-            QWidget* box = QApplication::activeModalWidget();
+            QWidget* box = KVZBusyNotice::shown();
             QVERIFY(box);
             input(box);
             QVERIFY(box->isVisible());
-            QCOMPARE(QApplication::activeModalWidget(), box);
+            QCOMPARE(KVZBusyNotice::shown(), box);
             QTest::keyClicks(field, "abc");
             QCOMPARE(field->text(), QString());
         }
-        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!KVZBusyNotice::shown());
         // The letters typed meanwhile go on where they were typed, before those typed now.
         QTest::keyClicks(field, "def");
         QTRY_COMPARE(field->text(), typedOn + "def");

@@ -4,6 +4,7 @@
 #include "kvzusertime.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodQueryEvent>
@@ -79,6 +80,8 @@ KVZFrontWindow::KVZFrontWindow(QWidget* window, KVZTypedKeys::Kind kind)
 
 KVZFrontWindow::~KVZFrontWindow()
 {
+    if (answered && hadTheFocus)
+        waitForTheFocusToMove();
     qApp->removeEventFilter(this);
     frontWindows().removeAll(window);
     frontWindows().removeAll(nullptr);
@@ -133,6 +136,8 @@ bool KVZFrontWindow::eventFilter(QObject* watched, QEvent* event)
     if (!watched->isWidgetType() || !keys)
         return false;
     auto* receiver = static_cast<QWidget*>(watched);
+    if (answered)
+        return afterTheAnswer(receiver, event);
     if (receiver->window() == window) {
         if (type == QEvent::InputMethodQuery)
             takesInputMethod(event);
@@ -166,6 +171,7 @@ bool KVZFrontWindow::behind(QWidget* receiver, QEvent* event)
 
 void KVZFrontWindow::showInFront()
 {
+    keysWhenShown = KVZUserTime::keys();
 
     // Without the toolkit's modality, which a dialog's exec() asks for.
     window->setAttribute(Qt::WA_ShowModal, false);
@@ -187,10 +193,42 @@ void KVZFrontWindow::bringToFront()
 
 void KVZFrontWindow::goes()
 {
-    const bool hadTheFocus =
-        window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle();
+    hadTheFocus = window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle();
     if (hadTheFocus)
         KVZOpeningFocus::giveBack(origin, window);
-    if (kind != KVZTypedKeys::Kind::Form)
-        keys.reset();
+    answered = true;
+    // Answered by a key typed at it, which another window coming up at once follows.
+    if (KVZUserTime::keys() != keysWhenShown)
+        KVZUserTime::noteAnswered();
+}
+
+bool KVZFrontWindow::afterTheAnswer(QWidget* receiver, QEvent* event)
+{
+    if (receiver->window() != window && !holdsBack(receiver))
+        return false;
+    const QEvent::Type type = event->type();
+    if (kvzIsKeyEvent(type)) {
+        if (KVZTypedKeys::isOwn(event))
+            return false;
+        if (type == QEvent::KeyPress || type == QEvent::InputMethod)
+            KVZTypedKeys::typedAfterAnswer(*event);
+        event->accept();
+        return true;
+    }
+    // Until the work after the answer goes on, a click acts on nothing.
+    if (!event->spontaneous() || !kvzIsInputBesideKeys(type))
+        return false;
+    event->ignore();
+    return true;
+}
+
+void KVZFrontWindow::waitForTheFocusToMove()
+{
+    QWindow* handle = window ? window->windowHandle() : nullptr;
+    if (!handle || QGuiApplication::focusWindow() != handle || QCoreApplication::closingDown())
+        return;
+    QEventLoop loop;
+    connect(qApp, &QGuiApplication::focusWindowChanged, &loop, &QEventLoop::quit);
+    QTimer::singleShot(FocusMovesMs, &loop, &QEventLoop::quit);
+    loop.exec();
 }

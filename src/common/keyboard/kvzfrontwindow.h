@@ -22,7 +22,10 @@ class QWidget;
 // transient parent, which the window manager keeps it over), and when it goes the focus goes
 // back where it was (KVZOpeningFocus::giveBack). Its own windows (its menus and lists, made before
 // it or since) and windows shown since (a question over it, a list opened at it) take their input
-// as usual. A window the user's key or click opened has the keyboard once it shows.
+// as usual. A window the user's key or click opened has the keyboard once it shows. Once it has
+// gone, the keys still addressed to it or to the windows it held back were typed after its
+// answer: they go on where the focus went back (KVZTypedKeys::typedAfterAnswer). It stays until the
+// window system has moved the focus on, or for FocusMovesMs, and until then a click acts on nothing.
 class KVZFrontWindow : public QObject
 {
 public:
@@ -41,8 +44,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    static constexpr int FocusMovesMs = 300;
+
 private:
     bool holdsBack(const QWidget* receiver) const;
+    bool afterTheAnswer(QWidget* receiver, QEvent* event);
+    void waitForTheFocusToMove();
     bool behind(QWidget* receiver, QEvent* event);
     void showInFront();
     void bringToFront();
@@ -59,4 +66,7 @@ private:
     QPointer<QWidget> cameFrom;
     const KVZOpeningFocus::Origin origin;
     std::unique_ptr<KVZTypedKeys::Holder> keys;
+    bool answered = false;
+    bool hadTheFocus = false;
+    int keysWhenShown = 0;
 };

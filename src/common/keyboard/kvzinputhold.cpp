@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -25,6 +26,30 @@ const QWidget* windowOf(const QObject* receiver)
     }
     return nullptr;
 }
+// A notice that can stop the work has the keyboard once it shows: the user's command brought
+// it, and the keys that stop it reach it wherever the focus was.
+class TakesTheKeyboard : public QObject
+{
+public:
+    explicit TakesTheKeyboard(QWidget* notice) : QObject(notice), notice(notice) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == notice && event->type() == QEvent::Show) {
+            QTimer::singleShot(0, this, [this] {
+                if (notice->isVisible()) {
+                    notice->raise();
+                    notice->activateWindow();
+                }
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* notice;
+};
 } // namespace
 
 class KVZInputHold::Filter : public QObject
@@ -110,4 +135,5 @@ void KVZInputHold::refuseKeysTo(QWidget* notice)
 {
     notice->setProperty(TakesClicks, true);
     refuseInputTo(notice);
+    notice->installEventFilter(new TakesTheKeyboard(notice));
 }

@@ -76,10 +76,13 @@ bool waits()
                        [field](const KVZTypedKeys::Holder* h) { return h->holdsKeysFor(field); });
 }
 
+// With the time it was typed at.
 QKeyEvent keyLike(QEvent::Type type, const QKeyEvent& key)
 {
-    return QKeyEvent(type, key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
-                     key.nativeModifiers(), key.text(), key.isAutoRepeat(), ushort(key.count()));
+    QKeyEvent like(type, key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+                   key.nativeModifiers(), key.text(), key.isAutoRepeat(), ushort(key.count()));
+    like.setTimestamp(key.timestamp());
+    return like;
 }
 
 std::unique_ptr<QEvent> copyOf(const QEvent& typed)
@@ -115,8 +118,10 @@ QWidget* destination(const Held& held)
 {
     QWidget* focused = QApplication::focusWidget();
     QWidget* field = held.field;
-    if (!held.burst && focused)
-        return focused;
+    // Typed after the holders went: where the focus is, or goes back to while its window is not
+    // yet active again.
+    if (!held.burst)
+        return focused ? focused : KVZOpeningFocus::givenBack();
     if (held.place != state().place)
         return nullptr;
     if ((!field || !field->isVisible()) && held.cell.table) {
@@ -173,6 +178,9 @@ void goOn()
             continue;
         QWidget* receiver = window && !ended ? next(held, previous, window) : destination(held);
         if (!receiver) {
+            // What the user typed goes nowhere: they hear it.
+            if (!ended)
+                QApplication::beep();
             ended = true;
             continue;
         }
@@ -217,8 +225,11 @@ KVZTypedKeys::Cell KVZTypedKeys::Cell::of(QWidget* field)
 KVZTypedKeys::Holder::Holder(Kind kind, QWidget* window)
     : kind(kind), window(window), typedInto(kind == Kind::Form ? nullptr : typingAt()),
       cellTypedInto(Cell::of(typedInto)), place(state().place), burst(++state().holdersMade),
-      lastKeyAt(KVZUserTime::lastKey().at), burstRuns(KVZUserTime::lastKey().typing),
-      clicksByThen(KVZUserTime::clicks()), cameInABurst(burstRuns)
+      lastKeyAt(KVZUserTime::lastKey().at),
+      // A question right after the answer of another comes up while the user types on.
+      cameAfterAnswer(kind == Kind::Question && KVZUserTime::lastKey().answered),
+      burstRuns(KVZUserTime::lastKey().typing || cameAfterAnswer), clicksByThen(KVZUserTime::clicks()),
+      cameInABurst(burstRuns)
 {
     KVZUserTime::watch();
     state().holders << this;
@@ -276,8 +287,8 @@ bool KVZTypedKeys::Holder::userIsAt(const QEvent& typed, qint64 at) const
     if (burstRuns && clicksByThen == KVZUserTime::clicks() && (!timed || at - lastKeyAt < PauseMs))
         return false;
     // Come up while the user was not typing: what comes unasked takes the first keys typed at it
-    // for typed on; any other window takes them for its own.
-    return kind != Kind::Unasked && kind != Kind::Hold;
+    // for typed on; any other window, a notice that can stop the work too, takes them for its own.
+    return kind != Kind::Unasked;
 }
 
 bool KVZTypedKeys::Holder::carries(const QEvent& typed) const
@@ -291,7 +302,14 @@ bool KVZTypedKeys::Holder::carries(const QEvent& typed) const
         return false;
     if (kvzIsTypingKey(&key))
         return true;
-    return kind == Kind::Hold && ((kvzIsLeavingKey(&key) && !kvzRunsCommand(&key)) || kvzIsCaretKey(&key));
+    // Through a hold, and through a question come up after the answer typed before, the keys go on
+    // as typed: Tab, Home, End and the arrows; Return too through a hold, which has nothing to
+    // answer.
+    const bool leaving = kvzIsLeavingKey(&key) && !kvzRunsCommand(&key);
+    const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+    if (kind == Kind::Hold)
+        return leaving || kvzIsCaretKey(&key);
+    return cameAfterAnswer && ((leaving && tab) || kvzIsCaretKey(&key));
 }
 
 bool KVZTypedKeys::Holder::answers(const QWidget* receiver, const QKeyEvent& key) const
@@ -315,7 +333,7 @@ KVZTypedKeys::Holder::Way KVZTypedKeys::Holder::wayOf(const QWidget* receiver, c
     }
     if (key && kvzIsModifierKey(key->key()))
         return Way::Aside;
-    if (stopped || carried >= MaxKeys || !carries(typed))
+    if (stopped || !carries(typed))
         return Way::Nowhere;
     return kind == Kind::Form && atItsWindow ? Way::Window : Way::On;
 }
@@ -353,17 +371,16 @@ bool KVZTypedKeys::Holder::typed(QWidget* receiver, const QEvent& event, bool at
     }
     switch (way) {
     case Way::Window:
-        carried += userAt ? 0 : 1;
         return false;
     case Way::Aside:
         break;
     case Way::Nowhere:
-        stopped = stopped || !userAt;
-        if (window && window->isVisible())
+        // Once for the burst that it ends; at a window for each key.
+        if (!stopped || userAt)
             QApplication::beep();
+        stopped = stopped || !userAt;
         break;
     case Way::On:
-        ++carried;
         if (kind == Kind::Form) {
             if (QWidget* into = field())
                 send(into, *copyOf(event));
@@ -426,6 +443,22 @@ QWidget* KVZTypedKeys::typingAt()
 void KVZTypedKeys::placeMoves()
 {
     ++state().place;
+}
+
+bool KVZTypedKeys::isOwn(const QEvent* event)
+{
+    return event == state().sent;
+}
+
+void KVZTypedKeys::typedAfterAnswer(const QEvent& typed)
+{
+    State& s = state();
+    s.keys.push_back({nullptr, 0, s.place, copyOf(typed), {}});
+    if (waits())
+        return;
+    if (!s.gap)
+        s.gap = std::make_unique<Gap>();
+    QTimer::singleShot(0, s.gap.get(), goOn);
 }
 
 KVZBoxKind::KVZBoxKind(KVZTypedKeys::Kind kind)

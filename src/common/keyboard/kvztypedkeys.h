@@ -25,21 +25,24 @@ class QWidget;
 //   shows nothing the user must read and which no pause ends, they go on as typed (Tab and
 //   Backtab, Return and Enter, Home, End and the arrow keys too). Shift and the like, pressed
 //   for a capital, are the typing's. The first other key (a key with Ctrl, Alt or Meta, a key
-//   held down repeating, Tab or Return through a box) ends the burst: neither it nor any key
-//   after it goes on, nor any beyond MaxKeys; through the warning about a value just typed none
-//   goes on;
+//   held down repeating, Tab or Return through a box) ends the burst with a beep: neither it nor
+//   any key after it goes on; through the warning about a value just typed none goes on. A box
+//   that comes up right after the user answered another by a key came up in the middle of typing
+//   too, and the keys typed on go on through it as through a hold, but for Return;
+// - a key typed after the key or click that answered a box or a dialog, which reaches its window
+//   gone from the screen, belongs to what comes next: it goes on where the focus went back to,
+//   after the keys held before it (typedAfterAnswer());
 // - the keys that go on wait for the end of the last holder that holds keys, then go into the
 //   field typed into if it is still there and shown, and shows the same report of the same
 //   diary (placeMoves()): the first into the field, or into the cell editor its table opened
-//   meanwhile, each next one where the keys before it put the focus. A key that cannot go on,
-//   or that brings up a box, ends the rest of its burst.
+//   meanwhile, each next one where the keys before it put the focus. A key that cannot go on
+//   (its field gone) ends the rest of its burst with a beep; one that brings up a box ends it.
 class KVZTypedKeys
 {
 public:
     KVZTypedKeys() = delete;
 
     static constexpr qint64 PauseMs = 1000;
-    static constexpr int MaxKeys = 40;
 
     // The cell of a table whose editor the keys were typed into: the editor goes when the rows
     // are read anew (a save), and the one opened again on the same cell takes them.
@@ -112,6 +115,8 @@ public:
         // The key typed before, at whichever window: when, whether a burst ran on with it, and
         // the clicks made by then (a click since ends the burst).
         qint64 lastKeyAt;
+        // A question come up at once after the user answered another, typing on.
+        const bool cameAfterAnswer;
         bool burstRuns;
         int clicksByThen;
         // Whether the user was typing as it came: else a box or dialog the user's command opened
@@ -120,7 +125,6 @@ public:
         bool cancels = false;
         bool seen = false;
         bool stopped = false;
-        int carried = 0;
     };
 
     // The kind of a box that comes up now: the innermost KVZBoxKind's, else a Question.
@@ -140,6 +144,11 @@ public:
     // The fields typed into show another report or another diary now: the keys held for
     // them go nowhere.
     static void placeMoves();
+    // A key press, or an input method's text, typed after the answer of a window in front that
+    // has gone: it goes on where the focus is once the keys held before it have.
+    static void typedAfterAnswer(const QEvent& typed);
+    // Whether the key is the program's own: a held one going on.
+    static bool isOwn(const QEvent* event);
 };
 
 // While one lives, the boxes shown are of its kind: Unasked for those that come up in the middle

@@ -4,29 +4,53 @@
 #include "kvzkeyrules.h"
 
 #include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QInputEvent>
 #include <QPointer>
 #include <QWindow>
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
 
 namespace {
 const char OnScreenSince[] = "kvzOnScreenSince";
 // Input the program gets to later than this is taken for a window system's clock that began
 // anew (its 32 bits of milliseconds ran over), not for input that waited.
 constexpr qint64 LongestWaitMs = 3600 * 1000;
+// How long a sample of the clocks' offset counts: a wrong one (input stamped ahead) expires.
+constexpr qint64 RecentMs = 2 * 60 * 1000;
+// How many window-system times of synthetic input are kept to be recognised.
+constexpr std::size_t SyntheticKept = 64;
+
+struct Sample
+{
+    qint64 at;     // the steady time it was got to
+    qint64 offset; // steady time minus the window system's
+};
 
 struct Clocks
 {
-    bool learned = false;
-    qint64 offset = 0; // steady time minus the window system's
+    // The recent samples with rising offsets, the least first: a later one with a smaller offset
+    // makes those before it count no more.
+    std::deque<Sample> recent;
     KVZUserTime::Key lastKey;
+    int keys = 0;
     int clicks = 0;
+    std::deque<ulong> synthetic;
 };
 
 Clocks& clocks()
 {
     static Clocks c;
     return c;
+}
+
+qint64 offset()
+{
+    const Clocks& c = clocks();
+    return c.recent.empty() ? 0 : c.recent.front().offset;
 }
 
 bool isInput(QEvent::Type type)
@@ -50,15 +74,6 @@ bool isInput(QEvent::Type type)
 ulong windowSystemTime(const QEvent& event)
 {
     return isInput(event.type()) ? static_cast<const QInputEvent&>(event).timestamp() : 0;
-}
-
-void learn(ulong time, qint64 now)
-{
-    Clocks& c = clocks();
-    const qint64 offset = now - qint64(time);
-    if (!c.learned || offset < c.offset || offset - c.offset > LongestWaitMs)
-        c.offset = offset;
-    c.learned = true;
 }
 
 void noteOnScreen(QWindow* window, bool exposed)
@@ -87,17 +102,44 @@ protected:
                 noteOnScreen(widget->windowHandle(), false);
         } else if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) &&
                    KVZUserTime::hasItsTime(*event)) {
-            // The override comes first, and may act already (a list's Return).
+            // The override comes first, and may act already (a list's Return). A key at a button
+            // of a window gone from the screen was typed on after its answer.
             const auto* key = static_cast<const QKeyEvent*>(event);
             if (!kvzIsModifierKey(key->key())) {
                 const auto* button = qobject_cast<const QAbstractButton*>(receiver);
-                clocks().lastKey = {KVZUserTime::of(*event), kvzTypesOn(key) && !button};
+                const bool atAButton = button && button->isVisible();
+                if (type == QEvent::KeyPress)
+                    ++clocks().keys;
+                clocks().lastKey = {KVZUserTime::of(*event), kvzTypesOn(key) && !atAButton, false};
             }
         } else if (type == QEvent::MouseButtonPress && event->spontaneous()) {
             KVZUserTime::noteClick();
         }
         if (const ulong time = windowSystemTime(*event); time && event->spontaneous())
-            learn(time, KVZClock::steadyMs());
+            KVZUserTime::learn(time, KVZClock::steadyMs());
+        return false;
+    }
+};
+
+// Notes the keys, clicks and pointer moves that another program sent through the X server (the
+// event's type has its highest bit set). The time lies at the same place in each of them.
+class SyntheticInput : public QAbstractNativeEventFilter
+{
+public:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, long*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* bytes = static_cast<const uchar*>(message);
+        constexpr uchar Sent = 0x80;
+        constexpr uchar KeyPress = 2;
+        constexpr uchar MotionNotify = 6;
+        const uchar type = bytes[0] & uchar(~Sent);
+        if ((bytes[0] & Sent) && type >= KeyPress && type <= MotionNotify) {
+            quint32 time = 0;
+            std::memcpy(&time, bytes + 4, sizeof time);
+            KVZUserTime::noteSynthetic(time);
+        }
         return false;
     }
 };
@@ -110,6 +152,8 @@ void KVZUserTime::watch()
         return;
     watching = new Watch(qApp);
     qApp->installEventFilter(watching);
+    static SyntheticInput synthetic;
+    qApp->installNativeEventFilter(&synthetic);
 }
 
 qint64 KVZUserTime::of(const QEvent& event)
@@ -119,7 +163,7 @@ qint64 KVZUserTime::of(const QEvent& event)
     if (!time)
         return now;
     learn(time, now);
-    return qMin(now, qint64(time) + clocks().offset);
+    return qMin(now, qint64(time) + offset());
 }
 
 bool KVZUserTime::hasItsTime(const QEvent& event)
@@ -136,6 +180,7 @@ void KVZUserTime::noteClick()
 {
     ++clocks().clicks;
     clocks().lastKey.typing = false;
+    clocks().lastKey.answered = false;
 }
 
 KVZUserTime::Key KVZUserTime::lastKey()
@@ -143,9 +188,42 @@ KVZUserTime::Key KVZUserTime::lastKey()
     return clocks().lastKey;
 }
 
+int KVZUserTime::keys()
+{
+    return clocks().keys;
+}
+
+void KVZUserTime::noteAnswered()
+{
+    clocks().lastKey.answered = true;
+}
+
 qint64 KVZUserTime::onScreenSince(const QWidget* widget)
 {
     const QWindow* window = widget ? widget->window()->windowHandle() : nullptr;
     const QVariant since = window ? window->property(OnScreenSince) : QVariant();
     return since.isValid() ? since.toLongLong() : NotYet;
+}
+
+void KVZUserTime::noteSynthetic(ulong windowSystemTime)
+{
+    std::deque<ulong>& synthetic = clocks().synthetic;
+    synthetic.push_back(windowSystemTime);
+    if (synthetic.size() > SyntheticKept)
+        synthetic.pop_front();
+}
+
+void KVZUserTime::learn(ulong windowSystemTime, qint64 steadyNow)
+{
+    Clocks& c = clocks();
+    if (std::find(c.synthetic.begin(), c.synthetic.end(), windowSystemTime) != c.synthetic.end())
+        return;
+    const qint64 sample = steadyNow - qint64(windowSystemTime);
+    if (!c.recent.empty() && sample - offset() > LongestWaitMs)
+        c.recent.clear();
+    while (!c.recent.empty() && c.recent.back().offset >= sample)
+        c.recent.pop_back();
+    c.recent.push_back({steadyNow, sample});
+    while (c.recent.size() > 1 && c.recent.front().at < steadyNow - RecentMs)
+        c.recent.pop_front();
 }

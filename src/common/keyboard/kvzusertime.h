@@ -11,7 +11,8 @@ class QWidget;
 // time the window system gives each key and click, not from when the program gets to it. While
 // the program is busy the user's input waits in the window system's queue; read this way a key
 // still counts as typed when it was typed. The offset between the window system's clock and the
-// steady one is learned from the input itself: the least one seen is that of input got at once.
+// steady one is learned from the input itself: the least one seen lately is that of input got at
+// once. Input that another program sent in the user's name (a synthetic event) teaches nothing.
 class KVZUserTime
 {
 public:
@@ -30,14 +31,20 @@ public:
     static bool hasItsTime(const QEvent& event);
 
     // The user's last key press with its time that the program has got to, modifier keys aside:
-    // when, and whether it went on typing (kvzTypesOn) rather than ran a command or answered a
-    // button. A click since ends the typing.
+    // when, whether it went on typing (kvzTypesOn) rather than ran a command or answered a
+    // button, and whether it answered a window in front that has gone. A click since ends the
+    // typing.
     struct Key
     {
         qint64 at = Never;
         bool typing = false;
+        bool answered = false;
     };
     static Key lastKey();
+    // How many key presses with their time the program has got to, modifier keys aside.
+    static int keys();
+    // The last key answered the window in front: it has gone.
+    static void noteAnswered();
 
     // How many clicks the user made so far: a click ends the typing. One that a window in front
     // takes from the windows behind it counts too (noteClick()).
@@ -46,4 +53,10 @@ public:
 
     // Since when the window of the widget has been on the screen; NotYet while it is not.
     static qint64 onScreenSince(const QWidget* widget);
+
+    // Input with this window-system time came from another program, not from the user's keyboard
+    // or mouse.
+    static void noteSynthetic(ulong windowSystemTime);
+    // Learns the clocks' offset from input of the window-system time got to at the steady time.
+    static void learn(ulong windowSystemTime, qint64 steadyNow);
 };

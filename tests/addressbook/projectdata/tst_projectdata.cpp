@@ -14,14 +14,18 @@
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
 #include "kvztestsupport.h"
+#include "kvztypist.h"
+#include "kvzwhenfree.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -521,7 +525,11 @@ private slots:
         KVZProjectDataWidget dialog;
         dialog.ui.lineEditProjectname->setText(name);
         dialog.ui.lineEditHeadlineLeft->setText(header);
+        // Return and the focus leaving both end the editing: one reminder for the text.
         emit dialog.ui.lineEditHeadlineLeft->editingFinished();
+        emit dialog.ui.lineEditHeadlineLeft->editingFinished();
+        QTRY_COMPARE(KVZWhenFree::waiting(), 0);
+        QCoreApplication::processEvents();
         QCOMPARE(KVZMessageBox::shown().size(), reminded ? 1 : 0);
         if (reminded) {
             QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Projektname"));
@@ -529,6 +537,73 @@ private slots:
                      QStringLiteral("Bitte denken Sie daran, den Projektnamen in der Kopfzeile zu platzieren "
                                     "(empfohlen)!"));
         }
+    }
+
+    // The reminder comes once the user pauses, not at the key that leaves the header: the keys
+    // typed on go into the fields after it as typed, also when the program gets to them late.
+    // Only the text typed is reminded of, once.
+    void reminderComesWhenTheTypingPauses_data()
+    {
+        QTest::addColumn<bool>("late");
+        QTest::newRow("typed on") << false;
+        QTest::newRow("typed on, got to late") << true;
+    }
+
+    void reminderComesWhenTheTypingPauses()
+    {
+        QFETCH(bool, late);
+        Bound b;
+        QLineEdit* header = b.ui().lineEditHeadlineLeft;
+        b.ui().lineEditProjectname->setText(QStringLiteral("Kita Sonnenweg"));
+        header->setText(QStringLiteral("Bauleitung"));
+        QWidget* second = nullptr;
+        QWidget* third = nullptr;
+        KvzTest::Typist user;
+        user.waitFor([&b] { return QApplication::activeWindow() == &b.dialog; })
+            .click([header] { return header; }, 1,
+                   [](const QWidget* w) { return QPoint(w->width() - 4, w->height() / 2); })
+            .then([&] {
+                // Where the Tabs after it go, as the dialog orders them.
+                second = header->nextInFocusChain();
+                while (!(second->focusPolicy() & Qt::TabFocus) || !second->isVisible())
+                    second = second->nextInFocusChain();
+                third = second->nextInFocusChain();
+                while (!(third->focusPolicy() & Qt::TabFocus) || !third->isVisible())
+                    third = third->nextInFocusChain();
+            });
+        if (late)
+            user.busy(60);
+        user.type(QStringLiteral("X"))
+            .press(Qt::Key_Tab)
+            .type(QStringLiteral("ab"))
+            .press(Qt::Key_Tab)
+            .type(QStringLiteral("cd"));
+        if (late)
+            user.getsTo(1200);
+        // Got to late, the keys' own time tells a pause since: the reminder may come at once.
+        if (!late)
+            user.then([] { QCOMPARE(KVZMessageBox::shown().size(), 0); });
+        user.pause()
+            .waitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeWindow()); })
+            .pause()
+            .press(Qt::Key_Return)
+            .waitFor([&b] { return QApplication::activeWindow() == &b.dialog; })
+            .then([&b] { b.ui().pushButtonOk->click(); });
+        KvzTest::showNextBox();
+        KVZDialogs::setNextHandler([](QDialog* d) { return d->exec(); });
+        user.start();
+        b.dialog.exec();
+        QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+        QCOMPARE(header->text(), QStringLiteral("BauleitungX"));
+        QVERIFY(qobject_cast<QLineEdit*>(second) && qobject_cast<QLineEdit*>(third));
+        QCOMPARE(static_cast<QLineEdit*>(second)->text(), QStringLiteral("ab"));
+        QCOMPARE(static_cast<QLineEdit*>(third)->text(), QStringLiteral("cd"));
+        const QList<KVZMessageBox::Shown> shown = KVZMessageBox::shown();
+        QCOMPARE(std::count_if(shown.begin(), shown.end(),
+                               [](const KVZMessageBox::Shown& box) {
+                                   return box.title == QLatin1String("Projektname");
+                               }),
+                 1);
     }
 
     void addressChoices()

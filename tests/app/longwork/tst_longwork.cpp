@@ -92,6 +92,17 @@ class TstLongWork : public QObject
     QProgressDialog* progress() { return w->findChild<QProgressDialog*>(); }
     QString exportFolder() const { return dir->filePath(QStringLiteral("Bilder")); }
 
+    // The report's weather and precipitation as a save writes them, "|" between.
+    QString savedWeather()
+    {
+        w->ui.actionFileSave->trigger();
+        return KvzTest::scalarInFile(
+                   doc()->getFilepath(),
+                   QStringLiteral("SELECT env_weather1 || '|' || env_weather2 FROM entry WHERE id = %1")
+                       .arg(reportId))
+            .toString();
+    }
+
     // A saved diary of two reports, the first with its photos of one picture and pictures
     // nothing refers to; shown in the window, the caret in the first report's weather.
     void openDiary()
@@ -283,7 +294,7 @@ private slots:
             return;
         }
         const int files = QDir(exportFolder()).entryList(QDir::Files).size();
-        QCOMPARE(last, KVZImageExport::summary(files));
+        QCOMPARE(last, KVZImageExport::summary(files, work == ExportCancelled));
         if (work == ExportCancelled) {
             QVERIFY(files > 0 && files < Photos);
             return;
@@ -331,13 +342,59 @@ private slots:
         QTRY_COMPARE(editor()->ui.entrydataEnvWeather2->text(), QStringLiteral("cd"));
         QCOMPARE(weather()->text(), QStringLiteral("ab"));
         QVERIFY(KVZMessageBox::lastShown().text.startsWith(QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.")));
-        w->ui.actionFileSave->trigger();
-        QCOMPARE(KvzTest::scalarInFile(doc()->getFilepath(),
-                                       QStringLiteral("SELECT env_weather1 || '|' || env_weather2 FROM entry "
-                                                      "WHERE id = %1")
-                                           .arg(reportId))
-                     .toString(),
-                 QStringLiteral("ab|cd"));
+        QCOMPARE(savedWeather(), QStringLiteral("ab|cd"));
+    }
+
+    // The keys typed right after the Return that answers the clean-up's question belong to what
+    // comes next: the report's fields the focus goes back to, through the clean-up, and through
+    // the question to save a changed diary that comes up at once (answered after a pause), also
+    // when the program gets to them late.
+    void keysTypedAfterTheAnswerGoOn_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("late");
+        for (const bool changed : {false, true}) {
+            for (const bool late : {false, true}) {
+                QTest::addRow("%s%s", changed ? "a changed diary, its second question" : "its question",
+                              late ? ", got to late" : "")
+                    << changed << late;
+            }
+        }
+    }
+
+    void keysTypedAfterTheAnswerGoOn()
+    {
+        QFETCH(bool, changed);
+        QFETCH(bool, late);
+        if (changed)
+            KVZDocument::setModified(true);
+        const auto boxUp = [](const char* text) {
+            return [text] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeWindow());
+                return box && box->isVisible() && box->text().contains(QString::fromUtf8(text));
+            };
+        };
+        KvzTest::Typist user;
+        user.waitFor(boxUp("Verringern der Datenbankgröße"));
+        if (late)
+            user.busy(60);
+        user.press(Qt::Key_Return).type(QStringLiteral("ab")).press(Qt::Key_Tab).type(QStringLiteral("cd"));
+        if (late)
+            user.getsTo(1200);
+        if (changed)
+            user.waitFor(boxUp("Das Dokument wurde geändert")).pause().press(Qt::Key_Return);
+        KvzTest::showNextBox();
+        if (changed)
+            KvzTest::showNextBox();
+        user.start();
+        w->ui.actionCompactDB->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+
+        QTRY_COMPARE(editor()->ui.entrydataEnvWeather2->text(), QStringLiteral("cd"));
+        QCOMPARE(weather()->text(), QStringLiteral("ab"));
+        QVERIFY(KVZMessageBox::lastShown().text.startsWith(
+            QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.")));
+        QCOMPARE(savedWeather(), QStringLiteral("ab|cd"));
     }
 };
 

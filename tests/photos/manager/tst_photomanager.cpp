@@ -11,6 +11,7 @@
 #include "kvztestsupport.h"
 #include "kvztexteditcombobox.h"
 #include "kvztexteditcomboboxtextedit.h"
+#include "kvztypist.h"
 #include "kvzviewselection.h"
 
 #include <QAbstractItemView>
@@ -572,6 +573,9 @@ private slots:
         QCOMPARE(w->result(), int(QDialog::Accepted));
         QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Kostenloser Tramveld Speicher"));
         QVERIFY(KVZMessageBox::lastShown().text.startsWith("Sie haben dem Kelvodex bereits 20 Bilder"));
+        // Return and Escape publish nothing.
+        QCOMPARE(KVZMessageBox::lastShown().defaultButton, QStringLiteral("Abbrechen"));
+        QCOMPARE(KVZMessageBox::lastShown().escapeButton, QStringLiteral("Abbrechen"));
         QCOMPARE(upload.count(), 1);
         QVERIFY(doc()->imageUploadAdvertisingMessage1Shown());
         KVZMessageBox::clearShown();
@@ -579,6 +583,26 @@ private slots:
         w->on_pushButtonOk_clicked();
         QVERIFY(KVZMessageBox::shown().isEmpty());
         QCOMPARE(upload.count(), 1);
+    }
+
+    // Closed by a key while the user types on, the window brings its offer only once the typing
+    // pauses.
+    void albumOfferWaitsForThePause()
+    {
+        addPhotos(1, 20);
+        auto w = window(1);
+        QSignalSpy upload(w.get(), &KVZImageManagerWidget::uploadPhotoAlbumRequested);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        KvzTest::Typist user;
+        user.type(QStringLiteral("x")).then([&w] { w->on_pushButtonOk_clicked(); });
+        user.start();
+        QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        KvzTest::userPauses();
+        QTRY_COMPARE_WITH_TIMEOUT(KVZMessageBox::shown().size(), 1, KvzTest::WatchdogMs);
+        QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Kostenloser Tramveld Speicher"));
+        QCOMPARE(upload.count(), 0);
     }
 
     // Reports whose models exist count their rows, pending ones included; the others

@@ -988,7 +988,7 @@ private slots:
         QStringList changedBy;
         bool summaryAnswered = false;
         const bool fired = importWhile(cloudRun, file, [&] {
-            box = QApplication::activeModalWidget();
+            box = KVZBusyNotice::shown();
             if (!box)
                 return;
             const int shownReport = w->ui.widgetEntry->currentReportId();
@@ -1031,7 +1031,7 @@ private slots:
             });
             for (const auto& input : inputs) {
                 input.second();
-                if (!box || !box->isVisible() || QApplication::activeModalWidget() != box)
+                if (!box || !box->isVisible() || KVZBusyNotice::shown() != box)
                     boxGoneAfter << input.first;
                 if (w->ui.widgetEntry->currentReportId() != shownReport ||
                     progress->toPlainText() != shownText || list->currentIndex().row() != listRow)
