@@ -21,6 +21,7 @@
 #include "kvztextroom.h"
 #include "kvztypedkeys.h"
 #include "kvztypist.h"
+#include "kvzusertime.h"
 #include "kvzwhenfree.h"
 
 #include <QAbstractButton>
@@ -522,6 +523,28 @@ private slots:
         QCOMPARE(answered, answer == Qt::Key_Return ? 0 : 1);
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QTRY_COMPARE(edit->text(), field + "!");
+    }
+
+    // The keys' own time: an input stamped far ahead shifts the keys after it only for a while,
+    // and input that another program sent teaches nothing.
+    void theKeysTimeForgetsAWrongSample()
+    {
+        const auto keyAt = [](qint64 windowSystemTime) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            key.setTimestamp(ulong(windowSystemTime));
+            return KVZUserTime::of(key);
+        };
+        const qint64 now = KVZClock::steadyMs();
+        QCOMPARE(keyAt(now), now);
+        constexpr qint64 HalfAnHour = 30 * 60 * 1000;
+        KVZUserTime::noteSynthetic(ulong(now + HalfAnHour));
+        keyAt(now + HalfAnHour);
+        QCOMPARE(keyAt(now), now);
+        keyAt(now + HalfAnHour + 1);
+        QCOMPARE(keyAt(now), now - HalfAnHour - 1);
+        // A few minutes on, got at once again.
+        KVZClock::setSteadyMs(now + 3 * 60 * 1000);
+        QCOMPARE(keyAt(now + 3 * 60 * 1000), now + 3 * 60 * 1000);
     }
 
     // Keys typed while a hold lives go on as typed once it ends, in the order typed, where each

@@ -16,6 +16,7 @@
 #include "kvztableview.h"
 #include "kvztestsupport.h"
 #include "kvztypist.h"
+#include "kvzusertime.h"
 
 #include <QDir>
 #include <QFile>
@@ -343,6 +344,28 @@ private slots:
         QCOMPARE(weather()->text(), QStringLiteral("ab"));
         QVERIFY(KVZMessageBox::lastShown().text.startsWith(QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.")));
         QCOMPARE(savedWeather(), QStringLiteral("ab|cd"));
+    }
+
+    // The export's progress window has the keyboard once it shows: Escape typed there at once,
+    // the last input the click that started the export, cancels it, and the result says so.
+    void escapeCancelsTheExportAtOnce()
+    {
+        chooseThePhotos();
+        KvzTest::Typist user;
+        user.waitFor([this] { return progress() != nullptr; })
+            .then([this] { progress()->show(); })
+            .waitFor([this] { return progress()->isVisible() && progress()->isActiveWindow(); })
+            .press(Qt::Key_Escape);
+        user.start();
+        // The command chosen in the menu: a click.
+        KVZUserTime::noteClick();
+        w->ui.actionImagesExport->trigger();
+        QVERIFY(user.done());
+        const int files = QDir(exportFolder()).entryList(QDir::Files).size();
+        QVERIFY(files < Photos);
+        QCOMPARE(KVZMessageBox::lastShown().text, KVZImageExport::summary(files, true));
+        QVERIFY(
+            KVZMessageBox::lastShown().text.startsWith(QStringLiteral("Der Export wurde abgebrochen.\n")));
     }
 
     // The keys typed right after the Return that answers the clean-up's question belong to what
