@@ -9,11 +9,11 @@
 // OK comes to reject(): Escape and the window's close button through QDialog, Cancel by
 // its connection. With changes, reject() asks the dialog's question first, the keeping
 // answer its default, and the dialog stays open unless the user lets the changes go.
-// A cell editor still open in one of its item views writes its text into the cell first,
-// so that hasChanges() sees it, and a row added for typing that got none is taken back
-// first; Escape typed in the cell reverts only that cell.
-// Changes let go leave no change mark: the diary's marks set while the dialog was open are
-// cleared again, unless something was written into the diary's file meanwhile.
+// A cell editor still open in one of its item views writes its text into the cell first, so
+// that hasChanges() sees it, and a row added for typing that got none is taken back first;
+// Escape typed in the cell reverts only that cell. Once the dialog may go, those editors close
+// without writing again. Changes let go leave no change mark: the diary's marks set while the
+// dialog was open are cleared again, unless something was written into the diary's file meanwhile.
 // The OK path leaves through accept() or done() and is never asked.
 class KVZEditingDialog : public QDialog
 {
