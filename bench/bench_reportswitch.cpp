@@ -5,8 +5,8 @@
 // is what malloc has handed out and not been given back (mallinfo2), read after the deferred
 // deletions ran.
 //
-//   bench_reportswitch [--pairs N] [--reports 300] [--rows 3] [--walk 100] [--switches 1000]
-//                      [--dir FOLDER]
+//   bench_reportswitch [--pairs N] [--reports 300] [--rows 3] [--photos 0] [--walk 100]
+//                      [--switches 1000] [--dir FOLDER]
 #include "benchsupport.h"
 #include "diarygenerator.h"
 #include "kvzallentrytablemodel.h"
@@ -28,8 +28,8 @@
 #include <cstdio>
 
 namespace {
-constexpr char Usage[] = "bench_reportswitch [--pairs N] [--reports 300] [--rows 3] [--walk 100] "
-                         "[--switches 1000] [--dir FOLDER]";
+constexpr char Usage[] = "bench_reportswitch [--pairs N] [--reports 300] [--rows 3] [--photos 0] "
+                         "[--walk 100] [--switches 1000] [--dir FOLDER]";
 
 void settle()
 {
@@ -46,15 +46,18 @@ double heapMb()
     return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
 
-// The diary of `reports` reports with `rows` rows in every section and no photos, made
-// once in the folder.
-QString diaryOf(const QString& folder, int reports, int rows)
+// The diary of `reports` reports with `rows` rows in every section and `photos` photos each,
+// made once in the folder.
+QString diaryOf(const QString& folder, const KvzBench::DiarySize& size)
 {
-    const QString path = QDir(folder).filePath(QStringLiteral("switch-%1-%2.kz2").arg(reports).arg(rows));
+    const QString path = QDir(folder).filePath(QStringLiteral("switch-%1-%2-%3.kz2")
+                                                   .arg(size.reports)
+                                                   .arg(size.rowsPerSection)
+                                                   .arg(size.photosPerReport));
     if (QFile::exists(path))
         return path;
     KVZDocument document;
-    if (!document.createDocument(true) || !KvzBench::fillDiary(document, {reports, rows, 0}))
+    if (!document.createDocument(true) || !KvzBench::fillDiary(document, size))
         return QString();
     const bool saved = document.saveDocument(path) == 0;
     document.closeDocument();
@@ -130,7 +133,8 @@ QString mb(const std::vector<double>& values)
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     KvzTest::init();
     KvzBench::Options options;
@@ -140,11 +144,13 @@ int main(int argc, char* argv[])
         return answered;
     const int reports = KvzBench::intOption(app.arguments(), QStringLiteral("--reports"), 300);
     const int rows = KvzBench::intOption(app.arguments(), QStringLiteral("--rows"), 3);
-    const int walk = qBound(1, KvzBench::intOption(app.arguments(), QStringLiteral("--walk"), 100), reports - 1);
+    const int photos = KvzBench::intOption(app.arguments(), QStringLiteral("--photos"), 0);
+    const int walk =
+        qBound(1, KvzBench::intOption(app.arguments(), QStringLiteral("--walk"), 100), reports - 1);
     const int switches = KvzBench::intOption(app.arguments(), QStringLiteral("--switches"), 1000);
     std::printf("load: %s\n", qPrintable(KvzBench::loadAverage()));
 
-    const QString diary = diaryOf(options.folder, reports, rows);
+    const QString diary = diaryOf(options.folder, {reports, rows, photos});
     if (diary.isEmpty()) {
         std::fprintf(stderr, "cannot make the diary of %d reports\n", reports);
         return 1;
@@ -189,9 +195,9 @@ int main(int argc, char* argv[])
         msPerSwitch.push_back(many.ms / switches);
     }
 
-    std::printf("%d reports, %d rows per section, %d switches walking %d reports, %d pairs; heap above "
-                "the closed window:\n",
-                reports, rows, switches, walk, options.pairs);
+    std::printf("%d reports, %d rows per section, %d photos each, %d switches walking %d reports, %d pairs; "
+                "heap above the closed window:\n",
+                reports, rows, photos, switches, walk, options.pairs);
     std::printf("  baseline, one report shown      %s\n", qPrintable(mb(baseline)));
     std::printf("  before switching                %s\n", qPrintable(mb(before)));
     std::printf("  after the first walk down and up %s\n", qPrintable(mb(firstRound)));
