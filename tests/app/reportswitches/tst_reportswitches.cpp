@@ -1,4 +1,4 @@
-#include "kvzallentrytablemodel.h"
+#include "kvzdiaryfixture.h"
 #include "kvzdocument.h"
 #include "kvzentrylistwidget.h"
 #include "kvzentrywidget.h"
@@ -82,7 +82,6 @@ class TstReportSwitches : public QObject
     QString path;
 
     KVZDocument* doc() { return w->document; }
-    KVZAllEntryTableModel* all() { return w->document->modelEntryAll(); }
     KVZEntryWidget* editor() { return w->ui.widgetEntry; }
     KVZTableView* list() { return w->dockWidgetEntryList->ui.tableViewEntriesAll; }
     KVZTableView* concerns() { return editor()->ui.entrydataConcern; }
@@ -96,33 +95,26 @@ class TstReportSwitches : public QObject
         }
     }
 
-    // Eight reports with a row in every section, saved and opened again.
+    // A diary file of eight reports with a row in every section, opened in the shown window.
     void openDiary()
     {
+        path = dir->filePath(QStringLiteral("Baustelle Süd.kz2"));
+        {
+            KvzTest::DiaryFixture diary;
+            QVERIFY(diary.created());
+            QCOMPARE(diary.buildDiary(7).size(), 8);
+            QCOMPARE(diary.doc()->saveDocument(path), 0);
+        }
         w = std::make_unique<KVZMainWindow>();
         mainWindow = w.get();
-        for (int i = 0; i < 7; ++i)
-            doc()->appendEntry();
-        QVERIFY(all()->submitAll());
-        for (int row = 0; row < all()->rowCount(); ++row) {
-            const int id = all()->data(row, "id", Qt::EditRole).toInt();
-            for (int section = 0; section < KVZDocument::EntrySectionCount; ++section)
-                doc()->appendSectionRow(KVZDocument::EntrySection(section), id);
-            for (int section = 0; section < KVZDocument::EntrySectionCount; ++section)
-                QVERIFY(doc()->modelEntrySection(KVZDocument::EntrySection(section), id)->submitAll());
-        }
-        path = dir->filePath(QStringLiteral("Baustelle Süd.kz2"));
-        KVZFileDialogHelper::setNextFileName(path);
-        w->ui.actionFileSaveAs->trigger();
-        QCOMPARE(w->openDocument(path, true, true), 0);
         w->resize(1400, 900);
         w->show();
         QApplication::setActiveWindow(w.get());
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(w->openDocument(path, true, true), 0);
         settle();
         QVERIFY(editor()->currentReportId() > 0);
         KVZMessageBox::clearShown();
-        KVZFileDialogHelper::setTestMode(true); // forgets the save dialog of the set-up
     }
 
     // Down over `steps` reports and Up back, `rounds` times, key by key in the report list;
