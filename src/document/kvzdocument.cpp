@@ -249,6 +249,11 @@ void KVZDocument::releaseEntryModels(int entryId)
         delete registry.take(entryId);
 }
 
+void KVZDocument::releaseEntryModelsBut(int keptId)
+{
+    KVZDocumentModels(*this).releaseEntriesBut(keptId);
+}
+
 KVZSqlTableModel* KVZDocument::modelAddresslistItem(int listId)
 {
     initAddresslistModels(listId);

@@ -133,6 +133,10 @@ public:
     bool hasEntryModels(int entryId) const { return m_modelEntrySections[0].contains(entryId); }
     // Lets go of the report's models (built again on use); only for models no view shows.
     void releaseEntryModels(int entryId);
+    // Lets go of the models of every report but the kept one, so that what stays loaded
+    // follows the report shown, not how many were shown; a report whose models hold changes
+    // not yet written keeps them. Only while no view shows another report's models.
+    void releaseEntryModelsBut(int keptId);
 
     KVZSqlTableModel* modelMeta() const { return m_modelMeta; }
     KVZSqlTableModel* modelKvz() const { return m_modelKvz; }

@@ -7,6 +7,7 @@
 #include "kvzsqltablemodel.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 namespace {
 using Kind = KVZSqlTableModel::TABLE_NAMES;
@@ -334,6 +335,30 @@ void KVZDocumentModels::initEntry(int entryId)
         registry.insert(entryId, model);
         connectIdGenerator(model, &doc);
     }
+}
+
+void KVZDocumentModels::releaseEntriesBut(int keptId)
+{
+    QSet<int> reports;
+    for (const QMap<int, KVZSqlTableModel*>& registry : doc.m_modelEntrySections) {
+        for (auto it = registry.cbegin(); it != registry.cend(); ++it)
+            reports.insert(it.key());
+    }
+    reports.remove(keptId);
+    for (int entryId : qAsConst(reports)) {
+        if (!holdsChanges(entryId))
+            doc.releaseEntryModels(entryId);
+    }
+}
+
+bool KVZDocumentModels::holdsChanges(int entryId) const
+{
+    for (const QMap<int, KVZSqlTableModel*>& registry : doc.m_modelEntrySections) {
+        const KVZSqlTableModel* model = registry.value(entryId);
+        if (model && model->isDirty())
+            return true;
+    }
+    return false;
 }
 
 QHash<QString, QVariant::Type> KVZDocumentModels::reportColumnTypes()

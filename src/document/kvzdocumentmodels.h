@@ -17,6 +17,7 @@ public:
     void destroy();
     void initAddresslist(int listId);
     void initEntry(int entryId);
+    void releaseEntriesBut(int keptId);
 
     // The declared column types of the reports' model and of a section's models.
     static QHash<QString, QVariant::Type> reportColumnTypes();
@@ -27,5 +28,8 @@ public:
     QString readFileVersion();
 
 private:
+    // Whether a model of the report holds changes not yet written.
+    bool holdsChanges(int entryId) const;
+
     KVZDocument& doc;
 };

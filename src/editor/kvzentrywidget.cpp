@@ -482,6 +482,9 @@ void KVZEntryWidget::actionGoto(int row, int tab)
     dirty = false;
     updateGui();
     emit currentRowChanged(entryRow);
+    // The photo windows have followed: no view shows the models of the reports left.
+    if (doc)
+        doc->releaseEntryModelsBut(entryId);
     KVZDocument::setModified(modifiedBefore);
 }
 

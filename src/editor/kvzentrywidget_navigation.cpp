@@ -276,8 +276,12 @@ void KVZEntryWidget::updateDictationIcon()
 {
     const int audioId =
         doc->modelEntryAll()->data(entryRow, QStringLiteral("progress_audio_id"), Qt::EditRole).toInt();
-    dictationIconPath = dictationIcon(audioId >= 1 ? dictationStatus(audioId) : 0);
-    ui.pbAudio->setIcon(QIcon(dictationIconPath));
+    const QString path = dictationIcon(audioId >= 1 ? dictationStatus(audioId) : 0);
+    // A new icon of the same picture would be scaled and cached anew at every report shown.
+    if (path == dictationIconPath)
+        return;
+    dictationIconPath = path;
+    ui.pbAudio->setIcon(QIcon(path));
 }
 
 void KVZEntryWidget::enableGui(bool on)

@@ -85,7 +85,8 @@ public:
     KVZItemDelegate(int registerIndex, QObject* parent);
 
     // The delegate of a view on the model, with the editor kind of every column;
-    // read-only gives no editors but the attached-document opener.
+    // read-only gives no editors but the attached-document opener. The view owns it,
+    // the model where no view is given.
     static KVZItemDelegate* forModel(KVZSqlTableModel* model, QAbstractItemView* view, int registerIndex,
                                      bool readOnly);
     void disableEditors(KVZSqlTableModel* model);

@@ -3,6 +3,7 @@
 #include "kvzsections.h"
 #include "kvzsqltablemodel.h"
 
+#include <QAbstractItemView>
 #include <QHash>
 
 namespace {
@@ -127,7 +128,8 @@ QList<ColumnKind> fixedTableKinds(const QString& table)
 KVZItemDelegate* KVZItemDelegate::forModel(KVZSqlTableModel* model, QAbstractItemView* view,
                                            int registerIndex, bool readOnly)
 {
-    auto* delegate = new KVZItemDelegate(registerIndex, model);
+    QObject* owner = view ? static_cast<QObject*>(view) : model;
+    auto* delegate = new KVZItemDelegate(registerIndex, owner);
     delegate->view = view;
     connect(delegate, &KVZItemDelegate::hoursChangedByUser, model, &KVZSqlTableModel::slotHoursChangedByUser);
     connect(delegate, &KVZItemDelegate::timeRecordingTimeChangedByUser, model,

@@ -303,9 +303,13 @@ void KVZRichTextEdit::updateToolbar(const QTextCharFormat& format)
     ui.btnStrikeOut->setChecked(font.strikeOut());
 
     const bool marked = format.background().color() == QColor(Qt::yellow);
-    ui.btnMarker->setIcon(QIcon(IconFolder + (marked ? QStringLiteral("RichTextEditor-markieren-aus.ico")
-                                                     : QStringLiteral("RichTextEditor-markieren.ico"))));
-    m_markerColor = marked ? QColor(Qt::white) : QColor(Qt::yellow);
+    // The picture follows the state only: a new icon of the same picture would be scaled and
+    // cached anew at every move of the cursor and every report shown.
+    if (marked != (m_markerColor == QColor(Qt::white))) {
+        ui.btnMarker->setIcon(QIcon(IconFolder + (marked ? QStringLiteral("RichTextEditor-markieren-aus.ico")
+                                                         : QStringLiteral("RichTextEditor-markieren.ico"))));
+        m_markerColor = marked ? QColor(Qt::white) : QColor(Qt::yellow);
+    }
 
     QTextList* current = ui.textedit->textCursor().currentList();
     if (!listLastSeen) {

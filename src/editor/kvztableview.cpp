@@ -14,6 +14,7 @@
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -174,11 +175,18 @@ void KVZTableView::set_sort_order(int column, Qt::SortOrder order)
 
 void KVZTableView::setModel(QAbstractItemModel* newModel)
 {
+    QItemSelectionModel* oldSelection = selectionModel();
+    QAbstractItemDelegate* oldDelegate = itemDelegate();
     newRow.clear();
     hideNote();
     QTableView::setModel(newModel);
     if (KVZSqlTableModel* m = kvzModel())
         setItemDelegate(KVZItemDelegate::forModel(m, this, findRegisterIndex(), false));
+    if (oldSelection && oldSelection != selectionModel() && oldSelection->parent() == this)
+        delete oldSelection;
+    // Deleted later, as the cell editors it made are: they may reach it until then.
+    if (oldDelegate && oldDelegate != itemDelegate() && oldDelegate->parent() == this)
+        oldDelegate->deleteLater();
     columnWidths.clear();
 }
 

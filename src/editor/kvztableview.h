@@ -73,6 +73,9 @@ public:
     void setColumnHidden(int column, bool hide) { QTableView::setColumnHidden(column, hide); }
     void set_sort_order(int column, Qt::SortOrder order);
 
+    // Gives the view a delegate of its own for the model's columns. The selection model and
+    // the delegate the view had go with the model before (a selection model another view
+    // shares stays), so that a view shown one model after another holds one of each.
     void setModel(QAbstractItemModel* model) override;
     using QTableView::edit;
     // Opens the cell's editor again where the user had it open (after the rows were read

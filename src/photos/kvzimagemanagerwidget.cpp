@@ -133,7 +133,7 @@ void KVZImageManagerWidget::bind(int bindCategory, int reportId)
     sortProxy->setSourceModel(photoModel);
     sortProxy->setDynamicSortFilter(true);
     sortProxy->sort(photoModel->fieldIndex(QStringLiteral("pos")), Qt::AscendingOrder);
-    setTableModel(sortProxy);
+    ui.tableViewImages->setModel(sortProxy);
     delete previous;
 
     applyColumnLayout();
@@ -150,7 +150,7 @@ void KVZImageManagerWidget::unbind()
     entryId = 0;
     currentImageId = 0;
     photoModel = nullptr;
-    setTableModel(nullptr);
+    ui.tableViewImages->setModel(nullptr);
     delete sortProxy;
     sortProxy = nullptr;
     setEnabled(false);
@@ -164,14 +164,6 @@ void KVZImageManagerWidget::releaseModel()
     disconnect(photoModel, nullptr, this, nullptr);
     disconnect(photoModel, qOverload<int, int>(&KVZSqlTableModel::setItemFocus), ui.tableViewImages,
                &KVZTableView::slotSetItemFocus);
-}
-
-// The view makes a selection model for every model it is given; the old one goes.
-void KVZImageManagerWidget::setTableModel(QAbstractItemModel* model)
-{
-    QItemSelectionModel* previous = ui.tableViewImages->selectionModel();
-    ui.tableViewImages->setModel(model);
-    delete previous;
 }
 
 void KVZImageManagerWidget::applyColumnLayout()

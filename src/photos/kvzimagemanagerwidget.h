@@ -130,7 +130,6 @@ private:
     void bind(int bindCategory, int reportId);
     void unbind();
     void releaseModel();
-    void setTableModel(QAbstractItemModel* model);
     void applyColumnLayout();
     void floorColumns();
     void connectModel();

@@ -3,6 +3,7 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzdiaryfixture.h"
 #include "kvzentrywidget.h"
+#include "kvztestsupport.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -48,10 +49,7 @@ protected:
     // The editor as the user has it: shown, active and on the page of the widget.
     void showWith(QWidget* widget)
     {
-        QTabWidget* tabs = editor->ui.tabWidget;
-        for (int page = 0; page < tabs->count(); ++page)
-            if (tabs->widget(page)->isAncestorOf(widget))
-                tabs->setCurrentIndex(page);
+        showPageOf(editor->ui.tabWidget, widget);
         editor->show();
         QApplication::setActiveWindow(editor.get());
         QVERIFY(QTest::qWaitForWindowActive(editor.get()));

@@ -140,6 +140,14 @@ void showNextBox()
     KVZMessageBox::setNextBoxHandler([](QMessageBox& box) { return box.exec(); });
 }
 
+void showPageOf(QTabWidget* tabs, const QWidget* widget)
+{
+    for (int page = 0; page < tabs->count(); ++page) {
+        if (tabs->widget(page)->isAncestorOf(widget))
+            tabs->setCurrentIndex(page);
+    }
+}
+
 void doubleClickCell(QAbstractItemView* view, const QModelIndex& cell)
 {
     const QPoint centre = view->visualRect(cell).center();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMessageBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QWindow>
 
@@ -46,6 +47,8 @@ QStringList typeCellByCell(const QStringList& texts, const std::function<QString
 // Opens a table cell's editor as a user does: a click that makes the cell current,
 // then a double click.
 void doubleClickCell(QAbstractItemView* view, const QModelIndex& cell);
+// Brings the page of the tab widget that holds the widget to the front.
+void showPageOf(QTabWidget* tabs, const QWidget* widget);
 // A name for typeCellByCell in a table: the column name of the view's current cell
 // when the focus widget is that cell's editor, else "".
 std::function<QString(QWidget*)> editedColumn(const QAbstractItemView* view);

@@ -111,11 +111,7 @@ class TstSaveRoads : public QObject
 
     void showPageOf(QWidget* widget)
     {
-        QTabWidget* tabs = editor()->ui.tabWidget;
-        for (int page = 0; page < tabs->count(); ++page) {
-            if (tabs->widget(page)->isAncestorOf(widget))
-                tabs->setCurrentIndex(page);
-        }
+        KvzTest::showPageOf(editor()->ui.tabWidget, widget);
         settle();
     }
 

@@ -6,6 +6,7 @@
 #include "kvztestsupport.h"
 
 #include <QAbstractItemModelTester>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTextDocument>
@@ -167,6 +168,36 @@ private slots:
         KVZSqlTableModel* again = doc->modelEntryConcern(1);
         QVERIFY(again);
         QCOMPARE(again->rowCount(), 0);
+    }
+
+    // The models of the reports not kept go, and are read again on use; a report whose
+    // models hold a change not yet written keeps them with the change until it is written.
+    void releasingKeepsTheKeptReportAndPendingChanges()
+    {
+        KvzTest::DiaryFixture diary;
+        KVZDocument* doc = diary.doc();
+        const QList<int> ids = diary.buildDiary(3);
+        const int kept = ids.at(0), clean = ids.at(1), pending = ids.at(2);
+        KVZSqlTableModel* keptConcerns = doc->modelEntryConcern(kept);
+        const QPointer<KVZSqlTableModel> cleanConcerns = doc->modelEntryConcern(clean);
+        KVZSqlTableModel* pendingDelays = doc->modelEntryDelay(pending);
+        QVERIFY(pendingDelays->setData(0, "description", "Regen seit 7 Uhr"));
+
+        doc->releaseEntryModelsBut(kept);
+        QVERIFY(cleanConcerns.isNull());
+        QVERIFY(!doc->hasEntryModels(clean));
+        QCOMPARE(doc->modelEntryConcern(kept), keptConcerns);
+        QVERIFY(doc->hasEntryModels(pending));
+        QCOMPARE(doc->modelEntryDelay(pending), pendingDelays);
+        QCOMPARE(pendingDelays->data(0, "description").toString(), QString("Regen seit 7 Uhr"));
+
+        QVERIFY(pendingDelays->submitAll());
+        doc->releaseEntryModelsBut(-1); // no report kept
+        for (int id : ids)
+            QVERIFY(!doc->hasEntryModels(id));
+        QCOMPARE(doc->modelEntryDelay(pending)->data(0, "description").toString(),
+                 QString("Regen seit 7 Uhr"));
+        QCOMPARE(doc->modelEntryConcern(clean)->rowCount(), 1);
     }
 
     void perReportModels_data()

@@ -155,7 +155,7 @@ private slots:
         QTableView view;
         view.setModel(model);
         KVZItemDelegate* delegate = KVZItemDelegate::forModel(model, &view, 1, false);
-        QCOMPARE(delegate->parent(), model);
+        QCOMPARE(delegate->parent(), &view);
         QCOMPARE(delegate->view, &view);
         QCOMPARE(delegate->registerIndex(), 1);
 

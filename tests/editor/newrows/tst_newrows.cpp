@@ -347,6 +347,7 @@ private slots:
         KVZTableView* view = sectionTable(tables().at(table).view);
         QVERIFY(view);
         KVZSqlTableModel* model = view->kvzModel();
+        const int report = editor->currentReportId();
         const int rows = model->rowCount();
         const int stored = storedRows(model->tableName());
         KVZDocument::setModified(false);
@@ -356,6 +357,8 @@ private slots:
 
         leave(view, how);
         QVERIFY(KVZMessageBox::shown().isEmpty());
+        // A report left lets go of its models: its rows as the program reads them again.
+        model = doc()->modelEntrySection(tables().at(table).section, report);
         QCOMPARE(model->rowCount(), rows);
         // Shift+Tab goes on into the row before, whose cell is opened (and filled) as the user's.
         if (how != Leave::ShiftTabPastIt)
@@ -387,6 +390,7 @@ private slots:
         KVZTableView* view = sectionTable("entrydataEquipment");
         QVERIFY(view);
         KVZSqlTableModel* model = view->kvzModel();
+        const int report = editor->currentReportId();
         const int rows = model->rowCount();
         const int stored = storedRows(model->tableName());
         QVERIFY(addRow(view, add) > 0);
@@ -395,6 +399,7 @@ private slots:
         QCOMPARE(model->rowCount(), rows + 1);
 
         leave(view, how);
+        model = doc()->modelEntryEquipment(report);
         QCOMPARE(model->rowCount(), rows);
         QVERIFY(editor->submitBeforeLeaving());
         QCOMPARE(storedRows(model->tableName()), stored);
@@ -467,8 +472,9 @@ private slots:
         const Table& t = tables().at(table);
         KVZTableView* view = sectionTable(t.view);
         QVERIFY(view);
-        KVZSqlTableModel* model = view->kvzModel();
-        const int stored = storedRows(model->tableName());
+        // The report left lets go of its models: the table is named by its name.
+        const QString tableName = view->kvzModel()->tableName();
+        const int stored = storedRows(tableName);
         const int id = addRow(view, Add::Plus);
         QVERIFY(id > 0);
         QVERIFY(tabTo(view, QLatin1String(t.text)));
@@ -478,14 +484,14 @@ private slots:
 
         leave(view, how);
         QVERIFY(editor->submitBeforeLeaving());
-        QVERIFY(isStored(model->tableName(), id));
+        QVERIFY(isStored(tableName, id));
         QCOMPARE(diary
                      ->scalar(QStringLiteral("SELECT %1 FROM %2 WHERE id = %3")
-                                  .arg(QLatin1String(t.text), model->tableName())
+                                  .arg(QLatin1String(t.text), tableName)
                                   .arg(id))
                      .toString(),
                  QStringLiteral("Kante 7"));
-        QCOMPARE(storedRows(model->tableName()), stored + 1);
+        QCOMPARE(storedRows(tableName), stored + 1);
     }
 
     // The report printed after rows were added and left untouched in "Geräte und Maschinen"
