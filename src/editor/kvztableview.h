@@ -266,6 +266,12 @@ private:
     // Whether no cell beyond this one, in the order Tab goes, takes typing.
     bool isEdgeCell(const QModelIndex& cell, bool forward) const;
     void leaveByTab(bool forward);
+    // A key that reaches the table while its editor is a window of its own, before that
+    // window has the keyboard, is the editor's; true when it was passed to it.
+    bool passToOwnWindowEditor(QKeyEvent* event);
+    // A click on the chosen cell opens it after the double-click time: a key typed meanwhile
+    // opens it at once and goes into it, at the place clicked; true when it did.
+    bool typeIntoClickedCell(QKeyEvent* event);
     // A key on a cell whose value the row's times give opens no editor, with a note on how
     // to open it; false where the key may open the cell.
     bool refuseComputedFromTimes(const QModelIndex& cell, EditTrigger trigger);

@@ -8,12 +8,13 @@
 #include "kvzkeyrules.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTextEdit>
 
@@ -143,6 +144,13 @@ void KVZTableView::placeCursorAtClick(QWidget* editor) const
 
 void KVZTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    // An editor in a window of its own with the keyboard gives it back to the table's window
+    // once it is gone (its going takes the activation with it).
+    const bool ownWindowActive = editor && editor->isWindow() && QApplication::activeWindow() == editor;
+    const auto giveBack = qScopeGuard([this, ownWindowActive] {
+        if (ownWindowActive && isVisible())
+            activateWindow();
+    });
     // The next editor is opened by the keys, not by an earlier click.
     clickedCell = QPersistentModelIndex();
     const bool forward = hint == QAbstractItemDelegate::EditNextItem;
@@ -277,6 +285,8 @@ bool movesCursor(const QKeyEvent* event)
 // a request to open the cell's source.
 void KVZTableView::keyPressEvent(QKeyEvent* event)
 {
+    if (passToOwnWindowEditor(event) || typeIntoClickedCell(event))
+        return;
     const bool typingGoesOn = typingRefused;
     typingRefused = false;
     const QModelIndex cell = currentIndex();
@@ -324,4 +334,41 @@ void KVZTableView::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+bool KVZTableView::passToOwnWindowEditor(QKeyEvent* event)
+{
+    QWidget* editor = state() == EditingState ? indexWidget(currentIndex()) : nullptr;
+    if (!editor || !editor->isWindow() || !editor->isVisible())
+        return false;
+    QWidget* field = editor->focusWidget();
+    if (!field)
+        field = editor->focusProxy() ? editor->focusProxy() : editor;
+    QKeyEvent passed(*event);
+    QApplication::sendEvent(field, &passed);
+    event->accept();
+    return true;
+}
+
+bool KVZTableView::typeIntoClickedCell(QKeyEvent* event)
+{
+    const QModelIndex cell = currentIndex();
+    if (!clickedCell.isValid() || clickedCell != cell || indexWidget(cell) || !kvzIsTypedKey(event))
+        return false;
+    const QPoint at = clickedAt;
+    // As on a double click, the toolkit waits no longer.
+    if (!edit(cell, DoubleClicked, nullptr))
+        return false;
+    QWidget* editor = indexWidget(cell);
+    if (!editor)
+        return false;
+    const auto* delegate = qobject_cast<const KVZItemDelegate*>(itemDelegate(cell));
+    if (delegate && delegate->editsText(cell)) {
+        clickedAt = at;
+        placeCursorAtClick(editor);
+    }
+    QKeyEvent typed(*event);
+    QApplication::sendEvent(editor->focusProxy() ? editor->focusProxy() : editor, &typed);
+    event->accept();
+    return true;
 }
