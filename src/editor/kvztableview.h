@@ -223,7 +223,7 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     // Return and Space open what a computed cell's value comes from; Escape removes an
     // untouched provisional row; a typed key waits for a chosen cell, and on a table without
-    // rows starts the first one.
+    // rows starts the first one; Ctrl+Tab goes on as from a formatted text.
     void keyPressEvent(QKeyEvent* event) override;
     // A menu opening takes the keys without taking the focus: the note goes with them.
     void focusOutEvent(QFocusEvent* event) override;
@@ -266,6 +266,11 @@ private:
     // Whether no cell beyond this one, in the order Tab goes, takes typing.
     bool isEdgeCell(const QModelIndex& cell, bool forward) const;
     void leaveByTab(bool forward);
+    // The focus to the field after or before the table, past the table's own buttons.
+    void leaveTable(bool forward);
+    // Ctrl+Tab and Ctrl+Shift+Tab go on as from a formatted text (KVZCtrlTab), an open
+    // editor written first.
+    void ctrlTab(QKeyEvent* event, bool forward);
     // A key that reaches the table while its editor is a window of its own, before that
     // window has the keyboard, is the editor's; true when it was passed to it.
     bool passToOwnWindowEditor(QKeyEvent* event);

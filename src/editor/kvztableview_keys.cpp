@@ -4,6 +4,7 @@
 #include "kvztableview.h"
 
 #include "kvzcombolistkeys.h"
+#include "kvzctrltab.h"
 #include "kvzitemdelegate.h"
 #include "kvzkeyrules.h"
 
@@ -242,6 +243,11 @@ void KVZTableView::leaveByTab(bool forward)
     const bool untouched = isOnProvisionalRow() && dropUntouchedRow();
     if (forward && !untouched && addsRows() && addRowForUser(true))
         return;
+    leaveTable(forward);
+}
+
+void KVZTableView::leaveTable(bool forward)
+{
     setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     // The table's own buttons lie in the focus chain too.
     for (int step = 0;
@@ -287,6 +293,11 @@ void KVZTableView::keyPressEvent(QKeyEvent* event)
 {
     if (passToOwnWindowEditor(event) || typeIntoClickedCell(event))
         return;
+    bool forward = true;
+    if (KVZCtrlTab::is(*event, &forward)) {
+        ctrlTab(event, forward);
+        return;
+    }
     const bool typingGoesOn = typingRefused;
     typingRefused = false;
     const QModelIndex cell = currentIndex();
@@ -334,6 +345,19 @@ void KVZTableView::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+// On a page of tabs the key is the pages' (the table lets it go on to them), elsewhere it leaves
+// the table. A provisional row left untouched goes as the focus leaves it.
+void KVZTableView::ctrlTab(QKeyEvent* event, bool forward)
+{
+    commitOpenEditor();
+    if (KVZCtrlTab::turnsPage(this)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    leaveTable(forward);
 }
 
 bool KVZTableView::passToOwnWindowEditor(QKeyEvent* event)
