@@ -11,6 +11,7 @@
 #include "kvzentryselection.h"
 #include "kvzentryselectorwidget.h"
 #include "kvzentrywidget.h"
+#include "kvzfloatingdock.h"
 #include "kvzprintpreviewwidget.h"
 #include "kvzscriptenv.h"
 #include "kvzsearchwidget.h"
@@ -84,8 +85,7 @@ void KVZMainWindow::slot_document_checkForSubmit()
 
 void KVZMainWindow::on_actionSettingsSearch_triggered()
 {
-    dockSearch->show();
-    dockSearch->raise();
+    KVZFloatingDock::open(dockSearch, dockEntryList);
 }
 
 void KVZMainWindow::slot_dockWidgetSearch_entryClicked(int reportId, const QString& term, bool caseSensitive,
@@ -104,7 +104,7 @@ void KVZMainWindow::slot_dockWidgetSearch_entryClicked(int reportId, const QStri
                             document, {reportId}, QString(), &pictures, term, caseSensitive, wholeWord);
         dockWidgetPrintPreview->setPreviewFiles(pictures);
     }
-    dockPrintPreview->show();
+    KVZFloatingDock::open(dockPrintPreview, dockSearch->isVisible() ? dockSearch : dockEntryList);
     CKzShared::restore_cursor();
 }
 

@@ -198,6 +198,7 @@ private:
     // Key handling (kvzitemdelegate_paint.cpp): Tab, Backtab and the keypad's Enter
     // leave a text edit, which would type them; a refused text is warned about.
     bool leaveTextEdit(QWidget* editor, const QKeyEvent* key);
+    bool leaveByCtrlTab(QWidget* editor, const QKeyEvent* key);
     bool refuseInput(QWidget* editor, QEvent* event);
 
     QMap<int, EDITOR> editorTypes;

@@ -5,6 +5,7 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzbuttonrole.h"
 #include "kvzcompleter.h"
+#include "kvzctrltab.h"
 #include "kvzdateedit.h"
 #include "kvzdatetext.h"
 #include "kvzdocument.h"
@@ -24,6 +25,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QTextEdit>
 
@@ -309,6 +311,8 @@ bool KVZItemDelegate::eventFilter(QObject* object, QEvent* event)
             else if (type == QEvent::FocusOut)
                 list->learnIfLeft(*static_cast<QFocusEvent*>(event));
         }
+        if (keyPress && KVZCtrlTab::is(*static_cast<QKeyEvent*>(event)))
+            return leaveByCtrlTab(editor, static_cast<QKeyEvent*>(event));
         if (keyPress && object->inherits("QTextEdit") &&
             leaveTextEdit(editor, static_cast<QKeyEvent*>(event)))
             return true;
@@ -330,6 +334,21 @@ bool KVZItemDelegate::leaveTextEdit(QWidget* editor, const QKeyEvent* key)
     reopenAsked = false;
     emit commitData(editor);
     emit closeEditor(editor, reopenAsked ? NoHint : hint);
+    return true;
+}
+
+// The cell written and closed, the key goes on from its table (KVZTableView::keyPressEvent):
+// to another page of the report or to the next field.
+bool KVZItemDelegate::leaveByCtrlTab(QWidget* editor, const QKeyEvent* key)
+{
+    const QPointer<QWidget> view = editor->parentWidget() ? editor->parentWidget()->parentWidget() : nullptr;
+    reopenAsked = false;
+    emit commitData(editor);
+    emit closeEditor(editor, NoHint);
+    if (view && !reopenAsked) {
+        QKeyEvent again(*key);
+        QApplication::sendEvent(view, &again);
+    }
     return true;
 }
 

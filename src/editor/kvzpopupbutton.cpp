@@ -16,11 +16,7 @@ public:
     {
         if (event->type() != QEvent::KeyPress || !button->isEnabled())
             return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        const bool opens = (key->key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
-                           (key->key() == Qt::Key_Down && modifiers == Qt::AltModifier);
-        if (!opens)
+        if (!KVZPopupButton::opensPopup(*static_cast<QKeyEvent*>(event)))
             return false;
         button->click();
         return true;
@@ -64,5 +60,12 @@ void refocus(QWidget* field)
 {
     field->activateWindow();
     field->setFocus(Qt::PopupFocusReason);
+}
+
+bool opensPopup(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    return (key.key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+           (key.key() == Qt::Key_Down && modifiers == Qt::AltModifier);
 }
 } // namespace KVZPopupButton

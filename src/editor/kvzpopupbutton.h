@@ -1,5 +1,6 @@
 #pragma once
 
+class QKeyEvent;
 class QPoint;
 class QToolButton;
 class QWidget;
@@ -15,4 +16,6 @@ void place(QToolButton* button, QWidget* field);
 QPoint popupPosition(const QToolButton* button, const QWidget* field);
 // Back from the pop-up: the field's window active again and the field focused.
 void refocus(QWidget* field);
+// F4 or Alt+Down: the keys that open a drop-down.
+bool opensPopup(const QKeyEvent& key);
 } // namespace KVZPopupButton

@@ -226,7 +226,7 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     // Return and Space open what a computed cell's value comes from; Escape removes an
     // untouched provisional row; a typed key waits for a chosen cell, and on a table without
-    // rows starts the first one.
+    // rows starts the first one; Ctrl+Tab goes on as from a formatted text.
     void keyPressEvent(QKeyEvent* event) override;
     // A menu opening takes the keys without taking the focus: the note goes with them.
     void focusOutEvent(QFocusEvent* event) override;
@@ -269,6 +269,17 @@ private:
     // Whether no cell beyond this one, in the order Tab goes, takes typing.
     bool isEdgeCell(const QModelIndex& cell, bool forward) const;
     void leaveByTab(bool forward);
+    // The focus to the field after or before the table, past the table's own buttons.
+    void leaveTable(bool forward);
+    // Ctrl+Tab and Ctrl+Shift+Tab go on as from a formatted text (KVZCtrlTab), an open
+    // editor written first.
+    void ctrlTab(QKeyEvent* event, bool forward);
+    // A key that reaches the table while its editor is a window of its own, before that
+    // window has the keyboard, is the editor's; true when it was passed to it.
+    bool passToOwnWindowEditor(QKeyEvent* event);
+    // A click on the chosen cell opens it after the double-click time: a key typed meanwhile
+    // opens it at once and goes into it, at the place clicked; true when it did.
+    bool typeIntoClickedCell(QKeyEvent* event);
     // A key on a cell whose value the row's times give opens no editor, with a note on how
     // to open it; false where the key may open the cell.
     bool refuseComputedFromTimes(const QModelIndex& cell, EditTrigger trigger);

@@ -4,16 +4,18 @@
 #include "kvztableview.h"
 
 #include "kvzcombolistkeys.h"
+#include "kvzctrltab.h"
 #include "kvzitemdelegate.h"
 #include "kvzkeyrules.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTextEdit>
 
@@ -143,6 +145,13 @@ void KVZTableView::placeCursorAtClick(QWidget* editor) const
 
 void KVZTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    // An editor in a window of its own with the keyboard gives it back to the table's window
+    // once it is gone (its going takes the activation with it).
+    const bool ownWindowActive = editor && editor->isWindow() && QApplication::activeWindow() == editor;
+    const auto giveBack = qScopeGuard([this, ownWindowActive] {
+        if (ownWindowActive && isVisible())
+            activateWindow();
+    });
     // The next editor is opened by the keys, not by an earlier click.
     clickedCell = QPersistentModelIndex();
     const bool forward = hint == QAbstractItemDelegate::EditNextItem;
@@ -234,6 +243,11 @@ void KVZTableView::leaveByTab(bool forward)
     const bool untouched = isOnProvisionalRow() && dropUntouchedRow();
     if (forward && !untouched && addsRows() && addRowForUser(true))
         return;
+    leaveTable(forward);
+}
+
+void KVZTableView::leaveTable(bool forward)
+{
     setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     // The table's own buttons lie in the focus chain too.
     for (int step = 0;
@@ -277,6 +291,13 @@ bool movesCursor(const QKeyEvent* event)
 // a request to open the cell's source.
 void KVZTableView::keyPressEvent(QKeyEvent* event)
 {
+    if (passToOwnWindowEditor(event) || typeIntoClickedCell(event))
+        return;
+    bool forward = true;
+    if (KVZCtrlTab::is(*event, &forward)) {
+        ctrlTab(event, forward);
+        return;
+    }
     const bool typingGoesOn = typingRefused;
     typingRefused = false;
     const QModelIndex cell = currentIndex();
@@ -324,4 +345,54 @@ void KVZTableView::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+// On a page of tabs the key is the pages' (the table lets it go on to them), elsewhere it leaves
+// the table. A provisional row left untouched goes as the focus leaves it.
+void KVZTableView::ctrlTab(QKeyEvent* event, bool forward)
+{
+    commitOpenEditor();
+    if (KVZCtrlTab::turnsPage(this)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    leaveTable(forward);
+}
+
+bool KVZTableView::passToOwnWindowEditor(QKeyEvent* event)
+{
+    QWidget* editor = state() == EditingState ? indexWidget(currentIndex()) : nullptr;
+    if (!editor || !editor->isWindow() || !editor->isVisible())
+        return false;
+    QWidget* field = editor->focusWidget();
+    if (!field)
+        field = editor->focusProxy() ? editor->focusProxy() : editor;
+    QKeyEvent passed(*event);
+    QApplication::sendEvent(field, &passed);
+    event->accept();
+    return true;
+}
+
+bool KVZTableView::typeIntoClickedCell(QKeyEvent* event)
+{
+    const QModelIndex cell = currentIndex();
+    if (!clickedCell.isValid() || clickedCell != cell || indexWidget(cell) || !kvzIsTypedKey(event))
+        return false;
+    const QPoint at = clickedAt;
+    // As on a double click, the toolkit waits no longer.
+    if (!edit(cell, DoubleClicked, nullptr))
+        return false;
+    QWidget* editor = indexWidget(cell);
+    if (!editor)
+        return false;
+    const auto* delegate = qobject_cast<const KVZItemDelegate*>(itemDelegate(cell));
+    if (delegate && delegate->editsText(cell)) {
+        clickedAt = at;
+        placeCursorAtClick(editor);
+    }
+    QKeyEvent typed(*event);
+    QApplication::sendEvent(editor->focusProxy() ? editor->focusProxy() : editor, &typed);
+    event->accept();
+    return true;
 }

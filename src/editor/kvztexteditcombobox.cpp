@@ -2,10 +2,10 @@
 
 #include "kvzcombolistkeys.h"
 #include "kvzintmodel.h"
+#include "kvzkeyrules.h"
 #include "kvzlog.h"
 #include "kvztexteditcomboboxlistview.h"
 #include "kvztexteditcomboboxtextedit.h"
-#include "kvzkeyrules.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -30,6 +30,8 @@ KVZTextEditComboBox::KVZTextEditComboBox(KVZTableView* view, QWidget* parent, bo
     if (showHint)
         m_textEdit->setToolTip(longToolTip());
     m_textEdit->setShowToolTip(true);
+    // The picker opened by a key or a click types into its description.
+    setFocusProxy(m_textEdit);
 
     m_listView = new KVZTextEditComboBoxListView(this);
     m_listView->setModel(m_model);
@@ -65,6 +67,7 @@ void KVZTextEditComboBox::addItem(const QString& text, int id)
 void KVZTextEditComboBox::setText(const QString& text)
 {
     m_textEdit->setPlainText(text);
+    m_textEdit->moveCursor(QTextCursor::End);
 }
 
 QString KVZTextEditComboBox::currentText() const
@@ -145,7 +148,6 @@ void KVZTextEditComboBox::slot_itemClicked(const QModelIndex& index)
     m_currentId = index.data(Qt::UserRole).toInt();
     setText(index.data(Qt::DisplayRole).toString());
     m_textEdit->setFocus();
-    m_textEdit->moveCursor(QTextCursor::End);
     m_listView->hide();
 }
 
@@ -191,11 +193,17 @@ void KVZTextEditComboBox::closeList()
     m_listView->hide();
 }
 
-// Return chooses the highlighted deficiency as a click does, Escape closes the list. Tab
-// and Backtab close it and leave the cell, with the deficiency the cursor keys went to, else
-// with the description as it stands; a typed key closes it and goes into the description.
+// Return chooses the highlighted deficiency as a click does; Escape, F4, Alt+Up, Alt+Down and
+// Ctrl+E close the list. Tab and Backtab close it and leave the cell, with the deficiency the
+// cursor keys went to, else with the description as it stands; a typed key closes it and goes
+// into the description.
 bool KVZTextEditComboBox::listKey(const QKeyEvent& key)
 {
+    const bool altUp = key.key() == Qt::Key_Up && (key.modifiers() & Qt::AltModifier);
+    if (KVZTextEditComboBoxTextEdit::opensList(key) || altUp) {
+        closeList();
+        return true;
+    }
     if (KVZComboListKeys::movesHighlight(key)) {
         highlightByKeys = true;
         return false;
@@ -233,15 +241,20 @@ bool KVZTextEditComboBox::listKey(const QKeyEvent& key)
     return true;
 }
 
-void KVZTextEditComboBox::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    m_textEdit->setFocus();
-    m_textEdit->moveCursor(QTextCursor::End);
-}
-
+// A window of its own over the cell: the window manager need not give it the keyboard, so
+// it asks for it (the table gives it back to its window as the editing ends).
 void KVZTextEditComboBox::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     place();
+    activateWindow();
+}
+
+// The toolkit closes the list the typing opened as the window takes the keyboard.
+void KVZTextEditComboBox::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && QApplication::activeWindow() == this &&
+        m_listView->isHidden())
+        m_textEdit->offerAgain();
 }

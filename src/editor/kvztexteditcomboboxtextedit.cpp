@@ -1,6 +1,8 @@
 #include "kvztexteditcomboboxtextedit.h"
 
 #include "kvzcompleter.h"
+#include "kvzcompleterfield.h"
+#include "kvzpopupbutton.h"
 #include "kvztexteditcombobox.h"
 
 #include <QAbstractItemView>
@@ -45,6 +47,7 @@ void KVZTextEditComboBoxTextEdit::setCompleter(QCompleter* completer)
     if (!m_completer)
         return;
     m_completer->setWidget(this);
+    m_completer->popup()->installEventFilter(this);
     m_completer->setCompletionMode(QCompleter::PopupCompletion);
     m_completer->setCaseSensitivity(Qt::CaseInsensitive);
     connect(m_completer, QOverload<const QString&>::of(&QCompleter::activated), this,
@@ -60,8 +63,31 @@ void KVZTextEditComboBoxTextEdit::slot_insertCompletion(const QString& text)
     setTextCursor(cursor);
 }
 
+bool KVZTextEditComboBoxTextEdit::opensList(const QKeyEvent& key)
+{
+    return KVZPopupButton::opensPopup(key) || KVZCompleterField::isShortcut(&key);
+}
+
+bool KVZTextEditComboBoxTextEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_completer && watched == m_completer->popup() && event->type() == QEvent::KeyPress &&
+        opensList(*static_cast<QKeyEvent*>(event))) {
+        m_completer->popup()->hide();
+        button->click();
+        return true;
+    }
+    return KVZSpellCheckerTextEdit::eventFilter(watched, event);
+}
+
 void KVZTextEditComboBoxTextEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (opensList(*event)) {
+        if (m_completer)
+            m_completer->popup()->hide();
+        button->click();
+        event->accept();
+        return;
+    }
     const bool popupShown = m_completer && m_completer->popup()->isVisible();
     if (popupShown) {
         switch (event->key()) {
@@ -80,24 +106,37 @@ void KVZTextEditComboBoxTextEdit::keyPressEvent(QKeyEvent* event)
         }
     }
     KVZSpellCheckerTextEdit::keyPressEvent(event);
-    if (!m_completer || event->text().isEmpty())
+    // Escape, which ends the editing, brings no list back.
+    if (!m_completer || event->text().isEmpty() || event->key() == Qt::Key_Escape)
         return;
+    offered = offerCompletion();
+}
+
+bool KVZTextEditComboBoxTextEdit::offerCompletion()
+{
     const QString prefix = toPlainText().trimmed();
     if (prefix.isEmpty() || prefix.size() > MaxPrefixLength) {
         m_completer->popup()->hide();
-        return;
+        return false;
     }
     m_completer->setCompletionPrefix(prefix);
     if (m_completer->completionCount() == 0 ||
         (m_completer->completionCount() == 1 && m_completer->currentCompletion() == prefix)) {
         m_completer->popup()->hide();
-        return;
+        return false;
     }
     KVZCompleter::highlightTyped(m_completer);
     QRect rect = cursorRect();
     rect.setWidth(m_completer->popup()->sizeHintForColumn(0) +
                   m_completer->popup()->verticalScrollBar()->sizeHint().width());
     m_completer->complete(rect);
+    return true;
+}
+
+void KVZTextEditComboBoxTextEdit::offerAgain()
+{
+    if (offered && m_completer && !m_completer->popup()->isVisible() && window()->focusWidget() == this)
+        offerCompletion();
 }
 
 // Tab takes the highlighted entry as Return does, Backtab none; either goes on to the picker,
@@ -152,6 +191,7 @@ void KVZTextEditComboBoxTextEdit::resizeEvent(QResizeEvent* event)
 void KVZTextEditComboBoxTextEdit::showEvent(QShowEvent* event)
 {
     KVZSpellCheckerTextEdit::showEvent(event);
+    offered = false;
     auto* editor = qobject_cast<KVZTextEditComboBox*>(parentWidget());
     if (!editor)
         return;

@@ -19,6 +19,12 @@ public:
     bool showToolTip() const { return m_showToolTip; }
     void setShowToolTip(bool on) { m_showToolTip = on; }
     QToolButton* openButton() const { return button; }
+    // F4, Alt+Down and Ctrl+E open the list of deficiencies, as in the other drop-down and
+    // auto-text fields; also from the auto-text pop-up.
+    static bool opensList(const QKeyEvent& key);
+    // The list of the listed deficiencies the typed text is part of, shown again where it went
+    // with no key of the user's (the picker's window taking the keyboard after the typing began).
+    void offerAgain();
 
 signals:
     void textModifiedByUser(const QString& text);
@@ -28,6 +34,7 @@ public slots:
     void slot_checkCursorPosition();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -36,10 +43,14 @@ protected:
 
 private:
     void leaveFromPopup(const QKeyEvent& key);
+    // Shows the list for the text typed; false where no entry is offered.
+    bool offerCompletion();
     void placeButton(int scrollBarExtra);
 
     QString textAtFocusIn;
     QCompleter* m_completer = nullptr;
     bool m_showToolTip = false;
+    // The last key typed offered the list.
+    bool offered = false;
     QToolButton* button;
 };

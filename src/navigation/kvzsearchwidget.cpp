@@ -11,6 +11,9 @@ KVZSearchWidget::KVZSearchWidget(QWidget* parent) : QWidget(parent)
 {
     ui.setupUi(this);
     setEnabled(false);
+    // Return in the field searches, as the button does.
+    connect(ui.lineEditSearchText, &QLineEdit::returnPressed, this,
+            &KVZSearchWidget::on_pushButtonSearch_clicked);
 }
 
 KVZSearchWidget::~KVZSearchWidget() = default;
@@ -63,6 +66,7 @@ void KVZSearchWidget::searchModel(KVZSqlTableModel* all, bool everyReportModels)
 {
     if (!document || !all)
         return;
+    ui.treeWidgetResult->clear();
     const KVZSearchMatcher matcher(ui.lineEditSearchText->text(), ui.checkBoxCaseSensitivity->isChecked(),
                                    ui.checkBoxWholeWord->isChecked());
     KVZReportSearch search(document, matcher, everyReportModels);

@@ -19,7 +19,7 @@ public:
     ~KVZSearchWidget() override;
 
     bool searchMatch(const QVariant& value) const;
-    // Fills the result tree; without every report's models, reports that have
+    // Fills the result tree anew; without every report's models, reports that have
     // none are read with one query per section table. A cancelled search lists
     // the reports searched until then.
     void searchModel(KVZSqlTableModel* all, bool everyReportModels = false);

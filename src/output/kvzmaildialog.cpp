@@ -2,6 +2,7 @@
 
 #include "ckzsettings.h"
 #include "ckzshared.h"
+#include "kvzctrltab.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzmailcomposer.h"
@@ -10,6 +11,7 @@
 #include "kvztextroom.h"
 #include "kvztypedkeys.h"
 
+#include <QKeyEvent>
 #include <QSqlError>
 
 #include <algorithm>
@@ -33,8 +35,22 @@ KVZMailDialog::KVZMailDialog(QWidget* parent)
     // A recipient added for typing and left untouched is taken back. A new address list is
     // no row for typing: it comes named and may be filled from the companies.
     ui.tableViewAddresslistItem->setDropsUntouchedRows(true);
+    ui.textEditMailContent->installEventFilter(this);
     connect(this, &QDialog::accepted, this, &KVZMailDialog::actionSubmit);
     connect(this, &QDialog::rejected, this, &KVZMailDialog::actionRevert);
+}
+
+// Tab types a tab in the mail text; Ctrl+Tab and Ctrl+Shift+Tab go on to the next and the
+// previous field, as Tab does elsewhere.
+bool KVZMailDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    bool forward = true;
+    if (watched == ui.textEditMailContent && event->type() == QEvent::KeyPress &&
+        KVZCtrlTab::is(*static_cast<QKeyEvent*>(event), &forward)) {
+        focusNextPrevChild(forward);
+        return true;
+    }
+    return KVZEditingDialog::eventFilter(watched, event);
 }
 
 int KVZMailDialog::exec()

@@ -57,6 +57,7 @@ public slots:
     void on_pushButtonCancel_clicked();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The subject or the text differs from the one shown, or an address list or its
     // recipients hold an edit not yet stored.
     bool hasChanges() const override;

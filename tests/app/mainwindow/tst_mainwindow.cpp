@@ -18,6 +18,7 @@
 #include "kvzentrywidget.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfiledialogs.h"
+#include "kvzfloatingdock.h"
 #include "kvzhelp.h"
 #include "kvzimagemanagerwidget.h"
 #include "kvzmainwindow.h"
@@ -53,6 +54,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -854,6 +856,139 @@ private slots:
         QCOMPARE(editor->ui.labelWorkforceCount->text(), QStringLiteral("4 Personen"));
         w.reset();
         QVERIFY(!KVZShellHooks::instance().startTimeRecording);
+    }
+
+    // The hits the search dock shows, as "report id: section count" lines.
+    static QStringList searchHits(KVZMainWindow* w)
+    {
+        QStringList hits;
+        QTreeWidget* tree = w->dockWidgetSearch->ui.treeWidgetResult;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* report = tree->topLevelItem(i);
+            for (int j = 0; j < report->childCount(); ++j)
+                hits << QStringLiteral("%1: %2 %3")
+                            .arg(report->data(0, Qt::UserRole).toInt())
+                            .arg(report->child(j)->text(0), report->child(j)->text(1));
+        }
+        return hits;
+    }
+
+    // "Volltextsuche": Return in the search field searches as the button does, and each search
+    // shows only its own hits; the window's other commands take no part in it.
+    void returnInTheSearchFieldSearches()
+    {
+        auto w = makeWindow();
+        addReports(w.get());
+        KVZAllEntryTableModel* all = w->document->modelEntryAll();
+        const int first = all->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
+        const int second = all->data(1, QStringLiteral("id"), Qt::EditRole).toInt();
+        all->setData(0, QStringLiteral("progress"), QStringLiteral("Hagel am Morgen"));
+        all->setData(1, QStringLiteral("progress"), QStringLiteral("Regen, dann Hagel"));
+        all->setData(2, QStringLiteral("progress"), QStringLiteral("Regen"));
+        QVERIFY(all->submitAll());
+        KVZDocument::setModified(false);
+        w->show();
+        w->ui.actionSettingsSearch->trigger();
+        QLineEdit* field = w->dockWidgetSearch->ui.lineEditSearchText;
+        QApplication::setActiveWindow(field->window());
+        QVERIFY(QTest::qWaitForWindowActive(field->window()));
+        field->setFocus(Qt::OtherFocusReason);
+        const int third = all->data(2, QStringLiteral("id"), Qt::EditRole).toInt();
+        KVZDialogs::clearShown();
+
+        QTest::keyClicks(field, QStringLiteral("Hagel"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(searchHits(w.get()), (QStringList{QStringLiteral("%1: Bautenstand 1").arg(first),
+                                                   QStringLiteral("%1: Bautenstand 1").arg(second)}));
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QStringLiteral("Morgen"));
+        QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(searchHits(w.get()), QStringList{QStringLiteral("%1: Bautenstand 1").arg(first)});
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QStringLiteral("Schnee"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(searchHits(w.get()), QStringList());
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QStringLiteral("Regen"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(searchHits(w.get()), (QStringList{QStringLiteral("%1: Bautenstand 1").arg(second),
+                                                   QStringLiteral("%1: Bautenstand 1").arg(third)}));
+        QCOMPARE(QApplication::focusWidget(), field);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+        QVERIFY(KVZDialogs::shown().isEmpty());
+        QVERIFY(!doc_modified);
+    }
+
+    // Worked examples in a window at 100,50 of 1000 x 600: a dock 340 x 400 beside a panel.
+    void floatingDockBesideItsAnchor_data()
+    {
+        QTest::addColumn<QRect>("anchor");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("placed");
+        QTest::newRow("left of a panel at the right, as tall as the panel")
+            << QRect(880, 60, 220, 500) << QSize(340, 400) << QRect(540, 60, 340, 500);
+        QTest::newRow("right of a panel at the left, as tall as the dock")
+            << QRect(100, 100, 200, 300) << QSize(340, 400) << QRect(300, 100, 340, 400);
+        QTest::newRow("the window's right edge")
+            << QRect(1100, 50, 0, 600) << QSize(340, 400) << QRect(760, 50, 340, 600);
+        QTest::newRow("no room beside the panel: over it, inside the window")
+            << QRect(250, 60, 800, 500) << QSize(340, 400) << QRect(100, 60, 340, 500);
+        QTest::newRow("taller than the window below the panel's top")
+            << QRect(880, 400, 220, 100) << QSize(340, 500) << QRect(540, 150, 340, 500);
+    }
+
+    void floatingDockBesideItsAnchor()
+    {
+        QFETCH(QRect, anchor);
+        QFETCH(QSize, size);
+        QFETCH(QRect, placed);
+        QCOMPARE(KVZFloatingDock::besideAnchor(size, anchor, QRect(100, 50, 1000, 600)), placed);
+    }
+
+    // The search dock opens floating beside the report list, inside the window, as tall as the
+    // list; without the list at the window's right edge. Moved by the user, it opens there again.
+    void searchDockOpensBesideTheReportList_data()
+    {
+        QTest::addColumn<bool>("listShown");
+        QTest::newRow("report list shown") << true;
+        QTest::newRow("report list closed") << false;
+    }
+
+    void searchDockOpensBesideTheReportList()
+    {
+        QFETCH(bool, listShown);
+        auto w = makeWindow();
+        w->restoreWindowSettings();
+        w->show();
+        w->dockEntryList->setVisible(listShown);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->ui.actionSettingsSearch->trigger();
+        QDockWidget* dock = w->dockSearch;
+        QVERIFY(dock->isVisible() && dock->isFloating());
+        const QRect window(w->mapToGlobal(QPoint(0, 0)), w->size());
+        const QRect placed = dock->geometry();
+        QVERIFY2(window.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                         .arg(placed.x())
+                                                         .arg(placed.y())
+                                                         .arg(placed.width())
+                                                         .arg(placed.height())));
+        QVERIFY(placed.width() >= dock->minimumSizeHint().width());
+        if (listShown) {
+            const QWidget* list = w->dockEntryList;
+            const QPoint listAt = list->mapToGlobal(QPoint(0, 0));
+            QCOMPARE(placed.right() + 1, listAt.x());
+            QCOMPARE(placed.top(), listAt.y());
+            QCOMPARE(placed.height(), qMax(list->height(), dock->sizeHint().height()));
+        } else {
+            QCOMPARE(placed.right(), window.right());
+        }
+
+        const QRect moved = placed.translated(-40, 20);
+        dock->setGeometry(moved);
+        dock->close();
+        w->ui.actionSettingsSearch->trigger();
+        QVERIFY(dock->isVisible());
+        QCOMPARE(dock->geometry(), moved);
     }
 
     // A search hit prints the stored report into the print-view dock, after the editor's submit.

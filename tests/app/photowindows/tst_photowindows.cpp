@@ -14,7 +14,11 @@
 #include "kvzphotoalbumuploaddialog.h"
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
+#include "kvztableview.h"
 #include "kvztestsupport.h"
+#include "kvztexteditcombobox.h"
+#include "kvztexteditcomboboxlistview.h"
+#include "kvztexteditcomboboxtextedit.h"
 #include "myproxystyle.h"
 
 #include <QContextMenuEvent>
@@ -239,6 +243,117 @@ private slots:
         photoButton->click();
         QCOMPARE(reached, stops);
         QCOMPARE(unseen, QStringList());
+    }
+
+    // The deficiency picker of a photo row in "Bilder Mängel", opened by a click (typed into
+    // before it comes or not), a double click, F2 or a typed letter, on either row and again:
+    // its description has the focus and the letter typed; Alt+Down, F4 and Ctrl+E open its
+    // list, Escape closes the list, then the picker and not the window. Where its window does
+    // not get the keyboard (a window manager that leaves it with the photo window), the keys
+    // reaching the table go into the picker.
+    void deficiencyPickerTakesTheTyping_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<bool>("pickerActivated");
+        for (const char* gesture : {"click", "click, typed before it opens", "double click", "F2", "letter"})
+            QTest::newRow(gesture) << gesture << true;
+        QTest::newRow("double click, the photo window keeps the keyboard") << "double click" << false;
+        QTest::newRow("F2, the photo window keeps the keyboard") << "F2" << false;
+    }
+
+    void deficiencyPickerTakesTheTyping()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(bool, pickerActivated);
+        addPhotos(2, 2);
+        KVZSqlTableModel* deficiencies = doc()->modelEntryDfcy(shownReport());
+        deficiencies->setData(doc()->appendEntryDfcy(shownReport()), QStringLiteral("description"),
+                              QStringLiteral("Riss in Wand Achse B"));
+        QVERIFY(deficiencies->submitAll());
+        QStringList seen;
+        bool windowStayed = true;
+        answerPhotoWindow([&](KVZImageManagerWidget* window) {
+            QApplication::setActiveWindow(window);
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            // The report editor's notices posted before the window came.
+            QCoreApplication::processEvents();
+            KVZTableView* table = window->ui.tableViewImages;
+            const int column = window->getPhotoModel()->fieldIndex(QStringLiteral("relation_id"));
+            const QList<QPair<Qt::Key, Qt::KeyboardModifiers>> listKeys{{Qt::Key_Down, Qt::AltModifier},
+                                                                        {Qt::Key_F4, Qt::NoModifier},
+                                                                        {Qt::Key_E, Qt::ControlModifier}};
+            // The window opens on the first row; each opening starts on the other one.
+            const QList<int> rows{1, 0, 1};
+            for (int opening = 0; opening < rows.size(); ++opening) {
+                const QModelIndex cell = table->model()->index(rows.at(opening), column);
+                // The window system gives the photo window the keyboard, as its focus-in does
+                // (offscreen, the toolkit does not learn it from a window that went).
+                QApplication::setActiveWindow(nullptr);
+                QApplication::setActiveWindow(window);
+                // The cell reached as a user does: a click on it, its row not yet chosen, opens
+                // nothing.
+                const QPoint centre = table->visualRect(cell).center();
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
+                QCoreApplication::processEvents();
+                QCOMPARE(table->currentIndex(), cell);
+                QVERIFY(!table->indexWidget(cell));
+                const bool typedFirst =
+                    gesture == QLatin1String("letter") || gesture.endsWith(QLatin1String("opens"));
+                if (gesture == QLatin1String("click")) {
+                    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
+                    QTRY_VERIFY_WITH_TIMEOUT(table->indexWidget(cell), KvzTest::WatchdogMs);
+                } else if (gesture.startsWith(QLatin1String("click"))) {
+                    // The editor of a click on the chosen cell waits for a double click.
+                    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
+                    QVERIFY(!table->indexWidget(cell));
+                    KvzTest::typeKeys(QStringLiteral("R"));
+                } else if (gesture == QLatin1String("double click")) {
+                    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
+                } else if (gesture == QLatin1String("F2")) {
+                    KvzTest::pressKey(Qt::Key_F2);
+                } else {
+                    KvzTest::typeKeys(QStringLiteral("R"));
+                }
+                QCoreApplication::processEvents();
+                auto* picker = qobject_cast<KVZTextEditComboBox*>(table->indexWidget(cell));
+                QVERIFY(picker);
+                // Where the picker's keys go: with its window active the focus widget, else
+                // the picker's own focus, to which the table passes them.
+                const auto takesKeys = [&] {
+                    return pickerActivated ? KvzTest::keyReceiver() : picker->focusWidget();
+                };
+                if (!pickerActivated) {
+                    QApplication::setActiveWindow(window);
+                    QCoreApplication::processEvents();
+                    QCOMPARE(QApplication::focusWidget(), table);
+                } else {
+                    QCOMPARE(QApplication::activeWindow(), picker);
+                    QCOMPARE(QApplication::focusWidget(), picker->textEdit());
+                }
+                if (!typedFirst)
+                    KvzTest::typeKeys(QStringLiteral("R"));
+                KvzTest::typeKeys(QStringLiteral("is"));
+                seen << picker->currentText();
+                const QPair<Qt::Key, Qt::KeyboardModifiers> listKey = listKeys.at(opening);
+                KvzTest::pressKey(listKey.first, listKey.second);
+                QVERIFY(picker->listView()->isVisible());
+                QCOMPARE(takesKeys(), picker->listView());
+                KvzTest::pressKey(Qt::Key_Escape);
+                QVERIFY(!picker->listView()->isVisible());
+                QCOMPARE(takesKeys(), picker->textEdit());
+                seen << picker->currentText();
+                KvzTest::pressKey(Qt::Key_Escape);
+                QCoreApplication::processEvents();
+                QVERIFY(!table->indexWidget(cell));
+                windowStayed = windowStayed && window->isVisible();
+                // The photo window's keys go to its table again.
+                QCOMPARE(window->focusWidget(), table);
+                QCOMPARE(cell.data().toString(), QString());
+            }
+        });
+        w->ui.widgetEntry->ui.pushButtonPhotos2->click();
+        QCOMPARE(seen, QVector<QString>(6, QStringLiteral("Ris")).toList());
+        QVERIFY(windowStayed);
     }
 
     void photoButtonRunsItsWindowOnTheChosenRow()

@@ -1386,12 +1386,12 @@ private slots:
 
     // A text typed in three goes into a field, with a save between them from the tool bar or
     // the menu; then the user ends the editing: Tab, Shift+Tab, a click elsewhere, Ctrl+Tab
-    // or a click on another page's tab, quitting with "Speichern", another report chosen in
-    // the list, or a new report. The field's auto-text list learns one entry, the whole text:
-    // the saves, which write the field where the focus is, and the menu, which takes the focus
-    // for a while, learn nothing. Nor does the end of a text the user throws away with its
-    // report, or a quit whose "Speichern" is cancelled in the save dialog of a diary never saved
-    // (typed without saves between): the user is back in the field.
+    // (from a cell too, as from a text) or a click on another page's tab, quitting with "Speichern", another
+    // report chosen in the list, or a new report. The field's auto-text list learns one entry, the whole
+    // text: the saves, which write the field where the focus is, and the menu, which takes the focus for a
+    // while, learn nothing. Nor does the end of a text the user throws away with its report, or a quit whose
+    // "Speichern" is cancelled in the save dialog of a diary never saved (typed without saves between): the
+    // user is back in the field.
     void aTextIsLearnedOnceWhenItsEditingEnds_data()
     {
         QTest::addColumn<QString>("place");
@@ -1411,7 +1411,7 @@ private slots:
                 << place << "menu"
                 << "Shift+Tab" << true;
         }
-        for (const char* place : {"Wetter", "progress"}) {
+        for (const char* place : {"Wetter", "progress", "one-line cell", "multi-line cell"}) {
             for (const char* way : {"Ctrl+Tab", "page tab"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(place, way)))
                     << place << "tool bar" << way << true;
@@ -1516,7 +1516,8 @@ private slots:
             }
             settle();
             QCOMPARE(pages->currentIndex(), (shown + 1) % pages->count());
-            QVERIFY(!typedInto->isVisible());
+            // A cell's editor is gone with the cell's editing.
+            QVERIFY(!typedInto || !typedInto->isVisible());
         } else if (way == QLatin1String("other report")) {
             clickOtherReport();
         } else if (way == QLatin1String("new report")) {

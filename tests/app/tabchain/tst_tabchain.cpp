@@ -9,6 +9,7 @@
 #include "kvzmainwindow.h"
 #include "kvzrichtextedit.h"
 #include "kvzsections.h"
+#include "kvzspellcheckercompletertextedit.h"
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
 #include "kvztestsupport.h"
@@ -308,6 +309,84 @@ private slots:
         QCOMPARE(editor()->ui.tabWidget->currentIndex(), clicked);
         QCOMPARE(nameOf(QApplication::focusWidget()), firstStop);
         QVERIFY(KvzTest::focusShown(QApplication::focusWidget()));
+    }
+
+    // Ctrl+Tab and Ctrl+Shift+Tab from a table of the report, empty, on a written row or in a
+    // cell typed into, do what they do from the formatted text of the same page: the next or
+    // the previous page shows, with the focus where the text's key puts it. The typed text
+    // stays in its cell.
+    void ctrlTabFromATableTurnsThePage_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("back");
+        for (bool back : {false, true}) {
+            const char* key = back ? "Ctrl+Shift+Tab" : "Ctrl+Tab";
+            for (const char* state : {"empty", "a row written", "a cell typed into"})
+                QTest::addRow("Abnahmen, %s, %s", state, key) << 0 << "entrydataAcceptance"
+                                                              << "entrydataProgress" << state << back;
+            QTest::addRow("Weisungen, a row written, %s", key) << 3 << "entrydataDirective"
+                                                               << "entrydataIntervention"
+                                                               << "a row written" << back;
+            QTest::addRow("Bedenken, a row written, %s", key) << 4 << "entrydataConcern"
+                                                              << "entrydataTests"
+                                                              << "a row written" << back;
+        }
+    }
+
+    void ctrlTabFromATableTurnsThePage()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, table);
+        QFETCH(QString, text);
+        QFETCH(QString, state);
+        QFETCH(bool, back);
+        QTabWidget* pages = editor()->ui.tabWidget;
+        const Qt::KeyboardModifiers modifiers =
+            back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+        const bool typed = state != QLatin1String("empty");
+        const auto pressFrom = [&](QWidget* from) {
+            pages->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            from->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), from);
+            if (typed && qobject_cast<KVZTableView*>(from)) {
+                KvzTest::typeKeys(QStringLiteral("Kante"));
+                QVERIFY(qobject_cast<QTextEdit*>(QApplication::focusWidget()));
+                if (state == QLatin1String("a row written")) {
+                    KvzTest::pressKey(Qt::Key_Enter, Qt::KeypadModifier);
+                    QCOMPARE(QApplication::focusWidget(), from);
+                }
+            }
+            KvzTest::pressKey(Qt::Key_Tab, modifiers);
+            QCoreApplication::processEvents();
+        };
+        auto* formatted = qobject_cast<KVZRichTextEdit*>(editor()->findChild<QWidget*>(text));
+        QVERIFY(formatted);
+        pressFrom(formatted->editor());
+        const int textPage = pages->currentIndex();
+        const QString textFocus = nameOf(QApplication::focusWidget());
+        QCOMPARE(textPage, (page + (back ? pages->count() - 1 : 1)) % pages->count());
+
+        auto* view = editor()->findChild<KVZTableView*>(table);
+        QVERIFY(view);
+        KVZSqlTableModel* rows = view->kvzModel();
+        const auto emptyAgain = qScopeGuard([this, rows] {
+            rows->removeRows(0, rows->rowCount());
+            rows->submitAll();
+            w->ui.actionFileSave->trigger();
+        });
+        pressFrom(view);
+        QCOMPARE(pages->currentIndex(), textPage);
+        QCOMPARE(nameOf(QApplication::focusWidget()), textFocus);
+        QCOMPARE(rows->rowCount(), typed ? 1 : 0);
+        if (typed) {
+            QVERIFY(!view->indexWidget(view->currentIndex()));
+            QCOMPARE(rows->index(0, QStringLiteral("description")).data().toString(),
+                     QStringLiteral("Kante"));
+        }
     }
 
     // An empty table with the focus shows it: its face differs from the one without.

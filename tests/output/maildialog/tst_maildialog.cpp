@@ -27,6 +27,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <memory>
@@ -479,6 +480,72 @@ private slots:
         QVERIFY(completer);
         QCOMPARE(completer->tableTitle() + QLatin1Char('/') + completer->fieldTitle(), list);
         QCOMPARE(completer->registerIndex(), -1);
+    }
+
+    // Tab types a tab in the mail text; Ctrl+Tab and Ctrl+Shift+Tab go on to the next and the
+    // previous field from it, and from the address tables, whose open cell keeps what was
+    // typed into it.
+    void ctrlTabGoesOnToTheNextField_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("reached");
+        const int ctrl = Qt::ControlModifier;
+        const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("mail text, Tab")
+            << "textEditMailContent" << int(Qt::Key_Tab) << 0 << "textEditMailContent";
+        QTest::newRow("mail text, Ctrl+Tab")
+            << "textEditMailContent" << int(Qt::Key_Tab) << ctrl << "tableViewAddresslist";
+        QTest::newRow("mail text, Ctrl+Shift+Tab")
+            << "textEditMailContent" << int(Qt::Key_Tab) << ctrlShift << "pushButtonRevertMailContent";
+        QTest::newRow("mail text, Ctrl+Shift+Tab as the platform sends it")
+            << "textEditMailContent" << int(Qt::Key_Backtab) << ctrlShift << "pushButtonRevertMailContent";
+        QTest::newRow("address lists, Ctrl+Shift+Tab")
+            << "tableViewAddresslist" << int(Qt::Key_Tab) << ctrlShift << "textEditMailContent";
+        QTest::newRow("recipients, a cell typed into, Ctrl+Tab")
+            << "tableViewAddresslistItem" << int(Qt::Key_Tab) << ctrl << "pushButtonImportCompanies";
+    }
+
+    void ctrlTabGoesOnToTheNextField()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, reached);
+        const int listId = addList({{true, false, QStringLiteral("a@bau.de")}});
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        auto* start = dialog->findChild<QWidget*>(from);
+        QVERIFY(start);
+        start->setFocus(Qt::TabFocusReason);
+        QTextEdit* text = dialog->ui.textEditMailContent;
+        const QString mail = text->toPlainText();
+        KVZTableView* recipients = dialog->ui.tableViewAddresslistItem;
+        const bool typed = start == recipients;
+        if (typed) {
+            const QModelIndex email = recipients->model()->index(0, recipients->getColumnIndex("email"));
+            KvzTest::doubleClickCell(recipients, email);
+            QCoreApplication::processEvents();
+            QVERIFY(recipients->indexWidget(email));
+            KvzTest::pressKey(Qt::Key_A, Qt::ControlModifier);
+            KvzTest::typeKeys(QStringLiteral("info@dachdecker-nord.de"));
+        }
+        KvzTest::pressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::processEvents();
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QCOMPARE(focused->objectName(), reached);
+        QCOMPARE(text->toPlainText(), modifiers == 0 ? QLatin1Char('\t') + mail : mail);
+        if (typed) {
+            QVERIFY(!recipients->indexWidget(recipients->currentIndex()));
+            QCOMPARE(doc()
+                         ->modelAddresslistItem(listId)
+                         ->data(0, QStringLiteral("email"), Qt::EditRole)
+                         .toString(),
+                     QStringLiteral("info@dachdecker-nord.de"));
+        }
     }
 
     void addressTablesIgnoreTheEditorSwitch()
