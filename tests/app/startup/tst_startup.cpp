@@ -2,10 +2,12 @@
 #include "kvzappfolders.h"
 #include "kvzapplication.h"
 #include "kvzautotexts.h"
+#include "kvzcellwindow.h"
 #include "kvzcommandlock.h"
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
+#include "kvzeditingdialog.h"
 #include "kvzinputhold.h"
 #include "kvzlanguages.h"
 #include "kvzlanguagewidget.h"
@@ -19,6 +21,7 @@
 #include "kvzwhenfree.h"
 #include "myproxystyle.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QDockWidget>
 #include <QFileDialog>
@@ -30,6 +33,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -90,6 +94,16 @@ void writeEntries(QSettings& s, const QString& group, const QStringList& values)
     s.endGroup();
 }
 } // namespace
+
+// A dialog that edits the diary.
+class EditingDialog : public KVZEditingDialog
+{
+public:
+    using KVZEditingDialog::KVZEditingDialog;
+
+protected:
+    bool hasChanges() const override { return false; }
+};
 
 class TstStartup : public QObject
 {
@@ -583,8 +597,9 @@ private slots:
         delete style;
     }
 
-    // Keys that reach an editing widget of the window, its docks or a dialog it opened
-    // mark the diary changed; keys in menus, message boxes and file dialogs do not.
+    // Keys that reach an editing widget of the window's editor or of a window it opened that
+    // edits the diary (an editing dialog, a window of cells) mark the diary changed; keys in its
+    // docks, in a dialog that only chooses, in menus, message boxes and file dialogs do not.
     void keyPressMarksDocumentChangedOnlyInEditingWidgets()
     {
         QMainWindow window;
@@ -600,6 +615,12 @@ private slots:
         dock->setFloating(true);
         auto* dialog = new QDialog(&window);
         auto* dialogField = new QLineEdit(dialog);
+        auto* dialogChoice = new QRadioButton(dialog);
+        auto* editing = new EditingDialog(&window);
+        auto* editingField = new QLineEdit(editing);
+        auto* editingBox = new QCheckBox(editing);
+        auto* cells = new KVZCellWindow(&window);
+        auto* cellsField = new QLineEdit(cells);
         auto* files = new QFileDialog(&window);
         files->setOption(QFileDialog::DontUseNativeDialog);
         auto* menu = new QMenu(&window);
@@ -610,9 +631,12 @@ private slots:
         {
             QWidget* receiver;
             bool marks;
-        } cases[] = {{field, true},     {readOnly, false},   {button, false},
-                     {dockField, true}, {dialogField, true}, {files->findChild<QLineEdit*>(), false},
-                     {menu, false},     {otherField, false}};
+        } cases[] = {{field, true},        {readOnly, false},
+                     {button, false},      {dockField, false},
+                     {dialogField, false}, {dialogChoice, false},
+                     {editingField, true}, {editingBox, true},
+                     {cellsField, true},   {files->findChild<QLineEdit*>(), false},
+                     {menu, false},        {otherField, false}};
         KeyPressEater eater(&window);
         qApp->installEventFilter(&eater);
         for (const auto& c : cases) {
