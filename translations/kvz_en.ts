@@ -3020,8 +3020,16 @@ Copy these files by hand.</translation>
         <translation>Unknown option: %1</translation>
     </message>
     <message>
-        <source>Die Aufrufe zeigt: %1 --help</source>
-        <translation>For the usage, see: %1 --help</translation>
+        <source>%1 ist zweimal angegeben: %2</source>
+        <translation>%1 is given twice: %2</translation>
+    </message>
+    <message>
+        <source>Eine Datei zu viel: %1</source>
+        <translation>One file too many: %1</translation>
+    </message>
+    <message>
+        <source>Hilfe zum Aufruf: %1 --help</source>
+        <translation>For usage help: %1 --help</translation>
     </message>
 </context>
 <context>
@@ -11853,6 +11861,10 @@ Options:
   --           what follows is a file name, even when it begins with -
   -h, --help   shows this help
   --version    shows the version</translation>
+    </message>
+    <message>
+        <source>Kelvodex braucht eine grafische Oberfläche, doch es ist keine Anzeige eingestellt (DISPLAY).</source>
+        <translation>Kelvodex needs a graphical desktop, but no display is set (DISPLAY).</translation>
     </message>
 </context>
 <context>

@@ -3020,8 +3020,16 @@ Copie estos archivos manualmente.</translation>
         <translation>Opción desconocida: %1</translation>
     </message>
     <message>
-        <source>Die Aufrufe zeigt: %1 --help</source>
-        <translation>Para ver el uso: %1 --help</translation>
+        <source>%1 ist zweimal angegeben: %2</source>
+        <translation>%1 se ha indicado dos veces: %2</translation>
+    </message>
+    <message>
+        <source>Eine Datei zu viel: %1</source>
+        <translation>Un archivo de más: %1</translation>
+    </message>
+    <message>
+        <source>Hilfe zum Aufruf: %1 --help</source>
+        <translation>Ayuda sobre el uso: %1 --help</translation>
     </message>
 </context>
 <context>
@@ -11853,6 +11861,10 @@ Opciones:
   --             lo que sigue es un nombre de archivo, aunque empiece por -
   -h, --help     muestra esta ayuda
   --version      muestra la versión</translation>
+    </message>
+    <message>
+        <source>Kelvodex braucht eine grafische Oberfläche, doch es ist keine Anzeige eingestellt (DISPLAY).</source>
+        <translation>Kelvodex necesita un entorno gráfico, pero no hay ninguna pantalla configurada (DISPLAY).</translation>
     </message>
 </context>
 <context>
