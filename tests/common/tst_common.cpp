@@ -31,6 +31,7 @@
 #include <QDoubleSpinBox>
 #include <QDoubleValidator>
 #include <QDropEvent>
+#include <QExposeEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -40,8 +41,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QProcess>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -55,6 +56,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -70,6 +72,23 @@ Q_DECLARE_METATYPE(std::function<void()>)
 Q_DECLARE_METATYPE(std::function<QWidget*()>)
 
 namespace {
+// An application-wide event filter for the time it lives: the function sees every event and
+// answers whether it is taken.
+class EventWatch : public QObject
+{
+public:
+    explicit EventWatch(std::function<bool(QObject*, QEvent*)> see) : see(std::move(see))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override { return see(watched, event); }
+
+private:
+    std::function<bool(QObject*, QEvent*)> see;
+};
+
 // When the keys are typed at a box.
 enum BoxKeysTyped
 {
@@ -687,6 +706,38 @@ private slots:
         // The letters typed meanwhile go on where they were typed, before those typed now.
         QTest::keyClicks(field, "def");
         QTRY_COMPARE(field->text(), typedOn + "def");
+    }
+
+    // A window manager shows a new window a moment after it is asked to: the notice waits for
+    // that and is painted before the work that holds the event loop starts, not left an empty
+    // frame. Here the window system's first showing of the notice comes one turn of the loop late.
+    void busyNoticeIsPaintedBeforeTheWorkStarts()
+    {
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString title = QStringLiteral("Datenbank bereinigen");
+        bool exposeDelayed = false;
+        bool painted = false;
+        EventWatch watch([&](QObject* watched, QEvent* event) {
+            auto* shown = qobject_cast<QWindow*>(watched);
+            if (event->type() == QEvent::Expose && shown && shown->title() == title && !exposeDelayed) {
+                exposeDelayed = true;
+                const QRegion region = static_cast<QExposeEvent*>(event)->region();
+                QTimer::singleShot(0, shown, [shown, region] {
+                    QCoreApplication::postEvent(shown, new QExposeEvent(region));
+                });
+                return true;
+            }
+            auto* box = qobject_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Paint && box && box->isWindow() && box->windowTitle() == title)
+                painted = true;
+            return false;
+        });
+        KVZBusyNotice notice(&window, title, QStringLiteral("Die Datenbank wird jetzt bereinigt."));
+        // The work begins here and holds the loop.
+        QVERIFY(exposeDelayed);
+        QVERIFY(painted);
     }
 
     // While a hold lives, keys, clicks and the window system's close reach no window open before
