@@ -1471,6 +1471,10 @@ La grabación se está reproduciendo, pero no se oye. Conecte altavoces o auricu
         <source>Bitte spielen Sie das Diktat ab und schreiben Sie den Text in das Text-Feld. Folgende Tastenkombinationen stehen zur Verfügung:</source>
         <translation>Reproduzca el dictado y escriba el texto en el campo de texto. Dispone de las siguientes combinaciones de teclas:</translation>
     </message>
+    <message>
+        <source>Sie ist keine Tonaufnahme im mp3-Format.</source>
+        <translation>No es una grabación de sonido en formato mp3.</translation>
+    </message>
 </context>
 <context>
     <name>KVZAudioRecordDialog</name>
@@ -1571,6 +1575,10 @@ Para registrar su programa de grabación preferido, haga clic en 'Elegir program
     <message>
         <source>Das Diktat wurde dem Kelvodex hinzugefügt.</source>
         <translation>El dictado se ha añadido al archivo Kelvodex.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine Tonaufnahme im mp3-Format und wurde nicht hinzugefügt.</source>
+        <translation>El archivo %1 no es una grabación de sonido en formato mp3 y no se ha añadido.</translation>
     </message>
 </context>
 <context>
