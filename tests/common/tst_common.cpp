@@ -1053,6 +1053,31 @@ private slots:
         QCOMPARE(KVZMessageBox::lastShown().text, hint.isEmpty() ? invalid : invalid + '\n' + hint);
     }
 
+    // A dialog grows for its texts as far as its screen lets it, not only as far as the window it
+    // opens over: "E-Mail senden" over a narrowed main window shows a long address whole, moving
+    // onto the screen. A window spanning more than the screen gives its own width.
+    void aDialogMayGrowToItsScreen_data()
+    {
+        QTest::addColumn<int>("over"); // the width of the window it opens over; 0: none
+        QTest::addColumn<bool>("screenWider");
+        QTest::newRow("over a narrowed window") << 300 << true;
+        QTest::newRow("over no window") << 0 << true;
+        QTest::newRow("over a window wider than the screen") << 3000 << false;
+    }
+    void aDialogMayGrowToItsScreen()
+    {
+        QFETCH(int, over);
+        QFETCH(bool, screenWider);
+        QWidget window;
+        window.resize(qMax(over, 100), 200);
+        QDialog dialog(over > 0 ? &window : nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const int screen =
+            dialog.screen()->availableGeometry().width() - (dialog.frameGeometry().width() - dialog.width());
+        QCOMPARE(KVZTextRoom::widest(&dialog), screenWider ? screen : over);
+    }
+
     // A shown window whose part needs more room than it had ("E-Mail senden" once its
     // recipients show) grows as its texts are fitted and stays on its screen, its texts whole,
     // also where it stood near the screen's right edge or partly past it. A fitting that does
