@@ -7,10 +7,10 @@
 //
 //   bench_ftp [--pairs N] [--files 200] [--kb 300]
 #include "benchsupport.h"
+#include "diarygenerator.h"
 #include "kvzftphandler.h"
 #include "kvzftpserver.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -109,8 +109,8 @@ constexpr char Usage[] = "bench_ftp [--pairs N] [--files 200] [--kb 300]";
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    const auto app = KvzBench::startApplication(argc, argv);
+    const QStringList args = app->arguments();
     const int answered = KvzBench::answerCommandLine(args, Usage);
     if (answered != KVZCommandLine::GoOn)
         return answered;

@@ -12,6 +12,7 @@
 //
 //   bench_ftplist [--pairs N] [--lines 5000000] [--entries 100000] [--name-length 65000]
 #include "benchsupport.h"
+#include "diarygenerator.h"
 #include "kvzfakeftpserver.h"
 #include "kvzftpclient.h"
 #include "kvzftphandler.h"
@@ -19,7 +20,6 @@
 #include "kvzftpworker.h"
 #include "kvzmemorypeak.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QThread>
@@ -171,8 +171,8 @@ constexpr char Usage[] = "bench_ftplist [--pairs N] [--lines 5000000] [--entries
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    const auto app = KvzBench::startApplication(argc, argv);
+    const QStringList args = app->arguments();
     const int answered = KvzBench::answerCommandLine(args, Usage);
     if (answered != KVZCommandLine::GoOn)
         return answered;

@@ -1471,6 +1471,10 @@ The recording is playing but cannot be heard. Connect speakers or headphones or 
         <source>Bitte spielen Sie das Diktat ab und schreiben Sie den Text in das Text-Feld. Folgende Tastenkombinationen stehen zur Verfügung:</source>
         <translation>Please play the dictation and type the text into the text field. The following key combinations are available:</translation>
     </message>
+    <message>
+        <source>Sie ist keine Tonaufnahme im mp3-Format.</source>
+        <translation>It is not a sound recording in mp3 format.</translation>
+    </message>
 </context>
 <context>
     <name>KVZAudioRecordDialog</name>
@@ -1571,6 +1575,10 @@ To register your preferred recording program, click 'Choose program'.</translati
     <message>
         <source>Das Diktat wurde dem Kelvodex hinzugefügt.</source>
         <translation>The dictation has been added to the Kelvodex file.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine Tonaufnahme im mp3-Format und wurde nicht hinzugefügt.</source>
+        <translation>The file %1 is not a sound recording in mp3 format and was not added.</translation>
     </message>
 </context>
 <context>
@@ -3020,8 +3028,16 @@ Copy these files by hand.</translation>
         <translation>Unknown option: %1</translation>
     </message>
     <message>
-        <source>Die Aufrufe zeigt: %1 --help</source>
-        <translation>For the usage, see: %1 --help</translation>
+        <source>%1 ist zweimal angegeben: %2</source>
+        <translation>%1 is given twice: %2</translation>
+    </message>
+    <message>
+        <source>Eine Datei zu viel: %1</source>
+        <translation>One file too many: %1</translation>
+    </message>
+    <message>
+        <source>Hilfe zum Aufruf: %1 --help</source>
+        <translation>For usage help: %1 --help</translation>
     </message>
 </context>
 <context>
@@ -11857,6 +11873,10 @@ Options:
   --           what follows is a file name, even when it begins with -
   -h, --help   shows this help
   --version    shows the version</translation>
+    </message>
+    <message>
+        <source>Kelvodex braucht eine grafische Oberfläche, doch es ist keine Anzeige eingestellt (DISPLAY).</source>
+        <translation>Kelvodex needs a graphical desktop, but no display is set (DISPLAY).</translation>
     </message>
 </context>
 <context>

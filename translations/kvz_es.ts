@@ -1471,6 +1471,10 @@ La grabación se está reproduciendo, pero no se oye. Conecte altavoces o auricu
         <source>Bitte spielen Sie das Diktat ab und schreiben Sie den Text in das Text-Feld. Folgende Tastenkombinationen stehen zur Verfügung:</source>
         <translation>Reproduzca el dictado y escriba el texto en el campo de texto. Dispone de las siguientes combinaciones de teclas:</translation>
     </message>
+    <message>
+        <source>Sie ist keine Tonaufnahme im mp3-Format.</source>
+        <translation>No es una grabación de sonido en formato mp3.</translation>
+    </message>
 </context>
 <context>
     <name>KVZAudioRecordDialog</name>
@@ -1571,6 +1575,10 @@ Para registrar su programa de grabación preferido, haga clic en 'Elegir program
     <message>
         <source>Das Diktat wurde dem Kelvodex hinzugefügt.</source>
         <translation>El dictado se ha añadido al archivo Kelvodex.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine Tonaufnahme im mp3-Format und wurde nicht hinzugefügt.</source>
+        <translation>El archivo %1 no es una grabación de sonido en formato mp3 y no se ha añadido.</translation>
     </message>
 </context>
 <context>
@@ -3020,8 +3028,16 @@ Copie estos archivos manualmente.</translation>
         <translation>Opción desconocida: %1</translation>
     </message>
     <message>
-        <source>Die Aufrufe zeigt: %1 --help</source>
-        <translation>Para ver el uso: %1 --help</translation>
+        <source>%1 ist zweimal angegeben: %2</source>
+        <translation>%1 se ha indicado dos veces: %2</translation>
+    </message>
+    <message>
+        <source>Eine Datei zu viel: %1</source>
+        <translation>Un archivo de más: %1</translation>
+    </message>
+    <message>
+        <source>Hilfe zum Aufruf: %1 --help</source>
+        <translation>Ayuda sobre el uso: %1 --help</translation>
     </message>
 </context>
 <context>
@@ -11857,6 +11873,10 @@ Opciones:
   --             lo que sigue es un nombre de archivo, aunque empiece por -
   -h, --help     muestra esta ayuda
   --version      muestra la versión</translation>
+    </message>
+    <message>
+        <source>Kelvodex braucht eine grafische Oberfläche, doch es ist keine Anzeige eingestellt (DISPLAY).</source>
+        <translation>Kelvodex necesita un entorno gráfico, pero no hay ninguna pantalla configurada (DISPLAY).</translation>
     </message>
 </context>
 <context>

@@ -1,20 +1,20 @@
 #include "keypresseater.h"
 
+#include "kvzcellwindow.h"
 #include "kvzdocument.h"
+#include "kvzeditingdialog.h"
+#include "kvzitemdelegate.h"
 #include "kvzkeyrules.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QDockWidget>
 #include <QEvent>
-#include <QFileDialog>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -33,8 +33,12 @@ bool isEditingWidget(const QWidget* widget)
         return true;
     if (auto* button = qobject_cast<const QAbstractButton*>(widget))
         return button->isCheckable();
-    if (auto* view = qobject_cast<const QAbstractItemView*>(widget))
-        return view->editTriggers() != QAbstractItemView::NoEditTriggers;
+    if (auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
+        // A finished report's tables keep their triggers; their delegate opens no editor.
+        const auto* delegate = qobject_cast<const KVZItemDelegate*>(view->itemDelegate());
+        return view->editTriggers() != QAbstractItemView::NoEditTriggers &&
+               (!delegate || delegate->isEditable());
+    }
     return false;
 }
 
@@ -47,17 +51,20 @@ bool canChange(const QEvent* event, const QWidget* receiver)
            !static_cast<const QInputMethodEvent*>(event)->commitString().isEmpty();
 }
 
-// The window itself, its docks and the dialogs opened from it; a menu, a message box or
-// a file dialog on the way ends the search.
+// The window's report editor and the windows opened from it that edit the diary: the editing
+// dialogs and the windows of cells. The docks (the report list, the calendar, the search, the
+// preview) and the other dialogs (what to print, export or import, a message box, a file
+// dialog) store nothing by a key: what such a dialog stores once it is taken marks the diary
+// where it is stored.
 bool belongsTo(const QWidget* widget, const QWidget* window)
 {
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
         if (w == window)
             return true;
-        if (!w->isWindow() || qobject_cast<const QDockWidget*>(w))
-            continue;
-        if (!qobject_cast<const QDialog*>(w) || qobject_cast<const QFileDialog*>(w) ||
-            qobject_cast<const QMessageBox*>(w))
+        if (qobject_cast<const QDockWidget*>(w))
+            return false;
+        if (w->isWindow() && !qobject_cast<const KVZEditingDialog*>(w) &&
+            !qobject_cast<const KVZCellWindow*>(w))
             return false;
     }
     return false;

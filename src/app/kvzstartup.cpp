@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cstdio>
+
 void KVZStartup::nameApplication()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Tramveld - Software"));
@@ -32,7 +34,10 @@ void KVZStartup::nameApplication()
 
 KVZCommandLine KVZStartup::commandLine(const QStringList& arguments)
 {
-    return KVZCommandLine(arguments, {QLatin1String(FileOption)});
+    KVZCommandLine line(arguments, {QLatin1String(FileOption)}, KVZCommandLine::ToolkitOptions::Passed);
+    // One diary at a time: the file after -file, or the only one given.
+    line.expectFiles(0, line.value(QLatin1String(FileOption)).isNull() ? 1 : 0);
+    return line;
 }
 
 QString KVZStartup::usage(const QString& program)
@@ -57,6 +62,35 @@ QString KVZStartup::version()
 int KVZStartup::answer(const KVZCommandLine& commandLine)
 {
     return commandLine.answer(usage(commandLine.program()), version());
+}
+
+bool KVZStartup::lacksWindowSystem(const KVZCommandLine& commandLine)
+{
+#if defined(Q_OS_LINUX)
+    // The toolkit's choice: -platform, else QT_QPA_PLATFORM (a list tried in turn), else X11.
+    const QString platforms = commandLine.value(
+        QStringLiteral("-platform"),
+        commandLine.value(QStringLiteral("--platform"), qEnvironmentVariable("QT_QPA_PLATFORM")));
+    for (const QString& platform : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (platform.section(QLatin1Char(':'), 0, 0) != QLatin1String("xcb"))
+            return false;
+    }
+    // X11 reaches the display that -display or DISPLAY names.
+    return commandLine.value(QStringLiteral("-display"), commandLine.value(QStringLiteral("--display")))
+               .isEmpty() &&
+           qEnvironmentVariableIsEmpty("DISPLAY");
+#else
+    Q_UNUSED(commandLine)
+    return false;
+#endif
+}
+
+int KVZStartup::tellWindowSystemLacking()
+{
+    const QString why =
+        tr("Kelvodex braucht eine grafische Oberfläche, doch es ist keine Anzeige eingestellt (DISPLAY).");
+    std::fprintf(stderr, "%s\n", qPrintable(why));
+    return WindowSystemLackingExitCode;
 }
 
 int KVZStartup::readLanguage(QSettings& settings)

@@ -32,12 +32,20 @@ public:
     // The organisation and application names, which place the settings.
     static void nameApplication();
 
+    // The program's options, the toolkit's own ones and at most one file.
     static KVZCommandLine commandLine(const QStringList& arguments);
     static QString usage(const QString& program);
     static QString version();
     // The usage or the version on the terminal, or the refusal of the command line: the exit
     // code; KVZCommandLine::GoOn when the program starts.
     static int answer(const KVZCommandLine& commandLine);
+
+    // Whether the toolkit would find no window system to start on: X11 chosen (as by default)
+    // and no display named. The toolkit would abort there.
+    static bool lacksWindowSystem(const KVZCommandLine& commandLine);
+    static constexpr int WindowSystemLackingExitCode = 1;
+    // Says so on the terminal: the exit code.
+    static int tellWindowSystemLacking();
 
     // The language code in force; a stored code or a system language outside the table is
     // replaced by English, which is written back. Nothing is stored for a known system language.

@@ -31,13 +31,15 @@ bool sqliteAvailable()
 
 int main(int argc, char* argv[])
 {
-    // The usage and the version need no window system: they are answered before it is asked for.
+    // The command line is answered before the window system is asked for: the usage, the
+    // version and a refusal on the terminal, with a display or without one.
     const KVZCommandLine asked = KVZStartup::commandLine(KVZCommandLine::fromMain(argc, argv));
-    if (asked.asksForUsage() || asked.asksForVersion()) {
+    const bool windowSystemLacking = !asked.isAnswered() && KVZStartup::lacksWindowSystem(asked);
+    if (asked.isAnswered() || windowSystemLacking) {
         QCoreApplication terminal(argc, argv);
         KVZStartup::nameApplication();
         KVZStartup::installTranslators(&terminal, KVZLanguages::codeInForce(QSettings()));
-        return KVZStartup::answer(asked);
+        return windowSystemLacking ? KVZStartup::tellWindowSystemLacking() : KVZStartup::answer(asked);
     }
 
     KVZApplication app(argc, argv);
@@ -48,10 +50,6 @@ int main(int argc, char* argv[])
     const int language = KVZLanguages::codeInForce(settings);
     QLocale::setDefault(KVZLanguages::locale(language));
     KVZStartup::installTranslators(&app, language);
-    // Read again once the toolkit has taken its own options (-style, -platform ...) out.
-    const int refused = KVZStartup::answer(KVZStartup::commandLine(QCoreApplication::arguments()));
-    if (refused != KVZCommandLine::GoOn)
-        return refused;
     // Stores the language a stored code or the system's gave way to.
     KVZStartup::readLanguage(settings);
     // Every output (printouts, lists, exports) reads the company formats.

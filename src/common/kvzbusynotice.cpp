@@ -4,9 +4,11 @@
 #include "kvzmessagebox.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 QStringList& recordedTexts()
@@ -26,6 +28,49 @@ QList<QMessageBox*>& liveNotices()
 // A cancellable notice appears only for work that lasts.
 constexpr qint64 ShowAfterMs = 400;
 constexpr qint64 EventsEveryMs = 50;
+// How long a notice waits at most for the window system to show it.
+constexpr int PaintWaitMs = 1000;
+
+// Quits the loop once the watched window has been painted.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(QWidget& window, QEventLoop& loop) : window(window), loop(loop)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window && event->type() == QEvent::Paint) {
+            painted = true;
+            loop.quit();
+        }
+        return false;
+    }
+
+private:
+    QWidget& window;
+    QEventLoop& loop;
+};
+
+// Shows the window and turns the event loop until the window system has shown it and it is
+// painted: the work after a notice may hold the loop for long, and a window mapped after the
+// last turn stays an empty frame until then.
+void showPainted(QWidget& window)
+{
+    QEventLoop loop;
+    PaintWatch watch(window, loop);
+    window.show();
+    QApplication::processEvents();
+    if (watch.painted)
+        return;
+    QTimer::singleShot(PaintWaitMs, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 } // namespace
 
 KVZBusyNotice::KVZBusyNotice(QWidget* parent, const QString& title, const QString& text)
@@ -45,8 +90,7 @@ KVZBusyNotice::KVZBusyNotice(QWidget* parent, const QString& title, const QStrin
     box->addButton(QString(), QMessageBox::AcceptRole)->setMaximumHeight(0);
     liveNotices() << box.get();
     KVZInputHold::refuseInputTo(box.get());
-    box->show();
-    QApplication::processEvents();
+    showPainted(*box);
 }
 
 KVZBusyNotice::KVZBusyNotice(QWidget* parent, const QString& title, const QString& text,

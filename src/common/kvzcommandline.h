@@ -18,9 +18,19 @@ public:
     // What answer() gives when the program goes on.
     static constexpr int GoOn = -1;
 
-    // arguments: the program first, as QCoreApplication::arguments() gives them;
+    // Whether the toolkit's own options of a window program (-style, -platform, -display ...)
+    // are taken as known: they pass by, with their values, so that the command line can be
+    // read before the application object that takes them out is made.
+    enum class ToolkitOptions
+    {
+        Refused,
+        Passed
+    };
+
+    // arguments: the program first, as QCoreApplication::arguments() or fromMain() give them;
     // valueOptions: the options that take the argument after them as their value.
-    explicit KVZCommandLine(const QStringList& arguments, const QStringList& valueOptions = {});
+    explicit KVZCommandLine(const QStringList& arguments, const QStringList& valueOptions = {},
+                            ToolkitOptions toolkit = ToolkitOptions::Refused);
     // main()'s arguments, before there is an application object.
     static QStringList fromMain(int argc, char** argv);
 
@@ -28,28 +38,37 @@ public:
     QString program() const { return programName; }
     bool asksForUsage() const { return usage; }
     bool asksForVersion() const { return version; }
-    // Why the command line is refused, naming the argument; empty when it is taken.
-    QString refusal() const { return refused; }
-    // The value after the option's first appearance; the fallback when it is not given.
+    // Whether answer() ends the program: the usage or the version asked for, or the command
+    // line refused.
+    bool isAnswered() const { return usage || version || refused || tooFewFiles; }
+    // Why the command line is refused, naming the argument, in the language of the translators
+    // installed by now; empty when it is taken.
+    QString refusal() const;
+    // The value after the option's first appearance, a toolkit's option's too; the fallback when
+    // it is not given.
     QString value(const QString& option, const QString& fallback = QString()) const;
     // The arguments that are no options: the files to open or write, and a tool's plain values.
     QStringList files() const { return fileNames; }
-    // Refuses the command line unless it gives from `least` to `most` files.
+    // Refuses the command line unless it gives from `least` to `most` files: too many are
+    // refused naming the first one too many.
     void expectFiles(int least, int most);
 
     // The usage or the version on standard output (0), or the refusal on standard error
-    // (RefusedExitCode), the usage after too few or too many files; GoOn when the command line
-    // asks for neither and is taken. An empty version makes --version an unknown option.
+    // (RefusedExitCode) with the hint to the usage, the usage itself after too few files; GoOn
+    // when the command line asks for neither and is taken. An empty version makes --version an
+    // unknown option.
     int answer(const QString& usageText, const QString& versionText) const;
 
 private:
-    static QString unknown(const QString& argument);
+    // The first fault found: its text, untranslated, and what the text names.
+    void refuse(const char* why, const QStringList& named);
 
     QString programName;
     bool usage = false;
     bool version = false;
-    QString refused;
+    const char* refused = nullptr;
+    QStringList refusedNames;
     QMap<QString, QString> values;
     QStringList fileNames;
-    bool filesFit = true;
+    bool tooFewFiles = false;
 };

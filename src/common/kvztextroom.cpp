@@ -138,6 +138,14 @@ QSize KVZTextRoom::neededSize(QWidget* window)
     return needed;
 }
 
+int KVZTextRoom::widest(const QWidget* window)
+{
+    const QWidget* over = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const QScreen* screen = window->screen();
+    const int frame = window->frameGeometry().width() - window->width();
+    return qMax(over ? over->width() : 0, screen ? screen->availableGeometry().width() - frame : 0);
+}
+
 void KVZTextRoom::keepOnScreen(QWidget* window, const QSize& before)
 {
     const QScreen* screen = window->screen();

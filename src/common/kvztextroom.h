@@ -42,6 +42,10 @@ public:
     static int comboWidth(const QComboBox* combo);
     // The width at which a line edit shows its text whole.
     static int lineEditWidth(const QLineEdit* edit);
+    // The widest a window may grow to show its texts: the free width of its screen less its
+    // frame (it moves onto the screen as it grows), or the window it opens over where that
+    // spans more.
+    static int widest(const QWidget* window);
     // Stretches the table's last column over the width the other columns leave while
     // that holds the column's header and cells; else the column keeps what they need
     // and the table scrolls. Follows the table's width and its other columns.

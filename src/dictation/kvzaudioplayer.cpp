@@ -2,6 +2,7 @@
 
 #include "kvzaudioposition.h"
 #include "kvzdatetext.h"
+#include "kvzdictationformat.h"
 #include "kvzdictationrecords.h"
 #include "kvzdocument.h"
 #include "kvzmessagebox.h"
@@ -85,6 +86,7 @@ bool KVZAudioPlayer::initPlayer(KVZSqlTableModel* model, const QModelIndex& audi
         return false;
     if (recording.bytes.isEmpty())
         return false;
+    recordingIsMp3 = KVZDictationFormat::isMp3(recording.bytes);
     tempPath = KVZDocument::findFreeTempFile(QStringLiteral("mp3"));
     if (tempPath.isEmpty())
         return false;
@@ -198,8 +200,11 @@ void KVZAudioPlayer::playerFailed()
     if (failureShown)
         return;
     failureShown = true;
+    // What the player says of a file that is no sound is its own, in English.
+    const QString why =
+        recordingIsMp3 ? player->errorString() : tr("Sie ist keine Tonaufnahme im mp3-Format.");
     KVZMessageBox::warning(this, tr("Audioplayer"),
-                           tr("Die Aufnahme kann nicht abgespielt werden.\n%1").arg(player->errorString()));
+                           tr("Die Aufnahme kann nicht abgespielt werden.\n%1").arg(why));
 }
 
 // Playback without a sound output runs on without an error: once a dialog, the first playback

@@ -75,5 +75,7 @@ private:
     QTimer* refreshTimer;
     QMediaPlayer* player;
     bool failureShown = false;
+    // Whether the recording is an mp3 at all; a refusal of another says so in the user's language.
+    bool recordingIsMp3 = true;
     bool soundOutputChecked = false;
 };

@@ -3,6 +3,7 @@
 #include "kvzallentrytablemodel.h"
 #include "kvzclock.h"
 #include "kvzdesktop.h"
+#include "kvzdictationformat.h"
 #include "kvzdictationnames.h"
 #include "kvzdictationrecords.h"
 #include "kvzdocument.h"
@@ -205,6 +206,14 @@ void KVZAudioRecordDialog::slotAddAudioRecord()
         return;
     const QByteArray bytes = file.readAll();
     file.close();
+    // Checked now, not first when it is played: the dialog stays for another file.
+    if (!KVZDictationFormat::isMp3(bytes)) {
+        KVZMessageBox::warning(this, tr("Diktat hinzufügen"),
+                               tr("Die Datei %1 ist keine Tonaufnahme im mp3-Format und wurde nicht "
+                                  "hinzugefügt.")
+                                   .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
     const QDateTime now = KVZClock::now();
     const int id = KVZDictationRecords::insert(bytes, now.date(), now.time());
     if (id < 0)

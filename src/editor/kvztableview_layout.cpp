@@ -228,18 +228,15 @@ void KVZTableView::widenToValues()
     QWidget* dialog = window();
     floorColumnsAtHeaders();
     setMinimumWidth(wholeValuesWidth());
-    // No wider than the window the dialog opens over: past that the columns share the room.
-    const QWidget* over = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
-    if (over) {
-        const QSize least = dialog->minimumSize();
-        const QSize shown = dialog->size();
-        const int excess = KVZTextRoom::neededSize(dialog).width() - over->width();
-        if (excess > 0) {
-            setMinimumWidth(qMax(floorWidth(), minimumWidth() - excess));
-            // The layout of a shown dialog grew it for the width measured.
-            dialog->setMinimumSize(least);
-            dialog->resize(shown);
-        }
+    // No wider than the room the dialog has: past that the columns share it.
+    const QSize least = dialog->minimumSize();
+    const QSize shown = dialog->size();
+    const int excess = KVZTextRoom::neededSize(dialog).width() - KVZTextRoom::widest(dialog);
+    if (excess > 0) {
+        setMinimumWidth(qMax(floorWidth(), minimumWidth() - excess));
+        // The layout of a shown dialog grew it for the width measured.
+        dialog->setMinimumSize(least);
+        dialog->resize(shown);
     }
     KVZTextRoom::fitTexts(dialog);
     resizeColumns();

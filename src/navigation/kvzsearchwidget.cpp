@@ -6,6 +6,15 @@
 #include "kvzmessagebox.h"
 #include "kvzreportsearch.h"
 #include "kvzsearchmatcher.h"
+#include "kvztextroom.h"
+
+#include <QDockWidget>
+#include <QHeaderView>
+#include <QScrollBar>
+
+namespace {
+constexpr int ResultColumnWidth = 170;
+} // namespace
 
 KVZSearchWidget::KVZSearchWidget(QWidget* parent) : QWidget(parent)
 {
@@ -14,6 +23,8 @@ KVZSearchWidget::KVZSearchWidget(QWidget* parent) : QWidget(parent)
     // Return in the field searches, as the button does.
     connect(ui.lineEditSearchText, &QLineEdit::returnPressed, this,
             &KVZSearchWidget::on_pushButtonSearch_clicked);
+    // A report's sections, once shown, may be wider than the reports.
+    connect(ui.treeWidgetResult, &QTreeWidget::itemExpanded, this, &KVZSearchWidget::fitResultColumns);
 }
 
 KVZSearchWidget::~KVZSearchWidget() = default;
@@ -23,7 +34,7 @@ void KVZSearchWidget::slotDocumentOpened(KVZDocument* doc)
     document = doc;
     setEnabled(true);
     ui.treeWidgetResult->setHeaderLabels({tr("Ergebnis"), tr("Anzahl")});
-    ui.treeWidgetResult->setColumnWidth(0, 170);
+    ui.treeWidgetResult->setColumnWidth(0, ResultColumnWidth);
     ui.treeWidgetResult->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
@@ -78,6 +89,26 @@ void KVZSearchWidget::searchModel(KVZSqlTableModel* all, bool everyReportModels)
             reportItem->addChild(makeItem(report.id, section.name, section.count));
         ui.treeWidgetResult->addTopLevelItem(reportItem);
     }
+    fitResultColumns();
+}
+
+void KVZSearchWidget::fitResultColumns()
+{
+    QTreeWidget* hits = ui.treeWidgetResult;
+    const QHeaderView* header = hits->header();
+    const auto widest = [hits, header](int column) {
+        return qMax(header->sectionSizeHint(column),
+                    static_cast<QAbstractItemView*>(hits)->sizeHintForColumn(column));
+    };
+    // The count, the last column, takes the rest of the width.
+    const int reports = qMax(ResultColumnWidth, widest(0));
+    hits->setColumnWidth(0, reports);
+    hits->setMinimumWidth(reports + widest(1) + 2 * hits->frameWidth() +
+                          hits->verticalScrollBar()->sizeHint().width());
+    // Floating, the dock is a window of its own, which grows with it; docked, the main window
+    // makes the room.
+    if (auto* floating = qobject_cast<QDockWidget*>(window()))
+        KVZTextRoom::fitTexts(floating);
 }
 
 void KVZSearchWidget::on_treeWidgetResult_itemDoubleClicked(QTreeWidgetItem* item, int column)

@@ -38,6 +38,9 @@ public slots:
 
 private:
     QTreeWidgetItem* makeItem(int reportId, const QString& text, int count) const;
+    // Every hit shown whole: each column as wide as its widest text shown (the first at least
+    // as wide as at the start), the tree, and with it its dock, as wide as the columns.
+    void fitResultColumns();
 
     KVZDocument* document = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "kvzmessagebox.h"
 #include "kvzoutputhooks.h"
 #include "kvzreportnumbers.h"
+#include "kvztextroom.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -110,6 +111,8 @@ void KVZImageExport::run(const KVZImageExportChoice& choice)
     QProgressDialog progress(tr("Bilder werden exportiert..."), tr("Abbrechen"), 0, total, parent,
                              Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     progress.setWindowTitle(tr("Bilder Export"));
+    // A progress window sizes itself to its text alone; its title shows whole too.
+    KVZTextRoom::fitTexts(&progress);
     progress.setWindowModality(Qt::NonModal);
     KVZInputHold::refuseKeysTo(&progress);
 

@@ -35,6 +35,7 @@
 #include <QDoubleSpinBox>
 #include <QDoubleValidator>
 #include <QDropEvent>
+#include <QExposeEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -61,6 +62,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -76,6 +78,23 @@ Q_DECLARE_METATYPE(std::function<void()>)
 Q_DECLARE_METATYPE(std::function<QWidget*()>)
 
 namespace {
+// An application-wide event filter for the time it lives: the function sees every event and
+// answers whether it is taken.
+class EventWatch : public QObject
+{
+public:
+    explicit EventWatch(std::function<bool(QObject*, QEvent*)> see) : see(std::move(see))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override { return see(watched, event); }
+
+private:
+    std::function<bool(QObject*, QEvent*)> see;
+};
+
 // When the keys are typed at a box.
 enum BoxKeysTyped
 {
@@ -826,6 +845,38 @@ private slots:
         QTRY_COMPARE(field->text(), typedOn + "def");
     }
 
+    // A window manager shows a new window a moment after it is asked to: the notice waits for
+    // that and is painted before the work that holds the event loop starts, not left an empty
+    // frame. Here the window system's first showing of the notice comes one turn of the loop late.
+    void busyNoticeIsPaintedBeforeTheWorkStarts()
+    {
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString title = QStringLiteral("Datenbank bereinigen");
+        bool exposeDelayed = false;
+        bool painted = false;
+        EventWatch watch([&](QObject* watched, QEvent* event) {
+            auto* shown = qobject_cast<QWindow*>(watched);
+            if (event->type() == QEvent::Expose && shown && shown->title() == title && !exposeDelayed) {
+                exposeDelayed = true;
+                const QRegion region = static_cast<QExposeEvent*>(event)->region();
+                QTimer::singleShot(0, shown, [shown, region] {
+                    QCoreApplication::postEvent(shown, new QExposeEvent(region));
+                });
+                return true;
+            }
+            auto* box = qobject_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Paint && box && box->isWindow() && box->windowTitle() == title)
+                painted = true;
+            return false;
+        });
+        KVZBusyNotice notice(&window, title, QStringLiteral("Die Datenbank wird jetzt bereinigt."));
+        // The work begins here and holds the loop.
+        QVERIFY(exposeDelayed);
+        QVERIFY(painted);
+    }
+
     // While a hold lives, keys, clicks and the window system's close reach no window open before
     // it; a box opened meanwhile takes its input unless it refuses all. The keys typed wait and
     // go on where they were typed once it ends; the clicks are gone.
@@ -1137,6 +1188,31 @@ private slots:
         QCOMPARE(KVZMessageBox::lastShown().title, QString("Warnung"));
         const QString invalid("Sie haben einen ungültigen Wert eingegeben.");
         QCOMPARE(KVZMessageBox::lastShown().text, hint.isEmpty() ? invalid : invalid + '\n' + hint);
+    }
+
+    // A dialog grows for its texts as far as its screen lets it, not only as far as the window it
+    // opens over: "E-Mail senden" over a narrowed main window shows a long address whole, moving
+    // onto the screen. A window spanning more than the screen gives its own width.
+    void aDialogMayGrowToItsScreen_data()
+    {
+        QTest::addColumn<int>("over"); // the width of the window it opens over; 0: none
+        QTest::addColumn<bool>("screenWider");
+        QTest::newRow("over a narrowed window") << 300 << true;
+        QTest::newRow("over no window") << 0 << true;
+        QTest::newRow("over a window wider than the screen") << 3000 << false;
+    }
+    void aDialogMayGrowToItsScreen()
+    {
+        QFETCH(int, over);
+        QFETCH(bool, screenWider);
+        QWidget window;
+        window.resize(qMax(over, 100), 200);
+        QDialog dialog(over > 0 ? &window : nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const int screen =
+            dialog.screen()->availableGeometry().width() - (dialog.frameGeometry().width() - dialog.width());
+        QCOMPARE(KVZTextRoom::widest(&dialog), screenWider ? screen : over);
     }
 
     // A shown window whose part needs more room than it had ("E-Mail senden" once its

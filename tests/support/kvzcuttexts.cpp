@@ -10,9 +10,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QListView>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
@@ -72,6 +73,8 @@ public:
                 checkCells(table);
             else if (auto* list = qobject_cast<QListView*>(view); list && withCells)
                 checkListItems(list);
+            else if (auto* tree = qobject_cast<QTreeView*>(view); tree && withCells)
+                checkTreeItems(tree);
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget))
             checkLineEdit(edit);
         if (widget->isWindow() && !widget->windowTitle().isEmpty())
@@ -238,8 +241,51 @@ private:
                 view->model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
             if (text.isEmpty())
                 continue;
-            report(QStringLiteral("%1[%2]").arg(nameOf(view)).arg(section), text,
-                   header->sectionSizeHint(section), header->sectionSize(section));
+            const QString where = QStringLiteral("%1[%2]").arg(nameOf(view)).arg(section);
+            report(where, text, header->sectionSizeHint(section), header->sectionSize(section));
+            // Columns laid out as if the vertical scroll bar took no room: the last ones stand
+            // behind it. (A table wider than its window by more scrolls by design.)
+            const int left = header->sectionPosition(section);
+            if (behindScrollBar(view, header) && left < view->viewport()->width())
+                report(where + QStringLiteral(" (behind the scroll bar)"), text,
+                       qMin(header->sectionSizeHint(section), header->sectionSize(section)),
+                       view->viewport()->width() - left);
+        }
+    }
+
+    static bool behindScrollBar(const QAbstractItemView* view, const QHeaderView* header)
+    {
+        const QScrollBar* bar = view->verticalScrollBar();
+        const int shown = view->viewport()->width();
+        return bar->isVisible() && header->length() > shown && header->length() <= shown + bar->width();
+    }
+
+    // The items of a tree, each against its column as far as the tree shows it, its indentation
+    // and icon included.
+    void checkTreeItems(QTreeView* tree, const QModelIndex& parent = QModelIndex())
+    {
+        const QAbstractItemModel* model = tree->model();
+        if (!model)
+            return;
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            for (int column = 0; column < model->columnCount(parent); ++column) {
+                const QModelIndex item = model->index(row, column, parent);
+                const QString text = item.data().toString();
+                const QRect shown = tree->visualRect(item);
+                if (text.isEmpty() || tree->isColumnHidden(column) || shown.isEmpty())
+                    continue;
+                // The part of the viewport within the window.
+                const int viewport = qMin(tree->viewport()->width(),
+                                          window->width() - tree->viewport()->mapTo(window, QPoint()).x());
+                const int right =
+                    qMin(tree->header()->sectionPosition(column) + tree->columnWidth(column), viewport);
+                report(QStringLiteral("%1[%2,%3]").arg(nameOf(tree), text).arg(column), text,
+                       shown.left() + tree->sizeHintForIndex(item).width() -
+                           tree->header()->sectionPosition(column),
+                       right - tree->header()->sectionPosition(column));
+            }
+            if (tree->isExpanded(model->index(row, 0, parent)))
+                checkTreeItems(tree, model->index(row, 0, parent));
         }
     }
 

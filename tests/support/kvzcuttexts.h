@@ -23,10 +23,12 @@ struct CutText
 // in turn, and lists the texts wider than their room: labels (word-wrapped ones by
 // their longest word and their height), buttons, group box titles, the texts of tab bars
 // within their tabs (and each tab in view, none behind the scroll buttons), the sections of
-// horizontal headers (against the header's own size hint), the items of combo boxes,
+// horizontal headers (against the header's own size hint, and none behind the vertical scroll
+// bar of a table laid out as if it took no room), the items of combo boxes,
 // the height of line edits (against their font's line; cell editors aside) and the
 // window title (against the window's width less the title bar's icon and buttons); withCells,
 // the cells of the rows a table shows too, against their column as far as the table and the
-// window show it, and the entries of lists against the width the list shows.
+// window show it, the entries of lists against the width the list shows, and the items of trees
+// against their column as far as the tree and the window show it.
 QList<CutText> cutTexts(QWidget* window, bool withCells = false);
 } // namespace KvzTest

@@ -14,6 +14,7 @@
 #include "kvzpdftools.h"
 #include "kvzprogramlanguage.h"
 #include "kvzrichtextedit.h"
+#include "kvzsearchwidget.h"
 #include "kvzshellhooks.h"
 #include "kvzsleep.h"
 #include "kvzspellcheckercompletertextedit.h"
@@ -24,6 +25,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -31,6 +33,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTabBar>
@@ -1094,6 +1097,21 @@ private slots:
         QTest::newRow("Ctrl+V") << "progress" << "Ctrl+V" << true;
         QTest::newRow("an arrow in a company list") << "company" << "Down" << true;
         QTest::newRow("an arrow in the date's calendar") << "date" << "Alt+Down, Down, Return" << true;
+        // A table takes a typed letter into a new editor; a finished report's tables take none.
+        QTest::newRow("letters at a table") << "table"
+                                            << "X, Y" << true;
+        QTest::newRow("letters at a finished report's table") << "finished table"
+                                                              << "X, Y" << false;
+        QTest::newRow("Delete at a finished report's table") << "finished table"
+                                                             << "Delete" << false;
+        // A dialog that stores nothing: the picture export's choice taken by Return on a radio
+        // button, its folder chooser cancelled.
+        QTest::newRow("Return on the picture export's radio button") << "picture export"
+                                                                     << "" << false;
+        QTest::newRow("a search word typed") << "search"
+                                             << "B, E, T, O, N, Space" << false;
+        QTest::newRow("a search word's Backspace") << "search"
+                                                   << "B, Backspace" << false;
     }
 
     void onlyAKeyThatCanChangeAValueMarks()
@@ -1104,7 +1122,20 @@ private slots:
         openDiaryWithRows();
         KVZDateEdit* date = editor()->ui.entrydataInspectionDate;
         KVZTableView* workforce = editor()->ui.entrydataWorkforce;
-        if (place == QLatin1String("company")) {
+        KVZTableView* acceptance = editor()->ui.entrydataAcceptance;
+        if (place == QLatin1String("finished table")) {
+            KVZMessageBox::setNextAnswer(QMessageBox::Yes);
+            editor()->ui.pushButtonFinish->click();
+            QVERIFY(!editor()->ui.pushButtonFinish->isEnabled());
+        }
+        if (place.endsWith(QLatin1String("table"))) {
+            showPageOf(acceptance);
+            QApplication::setActiveWindow(w.get());
+            QTest::mouseClick(acceptance->viewport(), Qt::LeftButton, {},
+                              acceptance->viewport()->rect().center());
+            settle();
+            QVERIFY(acceptance->hasFocus());
+        } else if (place == QLatin1String("company")) {
             showPageOf(workforce);
             KVZSqlTableModel* rows = workforce->kvzModel();
             KvzTest::doubleClickCell(workforce, rows->index(0, rows->fieldIndex(QStringLiteral("company_id"))));
@@ -1123,6 +1154,19 @@ private slots:
         clickToolBar(w->ui.actionFileSave);
         reactivate();
         QVERIFY(!doc_modified);
+        // The search field, which the save's reactivation of the window would not give back.
+        if (place == QLatin1String("search")) {
+            w->dockSearch->show();
+            settle();
+            QLineEdit* term =
+                w->dockWidgetSearch->findChild<QLineEdit*>(QStringLiteral("lineEditSearchText"));
+            QVERIFY(term);
+            // The dock may float in a window of its own.
+            QApplication::setActiveWindow(term->window());
+            QTest::mouseClick(term, Qt::LeftButton, {}, QPoint(5, 5));
+            settle();
+            QVERIFY(term->hasFocus());
+        }
 
         for (const QString& key : keys.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
             const int combined = QKeySequence(key)[0];
@@ -1132,6 +1176,26 @@ private slots:
         }
         if (place == QLatin1String("date"))
             QCOMPARE(date->date(), dateBefore.addDays(7));
+        if (place == QLatin1String("picture export")) {
+            QStringList asked;
+            KVZDialogs::setNextHandler([&asked](QDialog* dialog) {
+                dialog->show();
+                QApplication::setActiveWindow(dialog);
+                auto* all = dialog->findChild<QRadioButton*>(QStringLiteral("rbAllEntries"));
+                all->setFocus();
+                settle();
+                KvzTest::pressKey(Qt::Key_Return);
+                settle();
+                asked << QString::fromLatin1(dialog->metaObject()->className());
+                return dialog->result();
+            });
+            w->ui.actionImagesExport->trigger();
+            settle();
+            reactivate();
+            QCOMPARE(asked, QStringList{QStringLiteral("KVZImageExportSelectorDialog")});
+            // Return took the choice and asked for the folder, which was cancelled.
+            QCOMPARE(KVZFileDialogHelper::requests().size(), 1);
+        }
         // Alt+F4: the Alt reaches the field, the window system closes the window.
         QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
         KVZMessageBox::clearShown();

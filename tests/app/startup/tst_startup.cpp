@@ -2,10 +2,12 @@
 #include "kvzappfolders.h"
 #include "kvzapplication.h"
 #include "kvzautotexts.h"
+#include "kvzcellwindow.h"
 #include "kvzcommandlock.h"
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
 #include "kvzdocument.h"
+#include "kvzeditingdialog.h"
 #include "kvzinputhold.h"
 #include "kvzlanguages.h"
 #include "kvzlanguagewidget.h"
@@ -19,6 +21,7 @@
 #include "kvzwhenfree.h"
 #include "myproxystyle.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QDockWidget>
 #include <QFileDialog>
@@ -30,6 +33,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -55,6 +59,54 @@ QStringList describe(const QList<KVZStartup::Opening>& openings)
     for (const auto& o : openings)
         out << (o.importExchangeFile ? QStringLiteral("i:") : QStringLiteral("d:")) + o.path;
     return out;
+}
+
+// A program run from a terminal in a home folder of its own.
+struct Run
+{
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    int exitCode = -1;
+    QString out;
+    QString err;
+    // What it left in the home folder.
+    QStringList homeEntries;
+};
+
+// Without DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM, as over ssh; windowSystem gives it the
+// offscreen one.
+Run runFromTerminal(const QString& program, const QStringList& arguments, const QString& language,
+                    bool windowSystem)
+{
+    QTemporaryDir home;
+    QTemporaryDir runtime; // the session's own folder, as a desktop gives it
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE", "DISPLAY", "WAYLAND_DISPLAY",
+                             "QT_QPA_PLATFORM", KVZAppFolders::BaseFolderVariable})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LANG"), language);
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    if (windowSystem)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(home.path());
+    process.start(program, arguments);
+    Run run;
+    if (!process.waitForFinished(KvzTest::WatchdogMs)) {
+        process.kill();
+        process.waitForFinished();
+        run.err = QStringLiteral("still running after the watchdog");
+        return run;
+    }
+    run.exitStatus = process.exitStatus();
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    run.homeEntries = QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    return run;
 }
 
 void touch(const QString& path)
@@ -90,6 +142,16 @@ void writeEntries(QSettings& s, const QString& group, const QStringList& values)
     s.endGroup();
 }
 } // namespace
+
+// A dialog that edits the diary.
+class EditingDialog : public KVZEditingDialog
+{
+public:
+    using KVZEditingDialog::KVZEditingDialog;
+
+protected:
+    bool hasChanges() const override { return false; }
+};
 
 class TstStartup : public QObject
 {
@@ -130,16 +192,20 @@ private slots:
             << QString() << QVariant() << QStringList{k, "x", "-file"} << QStringList{};
         QTest::newRow("unknown option") << QString() << QVariant() << QStringList{k, "-x", "-file", "b.kz2"}
                                         << QStringList{};
+        // One diary at a time: a second file is refused, and nothing opens.
         QTest::newRow("-file and another file")
-            << QString() << QVariant() << QStringList{k, "a.kz2", "-file", "b.kz2"} << QStringList{"d:b.kz2"};
+            << QString() << QVariant() << QStringList{k, "a.kz2", "-file", "b.kz2"} << QStringList{};
         QTest::newRow("two files") << QString() << QVariant() << QStringList{k, "a.kz2", "b.kz2"}
                                    << QStringList{};
         QTest::newRow("a name with a dash after --")
             << QString() << QVariant() << QStringList{k, "--", "-a.kz2"} << QStringList{"d:-a.kz2"};
         QTest::newRow("--help after --")
             << QString() << QVariant() << QStringList{k, "--", "--help"} << QStringList{"d:--help"};
-        QTest::newRow("first -file wins")
-            << QString() << QVariant() << QStringList{k, "-file", "a.kz2", "-file", "b.kz2"}
+        QTest::newRow("-file twice") << QString() << QVariant()
+                                     << QStringList{k, "-file", "a.kz2", "-file", "b.kz2"} << QStringList{};
+        QTest::newRow("the toolkit's options pass")
+            << QString() << QVariant()
+            << QStringList{k, "-style", "fusion", "--reverse", "-style=fusion", "a.kz2"}
             << QStringList{"d:a.kz2"};
         QTest::newRow("exchange file")
             << QString() << QVariant() << QStringList{k, "/tmp/r.kze"} << QStringList{"i:/tmp/r.kze"};
@@ -174,9 +240,10 @@ private slots:
         QVERIFY(!settings.contains(KVZLanguageWidget::reopenFilenameKey));
     }
 
-    // The program and the sample-diary maker started from a terminal: the usage and the version
-    // on standard output without a window system, an unknown option or one without its value
-    // refused on standard error, naming it. None of them opens a window or writes settings.
+    // The program started from a terminal, as over ssh: the usage and the version on standard
+    // output, an unknown option, one without its value and a file too many refused on standard
+    // error, naming them, all before the window system is asked for; a file to open without a
+    // window system is told as much. It opens no window and writes no settings.
     void commandLineIsAnsweredOnTheTerminal_data()
     {
         QTest::addColumn<QString>("program");
@@ -190,25 +257,53 @@ private slots:
         const QString maker = QStringLiteral(KVZ_DEMO_MAKER);
         const QString usage = KVZStartup::usage(QStringLiteral("kelvodex")) + "\n";
         const QString german = QStringLiteral("de_DE.UTF-8");
-        const QString hint = QStringLiteral("Die Aufrufe zeigt: kelvodex --help\n");
+        const QString hint = QStringLiteral("Hilfe zum Aufruf: kelvodex --help\n");
+        const QString noDisplay = QStringLiteral(
+            "Kelvodex braucht eine grafische Oberfläche, doch es ist keine Anzeige eingestellt "
+            "(DISPLAY).\n");
         QTest::newRow("--help") << kelvodex << QStringList{"--help"} << german << false << 0 << usage
                                 << QString();
-        QTest::newRow("-h after a file") << kelvodex << QStringList{"a.kz2", "-h"} << german << false << 0
-                                         << usage << QString();
+        QTest::newRow("-h after a file")
+            << kelvodex << QStringList{"a.kz2", "-h"} << german << false << 0 << usage << QString();
+        QTest::newRow("--help after the toolkit's options")
+            << kelvodex << QStringList{"-style", "fusion", "-reverse", "--help"} << german << false << 0
+            << usage << QString();
         QTest::newRow("--help in Spanish") << kelvodex << QStringList{"--help"} << "es_ES.UTF-8" << false << 0
                                            << spanishUsage() << QString();
         QTest::newRow("--version") << kelvodex << QStringList{"--version"} << german << false << 0
                                    << KVZStartup::version() + "\n" << QString();
-        QTest::newRow("unknown option")
-            << kelvodex << QStringList{"--bogus", "a.kz2"} << german << true << 2 << QString()
-            << "Unbekannte Option: --bogus\n" + hint;
-        QTest::newRow("-file without its file") << kelvodex << QStringList{"-file"} << german << true << 2
-                                                << QString() << "Nach -file fehlt der Wert.\n" + hint;
-        QTest::newRow("sample maker, --help") << maker << QStringList{"--help"} << german << false << 0
-                                              << "usage: make_demo_project OUTPUT\n" << QString();
-        QTest::newRow("sample maker, unknown option")
-            << maker << QStringList{"--out", "x.kz2"} << german << false << 2 << QString()
-            << "Unbekannte Option: --out\nDie Aufrufe zeigt: make_demo_project --help\n";
+        for (const bool windowSystem : {false, true}) {
+            const char* where = windowSystem ? "with a display" : "without a display";
+            QTest::addRow("unknown option, %s", where)
+                << kelvodex << QStringList{"--bogus", "a.kz2"} << german << windowSystem << 2 << QString()
+                << "Unbekannte Option: --bogus\n" + hint;
+            QTest::addRow("-file without its file, %s", where)
+                << kelvodex << QStringList{"-file"} << german << windowSystem << 2 << QString()
+                << "Nach -file fehlt der Wert.\n" + hint;
+            QTest::addRow("two files, %s", where)
+                << kelvodex << QStringList{"a.kz2", "b.kz2"} << german << windowSystem << 2 << QString()
+                << "Eine Datei zu viel: b.kz2\n" + hint;
+        }
+        QTest::newRow("a single-dash option") << kelvodex << QStringList{"-x"} << german << false << 2
+                                              << QString() << "Unbekannte Option: -x\n" + hint;
+        QTest::newRow("a file after -file")
+            << kelvodex << QStringList{"-file", "a.kz2", "b.kz2"} << german << false << 2 << QString()
+            << "Eine Datei zu viel: b.kz2\n" + hint;
+        QTest::newRow("-file twice") << kelvodex << QStringList{"-file", "a.kz2", "-file", "b.kz2"} << german
+                                     << false << 2 << QString()
+                                     << "-file ist zweimal angegeben: b.kz2\n" + hint;
+        QTest::newRow("a toolkit's option without its value")
+            << kelvodex << QStringList{"a.kz2", "-style"} << german << false << 2 << QString()
+            << "Nach -style fehlt der Wert.\n" + hint;
+        QTest::newRow("unknown option in English")
+            << kelvodex << QStringList{"--bogus"} << "en_GB.UTF-8" << false << 2 << QString()
+            << "Unknown option: --bogus\nFor usage help: kelvodex --help\n";
+        QTest::newRow("a file, without a display")
+            << kelvodex << QStringList{"a.kz2"} << german << false << 1 << QString() << noDisplay;
+        QTest::newRow("a name with a dash after --, without a display")
+            << kelvodex << QStringList{"--", "-foo.kz2"} << german << false << 1 << QString() << noDisplay;
+        QTest::newRow("no display on X11 asked for") << kelvodex << QStringList{"-platform", "xcb", "a.kz2"}
+                                                     << german << false << 1 << QString() << noDisplay;
     }
 
     void commandLineIsAnsweredOnTheTerminal()
@@ -220,29 +315,47 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, out);
         QFETCH(QString, err);
-        QTemporaryDir home;
-        QTemporaryDir runtime; // the session's own folder, as a desktop gives it
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE", "DISPLAY", "WAYLAND_DISPLAY",
-                                 "QT_QPA_PLATFORM", KVZAppFolders::BaseFolderVariable})
-            environment.remove(QLatin1String(name));
-        environment.insert(QStringLiteral("LANG"), language);
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        if (windowSystem)
-            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(home.path());
-        process.start(program, arguments);
-        QVERIFY(process.waitForFinished(KvzTest::WatchdogMs));
-        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), err);
-        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), out);
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), exitCode);
-        QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        const Run run = runFromTerminal(program, arguments, language, windowSystem);
+        QCOMPARE(run.err, err);
+        QCOMPARE(run.out, out);
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.homeEntries, QStringList());
+    }
+
+    // Every tool of the build (the benchmarks, the diary generator, the sample-diary maker)
+    // answers --help and refuses an unknown option by name, from a terminal without a display.
+    void toolsAnswerTheirCommandLine_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("argument");
+        const QStringList tools = QStringLiteral(KVZ_TOOLS).split(QLatin1Char(','));
+        QVERIFY(tools.contains(QStringLiteral("make_demo_project")));
+        QVERIFY(tools.contains(QStringLiteral("bench_ftp")));
+        for (const QString& tool : tools) {
+            QTest::addRow("%s --help", qPrintable(tool)) << tool << "--help";
+            QTest::addRow("%s --bogus", qPrintable(tool)) << tool << "--bogus";
+        }
+    }
+
+    void toolsAnswerTheirCommandLine()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, argument);
+        const QString path = QFileInfo(QStringLiteral(KVZ_PROGRAM)).dir().filePath(tool);
+        const Run run = runFromTerminal(path, {argument}, QStringLiteral("de_DE.UTF-8"), false);
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        if (argument == QLatin1String("--help")) {
+            QCOMPARE(run.err, QString());
+            QVERIFY2(run.out.startsWith(QStringLiteral("usage: %1").arg(tool)), qPrintable(run.out));
+            QCOMPARE(run.exitCode, 0);
+        } else {
+            QCOMPARE(run.out, QString());
+            QCOMPARE(run.err,
+                     QStringLiteral("Unbekannte Option: --bogus\nHilfe zum Aufruf: %1 --help\n").arg(tool));
+            QCOMPARE(run.exitCode, 2);
+        }
+        QCOMPARE(run.homeEntries, QStringList());
     }
 
     void exchangeFileStartsNewDocumentAndImports()
@@ -583,8 +696,9 @@ private slots:
         delete style;
     }
 
-    // Keys that reach an editing widget of the window, its docks or a dialog it opened
-    // mark the diary changed; keys in menus, message boxes and file dialogs do not.
+    // Keys that reach an editing widget of the window's editor or of a window it opened that
+    // edits the diary (an editing dialog, a window of cells) mark the diary changed; keys in its
+    // docks, in a dialog that only chooses, in menus, message boxes and file dialogs do not.
     void keyPressMarksDocumentChangedOnlyInEditingWidgets()
     {
         QMainWindow window;
@@ -600,6 +714,12 @@ private slots:
         dock->setFloating(true);
         auto* dialog = new QDialog(&window);
         auto* dialogField = new QLineEdit(dialog);
+        auto* dialogChoice = new QRadioButton(dialog);
+        auto* editing = new EditingDialog(&window);
+        auto* editingField = new QLineEdit(editing);
+        auto* editingBox = new QCheckBox(editing);
+        auto* cells = new KVZCellWindow(&window);
+        auto* cellsField = new QLineEdit(cells);
         auto* files = new QFileDialog(&window);
         files->setOption(QFileDialog::DontUseNativeDialog);
         auto* menu = new QMenu(&window);
@@ -610,9 +730,12 @@ private slots:
         {
             QWidget* receiver;
             bool marks;
-        } cases[] = {{field, true},     {readOnly, false},   {button, false},
-                     {dockField, true}, {dialogField, true}, {files->findChild<QLineEdit*>(), false},
-                     {menu, false},     {otherField, false}};
+        } cases[] = {{field, true},        {readOnly, false},
+                     {button, false},      {dockField, false},
+                     {dialogField, false}, {dialogChoice, false},
+                     {editingField, true}, {editingBox, true},
+                     {cellsField, true},   {files->findChild<QLineEdit*>(), false},
+                     {menu, false},        {otherField, false}};
         KeyPressEater eater(&window);
         qApp->installEventFilter(&eater);
         for (const auto& c : cases) {

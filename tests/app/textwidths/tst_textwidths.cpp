@@ -18,6 +18,7 @@
 #include "kvzfileexistsdialog.h"
 #include "kvzfilesizedialog.h"
 #include "kvzhttpresponder.h"
+#include "kvzimageexport.h"
 #include "kvzimagemanagerwidget.h"
 #include "kvzitemdelegate.h"
 #include "kvzjpegfiles.h"
@@ -29,6 +30,7 @@
 #include "kvzprogramlanguage.h"
 #include "kvzprojectdatawidget.h"
 #include "kvzrichtextedit.h"
+#include "kvzsearchwidget.h"
 #include "kvzshellhooks.h"
 #include "kvzspellcheckercompletertextedit.h"
 #include "kvzspellingfixture.h"
@@ -41,12 +43,14 @@
 
 #include <QBitArray>
 #include <QDockWidget>
+#include <QProgressDialog>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStyleOptionFrame>
 #include <QStyleFactory>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <functional>
 #include <memory>
@@ -215,7 +219,7 @@ class TstTextWidths : public QObject
         const bool firms = window == "deficiency list" || window == "time recording list" ||
                            window == "data export" || window == "project data";
         withCells = firms || window == "printout texts" || window.startsWith("mail") ||
-                    window == "company columns" || window == "time recording";
+                    window == "company columns" || window.startsWith("time recording");
         if (window == "project data") {
             // Opened once before the firms came: it widens for them the next time.
             QList<KvzTest::CutText> withoutFirms;
@@ -318,14 +322,17 @@ class TstTextWidths : public QObject
         } else if (window == "enlarged table") {
             collectNextDialog(&cut);
             w->ui.widgetEntry->ui.entrydataEquipment->bigviewButton()->click();
-        } else if (window == "time recording") {
+        } else if (window.startsWith("time recording")) {
             KVZSqlTableModel* rows = doc()->modelEntryWorkforce(shownReport());
             doc()->appendEntryWorkforce(shownReport());
             rows->submitAll();
             const int workforce = rows->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
             KVZSqlTableModel* times = doc()->modelEntryTimeRecording(shownReport());
-            times->setData(doc()->appendEntryTimeRecording(shownReport(), workforce),
-                           QStringLiteral("person_type"), QStringLiteral("Schalungsbauer"));
+            // A crew of many persons fills more rows than the table shows: its scroll bar comes.
+            const int persons = window.endsWith("crew") ? 30 : 1;
+            for (int person = 0; person < persons; ++person)
+                times->setData(doc()->appendEntryTimeRecording(shownReport(), workforce),
+                               QStringLiteral("person_type"), QStringLiteral("Schalungsbauer"));
             times->submitAll();
             collectNextDialog(&cut);
             KVZShellHooks::instance().startTimeRecording(w.get(), doc(), workforce, shownReport());
@@ -564,6 +571,48 @@ class TstTextWidths : public QObject
             dock->show();
             QApplication::processEvents();
             cut = KvzTest::cutTexts(dock);
+        } else if (window == "search hits") {
+            // An open report numbered 300 whose progress holds the word searched for.
+            KVZAllEntryTableModel* all = doc()->modelEntryAll();
+            const int row = all->rowById(shownReport());
+            all->setData(row, QStringLiteral("number"), QStringLiteral("300"));
+            all->setData(row, QStringLiteral("progress"), QStringLiteral("Bodenplatte betoniert"));
+            all->submitAll();
+            w->dockSearch->show();
+            QApplication::processEvents();
+            KVZSearchWidget* search = w->dockWidgetSearch;
+            search->ui.lineEditSearchText->setText(QStringLiteral("Bodenplatte"));
+            search->ui.pushButtonSearch->click();
+            QTreeWidget* hits = search->ui.treeWidgetResult;
+            if (hits->topLevelItemCount() != 1)
+                return {KvzTest::CutText{hits->objectName(), QStringLiteral("no hit"), 1, 0}};
+            // Its sections shown as the user opens them.
+            hits->topLevelItem(0)->setExpanded(true);
+            QApplication::processEvents();
+            cut = KvzTest::cutTexts(w->dockSearch, true);
+        } else if (window == "photo export progress") {
+            addPhoto(1);
+            const QString folder = rowDir->filePath(QStringLiteral("export"));
+            QDir().mkpath(folder);
+            // The progress window stands while the export ends with its summary.
+            bool shown = false;
+            KVZMessageBox::setNextBoxHandler([this, &cut, &shown](QMessageBox&) {
+                auto* progress = w->findChild<QProgressDialog*>();
+                if (progress) {
+                    progress->show();
+                    cut = KvzTest::cutTexts(progress);
+                    shown = true;
+                }
+                return int(QMessageBox::Ok);
+            });
+            KVZImageExportChoice choice;
+            choice.entryIds = {shownReport()};
+            choice.categories = QBitArray(5, true);
+            choice.folder = folder;
+            choice.fileFormat = 2;
+            KVZImageExport(w.get(), doc()).run(choice);
+            if (!shown)
+                cut << KvzTest::CutText{QStringLiteral("photo export"), QStringLiteral("no progress"), 1, 0};
         } else if (window == "csv result") {
             KVZSqlTableModel* defects = doc()->modelEntryDfcy(shownReport());
             defects->setData(doc()->appendEntryDfcy(shownReport()), QStringLiteral("description"),
@@ -605,6 +654,7 @@ class TstTextWidths : public QObject
                                                {"formatted-text fields", ""},
                                                {"enlarged table", "KVZTableViewDialog"},
                                                {"time recording", "KVZTimeRecordingWidget"},
+                                               {"time recording of a crew", "KVZTimeRecordingWidget"},
                                                {"company assignment", "KVZCompanyImportSelectDialog"},
                                                {"csv result", ""},
                                                {"mail", "KVZMailDialog"},
@@ -635,12 +685,14 @@ class TstTextWidths : public QObject
                                                {"photo exists", "KVZFileExistsDialog"},
                                                {"spelling", "KVZSpellCheckerDialog"},
                                                {"search", ""},
+                                               {"search hits", ""},
+                                               {"photo export progress", ""},
                                                {"calendar", ""},
                                                {"printout preview", ""}};
         for (const Command& command : commands())
             windows << qMakePair(QString::fromLatin1(command.window), QString::fromLatin1(command.dialog));
-        const QStringList underGnome{"report editor", "time recording", "deficiency list", "time recording list",
-                                     "data export"};
+        const QStringList underGnome{"report editor",   "time recording",      "time recording of a crew",
+                                     "deficiency list", "time recording list", "data export"};
         for (const auto& window : QList<QPair<QString, QString>>(windows)) {
             if (underGnome.contains(window.first))
                 windows << qMakePair(window.first + GnomeSuffix, window.second);

@@ -409,7 +409,10 @@ private slots:
         player->slot_pbPlay_clicked();
         QTRY_COMPARE_WITH_TIMEOUT(KVZMessageBox::shown().size(), 1, KvzTest::WatchdogMs);
         QCOMPARE(KVZMessageBox::lastShown().title, QString("Audioplayer"));
-        QVERIFY(KVZMessageBox::lastShown().text.startsWith("Die Aufnahme kann nicht abgespielt werden.\n"));
+        // Said in the user's language, not in the player's.
+        QCOMPARE(
+            KVZMessageBox::lastShown().text,
+            QString("Die Aufnahme kann nicht abgespielt werden.\nSie ist keine Tonaufnahme im mp3-Format."));
         player->slot_pbPlay_clicked();
         QCoreApplication::processEvents();
         QCOMPARE(KVZMessageBox::shown().size(), 1);

@@ -6,9 +6,13 @@
 #include "kvzdictationfixture.h"
 #include "kvzdocument.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzjpegfiles.h"
 #include "kvzmessagebox.h"
 #include "kvztestsupport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -175,6 +179,59 @@ private slots:
         if (remembered == "gone")
             QCOMPARE(start.path(), QDir::homePath());
         QVERIFY(!dialog.added());
+    }
+
+    // A file is checked as it is added: one that is no mp3 recording is refused by its name, and
+    // nothing is added or marked; the dialog stays for another file. An mp3 whose sound begins
+    // after a tag is taken.
+    void addedFileIsCheckedForSound_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("taken");
+        const QByteArray mp3 = KvzTest::recordingBytes();
+        QVERIFY(!mp3.isEmpty());
+        // An ID3v2 tag of 20 bytes after its header, its size in bytes of seven bits.
+        const QByteArray tag = QByteArray("ID3\x04\x00\x00\x00\x00\x00\x14", 10) + QByteArray(20, '\0');
+        QImage picture(32, 24, QImage::Format_RGB32);
+        picture.fill(Qt::darkGray);
+        QFile photo(KvzTest::writeJpeg(dir.filePath(QStringLiteral("foto.jpg")), picture));
+        QVERIFY(photo.open(QIODevice::ReadOnly));
+        QByteArray wave("RIFF\x24\x10\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00", 24);
+        wave += QByteArray(4096, '\x7f');
+        QTest::newRow("the recording") << mp3 << true;
+        QTest::newRow("the recording after a tag") << tag + mp3 << true;
+        QTest::newRow("a text") << QByteArray("Besprechung mit dem Bauherrn am Montag\n") << false;
+        QTest::newRow("a photo") << photo.readAll() << false;
+        QTest::newRow("a wave file") << wave << false;
+        QTest::newRow("an empty file") << QByteArray() << false;
+        QTest::newRow("the recording's first frame, cut") << mp3.left(60) << false;
+    }
+
+    void addedFileIsCheckedForSound()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, taken);
+        const QString path = dir.filePath(QStringLiteral("Aufnahme.mp3"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        KVZAudioRecordDialog dialog(diary->doc(), row());
+        KVZFileDialogHelper::setNextFileName(path);
+        dialog.addButton()->click();
+
+        QCOMPARE(KVZMessageBox::shown().size(), 1);
+        QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Diktat hinzufügen"));
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 taken ? QStringLiteral("Das Diktat wurde dem Kelvodex hinzugefügt.")
+                       : QStringLiteral("Die Datei %1 ist keine Tonaufnahme im mp3-Format und wurde nicht "
+                                        "hinzugefügt.")
+                             .arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(dialog.added(), taken);
+        QCOMPARE(dialog.result(), int(taken ? QDialog::Accepted : QDialog::Rejected));
+        QCOMPARE(audioRows(), taken ? 1 : 0);
+        QCOMPARE(audioId() > 0, taken);
+        QCOMPARE(doc_modified, taken);
     }
 
     void failedInsertChangesNothing()
