@@ -8,6 +8,7 @@
 #include "kvzshellhooks.h"
 #include "kvzsqltablemodel.h"
 #include "kvztableviewdialog.h"
+#include "kvztypedkeys.h"
 #include "kzevent.h"
 #include "kzeventscontroller.h"
 
@@ -25,6 +26,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QToolTip>
+
+#include <optional>
 
 namespace {
 const QString IconPath = QStringLiteral(":/KVZMainWindow/Resources/");
@@ -284,6 +287,10 @@ void KVZTableView::slotButtonAddClicked()
 
 bool KVZTableView::addRowForUser(bool markModified, QKeyEvent* typed)
 {
+    // The key that starts the row goes into it before those typed on through a box the row brings.
+    std::optional<KVZTypedKeys::Wait> firstKeyFirst;
+    if (typed)
+        firstKeyFirst.emplace();
     // A gesture that gives no row leaves the user where they were.
     const QPointer<QWidget> before = QApplication::focusWidget();
     commitOpenEditor();

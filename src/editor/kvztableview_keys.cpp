@@ -301,6 +301,13 @@ void KVZTableView::keyPressEvent(QKeyEvent* event)
     const bool typingGoesOn = typingRefused;
     typingRefused = false;
     const QModelIndex cell = currentIndex();
+    // Typing into a table without rows starts its first row, as a data grid's place for a new
+    // row does, also where a chosen cell is awaited; a blank alone starts none.
+    if (state() != EditingState && kvzIsTypedKey(event) && !event->text().trimmed().isEmpty() && addsRows() &&
+        awaitsFirstRow() && addRowForUser(true, event)) {
+        event->accept();
+        return;
+    }
     if (awaitingChosenCell && state() != EditingState) {
         if (kvzIsTypedKey(event)) {
             const QString note = chooseCellNote();
@@ -310,13 +317,6 @@ void KVZTableView::keyPressEvent(QKeyEvent* event)
             return;
         }
         awaitingChosenCell = !movesCursor(event);
-    }
-    // Typing into a table without rows starts its first row, as a data grid's place for a new
-    // row does; a blank alone starts none.
-    if (state() != EditingState && kvzIsTypedKey(event) && !event->text().trimmed().isEmpty() && addsRows() &&
-        awaitsFirstRow() && addRowForUser(true, event)) {
-        event->accept();
-        return;
     }
     if (state() == EditingState || !cell.isValid()) {
         QTableView::keyPressEvent(event);

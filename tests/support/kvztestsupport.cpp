@@ -90,7 +90,9 @@ void postKeys(QWidget* widget, const QString& text)
 {
     QWindow* window = widget->window()->windowHandle();
     for (const QChar c : text) {
-        const Qt::Key key = c == QLatin1Char('\r') ? Qt::Key_Return : Qt::Key(c.toUpper().unicode());
+        const Qt::Key key = c == QLatin1Char('\r')   ? Qt::Key_Return
+                            : c == QLatin1Char('\t') ? Qt::Key_Tab
+                                                     : Qt::Key(c.toUpper().unicode());
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
             QCoreApplication::postEvent(window, new QKeyEvent(type, key, Qt::NoModifier, QString(c)));
     }

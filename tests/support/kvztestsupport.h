@@ -37,7 +37,7 @@ void typeKey(QWidget* receiver, QChar character);
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The keys of the text all waiting in the queue of the widget's window at once, as the window
 // system gives them to a program that takes them later than they were typed: each goes to
-// what has the focus when it comes. "\r" is Return.
+// what has the focus when it comes. "\r" is Return, "\t" Tab.
 void postKeys(QWidget* widget, const QString& text);
 // Types each text key by key where the keys go, a Tab after each, as a user fills the
 // fields of a form or the cells of a table row one after the other.

@@ -56,6 +56,7 @@ struct State
     QList<KVZTypedKeys::Kind> boxKinds; // the innermost last
     int place = 0;
     int holdersMade = 0;
+    int waiting = 0;              // live Waits
     const QEvent* sent = nullptr; // a held key going on
 };
 
@@ -71,6 +72,8 @@ bool waits()
     const State& s = state();
     if (s.keys.empty())
         return false;
+    if (s.waiting > 0)
+        return true;
     const QWidget* field = s.keys.front().field;
     return std::any_of(s.holders.begin(), s.holders.end(),
                        [field](const KVZTypedKeys::Holder* h) { return h->holdsKeysFor(field); });
@@ -211,6 +214,17 @@ bool Gap::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
 }
+// The held keys go on at the next turn of the event loop, after what sets it off, unless a
+// holder or a Wait keeps them.
+void goOnLater()
+{
+    State& s = state();
+    if (s.keys.empty() || waits())
+        return;
+    if (!s.gap)
+        s.gap = std::make_unique<Gap>();
+    QTimer::singleShot(0, s.gap.get(), goOn);
+}
 } // namespace
 
 KVZTypedKeys::Cell KVZTypedKeys::Cell::of(QWidget* field)
@@ -239,12 +253,8 @@ KVZTypedKeys::Holder::~Holder()
 {
     State& s = state();
     s.holders.removeAll(this);
-    if (s.keys.empty() || waits())
-        return;
-    if (!s.gap)
-        s.gap = std::make_unique<Gap>();
     // After what the answer sets off, as keys typed then.
-    QTimer::singleShot(0, s.gap.get(), goOn);
+    goOnLater();
 }
 
 bool KVZTypedKeys::Holder::holdsKeysFor(const QWidget* field) const
@@ -454,11 +464,18 @@ void KVZTypedKeys::typedAfterAnswer(const QEvent& typed)
 {
     State& s = state();
     s.keys.push_back({nullptr, 0, s.place, copyOf(typed), {}});
-    if (waits())
-        return;
-    if (!s.gap)
-        s.gap = std::make_unique<Gap>();
-    QTimer::singleShot(0, s.gap.get(), goOn);
+    goOnLater();
+}
+
+KVZTypedKeys::Wait::Wait()
+{
+    ++state().waiting;
+}
+
+KVZTypedKeys::Wait::~Wait()
+{
+    --state().waiting;
+    goOnLater();
 }
 
 KVZBoxKind::KVZBoxKind(KVZTypedKeys::Kind kind)

@@ -149,6 +149,17 @@ public:
     static void typedAfterAnswer(const QEvent& typed);
     // Whether the key is the program's own: a held one going on.
     static bool isOwn(const QEvent* event);
+
+    // While one lives, the keys held go on no sooner than its end: a row that a typed key starts
+    // takes that key first, before the keys typed on through a box that came with the row.
+    class Wait
+    {
+    public:
+        Wait();
+        ~Wait();
+        Wait(const Wait&) = delete;
+        Wait& operator=(const Wait&) = delete;
+    };
 };
 
 // While one lives, the boxes shown are of its kind: Unasked for those that come up in the middle

@@ -48,11 +48,12 @@ enum Question
 // What the typing goes on through: a box that comes up unasked as it goes, or a hold of the input.
 enum Through
 {
-    ThroughNotice,  // the personal-data notice, come up as a company is typed into its cell
-    ThroughPrefill, // whether to fill a new address list, come up with its row, its name typed on
-    ThroughNewFirm, // the personal-data notice, come up with a new row of the firm list
-    ThroughRefusal, // the warning about a time refused, come up at the Tab after it
-    ThroughHold     // the notice of short work holding the input
+    ThroughNotice,       // the personal-data notice, come up as a company is typed into its cell
+    ThroughPrefill,      // whether to fill a new address list, come up with its row, its name typed on
+    ThroughPrefillTyped, // the same, the list's first letter typed into the empty table starting it
+    ThroughNewFirm,      // the personal-data notice, come up with a new row of the firm list
+    ThroughRefusal,      // the warning about a time refused, come up at the Tab after it
+    ThroughHold          // the notice of short work holding the input
 };
 
 bool boxUp()
@@ -434,6 +435,8 @@ private slots:
             QString typed;
         } ways[] = {{"the notice before the form", ThroughNotice, "D", "achdecker Nord"},
                     {"the question with a new address list", ThroughPrefill, "", "Bauherr Liste"},
+                    {"the question with an address list its first letter starts", ThroughPrefillTyped, "B",
+                     "auherr Liste"},
                     {"the notice with a new firm row", ThroughNewFirm, "", "Zimmerei Holz"}};
         for (const auto& way : ways) {
             const QString typed = way.lead + way.typed;
@@ -488,6 +491,7 @@ private slots:
         QFETCH(QString, next);
         QFETCH(int, lateMs);
         const bool inText = burst.contains(QStringLiteral("<Return>")) && through == ThroughHold;
+        const bool prefills = through == ThroughPrefill || through == ThroughPrefillTyped;
         QWidget* typedInto = inText ? static_cast<QWidget*>(editor()->ui.entrydataProgress->editor())
                                     : editor()->ui.entrydataEnvTemperature;
         KVZCompanyTableView* firms = w->projectDataDialog->ui.tableViewCompanies2;
@@ -508,6 +512,11 @@ private slots:
             break;
         case ThroughPrefill:
             addAnAddressList(user);
+            break;
+        case ThroughPrefillTyped:
+            openMailDialog();
+            user.click([this] { return mail->ui.tableViewAddresslist->viewport(); })
+                .type(QStringLiteral("B"));
             break;
         case ThroughNewFirm:
             KVZDialogs::setNextHandler([](QDialog* projectData) { return projectData->exec(); });
@@ -545,7 +554,7 @@ private slots:
             user.then([&hold] { hold.reset(); });
         } else {
             user.waitFor(boxUp).then([&] { focusMovedInTheBox = QApplication::focusWidget() != focusInTheBox; });
-            user.pause().press(through == ThroughPrefill ? Qt::Key_Escape : Qt::Key_Return);
+            user.pause().press(prefills ? Qt::Key_Escape : Qt::Key_Return);
         }
         if (through == ThroughRefusal) {
             user.waitFor([] { return !boxUp(); }).then([this, &shown] {
@@ -561,11 +570,12 @@ private slots:
                 .press(Qt::Key_Return);
             break;
         case ThroughPrefill:
+        case ThroughPrefillTyped:
         case ThroughNewFirm:
             // The new row's first cell, open with what was typed for it.
             user.waitFor([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) && !boxUp(); })
                 .then([&shown] { shown = textOf(QApplication::focusWidget()); })
-                .press(through == ThroughPrefill ? Qt::Key_Return : Qt::Key_Tab);
+                .press(prefills ? Qt::Key_Return : Qt::Key_Tab);
             if (through == ThroughNewFirm)
                 user.then([this] { w->projectDataDialog->ui.pushButtonOk->click(); });
             break;
@@ -604,6 +614,7 @@ private slots:
             QCOMPARE(storedFirm(), field);
             break;
         case ThroughPrefill:
+        case ThroughPrefillTyped:
             QCOMPARE(doc()->modelAddresslist()->data(0, QStringLiteral("name"), Qt::EditRole).toString(), field);
             break;
         case ThroughNewFirm:

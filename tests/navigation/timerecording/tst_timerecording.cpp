@@ -369,6 +369,49 @@ private slots:
         QCOMPARE(reached, (QStringList{"time_from", "time_to"}));
     }
 
+    // Typed into the empty table as the dialog opens, a number, Tab and a trade start the first
+    // record: the number its persons, the trade its kind, Tab moving on as in a record; typed key
+    // by key or all waiting at once.
+    void typingIntoTheEmptyTableStartsTheFirstRecord_data()
+    {
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("key by key") << false;
+        QTest::newRow("all waiting at once") << true;
+    }
+    void typingIntoTheEmptyTableStartsTheFirstRecord()
+    {
+        QFETCH(bool, atOnce);
+        auto dialog = openDialog();
+        QVERIFY(dialog->prepare());
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        KVZTableView* view = dialog->ui.tableViewTimeRecording;
+        KVZSqlTableModel* m = times();
+        QCOMPARE(m->rowCount(), 0);
+        view->setFocus(Qt::OtherFocusReason);
+        if (atOnce) {
+            KvzTest::postKeys(view, QStringLiteral("3\tGeselle"));
+            QCoreApplication::processEvents();
+        } else {
+            KvzTest::typeKeys(QStringLiteral("3"));
+            KvzTest::pressKey(Qt::Key_Tab);
+            KvzTest::typeKeys(QStringLiteral("Geselle"));
+        }
+        QCOMPARE(m->rowCount(), 1);
+        QCOMPARE(KvzTest::editedColumn(view)(QApplication::focusWidget()), QStringLiteral("person_type"));
+        QCOMPARE(textOf(QApplication::focusWidget()), QStringLiteral("Geselle"));
+        dialog->on_pushButtonOk_clicked();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        const QString sql = QStringLiteral("SELECT %1 FROM entry_time_recording WHERE workforce_id = %2");
+        QCOMPARE(diary->scalar(sql.arg("person_count").arg(workforceId)).toInt(), 3);
+        QCOMPARE(diary->scalar(sql.arg("person_type").arg(workforceId)).toString(),
+                 QStringLiteral("Geselle"));
+        QVERIFY(diary->scalar(sql.arg("hours").arg(workforceId)).isNull() ||
+                diary->scalar(sql.arg("hours").arg(workforceId)).toDouble() == 0.0);
+        QVERIFY(KVZMessageBox::shown().isEmpty());
+    }
+
     // "Σ" is the last cell of a time record: Tab from it starts a new record of the same
     // workforce row, as "+" does, and the next keys fill its first cells. In a finished
     // report Tab takes the focus out of the table instead.
@@ -875,7 +918,8 @@ private slots:
 
     // The window opens wide enough for a usual record and for the note that a key typed at once
     // gets: each column holds its header and its value, no row scrolls sideways, and the note's
-    // text shows on one line. With no record the note points to the ways to add one.
+    // text shows on one line. With no record a digit starts the first one, and a blank gets the
+    // note that points to the ways to add one.
     void openingWidthHoldsColumnsAndNote_data()
     {
         QTest::addColumn<bool>("record");
@@ -883,7 +927,8 @@ private slots:
         QTest::newRow("a usual record")
             << true
             << "Bitte wählen Sie zuerst eine Zelle: mit einem Klick, den Pfeiltasten oder der Tabulatortaste.";
-        QTest::newRow("no record") << false << "Bitte legen Sie mit „+“ oder einem Doppelklick eine Zeile an.";
+        QTest::newRow("no record, a blank")
+            << false << "Bitte legen Sie mit „+“ oder einem Doppelklick eine Zeile an.";
     }
     void openingWidthHoldsColumnsAndNote()
     {
@@ -924,7 +969,7 @@ private slots:
                 }
             }
             scrolls = view->horizontalScrollBar()->isVisible();
-            KvzTest::typeKeys(QStringLiteral("3"));
+            KvzTest::typeKeys(record ? QStringLiteral("3") : QStringLiteral(" "));
             QLabel* label = view->noteLabel();
             shownNote = label->isVisible() ? label->text() : QString();
             noteRoom = label->contentsRect().width() - 2 * label->margin();
