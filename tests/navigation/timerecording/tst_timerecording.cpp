@@ -383,9 +383,7 @@ private slots:
         QFETCH(bool, atOnce);
         auto dialog = openDialog();
         QVERIFY(dialog->prepare());
-        dialog->show();
-        QApplication::setActiveWindow(dialog.get());
-        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QVERIFY(showActive(dialog.get()));
         KVZTableView* view = dialog->ui.tableViewTimeRecording;
         KVZSqlTableModel* m = times();
         QCOMPARE(m->rowCount(), 0);
@@ -431,9 +429,7 @@ private slots:
         }
         auto dialog = openDialog();
         QVERIFY(dialog->prepare());
-        dialog->show();
-        QApplication::setActiveWindow(dialog.get());
-        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QVERIFY(showActive(dialog.get()));
         KVZTableView* view = dialog->ui.tableViewTimeRecording;
         KVZSqlTableModel* m = times();
         const QModelIndex sum = view->model()->index(0, m->fieldIndex(QStringLiteral("hours")));
