@@ -3,6 +3,7 @@
 #include "kvzcellwindow.h"
 #include "kvzdocument.h"
 #include "kvzeditingdialog.h"
+#include "kvzinputfilters.h"
 #include "kvzitemdelegate.h"
 #include "kvzkeyrules.h"
 
@@ -71,9 +72,15 @@ bool belongsTo(const QWidget* widget, const QWidget* window)
 }
 } // namespace
 
-KeyPressEater::KeyPressEater(QWidget* window, QObject* parent) : QObject(parent), window(window) {}
+KeyPressEater::KeyPressEater(QWidget* window, QObject* parent) : QObject(parent), window(window)
+{
+    KVZInputFilters::add(this, KVZInputFilters::Stage::Marks);
+}
 
-KeyPressEater::~KeyPressEater() = default;
+KeyPressEater::~KeyPressEater()
+{
+    KVZInputFilters::remove(this);
+}
 
 bool KeyPressEater::editsDiary(const QWidget* receiver, const QWidget* window)
 {

@@ -281,9 +281,13 @@ bool KVZCompactDB::prepareMenuCompaction()
 
 void KVZCompactDB::on_actionCompactDB_triggered()
 {
-    // From its first question to its end: the keys typed on after an answer wait for the work
-    // the answer sets off (a save, the clean-up) and then go on as typed.
-    const KVZInputHold hold;
-    if (prepareMenuCompaction())
+    bool prepared = false;
+    {
+        // Through its questions and the save before it: the keys typed on after an answer wait
+        // for the work the answer sets off, and the clean-up's own notice holds them on.
+        const KVZInputHold hold;
+        prepared = prepareMenuCompaction();
+    }
+    if (prepared)
         compactDB(true);
 }

@@ -91,7 +91,7 @@ int main(int argc, char* argv[])
     KVZStartup::openDocuments(window.get(), openings);
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
 
-    app.installEventFilter(new KeyPressEater(window.get()));
+    new KeyPressEater(window.get(), &app);
     KVZStartup::warnAboutMissingDictionary(language);
     KVZStartup::migrateAutoTextList(settings, language);
     // After the start-up's own boxes, so that only one box is open at a time.

@@ -1,6 +1,7 @@
 #include "kvzmessagebox.h"
 
 #include "kvzfrontwindow.h"
+#include "kvzinputfilters.h"
 #include "kvzlog.h"
 #include "kvztextroom.h"
 
@@ -329,7 +330,7 @@ void KVZMessageBox::takeAltInEveryBox()
     if (installed || !qApp)
         return;
     installed = new KeysAnswerEveryBoxAlike(qApp);
-    qApp->installEventFilter(installed);
+    KVZInputFilters::add(installed, KVZInputFilters::Stage::Boxes);
 }
 
 void KVZMessageBox::setTestMode(bool on)

@@ -13,6 +13,7 @@
 #include "kvzfiledialoghelper.h"
 #include "kvzfiledialogs.h"
 #include "kvzfilefixtures.h"
+#include "kvzinputfilters.h"
 #include "kvzinputhold.h"
 #include "kvzinvalidvalue.h"
 #include "kvzmessagebox.h"
@@ -542,6 +543,52 @@ private slots:
         QCOMPARE(answered, answer == Qt::Key_Return ? 0 : 1);
         QCOMPARE(KVZMessageBox::shown().size(), 1);
         QTRY_COMPARE(edit->text(), field + "!");
+    }
+
+    // The application-wide filters see an event in the one order of their stages, the newest of
+    // a stage first, whenever each came; the first that takes it ends its way.
+    void inputFiltersAskInTheirOrder()
+    {
+        QStringList asked;
+        struct Named : QObject
+        {
+            QStringList& asked;
+            QString name;
+            bool takes;
+            Named(QStringList& asked, const QString& name, bool takes)
+                : asked(asked), name(name), takes(takes)
+            {
+            }
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() != QEvent::User)
+                    return false;
+                asked << name;
+                return takes;
+            }
+        };
+        using Stage = KVZInputFilters::Stage;
+        Named boxes(asked, "boxes", false), watch(asked, "watch", false), marks(asked, "marks", false);
+        Named older(asked, "older in front", false), newer(asked, "newer in front", false);
+        KVZInputFilters::add(&boxes, Stage::Boxes);
+        KVZInputFilters::add(&watch, Stage::Watch);
+        KVZInputFilters::add(&older, Stage::InFront);
+        KVZInputFilters::add(&marks, Stage::Marks);
+        KVZInputFilters::add(&newer, Stage::InFront);
+        QObject receiver;
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(&receiver, &event);
+        QCOMPARE(asked, (QStringList{"newer in front", "older in front", "marks", "watch", "boxes"}));
+        asked.clear();
+        older.takes = true;
+        QCoreApplication::sendEvent(&receiver, &event);
+        QCOMPARE(asked, (QStringList{"newer in front", "older in front"}));
+        asked.clear();
+        KVZInputFilters::remove(&older);
+        QCoreApplication::sendEvent(&receiver, &event);
+        QCOMPARE(asked, (QStringList{"newer in front", "marks", "watch", "boxes"}));
+        for (QObject* filter : std::initializer_list<QObject*>{&boxes, &watch, &marks, &newer})
+            KVZInputFilters::remove(filter);
     }
 
     // The keys' own time: an input stamped far ahead shifts the keys after it only for a while,

@@ -1,5 +1,6 @@
 #include "kvzfrontwindow.h"
 
+#include "kvzinputfilters.h"
 #include "kvzkeyrules.h"
 #include "kvzusertime.h"
 
@@ -72,7 +73,7 @@ KVZFrontWindow::KVZFrontWindow(QWidget* window, KVZTypedKeys::Kind kind)
     frontWindows() << window;
     // On the application: a key may go to any widget of those windows, whichever has the
     // focus when it arrives.
-    qApp->installEventFilter(this);
+    KVZInputFilters::add(this, KVZInputFilters::Stage::InFront);
     // From now on: the keys typed while it is made and comes up go by the rule too.
     keys = std::make_unique<KVZTypedKeys::Holder>(kind, window);
     QGuiApplication::inputMethod()->update(Qt::ImEnabled);
@@ -82,7 +83,7 @@ KVZFrontWindow::~KVZFrontWindow()
 {
     if (answered && hadTheFocus)
         waitForTheFocusToMove();
-    qApp->removeEventFilter(this);
+    KVZInputFilters::remove(this);
     frontWindows().removeAll(window);
     frontWindows().removeAll(nullptr);
     keys.reset();

@@ -1,5 +1,7 @@
 #include "kvzheldclick.h"
 
+#include "kvzinputfilters.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -12,9 +14,9 @@ public:
 
     void arm()
     {
-        qApp->installEventFilter(this);
+        KVZInputFilters::add(this, KVZInputFilters::Stage::InFront);
         // The press follows the focus change at once.
-        QTimer::singleShot(0, this, [this] { qApp->removeEventFilter(this); });
+        QTimer::singleShot(0, this, [this] { KVZInputFilters::remove(this); });
     }
 
     bool eventFilter(QObject*, QEvent* event) override
@@ -22,7 +24,7 @@ public:
         const QEvent::Type type = event->type();
         if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
             return false;
-        qApp->removeEventFilter(this);
+        KVZInputFilters::remove(this);
         return true;
     }
 };

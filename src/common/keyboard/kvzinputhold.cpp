@@ -1,6 +1,7 @@
 #include "kvzinputhold.h"
 
 #include "kvzfrontwindow.h"
+#include "kvzinputfilters.h"
 #include "kvzkeyrules.h"
 #include "kvztypedkeys.h"
 
@@ -60,7 +61,7 @@ public:
           keys(KVZTypedKeys::Kind::Hold, nullptr)
     {
         filters() << this;
-        QCoreApplication::instance()->installEventFilter(this);
+        KVZInputFilters::add(this, KVZInputFilters::Stage::InFront);
     }
 
     ~Filter() override { filters().removeAll(this); }

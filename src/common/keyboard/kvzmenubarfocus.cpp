@@ -1,5 +1,7 @@
 #include "kvzmenubarfocus.h"
 
+#include "kvzinputfilters.h"
+
 #include <QApplication>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -9,7 +11,7 @@ KVZMenuBarFocus::KVZMenuBarFocus(QMenuBar* bar) : QObject(bar), bar(bar)
 {
     giveMnemonics();
     connect(qApp, &QApplication::focusChanged, this, &KVZMenuBarFocus::noteFocus);
-    qApp->installEventFilter(this);
+    KVZInputFilters::add(this, KVZInputFilters::Stage::MenuBar);
 }
 
 // A menu without a letter gets the first of its title that no other menu has, a word's

@@ -1,5 +1,6 @@
 #include "kvztypedkeys.h"
 
+#include "kvzinputfilters.h"
 #include "kvzkeyrules.h"
 #include "kvzopencelleditors.h"
 #include "kvzopeningfocus.h"
@@ -36,13 +37,8 @@ struct Held
 class Gap : public QObject
 {
 public:
-    Gap() { qApp->installEventFilter(this); }
-    // The program may end with keys still waiting, after its application object.
-    ~Gap() override
-    {
-        if (QCoreApplication* application = QCoreApplication::instance())
-            application->removeEventFilter(this);
-    }
+    Gap() { KVZInputFilters::add(this, KVZInputFilters::Stage::InFront); }
+    ~Gap() override { KVZInputFilters::remove(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

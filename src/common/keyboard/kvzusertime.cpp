@@ -1,6 +1,7 @@
 #include "kvzusertime.h"
 
 #include "kvzclock.h"
+#include "kvzinputfilters.h"
 #include "kvzkeyrules.h"
 
 #include <QAbstractButton>
@@ -151,7 +152,7 @@ void KVZUserTime::watch()
     if (watching || !qApp)
         return;
     watching = new Watch(qApp);
-    qApp->installEventFilter(watching);
+    KVZInputFilters::add(watching, KVZInputFilters::Stage::Watch);
     static SyntheticInput synthetic;
     qApp->installNativeEventFilter(&synthetic);
 }

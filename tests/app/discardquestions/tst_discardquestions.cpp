@@ -258,7 +258,6 @@ class TstDiscardQuestions : public QObject
         w->resize(1400, 900);
         showActive(w.get());
         keys = std::make_unique<KeyPressEater>(w.get());
-        qApp->installEventFilter(keys.get());
         KVZDocument::setModified(false);
         KVZMessageBox::clearShown();
         KVZFileDialogHelper::setTestMode(true);

@@ -291,11 +291,7 @@ class TstSaveRoads : public QObject
     }
 
     // Keys mark the diary changed, as in the program.
-    void markChangesByKeys()
-    {
-        keys = std::make_unique<KeyPressEater>(w.get());
-        qApp->installEventFilter(keys.get());
-    }
+    void markChangesByKeys() { keys = std::make_unique<KeyPressEater>(w.get()); }
 
     // The firms and one row each of the workforce, the delays and the equipment of the shown
     // report, saved.

@@ -614,7 +614,6 @@ private slots:
     {
         openDiary();
         KeyPressEater eater(w.get());
-        qApp->installEventFilter(&eater);
         KVZDocument::setModified(false);
         QMenu* menu = w->ui.menuFile;
         menu->popup(w->mapToGlobal(QPoint(20, 20)));
@@ -626,7 +625,6 @@ private slots:
         QVERIFY(!doc_modified);
         typeWeather(QStringLiteral("x"));
         QVERIFY(doc_modified);
-        qApp->removeEventFilter(&eater);
     }
 
     // The report list holds the focus after the start: Tab and Shift+Tab leave it, and the

@@ -737,7 +737,6 @@ private slots:
                      {cellsField, true},   {files->findChild<QLineEdit*>(), false},
                      {menu, false},        {otherField, false}};
         KeyPressEater eater(&window);
-        qApp->installEventFilter(&eater);
         for (const auto& c : cases) {
             QVERIFY(c.receiver);
             KVZDocument::setModified(false);
@@ -758,7 +757,6 @@ private slots:
         QCoreApplication::sendEvent(field, &committing);
         QVERIFY(doc_modified);
         QCOMPARE(field->text(), QStringLiteral("aü"));
-        qApp->removeEventFilter(&eater);
         KVZDocument::setModified(false);
     }
 };

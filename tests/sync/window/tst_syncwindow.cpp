@@ -571,8 +571,6 @@ private slots:
         QApplication::setActiveWindow(w.get());
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         KeyPressEater keys(w.get());
-        qApp->installEventFilter(&keys);
-        const auto removeKeys = qScopeGuard([&keys] { qApp->removeEventFilter(&keys); });
         QLineEdit* weather = w->ui.widgetEntry->ui.entrydataEnvWeather1;
         weather->setFocus();
         const QString typed = "Nieselregen am Nachmittag";
