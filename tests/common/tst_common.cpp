@@ -26,6 +26,7 @@
 #include "kvzwhenfree.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -506,7 +507,7 @@ private slots:
             });
         }
         KvzTest::showNextBox();
-        const auto boxUp = [] { return qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr; };
+        const auto boxUp = [] { return KvzTest::boxOnScreen() != nullptr; };
         KvzTest::Typist user;
         switch (when) {
         case ThroughItsComingUp:
@@ -528,13 +529,22 @@ private slots:
         // No key typed on through a box answers it.
         const bool typedOn =
             when == ThroughItsComingUp || when == ThroughItsComingUpLate || (unasked && when == AtOnceAfterAClick);
+        // One that came unasked leaves the keyboard where the user types until the pause (got to
+        // late, the pause has been).
+        const auto boxActive = [] {
+            return qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
+        };
+        if (unasked && when == ThroughItsComingUp)
+            user.waitFor([&window] { return QApplication::activeWindow() == &window; });
         if (answer && typedOn)
             user.pause();
+        if (answer && unasked && typedOn)
+            user.waitFor(boxActive);
         if (answer)
             user.press(Qt::Key(answer));
         else
             user.then([] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeWindow());
+                auto* box = KvzTest::boxOnScreen();
                 QTest::mouseClick(box->buttons().at(1), Qt::LeftButton);
             });
         user.waitFor([&window] { return QApplication::activeWindow() == &window; }).type("!");
@@ -740,6 +750,48 @@ private slots:
     // the list of a learned text): each opens, takes the key or the click that chooses in it, and
     // the dialog then takes its own answer by the same means. Nothing the user sees stops
     // answering.
+    void keysTypedAfterTheCommandGoToItsDialog_data()
+    {
+        QTest::addColumn<bool>("late");
+        QTest::newRow("at pace") << false;
+        QTest::newRow("got to late") << true;
+    }
+
+    // The keys typed at once after the command that opens a dialog are the dialog's, also those
+    // the window system still sent to the window under it.
+    void keysTypedAfterTheCommandGoToItsDialog()
+    {
+        QFETCH(bool, late);
+        QWidget window;
+        auto* field = new QLineEdit(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        QDialog dialog(&window);
+        auto* name = new QLineEdit(&dialog);
+        (new QVBoxLayout(&dialog))->addWidget(name);
+        auto* open = new QAction(&window);
+        open->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+        window.addAction(open);
+        connect(open, &QAction::triggered, &dialog, [&dialog] { KVZDialogs::exec(&dialog); });
+        KVZDialogs::setNextHandler([](QDialog* shown) { return shown->exec(); });
+        QString typed;
+        KvzTest::Typist user;
+        if (late)
+            user.busy(60);
+        user.press(Qt::Key_N, Qt::ControlModifier).type("Ab");
+        if (late)
+            user.getsTo(1200);
+        user.waitFor([&dialog] { return QApplication::activeWindow() == &dialog; }).then([&] {
+            typed = name->text();
+            dialog.accept();
+        });
+        user.start();
+        QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+        QCOMPARE(typed, QStringLiteral("Ab"));
+        QCOMPARE(field->text(), QString());
+    }
+
     void aDialogsOwnPopupsTakeTheInput_data()
     {
         QTest::addColumn<QString>("popup");

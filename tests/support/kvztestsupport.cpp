@@ -1,9 +1,12 @@
 #include "kvztestsupport.h"
 
+#include "kvzfrontwindow.h"
+
 #include "kvzclock.h"
 #include "kvzdesktop.h"
 #include "kvzdialogs.h"
 #include "kvzfiledialoghelper.h"
+#include "kvzfrontwindow.h"
 #include "kvzmessagebox.h"
 #include "kvztypedkeys.h"
 #include "kvzusertime.h"
@@ -135,6 +138,13 @@ void answerLikeAShownBox(QMessageBox::StandardButton answer)
             QApplication::setActiveWindow(window);
         return int(answer);
     });
+}
+
+QMessageBox* boxOnScreen()
+{
+    if (auto* active = qobject_cast<QMessageBox*>(QApplication::activeWindow()))
+        return active;
+    return qobject_cast<QMessageBox*>(KVZFrontWindow::shown());
 }
 
 void showNextBox()

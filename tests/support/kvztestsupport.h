@@ -61,6 +61,9 @@ void answerLikeAShownBox(QMessageBox::StandardButton answer = QMessageBox::Ok);
 // Shows the next message box as the program does and waits for its answer, given by the
 // user's keys or clicks (a Typist).
 void showNextBox();
+// The box on the screen in front, active or not (one that came unasked takes the keyboard only
+// once the typing pauses); null for none.
+QMessageBox* boxOnScreen();
 
 // A close request as the window system sends it (the frame's close button, Alt+F4): a
 // spontaneous close event to the widget's window, which must have been shown. Delivered

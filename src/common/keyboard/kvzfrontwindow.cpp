@@ -1,5 +1,6 @@
 #include "kvzfrontwindow.h"
 
+#include "kvzclock.h"
 #include "kvzinputfilters.h"
 #include "kvzkeyrules.h"
 #include "kvzusertime.h"
@@ -128,11 +129,17 @@ bool KVZFrontWindow::eventFilter(QObject* watched, QEvent* event)
     // The show event comes before the window shows.
     if (watched == window && type == QEvent::Show) {
         showInFront();
-        // A window the user's key or click opened has the keyboard once it shows.
-        if (kind != KVZTypedKeys::Kind::Unasked && kind != KVZTypedKeys::Kind::Refusal)
-            QTimer::singleShot(0, this, &KVZFrontWindow::bringToFront);
+        // A window the user's key or click opened has the keyboard once it shows; one that came
+        // unasked once the typing pauses.
+        QTimer::singleShot(0, this, [this] {
+            comesUnasked() ? activateAtThePause() : bringToFront();
+            if (keys)
+                keys->windowShows();
+        });
     } else if (watched == window && type == QEvent::Hide)
         goes();
+    else if (watched == window && type == QEvent::WindowActivate && awaitsThePause)
+        activatedBeforeThePause();
     // A key of the window system reaches its window first, then the widget: taken there.
     if (!watched->isWidgetType() || !keys)
         return false;
@@ -156,13 +163,15 @@ bool KVZFrontWindow::behind(QWidget* receiver, QEvent* event)
         takesInputMethod(event);
         return false;
     }
-    // Once, after the window system's own handling of the activation.
-    if (type == QEvent::WindowActivate && receiver->isWindow())
+    // Once, after the window system's own handling of the activation; before the pause the
+    // typing goes on at the window it is typed into.
+    if (type == QEvent::WindowActivate && receiver->isWindow() && !awaitsThePause)
         QTimer::singleShot(0, this, &KVZFrontWindow::bringToFront);
     if (!event->spontaneous() || !kvzIsInputBesideKeys(type))
         return false;
     if (type == QEvent::MouseButtonPress) {
         KVZUserTime::noteClick();
+        awaitsThePause = false;
         bringToFront();
     }
     // A close event or a drag left accepted would still act on the widget it was meant for.
@@ -176,6 +185,13 @@ void KVZFrontWindow::showInFront()
 
     // Without the toolkit's modality, which a dialog's exec() asks for.
     window->setAttribute(Qt::WA_ShowModal, false);
+    // Come unasked, it leaves the keyboard where the user types until the pause: the window
+    // system goes on sending the keys there.
+    if (comesUnasked()) {
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
+        awaitsThePause = true;
+        clicksWhenShown = KVZUserTime::clicks();
+    }
     if (!cameFrom || cameFrom == window)
         cameFrom = windowInFront();
     QWindow* handle = window->windowHandle();
@@ -192,8 +208,40 @@ void KVZFrontWindow::bringToFront()
     window->activateWindow();
 }
 
+bool KVZFrontWindow::comesUnasked() const
+{
+    return kind == KVZTypedKeys::Kind::Unasked || kind == KVZTypedKeys::Kind::Refusal;
+}
+
+void KVZFrontWindow::activateAtThePause()
+{
+    if (!window || !awaitsThePause || !window->isVisible())
+        return;
+    const qint64 left = KVZUserTime::lastKey().at + KVZTypedKeys::PauseMs - KVZClock::steadyMs();
+    if (left > 0) {
+        QTimer::singleShot(int(std::clamp<qint64>(left, LookAgainMinMs, LookAgainMaxMs)), this,
+                           &KVZFrontWindow::activateAtThePause);
+        return;
+    }
+    awaitsThePause = false;
+    bringToFront();
+}
+
+void KVZFrontWindow::activatedBeforeThePause()
+{
+    // Clicked by the user; else the window manager gave it the focus of its own accord: it goes
+    // back to the window typed into.
+    if (KVZUserTime::clicks() != clicksWhenShown) {
+        awaitsThePause = false;
+        return;
+    }
+    if (cameFrom && cameFrom != window && cameFrom->isVisible())
+        cameFrom->activateWindow();
+}
+
 void KVZFrontWindow::goes()
 {
+    awaitsThePause = false;
     hadTheFocus = window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle();
     if (hadTheFocus)
         KVZOpeningFocus::giveBack(origin, window);

@@ -22,7 +22,9 @@ class QWidget;
 // transient parent, which the window manager keeps it over), and when it goes the focus goes
 // back where it was (KVZOpeningFocus::giveBack). Its own windows (its menus and lists, made before
 // it or since) and windows shown since (a question over it, a list opened at it) take their input
-// as usual. A window the user's key or click opened has the keyboard once it shows. Once it has
+// as usual. A window the user's key or click opened has the keyboard once it shows; one that came
+// unasked (KVZBoxKind) shows without taking it, so that the window system goes on sending the
+// typing where it went, and takes it once the typing pauses or it is clicked. Once it has
 // gone, the keys still addressed to it or to the windows it held back were typed after its
 // answer: they go on where the focus went back (KVZTypedKeys::typedAfterAnswer). It stays until the
 // window system has moved the focus on, or for FocusMovesMs, and until then a click acts on nothing.
@@ -45,6 +47,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     static constexpr int FocusMovesMs = 300;
+    // How soon it looks again whether the typing has paused.
+    static constexpr int LookAgainMinMs = 20;
+    static constexpr int LookAgainMaxMs = 100;
 
 private:
     bool holdsBack(const QWidget* receiver) const;
@@ -53,6 +58,10 @@ private:
     bool behind(QWidget* receiver, QEvent* event);
     void showInFront();
     void bringToFront();
+    bool comesUnasked() const;
+    // Activates a window that came unasked once the typing pauses.
+    void activateAtThePause();
+    void activatedBeforeThePause();
     void goes();
 
     QPointer<QWidget> window;
@@ -67,6 +76,8 @@ private:
     const KVZOpeningFocus::Origin origin;
     std::unique_ptr<KVZTypedKeys::Holder> keys;
     bool answered = false;
+    bool awaitsThePause = false;
+    int clicksWhenShown = 0;
     bool hadTheFocus = false;
     int keysWhenShown = 0;
 };

@@ -247,6 +247,9 @@ KVZTypedKeys::Holder::Holder(Kind kind, QWidget* window)
 
 KVZTypedKeys::Holder::~Holder()
 {
+    // Typed for a window that never showed.
+    if (!forTheWindow.empty())
+        QApplication::beep();
     State& s = state();
     s.holders.removeAll(this);
     // After what the answer sets off, as keys typed then.
@@ -331,8 +334,10 @@ KVZTypedKeys::Holder::Way KVZTypedKeys::Holder::wayOf(const QWidget* receiver, c
 {
     const auto* key = typed.type() == QEvent::InputMethod ? nullptr : static_cast<const QKeyEvent*>(&typed);
     if (userIsAt(typed, at)) {
+        // Typed after the pause, or after the command that opened it, before the window system
+        // sent the keys to it: the window's.
         if (!atItsWindow)
-            return Way::Nowhere;
+            return window ? Way::ToWindow : Way::Nowhere;
         if (kind == Kind::Dialog || kind == Kind::Form)
             return Way::Window;
         return key && answers(receiver, *key) ? Way::Window : Way::Nowhere;
@@ -378,6 +383,13 @@ bool KVZTypedKeys::Holder::typed(QWidget* receiver, const QEvent& event, bool at
     switch (way) {
     case Way::Window:
         return false;
+    case Way::ToWindow:
+        // Before the window shows, or after keys that wait for it: in line after them.
+        if (window->isVisible() && forTheWindow.empty())
+            toWindow(event);
+        else
+            forTheWindow.push_back(copyOf(event));
+        break;
     case Way::Aside:
         break;
     case Way::Nowhere:
@@ -401,6 +413,40 @@ bool KVZTypedKeys::Holder::typed(QWidget* receiver, const QEvent& event, bool at
     }
     const_cast<QEvent&>(event).accept();
     return true;
+}
+
+void KVZTypedKeys::Holder::windowShows()
+{
+    std::vector<std::unique_ptr<QEvent>> waiting;
+    waiting.swap(forTheWindow);
+    for (const std::unique_ptr<QEvent>& typed : waiting) {
+        if (!window || !window->isVisible())
+            return;
+        toWindow(*typed);
+    }
+}
+
+void KVZTypedKeys::Holder::toWindow(const QEvent& typed)
+{
+    window->raise();
+    window->activateWindow();
+    QWidget* into = window->focusWidget();
+    // Not active yet: where its activation puts the focus, the first field in its tab order.
+    if (!into) {
+        into = window;
+        for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+            if (w->window() == window && w->isVisible() && w->isEnabled() &&
+                (w->focusPolicy() & Qt::TabFocus)) {
+                into = w;
+                break;
+            }
+        }
+        into->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    if (wayOf(into, typed, KVZUserTime::of(typed), true) == Way::Window)
+        send(into, *copyOf(typed));
+    else
+        QApplication::beep();
 }
 
 KVZTypedKeys::Kind KVZTypedKeys::boxKind()

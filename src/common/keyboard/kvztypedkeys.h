@@ -3,6 +3,9 @@
 #include <QPointer>
 #include <QtGlobal>
 
+#include <memory>
+#include <vector>
+
 class QAbstractItemView;
 class QEvent;
 class QKeyEvent;
@@ -17,7 +20,9 @@ class QWidget;
 // them:
 // - a key typed at a window that has been on the screen for PauseMs since the key before, or at
 //   one that came up while the user was not typing, is the window's: a box's if it answers the
-//   box (answers()), else nowhere; a dialog's or a form's whatever it is;
+//   box (answers()), else nowhere; a dialog's or a form's whatever it is. One that the window
+//   system still sent to a window under it (the window was not active yet) goes to the window,
+//   which comes to the front with it;
 // - the keys typed before the window was on the screen, and those typed on without a pause
 //   through its coming up, are a burst: no key of it acts on the window. Of a burst the keys
 //   that type go on (a character, an input method's text, Backspace or Delete): into the field
@@ -78,6 +83,8 @@ public:
         // A hold's notice shows. One that can stop the work (cancels) takes the keys typed at it
         // after a pause that answer it, as a box does.
         void showsNotice(QWidget* notice, bool cancels);
+        // The window shows: the keys typed for it before go to it.
+        void windowShows();
         // A key press, release, shortcut override or input method's text at the receiver, a
         // widget of the holder's window or of a window under it. True when the holder takes it
         // from the receiver, false when it goes there (the user's at the window).
@@ -90,10 +97,11 @@ public:
         friend class KVZTypedKeys;
         enum class Way
         {
-            Window,  // to the receiver: the user is at the window, or types into the form
-            On,      // goes on into the field typed into, once the holders have gone
-            Nowhere, // with a beep
-            Aside    // a modifier key of the typing: nowhere, silently
+            Window,   // to the receiver: the user is at the window, or types into the form
+            ToWindow, // typed at a window under it by the user at the window: to the window
+            On,       // goes on into the field typed into, once the holders have gone
+            Nowhere,  // with a beep
+            Aside     // a modifier key of the typing: nowhere, silently
         };
         QWidget* field() const;
         // Whether a key typed at the steady time `at` is the user's at the window: typed once it
@@ -105,6 +113,8 @@ public:
         Way wayOf(const QWidget* receiver, const QEvent& typed, qint64 at, bool atItsWindow) const;
         // A key press or an input method's text typed at the receiver.
         bool typed(QWidget* receiver, const QEvent& event, bool atItsWindow);
+        // Brings the window to the front with the key typed for it, if it takes it.
+        void toWindow(const QEvent& typed);
 
         const Kind kind;
         QPointer<QWidget> window;
@@ -122,6 +132,8 @@ public:
         // Whether the user was typing as it came: else a box or dialog the user's command opened
         // takes every key typed at it, also before it shows.
         const bool cameInABurst;
+        // Keys typed for the window before it showed, or after those.
+        std::vector<std::unique_ptr<QEvent>> forTheWindow;
         bool cancels = false;
         bool seen = false;
         bool stopped = false;

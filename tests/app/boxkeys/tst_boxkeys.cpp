@@ -58,7 +58,7 @@ enum Through
 
 bool boxUp()
 {
-    return qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
+    return KvzTest::boxOnScreen() != nullptr;
 }
 
 // A burst as a table names it: "<Tab>", "<Return>", "<Home>" a key, "^V" Ctrl with the letter,
@@ -366,7 +366,7 @@ private slots:
             user.press(Qt::Key(answer));
         } else {
             user.then([] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeWindow());
+                auto* box = KvzTest::boxOnScreen();
                 QAbstractButton* keeps = box->button(QMessageBox::No);
                 QTest::mouseClick(keeps ? keeps : box->buttons().first(), Qt::LeftButton);
             });
@@ -662,7 +662,7 @@ private slots:
                 .waitFor(boxUp)
                 .type(QStringLiteral("ja"))
                 .then([] {
-                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeWindow());
+                    auto* box = KvzTest::boxOnScreen();
                     QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
                 });
             user.start();

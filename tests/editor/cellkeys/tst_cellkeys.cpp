@@ -2669,9 +2669,7 @@ private slots:
             postTyping(KvzTest::keyReceiver(), typing.takeFirst());
         for (const QString& step : typing) {
             if (step == QLatin1String("{notice}")) {
-                user.waitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeWindow()); })
-                    .pause()
-                    .press(Qt::Key_Return);
+                user.waitFor([] { return KvzTest::boxOnScreen(); }).pause().press(Qt::Key_Return);
             } else if (step == QLatin1String("{form}")) {
                 user.waitFor([] { return qobject_cast<KVZCompanyDialog*>(QApplication::activeWindow()); }).then([&] {
                     auto* form = qobject_cast<KVZCompanyDialog*>(QApplication::activeWindow());
@@ -2689,8 +2687,8 @@ private slots:
                 user.press(Qt::Key_Tab);
             } else if (step == QLatin1String("{up}")) {
                 user.waitFor([] {
-                    QWidget* shown = QApplication::activeWindow();
-                    return qobject_cast<QMessageBox*>(shown) || qobject_cast<KVZCompanyDialog*>(shown);
+                    return KvzTest::boxOnScreen() ||
+                           qobject_cast<KVZCompanyDialog*>(QApplication::activeWindow());
                 });
             } else if (step == QLatin1String("{busy}")) {
                 user.busy(60);
