@@ -1,7 +1,10 @@
 #include "kvzsplash.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 QString KVZSplash::line()
 {
@@ -28,4 +31,32 @@ QPixmap KVZSplash::picture()
     painter.setPen(Qt::white);
     painter.drawText(LineX, LineBaseline, line());
     return picture;
+}
+
+KVZSplashScreen::KVZSplashScreen(const QPixmap& picture) : QSplashScreen(picture)
+{
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+}
+
+void KVZSplashScreen::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->globalPos();
+    close();
+    // The window system may not have taken the splash away yet: the window under it is looked for
+    // among the program's own.
+    QWidget* under = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible() && window->windowType() == Qt::Window &&
+            window->frameGeometry().contains(at))
+            under = window;
+    }
+    QWindow* window = under ? under->windowHandle() : nullptr;
+    if (!window)
+        return;
+    under->activateWindow();
+    const QPointF local = window->mapFromGlobal(at);
+    QWindowSystemInterface::handleMouseEvent(window, ulong(event->timestamp()), local, at, event->buttons(),
+                                             event->button(), QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent(window, ulong(event->timestamp()), local, at, Qt::NoButton,
+                                             event->button(), QEvent::MouseButtonRelease);
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QPixmap>
+#include <QSplashScreen>
 #include <QString>
 
 // The start-up's splash picture: the program's name over the line that says what it is,
@@ -25,4 +26,15 @@ public:
     // The desktop's font at the size of the name's lettering.
     static QFont lineFont();
     static QPixmap picture();
+};
+
+// The splash over the starting window: a click on it closes it and goes on to the window under it,
+// where the user aimed, as if it had not been there.
+class KVZSplashScreen : public QSplashScreen
+{
+public:
+    explicit KVZSplashScreen(const QPixmap& picture);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 };

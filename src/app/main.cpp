@@ -16,7 +16,6 @@
 #include "myproxystyle.h"
 
 #include <QSettings>
-#include <QSplashScreen>
 #include <QSqlDatabase>
 #include <QTimer>
 
@@ -57,8 +56,7 @@ int main(int argc, char* argv[])
     KVZSettingsSections::registerAll();
     KVZFileExistsDialog::registerQuestion();
 
-    QSplashScreen splash(KVZSplash::picture());
-    splash.setWindowFlags(splash.windowFlags() | Qt::WindowStaysOnTopHint);
+    KVZSplashScreen splash(KVZSplash::picture());
     splash.show();
     QTimer::singleShot(KVZStartup::SplashDurationMs, &splash, &QWidget::close);
 

@@ -10,6 +10,7 @@
 #include "kvzrichtextedit.h"
 #include "kvzsections.h"
 #include "kvzspellcheckercompletertextedit.h"
+#include "kvzsplash.h"
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
 #include "kvztestsupport.h"
@@ -477,6 +478,25 @@ private slots:
                                       .arg(KVZSections::ProgressAcceptance))
                 .toString();
         QCOMPARE(stored, text);
+    }
+
+    // The splash stands over the starting window: a click on it goes on to the table under it.
+    void aClickOnTheSplashGoesToTheTableUnderIt()
+    {
+        editor()->ui.tabWidget->setCurrentIndex(0);
+        KVZTableView* table = editor()->ui.entrydataAcceptance;
+        QCOMPARE(table->kvzModel()->rowCount(), 0);
+        editor()->ui.entrydataEnvTime->setFocus(Qt::OtherFocusReason);
+        const QPoint aimed = table->viewport()->mapToGlobal(table->viewport()->rect().center());
+        KVZSplashScreen splash(KVZSplash::picture());
+        splash.move(aimed - splash.rect().center());
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        // The press closes it; the release goes to it still, grabbed by the press.
+        QTest::mousePress(&splash, Qt::LeftButton, Qt::NoModifier, splash.mapFromGlobal(aimed));
+        QTRY_VERIFY_WITH_TIMEOUT(table->hasFocus(), KvzTest::WatchdogMs);
+        QVERIFY(!splash.isVisible());
+        QCOMPARE(table->kvzModel()->rowCount(), 0);
     }
 };
 
