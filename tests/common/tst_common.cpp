@@ -995,6 +995,8 @@ private slots:
         int runs = 0;
         const auto step = [&runs] { ++runs; };
         QObject context;
+        // The user has stopped typing.
+        KvzTest::userPauses();
         QVERIFY(KVZWhenFree::now());
         KVZWhenFree::call(&context, step);
         QCOMPARE(runs, 1);
