@@ -2,6 +2,8 @@
 
 #include "kvzinvalidvalue.h"
 #include "kvzkeyrules.h"
+#include "kvztypedkeys.h"
+#include "kvzusertime.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -69,27 +71,45 @@ bool KVZComboListKeys::movesHighlight(const QKeyEvent& key)
     }
 }
 
+bool KVZComboListKeys::listIsOpen(const QObject* object)
+{
+    const auto* combo = qobject_cast<const QComboBox*>(object);
+    return combo && combo->view()->isVisible();
+}
+
 bool KVZComboListKeys::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == list && event->type() == QEvent::Show) {
-        typed.clear();
-        reached = QPersistentModelIndex();
-    }
+    // The list opened anew, or closed by the user, forgets what was typed; closed under the
+    // typing (a window came up) it keeps it for the keys typed on.
+    const bool opens = event->type() == QEvent::Show && !reopening;
+    const bool closes = event->type() == QEvent::Hide && !KVZUserTime::lastKey().typing;
+    if (watched == list && (opens || closes))
+        forgetTyped();
     if (event->type() != QEvent::KeyPress || forwarding)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     if (watched == list)
         return listKey(*key);
-    // A key typed into the box itself (the closed box, or the key that opened the cell)
-    // goes to its list; a blank only opens it.
+    // A key that reaches the box while its list is open (one held while work ran, going on now)
+    // is the list's, as the window system sends it there.
+    if (list->isVisible()) {
+        if (!listKey(*key))
+            forwardToList(*key);
+        return true;
+    }
+    // A key typed into the closed box (the key that opened the cell, or one typed on after the
+    // list closed under the typing) goes to its list. Where no typing runs into it, a blank only
+    // opens the list.
     if (!kvzIsTypedKey(key))
         return false;
-    if (!list->isVisible()) {
+    const bool typesOn = !typed.isEmpty() && KVZUserTime::of(*key) - typedAt < KVZTypedKeys::PauseMs;
+    {
+        const QScopedValueRollback<bool> again(reopening, typesOn);
         combo->showPopup();
-        if (key->text() == QLatin1String(" "))
-            return true;
     }
-    type(key->text());
+    if (!typesOn && key->text() == QLatin1String(" "))
+        return true;
+    type(*key);
     return true;
 }
 
@@ -107,7 +127,7 @@ bool KVZComboListKeys::listKey(const QKeyEvent& key)
         return false;
     if (typed.isEmpty() && key.text() == QLatin1String(" "))
         return true;
-    type(key.text());
+    type(key);
     return true;
 }
 
@@ -125,13 +145,22 @@ void KVZComboListKeys::leave(const QKeyEvent& key)
 
 void KVZComboListKeys::moveByKey(const QKeyEvent& key)
 {
-    {
-        const QScopedValueRollback<bool> guard(forwarding, true);
-        QKeyEvent moved(key);
-        QApplication::sendEvent(list, &moved);
-    }
+    forwardToList(key);
     typed.clear();
     reached = list->currentIndex();
+}
+
+void KVZComboListKeys::forwardToList(const QKeyEvent& key)
+{
+    const QScopedValueRollback<bool> guard(forwarding, true);
+    QKeyEvent forwarded(key);
+    QApplication::sendEvent(list, &forwarded);
+}
+
+void KVZComboListKeys::forgetTyped()
+{
+    typed.clear();
+    reached = QPersistentModelIndex();
 }
 
 // The text typed so far and this key, from the entry reached (else the box's choice) on; one
@@ -139,10 +168,12 @@ void KVZComboListKeys::moveByKey(const QKeyEvent& key)
 // text keeps every key, the stepping letters too: a text that begins no entry goes whole to the
 // offer of a new one, and no entry is taken by a later letter alone. No time ends the typed
 // text: a slow typist reaches the same entry.
-void KVZComboListKeys::type(const QString& text)
+void KVZComboListKeys::type(const QKeyEvent& key)
 {
+    const QString text = key.text();
     const int from = reached.isValid() ? reached.row() : qMax(combo->currentIndex(), 0);
     typed += text;
+    typedAt = KVZUserTime::of(key);
     QModelIndex found = entryBeginning(typed, from);
     if (!found.isValid() && repeatsOneLetter(typed))
         found = entryBeginning(text, from + 1);
@@ -152,8 +183,7 @@ void KVZComboListKeys::type(const QString& text)
         return;
     }
     const QString name = typed;
-    typed.clear();
-    reached = QPersistentModelIndex();
+    forgetTyped();
     combo->hidePopup();
     if (offerNew) {
         offerNew(name);

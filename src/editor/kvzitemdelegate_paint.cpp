@@ -4,6 +4,7 @@
 #include "ckzcompanycombobox.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzbuttonrole.h"
+#include "kvzcombolistkeys.h"
 #include "kvzcompleter.h"
 #include "kvzctrltab.h"
 #include "kvzdateedit.h"
@@ -254,6 +255,9 @@ bool KVZItemDelegate::eventFilter(QObject* object, QEvent* event)
     // A key that closes the cell's open auto-text pop-up goes to it first: Escape closes only
     // the pop-up, and a key that leaves the cell takes the pop-up's entry with it.
     if (type == QEvent::KeyPress && KVZCompleter::popupTakes(object, *static_cast<QKeyEvent*>(event)))
+        return false;
+    // So does a key that reaches a box while its list is open: Tab takes the entry reached.
+    if (type == QEvent::KeyPress && KVZComboListKeys::listIsOpen(object))
         return false;
     if (auto* date = qobject_cast<KVZDateEdit*>(object);
         date && type == QEvent::FocusOut && date->calendar() && date->calendar()->isVisible())

@@ -429,9 +429,9 @@ private slots:
     // on into the field once it is answered: a letter, a button's own letter, the blank,
     // Backspace, a composed letter; never a command key (Ctrl+V), and no key of the burst
     // answers it: only a key typed after a pause at it does. The same holds when the program
-    // gets to the keys late, with the clock running past the pause meanwhile. A box that comes
-    // up while the user is not typing takes the keys typed at it as its own at once, unless it
-    // comes unasked. Only the answering key answers; the field holds exactly what was typed
+    // gets to the key typed on late, the box standing longer than a pause by then. A box that
+    // comes up while the user is not typing takes the keys typed at it as its own at once, unless
+    // it comes unasked. Only the answering key answers; the field holds exactly what was typed
     // before the box, the type-ahead, and what is typed after the answer.
     void keysTypedAtABox_data()
     {
@@ -514,8 +514,13 @@ private slots:
             user.type("Ab").key(key);
             break;
         case ThroughItsComingUpLate:
-            // Busy with other work, the program gets to the keys typed meanwhile only later.
-            user.busy(60).type("Ab").key(key).getsTo(2 * KVZTypedKeys::PauseMs);
+            // Busy with other work as the box comes up, the program gets to the key typed on only
+            // when the box has stood longer than a pause: the key's own time tells it was typed on.
+            // An input method's text has no time of its own: it waits with the letters before it.
+            if (key.startsWith('['))
+                user.busy(60).type("Ab").key(key).getsTo(2 * KVZTypedKeys::PauseMs);
+            else
+                user.type("Ab").waitFor(boxUp).busy(60).key(key).getsTo(2 * KVZTypedKeys::PauseMs);
             break;
         case AtOnceAfterAClick:
             user.type("Ab").pause().then([check] { QTest::mouseClick(check, Qt::LeftButton); });
@@ -1047,6 +1052,8 @@ private slots:
         int runs = 0;
         const auto step = [&runs] { ++runs; };
         QObject context;
+        // The user has stopped typing.
+        KvzTest::userPauses();
         QVERIFY(KVZWhenFree::now());
         KVZWhenFree::call(&context, step);
         QCOMPARE(runs, 1);

@@ -96,11 +96,6 @@ bool sendClick(QWidget* widget, const QPoint& at, QEvent::Type type)
 } // namespace
 
 namespace KvzTest {
-Typist::~Typist()
-{
-    userPauses();
-}
-
 Typist& Typist::type(const QString& text)
 {
     for (const QChar c : text) {

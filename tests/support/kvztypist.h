@@ -17,9 +17,6 @@ namespace KvzTest {
 class Typist : public QObject
 {
 public:
-    // The user stops typing as the typist goes.
-    ~Typist() override;
-
     // Each character one key, a capital with Shift held; a letter beyond ASCII as the key of a
     // German or Spanish keyboard.
     Typist& type(const QString& text);

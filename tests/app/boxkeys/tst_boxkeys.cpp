@@ -53,7 +53,8 @@ enum Through
     ThroughPrefillTyped, // the same, the list's first letter typed into the empty table starting it
     ThroughNewFirm,      // the personal-data notice, come up with a new row of the firm list
     ThroughRefusal,      // the warning about a time refused, come up at the Tab after it
-    ThroughHold          // the notice of short work holding the input
+    ThroughHold,         // the notice of short work holding the input
+    ThroughHoldAtAList   // the same, typed into a firm cell's open list
 };
 
 bool boxUp()
@@ -187,11 +188,13 @@ class TstBoxKeys : public QObject
         return !doc_modified;
     }
 
-    // The company cell of a new workforce row, open; a firm in the list that "Z" begins none of.
-    void openCompanyCell()
+    // The company cell of a new workforce row, open; by default a firm in the list that "Z"
+    // begins none of.
+    void openCompanyCell(const QStringList& names = {QStringLiteral("Keller Kranbau")})
     {
         KVZSqlTableModel* firms = doc()->modelCompany2();
-        firms->setData(doc()->appendCompany2(), QStringLiteral("company"), QStringLiteral("Keller Kranbau"));
+        for (const QString& name : names)
+            firms->setData(doc()->appendCompany2(), QStringLiteral("company"), name);
         QVERIFY(firms->submitAll());
         KvzTest::appendSectionRow(doc(), KVZDocument::SectionWorkforce, reportId);
         QVERIFY(doc()->modelEntrySection(KVZDocument::SectionWorkforce, reportId)->submitAll());
@@ -480,6 +483,14 @@ private slots:
         // A notice without a button shows nothing to answer: no pause ends the typing through it.
         QTest::newRow("a hold, its notice seen, letters, Tab, letters")
             << int(ThroughHold) << QStringList{"2", "<Tab>", "80"} << true << "12" << "80" << 0;
+        // Typed into a firm's list, "Keller" before the hold: the list closes as the notice comes
+        // up and opens again with the text typed so far, the blank kept; Tab takes the firm
+        // reached ("Kran" alone would reach "Kranbau Nord").
+        for (const int late : {0, 1200}) {
+            QTest::addRow("a hold at a firm's list, a blank, letters, Tab%s", late ? ", got to late" : "")
+                << int(ThroughHoldAtAList) << QStringList{" Kran", "<Tab>"} << false << "Keller Kranbau"
+                << "" << late;
+        }
     }
 
     void aBurstGoesOnAsTypedOrStopsWhole()
@@ -490,6 +501,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, next);
         QFETCH(int, lateMs);
+        const bool holds = through == ThroughHold || through == ThroughHoldAtAList;
         const bool inText = burst.contains(QStringLiteral("<Return>")) && through == ThroughHold;
         const bool prefills = through == ThroughPrefill || through == ThroughPrefillTyped;
         QWidget* typedInto = inText ? static_cast<QWidget*>(editor()->ui.entrydataProgress->editor())
@@ -499,7 +511,7 @@ private slots:
         QString shown;
         bool checked = true;
         KvzTest::Typist user;
-        if (through != ThroughHold) {
+        if (!holds) {
             KVZMessageBox::setNextBoxHandler([&checked](QMessageBox& box) {
                 const int answer = box.exec();
                 checked = box.checkBox() && box.checkBox()->isChecked();
@@ -530,8 +542,14 @@ private slots:
             user.type(QStringLiteral("2500")).press(Qt::Key_Tab);
             break;
         case ThroughHold:
-            clickInto(typedInto);
-            QTest::keyClicks(typedInto, inText ? QStringLiteral("ab") : QStringLiteral("1"));
+        case ThroughHoldAtAList:
+            if (through == ThroughHoldAtAList) {
+                openCompanyCell({QStringLiteral("Keller Kranbau"), QStringLiteral("Kranbau Nord")});
+                user.type(QStringLiteral("Keller"));
+            } else {
+                clickInto(typedInto);
+                QTest::keyClicks(typedInto, inText ? QStringLiteral("ab") : QStringLiteral("1"));
+            }
             user.then([this, &hold] {
                 hold = std::make_unique<KVZBusyNotice>(w.get(), QStringLiteral("Cloud Synchronisation"),
                                                        QStringLiteral("Cloud-Synchronisation läuft."));
@@ -550,7 +568,7 @@ private slots:
             user.getsTo(lateMs);
         // The user sees the box, reads it and answers it; the work ends.
         bool focusMovedInTheBox = true;
-        if (through == ThroughHold) {
+        if (holds) {
             user.then([&hold] { hold.reset(); });
         } else {
             user.waitFor(boxUp).then([&] { focusMovedInTheBox = QApplication::focusWidget() != focusInTheBox; });
@@ -581,12 +599,20 @@ private slots:
             break;
         case ThroughRefusal:
         case ThroughHold:
+        case ThroughHoldAtAList:
             break;
         }
         user.start();
         QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
         settle();
 
+        if (through == ThroughHoldAtAList) {
+            QCOMPARE(workforce()->kvzModel()->index(0, QStringLiteral("company_id")).data().toString(),
+                     field);
+            QVERIFY(save());
+            QCOMPARE(storedFirm(), field);
+            return;
+        }
         if (through == ThroughHold) {
             QCOMPARE(textOf(typedInto), field);
             if (!inText)

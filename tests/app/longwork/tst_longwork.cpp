@@ -59,7 +59,10 @@ bool cleanUpNoticeShows()
     for (QWidget* window : QApplication::topLevelWidgets()) {
         auto* box = qobject_cast<QMessageBox*>(window);
         if (box && box->isVisible() &&
-            box->text().startsWith(QLatin1String("Die Datenbank wird jetzt bereinigt.")))
+            box->text() ==
+                QStringLiteral("Die Datenbank wird jetzt bereinigt.\nDieser Vorgang kann für größere "
+                               "Datenbanken mehrere Minuten dauern.\n\nUnterbrechen Sie diesen "
+                               "Vorgang nicht und schalten Sie den Computer nicht aus.\n"))
             return true;
     }
     return false;
@@ -92,6 +95,18 @@ class TstLongWork : public QObject
     KVZTableView* list() { return w->dockWidgetEntryList->ui.tableViewEntriesAll; }
     QProgressDialog* progress() { return w->findChild<QProgressDialog*>(); }
     QString exportFolder() const { return dir->filePath(QStringLiteral("Bilder")); }
+    qint64 workingCopySize() { return QFileInfo(doc()->getFilepathWorkingCopy()).size(); }
+
+    // The clean-up's result as the user reads it: the working copy's size before the clean-up
+    // and now.
+    QString cleanedUp(qint64 before)
+    {
+        return QStringLiteral(
+                   "Die Datenbank wurde erfolgreich bereinigt.\nDie Dateigröße wurde von %1 KB auf "
+                   "%2 KB reduziert.")
+            .arg(before / 1024)
+            .arg(workingCopySize() / 1024);
+    }
 
     // The report's weather and precipitation as a save writes them, "|" between.
     QString savedWeather()
@@ -255,6 +270,7 @@ private slots:
             [&user](int) { QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs); });
         user.start();
 
+        const qint64 sizeBefore = workingCopySize();
         switch (work) {
         case CompactFromTheMenu:
             KVZMessageBox::setNextAnswer(QMessageBox::Ok);
@@ -286,7 +302,7 @@ private slots:
         const QString last = KVZMessageBox::lastShown().text;
         if (compacts) {
             QCOMPARE(KVZMessageBox::lastShown().title, QStringLiteral("Datenbank bereinigen"));
-            QVERIFY(last.startsWith(QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.\n")));
+            QCOMPARE(last, cleanedUp(sizeBefore));
             QCOMPARE(imagesInWorkingCopy(), 1);
             // The diary is saved as compacted.
             QCOMPARE(KvzTest::scalarInFile(doc()->getFilepath(), QStringLiteral("SELECT COUNT(*) FROM image"))
@@ -337,12 +353,13 @@ private slots:
         });
         KVZMessageBox::setNextBoxHandler([](QMessageBox& box) { return box.exec(); });
         user.start();
+        const qint64 sizeBefore = workingCopySize();
         w->ui.actionCompactDB->trigger();
         QVERIFY(user.done());
 
         QTRY_COMPARE(editor()->ui.entrydataEnvWeather2->text(), QStringLiteral("cd"));
         QCOMPARE(weather()->text(), QStringLiteral("ab"));
-        QVERIFY(KVZMessageBox::lastShown().text.startsWith(QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.")));
+        QCOMPARE(KVZMessageBox::lastShown().text, cleanedUp(sizeBefore));
         QCOMPARE(savedWeather(), QStringLiteral("ab|cd"));
     }
 
@@ -363,9 +380,10 @@ private slots:
         QVERIFY(user.done());
         const int files = QDir(exportFolder()).entryList(QDir::Files).size();
         QVERIFY(files < Photos);
-        QCOMPARE(KVZMessageBox::lastShown().text, KVZImageExport::summary(files, true));
-        QVERIFY(
-            KVZMessageBox::lastShown().text.startsWith(QStringLiteral("Der Export wurde abgebrochen.\n")));
+        const QString exported = files ? QStringLiteral("%1 Bilder wurden exportiert.").arg(files)
+                                       : QStringLiteral("Es wurden keine Bilder exportiert.");
+        QCOMPARE(KVZMessageBox::lastShown().text,
+                 QStringLiteral("Der Export wurde abgebrochen.\n") + exported);
     }
 
     // The keys typed right after the Return that answers the clean-up's question belong to what
@@ -410,13 +428,13 @@ private slots:
         if (changed)
             KvzTest::showNextBox();
         user.start();
+        const qint64 sizeBefore = workingCopySize();
         w->ui.actionCompactDB->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
 
         QTRY_COMPARE(editor()->ui.entrydataEnvWeather2->text(), QStringLiteral("cd"));
         QCOMPARE(weather()->text(), QStringLiteral("ab"));
-        QVERIFY(KVZMessageBox::lastShown().text.startsWith(
-            QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.")));
+        QCOMPARE(KVZMessageBox::lastShown().text, cleanedUp(sizeBefore));
         QCOMPARE(savedWeather(), QStringLiteral("ab|cd"));
     }
 };

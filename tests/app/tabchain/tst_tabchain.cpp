@@ -1,4 +1,8 @@
 #include "kvzallentrytablemodel.h"
+#include "kvzautotexts.h"
+#include "kvzcompanydialog.h"
+#include "kvzdataprotectionnotice.h"
+#include "kvzdialogs.h"
 #include "kvzdocument.h"
 #include "kvzentrydatewidget.h"
 #include "kvzentrylistwidget.h"
@@ -7,6 +11,7 @@
 #include "kvzfilefixtures.h"
 #include "kvzfocuswalk.h"
 #include "kvzmainwindow.h"
+#include "kvzmessagebox.h"
 #include "kvzrichtextedit.h"
 #include "kvzsections.h"
 #include "kvzspellcheckercompletertextedit.h"
@@ -18,6 +23,8 @@
 #include "myproxystyle.h"
 
 #include <QAbstractButton>
+#include <QMessageBox>
+#include <QSettings>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -407,7 +414,9 @@ private slots:
     // Typing into the empty "Abnahmen" table, reached by Tab from "Messzeitpunkt", starts its
     // first row: the keys go into the row's first cell, typed one by one or all waiting in
     // the queue at once. What the cell shows is what a save stores. Tab onto the table makes
-    // no row.
+    // no row. Got to late, the typing goes on into the row's firm, a new one: the keys typed on
+    // through the notice about personal data, which the program gets to only after the notice has
+    // stood longer than a pause, are still the name's, by their own time.
     void typingIntoAnEmptyTableStartsItsFirstRow_data()
     {
         QTest::addColumn<int>("how");
@@ -439,13 +448,30 @@ private slots:
 
         const QString first = QStringLiteral("Erdarbeiten Baugrube begonnen.");
         const QString second = QStringLiteral("Bagger angeliefert.");
+        const QString firm = QStringLiteral("Dachdecker Nord");
         if (how == PostedAtOnce) {
             KvzTest::postKeys(table, first + QLatin1Char('\r') + second);
             QCoreApplication::processEvents();
         } else if (how == GotToLate) {
-            // Each key with its time, 60 ms apart, while the program is busy; it gets to them 1.2 s later.
+            // Each key with its time, 60 ms apart, while the program is busy; it gets to the text
+            // and the firm's first letter at once, to the rest of the firm 1.2 s later.
+            QSettings().setValue(KVZAutoTexts::LanguageSettingsKey, int(QLocale::German));
+            KVZDataProtectionNotice::forgetShown();
+            KvzTest::showNextBox();
+            KVZDialogs::setNextHandler([](QDialog* form) { return form->exec(); });
+            const auto noticeUp = [] {
+                return qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
+            };
+            const auto formUp = [] {
+                return qobject_cast<KVZCompanyDialog*>(QApplication::activeWindow()) != nullptr;
+            };
             KvzTest::Typist user;
-            user.busy(60).type(first).press(Qt::Key_Return).type(second).getsTo(1200);
+            user.busy(60).type(first).press(Qt::Key_Return).type(second).getsTo(0);
+            user.press(Qt::Key_Tab).type(firm.left(1)).waitFor(noticeUp);
+            user.busy(60).type(firm.mid(1)).getsTo(1200);
+            // The user reads the notice and the form and answers them.
+            user.pause().press(Qt::Key_Return).waitFor(formUp);
+            user.pause().press(Qt::Key_Return);
             user.start();
             QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
             QCoreApplication::processEvents();
@@ -456,12 +482,14 @@ private slots:
         }
         const QString text = first + QLatin1Char('\n') + second;
         QCOMPARE(rows->rowCount(), 1);
-        const QModelIndex cell = table->currentIndex();
-        QCOMPARE(cell.column(), rows->fieldIndex(QStringLiteral("description")));
-        auto* field = qobject_cast<QTextEdit*>(table->indexWidget(cell));
-        QVERIFY(field);
-        QCOMPARE(QApplication::focusWidget(), field);
-        QCOMPARE(field->toPlainText(), text);
+        if (how != GotToLate) {
+            const QModelIndex cell = table->currentIndex();
+            QCOMPARE(cell.column(), rows->fieldIndex(QStringLiteral("description")));
+            auto* field = qobject_cast<QTextEdit*>(table->indexWidget(cell));
+            QVERIFY(field);
+            QCOMPARE(QApplication::focusWidget(), field);
+            QCOMPARE(field->toPlainText(), text);
+        }
 
         w->ui.actionFileSave->trigger();
         QCoreApplication::processEvents();
@@ -471,13 +499,15 @@ private slots:
         QCOMPARE(rows->rowCount(), 1);
         QCOMPARE(rows->index(0, QStringLiteral("description")).data().toString(), text);
         const QString stored =
-            KvzTest::scalarInFile(w->document->getFilepath(),
-                                  QStringLiteral("SELECT description FROM entry_progress WHERE "
-                                                 "entry_id = %1 AND type = %2")
-                                      .arg(editor()->currentReportId())
-                                      .arg(KVZSections::ProgressAcceptance))
+            KvzTest::scalarInFile(
+                w->document->getFilepath(),
+                QStringLiteral("SELECT description || '|' || IFNULL((SELECT company FROM company "
+                               "WHERE id = company_id), '') FROM entry_progress WHERE "
+                               "entry_id = %1 AND type = %2")
+                    .arg(editor()->currentReportId())
+                    .arg(KVZSections::ProgressAcceptance))
                 .toString();
-        QCOMPARE(stored, text);
+        QCOMPARE(stored, text + QLatin1Char('|') + (how == GotToLate ? firm : QString()));
     }
 
     // The splash stands over the starting window: a click on it goes on to the table under it.
