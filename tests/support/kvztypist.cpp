@@ -15,6 +15,8 @@
 #include <QtTest>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <memory>
+
 namespace {
 // The window the window system sends keys to: the focus window, once it shows. Without one,
 // the focus goes where a window manager gives it: to a modal window, else back to the window
@@ -181,9 +183,12 @@ Typist& Typist::getsTo(qint64 lateMs)
     QList<std::function<bool()>> meanwhile = steps.mid(busyFrom);
     steps.erase(steps.begin() + busyFrom, steps.end());
     busyFrom = -1;
-    steps << [meanwhile, lateMs] {
-        for (const std::function<bool()>& step : meanwhile)
-            step();
+    auto taken = std::make_shared<int>(0);
+    steps << [meanwhile, lateMs, taken] {
+        for (; *taken < meanwhile.size(); ++*taken) {
+            if (!meanwhile.at(*taken)())
+                return false;
+        }
         busyPace = -1;
         KVZClock::setSteadyMs(KVZClock::steadyMs() + lateMs);
         return true;

@@ -33,7 +33,8 @@ public:
     Typist& waitFor(std::function<bool()> seen);
     // The program is busy from here to getsTo(): the keys typed meanwhile, paceMs apart, wait in
     // the window system's queue; then the clock runs on by lateMs before the program gets to
-    // them. The steps between take one turn of the event loop: they wait for nothing.
+    // them. The steps between take one turn of the event loop; they wait for nothing but a window
+    // that has the focus, as a key of the typist does, and the keys after one wait with it.
     Typist& busy(qint64 paceMs);
     Typist& getsTo(qint64 lateMs);
     // Takes every step now, the keys into the window system's queue paceMs apart, as a user
