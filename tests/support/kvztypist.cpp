@@ -98,6 +98,16 @@ bool sendClick(QWidget* widget, const QPoint& at, QEvent::Type type)
 } // namespace
 
 namespace KvzTest {
+Typist::Typist()
+{
+    static QByteArray lastCase;
+    const QByteArray testCase = QByteArray(QTest::currentTestFunction()) + '/' + QTest::currentDataTag();
+    if (testCase == lastCase)
+        return;
+    lastCase = testCase;
+    userPauses();
+}
+
 Typist& Typist::type(const QString& text)
 {
     for (const QChar c : text) {

@@ -17,6 +17,9 @@ namespace KvzTest {
 class Typist : public QObject
 {
 public:
+    // The first typist of a test case finds the user at rest: what a case before it typed is past.
+    Typist();
+
     // Each character one key, a capital with Shift held; a letter beyond ASCII as the key of a
     // German or Spanish keyboard.
     Typist& type(const QString& text);

@@ -459,9 +459,7 @@ private slots:
             KVZDataProtectionNotice::forgetShown();
             KvzTest::showNextBox();
             KVZDialogs::setNextHandler([](QDialog* form) { return form->exec(); });
-            const auto noticeUp = [] {
-                return qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
-            };
+            const auto noticeUp = [] { return KvzTest::boxOnScreen() != nullptr; };
             const auto formUp = [] {
                 return qobject_cast<KVZCompanyDialog*>(QApplication::activeWindow()) != nullptr;
             };

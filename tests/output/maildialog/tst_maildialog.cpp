@@ -171,14 +171,7 @@ private slots:
         KvzTest::showNextBox();
         KvzTest::Typist user;
         // The user answers the question once it is up and read (unless a typed key did).
-        const auto questionUpOrGone = [] {
-            const QWidgetList windows = QApplication::topLevelWidgets();
-            const bool shows = std::any_of(windows.begin(), windows.end(), [](QWidget* window) {
-                return qobject_cast<QMessageBox*>(window) && window->isVisible();
-            });
-            return qobject_cast<QMessageBox*>(QApplication::activeWindow()) ||
-                   (!KVZMessageBox::shown().isEmpty() && !shows);
-        };
+        const auto questionUpOrGone = [] { return !KVZMessageBox::shown().isEmpty(); };
         user.type(QStringLiteral("Bauherr Liste"))
             .waitFor(questionUpOrGone)
             .pause()
