@@ -431,17 +431,13 @@ void KVZTypedKeys::Holder::toWindow(const QEvent& typed)
     window->raise();
     window->activateWindow();
     QWidget* into = window->focusWidget();
-    // Not active yet: where its activation puts the focus, the first field in its tab order.
+    // Not active yet: its first field, where its opening puts the focus.
     if (!into) {
-        into = window;
-        for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
-            if (w->window() == window && w->isVisible() && w->isEnabled() &&
-                (w->focusPolicy() & Qt::TabFocus)) {
-                into = w;
-                break;
-            }
-        }
-        into->setFocus(Qt::ActiveWindowFocusReason);
+        into = KVZOpeningFocus::firstField(window);
+        if (into)
+            into->setFocus(Qt::ActiveWindowFocusReason);
+        else
+            into = window;
     }
     if (wayOf(into, typed, KVZUserTime::of(typed), true) == Way::Window)
         send(into, *copyOf(typed));
