@@ -68,9 +68,14 @@ bool waits()
     const State& s = state();
     if (s.keys.empty())
         return false;
-    if (s.waiting > 0)
-        return true;
     const QWidget* field = s.keys.front().field;
+    // The key that started a row and opened a form with it went into the form: those typed on
+    // follow it there.
+    const bool intoItsForm =
+        std::any_of(s.holders.begin(), s.holders.end(),
+                    [field](const KVZTypedKeys::Holder* h) { return h->isFormOf(field); });
+    if (s.waiting > 0 && !intoItsForm)
+        return true;
     return std::any_of(s.holders.begin(), s.holders.end(),
                        [field](const KVZTypedKeys::Holder* h) { return h->holdsKeysFor(field); });
 }
@@ -254,6 +259,11 @@ KVZTypedKeys::Holder::~Holder()
     s.holders.removeAll(this);
     // After what the answer sets off, as keys typed then.
     goOnLater();
+}
+
+bool KVZTypedKeys::Holder::isFormOf(const QWidget* field) const
+{
+    return kind == Kind::Form && window && field && field->window() == window;
 }
 
 bool KVZTypedKeys::Holder::holdsKeysFor(const QWidget* field) const

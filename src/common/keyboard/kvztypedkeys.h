@@ -92,6 +92,8 @@ public:
         // Whether the keys held for the field wait for its end: all but a form's, unless it is
         // the field's own window (a dialog with a box in front of it).
         bool holdsKeysFor(const QWidget* field) const;
+        // Whether the field is in the form the typing opened.
+        bool isFormOf(const QWidget* field) const;
 
     private:
         friend class KVZTypedKeys;
@@ -163,7 +165,8 @@ public:
     static bool isOwn(const QEvent* event);
 
     // While one lives, the keys held go on no sooner than its end: a row that a typed key starts
-    // takes that key first, before the keys typed on through a box that came with the row.
+    // takes that key first, before the keys typed on through a box that came with the row. Those
+    // held for a form the key opened follow it into the form at once.
     class Wait
     {
     public:

@@ -508,6 +508,76 @@ private slots:
         QCOMPARE(stored, text + QLatin1Char('|') + (how == GotToLate ? firm : QString()));
     }
 
+    // A table whose first column is a firm's list: the first letter of a new firm starts the row,
+    // the notice and the form for the new firm come at it, and the rest of the name typed on
+    // through the notice goes into the form after the letter.
+    void aNewFirmTypedIntoAnEmptyTableGoesWholeIntoItsForm_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("typed key by key") << int(KeyByKey);
+        QTest::newRow("typed while busy, got to late") << int(GotToLate);
+    }
+    void aNewFirmTypedIntoAnEmptyTableGoesWholeIntoItsForm()
+    {
+        QFETCH(int, how);
+        editor()->ui.tabWidget->setCurrentIndex(1);
+        KVZTableView* table = editor()->ui.entrydataWorkforce;
+        QCOMPARE(table->kvzModel()->rowCount(), 0);
+        const auto emptyAgain = qScopeGuard([this, table] {
+            table->setFocus(Qt::OtherFocusReason);
+            KVZSqlTableModel* saved = table->kvzModel();
+            saved->removeRows(0, saved->rowCount());
+            saved->submitAll();
+            w->ui.actionFileSave->trigger();
+        });
+        QCoreApplication::processEvents();
+        table->setFocus(Qt::OtherFocusReason);
+        QVERIFY(table->hasFocus());
+
+        const QString firm =
+            how == GotToLate ? QStringLiteral("Zimmerei Holz") : QStringLiteral("Maurer Stein");
+        QSettings().setValue(KVZAutoTexts::LanguageSettingsKey, int(QLocale::German));
+        KVZDataProtectionNotice::forgetShown();
+        KvzTest::showNextBox();
+        QStringList formFields;
+        KVZDialogs::setNextHandler([&formFields](QDialog* form) {
+            const int answer = form->exec();
+            for (const char* name : {"le_company", "le_name", "le_type"})
+                formFields << form->findChild<QLineEdit*>(QLatin1String(name))->text();
+            return answer;
+        });
+        const auto noticeUp = [] { return KvzTest::boxOnScreen() != nullptr; };
+        const auto formUp = [] {
+            return qobject_cast<KVZCompanyDialog*>(QApplication::activeWindow()) != nullptr;
+        };
+        KvzTest::Typist user;
+        if (how == GotToLate) {
+            user.busy(60).type(firm.left(1)).getsTo(0).waitFor(noticeUp);
+            user.busy(60).type(firm.mid(1)).getsTo(1200);
+        } else {
+            user.type(firm);
+        }
+        // The user reads the notice and the form and answers them.
+        user.pause().press(Qt::Key_Return).waitFor(formUp);
+        user.pause().press(Qt::Key_Return);
+        user.start();
+        QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(formFields, QStringList({firm, QString(), QString()}));
+        w->ui.actionFileSave->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(!doc_modified);
+        const QString stored =
+            KvzTest::scalarInFile(
+                w->document->getFilepath(),
+                QStringLiteral("SELECT GROUP_CONCAT(c.company, '|') FROM entry_workforce f JOIN "
+                               "company c ON c.id = f.company_id WHERE f.entry_id = %1")
+                    .arg(editor()->currentReportId()))
+                .toString();
+        QCOMPARE(stored, firm);
+    }
+
     // The splash stands over the starting window: a click on it goes on to the table under it.
     void aClickOnTheSplashGoesToTheTableUnderIt()
     {
