@@ -55,6 +55,16 @@ class TstTabChain : public QObject
     QTabBar* tabBar() { return editor()->ui.tabWidget->findChild<QTabBar*>(); }
     QWidget* calendar() { return w->dockWidgetEntryDate; }
 
+    // The table without rows again, in the file too.
+    void emptyAndSave(KVZTableView* table)
+    {
+        table->setFocus(Qt::OtherFocusReason);
+        KVZSqlTableModel* saved = table->kvzModel();
+        saved->removeRows(0, saved->rowCount());
+        saved->submitAll();
+        w->ui.actionFileSave->trigger();
+    }
+
     // The stop as the test names it: the editor's field, table or button holding the focus;
     // a button inside a table or a formatted text after its owner's name.
     QString nameOf(QWidget* focused)
@@ -431,13 +441,7 @@ private slots:
         KVZTableView* table = editor()->ui.entrydataAcceptance;
         KVZSqlTableModel* rows = table->kvzModel();
         QVERIFY(rows);
-        const auto emptyAgain = qScopeGuard([this, table] {
-            table->setFocus(Qt::OtherFocusReason);
-            KVZSqlTableModel* saved = table->kvzModel();
-            saved->removeRows(0, saved->rowCount());
-            saved->submitAll();
-            w->ui.actionFileSave->trigger();
-        });
+        const auto emptyAgain = qScopeGuard([this, table] { emptyAndSave(table); });
         QCOMPARE(rows->rowCount(), 0);
         QCoreApplication::processEvents();
         editor()->ui.entrydataEnvTime->setFocus(Qt::TabFocusReason);
@@ -523,13 +527,7 @@ private slots:
         editor()->ui.tabWidget->setCurrentIndex(1);
         KVZTableView* table = editor()->ui.entrydataWorkforce;
         QCOMPARE(table->kvzModel()->rowCount(), 0);
-        const auto emptyAgain = qScopeGuard([this, table] {
-            table->setFocus(Qt::OtherFocusReason);
-            KVZSqlTableModel* saved = table->kvzModel();
-            saved->removeRows(0, saved->rowCount());
-            saved->submitAll();
-            w->ui.actionFileSave->trigger();
-        });
+        const auto emptyAgain = qScopeGuard([this, table] { emptyAndSave(table); });
         QCoreApplication::processEvents();
         table->setFocus(Qt::OtherFocusReason);
         QVERIFY(table->hasFocus());
