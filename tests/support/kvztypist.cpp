@@ -51,13 +51,13 @@ void deliver(QWindow* window, QEvent::Type type, Qt::Key key, Qt::KeyboardModifi
              const QString& text)
 {
     const auto time = ulong(KVZClock::steadyMs());
+    // Through the window system's queue, as a real one delivers it.
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window, time, type, key, modifiers, text);
     if (busyPace < 0) {
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
-            window, time, type, key, modifiers, text);
+        QWindowSystemInterface::flushWindowSystemEvents();
         return;
     }
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, time, type, key,
-                                                                                          modifiers, text);
     if (type == QEvent::KeyPress)
         KVZClock::setSteadyMs(KVZClock::steadyMs() + busyPace);
 }

@@ -1,6 +1,7 @@
 #include "kvzfrontwindow.h"
 
 #include "kvzclock.h"
+#include "kvzheldbackkeys.h"
 #include "kvzinputfilters.h"
 #include "kvzkeyrules.h"
 #include "kvzusertime.h"
@@ -75,6 +76,7 @@ KVZFrontWindow::KVZFrontWindow(QWidget* window, KVZTypedKeys::Kind kind)
     // On the application: a key may go to any widget of those windows, whichever has the
     // focus when it arrives.
     KVZInputFilters::add(this, KVZInputFilters::Stage::InFront);
+    KVZHeldBackKeys::forward();
     // From now on: the keys typed while it is made and comes up go by the rule too.
     keys = std::make_unique<KVZTypedKeys::Holder>(kind, window);
     QGuiApplication::inputMethod()->update(Qt::ImEnabled);
@@ -183,11 +185,12 @@ void KVZFrontWindow::showInFront()
 {
     keysWhenShown = KVZUserTime::keys();
 
-    // Without the toolkit's modality, which a dialog's exec() asks for.
-    window->setAttribute(Qt::WA_ShowModal, false);
     // Come unasked, it leaves the keyboard where the user types until the pause: the window
-    // system goes on sending the keys there.
+    // system goes on sending the keys there, to a window the toolkit's modality does not hold
+    // back. One the user asked for is modal: the keys that still reach a window behind it are
+    // forwarded (KVZHeldBackKeys).
     if (comesUnasked()) {
+        window->setAttribute(Qt::WA_ShowModal, false);
         window->setAttribute(Qt::WA_ShowWithoutActivating);
         awaitsThePause = true;
         clicksWhenShown = KVZUserTime::clicks();

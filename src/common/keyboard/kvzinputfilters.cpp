@@ -26,19 +26,25 @@ public:
         });
     }
 
+    bool asks(KVZInputFilters::Stage stage, QObject* watched, QEvent* event)
+    {
+        // A filter may go or come while it looks at the event: those of the stage as it was,
+        // each asked while it is still there.
+        QVarLengthArray<QObject*, 8> asked;
+        const std::vector<QPointer<QObject>>& ofStage = filters[std::size_t(stage)];
+        for (auto it = ofStage.rbegin(); it != ofStage.rend(); ++it)
+            asked.append(it->data());
+        return std::any_of(asked.begin(), asked.end(), [this, watched, event](QObject* filter) {
+            return filter && has(filter) && filter->eventFilter(watched, event);
+        });
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        for (const std::vector<QPointer<QObject>>& stage : filters) {
-            // A filter may go or come while it looks at the event: those of the stage as it was,
-            // each asked while it is still there.
-            QVarLengthArray<QObject*, 8> asked;
-            for (auto it = stage.rbegin(); it != stage.rend(); ++it)
-                asked.append(it->data());
-            for (QObject* filter : asked) {
-                if (filter && has(filter) && filter->eventFilter(watched, event))
-                    return true;
-            }
+        for (int stage = 0; stage < Stages; ++stage) {
+            if (asks(KVZInputFilters::Stage(stage), watched, event))
+                return true;
         }
         return false;
     }
@@ -75,4 +81,10 @@ void KVZInputFilters::remove(QObject* filter)
                                    [filter](const QPointer<QObject>& f) { return !f || f == filter; }),
                     stage.end());
     }
+}
+
+bool KVZInputFilters::offerHeldBack(QObject* receiver, QEvent* event)
+{
+    Router* r = router();
+    return r && (r->asks(Stage::InFront, receiver, event) || r->asks(Stage::Watch, receiver, event));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class QEvent;
 class QObject;
 
 // The program's application-wide filters of the user's input, asked in one order, written here
@@ -35,4 +36,8 @@ public:
     // events at its stage.
     static void add(QObject* filter, Stage stage);
     static void remove(QObject* filter);
+    // A key that a modal window holds back, which the toolkit drops before any filter sees it
+    // (KVZHeldBackKeys): the windows in front and the watch of the user's time see it at the
+    // receiver; it reaches no widget. True when one took it.
+    static bool offerHeldBack(QObject* receiver, QEvent* event);
 };

@@ -1,0 +1,77 @@
+#include "kvzheldbackkeys.h"
+
+#include "kvzfrontwindow.h"
+#include "kvzinputfilters.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
+#include <private/qguiapplication_p.h>
+#include <qpa/qwindowsysteminterface_p.h>
+
+namespace {
+using SystemEvent = QWindowSystemInterfacePrivate::WindowSystemEvent;
+using SystemKey = QWindowSystemInterfacePrivate::KeyEvent;
+
+QWidget* widgetOf(const QWindow* window)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto it = std::find_if(windows.begin(), windows.end(),
+                                 [window](const QWidget* w) { return w->windowHandle() == window; });
+    return it == windows.end() ? nullptr : *it;
+}
+
+QKeyEvent keyOf(QEvent::Type type, const SystemKey& key)
+{
+    QKeyEvent typed(type, key.key, key.modifiers, key.nativeScanCode, key.nativeVirtualKey,
+                    key.nativeModifiers, key.unicode, key.repeat, key.repeatCount);
+    typed.setTimestamp(key.timestamp);
+    return typed;
+}
+
+class Forwarder : public QWindowSystemEventHandler
+{
+public:
+    bool sendEvent(SystemEvent* event) override
+    {
+        if (event->type == QWindowSystemInterfacePrivate::Key && forwards(static_cast<SystemKey&>(*event)))
+            return true;
+        return QWindowSystemEventHandler::sendEvent(event);
+    }
+
+private:
+    static bool forwards(const SystemKey& key)
+    {
+        QWindow* sentTo = key.window;
+        QWindow* modal = nullptr;
+        if (!sentTo || !QGuiApplicationPrivate::instance()->isWindowBlocked(sentTo, &modal) || !modal)
+            return false;
+        const QWidget* inFront = widgetOf(modal);
+        QWidget* window = widgetOf(sentTo);
+        if (!inFront || !window || !KVZFrontWindow::stands(inFront))
+            return false;
+        QWidget* receiver = QWidget::keyboardGrabber();
+        if (!receiver)
+            receiver = window->focusWidget() ? window->focusWidget() : window;
+        // As the toolkit delivers a key: the override to the window, then to the widget, and the
+        // key the same way; the window's stage sees the user's time of it.
+        if (key.keyType == QEvent::KeyPress) {
+            QKeyEvent override = keyOf(QEvent::ShortcutOverride, key);
+            KVZInputFilters::offerHeldBack(sentTo, &override);
+            KVZInputFilters::offerHeldBack(receiver, &override);
+        }
+        QKeyEvent typed = keyOf(key.keyType, key);
+        KVZInputFilters::offerHeldBack(sentTo, &typed);
+        KVZInputFilters::offerHeldBack(receiver, &typed);
+        return true;
+    }
+};
+} // namespace
+
+void KVZHeldBackKeys::forward()
+{
+    static Forwarder forwarder;
+    if (QWindowSystemInterfacePrivate::eventHandler != &forwarder)
+        QWindowSystemInterfacePrivate::installWindowSystemEventHandler(&forwarder);
+}
