@@ -5,10 +5,13 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 #include <private/qguiapplication_p.h>
 #include <qpa/qwindowsysteminterface_p.h>
+
+#include <algorithm>
 
 namespace {
 using SystemEvent = QWindowSystemInterfacePrivate::WindowSystemEvent;
@@ -43,7 +46,7 @@ public:
 private:
     static bool forwards(const SystemKey& key)
     {
-        QWindow* sentTo = key.window;
+        const QPointer<QWindow> sentTo = key.window;
         QWindow* modal = nullptr;
         if (!sentTo || !QGuiApplicationPrivate::instance()->isWindowBlocked(sentTo, &modal) || !modal)
             return false;
@@ -51,19 +54,23 @@ private:
         QWidget* window = widgetOf(sentTo);
         if (!inFront || !window || !KVZFrontWindow::stands(inFront))
             return false;
-        QWidget* receiver = QWidget::keyboardGrabber();
+        QPointer<QWidget> receiver = QWidget::keyboardGrabber();
         if (!receiver)
             receiver = window->focusWidget() ? window->focusWidget() : window;
         // As the toolkit delivers a key: the override to the window, then to the widget, and the
-        // key the same way; the window's stage sees the user's time of it.
+        // key the same way. The watch of the user's time takes it at the window, the windows in
+        // front at the widget.
         if (key.keyType == QEvent::KeyPress) {
             QKeyEvent override = keyOf(QEvent::ShortcutOverride, key);
             KVZInputFilters::offerHeldBack(sentTo, &override);
-            KVZInputFilters::offerHeldBack(receiver, &override);
+            if (receiver)
+                KVZInputFilters::offerHeldBack(receiver, &override);
         }
         QKeyEvent typed = keyOf(key.keyType, key);
-        KVZInputFilters::offerHeldBack(sentTo, &typed);
-        KVZInputFilters::offerHeldBack(receiver, &typed);
+        if (sentTo)
+            KVZInputFilters::offerHeldBack(sentTo, &typed);
+        if (receiver)
+            KVZInputFilters::offerHeldBack(receiver, &typed);
         return true;
     }
 };
