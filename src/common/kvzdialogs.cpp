@@ -56,6 +56,12 @@ int answerInTest(QDialog* dialog)
         dialog->reject();
     return dialog->result();
 }
+
+// A chooser as the toolkit lays it out; in test mode answered as a dialog is.
+int runChooser(QDialog* dialog)
+{
+    return KVZDialogs::execInFront(dialog, [dialog] { return state().enabled ? answerInTest(dialog) : dialog->exec(); });
+}
 } // namespace
 
 int KVZDialogs::exec(QDialog* dialog)
@@ -65,14 +71,19 @@ int KVZDialogs::exec(QDialog* dialog)
     KVZNumberBoxGuard::guard(dialog);
     const KVZOpeningFocus::Origin origin = KVZOpeningFocus::origin();
     KVZOpeningFocus::prepare(dialog);
+    const int result = execInFront(dialog, [dialog] { return testMode() ? answerInTest(dialog) : dialog->exec(); });
+    KVZOpeningFocus::giveBack(origin, dialog);
+    return result;
+}
+
+int KVZDialogs::execInFront(QDialog* dialog, const std::function<int()>& shows)
+{
     // The keys typed while it comes up go by the rule of typed keys; a form the typing opened
     // stands in front already.
     std::optional<KVZFrontWindow> inFront;
     if (!KVZFrontWindow::stands(dialog))
         inFront.emplace(dialog, KVZTypedKeys::Kind::Dialog);
-    const int result = testMode() ? answerInTest(dialog) : dialog->exec();
-    KVZOpeningFocus::giveBack(origin, dialog);
-    return result;
+    return shows ? shows() : dialog->exec();
 }
 
 QAction* KVZDialogs::execMenu(QMenu* menu, const QPoint& position)
@@ -90,25 +101,35 @@ QAction* KVZDialogs::execMenu(QMenu* menu, const QPoint& position)
 QColor KVZDialogs::getColor(const QColor& initial, QWidget* parent, const QString& title,
                             QColorDialog::ColorDialogOptions options)
 {
-    if (testMode()) {
-        TestState& s = state();
+    TestState& s = state();
+    if (s.enabled && !s.colors.isEmpty()) {
         s.shown << QStringLiteral("QColorDialog");
-        return s.colors.isEmpty() ? QColor() : s.colors.dequeue();
+        return s.colors.dequeue();
     }
-    return QColorDialog::getColor(initial, parent, title, options);
+    QColorDialog dialog(initial, parent);
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+    dialog.setOptions(options);
+    return runChooser(&dialog) == QDialog::Accepted ? dialog.selectedColor() : QColor();
 }
 
 QFont KVZDialogs::getFont(bool* ok, const QFont& initial, QWidget* parent, const QString& title)
 {
-    if (testMode()) {
-        TestState& s = state();
+    TestState& s = state();
+    if (s.enabled && !s.fonts.isEmpty()) {
         s.shown << QStringLiteral("QFontDialog");
-        const FontAnswer answer = s.fonts.isEmpty() ? FontAnswer{initial, false} : s.fonts.dequeue();
+        const FontAnswer answer = s.fonts.dequeue();
         if (ok)
             *ok = answer.ok;
         return answer.ok ? answer.font : initial;
     }
-    return QFontDialog::getFont(ok, initial, parent, title);
+    QFontDialog dialog(initial, parent);
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+    const bool chosen = runChooser(&dialog) == QDialog::Accepted;
+    if (ok)
+        *ok = chosen;
+    return chosen ? dialog.selectedFont() : initial;
 }
 
 void KVZDialogs::exitApplication(int code)

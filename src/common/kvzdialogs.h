@@ -28,16 +28,22 @@ public:
     // result is given through accept() or reject() (so the dialog's own accept runs), or
     // it is rejected.
     static int exec(QDialog* dialog);
+    // Runs a dialog the toolkit lays out itself (a file dialog, a colour or font chooser) in front
+    // of the windows behind it, as exec() does: the keys typed for it between the command and its
+    // focus go to it. shows runs it (a test's handler), else its own exec().
+    static int execInFront(QDialog* dialog, const std::function<int()>& shows = {});
 
     // Runs a pop-up menu at the screen position; answers the action chosen (already
     // triggered), null when the menu was closed. In test mode the next queued menu
     // handler chooses (null without one).
     static QAction* execMenu(QMenu* menu, const QPoint& position);
 
-    // The colour picker; an invalid colour means cancelled.
+    // The colour picker; an invalid colour means cancelled. In test mode the next queued colour
+    // answers, else it is run as exec() runs a dialog.
     static QColor getColor(const QColor& initial, QWidget* parent, const QString& title = QString(),
                            QColorDialog::ColorDialogOptions options = {});
-    // The font picker; *ok tells whether a font was chosen.
+    // The font picker; *ok tells whether a font was chosen. In test mode the next queued font
+    // answers, else it is run as exec() runs a dialog.
     static QFont getFont(bool* ok, const QFont& initial, QWidget* parent, const QString& title = QString());
 
     // Ends the event loop with the code (tests record it instead).

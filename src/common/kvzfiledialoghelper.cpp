@@ -1,8 +1,13 @@
 #include "kvzfiledialoghelper.h"
 
+#include "kvzdesktopfiledialog.h"
+#include "kvzdialogs.h"
 #include "kvzmessagebox.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QQueue>
 #include <QRegularExpression>
 #include <QSettings>
@@ -96,6 +101,48 @@ void startAt(QFileDialog& dialog, const QString& startPath)
     if (!folder)
         dialog.selectFile(start.absoluteFilePath());
 }
+
+// The desktop's own dialog takes no key the program hands it. The keys typed for it before it had
+// the keyboard reach the dialog's stand-in in the program (KVZFrontWindow): those of a name name the
+// file through the dialog's interface, the caret after it, so that what is typed on in the dialog
+// follows; Return takes the dialog, Escape stays the dialog's own. A key that can go nowhere beeps.
+class TypedAhead : public QObject
+{
+public:
+    explicit TypedAhead(QFileDialog& dialog) : QObject(&dialog), dialog(dialog) { dialog.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Qt's own dialog gives every key to its fields.
+        if (watched != &dialog || event->type() != QEvent::KeyPress ||
+            dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool names = dialog.acceptMode() == QFileDialog::AcceptSave;
+        if (key->key() == Qt::Key_Escape)
+            return false;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            QMetaObject::invokeMethod(&dialog, "accept"); // its own, which asks the desktop's dialog
+        else if (names && key->key() == Qt::Key_Backspace && !name.isEmpty())
+            name.chop(1);
+        else if (names && !key->text().isEmpty() && key->text().at(0).isPrint())
+            name += key->text();
+        else {
+            QApplication::beep();
+            return true;
+        }
+        if (names && dialog.isVisible()) {
+            dialog.selectFile(dialog.directory().absolutePath() + QLatin1Char('/') + name);
+            KVZDesktopFileDialog::caretToEnd();
+        }
+        return true;
+    }
+
+private:
+    QFileDialog& dialog;
+    QString name;
+};
 
 // ".kz2", ". .kz2" or nothing: no name before the suffix, only points and blanks.
 bool isSuffixOnly(const QString& fileName)
@@ -210,7 +257,10 @@ std::optional<QStringList> KVZFileDialogHelper::run(QWidget* parent, const Reque
         dialog.selectNameFilter(*selectedFilter);
     if (setUp)
         setUp(dialog);
-    const int result = handler ? handler(dialog) : dialog.exec();
+    new TypedAhead(dialog);
+    const int result = KVZDialogs::execInFront(&dialog, [&handler, &dialog] {
+        return handler ? handler(dialog) : dialog.exec();
+    });
     if (result != QDialog::Accepted)
         return std::nullopt;
     if (selectedFilter)

@@ -130,14 +130,14 @@ public:
     // Takes the next queued answer; used by the dialogs here and by one built elsewhere.
     static QStringList takeNextAnswer(const Request& request, QString* selectedFilter = nullptr);
 
-private:
-    friend class KVZFileDialog;
-
-    // The chosen files as the dialog gives them (no suffix added here); none when cancelled.
-    // The dialog starts at the request's start path, whichever kind of dialog the desktop gives.
+    // The one road of every file dialog: the chosen files as the dialog gives them (no suffix added
+    // here); none when cancelled. The dialog starts at the request's start path, whichever kind of
+    // dialog the desktop gives, and stands in front of the windows behind it (KVZDialogs::execInFront).
     static std::optional<QStringList> run(QWidget* parent, const Request& request, QFileDialog::FileMode mode,
                                           QFileDialog::Options options, QString* selectedFilter,
                                           const std::function<void(QFileDialog&)>& setUp = {});
+
+private:
     static bool mayReplace(QWidget* parent, const QString& caption, const QString& path);
 
     static QString directory;

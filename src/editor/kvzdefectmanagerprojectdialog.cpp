@@ -2,7 +2,6 @@
 
 #include "kvzfiledialoghelper.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 QString KVZDefectManagerProjectDialog::filter()
@@ -31,16 +30,12 @@ QString KVZDefectManagerProjectDialog::create(QWidget* parent, const QString& fo
 
 QString KVZDefectManagerProjectDialog::choose(QWidget* parent, const QString& folder)
 {
-    const QString caption = tr("Vondramat-Projektdatei wählen");
-    if (KVZFileDialogHelper::testMode())
-        return KVZFileDialogHelper::takeNextAnswer({caption, folder, filter()}).value(0);
-    QFileDialog dialog(parent, caption, QString(), QString());
-    dialog.setNameFilter(filter());
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDirectory(folder);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    setUp(dialog, tr("Datei wählen"));
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.selectedFiles().value(0);
+    const auto setUpOpen = [](QFileDialog& dialog) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        setUp(dialog, tr("Datei wählen"));
+    };
+    return KVZFileDialogHelper::run(parent, {tr("Vondramat-Projektdatei wählen"), folder, filter()},
+                                    QFileDialog::AnyFile, {}, nullptr, setUpOpen)
+        .value_or(QStringList())
+        .value(0);
 }

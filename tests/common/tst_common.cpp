@@ -40,6 +40,7 @@
 #include <QExposeEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -757,43 +758,89 @@ private slots:
     // answering.
     void keysTypedAfterTheCommandGoToItsDialog_data()
     {
+        QTest::addColumn<QString>("dialog");
         QTest::addColumn<bool>("late");
-        QTest::newRow("at pace") << false;
-        QTest::newRow("got to late") << true;
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("got"); // what the dialog shows of it
+        const struct
+        {
+            const char* dialog;
+            const char* typed;
+            const char* got;
+        } dialogs[] = {{"a dialog", "Ab", "Ab"},
+                       {"the save dialog", "Ab", "Ab"},
+                       // The family list goes to the first family of the letter.
+                       {"the font chooser", "L", "Liberation Mono"}};
+        for (const auto& d : dialogs) {
+            for (const bool late : {false, true})
+                QTest::addRow("%s, %s", d.dialog, late ? "got to late" : "at pace") << d.dialog << late << d.typed << d.got;
+        }
     }
 
     // The keys typed at once after the command that opens a dialog are the dialog's, also those
-    // the window system still sent to the window under it.
+    // the window system still sent to the window under it: the program's own dialogs, the file
+    // dialogs and the choosers the toolkit lays out.
     void keysTypedAfterTheCommandGoToItsDialog()
     {
+        QFETCH(QString, dialog);
         QFETCH(bool, late);
+        QFETCH(QString, typed);
+        QFETCH(QString, got);
         QWidget window;
         auto* field = new QLineEdit(&window);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         field->setFocus();
-        QDialog dialog(&window);
-        auto* name = new QLineEdit(&dialog);
-        (new QVBoxLayout(&dialog))->addWidget(name);
         auto* open = new QAction(&window);
         open->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
         window.addAction(open);
-        connect(open, &QAction::triggered, &dialog, [&dialog] { KVZDialogs::exec(&dialog); });
-        KVZDialogs::setNextHandler([](QDialog* shown) { return shown->exec(); });
-        QString typed;
+        QPointer<QDialog> shown;
+        // What the dialog shows once the user sees it.
+        std::function<QString()> shows;
+        if (dialog == QLatin1String("a dialog")) {
+            connect(open, &QAction::triggered, &window, [&window] {
+                QDialog named(&window);
+                (new QVBoxLayout(&named))->addWidget(new QLineEdit(&named));
+                KVZDialogs::exec(&named);
+            });
+            shows = [&shown] { return shown->findChild<QLineEdit*>()->text(); };
+        } else if (dialog == QLatin1String("the save dialog")) {
+            connect(open, &QAction::triggered, &window, [&window] {
+                KVZFileDialogHelper::getSaveFileName(&window, QStringLiteral("Exportieren"), QStringLiteral("Bericht.csv"),
+                                                     QStringLiteral("CSV (*.csv)"), nullptr, {},
+                                                     KVZFileDialogHelper::FileDialogImportExport);
+            });
+            KVZFileDialogHelper::setNextDialogHandler([&shown](QFileDialog& d) {
+                shown = &d;
+                return d.exec();
+            });
+            shows = [&shown] { return shown->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(); };
+        } else {
+            connect(open, &QAction::triggered, &window, [&window] {
+                bool ok = false;
+                KVZDialogs::getFont(&ok, QFont(QStringLiteral("DejaVu Sans"), 10), &window);
+            });
+            shows = [&shown] { return static_cast<QFontDialog*>(shown.data())->currentFont().family(); };
+        }
+        if (dialog != QLatin1String("the save dialog"))
+            KVZDialogs::setNextHandler([&shown](QDialog* d) {
+                shown = d;
+                return d->exec();
+            });
+        QString showed;
         KvzTest::Typist user;
         if (late)
             user.busy(60);
-        user.press(Qt::Key_N, Qt::ControlModifier).type("Ab");
+        user.press(Qt::Key_N, Qt::ControlModifier).type(typed);
         if (late)
             user.getsTo(1200);
-        user.waitFor([&dialog] { return QApplication::activeWindow() == &dialog; }).then([&] {
-            typed = name->text();
-            dialog.accept();
+        user.waitFor([&shown] { return shown && QApplication::activeWindow() == shown; }).then([&] {
+            showed = shows();
+            shown->reject();
         });
         user.start();
         QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
-        QCOMPARE(typed, QStringLiteral("Ab"));
+        QCOMPARE(showed, got);
         QCOMPARE(field->text(), QString());
     }
 
