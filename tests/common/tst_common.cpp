@@ -844,6 +844,43 @@ private slots:
         QCOMPARE(field->text(), QString());
     }
 
+    // A letter composed with a dead key, which the input method sends as it reads the key that
+    // completes it, keeps its accent and its place after the keys typed before it: at pace, got to
+    // late, and through a hold that turns the event loop while the keys wait.
+    void aComposedLetterKeepsItsPlace_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"at pace", "got to late", "through a hold"})
+            QTest::newRow(way) << way;
+    }
+
+    void aComposedLetterKeepsItsPlace()
+    {
+        QFETCH(QString, way);
+        QWidget window;
+        auto* edit = new QLineEdit(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
+        KvzTest::Typist user;
+        const bool late = way == QLatin1String("got to late");
+        if (late)
+            user.busy(60);
+        user.type(QStringLiteral("Xyä")).compose(QStringLiteral("é")).type(QStringLiteral("z"));
+        if (late)
+            user.getsTo(1200);
+        if (way == QLatin1String("through a hold")) {
+            const KVZInputHold hold;
+            user.typeWhileBlocked(60);
+            QCoreApplication::processEvents();
+            QCOMPARE(edit->text(), QString());
+        } else {
+            user.start();
+            QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+        }
+        QTRY_COMPARE(edit->text(), QStringLiteral("Xyäéz"));
+    }
+
     void aDialogsOwnPopupsTakeTheInput_data()
     {
         QTest::addColumn<QString>("popup");

@@ -131,14 +131,9 @@ Typist& Typist::compose(const QString& text)
             QObject* target = keyWindow() ? QGuiApplication::focusObject() : nullptr;
             if (!target)
                 return false;
-            auto* composed = new QInputMethodEvent;
-            composed->setCommitString(QString(c));
-            if (busyPace < 0) {
-                QCoreApplication::sendEvent(target, composed);
-                delete composed;
-            } else {
-                QCoreApplication::postEvent(target, composed);
-            }
+            QInputMethodEvent composed;
+            composed.setCommitString(QString(c));
+            QCoreApplication::sendEvent(target, &composed);
             return true;
         };
     }

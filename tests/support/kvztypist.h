@@ -24,7 +24,8 @@ public:
     // German or Spanish keyboard.
     Typist& type(const QString& text);
     // Each character as an input method gives it (after a dead key, or composed): its text, sent
-    // to what has the focus.
+    // to what has the focus as the input method reads the key that completes it, at once, also
+    // while the program is busy and the keys typed before it still wait.
     Typist& compose(const QString& text);
     Typist& press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // One key as a case table names it: "\b" Backspace, "^V" Ctrl with the letter, a letter in

@@ -4,6 +4,7 @@
 #include "kvzinputfilters.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
@@ -16,6 +17,25 @@
 namespace {
 using SystemEvent = QWindowSystemInterfacePrivate::WindowSystemEvent;
 using SystemKey = QWindowSystemInterfacePrivate::KeyEvent;
+
+// An input method's text in line among the keys: input of the user's, which a wait that lets no
+// input through (ExcludeUserInputEvents) keeps in the queue as it keeps the keys.
+constexpr auto InLine = QWindowSystemInterfacePrivate::EventType(QWindowSystemInterfacePrivate::UserInputEvent | 0x7f);
+
+struct TextInLine : SystemEvent
+{
+    explicit TextInLine(const QInputMethodEvent& text)
+        : SystemEvent(InLine), commit(text.commitString()), from(text.replacementStart()),
+          length(text.replacementLength())
+    {
+    }
+    QString commit;
+    int from;
+    int length;
+};
+
+// The text going on now, which stays in line.
+const QEvent* goingOn = nullptr;
 
 QWidget* widgetOf(const QWindow* window)
 {
@@ -38,12 +58,28 @@ class Forwarder : public QWindowSystemEventHandler
 public:
     bool sendEvent(SystemEvent* event) override
     {
+        if (event->type == InLine) {
+            goesOn(static_cast<const TextInLine&>(*event));
+            return true;
+        }
         if (event->type == QWindowSystemInterfacePrivate::Key && forwards(static_cast<SystemKey&>(*event)))
             return true;
         return QWindowSystemEventHandler::sendEvent(event);
     }
 
 private:
+    static void goesOn(const TextInLine& inLine)
+    {
+        QObject* focus = QGuiApplication::focusObject();
+        if (!focus)
+            return;
+        QInputMethodEvent text;
+        text.setCommitString(inLine.commit, inLine.from, inLine.length);
+        goingOn = &text;
+        QCoreApplication::sendEvent(focus, &text);
+        goingOn = nullptr;
+    }
+
     static bool forwards(const SystemKey& key)
     {
         const QPointer<QWindow> sentTo = key.window;
@@ -81,4 +117,18 @@ void KVZHeldBackKeys::forward()
     static Forwarder forwarder;
     if (QWindowSystemInterfacePrivate::eventHandler != &forwarder)
         QWindowSystemInterfacePrivate::installWindowSystemEventHandler(&forwarder);
+}
+
+bool KVZHeldBackKeys::putsInLine(QEvent* event)
+{
+    if (event->type() != QEvent::InputMethod || event == goingOn)
+        return false;
+    const auto& text = static_cast<const QInputMethodEvent&>(*event);
+    if (text.commitString().isEmpty() || !QWindowSystemInterfacePrivate::peekWindowSystemEvent(QWindowSystemInterfacePrivate::Key))
+        return false;
+    forward();
+    QWindowSystemInterfacePrivate::handleWindowSystemEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        new TextInLine(text));
+    event->accept();
+    return true;
 }

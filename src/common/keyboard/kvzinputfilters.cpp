@@ -1,5 +1,7 @@
 #include "kvzinputfilters.h"
 
+#include "kvzheldbackkeys.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QVarLengthArray>
@@ -42,6 +44,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (KVZHeldBackKeys::putsInLine(event))
+            return true;
         for (int stage = 0; stage < Stages; ++stage) {
             if (asks(KVZInputFilters::Stage(stage), watched, event))
                 return true;

@@ -6,7 +6,8 @@ class QObject;
 // The program's application-wide filters of the user's input, asked in one order, written here
 // rather than in the moment each is installed. One filter on the application asks them stage by
 // stage, within a stage the newest first; the first that takes an event (returns true) ends its
-// way, and the stages after it never see it:
+// way, and the stages after it never see it. An input method's text that came ahead of keys typed
+// before it waits for them first (KVZHeldBackKeys::putsInLine).
 //   1. InFront: the windows in front (KVZFrontWindow: a box, a dialog, the "Neu…" form), the holds
 //      of the input while work runs (KVZInputHold), a click held with a refused text
 //      (KVZHeldClick) and the keys typed while held ones still wait (KVZTypedKeys' gap). Each
