@@ -19,6 +19,7 @@ struct Gtk
     unsigned long (*editableType)() = nullptr;
     int (*isA)(void*, unsigned long) = nullptr;
     void (*setPosition)(void*, int) = nullptr;
+    int (*activateDefault)(void*) = nullptr;
 
     Gtk()
     {
@@ -34,11 +35,26 @@ struct Gtk
         take(editableType, gtk, "gtk_editable_get_type");
         take(isA, gobject, "g_type_check_instance_is_a");
         take(setPosition, gtk, "gtk_editable_set_position");
+        take(activateDefault, gtk, "gtk_window_activate_default");
     }
 
     bool loaded() const
     {
-        return toplevels && freeList && visible && focus && editableType && isA && setPosition;
+        return toplevels && freeList && visible && focus && editableType && isA && setPosition && activateDefault;
+    }
+
+    // Each window of the toolkit's on the screen: the dialog.
+    template <typename F>
+    void forEachShown(F&& f) const
+    {
+        if (!loaded())
+            return;
+        List* windows = toplevels();
+        for (List* w = windows; w; w = w->next) {
+            if (visible(w->data))
+                f(w->data);
+        }
+        freeList(windows);
     }
 
 private:
@@ -48,18 +64,24 @@ private:
         function = reinterpret_cast<F>(dlsym(library, name));
     }
 };
+
+const Gtk& gtk()
+{
+    static const Gtk loaded;
+    return loaded;
+}
 } // namespace
 
 void KVZDesktopFileDialog::caretToEnd()
 {
-    static const Gtk gtk;
-    if (!gtk.loaded())
-        return;
-    Gtk::List* windows = gtk.toplevels();
-    for (Gtk::List* w = windows; w; w = w->next) {
-        void* field = gtk.visible(w->data) ? gtk.focus(w->data) : nullptr;
-        if (field && gtk.isA(field, gtk.editableType()))
-            gtk.setPosition(field, -1);
-    }
-    gtk.freeList(windows);
+    gtk().forEachShown([](void* window) {
+        void* field = gtk().focus(window);
+        if (field && gtk().isA(field, gtk().editableType()))
+            gtk().setPosition(field, -1);
+    });
+}
+
+void KVZDesktopFileDialog::takeDefault()
+{
+    gtk().forEachShown([](void* window) { gtk().activateDefault(window); });
 }

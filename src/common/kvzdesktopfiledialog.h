@@ -8,4 +8,6 @@ namespace KVZDesktopFileDialog {
 // through QFileDialog::selectFile leaves it before the text, where what the user types on in the
 // dialog would go in front of the name.
 void caretToEnd();
+// Does what Return does in the dialog shown: its default button.
+void takeDefault();
 } // namespace KVZDesktopFileDialog

@@ -2,6 +2,7 @@
 
 #include "kvzdesktopfiledialog.h"
 #include "kvzdialogs.h"
+#include "kvzkeyrules.h"
 #include "kvzmessagebox.h"
 
 #include <QApplication>
@@ -105,7 +106,8 @@ void startAt(QFileDialog& dialog, const QString& startPath)
 // The desktop's own dialog takes no key the program hands it. The keys typed for it before it had
 // the keyboard reach the dialog's stand-in in the program (KVZFrontWindow): those of a name name the
 // file through the dialog's interface, the caret after it, so that what is typed on in the dialog
-// follows; Return takes the dialog, Escape stays the dialog's own. A key that can go nowhere beeps.
+// follows; Return does what it does in the dialog, Escape stays the stand-in's own. A key that can
+// go nowhere beeps.
 class TypedAhead : public QObject
 {
 public:
@@ -122,9 +124,13 @@ protected:
         const bool names = dialog.acceptMode() == QFileDialog::AcceptSave;
         if (key->key() == Qt::Key_Escape)
             return false;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            QMetaObject::invokeMethod(&dialog, "accept"); // its own, which asks the desktop's dialog
-        else if (names && key->key() == Qt::Key_Backspace && !name.isEmpty())
+        if (kvzIsModifierKey(key->key()))
+            return true;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            KVZDesktopFileDialog::takeDefault();
+            return true;
+        }
+        if (names && key->key() == Qt::Key_Backspace && !name.isEmpty())
             name.chop(1);
         else if (names && !key->text().isEmpty() && key->text().at(0).isPrint())
             name += key->text();
@@ -132,10 +138,8 @@ protected:
             QApplication::beep();
             return true;
         }
-        if (names && dialog.isVisible()) {
-            dialog.selectFile(dialog.directory().absolutePath() + QLatin1Char('/') + name);
-            KVZDesktopFileDialog::caretToEnd();
-        }
+        dialog.selectFile(dialog.directory().absolutePath() + QLatin1Char('/') + name);
+        KVZDesktopFileDialog::caretToEnd();
         return true;
     }
 
