@@ -11878,6 +11878,10 @@ Opciones:
         <source>Kelvodex braucht eine grafische Oberfläche, doch es ist keine Anzeige eingestellt (DISPLAY).</source>
         <translation>Kelvodex necesita un entorno gráfico, pero no hay ninguna pantalla configurada (DISPLAY).</translation>
     </message>
+    <message>
+        <source>Kelvodex braucht eine grafische Oberfläche, doch die eingestellte Anzeige ist nicht erreichbar.</source>
+        <translation>Kelvodex necesita un entorno gráfico, pero no se puede acceder a la pantalla configurada.</translation>
+    </message>
 </context>
 <context>
     <name>PDFReaderTimer</name>

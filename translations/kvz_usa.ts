@@ -11878,6 +11878,10 @@ Options:
         <source>Kelvodex braucht eine grafische Oberfläche, doch es ist keine Anzeige eingestellt (DISPLAY).</source>
         <translation>Kelvodex needs a graphical desktop, but no display is set (DISPLAY).</translation>
     </message>
+    <message>
+        <source>Kelvodex braucht eine grafische Oberfläche, doch die eingestellte Anzeige ist nicht erreichbar.</source>
+        <translation>Kelvodex needs a graphical desktop, but the display set cannot be reached.</translation>
+    </message>
 </context>
 <context>
     <name>PDFReaderTimer</name>
