@@ -44,8 +44,8 @@ KVZCommandLine KVZStartup::commandLine(const QStringList& arguments)
 QString KVZStartup::usage(const QString& program)
 {
     return tr("Aufruf: %1 [Optionen] [DATEI]\n"
-              "Öffnet das Bautagebuch DATEI (.kz2) oder liest die Austauschdatei DATEI (.kze) in ein "
-              "neues Bautagebuch ein.\n"
+              "Öffnet das Bautagebuch DATEI (.kz2) oder importiert die Austauschdatei DATEI (.kze) in "
+              "das Bautagebuch, zu dem sie gehört.\n"
               "\n"
               "Optionen:\n"
               "  -file DATEI  öffnet DATEI wie oben\n"

@@ -65,7 +65,7 @@ public:
     static QList<TranslationFile> translationFiles(int code);
     static void installTranslators(QCoreApplication* app, int code);
 
-    // One document to open: a diary, or an exchange file imported into a new document.
+    // One document to open: a diary, or an exchange file to import into the diary it belongs to.
     struct Opening
     {
         QString path;
