@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ with ccache and all cores.
+# Configures and builds into build/ with ccache and all cores: everything, or what the
+# arguments for `cmake --build` ask (scripts/build.sh --target kelvodex: the program alone).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
@@ -7,4 +8,4 @@ BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 cmake -S . -B build -DCMAKE_BUILD_TYPE="$BUILD_TYPE" \
   -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >/dev/null
-cmake --build build -j"$(nproc)"
+cmake --build build -j"$(nproc)" "$@"
