@@ -16,11 +16,14 @@ PACKAGES=(
   libqt5multimedia5-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
 
+# One query for all of them (dpkg-query is slow to start): what is installed, then what is not.
+declare -A installed=()
+while read -r status package; do
+  [ "$status" = installed ] && installed[$package]=1
+done < <(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${PACKAGES[@]}" 2>/dev/null)
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 
 if [ ${#missing[@]} -gt 0 ]; then

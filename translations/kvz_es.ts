@@ -11858,7 +11858,7 @@ Al pulsar Aceptar se abre la página de descarga.</translation>
     </message>
     <message>
         <source>Aufruf: %1 [Optionen] [DATEI]
-Öffnet das Bautagebuch DATEI (.kz2) oder liest die Austauschdatei DATEI (.kze) in ein neues Bautagebuch ein.
+Öffnet das Bautagebuch DATEI (.kz2) oder importiert die Austauschdatei DATEI (.kze) in das Bautagebuch, zu dem sie gehört.
 
 Optionen:
   -file DATEI  öffnet DATEI wie oben
@@ -11866,7 +11866,7 @@ Optionen:
   -h, --help   zeigt diese Hilfe
   --version    zeigt die Version</source>
         <translation>Uso: %1 [opciones] [ARCHIVO]
-Abre el diario de obra ARCHIVO (.kz2) o importa el archivo de intercambio ARCHIVO (.kze) en un nuevo diario de obra.
+Abre el diario de obra ARCHIVO (.kz2) o importa el archivo de intercambio ARCHIVO (.kze) en el diario de obra al que pertenece.
 
 Opciones:
   -file ARCHIVO  abre ARCHIVO como arriba
@@ -11877,6 +11877,10 @@ Opciones:
     <message>
         <source>Kelvodex braucht eine grafische Oberfläche, doch es ist keine Anzeige eingestellt (DISPLAY).</source>
         <translation>Kelvodex necesita un entorno gráfico, pero no hay ninguna pantalla configurada (DISPLAY).</translation>
+    </message>
+    <message>
+        <source>Kelvodex braucht eine grafische Oberfläche, doch die eingestellte Anzeige ist nicht erreichbar.</source>
+        <translation>Kelvodex necesita un entorno gráfico, pero no se puede acceder a la pantalla configurada.</translation>
     </message>
 </context>
 <context>

@@ -11858,7 +11858,7 @@ Click OK to open the download page.</translation>
     </message>
     <message>
         <source>Aufruf: %1 [Optionen] [DATEI]
-Öffnet das Bautagebuch DATEI (.kz2) oder liest die Austauschdatei DATEI (.kze) in ein neues Bautagebuch ein.
+Öffnet das Bautagebuch DATEI (.kz2) oder importiert die Austauschdatei DATEI (.kze) in das Bautagebuch, zu dem sie gehört.
 
 Optionen:
   -file DATEI  öffnet DATEI wie oben
@@ -11866,7 +11866,7 @@ Optionen:
   -h, --help   zeigt diese Hilfe
   --version    zeigt die Version</source>
         <translation>Usage: %1 [options] [FILE]
-Opens the construction diary FILE (.kz2), or imports the exchange file FILE (.kze) into a new construction diary.
+Opens the construction diary FILE (.kz2), or imports the exchange file FILE (.kze) into the construction diary it belongs to.
 
 Options:
   -file FILE   opens FILE as above
@@ -11877,6 +11877,10 @@ Options:
     <message>
         <source>Kelvodex braucht eine grafische Oberfläche, doch es ist keine Anzeige eingestellt (DISPLAY).</source>
         <translation>Kelvodex needs a graphical desktop, but no display is set (DISPLAY).</translation>
+    </message>
+    <message>
+        <source>Kelvodex braucht eine grafische Oberfläche, doch die eingestellte Anzeige ist nicht erreichbar.</source>
+        <translation>Kelvodex needs a graphical desktop, but the display set cannot be reached.</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstdlib>
 
 void KVZStartup::nameApplication()
 {
@@ -43,8 +44,8 @@ KVZCommandLine KVZStartup::commandLine(const QStringList& arguments)
 QString KVZStartup::usage(const QString& program)
 {
     return tr("Aufruf: %1 [Optionen] [DATEI]\n"
-              "Öffnet das Bautagebuch DATEI (.kz2) oder liest die Austauschdatei DATEI (.kze) in ein "
-              "neues Bautagebuch ein.\n"
+              "Öffnet das Bautagebuch DATEI (.kz2) oder importiert die Austauschdatei DATEI (.kze) in "
+              "das Bautagebuch, zu dem sie gehört.\n"
               "\n"
               "Optionen:\n"
               "  -file DATEI  öffnet DATEI wie oben\n"
@@ -91,6 +92,50 @@ int KVZStartup::tellWindowSystemLacking()
         tr("Kelvodex braucht eine grafische Oberfläche, doch es ist keine Anzeige eingestellt (DISPLAY).");
     std::fprintf(stderr, "%s\n", qPrintable(why));
     return WindowSystemLackingExitCode;
+}
+
+namespace {
+QtMessageHandler toolkitMessages = nullptr;
+
+// The sentence in the language in force, read from the program's translation file alone: no
+// translator can be installed into an application that is being made.
+QString windowSystemUnreachableText()
+{
+    static const char* const text = QT_TRANSLATE_NOOP(
+        "Main",
+        "Kelvodex braucht eine grafische Oberfläche, doch die eingestellte Anzeige ist nicht erreichbar.");
+    KVZStartup::nameApplication();
+    const int code = KVZLanguages::codeInForce(QSettings());
+    QTranslator own;
+    if (own.load(KVZLanguages::translationFileStem(code), KVZLanguages::translationsFolder())) {
+        const QString translated = own.translate("Main", text);
+        if (!translated.isEmpty())
+            return translated;
+    }
+    return QString::fromUtf8(text);
+}
+
+// The toolkit's fatal message while the application is made: it could start on no window system.
+void tellUnreachable(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        toolkitMessages(type, context, message);
+        return;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(windowSystemUnreachableText()));
+    // The application is half made: nothing of it is torn down.
+    std::_Exit(KVZStartup::WindowSystemLackingExitCode);
+}
+} // namespace
+
+void KVZStartup::catchUnreachableWindowSystem()
+{
+    toolkitMessages = qInstallMessageHandler(tellUnreachable);
+}
+
+void KVZStartup::windowSystemReached()
+{
+    qInstallMessageHandler(toolkitMessages);
 }
 
 int KVZStartup::readLanguage(QSettings& settings)

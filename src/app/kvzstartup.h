@@ -46,6 +46,11 @@ public:
     static constexpr int WindowSystemLackingExitCode = 1;
     // Says so on the terminal: the exit code.
     static int tellWindowSystemLacking();
+    // From now until windowSystemReached(): when the toolkit cannot start on the window system
+    // it chose (a display without a server, no compositor), which it would end with an abort,
+    // the user is told so on the terminal and the program ends with WindowSystemLackingExitCode.
+    static void catchUnreachableWindowSystem();
+    static void windowSystemReached();
 
     // The language code in force; a stored code or a system language outside the table is
     // replaced by English, which is written back. Nothing is stored for a known system language.
@@ -60,7 +65,7 @@ public:
     static QList<TranslationFile> translationFiles(int code);
     static void installTranslators(QCoreApplication* app, int code);
 
-    // One document to open: a diary, or an exchange file imported into a new document.
+    // One document to open: a diary, or an exchange file to import into the diary it belongs to.
     struct Opening
     {
         QString path;

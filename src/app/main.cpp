@@ -41,7 +41,9 @@ int main(int argc, char* argv[])
         return windowSystemLacking ? KVZStartup::tellWindowSystemLacking() : KVZStartup::answer(asked);
     }
 
+    KVZStartup::catchUnreachableWindowSystem();
     KVZApplication app(argc, argv);
+    KVZStartup::windowSystemReached();
     app.setStyle(new MyProxyStyle());
     QCoreApplication::addLibraryPath(KVZAppFolders::resolve(QStringLiteral("./plugins")));
     KVZStartup::nameApplication();

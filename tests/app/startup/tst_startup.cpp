@@ -39,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -73,9 +74,9 @@ struct Run
 };
 
 // Without DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM, as over ssh; windowSystem gives it the
-// offscreen one.
+// offscreen one, windowSystemSettings others.
 Run runFromTerminal(const QString& program, const QStringList& arguments, const QString& language,
-                    bool windowSystem)
+                    bool windowSystem, const QProcessEnvironment& windowSystemSettings = {})
 {
     QTemporaryDir home;
     QTemporaryDir runtime; // the session's own folder, as a desktop gives it
@@ -90,6 +91,7 @@ Run runFromTerminal(const QString& program, const QStringList& arguments, const 
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     if (windowSystem)
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(windowSystemSettings);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(home.path());
@@ -107,6 +109,16 @@ Run runFromTerminal(const QString& program, const QStringList& arguments, const 
     run.err = QString::fromUtf8(process.readAllStandardError());
     run.homeEntries = QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     return run;
+}
+
+// A display that no X server serves here: neither its socket nor its lock file is there.
+QString displayWithoutServer()
+{
+    for (int number = 99;; ++number) {
+        if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) &&
+            !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+            return QStringLiteral(":%1").arg(number);
+    }
 }
 
 void touch(const QString& path)
@@ -320,6 +332,52 @@ private slots:
         QCOMPARE(run.out, out);
         QCOMPARE(run.exitStatus, QProcess::NormalExit);
         QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.homeEntries, QStringList());
+    }
+
+    // A window system set but out of reach (a lost X server, a stale remote session, no Wayland
+    // compositor): the toolkit would abort; the user is told so in their language instead.
+    void unreachableWindowSystemIsTold_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("sentence");
+        const QString german = QStringLiteral("de_DE.UTF-8");
+        const QString told = QStringLiteral("Kelvodex braucht eine grafische Oberfläche, doch die "
+                                            "eingestellte Anzeige ist nicht erreichbar.");
+        const QString x11 = QStringLiteral("xcb");
+        QTest::newRow("a display without a server") << x11 << german << told;
+        QTest::newRow("a display without a server, in English")
+            << x11 << QStringLiteral("en_GB.UTF-8")
+            << QStringLiteral("Kelvodex needs a graphical desktop, but the display set cannot be reached.");
+        QTest::newRow("Wayland without a compositor") << QStringLiteral("wayland") << german << told;
+    }
+
+    void unreachableWindowSystemIsTold()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, language);
+        QFETCH(QString, sentence);
+        // The toolkit's plug-in of the platform (the one for "wayland" is named "generic"), where
+        // the toolkit looks for it.
+        const QString plugin = platform == QLatin1String("xcb") ? "libqxcb.so" : "libqwayland-generic.so";
+        const QStringList folders = QCoreApplication::libraryPaths();
+        if (std::none_of(folders.begin(), folders.end(), [&plugin](const QString& folder) {
+                return QFileInfo::exists(folder + "/platforms/" + plugin);
+            }))
+            QSKIP(qPrintable(
+                QStringLiteral("The toolkit's %1 platform plug-in is not installed.").arg(platform)));
+        QProcessEnvironment settings;
+        settings.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        if (platform == QLatin1String("xcb"))
+            settings.insert(QStringLiteral("DISPLAY"), displayWithoutServer());
+        const Run run = runFromTerminal(QStringLiteral(KVZ_PROGRAM), {"a.kz2"}, language, false, settings);
+        // The toolkit's own lines on what it tried come first.
+        const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.isEmpty() ? QString() : lines.last(), sentence);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.homeEntries, QStringList());
     }
 
