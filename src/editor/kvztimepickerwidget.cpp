@@ -1,6 +1,5 @@
 #include "kvztimepickerwidget.h"
 
-#include "kvzdocument.h"
 #include "kvzokcancelbuttons.h"
 
 #include <QFrame>
@@ -191,7 +190,6 @@ void KVZTimePickerWidget::confirm()
 {
     emit okClicked(currentTime);
     accept();
-    KVZDocument::setModified(true);
 }
 
 void KVZTimePickerWidget::on_pushButtonOK_clicked()
