@@ -9,6 +9,7 @@
 #include "kvzentrywidget.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfilefixtures.h"
+#include "kvzimagemanagerwidget.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
 #include "kvzpdftools.h"
@@ -36,6 +37,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSortFilterProxyModel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -290,6 +292,46 @@ class TstSaveRoads : public QObject
                     qt_handleKeyEvent(window, type, key, Qt::NoModifier, QString(c));
             }
         }
+    }
+
+    // The shown report's photo window of the progress by its button, or the one of a
+    // deficiency by the deficiency's photo cell; the keys typed at its first photo's title,
+    // then its OK clicked.
+    void leavePhotoWindowByOk(bool progressPhotos, const QStringList& typed,
+                              const std::function<void(const QString&)>& press)
+    {
+        int opened = 0;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            auto* photos = qobject_cast<KVZImageManagerWidget*>(dialog);
+            ++opened;
+            dialog->show();
+            QApplication::setActiveWindow(dialog);
+            settle();
+            KVZTableView* table = photos->ui.tableViewImages;
+            const auto* rows = qobject_cast<const QSortFilterProxyModel*>(table->model());
+            const auto* source = qobject_cast<const KVZSqlTableModel*>(rows->sourceModel());
+            table->setFocus(Qt::OtherFocusReason);
+            table->setCurrentIndex(rows->index(0, source->fieldIndex(QStringLiteral("caption"))));
+            settle();
+            for (const QString& key : typed)
+                press(key);
+            QTest::mouseClick(photos->ui.pushButtonOk, Qt::LeftButton);
+            settle();
+            return dialog->result();
+        });
+        if (progressPhotos) {
+            showPageOf(editor()->ui.pushButtonPhotos1);
+            QTest::mouseClick(editor()->ui.pushButtonPhotos1, Qt::LeftButton);
+        } else {
+            KVZTableView* deficiencies = editor()->ui.entrydataDfcy;
+            showPageOf(deficiencies);
+            const QModelIndex photosCell = deficiencies->model()->index(0, 9);
+            QTest::mouseClick(deficiencies->viewport(), Qt::LeftButton, {},
+                              deficiencies->visualRect(photosCell).center());
+        }
+        settle();
+        reactivate();
+        QCOMPARE(opened, 1);
     }
 
     // The firms and one row each of the workforce, the delays and the equipment of the shown
@@ -1138,6 +1180,16 @@ private slots:
                                        << "Alt+Down, Right, Tab, Return" << true;
         QTest::newRow("a check box's blank") << "check box"
                                              << "Space" << true;
+        // The photo windows, their keys typed at the photo's title, left by OK: what they wrote
+        // marks the diary, and only that.
+        QTest::newRow("the photo window left as it came") << "photos"
+                                                          << "" << false;
+        QTest::newRow("the deficiency's photo window left as it came") << "deficiency photos"
+                                                                       << "" << false;
+        QTest::newRow("a title typed and taken back") << "photos"
+                                                      << "X, Escape" << false;
+        QTest::newRow("a title typed") << "photos"
+                                       << "X" << true;
     }
 
     void onlyAChangeMarks()
@@ -1181,6 +1233,17 @@ private slots:
                 list->removeEntry(0);
         } else if (place == QLatin1String("Niederschlag")) {
             clickInto(editor()->ui.entrydataEnvWeather2);
+        } else if (place.endsWith(QLatin1String("photos"))) {
+            // A photo in each window, a deficiency for the second.
+            doc()->appendSectionRow(KVZDocument::SectionDfcy, reportId);
+            QVERIFY(doc()->modelEntryDfcy(reportId)->submitAll());
+            QPixmap picture(8, 8);
+            picture.fill(Qt::green);
+            for (const auto photos : {KVZDocument::SectionPhoto1, KVZDocument::SectionPhoto2}) {
+                doc()->appendSectionRow(photos, reportId, doc()->createImage(picture),
+                                        QStringLiteral("Bild"));
+                QVERIFY(doc()->modelEntrySection(photos, reportId)->submitAll());
+            }
         } else {
             clickInto(place == QLatin1String("Wetter") ? static_cast<QWidget*>(wind()) : progress());
             KvzTest::typeKeys(QStringLiteral("Sturm"));
@@ -1238,6 +1301,9 @@ private slots:
         }
         for (const QString& key : pressed)
             press(key);
+        if (place.endsWith(QLatin1String("photos")))
+            leavePhotoWindowByOk(place == QLatin1String("photos"),
+                                 keys.split(QStringLiteral(", "), Qt::SkipEmptyParts), press);
         QVERIFY(!QApplication::activeModalWidget());
         // What the keys left in the field.
         if (place == QLatin1String("Niederschlag"))
