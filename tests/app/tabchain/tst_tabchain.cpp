@@ -590,6 +590,7 @@ private slots:
     void aClickOnTheSplashGoesToTheFieldUnderIt()
     {
         QFETCH(QString, under);
+        KVZDialogs::clearShown();
         editor()->ui.tabWidget->setCurrentIndex(0);
         KVZTableView* table = editor()->ui.entrydataAcceptance;
         QCOMPARE(table->kvzModel()->rowCount(), 0);
