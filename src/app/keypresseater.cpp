@@ -60,9 +60,9 @@ bool KeyPressEater::eventFilter(QObject* watched, QEvent* event)
     // The key noted last has been handled once the next input comes.
     if (kvzIsKeyEvent(type) || kvzIsInputBesideKeys(type))
         markIfChanged();
-    const bool changes =
-        type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::InputMethod;
-    if (changes && watched->isWidgetType())
+    // A blank acts on a button as its key is let go.
+    const bool typed = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::InputMethod;
+    if (typed && watched->isWidgetType())
         note(fieldOf(static_cast<QWidget*>(watched)));
     return QObject::eventFilter(watched, event);
 }
