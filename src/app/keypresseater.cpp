@@ -4,54 +4,15 @@
 #include "kvzdocument.h"
 #include "kvzeditingdialog.h"
 #include "kvzinputfilters.h"
-#include "kvzitemdelegate.h"
 #include "kvzkeyrules.h"
+#include "kvzshownvalue.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QAbstractSpinBox>
-#include <QComboBox>
+#include <QApplication>
 #include <QDockWidget>
 #include <QEvent>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
+#include <QWidget>
 
 namespace {
-bool isEditingWidget(const QWidget* widget)
-{
-    if (auto* line = qobject_cast<const QLineEdit*>(widget))
-        return !line->isReadOnly();
-    if (auto* text = qobject_cast<const QTextEdit*>(widget))
-        return !text->isReadOnly();
-    if (auto* plain = qobject_cast<const QPlainTextEdit*>(widget))
-        return !plain->isReadOnly();
-    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(widget))
-        return !spin->isReadOnly();
-    if (qobject_cast<const QComboBox*>(widget))
-        return true;
-    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
-        return button->isCheckable();
-    if (auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
-        // A finished report's tables keep their triggers; their delegate opens no editor.
-        const auto* delegate = qobject_cast<const KVZItemDelegate*>(view->itemDelegate());
-        return view->editTriggers() != QAbstractItemView::NoEditTriggers &&
-               (!delegate || delegate->isEditable());
-    }
-    return false;
-}
-
-// A key press that may change a value, or an input method's text.
-bool canChange(const QEvent* event, const QWidget* receiver)
-{
-    if (event->type() == QEvent::KeyPress)
-        return !kvzChangesNothing(static_cast<const QKeyEvent*>(event), receiver);
-    return event->type() == QEvent::InputMethod &&
-           !static_cast<const QInputMethodEvent*>(event)->commitString().isEmpty();
-}
-
 // The window's report editor and the windows opened from it that edit the diary: the editing
 // dialogs and the windows of cells. The docks (the report list, the calendar, the search, the
 // preview) and the other dialogs (what to print, export or import, a message box, a file
@@ -70,6 +31,17 @@ bool belongsTo(const QWidget* widget, const QWidget* window)
     }
     return false;
 }
+
+// The field whose value a key at the widget may change: the widget, or for a pop-up the field it
+// pops up for, its parent or else the field that keeps the focus under it (a completer's list).
+QWidget* fieldOf(QWidget* widget)
+{
+    QWidget* popup = widget->window();
+    if (popup->windowType() != Qt::Popup)
+        return widget;
+    QWidget* owner = popup->parentWidget() ? popup->parentWidget() : QApplication::focusWidget();
+    return owner && owner->window() != popup ? fieldOf(owner) : nullptr;
+}
 } // namespace
 
 KeyPressEater::KeyPressEater(QWidget* window, QObject* parent) : QObject(parent), window(window)
@@ -82,15 +54,31 @@ KeyPressEater::~KeyPressEater()
     KVZInputFilters::remove(this);
 }
 
-bool KeyPressEater::editsDiary(const QWidget* receiver, const QWidget* window)
-{
-    return receiver && window && isEditingWidget(receiver) && belongsTo(receiver, window);
-}
-
 bool KeyPressEater::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched->isWidgetType() && canChange(event, static_cast<QWidget*>(watched)) &&
-        editsDiary(static_cast<QWidget*>(watched), window))
-        KVZDocument::setModified(true);
+    const QEvent::Type type = event->type();
+    // The key noted last has been handled once the next input comes.
+    if (kvzIsKeyEvent(type) || kvzIsInputBesideKeys(type))
+        markIfChanged();
+    // A blank acts on a button as its key is let go.
+    const bool typed = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::InputMethod;
+    if (typed && watched->isWidgetType())
+        note(fieldOf(static_cast<QWidget*>(watched)));
     return QObject::eventFilter(watched, event);
+}
+
+void KeyPressEater::note(QWidget* field)
+{
+    if (!field || !belongsTo(field, window))
+        return;
+    noted = field;
+    valueBefore = KVZShownValue::of(field);
+    QMetaObject::invokeMethod(this, &KeyPressEater::markIfChanged, Qt::QueuedConnection);
+}
+
+void KeyPressEater::markIfChanged()
+{
+    if (noted && KVZShownValue::of(noted) != valueBefore)
+        KVZDocument::setModified(true);
+    noted = nullptr;
 }

@@ -1,10 +1,9 @@
 #include "kvzsplash.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 
 QString KVZSplash::line()
 {
@@ -50,13 +49,14 @@ void KVZSplashScreen::mousePressEvent(QMouseEvent* event)
             window->frameGeometry().contains(at))
             under = window;
     }
-    QWindow* window = under ? under->windowHandle() : nullptr;
-    if (!window)
+    if (!under)
         return;
     under->activateWindow();
-    const QPointF local = window->mapFromGlobal(at);
-    QWindowSystemInterface::handleMouseEvent(window, ulong(event->timestamp()), local, at, event->buttons(),
-                                             event->button(), QEvent::MouseButtonPress);
-    QWindowSystemInterface::handleMouseEvent(window, ulong(event->timestamp()), local, at, Qt::NoButton,
-                                             event->button(), QEvent::MouseButtonRelease);
+    // The field or the table under the click takes the focus, as a click gives it; a button the
+    // user could not see is not pressed.
+    QWidget* target = under->childAt(under->mapFromGlobal(at));
+    while (target && target != under && !(target->focusPolicy() & Qt::ClickFocus))
+        target = target->parentWidget();
+    if (target && target != under && target->isEnabled() && !qobject_cast<QAbstractButton*>(target))
+        target->setFocus(Qt::MouseFocusReason);
 }

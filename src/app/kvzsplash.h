@@ -28,8 +28,8 @@ public:
     static QPixmap picture();
 };
 
-// The splash over the starting window: a click on it closes it and goes on to the window under it,
-// where the user aimed, as if it had not been there.
+// The splash over the starting window: a click on it closes it and gives the focus to the field or
+// the table under it, where the user aimed; it presses no button and runs no command.
 class KVZSplashScreen : public QSplashScreen
 {
 public:

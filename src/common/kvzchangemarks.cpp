@@ -35,3 +35,8 @@ void KVZChangeMarks::restore() const
         now[i] = now[i] && marks.at(i);
     lender.write(now);
 }
+
+bool KVZChangeMarks::diaryWritten() const
+{
+    return !marks.isEmpty() && lent().writes && lent().writes() != writes;
+}

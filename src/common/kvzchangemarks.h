@@ -27,6 +27,8 @@ public:
     // Clears the marks set since they were taken, unless the diary's file took a write since:
     // what was written keeps them. A mark cleared since (by a save) stays clear.
     void restore() const;
+    // Whether the diary's file took a write since the marks were taken.
+    bool diaryWritten() const;
 
 private:
     QVector<bool> marks;

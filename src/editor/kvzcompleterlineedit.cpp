@@ -74,8 +74,10 @@ void KVZCompleterLineEdit::enableCompleter(bool on)
 
 void KVZCompleterLineEdit::insertCompletion(const QString& entry)
 {
+    const bool changes = entry != text();
     setText(entry);
-    KVZDocument::setModified(true);
+    if (changes)
+        KVZDocument::setModified(true);
 }
 
 void KVZCompleterLineEdit::showPopup(const QString& prefix, bool asked)

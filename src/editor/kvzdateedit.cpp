@@ -81,9 +81,10 @@ QDate KVZDateEdit::date() const
 void KVZDateEdit::setDate(const QDate& date)
 {
     const QDate shown = date.isValid() ? date : KVZClock::today();
+    const QString before = text();
     //: Lang-Format zum Generieren eines Datum-Strings
     setText(shown.toString(tr("dd.MM.yyyy")));
-    if (marking)
+    if (marking && text() != before)
         KVZDocument::setModified(true);
 }
 

@@ -5,18 +5,18 @@
 
 namespace {
 constexpr const char* ShownProperty = "kvzShownValue";
-
-QVariant userValue(const QWidget* editor)
-{
-    const QMetaProperty property = editor->metaObject()->userProperty();
-    return property.isValid() ? property.read(editor) : QVariant();
-}
 } // namespace
+
+QVariant KVZShownValue::of(const QWidget* widget)
+{
+    const QMetaProperty property = widget->metaObject()->userProperty();
+    return property.isValid() ? property.read(widget) : QVariant();
+}
 
 void KVZShownValue::remember(QWidget* editor)
 {
     if (editor)
-        editor->setProperty(ShownProperty, userValue(editor));
+        editor->setProperty(ShownProperty, of(editor));
 }
 
 bool KVZShownValue::isChanged(const QWidget* editor)
@@ -24,6 +24,6 @@ bool KVZShownValue::isChanged(const QWidget* editor)
     if (!editor)
         return true;
     const QVariant shown = editor->property(ShownProperty);
-    const QVariant now = userValue(editor);
+    const QVariant now = of(editor);
     return !shown.isValid() || !now.isValid() || shown != now;
 }

@@ -2,6 +2,7 @@
 
 #include "ckztimevalidator.h"
 #include "kvzdialogs.h"
+#include "kvzdocument.h"
 #include "kvzpopupbutton.h"
 #include "kvztimepickerwidget.h"
 
@@ -97,8 +98,11 @@ void KVZTimeEdit::on_tb_timePicker_clicked(bool)
 
 void KVZTimeEdit::slot_timePickerWidgetOK(const QTime& time)
 {
+    const QString before = text();
     if (time.isValid())
         setTime(time);
+    if (text() != before)
+        KVZDocument::setModified(true);
     timePicker->hide();
 }
 

@@ -1,6 +1,5 @@
 #include "kvztimepickerwidget.h"
 
-#include "kvzdocument.h"
 #include "kvzokcancelbuttons.h"
 
 #include <QFrame>
@@ -38,6 +37,7 @@ void KVZTimePickerWidget::setupForm()
         button->setGeometry(30 * (hour % 12), hour < 12 ? 0 : 20, 30, 20);
         button->setFont(font);
         setButtonStyleSheet(button);
+        button->installEventFilter(this);
         hourButtons << button;
     }
     auto* frame = new QFrame(this);
@@ -144,13 +144,21 @@ QPushButton* KVZTimePickerWidget::tabStop(const QVector<QPushButton*>& buttons)
 
 bool KVZTimePickerWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    // The arrows only move among the minutes, since a minute confirms at once: Return or
-    // Space takes the one reached.
-    const int index = minuteButtons.indexOf(qobject_cast<QPushButton*>(watched));
-    if (index < 0 || event->type() != QEvent::KeyPress)
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (!button || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    // On the hours Return takes the time shown, as on a minute, rather than the hour alone.
+    if (hourButtons.contains(button) && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        confirm();
+        return true;
+    }
+    // The arrows only move among the minutes, since a minute confirms at once: Return or
+    // Space takes the one reached.
+    const int index = minuteButtons.indexOf(button);
+    if (index < 0)
         return false;
     const int column = index % MinuteColumns;
     int target = index;
@@ -191,7 +199,6 @@ void KVZTimePickerWidget::confirm()
 {
     emit okClicked(currentTime);
     accept();
-    KVZDocument::setModified(true);
 }
 
 void KVZTimePickerWidget::on_pushButtonOK_clicked()

@@ -6,8 +6,8 @@
 
 class QPushButton;
 
-// The time picker: 24 hour buttons and 12 five-minute buttons; a minute button
-// or OK confirms the picked time.
+// The time picker: 24 hour buttons and 12 five-minute buttons; a minute button, OK
+// or Return wherever the focus is in the picker confirms the time shown.
 class KVZTimePickerWidget : public QDialog
 {
     Q_OBJECT

@@ -115,6 +115,8 @@ void KVZImageExport::run(const KVZImageExportChoice& choice)
     KVZTextRoom::fitTexts(&progress);
     progress.setWindowModality(Qt::NonModal);
     KVZInputHold::refuseKeysTo(&progress);
+    // Escape handed on from another window closes it as a dialog: that, too, stops the export.
+    QObject::connect(&progress, &QDialog::rejected, &progress, &QProgressDialog::cancel);
 
     const QString statement =
         QStringLiteral("SELECT entry.number, entry.user_id, entry_photo.id, "

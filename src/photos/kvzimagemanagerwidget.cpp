@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSortFilterProxyModel>
 
 const QString KVZImageManagerWidget::ImageSizeSettingsKey = QStringLiteral("foto/imagesize");
@@ -137,7 +138,6 @@ void KVZImageManagerWidget::bind(int bindCategory, int reportId)
     delete previous;
 
     applyColumnLayout();
-    KVZDocument::setModified(true);
     setEnabled(true);
     connectModel();
     restore_current_sizes();
@@ -241,6 +241,9 @@ void KVZImageManagerWidget::showEvent(QShowEvent* event)
         deficiencies = deficiencyModel->rowCount() > 0;
     }
     ui.pbAssignImages2Deficiency->setEnabled(deficiencies);
+    // Shown by the program, not brought back from the task bar: the window opens.
+    if (!event->spontaneous())
+        marksAtOpen = KVZChangeMarks::take();
 }
 
 void KVZImageManagerWidget::selectAndShowRow(int row)

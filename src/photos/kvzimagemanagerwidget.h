@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvzcellwindow.h"
+#include "kvzchangemarks.h"
 #include "ui_kvzimagemanagerwidget.h"
 
 #include <QDateTime>
@@ -159,6 +160,8 @@ private:
 
     int entryId = 0;
     bool firstShow = true;
+    // The diary's marks as the window opened: left without a write, it sets none.
+    KVZChangeMarks marksAtOpen;
     QLabel* reorderHintLabel = nullptr;
     KVZDocument* document = nullptr;
     KVZSqlTableModel* photoModel = nullptr;

@@ -197,6 +197,12 @@ void KVZImageManagerWidget::actionSave()
     clearGraphicsScene();
     photoModel->submitAll();
     photoModel->sort(photoModel->fieldIndex(QStringLiteral("pos")), Qt::AscendingOrder);
+    // What the window wrote into the diary (a title, an order, a deficiency) is a change; a
+    // window left as it came leaves the marks as they were.
+    if (marksAtOpen.diaryWritten())
+        KVZDocument::setModified(true);
+    else
+        marksAtOpen.restore();
 }
 
 void KVZImageManagerWidget::on_pushButtonOk_clicked()
@@ -204,7 +210,6 @@ void KVZImageManagerWidget::on_pushButtonOk_clicked()
     setWindowState(Qt::WindowNoState);
     sizes_to_settings();
     accept();
-    KVZDocument::setModified(true);
     offerPhotoAlbum();
 }
 

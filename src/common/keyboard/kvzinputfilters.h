@@ -12,7 +12,7 @@ class QObject;
 //      of the input while work runs (KVZInputHold), a click held with a refused text
 //      (KVZHeldClick) and the keys typed while held ones still wait (KVZTypedKeys' gap). Each
 //      judges the keys by the one rule of typed keys; a later one stands over an earlier one.
-//   2. Marks: a key that reaches a field that edits the diary marks it changed (KeyPressEater).
+//   2. Marks: a key that changes a field that edits the diary marks it changed (KeyPressEater).
 //   3. MenuBar: a click that ends the menu bar's keyboard mode gives the focus back first, and a
 //      letter after Alt opens its menu (KVZMenuBarFocus).
 //   4. Watch: when the user typed and clicked, on the keys' own time (KVZUserTime); it takes

@@ -27,8 +27,17 @@ const QWidget* windowOf(const QObject* receiver)
     }
     return nullptr;
 }
-// A notice that can stop the work has the keyboard once it shows: the user's command brought
-// it, and the keys that stop it reach it wherever the focus was.
+// A notice that can stop the work has the keyboard once it shows, and again after a click
+// elsewhere, which acts on nothing: the user's command brought it, and the keys that stop it
+// reach it wherever the focus was.
+void takeTheKeyboard(QWidget* notice)
+{
+    if (notice->isVisible()) {
+        notice->raise();
+        notice->activateWindow();
+    }
+}
+
 class TakesTheKeyboard : public QObject
 {
 public:
@@ -37,14 +46,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == notice && event->type() == QEvent::Show) {
-            QTimer::singleShot(0, this, [this] {
-                if (notice->isVisible()) {
-                    notice->raise();
-                    notice->activateWindow();
-                }
-            });
-        }
+        if (watched == notice && event->type() == QEvent::Show)
+            QTimer::singleShot(0, this, [this] { takeTheKeyboard(notice); });
         return false;
     }
 
@@ -91,6 +94,12 @@ protected:
         const QWidget* window = windowOf(receiver);
         if (window && window->property(TakesClicks).toBool())
             return false;
+        if (type == QEvent::MouseButtonPress) {
+            for (QWidget* notice : QApplication::topLevelWidgets()) {
+                if (notice->property(TakesClicks).toBool())
+                    takeTheKeyboard(notice);
+            }
+        }
         // A close event or a drag left accepted would still act on the widget it was meant for.
         event->ignore();
         return true;

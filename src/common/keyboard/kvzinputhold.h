@@ -23,9 +23,10 @@ public:
     // (the notice of the work itself); the keys typed at it are the newest hold's.
     static void refuseInputTo(QWidget* box);
     // The same for a notice with a button that stops the work (a progress window's cancel
-    // button): it has the keyboard once it shows; its clicks and the window system's close go to
-    // it, and the keys typed at it that stop the work (Escape, its button's keys), at once where
-    // the user was not typing as it came, else after a pause; the typing goes on.
+    // button): it has the keyboard once it shows, and again after a click on a window the hold
+    // keeps out; its clicks and the window system's close go to it, and the keys typed at it
+    // that stop the work (Escape, its button's keys), at once where the user was not typing as
+    // it came, else after a pause; the typing goes on.
     static void refuseKeysTo(QWidget* notice);
 
     // Whether a hold lives: long work is under way and the user's input waits for it.

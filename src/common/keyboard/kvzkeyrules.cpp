@@ -1,11 +1,7 @@
 #include "kvzkeyrules.h"
 
-#include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 namespace {
 constexpr Qt::KeyboardModifiers CommandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
@@ -81,46 +77,6 @@ bool kvzIsModifierKey(int key)
     default:
         return false;
     }
-}
-
-namespace {
-bool isFunctionKey(int key)
-{
-    return key >= Qt::Key_F1 && key <= Qt::Key_F35;
-}
-
-bool isPageKey(const QKeyEvent* event)
-{
-    return (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) && !kvzRunsCommand(event);
-}
-
-// A text the caret moves in, or a table whose current cell moves.
-bool isTextOrTable(const QWidget* receiver)
-{
-    return qobject_cast<const QLineEdit*>(receiver) || qobject_cast<const QTextEdit*>(receiver) ||
-           qobject_cast<const QPlainTextEdit*>(receiver) || qobject_cast<const QAbstractItemView*>(receiver);
-}
-
-bool takesTabs(const QWidget* receiver)
-{
-    if (auto* text = qobject_cast<const QTextEdit*>(receiver))
-        return !text->tabChangesFocus();
-    if (auto* plain = qobject_cast<const QPlainTextEdit*>(receiver))
-        return !plain->tabChangesFocus();
-    return false;
-}
-} // namespace
-
-bool kvzChangesNothing(const QKeyEvent* event, const QWidget* receiver)
-{
-    const int key = event->key();
-    if (kvzIsModifierKey(key) || key == Qt::Key_Escape || isFunctionKey(key) ||
-        event->matches(QKeySequence::Copy) || event->matches(QKeySequence::SelectAll))
-        return true;
-    // Ctrl+Tab leaves a text that takes tabs.
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
-        return !takesTabs(receiver) || (event->modifiers() & Qt::ControlModifier);
-    return (kvzIsCaretKey(event) || isPageKey(event)) && isTextOrTable(receiver);
 }
 
 bool kvzIsKeyEvent(QEvent::Type type)

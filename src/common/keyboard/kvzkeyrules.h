@@ -4,7 +4,6 @@
 #include <Qt>
 
 class QKeyEvent;
-class QWidget;
 
 // The keyboard's rules, in one place: what a key does to a field, and what a focus change
 // means to one. Which keys typed at a box, a form or a hold go on is KVZTypedKeys'.
@@ -35,13 +34,6 @@ bool kvzRunsCommand(const QKeyEvent* event);
 // Shift, Ctrl, Alt, AltGr, Meta and the locks: held or pressed for another key, they do nothing
 // of their own.
 bool kvzIsModifierKey(int key);
-
-// A key pressed at the receiver that can change no value there: Shift, Ctrl, Alt or Meta alone,
-// Escape, a function key, Copy and Select All, and the keys that only move the focus or the
-// caret: Tab and Backtab between fields, and the arrows, Home, End and the page keys in a text
-// or between a table's cells. In a list, a date, a time or a number box those change the value;
-// so does Tab in a text that takes tabs. When in doubt, a key can change something.
-bool kvzChangesNothing(const QKeyEvent* event, const QWidget* receiver);
 
 // A key's press or release, its shortcut override or an input method's text: what the keyboard
 // sends a widget.

@@ -1,3 +1,4 @@
+#include "keypresseater.h"
 #include "kvzallentrytablemodel.h"
 #include "kvzappfolders.h"
 #include "kvzcloudsync.h"
@@ -1043,6 +1044,8 @@ private slots:
         w->show();
         QApplication::setActiveWindow(w.get());
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        // Keys mark the diary changed, as in the program.
+        const KeyPressEater keys(w.get());
         QLineEdit* wind = w->ui.widgetEntry->ui.entrydataEnvWeather3;
         QTest::mouseClick(wind, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(wind->hasFocus());

@@ -364,15 +364,37 @@ private slots:
     }
 
     // The export's progress window has the keyboard once it shows: Escape typed there at once,
-    // the last input the click that started the export, cancels it, and the result says so.
+    // the last input the click that started the export, cancels it, and the result says so. A
+    // click on the main window meanwhile, which the window system makes the active window,
+    // acts on nothing: the progress window comes back to the front with the keyboard. Where the
+    // window system gave the main window the keyboard otherwise, Escape typed there after a
+    // pause is the progress window's and cancels the export too.
+    void escapeCancelsTheExportAtOnce_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("at its window") << "";
+        QTest::newRow("after a click on the main window") << "click";
+        QTest::newRow("at the main window after a pause") << "main window, pause";
+    }
+
     void escapeCancelsTheExportAtOnce()
     {
+        QFETCH(QString, before);
         chooseThePhotos();
         KvzTest::Typist user;
         user.waitFor([this] { return progress() != nullptr; })
             .then([this] { progress()->show(); })
-            .waitFor([this] { return progress()->isVisible() && progress()->isActiveWindow(); })
-            .press(Qt::Key_Escape);
+            .waitFor([this] { return progress()->isVisible() && progress()->isActiveWindow(); });
+        if (!before.isEmpty())
+            user.then([this] { QApplication::setActiveWindow(w.get()); });
+        if (before == QLatin1String("click")) {
+            user.click([this] { return static_cast<QWidget*>(weather()); }).waitFor([this] {
+                return progress()->isActiveWindow();
+            });
+        } else if (!before.isEmpty()) {
+            user.pause();
+        }
+        user.press(Qt::Key_Escape);
         user.start();
         // The command chosen in the menu: a click.
         KVZUserTime::noteClick();

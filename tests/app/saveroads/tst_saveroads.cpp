@@ -9,6 +9,7 @@
 #include "kvzentrywidget.h"
 #include "kvzfiledialoghelper.h"
 #include "kvzfilefixtures.h"
+#include "kvzimagemanagerwidget.h"
 #include "kvzmainwindow.h"
 #include "kvzmessagebox.h"
 #include "kvzpdftools.h"
@@ -36,6 +37,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSortFilterProxyModel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -84,11 +86,13 @@ class TstSaveRoads : public QObject
     }
 
     // Three reports, saved and opened again unless the diary stays untitled; the editor shows
-    // the first of them, which is not the one a new start of the editor shows.
+    // the first of them, which is not the one a new start of the editor shows. Keys mark the
+    // diary changed, as in the program.
     void openDiary(bool untitled)
     {
         w = std::make_unique<KVZMainWindow>();
         mainWindow = w.get();
+        keys = std::make_unique<KeyPressEater>(w.get());
         doc()->appendEntry();
         doc()->appendEntry();
         QVERIFY(all()->submitAll());
@@ -290,15 +294,51 @@ class TstSaveRoads : public QObject
         }
     }
 
-    // Keys mark the diary changed, as in the program.
-    void markChangesByKeys() { keys = std::make_unique<KeyPressEater>(w.get()); }
+    // The shown report's photo window of the progress by its button, or the one of a
+    // deficiency by the deficiency's photo cell; the keys typed at its first photo's title,
+    // then its OK clicked.
+    void leavePhotoWindowByOk(bool progressPhotos, const QStringList& typed,
+                              const std::function<void(const QString&)>& press)
+    {
+        int opened = 0;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            auto* photos = qobject_cast<KVZImageManagerWidget*>(dialog);
+            ++opened;
+            dialog->show();
+            QApplication::setActiveWindow(dialog);
+            settle();
+            KVZTableView* table = photos->ui.tableViewImages;
+            const auto* rows = qobject_cast<const QSortFilterProxyModel*>(table->model());
+            const auto* source = qobject_cast<const KVZSqlTableModel*>(rows->sourceModel());
+            table->setFocus(Qt::OtherFocusReason);
+            table->setCurrentIndex(rows->index(0, source->fieldIndex(QStringLiteral("caption"))));
+            settle();
+            for (const QString& key : typed)
+                press(key);
+            QTest::mouseClick(photos->ui.pushButtonOk, Qt::LeftButton);
+            settle();
+            return dialog->result();
+        });
+        if (progressPhotos) {
+            showPageOf(editor()->ui.pushButtonPhotos1);
+            QTest::mouseClick(editor()->ui.pushButtonPhotos1, Qt::LeftButton);
+        } else {
+            KVZTableView* deficiencies = editor()->ui.entrydataDfcy;
+            showPageOf(deficiencies);
+            const QModelIndex photosCell = deficiencies->model()->index(0, 9);
+            QTest::mouseClick(deficiencies->viewport(), Qt::LeftButton, {},
+                              deficiencies->visualRect(photosCell).center());
+        }
+        settle();
+        reactivate();
+        QCOMPARE(opened, 1);
+    }
 
     // The firms and one row each of the workforce, the delays and the equipment of the shown
     // report, saved.
     void openDiaryWithRows()
     {
         openDiary(false);
-        markChangesByKeys();
         KVZSqlTableModel* firms = doc()->modelCompany2();
         for (const char* name : {"Adler Bau", "Beton Schmid", "Keller Kranbau"})
             firms->setData(doc()->appendCompany2(), QStringLiteral("company"), QString::fromUtf8(name));
@@ -1075,12 +1115,14 @@ private slots:
         QVERIFY(!w->isVisible());
     }
 
-    // A word typed into "Wetter" or "Bautenstand", or the place a company cell or the report's
-    // date; the tool bar saves, keys follow, then Alt+F4. A key that can change nothing (Alt
-    // alone, Tab, an arrow or End in a text) leaves the diary unmarked and quitting asks
-    // nothing; a key that changes a value (a character, Ctrl+V, an arrow in a company list, a
-    // day reached by an arrow in the date's calendar) marks it and quitting asks.
-    void onlyAKeyThatCanChangeAValueMarks_data()
+    // A word typed into "Wetter" or "Bautenstand", or the place a company cell, the report's
+    // date, time, a list's field or a check box; the tool bar saves, keys follow, then Alt+F4.
+    // Keys that change nothing (Alt alone, Tab, an arrow or End in a text, a list or the time
+    // picker opened and closed, Return, Ctrl+Z with nothing to undo) leave the diary unmarked
+    // and quitting asks nothing; keys that change a value (a character, Backspace, Delete,
+    // Ctrl+V, Ctrl+X, an arrow in a company list, an entry or a day or a time picked, a check
+    // box's blank) mark it and quitting asks.
+    void onlyAChangeMarks_data()
     {
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("keys"); // as QKeySequence reads them, one after the other
@@ -1108,9 +1150,49 @@ private slots:
                                              << "B, E, T, O, N, Space" << false;
         QTest::newRow("a search word's Backspace") << "search"
                                                    << "B, Backspace" << false;
+        // Keys that open a list or the time picker and close it again, and keys that leave the
+        // text as it was, change nothing; every key that changes the text does.
+        QTest::newRow("Alt+Down, Escape in a list's field") << "Niederschlag"
+                                                            << "Alt+Down, Escape" << false;
+        QTest::newRow("a list opened and closed") << "Niederschlag"
+                                                  << "Ctrl+E, Escape" << false;
+        QTest::newRow("an empty list's note opened and closed") << "empty list"
+                                                                << "Ctrl+E, Escape" << false;
+        QTest::newRow("the time picker opened and closed") << "time"
+                                                           << "Alt+Down, Escape" << false;
+        QTest::newRow("Return in a header field") << "Wetter"
+                                                  << "Return" << false;
+        QTest::newRow("Ctrl+Z with nothing to undo") << "Wetter"
+                                                     << "Ctrl+Z" << false;
+        QTest::newRow("Delete at the end") << "Wetter"
+                                           << "End, Delete" << false;
+        QTest::newRow("Backspace") << "Wetter"
+                                   << "Backspace" << true;
+        QTest::newRow("Delete") << "Wetter"
+                                << "Home, Delete" << true;
+        QTest::newRow("Ctrl+X") << "Wetter"
+                                << "Ctrl+A, Ctrl+X" << true;
+        QTest::newRow("an entry picked from the list") << "Niederschlag"
+                                                       << "Ctrl+E, Down, Return" << true;
+        QTest::newRow("a letter typed at the open list") << "Niederschlag"
+                                                         << "Ctrl+E, X, Escape" << true;
+        QTest::newRow("a time picked") << "time"
+                                       << "Alt+Down, Right, Tab, Return" << true;
+        QTest::newRow("a check box's blank") << "check box"
+                                             << "Space" << true;
+        // The photo windows, their keys typed at the photo's title, left by OK: what they wrote
+        // marks the diary, and only that.
+        QTest::newRow("the photo window left as it came") << "photos"
+                                                          << "" << false;
+        QTest::newRow("the deficiency's photo window left as it came") << "deficiency photos"
+                                                                       << "" << false;
+        QTest::newRow("a title typed and taken back") << "photos"
+                                                      << "X, Escape" << false;
+        QTest::newRow("a title typed") << "photos"
+                                       << "X" << true;
     }
 
-    void onlyAKeyThatCanChangeAValueMarks()
+    void onlyAChangeMarks()
     {
         QFETCH(QString, place);
         QFETCH(QString, keys);
@@ -1140,12 +1222,35 @@ private slots:
             QVERIFY(qobject_cast<QComboBox*>(QApplication::focusWidget()));
         } else if (place == QLatin1String("date")) {
             clickInto(date);
+        } else if (place == QLatin1String("time")) {
+            clickInto(editor()->ui.entrydataInspectionTimeFrom);
+        } else if (place == QLatin1String("check box")) {
+            clickInto(editor()->ui.entrydataPrintNotice);
+        } else if (place == QLatin1String("empty list")) {
+            clickInto(wind());
+            KVZCompleter* list = KVZCompleter::of(wind());
+            while (list->size() > 0)
+                list->removeEntry(0);
+        } else if (place == QLatin1String("Niederschlag")) {
+            clickInto(editor()->ui.entrydataEnvWeather2);
+        } else if (place.endsWith(QLatin1String("photos"))) {
+            // A photo in each window, a deficiency for the second.
+            doc()->appendSectionRow(KVZDocument::SectionDfcy, reportId);
+            QVERIFY(doc()->modelEntryDfcy(reportId)->submitAll());
+            QPixmap picture(8, 8);
+            picture.fill(Qt::green);
+            for (const auto photos : {KVZDocument::SectionPhoto1, KVZDocument::SectionPhoto2}) {
+                doc()->appendSectionRow(photos, reportId, doc()->createImage(picture),
+                                        QStringLiteral("Bild"));
+                QVERIFY(doc()->modelEntrySection(photos, reportId)->submitAll());
+            }
         } else {
             clickInto(place == QLatin1String("Wetter") ? static_cast<QWidget*>(wind()) : progress());
             KvzTest::typeKeys(QStringLiteral("Sturm"));
             closeOffer();
         }
         const QDate dateBefore = date->date();
+        const QString timeBefore = editor()->ui.entrydataInspectionTimeFrom->text();
         QGuiApplication::clipboard()->setText(QStringLiteral("Regen"));
         clickToolBar(w->ui.actionFileSave);
         reactivate();
@@ -1164,12 +1269,47 @@ private slots:
             QVERIFY(term->hasFocus());
         }
 
-        for (const QString& key : keys.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+        const auto press = [](const QString& key) {
             const int combined = QKeySequence(key)[0];
             KvzTest::pressKey(Qt::Key(combined & ~Qt::KeyboardModifierMask),
                               Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
             settle();
+        };
+        QStringList pressed = keys.split(QStringLiteral(", "), Qt::SkipEmptyParts);
+        // The time picker and the note about an empty list run while the key that opened them is
+        // handled: the rest is typed at them.
+        const QStringList atWindow = pressed.mid(1);
+        const auto typeAt = [&press, atWindow](QWidget* window) {
+            window->show();
+            QApplication::setActiveWindow(window);
+            settle();
+            for (const QString& key : atWindow)
+                press(key);
+        };
+        if (place == QLatin1String("time")) {
+            pressed = pressed.mid(0, 1);
+            KVZDialogs::setNextHandler([&typeAt](QDialog* picker) {
+                typeAt(picker);
+                return picker->result();
+            });
+        } else if (place == QLatin1String("empty list")) {
+            pressed = pressed.mid(0, 1);
+            KVZMessageBox::setNextBoxHandler([&typeAt](QMessageBox& box) {
+                typeAt(&box);
+                return int(box.standardButton(box.clickedButton()));
+            });
         }
+        for (const QString& key : pressed)
+            press(key);
+        if (place.endsWith(QLatin1String("photos")))
+            leavePhotoWindowByOk(place == QLatin1String("photos"),
+                                 keys.split(QStringLiteral(", "), Qt::SkipEmptyParts), press);
+        QVERIFY(!QApplication::activeModalWidget());
+        // What the keys left in the field.
+        if (place == QLatin1String("Niederschlag"))
+            QCOMPARE(editor()->ui.entrydataEnvWeather2->text().isEmpty(), !asks);
+        if (place == QLatin1String("time"))
+            QCOMPARE(editor()->ui.entrydataInspectionTimeFrom->text() != timeBefore, asks);
         if (place == QLatin1String("date"))
             QCOMPARE(date->date(), dateBefore.addDays(7));
         if (place == QLatin1String("picture export")) {
@@ -1324,7 +1464,6 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, asked);
         openDiary(false);
-        markChangesByKeys();
         clickInto(progress());
         QTest::keyClick(progress(), Qt::Key_End, Qt::ControlModifier);
         KvzTest::typeKeys(QStringLiteral("Beton"));

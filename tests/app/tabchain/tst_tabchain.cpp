@@ -576,23 +576,44 @@ private slots:
         QCOMPARE(stored, firm);
     }
 
-    // The splash stands over the starting window: a click on it goes on to the table under it.
-    void aClickOnTheSplashGoesToTheTableUnderIt()
+    // The splash stands over the starting window: a click on it closes it and gives the focus
+    // to the field or the table under it, as a click there would; a button under it is not
+    // pressed, and the focus stays where it was.
+    void aClickOnTheSplashGoesToTheFieldUnderIt_data()
     {
+        QTest::addColumn<QString>("under");
+        QTest::newRow("a table") << "entrydataAcceptance";
+        QTest::newRow("a field") << "entrydataEnvWeather1";
+        QTest::newRow("a button") << "pushButtonSketch1";
+    }
+
+    void aClickOnTheSplashGoesToTheFieldUnderIt()
+    {
+        QFETCH(QString, under);
+        KVZDialogs::clearShown();
         editor()->ui.tabWidget->setCurrentIndex(0);
         KVZTableView* table = editor()->ui.entrydataAcceptance;
         QCOMPARE(table->kvzModel()->rowCount(), 0);
-        editor()->ui.entrydataEnvTime->setFocus(Qt::OtherFocusReason);
-        const QPoint aimed = table->viewport()->mapToGlobal(table->viewport()->rect().center());
+        QWidget* start = editor()->ui.entrydataEnvTime;
+        start->setFocus(Qt::OtherFocusReason);
+        auto* target = editor()->findChild<QWidget*>(under);
+        QVERIFY(target && target->isVisible());
+        QWidget* aimedAt = target == table ? table->viewport() : target;
+        const QPoint aimed = aimedAt->mapToGlobal(aimedAt->rect().center());
         KVZSplashScreen splash(KVZSplash::picture());
         splash.move(aimed - splash.rect().center());
         splash.show();
         QVERIFY(QTest::qWaitForWindowExposed(&splash));
         // The press closes it; the release goes to it still, grabbed by the press.
         QTest::mousePress(&splash, Qt::LeftButton, Qt::NoModifier, splash.mapFromGlobal(aimed));
-        QTRY_VERIFY_WITH_TIMEOUT(table->hasFocus(), KvzTest::WatchdogMs);
+        QWidget* focused = qobject_cast<QAbstractButton*>(target) ? start : target;
+        QTRY_VERIFY_WITH_TIMEOUT(focused->hasFocus(), KvzTest::WatchdogMs);
         QVERIFY(!splash.isVisible());
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(focused->hasFocus());
         QCOMPARE(table->kvzModel()->rowCount(), 0);
+        QCOMPARE(KVZDialogs::shown(), QStringList());
     }
 };
 

@@ -179,6 +179,41 @@ private slots:
         }
     }
 
+    // Return takes the time the picker shows, wherever its focus is: on the hours, on the
+    // minutes, on OK.
+    void returnTakesTheTimeShown_data()
+    {
+        QTest::addColumn<QList<int>>("keys"); // before Return
+        QTest::addColumn<QString>("time");
+        QTest::newRow("on the hours") << QList<int>{Qt::Key_Right} << "09:30";
+        QTest::newRow("on the hours, as it opened") << QList<int>{} << "08:30";
+        QTest::newRow("on the minutes") << QList<int>{Qt::Key_Right, Qt::Key_Tab, Qt::Key_Right} << "09:35";
+        QTest::newRow("on OK") << QList<int>{Qt::Key_Right, Qt::Key_Tab, Qt::Key_Tab} << "09:30";
+    }
+
+    void returnTakesTheTimeShown()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, time);
+        auto* field = qobject_cast<KVZTimeEdit*>(focusedField(QStringLiteral("entrydataInspectionTimeFrom")));
+        QVERIFY(field);
+        QTest::keyClicks(field, "8:30");
+        bool closed = false;
+        KVZDialogs::setNextHandler([&](QDialog* dialog) {
+            if (!showModal(dialog))
+                return int(QDialog::Rejected);
+            for (int key : keys)
+                pressInPopup(key);
+            pressInPopup(Qt::Key_Return);
+            closed = !dialog->isVisible();
+            dialog->hide();
+            return dialog->result();
+        });
+        QTest::keyClick(field, Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(closed);
+        QCOMPARE(field->text(), time);
+    }
+
     // Escape closes the picker or the calendar and leaves the field as it was, focused.
     void escapeKeepsTheField_data()
     {

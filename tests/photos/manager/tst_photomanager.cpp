@@ -139,7 +139,7 @@ private slots:
         const int row = doc()->modelEntryAll()->rowById(report);
         w->slot_entryWidget_currentRowChanged(row);
         QVERIFY(w->isEnabled());
-        QVERIFY(doc_modified);
+        QVERIFY(!doc_modified); // showing the photos changes nothing
         QCOMPARE(w->getEntryId(), report);
         QCOMPARE(w->ui.tableViewImages->model()->rowCount(), 3);
         KVZSqlTableModel* model = w->getPhotoModel();
