@@ -797,6 +797,53 @@ private slots:
         QCOMPARE(field->text(), QString());
     }
 
+    // A dialog answered by its button's letter with Alt (Alt down, the letter, Alt up), as a box by
+    // Return: the one key answers it at once, and the keys typed on go where the focus goes back,
+    // in order, also when the program gets to them late.
+    void keysTypedAfterAnAltAnswerGoOn_data()
+    {
+        QTest::addColumn<bool>("late");
+        QTest::newRow("at pace") << false;
+        QTest::newRow("got to late") << true;
+    }
+
+    void keysTypedAfterAnAltAnswerGoOn()
+    {
+        QFETCH(bool, late);
+        QWidget window;
+        auto* weather = new QLineEdit(&window);
+        auto* rain = new QLineEdit(&window);
+        auto* fields = new QVBoxLayout(&window);
+        fields->addWidget(weather);
+        fields->addWidget(rain);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        weather->setFocus();
+        QDialog dialog(&window);
+        auto* name = new QLineEdit(&dialog);
+        auto* cancel = new QPushButton(QStringLiteral("&Abbrechen"), &dialog);
+        connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+        auto* parts = new QVBoxLayout(&dialog);
+        parts->addWidget(name);
+        parts->addWidget(cancel);
+        int result = -1;
+        KVZDialogs::setNextHandler([](QDialog* shown) { return shown->exec(); });
+        KvzTest::Typist user;
+        user.then([&] { QTimer::singleShot(0, &dialog, [&] { result = KVZDialogs::exec(&dialog); }); })
+            .waitFor([&dialog] { return QApplication::activeWindow() == &dialog; });
+        if (late)
+            user.busy(60);
+        user.press(Qt::Key_A, Qt::AltModifier).type("ab").press(Qt::Key_Tab).type("cd");
+        if (late)
+            user.getsTo(1200);
+        user.start();
+        QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+        QTRY_COMPARE(rain->text(), QStringLiteral("cd"));
+        QCOMPARE(weather->text(), QStringLiteral("ab"));
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(name->text(), QString());
+    }
+
     void aDialogsOwnPopupsTakeTheInput_data()
     {
         QTest::addColumn<QString>("popup");

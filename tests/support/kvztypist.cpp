@@ -152,7 +152,13 @@ Typist& Typist::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
                          : key == Qt::Key_Space                        ? QStringLiteral(" ")
                          : key == Qt::Key_Tab                          ? QStringLiteral("\t")
                                                                        : QString();
-    steps << [=] { return sendKey(key, modifiers, modifiers & Qt::AltModifier ? QString() : text); };
+    const bool alt = modifiers & Qt::AltModifier;
+    // With Alt as the window system sends it: Alt goes down first and up after.
+    if (alt)
+        steps << [] { return sendKey(Qt::Key_Alt, Qt::AltModifier, QString(), PressOnly); };
+    steps << [=] { return sendKey(key, modifiers, alt ? QString() : text); };
+    if (alt)
+        steps << [] { return sendKey(Qt::Key_Alt, Qt::NoModifier, QString(), ReleaseOnly); };
     return *this;
 }
 

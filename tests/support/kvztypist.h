@@ -26,6 +26,7 @@ public:
     // Each character as an input method gives it (after a dead key, or composed): its text, sent
     // to what has the focus.
     Typist& compose(const QString& text);
+    // One key; with Alt, Alt goes down before it and up after it.
     Typist& press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // One key as a case table names it: "\b" Backspace, "^V" Ctrl with the letter, a letter in
     // brackets composed, else the character typed.
