@@ -103,7 +103,8 @@ enum BoxKeysTyped
     ThroughItsComingUp,
     ThroughItsComingUpLate, // the program busy meanwhile
     AtOnceAfterAClick,      // the user not typing as it came up
-    AfterAPause
+    AfterAPause,
+    ComingAtAPause // come up when the user paused, typed at half a second after it showed
 };
 
 // The marks of a diary as a document lends them, and the writes into its file.
@@ -431,8 +432,9 @@ private slots:
     // answers it: only a key typed after a pause at it does. The same holds when the program
     // gets to the key typed on late, the box standing longer than a pause by then. A box that
     // comes up while the user is not typing takes the keys typed at it as its own at once, unless
-    // it comes unasked. Only the answering key answers; the field holds exactly what was typed
-    // before the box, the type-ahead, and what is typed after the answer.
+    // it comes unasked right after a click; one that comes unasked at a pause is the user's at once
+    // too. Only the answering key answers; the field holds exactly what was typed before the box,
+    // the type-ahead, and what is typed after the answer.
     void keysTypedAtABox_data()
     {
         QTest::addColumn<bool>("unasked");
@@ -455,7 +457,8 @@ private slots:
         } whens[] = {{"on through its coming up", ThroughItsComingUp},
                      {"on through its coming up, got to late", ThroughItsComingUpLate},
                      {"at once after a click opened it", AtOnceAfterAClick},
-                     {"at the box seen", AfterAPause}};
+                     {"at the box seen", AfterAPause},
+                     {"half a second after it came at a pause", ComingAtAPause}};
         const int answers[] = {Qt::Key_Return, Qt::Key_Escape, 0};
         int turn = 0;
         for (const bool unasked : {false, true}) {
@@ -496,11 +499,11 @@ private slots:
             answered = KVZMessageBox::choose(edit, QMessageBox::Question, "Prüfung", "Weiter?",
                                              {"&Weiter", "&Zurück"}, 0, 1);
         };
-        // The box comes up after the first letters, as one that a check of the text sets off, or
-        // at a click on the button.
+        // The box comes up after the first letters, as one that a check of the text sets off, at
+        // a click on the button, or once the typing has paused.
         if (when == AtOnceAfterAClick) {
             connect(check, &QPushButton::clicked, edit, ask);
-        } else {
+        } else if (when != ComingAtAPause) {
             connect(edit, &QLineEdit::textEdited, edit, [&answered, ask](const QString& text) {
                 if (text == QLatin1String("Ab") && answered == -2)
                     ask();
@@ -528,6 +531,11 @@ private slots:
             break;
         case AfterAPause:
             user.type("Ab").waitFor(boxUp).pause().key(key);
+            break;
+        case ComingAtAPause:
+            user.type("Ab").pause().then([edit, ask] { QTimer::singleShot(0, edit, ask); }).waitFor(boxUp);
+            user.then([] { KVZClock::setSteadyMs(KVZClock::steadyMs() + KVZTypedKeys::PauseMs / 2); })
+                .key(key);
             break;
         }
         user.waitFor(boxUp);

@@ -111,7 +111,8 @@ protected:
                 const bool atAButton = button && button->isVisible();
                 if (type == QEvent::KeyPress)
                     ++clocks().keys;
-                clocks().lastKey = {KVZUserTime::of(*event), kvzTypesOn(key) && !atAButton, false};
+                clocks().lastKey = {KVZUserTime::of(*event), kvzTypesOn(key) && !atAButton, false,
+                                    KVZClock::steadyMs()};
             }
         } else if (type == QEvent::MouseButtonPress && event->spontaneous()) {
             KVZUserTime::noteClick();
@@ -180,6 +181,7 @@ int KVZUserTime::clicks()
 void KVZUserTime::noteClick()
 {
     ++clocks().clicks;
+    clocks().lastKey.gotTo = KVZClock::steadyMs();
     clocks().lastKey.typing = false;
     clocks().lastKey.answered = false;
 }
