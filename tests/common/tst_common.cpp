@@ -763,12 +763,7 @@ private slots:
     // the list of a learned text): each opens, takes the key or the click that chooses in it, and
     // the dialog then takes its own answer by the same means. Nothing the user sees stops
     // answering.
-    void keysTypedAfterTheCommandGoToItsDialog_data()
-    {
-        QTest::addColumn<bool>("late");
-        QTest::newRow("at pace") << false;
-        QTest::newRow("got to late") << true;
-    }
+    void keysTypedAfterTheCommandGoToItsDialog_data() { KvzTest::atPaceAndLate(); }
 
     // The keys typed at once after the command that opens a dialog are the dialog's, also those
     // the window system still sent to the window under it.
@@ -808,12 +803,7 @@ private slots:
     // A dialog answered by its button's letter with Alt (Alt down, the letter, Alt up), as a box by
     // Return: the one key answers it at once, and the keys typed on go where the focus goes back,
     // in order, also when the program gets to them late.
-    void keysTypedAfterAnAltAnswerGoOn_data()
-    {
-        QTest::addColumn<bool>("late");
-        QTest::newRow("at pace") << false;
-        QTest::newRow("got to late") << true;
-    }
+    void keysTypedAfterAnAltAnswerGoOn_data() { KvzTest::atPaceAndLate(); }
 
     void keysTypedAfterAnAltAnswerGoOn()
     {

@@ -98,6 +98,13 @@ bool sendClick(QWidget* widget, const QPoint& at, QEvent::Type type)
 } // namespace
 
 namespace KvzTest {
+void atPaceAndLate()
+{
+    QTest::addColumn<bool>("late");
+    QTest::newRow("at pace") << false;
+    QTest::newRow("got to late") << true;
+}
+
 Typist::Typist()
 {
     static QByteArray lastCase;

@@ -9,6 +9,9 @@ class QWidget;
 #include <functional>
 
 namespace KvzTest {
+// The rows of a case typed at pace and got to late (Typist::busy() and getsTo()): a column "late".
+void atPaceAndLate();
+
 // A user at the keyboard while the program runs event loops of its own (a box or a dialog shown
 // with exec()): one step a turn of the event loop, each key sent as the window system sends it,
 // to the window that has the focus, with the time it was typed at on the steady clock; while no

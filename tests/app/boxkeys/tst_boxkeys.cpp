@@ -660,12 +660,7 @@ private slots:
     // that one key answers it, and the keys typed on at once go where the focus goes back, in
     // order, also when the program gets to them late. "ab" Tab "cd" fill the weather and the
     // precipitation; no learned text that "b" begins ("bedeckt") stands for a lost "a".
-    void keysTypedAfterAnAltAnswerGoOn_data()
-    {
-        QTest::addColumn<bool>("late");
-        QTest::newRow("at pace") << false;
-        QTest::newRow("got to late") << true;
-    }
+    void keysTypedAfterAnAltAnswerGoOn_data() { KvzTest::atPaceAndLate(); }
 
     void keysTypedAfterAnAltAnswerGoOn()
     {

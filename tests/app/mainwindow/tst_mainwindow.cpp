@@ -924,12 +924,7 @@ private slots:
     // text selected: a word typed at once after the click, and Return, search for it, also when
     // the program gets to them late, the keys still sent to the window under the search. The
     // weather the caret was in keeps its text.
-    void theSearchOpenedTakesTheWordTypedAtOnce_data()
-    {
-        QTest::addColumn<bool>("late");
-        QTest::newRow("at pace") << false;
-        QTest::newRow("got to late") << true;
-    }
+    void theSearchOpenedTakesTheWordTypedAtOnce_data() { KvzTest::atPaceAndLate(); }
 
     void theSearchOpenedTakesTheWordTypedAtOnce()
     {
