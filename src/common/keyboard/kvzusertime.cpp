@@ -114,7 +114,8 @@ protected:
                 clocks().lastKey = {KVZUserTime::of(*event), kvzTypesOn(key) && !atAButton, false,
                                     KVZClock::steadyMs()};
             }
-        } else if (type == QEvent::MouseButtonPress && event->spontaneous()) {
+        } else if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
+                   event->spontaneous()) {
             KVZUserTime::noteClick();
         }
         if (const ulong time = windowSystemTime(*event); time && event->spontaneous())
