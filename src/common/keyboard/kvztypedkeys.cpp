@@ -257,8 +257,7 @@ KVZTypedKeys::Holder::~Holder()
     // Typed for a window that never showed.
     if (!forTheWindow.empty())
         QApplication::beep();
-    State& s = state();
-    s.holders.removeAll(this);
+    state().holders.removeAll(this);
     // After what the answer sets off, as keys typed then.
     goOnLater();
 }
