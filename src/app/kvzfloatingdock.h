@@ -13,7 +13,15 @@ namespace KVZFloatingDock {
 // without width stands for the window's right edge.
 QRect besideAnchor(const QSize& size, const QRect& anchor, const QRect& window);
 
+// Whether the dock opens for typing: it has the keyboard at its first field, the field's text
+// selected, and the keys typed between the command and its focus go there.
+enum class Keys
+{
+    Left,
+    Taken
+};
+
 // Shows the dock; a floating dock is placed beside the anchor the first time (without a shown
 // anchor at the window's right edge), later it opens where the user left it.
-void open(QDockWidget* dock, const QWidget* anchor);
+void open(QDockWidget* dock, const QWidget* anchor, Keys keys = Keys::Left);
 } // namespace KVZFloatingDock

@@ -85,7 +85,7 @@ void KVZMainWindow::slot_document_checkForSubmit()
 
 void KVZMainWindow::on_actionSettingsSearch_triggered()
 {
-    KVZFloatingDock::open(dockSearch, dockEntryList);
+    KVZFloatingDock::open(dockSearch, dockEntryList, KVZFloatingDock::Keys::Taken);
 }
 
 void KVZMainWindow::slot_dockWidgetSearch_entryClicked(int reportId, const QString& term, bool caseSensitive,

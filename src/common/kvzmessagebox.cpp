@@ -12,6 +12,7 @@
 #include <QMetaEnum>
 #include <QPushButton>
 #include <QQueue>
+#include <QShortcutEvent>
 
 namespace {
 struct TestState
@@ -129,11 +130,15 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         KVZTypedKeys::noteFocus(watched, event);
-        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::KeyPress && type != QEvent::Shortcut) || !watched->isWidgetType())
             return false;
         auto* receiver = static_cast<QWidget*>(watched);
-        return KVZTypedKeys::isInABox(receiver) &&
-               !KVZTypedKeys::answers(receiver, *static_cast<QKeyEvent*>(event));
+        if (!KVZTypedKeys::isInABox(receiver))
+            return false;
+        if (type == QEvent::Shortcut)
+            return KVZMessageBox::pressAtOnce(receiver, *static_cast<QShortcutEvent*>(event));
+        return !KVZTypedKeys::answers(receiver, *static_cast<QKeyEvent*>(event));
     }
 };
 
@@ -331,6 +336,15 @@ void KVZMessageBox::takeAltInEveryBox()
         return;
     installed = new KeysAnswerEveryBoxAlike(qApp);
     KVZInputFilters::add(installed, KVZInputFilters::Stage::Boxes);
+}
+
+bool KVZMessageBox::pressAtOnce(QWidget* receiver, const QShortcutEvent& mnemonic)
+{
+    auto* button = qobject_cast<QAbstractButton*>(receiver);
+    if (!button || mnemonic.isAmbiguous() || mnemonic.key() != button->shortcut())
+        return false;
+    button->click();
+    return true;
 }
 
 void KVZMessageBox::setTestMode(bool on)

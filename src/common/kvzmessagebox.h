@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QShortcutEvent;
+
 // Every message box and question of the program goes through here, so that a
 // test can queue the answers and read back what would have been shown.
 // A box of several answers names its default button, which is also the focused one
@@ -97,6 +99,10 @@ public:
     // Puts the rule of the keys that answer a box (KVZTypedKeys::answers) on every message box
     // the application shows, the toolkit's own ones too; the start-up calls it once.
     static void takeAltInEveryBox();
+    // A button's letter typed with Alt presses it at once, not after the toolkit's pressed look
+    // has shown a while: the key's release and the keys typed on go where the focus goes next, as
+    // after Return. False, and nothing pressed, for a letter that several buttons share.
+    static bool pressAtOnce(QWidget* receiver, const QShortcutEvent& mnemonic);
 
     // Test hooks. In test mode no box is ever shown: every call is recorded and
     // answered from the queue, or with the default button when the queue is empty.

@@ -4,6 +4,7 @@
 #include "kvzheldclick.h"
 #include "kvzinvalidvalue.h"
 #include "kvzkeyrules.h"
+#include "kvzmessagebox.h"
 #include "kvznumberbox.h"
 
 #include <QAbstractButton>
@@ -52,8 +53,10 @@ bool KVZNumberBoxGuard::eventFilter(QObject* object, QEvent* event)
 {
     if (auto* box = qobject_cast<QAbstractSpinBox*>(object))
         return boxEvent(box, event);
-    if (auto* button = qobject_cast<QAbstractButton*>(object); button && event->type() == QEvent::Shortcut)
-        return !focusBeforePress(button, static_cast<QShortcutEvent*>(event));
+    if (auto* button = qobject_cast<QAbstractButton*>(object); button && event->type() == QEvent::Shortcut) {
+        const auto* mnemonic = static_cast<QShortcutEvent*>(event);
+        return !focusBeforePress(button, mnemonic) || KVZMessageBox::pressAtOnce(button, *mnemonic);
+    }
     return false;
 }
 

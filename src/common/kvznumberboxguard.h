@@ -16,8 +16,8 @@ class QFocusEvent;
 // the input (Cancel, the defaults, help) go on as ever; the box is back at the value it
 // had before the typing then.
 // A mnemonic of the dialog's buttons moves the focus to its button before it presses
-// it, as a click does, so that a box, a cell or a field holding such a text holds it
-// alike.
+// it (at once, KVZMessageBox::pressAtOnce), as a click does, so that a box, a cell or a
+// field holding such a text holds it alike.
 class KVZNumberBoxGuard : public QObject
 {
     Q_OBJECT

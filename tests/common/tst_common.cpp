@@ -104,7 +104,8 @@ enum BoxKeysTyped
     ThroughItsComingUp,
     ThroughItsComingUpLate, // the program busy meanwhile
     AtOnceAfterAClick,      // the user not typing as it came up
-    AfterAPause
+    AfterAPause,
+    ComingAtAPause // come up when the user paused, typed at half a second after it showed
 };
 
 // The marks of a diary as a document lends them, and the writes into its file.
@@ -432,8 +433,9 @@ private slots:
     // answers it: only a key typed after a pause at it does. The same holds when the program
     // gets to the key typed on late, the box standing longer than a pause by then. A box that
     // comes up while the user is not typing takes the keys typed at it as its own at once, unless
-    // it comes unasked. Only the answering key answers; the field holds exactly what was typed
-    // before the box, the type-ahead, and what is typed after the answer.
+    // it comes unasked right after a click; one that comes unasked at a pause is the user's at once
+    // too. Only the answering key answers; the field holds exactly what was typed before the box,
+    // the type-ahead, and what is typed after the answer.
     void keysTypedAtABox_data()
     {
         QTest::addColumn<bool>("unasked");
@@ -456,7 +458,8 @@ private slots:
         } whens[] = {{"on through its coming up", ThroughItsComingUp},
                      {"on through its coming up, got to late", ThroughItsComingUpLate},
                      {"at once after a click opened it", AtOnceAfterAClick},
-                     {"at the box seen", AfterAPause}};
+                     {"at the box seen", AfterAPause},
+                     {"half a second after it came at a pause", ComingAtAPause}};
         const int answers[] = {Qt::Key_Return, Qt::Key_Escape, 0};
         int turn = 0;
         for (const bool unasked : {false, true}) {
@@ -497,11 +500,11 @@ private slots:
             answered = KVZMessageBox::choose(edit, QMessageBox::Question, "Prüfung", "Weiter?",
                                              {"&Weiter", "&Zurück"}, 0, 1);
         };
-        // The box comes up after the first letters, as one that a check of the text sets off, or
-        // at a click on the button.
+        // The box comes up after the first letters, as one that a check of the text sets off, at
+        // a click on the button, or once the typing has paused.
         if (when == AtOnceAfterAClick) {
             connect(check, &QPushButton::clicked, edit, ask);
-        } else {
+        } else if (when != ComingAtAPause) {
             connect(edit, &QLineEdit::textEdited, edit, [&answered, ask](const QString& text) {
                 if (text == QLatin1String("Ab") && answered == -2)
                     ask();
@@ -529,6 +532,11 @@ private slots:
             break;
         case AfterAPause:
             user.type("Ab").waitFor(boxUp).pause().key(key);
+            break;
+        case ComingAtAPause:
+            user.type("Ab").pause().then([edit, ask] { QTimer::singleShot(0, edit, ask); }).waitFor(boxUp);
+            user.then([] { KVZClock::setSteadyMs(KVZClock::steadyMs() + KVZTypedKeys::PauseMs / 2); })
+                .key(key);
             break;
         }
         user.waitFor(boxUp);
@@ -752,10 +760,6 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("Beton"));
     }
 
-    // A dialog really shown whose pop-ups were made before it came up (a line width menu, a list,
-    // the list of a learned text): each opens, takes the key or the click that chooses in it, and
-    // the dialog then takes its own answer by the same means. Nothing the user sees stops
-    // answering.
     void keysTypedAfterTheCommandGoToItsDialog_data()
     {
         QTest::addColumn<QString>("dialog");
@@ -881,6 +885,52 @@ private slots:
         QTRY_COMPARE(edit->text(), QStringLiteral("Xyäéz"));
     }
 
+    // A dialog answered by its button's letter with Alt (Alt down, the letter, Alt up), as a box by
+    // Return: the one key answers it at once, and the keys typed on go where the focus goes back,
+    // in order, also when the program gets to them late.
+    void keysTypedAfterAnAltAnswerGoOn_data() { KvzTest::atPaceAndLate(); }
+
+    void keysTypedAfterAnAltAnswerGoOn()
+    {
+        QFETCH(bool, late);
+        QWidget window;
+        auto* weather = new QLineEdit(&window);
+        auto* rain = new QLineEdit(&window);
+        auto* fields = new QVBoxLayout(&window);
+        fields->addWidget(weather);
+        fields->addWidget(rain);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        weather->setFocus();
+        QDialog dialog(&window);
+        auto* name = new QLineEdit(&dialog);
+        auto* cancel = new QPushButton(QStringLiteral("&Abbrechen"), &dialog);
+        connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+        auto* parts = new QVBoxLayout(&dialog);
+        parts->addWidget(name);
+        parts->addWidget(cancel);
+        int result = -1;
+        KVZDialogs::setNextHandler([](QDialog* shown) { return shown->exec(); });
+        KvzTest::Typist user;
+        user.then([&] { QTimer::singleShot(0, &dialog, [&] { result = KVZDialogs::exec(&dialog); }); })
+            .waitFor([&dialog] { return QApplication::activeWindow() == &dialog; });
+        if (late)
+            user.busy(60);
+        user.press(Qt::Key_A, Qt::AltModifier).type("ab").press(Qt::Key_Tab).type("cd");
+        if (late)
+            user.getsTo(1200);
+        user.start();
+        QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+        QTRY_COMPARE(rain->text(), QStringLiteral("cd"));
+        QCOMPARE(weather->text(), QStringLiteral("ab"));
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(name->text(), QString());
+    }
+
+    // A dialog really shown whose pop-ups were made before it came up (a line width menu, a list,
+    // the list of a learned text): each opens, takes the key or the click that chooses in it, and
+    // the dialog then takes its own answer by the same means. Nothing the user sees stops
+    // answering.
     void aDialogsOwnPopupsTakeTheInput_data()
     {
         QTest::addColumn<QString>("popup");

@@ -98,6 +98,13 @@ bool sendClick(QWidget* widget, const QPoint& at, QEvent::Type type)
 } // namespace
 
 namespace KvzTest {
+void atPaceAndLate()
+{
+    QTest::addColumn<bool>("late");
+    QTest::newRow("at pace") << false;
+    QTest::newRow("got to late") << true;
+}
+
 Typist::Typist()
 {
     static QByteArray lastCase;
@@ -147,7 +154,13 @@ Typist& Typist::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
                          : key == Qt::Key_Space                        ? QStringLiteral(" ")
                          : key == Qt::Key_Tab                          ? QStringLiteral("\t")
                                                                        : QString();
-    steps << [=] { return sendKey(key, modifiers, modifiers & Qt::AltModifier ? QString() : text); };
+    const bool alt = modifiers & Qt::AltModifier;
+    // With Alt as the window system sends it: Alt goes down first and up after.
+    if (alt)
+        steps << [] { return sendKey(Qt::Key_Alt, Qt::AltModifier, QString(), PressOnly); };
+    steps << [=] { return sendKey(key, modifiers, alt ? QString() : text); };
+    if (alt)
+        steps << [] { return sendKey(Qt::Key_Alt, Qt::NoModifier, QString(), ReleaseOnly); };
     return *this;
 }
 

@@ -9,6 +9,9 @@ class QWidget;
 #include <functional>
 
 namespace KvzTest {
+// The rows of a case typed at pace and got to late (Typist::busy() and getsTo()): a column "late".
+void atPaceAndLate();
+
 // A user at the keyboard while the program runs event loops of its own (a box or a dialog shown
 // with exec()): one step a turn of the event loop, each key sent as the window system sends it,
 // to the window that has the focus, with the time it was typed at on the steady clock; while no
@@ -27,6 +30,7 @@ public:
     // to what has the focus as the input method reads the key that completes it, at once, also
     // while the program is busy and the keys typed before it still wait.
     Typist& compose(const QString& text);
+    // One key; with Alt, Alt goes down before it and up after it.
     Typist& press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // One key as a case table names it: "\b" Backspace, "^V" Ctrl with the letter, a letter in
     // brackets composed, else the character typed.

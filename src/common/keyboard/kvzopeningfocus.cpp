@@ -172,13 +172,8 @@ bool focusFirstField(QWidget* area)
 
 Origin origin()
 {
-    return originAt(QApplication::focusWidget());
-}
-
-Origin originAt(QWidget* focused)
-{
     Origin widgets;
-    for (QWidget* w = focused; w; w = w->isWindow() ? nullptr : w->parentWidget())
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
         widgets << w;
     return widgets;
 }

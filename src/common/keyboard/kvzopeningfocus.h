@@ -32,8 +32,6 @@ bool focusFirstField(QWidget* area);
 // The widget with the focus and its parents, innermost first, as a dialog opens.
 using Origin = QList<QPointer<QWidget>>;
 Origin origin();
-// The same from the given widget (a window's focus widget while another window is active).
-Origin originAt(QWidget* focused);
 
 // When a dialog or a box has closed, the keys go back where they were before it opened: to
 // the widget of origin, or where that is gone or hidden (a cell's editor closed meanwhile) to

@@ -1,5 +1,6 @@
 #include "kvztypedkeys.h"
 
+#include "kvzclock.h"
 #include "kvzinputfilters.h"
 #include "kvzkeyrules.h"
 #include "kvzopencelleditors.h"
@@ -241,10 +242,11 @@ KVZTypedKeys::Holder::Holder(Kind kind, QWidget* window)
     : kind(kind), window(window), typedInto(kind == Kind::Form ? nullptr : typingAt()),
       cellTypedInto(Cell::of(typedInto)), place(state().place), burst(++state().holdersMade),
       lastKeyAt(KVZUserTime::lastKey().at),
+      cameAtAPause(KVZClock::steadyMs() - KVZUserTime::lastKey().gotTo >= PauseMs),
       // A question right after the answer of another comes up while the user types on.
       cameAfterAnswer(kind == Kind::Question && KVZUserTime::lastKey().answered),
-      burstRuns(KVZUserTime::lastKey().typing || cameAfterAnswer), clicksByThen(KVZUserTime::clicks()),
-      cameInABurst(burstRuns)
+      burstRuns((KVZUserTime::lastKey().typing || cameAfterAnswer) && !cameAtAPause),
+      clicksByThen(KVZUserTime::clicks()), cameInABurst(burstRuns)
 {
     KVZUserTime::watch();
     state().holders << this;
@@ -255,8 +257,7 @@ KVZTypedKeys::Holder::~Holder()
     // Typed for a window that never showed.
     if (!forTheWindow.empty())
         QApplication::beep();
-    State& s = state();
-    s.holders.removeAll(this);
+    state().holders.removeAll(this);
     // After what the answer sets off, as keys typed then.
     goOnLater();
 }
@@ -305,9 +306,9 @@ bool KVZTypedKeys::Holder::userIsAt(const QEvent& typed, qint64 at) const
         return true;
     if (burstRuns && clicksByThen == KVZUserTime::clicks() && (!timed || at - lastKeyAt < PauseMs))
         return false;
-    // Come up while the user was not typing: what comes unasked takes the first keys typed at it
-    // for typed on; any other window, a notice that can stop the work too, takes them for its own.
-    return kind != Kind::Unasked;
+    // Come up right after the user's last key or click, what comes unasked takes the first keys typed
+    // at it for typed on; any other window, a notice that can stop the work too, takes them for its own.
+    return kind != Kind::Unasked || cameAtAPause;
 }
 
 bool KVZTypedKeys::Holder::carries(const QEvent& typed) const

@@ -127,6 +127,8 @@ public:
         // The key typed before, at whichever window: when, whether a burst ran on with it, and
         // the clicks made by then (a click since ends the burst).
         qint64 lastKeyAt;
+        // Come a pause after the program got to the user's last key or click: no burst runs into it.
+        const bool cameAtAPause;
         // A question come up at once after the user answered another, typing on.
         const bool cameAfterAnswer;
         bool burstRuns;

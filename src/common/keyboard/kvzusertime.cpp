@@ -111,9 +111,11 @@ protected:
                 const bool atAButton = button && button->isVisible();
                 if (type == QEvent::KeyPress)
                     ++clocks().keys;
-                clocks().lastKey = {KVZUserTime::of(*event), kvzTypesOn(key) && !atAButton, false};
+                clocks().lastKey = {KVZUserTime::of(*event), kvzTypesOn(key) && !atAButton, false,
+                                    KVZClock::steadyMs()};
             }
-        } else if (type == QEvent::MouseButtonPress && event->spontaneous()) {
+        } else if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
+                   event->spontaneous()) {
             KVZUserTime::noteClick();
         }
         if (const ulong time = windowSystemTime(*event); time && event->spontaneous())
@@ -180,6 +182,7 @@ int KVZUserTime::clicks()
 void KVZUserTime::noteClick()
 {
     ++clocks().clicks;
+    clocks().lastKey.gotTo = KVZClock::steadyMs();
     clocks().lastKey.typing = false;
     clocks().lastKey.answered = false;
 }

@@ -2,6 +2,7 @@
 #include "ckzshared.h"
 #include "kvzautotexts.h"
 #include "kvzbuttonorder.h"
+#include "kvzclock.h"
 #include "kvzcompanyformats.h"
 #include "kvzcompanytableview.h"
 #include "kvzdataprotectionnotice.h"
@@ -14,6 +15,7 @@
 #include "kvzsqltablemodel.h"
 #include "kvztableview.h"
 #include "kvztestsupport.h"
+#include "kvztypedkeys.h"
 #include "kvztypist.h"
 #include "kvzwhenfree.h"
 
@@ -541,17 +543,23 @@ private slots:
 
     // The reminder comes once the user pauses, not at the key that leaves the header: the keys
     // typed on go into the fields after it as typed, also when the program gets to them late.
-    // Only the text typed is reminded of, once.
+    // Come at the pause, it is the user's at once: the one Return typed at it, also half a second
+    // after it showed, answers it. Only the text typed is reminded of, once.
     void reminderComesWhenTheTypingPauses_data()
     {
         QTest::addColumn<bool>("late");
-        QTest::newRow("typed on") << false;
-        QTest::newRow("typed on, got to late") << true;
+        QTest::addColumn<int>("seenMs"); // from its coming up to the Return
+        QTest::newRow("typed on") << false << int(KVZTypedKeys::PauseMs);
+        QTest::newRow("typed on, got to late") << true << int(KVZTypedKeys::PauseMs);
+        QTest::newRow("typed on, Return half a second after it") << false << int(KVZTypedKeys::PauseMs / 2);
+        QTest::newRow("typed on, got to late, Return half a second after it")
+            << true << int(KVZTypedKeys::PauseMs / 2);
     }
 
     void reminderComesWhenTheTypingPauses()
     {
         QFETCH(bool, late);
+        QFETCH(int, seenMs);
         Bound b;
         QLineEdit* header = b.ui().lineEditHeadlineLeft;
         b.ui().lineEditProjectname->setText(QStringLiteral("Kita Sonnenweg"));
@@ -585,7 +593,7 @@ private slots:
             user.then([] { QCOMPARE(KVZMessageBox::shown().size(), 0); });
         user.pause()
             .waitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeWindow()); })
-            .pause()
+            .then([seenMs] { KVZClock::setSteadyMs(KVZClock::steadyMs() + seenMs); })
             .press(Qt::Key_Return)
             .waitFor([&b] { return QApplication::activeWindow() == &b.dialog; })
             .then([&b] { b.ui().pushButtonOk->click(); });

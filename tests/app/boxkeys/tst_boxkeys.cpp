@@ -238,6 +238,9 @@ class TstBoxKeys : public QObject
     }
 
 private slots:
+    // As the start-up does: a key answers every box alike.
+    void initTestCase() { KVZMessageBox::takeAltInEveryBox(); }
+
     void init()
     {
         dir = std::make_unique<QTemporaryDir>();
@@ -651,6 +654,43 @@ private slots:
             QVERIFY(timeFrom()->hasFocus());
             break;
         }
+    }
+
+    // "Bericht löschen" answered by its button's letter with Alt (Alt down, the letter, Alt up):
+    // that one key answers it, and the keys typed on at once go where the focus goes back, in
+    // order, also when the program gets to them late. "ab" Tab "cd" fill the weather and the
+    // precipitation; no learned text that "b" begins ("bedeckt") stands for a lost "a".
+    void keysTypedAfterAnAltAnswerGoOn_data() { KvzTest::atPaceAndLate(); }
+
+    void keysTypedAfterAnAltAnswerGoOn()
+    {
+        QFETCH(bool, late);
+        clickInto(weather());
+        KvzTest::showNextBox();
+        KvzTest::Typist user;
+        user.then([this] {
+                KVZUserTime::noteClick();
+                w->ui.actionEntryDelete->trigger();
+            })
+            .waitFor(boxUp);
+        if (late)
+            user.busy(60);
+        user.press(Qt::Key_N, Qt::AltModifier)
+            .type(QStringLiteral("ab"))
+            .press(Qt::Key_Tab)
+            .type(QStringLiteral("cd"));
+        if (late)
+            user.getsTo(1200);
+        user.start();
+        QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+        QTRY_COMPARE(editor()->ui.entrydataEnvWeather2->text(), QStringLiteral("cd"));
+        QCOMPARE(weather()->text(), QStringLiteral("ab"));
+        QCOMPARE(editor()->currentReportId(), reportId);
+        QVERIFY(save());
+        QCOMPARE(stored(QStringLiteral("SELECT env_weather1 || '|' || env_weather2 FROM entry WHERE id = %1")
+                            .arg(reportId))
+                     .toString(),
+                 QStringLiteral("ab|cd"));
     }
 
     // Keys held for a field go on only into that field while it shows the same report of the

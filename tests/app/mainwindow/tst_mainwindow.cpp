@@ -35,6 +35,7 @@
 #include "kvztableview.h"
 #include "kvztestsupport.h"
 #include "kvztimerecordingwidget.h"
+#include "kvztypist.h"
 #include "kzevent.h"
 #include "kzeventscontroller.h"
 #include "myproxystyle.h"
@@ -916,6 +917,49 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), field);
         QVERIFY(KVZMessageBox::shown().isEmpty());
         QVERIFY(KVZDialogs::shown().isEmpty());
+        QVERIFY(!doc_modified);
+    }
+
+    // "Suchen" on the tool bar opens "Volltextsuche" with the keyboard at its search text, the old
+    // text selected: a word typed at once after the click, and Return, search for it, also when
+    // the program gets to them late, the keys still sent to the window under the search. The
+    // weather the caret was in keeps its text.
+    void theSearchOpenedTakesTheWordTypedAtOnce_data() { KvzTest::atPaceAndLate(); }
+
+    void theSearchOpenedTakesTheWordTypedAtOnce()
+    {
+        QFETCH(bool, late);
+        auto w = makeWindow();
+        addReports(w.get());
+        KVZAllEntryTableModel* all = w->document->modelEntryAll();
+        const int first = all->data(0, QStringLiteral("id"), Qt::EditRole).toInt();
+        all->setData(0, QStringLiteral("progress"), QStringLiteral("Bodenplatte betoniert"));
+        QVERIFY(all->submitAll());
+        KVZDocument::setModified(false);
+        w->dockWidgetSearch->ui.lineEditSearchText->setText(QStringLiteral("Hagel"));
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QLineEdit* weather = w->ui.widgetEntry->ui.entrydataEnvWeather1;
+        weather->setFocus(Qt::MouseFocusReason);
+        QWidget* magnifier = w->ui.mainToolBar->widgetForAction(w->ui.actionSettingsSearch);
+        QVERIFY(magnifier);
+
+        KvzTest::Typist user;
+        if (late)
+            user.busy(60);
+        user.click([magnifier] { return magnifier; })
+            .type(QStringLiteral("Bodenplatte"))
+            .press(Qt::Key_Return);
+        if (late)
+            user.getsTo(1200);
+        user.start();
+        QTRY_VERIFY_WITH_TIMEOUT(user.done(), KvzTest::WatchdogMs);
+        QLineEdit* field = w->dockWidgetSearch->ui.lineEditSearchText;
+        QTRY_COMPARE(field->text(), QStringLiteral("Bodenplatte"));
+        QCOMPARE(searchHits(w.get()), QStringList{QStringLiteral("%1: Bautenstand 1").arg(first)});
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(weather->text(), QString());
         QVERIFY(!doc_modified);
     }
 
