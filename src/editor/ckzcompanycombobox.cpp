@@ -10,6 +10,7 @@
 #include "kvzfrontwindow.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSqlError>
@@ -82,7 +83,8 @@ bool CKzCompanyComboBox::createCompany(int layout, const QString& typed)
     {
         // The keys typed on while it comes up go into its field.
         const KVZFrontWindow typedOn(dialog, KVZTypedKeys::Kind::Form);
-        KVZFrontWindow::takeWaiting();
+        // Those typed so far go to the rule before the form shows.
+        QCoreApplication::processEvents();
         // Before the form, never between its OK and the row's next cell.
         dialog->showDataProtectionMessage();
         result = KVZDialogs::exec(dialog);

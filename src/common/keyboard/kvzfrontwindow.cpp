@@ -108,11 +108,6 @@ bool KVZFrontWindow::stands(const QWidget* window)
     return frontWindows().contains(const_cast<QWidget*>(window));
 }
 
-void KVZFrontWindow::takeWaiting()
-{
-    QCoreApplication::processEvents();
-}
-
 bool KVZFrontWindow::holdsBack(const QWidget* receiver) const
 {
     const QWidget* other = receiver->window();

@@ -13,24 +13,19 @@
 class QWidget;
 
 // A window in front of the program's windows that were on the screen before it, holding them
-// back. One the user asked for (a dialog, a question, the "Neu…" form) is modal, as the toolkit
-// makes it: its own menus, lists and boxes take their input, the windows behind take no click;
-// the keys the window system still sends to them, typed between the command and the window's
-// focus, the toolkit would drop: they are forwarded to it (KVZHeldBackKeys). One that came unasked
-// (KVZBoxKind) is not modal, so that the typing goes on at the window typed into; it keeps from
-// the windows behind what modality would (clicks, the wheel, drags and drops, shortcuts, the
-// window system's close requests). The keys typed at them and at the window itself go by the rule
-// of typed keys (KVZTypedKeys): a box's answer it, wait or go nowhere, a form's go into its field. A click on
-// one of them, or one of them taken up, brings the window back to the front with the focus; the window stays
-// above the one in front when it came (its transient parent, which the window manager keeps it over), and
-// when it goes the focus goes back where it was (KVZOpeningFocus::giveBack). Its own windows (its menus and
-// lists, made before it or since) and windows shown since (a question over it, a list opened at it) take
-// their input as usual. A window the user's key or click opened has the keyboard once it shows; one that came
-// unasked (KVZBoxKind) shows without taking it, so that the window system goes on sending the
-// typing where it went, and takes it once the typing pauses or it is clicked. Once it has
-// gone, the keys still addressed to it or to the windows it held back were typed after its
-// answer: they go on where the focus went back (KVZTypedKeys::typedAfterAnswer). It stays until the
-// window system has moved the focus on, or for FocusMovesMs, and until then a click acts on nothing.
+// back; its own windows (its menus and lists, made before it or since) and windows shown since take
+// their input as usual. One the user asked for (a dialog, a question, the "Neu…" form) is modal as
+// the toolkit makes it and has the keyboard once it shows; the keys the window system still sends
+// to the windows behind are forwarded to it (KVZHeldBackKeys). One that came unasked (KVZBoxKind)
+// is not modal and shows without the keyboard, so that the typing goes on where it went; it takes
+// the keyboard at a pause in the typing or a click, and keeps from the windows behind what
+// modality would (clicks, the wheel, drags and drops, shortcuts, close requests). The keys typed at
+// them and at the window go by the rule of typed keys (KVZTypedKeys). A click on a window behind
+// brings the window back to the front; it stays above the window in front when it came (its
+// transient parent). When it goes, the focus goes back where it was (KVZOpeningFocus::giveBack),
+// and the keys still addressed to it or to the windows it held back were typed after its answer:
+// they go on where the focus went (KVZTypedKeys::typedAfterAnswer). It stays until the window
+// system has moved the focus on, or for FocusMovesMs, and until then a click acts on nothing.
 class KVZFrontWindow : public QObject
 {
 public:
@@ -43,8 +38,6 @@ public:
     static QWidget* shown();
     // Whether the window stands in front already.
     static bool stands(const QWidget* window);
-    // Hands the keys typed so far to the rule, before the window shows.
-    static void takeWaiting();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QWidget>
 #include <QWindow>
 #include <private/qguiapplication_p.h>
@@ -18,20 +19,14 @@ namespace {
 using SystemEvent = QWindowSystemInterfacePrivate::WindowSystemEvent;
 using SystemKey = QWindowSystemInterfacePrivate::KeyEvent;
 
-// An input method's text in line among the keys: input of the user's, which a wait that lets no
-// input through (ExcludeUserInputEvents) keeps in the queue as it keeps the keys.
+// An input method's text in line among the keys: user input, which a wait that lets none through
+// keeps queued as it keeps the keys.
 constexpr auto InLine = QWindowSystemInterfacePrivate::EventType(QWindowSystemInterfacePrivate::UserInputEvent | 0x7f);
 
 struct TextInLine : SystemEvent
 {
-    explicit TextInLine(const QInputMethodEvent& text)
-        : SystemEvent(InLine), commit(text.commitString()), from(text.replacementStart()),
-          length(text.replacementLength())
-    {
-    }
-    QString commit;
-    int from;
-    int length;
+    explicit TextInLine(const QInputMethodEvent& text) : SystemEvent(InLine), text(text) {}
+    QInputMethodEvent text;
 };
 
 // The text going on now, which stays in line.
@@ -70,14 +65,10 @@ public:
 private:
     static void goesOn(const TextInLine& inLine)
     {
-        QObject* focus = QGuiApplication::focusObject();
-        if (!focus)
-            return;
-        QInputMethodEvent text;
-        text.setCommitString(inLine.commit, inLine.from, inLine.length);
-        goingOn = &text;
-        QCoreApplication::sendEvent(focus, &text);
-        goingOn = nullptr;
+        QInputMethodEvent text(inLine.text);
+        const QScopedValueRollback<const QEvent*> going(goingOn, &text);
+        if (QObject* focus = QGuiApplication::focusObject())
+            QCoreApplication::sendEvent(focus, &text);
     }
 
     static bool forwards(const SystemKey& key)
