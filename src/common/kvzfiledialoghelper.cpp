@@ -104,10 +104,10 @@ void startAt(QFileDialog& dialog, const QString& startPath)
 }
 
 // The desktop's own dialog takes no key the program hands it. The keys typed for it before it had
-// the keyboard reach the dialog's stand-in in the program (KVZFrontWindow): those of a name name the
+// the keyboard reach the hidden QFileDialog that runs it (KVZFrontWindow): those of a name name the
 // file through the dialog's interface, the caret after it, so that what is typed on in the dialog
-// follows; Return does what it does in the dialog, Escape stays the stand-in's own. A key that can
-// go nowhere beeps.
+// follows; Return does what it does in the dialog, Escape stays the QFileDialog's own. A key that
+// can go nowhere beeps.
 class TypedAhead : public QObject
 {
 public:
