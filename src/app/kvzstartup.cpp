@@ -65,14 +65,19 @@ int KVZStartup::answer(const KVZCommandLine& commandLine)
     return commandLine.answer(usage(commandLine.program()), version());
 }
 
-bool KVZStartup::lacksWindowSystem(const KVZCommandLine& commandLine)
+QString KVZStartup::windowSystemSet(const KVZCommandLine& commandLine)
 {
-#if defined(Q_OS_LINUX)
     // The toolkit's choice: -platform, else QT_QPA_PLATFORM (a list tried in turn), else X11.
     const QString platforms = commandLine.value(
         QStringLiteral("-platform"),
         commandLine.value(QStringLiteral("--platform"), qEnvironmentVariable("QT_QPA_PLATFORM")));
-    for (const QString& platform : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    return platforms.isEmpty() ? QStringLiteral("xcb") : platforms;
+}
+
+bool KVZStartup::lacksWindowSystem(const KVZCommandLine& commandLine)
+{
+#if defined(Q_OS_LINUX)
+    for (const QString& platform : windowSystemSet(commandLine).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         if (platform.section(QLatin1Char(':'), 0, 0) != QLatin1String("xcb"))
             return false;
     }
@@ -96,14 +101,15 @@ int KVZStartup::tellWindowSystemLacking()
 
 namespace {
 QtMessageHandler toolkitMessages = nullptr;
+QString windowSystemTried;
+// A plug-in of the window system reached no display: what follows from the toolkit is its
+// consequence.
+bool displayUnreached = false;
 
-// The sentence in the language in force, read from the program's translation file alone: no
+// A sentence in the language in force, read from the program's translation file alone: no
 // translator can be installed into an application that is being made.
-QString windowSystemUnreachableText()
+QString ownText(const char* text)
 {
-    static const char* const text = QT_TRANSLATE_NOOP(
-        "Main",
-        "Kelvodex braucht eine grafische Oberfläche, doch die eingestellte Anzeige ist nicht erreichbar.");
     KVZStartup::nameApplication();
     const int code = KVZLanguages::codeInForce(QSettings());
     QTranslator own;
@@ -115,21 +121,41 @@ QString windowSystemUnreachableText()
     return QString::fromUtf8(text);
 }
 
-// The toolkit's fatal message while the application is made: it could start on no window system.
+const char* const displayUnreachableText = QT_TRANSLATE_NOOP(
+    "Main", "Kelvodex braucht eine grafische Oberfläche, doch die eingestellte Anzeige ist nicht erreichbar.");
+const char* const windowSystemFailedText = QT_TRANSLATE_NOOP(
+    "Main", "Kelvodex braucht eine grafische Oberfläche, doch das Fenstersystem „%1“ lässt sich nicht starten.");
+
+// The toolkit's messages while the application is made. A fatal one means it could start on
+// no window system: the user is told whether the display was out of reach or the window system
+// set failed (its cause, the toolkit's own line, above).
 void tellUnreachable(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    // X11's plug-in says "could not connect to display", Wayland's "Failed to create wl_display".
+    if (type == QtWarningMsg && (message.contains(QLatin1String("connect to display")) ||
+                                 message.contains(QLatin1String("wl_display"))))
+        displayUnreached = true;
+    // The plug-in was found and stopped at the display: nothing to reinstall.
+    if (displayUnreached && message.contains(QLatin1String("even though it was found")))
+        return;
     if (type != QtFatalMsg) {
         toolkitMessages(type, context, message);
         return;
     }
-    std::fprintf(stderr, "%s\n", qPrintable(windowSystemUnreachableText()));
+    if (displayUnreached) {
+        std::fprintf(stderr, "%s\n", qPrintable(ownText(displayUnreachableText)));
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(message.trimmed()));
+        std::fprintf(stderr, "%s\n", qPrintable(ownText(windowSystemFailedText).arg(windowSystemTried)));
+    }
     // The application is half made: nothing of it is torn down.
     std::_Exit(KVZStartup::WindowSystemLackingExitCode);
 }
 } // namespace
 
-void KVZStartup::catchUnreachableWindowSystem()
+void KVZStartup::catchUnreachableWindowSystem(const KVZCommandLine& commandLine)
 {
+    windowSystemTried = windowSystemSet(commandLine);
     toolkitMessages = qInstallMessageHandler(tellUnreachable);
 }
 

@@ -40,6 +40,9 @@ public:
     // code; KVZCommandLine::GoOn when the program starts.
     static int answer(const KVZCommandLine& commandLine);
 
+    // The window systems the toolkit tries in turn, separated by ";": "xcb" unless the command
+    // line or QT_QPA_PLATFORM sets others.
+    static QString windowSystemSet(const KVZCommandLine& commandLine);
     // Whether the toolkit would find no window system to start on: X11 chosen (as by default)
     // and no display named. The toolkit would abort there.
     static bool lacksWindowSystem(const KVZCommandLine& commandLine);
@@ -47,9 +50,11 @@ public:
     // Says so on the terminal: the exit code.
     static int tellWindowSystemLacking();
     // From now until windowSystemReached(): when the toolkit cannot start on the window system
-    // it chose (a display without a server, no compositor), which it would end with an abort,
-    // the user is told so on the terminal and the program ends with WindowSystemLackingExitCode.
-    static void catchUnreachableWindowSystem();
+    // it chose, which it would end with an abort, the user is told on the terminal whether the
+    // display was out of reach (a display without a server, no compositor) or the window system
+    // set failed (a plug-in missing or failing: the toolkit's cause above), and the program ends
+    // with WindowSystemLackingExitCode.
+    static void catchUnreachableWindowSystem(const KVZCommandLine& commandLine);
     static void windowSystemReached();
 
     // The language code in force; a stored code or a system language outside the table is

@@ -41,7 +41,7 @@ int main(int argc, char* argv[])
         return windowSystemLacking ? KVZStartup::tellWindowSystemLacking() : KVZStartup::answer(asked);
     }
 
-    KVZStartup::catchUnreachableWindowSystem();
+    KVZStartup::catchUnreachableWindowSystem(asked);
     KVZApplication app(argc, argv);
     KVZStartup::windowSystemReached();
     app.setStyle(new MyProxyStyle());

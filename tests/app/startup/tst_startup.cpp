@@ -337,33 +337,48 @@ private slots:
     }
 
     // A window system set but out of reach (a lost X server, a stale remote session, no Wayland
-    // compositor): the toolkit would abort; the user is told so in their language instead.
+    // compositor) or one that cannot start (no such plug-in): the toolkit would abort; the user
+    // is told which in their language instead, below the toolkit's own cause. A display out of
+    // reach is no fault of the installation: the toolkit's line on a plug-in found but not loaded
+    // is left out.
     void unreachableWindowSystemIsTold_data()
     {
         QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("cause");
         QTest::addColumn<QString>("sentence");
         const QString german = QStringLiteral("de_DE.UTF-8");
+        const QString english = QStringLiteral("en_GB.UTF-8");
         const QString told = QStringLiteral("Kelvodex braucht eine grafische Oberfläche, doch die "
                                             "eingestellte Anzeige ist nicht erreichbar.");
         const QString x11 = QStringLiteral("xcb");
-        QTest::newRow("a display without a server") << x11 << german << told;
+        QTest::newRow("a display without a server") << x11 << german << QString() << told;
         QTest::newRow("a display without a server, in English")
-            << x11 << QStringLiteral("en_GB.UTF-8")
+            << x11 << english << QString()
             << QStringLiteral("Kelvodex needs a graphical desktop, but the display set cannot be reached.");
-        QTest::newRow("Wayland without a compositor") << QStringLiteral("wayland") << german << told;
+        QTest::newRow("Wayland without a compositor") << QStringLiteral("wayland") << german << QString() << told;
+        const QString available = QStringLiteral("Available platform plugins are: ");
+        QTest::newRow("no such window system")
+            << QStringLiteral("nosuchplugin") << german << available
+            << QStringLiteral("Kelvodex braucht eine grafische Oberfläche, doch das Fenstersystem "
+                              "„nosuchplugin“ lässt sich nicht starten.");
+        QTest::newRow("no such window system, in English")
+            << QStringLiteral("nosuchplugin") << english << available
+            << QStringLiteral("Kelvodex needs a graphical desktop, but the window system "
+                              "“nosuchplugin” cannot be started.");
     }
 
     void unreachableWindowSystemIsTold()
     {
         QFETCH(QString, platform);
         QFETCH(QString, language);
+        QFETCH(QString, cause);
         QFETCH(QString, sentence);
-        // The toolkit's plug-in of the platform (the one for "wayland" is named "generic"), where
-        // the toolkit looks for it.
+        // The toolkit's plug-in of a display's platform (the one for "wayland" is named
+        // "generic"), where the toolkit looks for it.
         const QString plugin = platform == QLatin1String("xcb") ? "libqxcb.so" : "libqwayland-generic.so";
         const QStringList folders = QCoreApplication::libraryPaths();
-        if (std::none_of(folders.begin(), folders.end(), [&plugin](const QString& folder) {
+        if (cause.isEmpty() && std::none_of(folders.begin(), folders.end(), [&plugin](const QString& folder) {
                 return QFileInfo::exists(folder + "/platforms/" + plugin);
             }))
             QSKIP(qPrintable(
@@ -376,6 +391,8 @@ private slots:
         // The toolkit's own lines on what it tried come first.
         const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.isEmpty() ? QString() : lines.last(), sentence);
+        QVERIFY2(run.err.contains(cause), qPrintable(run.err));
+        QVERIFY2(!run.err.contains(QLatin1String("even though it was found")), qPrintable(run.err));
         QCOMPARE(run.out, QString());
         QCOMPARE(run.exitStatus, QProcess::NormalExit);
         QCOMPARE(run.exitCode, 1);
